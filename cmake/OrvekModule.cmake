@@ -1,0 +1,58 @@
+# orvek_module(<name>
+#              [DIRS <dir> ...]           folders (relative to the current one) whose sources form the target; default "."
+#              [DEPS <target> ...]        targets this one builds on (linked PUBLIC)
+#              [TEST_DEPS <target> ...]   extra targets only the tests need)
+#
+# Creates the library target orvek_<name> from every *.cpp / *.h of the folders except *_test.cpp,
+# and, when the folders hold *_test.cpp files, the test executable orvek_<name>_tests registered with CTest.
+# A folder without sources yields an INTERFACE target, so later work can fill it without touching its users.
+function(orvek_module name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;TEST_DEPS;QT" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS ".")
+  endif()
+  set(srcs "")
+  set(tests "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS
+      "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp"
+      "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h")
+    foreach(f IN LISTS found)
+      if(f MATCHES "_test\\.cpp$")
+        list(APPEND tests "${f}")
+      else()
+        list(APPEND srcs "${f}")
+      endif()
+    endforeach()
+  endforeach()
+
+  set(target orvek_${name})
+  set(has_cpp FALSE)
+  foreach(f IN LISTS srcs)
+    if(f MATCHES "\\.cpp$")
+      set(has_cpp TRUE)
+    endif()
+  endforeach()
+
+  if(has_cpp)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC "${ORVEK_SOURCE_ROOT}/src")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE ${srcs})
+    target_include_directories(${target} INTERFACE "${ORVEK_SOURCE_ROOT}/src")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+
+  if(ORVEK_BUILD_TESTS AND tests)
+    set(test_target ${target}_tests)
+    add_executable(${test_target} ${tests})
+    target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)
+    target_compile_definitions(${test_target} PRIVATE
+      ORVEK_SOURCE_DIR="${ORVEK_SOURCE_ROOT}"
+      ORVEK_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
+    gtest_discover_tests(${test_target}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()

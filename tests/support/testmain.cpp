@@ -1,0 +1,21 @@
+// GoogleTest entry point shared by every test executable.
+//
+// Test discovery runs the executables at build time without the test's
+// environment, so the offscreen platform is chosen here when nothing else was.
+#include <QApplication>
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ORVEK9"));
+    QApplication::setOrganizationName(QStringLiteral("ORVEK9"));
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
