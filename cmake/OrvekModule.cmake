@@ -4,7 +4,8 @@
 #              [TEST_DEPS <target> ...]   extra targets only the tests need)
 #
 # Creates the library target orvek_<name> from every *.cpp / *.h of the folders except *_test.cpp,
-# and, when the folders hold *_test.cpp files, the test executable orvek_<name>_tests registered with CTest.
+# and, for each folder that holds *_test.cpp files, a test executable registered with CTest
+# (orvek_<name>_main_tests for ".", orvek_<name>_<dir>_tests for the others; orvek_<name>_tests builds all).
 # A folder without sources yields an INTERFACE target, so later work can fill it without touching its users.
 function(orvek_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;TEST_DEPS;QT" ${ARGN})
@@ -12,19 +13,21 @@ function(orvek_module name)
     set(ARG_DIRS ".")
   endif()
   set(srcs "")
-  set(tests "")
+  set(test_dirs "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS
       "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp"
       "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h")
     foreach(f IN LISTS found)
       if(f MATCHES "_test\\.cpp$")
-        list(APPEND tests "${f}")
+        list(APPEND tests_${dir} "${f}")
+        list(APPEND test_dirs "${dir}")
       else()
         list(APPEND srcs "${f}")
       endif()
     endforeach()
   endforeach()
+  list(REMOVE_DUPLICATES test_dirs)
 
   set(target orvek_${name})
   set(has_cpp FALSE)
@@ -44,15 +47,28 @@ function(orvek_module name)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
 
-  if(ORVEK_BUILD_TESTS AND tests)
-    set(test_target ${target}_tests)
-    add_executable(${test_target} ${tests})
-    target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)
-    target_compile_definitions(${test_target} PRIVATE
-      ORVEK_SOURCE_DIR="${ORVEK_SOURCE_ROOT}"
-      ORVEK_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
-    gtest_discover_tests(${test_target}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # One test executable per folder, so that work in one folder never stops another's tests from
+  # building; orvek_<name>_tests builds them all.
+  if(ORVEK_BUILD_TESTS AND test_dirs)
+    set(all_tests "")
+    foreach(dir IN LISTS test_dirs)
+      if(dir STREQUAL ".")
+        set(test_target ${target}_main_tests)
+      else()
+        string(REPLACE "/" "_" suffix "${dir}")
+        set(test_target ${target}_${suffix}_tests)
+      endif()
+      add_executable(${test_target} ${tests_${dir}})
+      target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)
+      target_compile_definitions(${test_target} PRIVATE
+        ORVEK_SOURCE_DIR="${ORVEK_SOURCE_ROOT}"
+        ORVEK_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/testdata")
+      gtest_discover_tests(${test_target}
+        TEST_PREFIX "${test_target}."
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      list(APPEND all_tests ${test_target})
+    endforeach()
+    add_custom_target(${target}_tests DEPENDS ${all_tests})
   endif()
 endfunction()
