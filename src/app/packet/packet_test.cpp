@@ -1,0 +1,345 @@
+// Packet writer and reader against packets written by hand from the court's layout.
+#include "app/packet/datapacket.h"
+#include "app/packet/packetreader.h"
+#include "app/packet/packetwriter.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray golden(const char* name)
+{
+    QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+std::string show(const QByteArray& b) { return b.toStdString(); }
+
+// ---------------------------------------------------------------------------------------------
+// Writer: the exact bytes
+
+TEST(PacketWriter, EscapesEmptyValuesAndIntegersMatchHandWrittenFile)
+{
+    DataPacket p({{"ORG_Codigo", PacketFieldType::Integer},
+                  {"ORG_Nome", PacketFieldType::String, 30},
+                  {"ORG_Obs", PacketFieldType::String, 20}});
+    int r = p.appendRow();
+    p.setValue(r, "ORG_Codigo", 5);
+    p.setValue(r, "ORG_Nome", QStringLiteral("A&B"));
+    r = p.appendRow();
+    p.setValue(r, 0, QStringLiteral("-12"));
+    p.setValue(r, 1, QStringLiteral("<>&'\"\r\n\t\\ção"));
+    p.setValue(r, 2, QString()); // empty text: no attribute
+    r = p.appendRow();
+    p.setValue(r, 1, QStringLiteral(""));
+    EXPECT_EQ(show(writePacket(p)), show(golden("escapes_utf8.xml")));
+}
+
+TEST(PacketWriter, EmptyDatasetHasFullMetadataAndDefaultWidth)
+{
+    DataPacket p({{"LEI_Numero", PacketFieldType::String}, // no size in the layout: 20
+                  {"LEI_Ano", PacketFieldType::Integer}});
+    EXPECT_EQ(show(writePacket(p)), show(golden("empty_utf8.xml")));
+}
+
+TEST(PacketWriter, OddFieldNamesGetAttrnameAndFieldname)
+{
+    DataPacket p({{"VALOR (R$)", PacketFieldType::String, 10},
+                  {"DATA EMISSÃO", PacketFieldType::String, 10},
+                  {"DOC#", PacketFieldType::Integer}});
+    const int r = p.appendRow();
+    p.setValue(r, "VALOR (R$)", QStringLiteral("1,00"));
+    p.setValue(r, "data emissão", QStringLiteral("31/01/2026")); // names are case-insensitive
+    p.setValue(r, "DOC#", 7);
+    EXPECT_EQ(show(writePacket(p)), show(golden("oddnames_utf8.xml")));
+}
+
+TEST(PacketWriter, PlainFormWritesWindows1252AndBooleans)
+{
+    DataPacket p({{"COD_EMPRESA", PacketFieldType::String, 6},
+                  {"FAZ_ESQUERDA", PacketFieldType::Boolean},
+                  {"NOME_ESQUERDA", PacketFieldType::String, 200},
+                  {"TIPO_ESQUERDA", PacketFieldType::Integer}});
+    int r = p.appendRow();
+    p.setValue(r, 0, QStringLiteral("7"));
+    p.setValue(r, 1, true);
+    p.setValue(r, 2, QStringLiteral("João da Conceição"));
+    p.setValue(r, 3, 2);
+    r = p.appendRow();
+    p.setValue(r, 0, QStringLiteral("0"));
+    p.setValue(r, 1, false);
+    p.setValue(r, 3, -1);
+    EXPECT_EQ(writePacket(p, PacketForm::Plain), golden("plain_cp1252.xml"));
+}
+
+TEST(PacketWriter, ChangeLogRoundTripsThroughTheReader)
+{
+    const DataPacket in = readPacket(golden("changelog_utf8.xml"));
+    // our writer puts the deleted rows last, exactly as the hand-written file has them
+    EXPECT_EQ(show(writePacket(in)), show(golden("changelog_utf8.xml")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writer: refusals
+
+struct Refusal
+{
+    const char* what;
+    PacketField field;
+    QVariant value;
+    const char* messagePart;
+};
+
+class PacketRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(PacketRefusal, ValueIsRefusedWithAPortugueseMessage)
+{
+    const Refusal& c = GetParam();
+    DataPacket p({c.field});
+    const int r = p.appendRow();
+    try {
+        p.setValue(r, 0, c.value);
+        FAIL() << c.what << ": accepted";
+    } catch (const PacketError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.messagePart))) << e.message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PacketRefusal,
+    ::testing::Values(
+        Refusal{"longer than width", {"NOME", PacketFieldType::String, 5}, QStringLiteral("123456"), "excede o tamanho máximo de 5"},
+        Refusal{"default width 20", {"NOME", PacketFieldType::String}, QString(21, QLatin1Char('x')), "máximo de 20"},
+        Refusal{"not WIN1252", {"NOME", PacketFieldType::String, 10}, QStringLiteral("a\u0394b"), "WIN1252"},
+        Refusal{"control character", {"NOME", PacketFieldType::String, 10}, QStringLiteral("a\u0001b"), "caractere de controle"},
+        Refusal{"text in integer", {"QTD", PacketFieldType::Integer}, QStringLiteral("12a"), "número inteiro"},
+        Refusal{"int32 overflow", {"QTD", PacketFieldType::Integer}, QVariant(qint64(2147483648LL)), "fora do limite"},
+        Refusal{"double for money", {"VALOR", PacketFieldType::Fixed, 15, 2}, QVariant(1.5), "decimal exato"},
+        Refusal{"decimal comma", {"VALOR", PacketFieldType::Fixed, 15, 2}, QStringLiteral("1,50"), "decimal com ponto"},
+        Refusal{"number for text", {"NOME", PacketFieldType::String, 10}, QVariant(5), "texto"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
+TEST(PacketWriter, UnknownFieldIsRefused)
+{
+    DataPacket p({{"A", PacketFieldType::Integer}});
+    const int r = p.appendRow();
+    EXPECT_THROW(p.setValue(r, "B", 1), PacketError);
+    EXPECT_THROW(p.addField({"a", PacketFieldType::Integer}), PacketError); // same name, other case
+}
+
+TEST(PacketWriter, BadRowValueLeavesTheExistingFileUntouched)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ORGAO.XML"));
+    DataPacket good({{"ORG_Nome", PacketFieldType::String, 5}});
+    good.setValue(good.appendRow(), 0, QStringLiteral("ok"));
+    savePacketFile(good, path);
+    const QByteArray before = writePacket(good);
+
+    // a row built around the checks (as a reader-filled packet could be) still fails to write
+    DataPacket bad({{"ORG_Nome", PacketFieldType::String, 5}});
+    PacketRow row;
+    row.values = {QStringLiteral("longo demais")};
+    bad.appendRow(row);
+    try {
+        savePacketFile(bad, path);
+        FAIL() << "written";
+    } catch (const PacketError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("registro 1"))) << e.message().toStdString();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ORGAO.XML")});
+}
+
+TEST(PacketWriter, UnwritableFolderGivesAClearError)
+{
+    DataPacket p({{"A", PacketFieldType::Integer}});
+    try {
+        savePacketFile(p, QStringLiteral("/nonexistent-folder/A.XML"));
+        FAIL();
+    } catch (const PacketError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível gravar o arquivo"))) << e.message().toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reader
+
+TEST(PacketReader, ReadsTheUtf8FormBack)
+{
+    const DataPacket p = readPacket(golden("escapes_utf8.xml"));
+    ASSERT_EQ(p.fieldCount(), 3);
+    EXPECT_EQ(p.field(1).name, QStringLiteral("ORG_Nome"));
+    EXPECT_EQ(p.field(1).width, 30);
+    EXPECT_EQ(p.field(0).type, PacketFieldType::Integer);
+    ASSERT_EQ(p.rowCount(), 3);
+    EXPECT_EQ(p.value(0, 0).toInt(), 5);
+    EXPECT_EQ(p.value(1, "org_nome").toString(), QStringLiteral("<>&'\"\r\n\t\\ção"));
+    EXPECT_TRUE(p.isNull(1, "ORG_Obs"));
+    EXPECT_TRUE(p.isNull(2, "ORG_Codigo"));
+    EXPECT_FALSE(p.hasChangeLog());
+}
+
+TEST(PacketReader, ReadsThePlainFormInWindows1252)
+{
+    const DataPacket p = readPacket(golden("plain_cp1252.xml"));
+    ASSERT_EQ(p.rowCount(), 2);
+    EXPECT_EQ(p.value(0, "NOME_ESQUERDA").toString(), QStringLiteral("João da Conceição"));
+    EXPECT_EQ(p.value(0, "FAZ_ESQUERDA").toBool(), true);
+    EXPECT_EQ(p.value(1, "FAZ_ESQUERDA").toBool(), false);
+    EXPECT_EQ(p.value(1, "TIPO_ESQUERDA").toInt(), -1);
+    EXPECT_TRUE(p.isNull(1, "NOME_ESQUERDA"));
+    // and writes it back byte for byte in the same form
+    EXPECT_EQ(writePacket(p, PacketForm::Plain), golden("plain_cp1252.xml"));
+}
+
+TEST(PacketReader, ReadsByteOrderMarkLineBreaksLowerCaseWidthAndOtherTypes)
+{
+    const DataPacket p = readPacket(golden("bom_pretty_utf8.xml"));
+    ASSERT_EQ(p.fieldCount(), 7);
+    EXPECT_EQ(p.field(1).width, 40);
+    EXPECT_EQ(p.field(2).type, PacketFieldType::Memo);
+    EXPECT_EQ(p.field(3).type, PacketFieldType::Blob);
+    EXPECT_EQ(p.field(4).type, PacketFieldType::Fixed);
+    EXPECT_EQ(p.field(4).decimals, 2);
+    ASSERT_EQ(p.rowCount(), 1);
+    EXPECT_EQ(p.value(0, "NOME").toString(), QStringLiteral("Câmara Municipal"));
+    EXPECT_EQ(p.value(0, "OBS").toString(), QStringLiteral("linha 1\r\nlinha 2"));
+    EXPECT_EQ(p.value(0, "ARQ").toByteArray(), QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3"));
+    EXPECT_EQ(p.value(0, "VALOR").toString(), QStringLiteral("1234.50"));
+    EXPECT_EQ(p.value(0, "DATA").toDate(), QDate(2026, 1, 31));
+    EXPECT_EQ(p.value(0, "QUANDO").toDateTime(), QDateTime(QDate(2026, 1, 31), QTime(14, 5, 9, 123)));
+}
+
+TEST(PacketReader, ReadsOddNamesByTheirTrueName)
+{
+    const DataPacket p = readPacket(golden("oddnames_utf8.xml"));
+    EXPECT_EQ(p.field(0).name, QStringLiteral("VALOR (R$)"));
+    EXPECT_EQ(p.value(0, "VALOR (R$)").toString(), QStringLiteral("1,00"));
+    EXPECT_EQ(p.value(0, "DATA EMISSÃO").toString(), QStringLiteral("31/01/2026"));
+    EXPECT_EQ(p.value(0, "DOC#").toInt(), 7);
+}
+
+TEST(PacketReader, ReadsRowStatesAndTheChangeLog)
+{
+    const DataPacket p = readPacket(golden("changelog_utf8.xml"));
+    ASSERT_EQ(p.rowCount(), 3);
+    EXPECT_EQ(p.row(0).status, PacketRowStatus::Unchanged);
+    EXPECT_EQ(p.row(1).status, PacketRowStatus::Modified);
+    EXPECT_EQ(p.value(1, "CODIGO").toInt(), 2); // unchanged fields come from the original
+    EXPECT_EQ(p.value(1, "NOME").toString(), QStringLiteral("Várzea Grande"));
+    EXPECT_TRUE(p.isNull(1, "UF"));             // cleared by the change
+    EXPECT_EQ(p.row(1).original.at(1).toString(), QStringLiteral("Várzea"));
+    EXPECT_EQ(p.row(2).status, PacketRowStatus::Inserted);
+    EXPECT_EQ(p.value(2, "NOME").toString(), QStringLiteral("Sinop"));
+    ASSERT_EQ(p.deletedRows().size(), 1);
+    EXPECT_EQ(p.deletedRows().at(0).at(1).toString(), QStringLiteral("Corumbá"));
+
+    DataPacket merged = p;
+    merged.mergeChangeLog();
+    EXPECT_FALSE(merged.hasChangeLog());
+    EXPECT_FALSE(writePacket(merged).contains("RowState"));
+    EXPECT_TRUE(writePacket(merged).contains("<PARAMS/>"));
+}
+
+TEST(PacketReader, ChangesWithoutChangeLogPairWithThePrecedingOriginal)
+{
+    const QByteArray b = "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                         "<FIELD attrname=\"A\" fieldtype=\"i4\"/><FIELD attrname=\"B\" fieldtype=\"string\" WIDTH=\"3\"/>"
+                         "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW RowState=\"1\" A=\"1\" B=\"x\"/>"
+                         "<ROW RowState=\"8\" B=\"y\"/></ROWDATA></DATAPACKET>";
+    const DataPacket p = readPacket(b);
+    ASSERT_EQ(p.rowCount(), 1);
+    EXPECT_EQ(p.value(0, "A").toInt(), 1);
+    EXPECT_EQ(p.value(0, "B").toString(), QStringLiteral("y"));
+}
+
+TEST(PacketReader, LoggedEditsAreWrittenAsRowStates)
+{
+    DataPacket p = readPacket(golden("escapes_utf8.xml"));
+    p.setValueLogged(0, 1, QStringLiteral("Novo"));
+    p.deleteRowLogged(2);
+    const int n = p.insertRowLogged();
+    p.setValueLogged(n, 0, 9);
+    const DataPacket back = readPacket(writePacket(p));
+    ASSERT_EQ(back.rowCount(), 3);
+    EXPECT_EQ(back.row(0).status, PacketRowStatus::Modified);
+    EXPECT_EQ(back.value(0, 1).toString(), QStringLiteral("Novo"));
+    EXPECT_EQ(back.row(0).original.at(1).toString(), QStringLiteral("A&B"));
+    EXPECT_EQ(back.row(2).status, PacketRowStatus::Inserted);
+    EXPECT_EQ(back.value(2, 0).toInt(), 9);
+    EXPECT_EQ(back.deletedRows().size(), 1);
+}
+
+struct BadPacket
+{
+    const char* what;
+    const char* bytes;
+    const char* messagePart;
+};
+
+class PacketReaderRefusal : public ::testing::TestWithParam<BadPacket> {};
+
+TEST_P(PacketReaderRefusal, IsRefusedWithAPortugueseMessage)
+{
+    const BadPacket& c = GetParam();
+    try {
+        readPacket(QByteArray(c.bytes), QStringLiteral("X.XML"));
+        FAIL() << c.what << ": accepted";
+    } catch (const PacketError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.messagePart))) << e.message().toStdString();
+    }
+}
+
+#define HEAD "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+#define F_A "<FIELD attrname=\"A\" fieldtype=\"string\" WIDTH=\"3\"/>"
+#define TAIL "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+
+INSTANTIATE_TEST_SUITE_P(
+    Packets, PacketReaderRefusal,
+    ::testing::Values(
+        BadPacket{"empty", "", "vazio"},
+        BadPacket{"not xml", "isto não é XML", "não é um pacote de dados XML válido"},
+        BadPacket{"truncated", HEAD F_A TAIL "<ROW A=\"x\"/>", "X.XML"},
+        BadPacket{"other root", "<?xml version=\"1.0\"?><TABELA/>", "DATAPACKET"},
+        BadPacket{"no rowdata", HEAD F_A "</FIELDS><PARAMS/></METADATA></DATAPACKET>", "ROWDATA"},
+        BadPacket{"undefined field", HEAD F_A TAIL "<ROW A=\"x\" B=\"y\"/></ROWDATA></DATAPACKET>", "\"B\", que não está definido"},
+        BadPacket{"too long", HEAD F_A TAIL "<ROW A=\"xyzw\"/></ROWDATA></DATAPACKET>", "excede o tamanho máximo de 3"},
+        BadPacket{"bad integer", HEAD "<FIELD attrname=\"N\" fieldtype=\"i4\"/>" TAIL "<ROW N=\"1.5\"/></ROWDATA></DATAPACKET>", "registro 1"},
+        BadPacket{"unknown type", HEAD "<FIELD attrname=\"N\" fieldtype=\"nested\"/>" TAIL "</ROWDATA></DATAPACKET>", "não é suportado"},
+        BadPacket{"declared utf-8, is not", HEAD F_A TAIL "<ROW A=\"\xE3\"/></ROWDATA></DATAPACKET>", "UTF-8"},
+        BadPacket{"change without original", HEAD F_A TAIL "<ROW RowState=\"8\" A=\"x\"/></ROWDATA></DATAPACKET>", "original"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
+TEST(PacketReader, MissingFileGivesAClearError)
+{
+    try {
+        loadPacketFile(QStringLiteral("/nonexistent/PARAM.XML"));
+        FAIL();
+    } catch (const PacketError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível abrir o arquivo"))) << e.message().toStdString();
+    }
+}
+
+} // namespace
