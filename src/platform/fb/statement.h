@@ -1,0 +1,100 @@
+#pragma once
+// A prepared SQL statement, executed in a transaction.
+//
+// Parameters: '?' by position (0-based), or ":NAME" by name (case-insensitive;
+// one name may occur several times and is bound everywhere it occurs). Names are
+// recognised outside strings, quoted identifiers and comments; inside an
+// EXECUTE BLOCK only its parameter list (before AS) is read for names, since
+// ":var" in the body names a local variable; CREATE/ALTER/RECREATE statements
+// are sent as written.
+// Values are converted exactly to the parameter's type: text bound to a NUMERIC
+// is parsed as a decimal ('.' only) and refused with fb::Error (isc::convert_error)
+// when malformed, never stored as 0.
+//
+// Results: after execute(), fetch() moves to the next row and returns false at
+// the end. A statement that yields one row without a cursor (INSERT/UPDATE ...
+// RETURNING, EXECUTE PROCEDURE) yields that row on the first fetch().
+// A selectable procedure or an EXECUTE BLOCK with RETURNS/SUSPEND is a cursor.
+#include "platform/fb/value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace fb {
+
+class Transaction;
+namespace detail { struct StatementImpl; }
+
+// SQL type of a column or parameter as the metadata declares it.
+enum class SqlType { SmallInt, Integer, BigInt, Numeric, Double, Float, Char, VarChar, Date, Time, Timestamp, Boolean, Blob, Unknown };
+
+struct Column {
+    QString name;       // alias when given (SELECT X AS Y -> "Y"), else the field name
+    QString field;      // the underlying field name ("" for an expression)
+    QString relation;   // the table or view it comes from ("" for an expression)
+    SqlType type = SqlType::Unknown;
+    int subType = 0;    // BLOB sub-type (1 = text) or NUMERIC/DECIMAL marker of the engine
+    int scale = 0;      // digits after the point (NUMERIC(18,4) -> 4), 0 for other types
+    int charLength = 0; // declared length in characters (CHAR/VARCHAR), 0 for other types
+    int byteLength = 0; // length of the value in the message, in bytes
+    int charset = 0;    // Firebird character set id (4 = UTF8, 1 = OCTETS)
+    bool nullable = true;
+    bool isTextBlob() const { return type == SqlType::Blob && subType == 1; }
+};
+
+enum class StatementKind { Select, Insert, Update, Delete, Ddl, ExecProcedure, SelectForUpdate, SetGenerator, Other };
+
+class Statement {
+public:
+    Statement();
+    // Prepares sql on tr's attachment; executes in tr. Throws fb::Error.
+    Statement(Transaction& tr, const QString& sql);
+    ~Statement();
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void prepare(Transaction& tr, const QString& sql);
+    bool isPrepared() const;
+    // Executes in another transaction of the same attachment from now on.
+    void setTransaction(Transaction& tr);
+    QString sql() const;        // as given
+    StatementKind kind() const;
+
+    // Parameters (values stay bound between executions until changed).
+    int paramCount() const;
+    // The distinct :NAMEs, upper-cased, in order of first appearance.
+    QStringList paramNames() const;
+    const Column& param(int index) const;
+    void bind(int index, const Value& value);
+    // Binds every occurrence of :name; fb::Error when the statement has no such name.
+    void bind(const QString& name, const Value& value);
+    void clearBindings(); // every parameter back to NULL
+
+    // Executes with the bound values (closing a cursor still open first).
+    void execute();
+    bool fetch();
+    void close(); // closes an open cursor; done by execute() and the destructor too
+    bool isOpen() const;
+
+    int columnCount() const;
+    const Column& column(int index) const;
+    const QList<Column>& columns() const;
+    // Index of a column by name (case-insensitive), -1 when none.
+    int columnIndex(const QString& name) const;
+    // Values of the current row.
+    const Value& value(int index) const;
+    const Value& value(const QString& name) const; // fb::Error when no such column
+    QList<Value> row() const;
+
+    // Rows inserted, updated or deleted by the last execute().
+    qint64 rowsAffected() const;
+
+private:
+    std::unique_ptr<detail::StatementImpl> d;
+};
+
+} // namespace fb
