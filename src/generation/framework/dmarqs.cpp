@@ -1,0 +1,338 @@
+#include "generation/framework/dmarqs.h"
+
+#include "app/packet/packetwriter.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/marcacaoenvio.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTime>
+
+TDmArqs::TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, const TAmbienteGeracao& ambiente,
+                 QObject* owner)
+    : QObject(owner), m_politica(politica), m_despacho(despacho), m_ambiente(ambiente)
+{
+    m_log = m_ambiente.log ? m_ambiente.log : &m_logProprio;
+    m_hash = m_ambiente.hash ? m_ambiente.hash : &m_hashPropria;
+    m_progresso = m_ambiente.progresso ? m_ambiente.progresso : &m_progressoNulo;
+    if (!m_ambiente.registro)
+        m_ambiente.registro = &TRegistroEscritores::Global();
+}
+
+TDmArqs::~TDmArqs() = default;
+
+IBaseGeracao& TDmArqs::Base() const
+{
+    if (!m_ambiente.base)
+        throw ErroGeracao(QStringLiteral("A geração não tem conexão com a base de dados."));
+    return *m_ambiente.base;
+}
+
+QString TDmArqs::FiltraDB(const QString& alias, const QString& conectivo) const
+{
+    if (!m_politica.filtraParticao || !m_ambiente.filtraDB)
+        return QString();
+    return m_ambiente.filtraDB(alias, conectivo);
+}
+
+bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
+{
+    // 1-2: the record, and its values as the run reads them.
+    vCDS = Dados;
+    TipoArq_ = vCDS.Valor(QStringLiteral("TIPOARQ"));
+    Entidade_ = vCDS.Valor(QStringLiteral("ENTIDADE"));
+    PathXml_ = vCDS.Valor(QStringLiteral("PATHXML"));
+    Dia_ = vCDS.Valor(QStringLiteral("DIA"));
+    Mes_ = vCDS.Valor(QStringLiteral("MES"));
+    Ano_ = vCDS.Valor(QStringLiteral("ANO"));
+    DTemp_ = vCDS.Valor(QStringLiteral("DTEMP"));
+
+    // 3: the date window (fails on a month or year that is not a number).
+    const TJanelaDatas janela = m_politica.janelaDatas(Mes_, Ano_);
+    DatIni_ = janela.inicio;
+    DatFim_ = janela.fim;
+
+    // 4: options; "S" exactly, as the form writes it.
+    CkTratarEmpenhoGlobal = vCDS.Valor(QStringLiteral("TratarEmpenhoGlobal"));
+    CkOrcamentoPorModalidadeDeAplicacao = vCDS.Valor(QStringLiteral("OrcamentoPorModalidadeDeAplicacao"));
+    CkZeroADireitaNaUnidade = vCDS.Valor(QStringLiteral("ZeroADireitaNaUnidade"));
+    CkZeroAEsquerdaNaContaBancaria = vCDS.Valor(QStringLiteral("ZeroAEsquerdaNaContaBancaria"));
+    CkAutorizacaoDaLiquidacaoPorPeriodo = vCDS.Valor(QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo"));
+    CkZeroADireitaNoProjetoAtividade = vCDS.Valor(QStringLiteral("ZeroADireitaNoProjetoAtividade"));
+    CkNumeroAditivoDiferenciado = vCDS.Valor(QStringLiteral("NumeroAditivoDiferenciado"));
+    CkNumeroBemMovelDiferenciado = vCDS.Valor(QStringLiteral("NumeroBemMovelDiferenciado"));
+    CkReg = vCDS.Valor(QStringLiteral("GerarSemRegistros")) == QLatin1String("S");
+    CheckAssinatura = vCDS.Valor(QStringLiteral("GerarAssinatura")) == QLatin1String("S");
+
+    // 5-6: bid situations and the notice-date option.
+    vsSituacoes = MontarCondicaoSituacoes(vCDS.Valor(QStringLiteral("Situacoes")));
+    CheckEdital = vCDS.Valor(QStringLiteral("DtEdital"));
+
+    // 7: attachments from the file service or from the database.
+    DecidirServidorArquivos();
+
+    // 8-9
+    TipoPrefixo_ = TiposCarga::Prefixo(TipoArq_);
+    CodRECDeduz1 = QStringLiteral("9");
+    CodRECDeduz2.clear();
+
+    // 10-12: run log, contract numbering, hash list.
+    m_log->Recriar();
+    LerNumeracaoContrato();
+    if (CheckAssinatura)
+        m_hash->Recriar();
+
+    // 13
+    Seq = 1;
+    QtdLinha = 0;
+    QtdErros = 0;
+    AdvertenciasGeral = 0;
+    ErrosGeral = 0;
+    TipoERRO.clear();
+    ListaArq.clear();
+    m_progresso->LimparArquivos();
+
+    // 14: the special loads run with their own day and month (the date window stays).
+    if (const TTipoCarga* tipo = TiposCarga::Buscar(TipoArq_); tipo && !tipo->mes.isEmpty()) {
+        Dia_ = tipo->dia;
+        Mes_ = tipo->mes;
+    }
+    ExecutarDespacho();
+
+    // 15: the bids of the send date are marked sent.
+    if (TipoArq_ == TiposCarga::EnvioImediato)
+        MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_, FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
+
+    // 16-17
+    GravarHashArquivos(PathXml_, *m_hash, CheckAssinatura);
+    m_progresso->ProgTotalConcluir();
+    return true;
+}
+
+void TDmArqs::DecidirServidorArquivos()
+{
+    UtilizaFileServer = QStringLiteral("N");
+    auto valorIntegracao = [this](const QString& sistema, QString* valor) {
+        const TResultadoConsulta r = Base().Consultar(
+            QStringLiteral("SELECT FIRST 1 VALOR FROM INTEGRACAO WHERE SISTEMA = ? AND CAMPO = ?"),
+            {sistema, QStringLiteral("INTEGRADO")});
+        if (r.linhas.isEmpty())
+            return false;
+        *valor = TextoDoValor(r.linhas.first().value(0));
+        return true;
+    };
+    QString valor;
+    if (!m_politica.anoMinimoDbAnexos.isEmpty() && valorIntegracao(QStringLiteral("DB_ANEXOS"), &valor)
+        && Ano_ >= m_politica.anoMinimoDbAnexos)
+        UtilizaFileServer = valor;
+    if (UtilizaFileServer != QLatin1String("S") && !m_politica.anoMinimoFluxo.isEmpty()
+        && valorIntegracao(QStringLiteral("FLUXO"), &valor) && Ano_ >= m_politica.anoMinimoFluxo)
+        UtilizaFileServer = valor;
+    if (UtilizaFileServer == QLatin1String("S") && m_ambiente.integrarFileServer)
+        m_ambiente.integrarFileServer();
+}
+
+void TDmArqs::LerNumeracaoContrato()
+{
+    const TResultadoConsulta r = Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_CONTRATO FROM CADCLI")
+                                                  + FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+    vsZOVEV_Contrato = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
+}
+
+void TDmArqs::ExecutarDespacho()
+{
+    const auto it = m_despacho.constFind(TipoArq_);
+    if (it == m_despacho.constEnd() || TipoPrefixo_.isEmpty())
+        return;
+    for (const TItemDespacho& item : it.value()) {
+        ArqXML = item.tag + QStringLiteral(".XML");
+        VarChavePrimaria.clear();
+        if (item.marcador) {
+            PularArquivo();
+            continue;
+        }
+        if (const TEscritor* escritor = m_ambiente.registro->Buscar(m_politica.ano, item.tag))
+            (*escritor)(*this);
+        else
+            ArquivoNaoGerado(item.tag);
+    }
+}
+
+// A selected file whose writer this version does not have yet: the run must
+// say so (an error, so the run is not reported as complete) and must not leave
+// an older file of that name to be sent as if it were this run's.
+void TDmArqs::ArquivoNaoGerado(const QString& tag)
+{
+    if (!PrepararArquivo(tag))
+        return;
+    RegistrarOcorrencia(CodigoArquivoNaoGerado, QStringLiteral("Arquivo não gerado"), QStringLiteral("E"), Arq,
+                        QStringLiteral("O arquivo %1 foi selecionado, mas esta versão do programa ainda não o gera.")
+                            .arg(ArqXML),
+                        QStringLiteral("Desmarque o arquivo ou gere-o com uma versão do programa que o produza."), 0);
+    const QString caminho = PathXml_ + ArqXML;
+    if (QFile::exists(caminho) && !QFile::remove(caminho))
+        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
+    TLinhaArquivoConcluido linha;
+    linha.registros = QStringLiteral("0");
+    linha.data = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    linha.tamanho = QLocale().toString(0.0, 'f', 3) + QStringLiteral(" Kb");
+    linha.status = StatusArquivoNaoGerado;
+    linha.imagem = IProgressoGeracao::ImagemErro;
+    HoraFinal = QDateTime::currentDateTime();
+    linha.tempo = textoTempoDecorrido();
+    m_progresso->ConcluirArquivo(m_linhaLista, linha);
+    QtdErros = 0;
+    TipoERRO.clear();
+    m_progresso->ProgParcialIniciar(1);
+    m_progresso->ProgParcialAvancar();
+    m_progresso->ProgTotalAvancar();
+    m_progresso->LabParcial(QStringLiteral("Finalizado o Arquivo => ") + ArqXML);
+    m_progresso->ProcessarEventos();
+}
+
+bool TDmArqs::PrepararArquivo(const QString& tag)
+{
+    const std::optional<bool> flag = vCDS.Flag(TipoPrefixo_ + tag.trimmed());
+    Arq = tag;
+    if (!flag.value_or(false))
+        return false;
+    m_linhaLista = m_progresso->AdicionarArquivo(ArqXML, TipoArq_, IProgressoGeracao::ImagemGravando);
+    m_progresso->LabTotal(TipoArq_);
+    m_progresso->LabParcial(QStringLiteral("Preparando o Arquivo => ") + ArqXML);
+    m_progresso->ProcessarEventos();
+    HoraInicio = QDateTime::currentDateTime();
+    HoraFinal = HoraInicio;
+    return true;
+}
+
+void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros)
+{
+    m_progresso->AnexarSql(QStringLiteral(" "));
+    m_progresso->AnexarSql(QStringLiteral("--############ ") + MaiusculasAscii(ArqXML) + QStringLiteral(" ############"));
+    m_progresso->AnexarSql(QStringLiteral(" "));
+    m_progresso->AnexarSql(sql);
+
+    CdsGeral.Fechar();
+    CdsGeral.Carregar(Base().Consultar(sql, parametros));
+    if (filtroEntidade) {
+        if (Entidade_.trimmed().isEmpty())
+            Entidade_ = QStringLiteral("0");
+        bool ok = false;
+        const qint64 entidade = Entidade_.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(Entidade_));
+        if (entidade != 0)
+            CdsGeral.FiltrarEntidade(Entidade_);
+    }
+    m_progresso->ProgParcialIniciar(CdsGeral.RecordCount() + 1);
+    m_progresso->LabParcial(QStringLiteral("Gravando o Arquivo => ") + ArqXML);
+}
+
+void TDmArqs::ProximoRegistro()
+{
+    CdsGeral.Proximo();
+    m_progresso->ProcessarEventos();
+    m_progresso->ProgParcialAvancar();
+}
+
+void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
+{
+    const QString caminho = PathXml_ + ArqXML;
+    if (QFile::exists(caminho) && !QFile::remove(caminho))
+        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
+    saida.mergeChangeLog();
+    VarChavePrimaria.clear();
+    if (registros > 0 || CkReg) {
+        try {
+            savePacketFile(saida, caminho, PacketForm::Utf8);
+        } catch (const PacketError& e) {
+            throw ErroGeracao(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message()));
+        }
+    }
+    const QFileInfo info(caminho);
+    const bool gravado = info.exists();
+    if (CheckAssinatura && gravado)
+        m_hash->Adicionar(ArqXML + QLatin1Char(';') + CalcularHashArquivo(caminho));
+
+    TLinhaArquivoConcluido linha;
+    linha.registros = QString::number(registros);
+    linha.data = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const qint64 bytes = gravado ? info.size() : (saida.rowCount() > 0 ? 1 : 0);
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    linha.tamanho = local.toString(double(bytes) / 1024.0, 'f', 3) + QStringLiteral(" Kb");
+    if (QtdErros != 0) {
+        linha.status = QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
+        linha.imagem = IProgressoGeracao::ImagemErro;
+    } else {
+        if (TipoERRO == QLatin1String("ADVERTENCIA")) {
+            linha.status = QStringLiteral("COM ADVERTÊNCIA!");
+            linha.imagem = IProgressoGeracao::ImagemAdvertencia;
+        } else {
+            linha.imagem = IProgressoGeracao::ImagemOk;
+        }
+        if (registros == 0)
+            linha.imagem = IProgressoGeracao::ImagemSemRegistros;
+    }
+    HoraFinal = QDateTime::currentDateTime();
+    linha.tempo = textoTempoDecorrido();
+    m_progresso->ConcluirArquivo(m_linhaLista, linha);
+
+    QtdErros = 0;
+    TipoERRO.clear();
+    m_progresso->ProgParcialAvancar();
+    m_progresso->ProgTotalAvancar();
+    m_progresso->LabParcial(QStringLiteral("Finalizado o Arquivo => ") + ArqXML);
+    m_progresso->ProcessarEventos();
+}
+
+void TDmArqs::PularArquivo()
+{
+    VarChavePrimaria.clear();
+    m_progresso->ProgParcialIniciar(1);
+    m_progresso->ProgParcialAvancar();
+    m_progresso->ProgTotalAvancar();
+    m_progresso->ProcessarEventos();
+}
+
+void TDmArqs::RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
+                                  const QString& arquivo, const QString& problema, const QString& solucao, int linha)
+{
+    m_log->Adicionar({codigo, titulo, tipo, arquivo, linha, problema, solucao});
+    if (tipo == QLatin1String("A")) {
+        ++AdvertenciasGeral;
+        TipoERRO = QStringLiteral("ADVERTENCIA");
+    } else {
+        ++ErrosGeral;
+        TipoERRO = QStringLiteral("ERRO");
+        ++QtdErros;
+        m_progresso->LabContaErros(QString::number(ErrosGeral)
+                                   + (ErrosGeral > 1 ? QStringLiteral(" Erros Encontrados.")
+                                                     : QStringLiteral(" Erro Encontrado.")));
+    }
+}
+
+QString TDmArqs::textoTempoDecorrido() const
+{
+    const qint64 ms = qMax<qint64>(0, HoraInicio.msecsTo(HoraFinal));
+    return QTime(0, 0).addMSecs(ms).toString(QStringLiteral("HH:mm:ss"));
+}
+
+void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
+{
+    m.ArqXML = e.tag + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(e.tag))
+        return;
+    DataPacket saida(e.campos);
+    m.AbrirConsultaGeral(e.sql(m), e.filtroEntidade, e.parametros ? e.parametros(m) : QVariantList());
+    while (!m.CdsGeral.Eof()) {
+        e.mapear(m, saida);
+        m.ProximoRegistro();
+    }
+    m.FinalizarArquivo(saida.rowCount(), saida);
+}

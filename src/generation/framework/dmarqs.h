@@ -1,0 +1,158 @@
+#pragma once
+// The generator module every layout year shares: it unpacks the option record
+// into the run state, calls the files of the load type in the year's order and
+// gives the writers the per-file cycle (prepare, open the general query, walk
+// its rows, finish the file), the run log and the progress display.
+//
+// A year module is this class with its year policy, its dispatch table and its
+// writers registered under its year (TDmArqs_2026, ...).
+#include "app/packet/datapacket.h"
+#include "generation/framework/basegeracao.h"
+#include "generation/framework/consultageral.h"
+#include "generation/framework/despacho.h"
+#include "generation/framework/hasharquivos.h"
+#include "generation/framework/loggeracao.h"
+#include "generation/framework/politicaano.h"
+#include "generation/framework/progressogeracao.h"
+#include "generation/framework/registroescritores.h"
+#include "generation/idmgeracao.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// What a run reaches outside itself. The generation form fills it from the main
+// data module; the headless run and the tests fill it with their own.
+struct TAmbienteGeracao {
+    IBaseGeracao* base = nullptr;           // exercise database (required)
+    IProgressoGeracao* progresso = nullptr; // the form; nothing shown when null
+    TLogGeracao* log = nullptr;             // run log; the module's own when null
+    TListaHash* hash = nullptr;             // hash list; the module's own when null
+    // The partition condition for a table alias (TCadCli.FiltraDB): " AND X.DB = 3 ";
+    // empty without partitions. No condition when not set.
+    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+    // Starts the file-service login for the run without waiting for it.
+    std::function<void()> integrarFileServer;
+    // Writers by (year, tag); the program's registry when null.
+    TRegistroEscritores* registro = nullptr;
+};
+
+class TDmArqs : public QObject, public IDmGeracao {
+    Q_OBJECT
+public:
+    TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, const TAmbienteGeracao& ambiente,
+            QObject* owner = nullptr);
+    ~TDmArqs() override;
+
+    // IDmGeracao
+    bool Gera_Arquivos(const TOpcoesGeracao& Dados) override;
+    int GetQuantidadeErrosGeral() const override { return ErrosGeral; }
+    int GetQuantidadeAdvertenciasGeral() const override { return AdvertenciasGeral; }
+
+    const TPoliticaAno& Politica() const { return m_politica; }
+    const TTabelaDespacho& Despacho() const { return m_despacho; }
+    IBaseGeracao& Base() const;
+    TLogGeracao& Log() const { return *m_log; }
+    TListaHash& Hash() const { return *m_hash; }
+    IProgressoGeracao& Progresso() const { return *m_progresso; }
+
+    // ---- File cycle ----
+    // Is the file selected for the running load type? Sets Arq; when selected,
+    // adds the file's list row and starts its clock. ArqXML must be set first.
+    bool PrepararArquivo(const QString& tag);
+    // Runs the file's query into CdsGeral (values bound as parameters); with the
+    // entity filter, keeps only the rows of the run's entity unless it is "0".
+    void AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros = {});
+    void ProximoRegistro();
+    // Saves the output packet (unless it is empty and empty files are not
+    // wanted), hashes it and completes the list row. An older file of that name
+    // is deleted first.
+    void FinalizarArquivo(int registros, DataPacket& saida);
+    // A file the year's layout does not produce: no list row, no file.
+    void PularArquivo();
+    // Records a finding in the run log and counts it ("A" warning, other kinds error).
+    void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
+                             const QString& arquivo, const QString& problema, const QString& solucao,
+                             int linha);
+    // The partition condition for an alias ("" without partitions or when the year
+    // does not restrict by partition).
+    QString FiltraDB(const QString& alias, const QString& conectivo = QStringLiteral("AND")) const;
+
+    // ---- Run state ----
+    // (The record's values; names follow the program's, without its leading underscore.)
+    TOpcoesGeracao vCDS;
+    QString TipoArq_, PathXml_, Dia_, Mes_, Ano_, Entidade_, DTemp_, TipoPrefixo_, DatIni_, DatFim_;
+    QString CkTratarEmpenhoGlobal, CkOrcamentoPorModalidadeDeAplicacao, CkZeroADireitaNaUnidade,
+        CkZeroAEsquerdaNaContaBancaria, CkAutorizacaoDaLiquidacaoPorPeriodo, CkZeroADireitaNoProjetoAtividade,
+        CkNumeroAditivoDiferenciado, CkNumeroBemMovelDiferenciado;
+    bool CkReg = false;
+    bool CheckAssinatura = false;
+    QString CheckEdital;
+    QString vsSituacoes;
+    QString vsZOVEV_Contrato;
+    QString UtilizaFileServer = QStringLiteral("N");
+    QString LogInformaFileServer;
+    QString CodRECDeduz1, CodRECDeduz2;
+    QString DataMovimento;
+    QString Arq;
+    QString ArqXML;
+    int QtdErros = 0;
+    QString TipoERRO;
+    int ErrosGeral = 0;
+    int AdvertenciasGeral = 0;
+    QDateTime HoraInicio, HoraFinal;
+    int Seq = 0;
+    int QtdLinha = 0;
+    QStringList ListaArq;
+    QString FILTRO, DatIni, DatFim, DataLANC, Bimestre;
+    QString VarChavePrimaria;
+    QString VarContNumero, VarContNumAdit, VarConvNumero, VarConvNumAditivo;
+    QString PLIC_Situacao, PLIC_LoteItem, LOTE_NumeroLote;
+    QString LEI_LDO, VarComdNumTermo, VarCPFCNPJ, VarArqPDF, VarArqRTF, VarUNOR_Codigo, VarLeiNumero,
+        VarCCBCO_TIPO, PLIC_Numero, MLIC_Codigo, PLIC_Data, PLIC_Situacaopls, PLIC_Data_Situacaopls;
+
+    // The general query of the file in hand.
+    TConsultaGeral CdsGeral;
+
+    // Check code and texts of a selected file that this version cannot write yet.
+    static inline const QString CodigoArquivoNaoGerado = QStringLiteral("GERACAO.00001");
+    static inline const QString StatusArquivoNaoGerado = QStringLiteral("ARQUIVO NÃO GERADO!");
+
+protected:
+    // Calls the files of the load type in the year's order.
+    void ExecutarDespacho();
+
+private:
+    void DecidirServidorArquivos();
+    void LerNumeracaoContrato();
+    void ArquivoNaoGerado(const QString& tag);
+    QString textoTempoDecorrido() const;
+
+    TPoliticaAno m_politica;
+    TTabelaDespacho m_despacho;
+    TAmbienteGeracao m_ambiente;
+    TLogGeracao m_logProprio;
+    TListaHash m_hashPropria;
+    TProgressoNulo m_progressoNulo;
+    TLogGeracao* m_log = nullptr;
+    TListaHash* m_hash = nullptr;
+    IProgressoGeracao* m_progresso = nullptr;
+    int m_linhaLista = -1;
+};
+
+// A writer as data: the file's output layout, its query and its row mapping,
+// run through the standard cycle. `mapear` reads the current row of CdsGeral,
+// records its findings and appends zero or more output rows.
+struct TEscritorTabela {
+    QString tag;
+    QList<PacketField> campos;
+    std::function<QString(TDmArqs&)> sql;
+    std::function<QVariantList(TDmArqs&)> parametros;
+    bool filtroEntidade = true;
+    std::function<void(TDmArqs&, DataPacket&)> mapear;
+};
+void GerarArquivoTabela(TDmArqs& modulo, const TEscritorTabela& escritor);

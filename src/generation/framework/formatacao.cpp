@@ -1,0 +1,336 @@
+#include "generation/framework/formatacao.h"
+
+#include "generation/errogeracao.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A decimal number as digits: value = (negativo ? -1 : 1) * digitos * 10^-escala.
+struct NumeroDecimal {
+    bool negativo = false;
+    QString digitos; // at least one digit
+    int escala = 0;
+};
+
+[[noreturn]] void valorInvalido(const QString& valor)
+{
+    throw ErroGeracao(QStringLiteral("'%1' não é um valor numérico válido.").arg(valor));
+}
+
+// Reads "-1234,5", "1234.50", "1,5E-3" and the like: one decimal separator, no
+// grouping, as number fields render themselves as text.
+NumeroDecimal lerNumero(const QString& original)
+{
+    const QString valor = original.trimmed();
+    static const QRegularExpression re(
+        QStringLiteral("^([+-]?)(\\d*)(?:[.,](\\d*))?(?:[eE]([+-]?\\d+))?$"));
+    const QRegularExpressionMatch m = re.match(valor);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        valorInvalido(original);
+    NumeroDecimal n;
+    n.negativo = m.captured(1) == QLatin1String("-");
+    n.digitos = m.captured(2) + m.captured(3);
+    n.escala = int(m.captured(3).size());
+    if (!m.captured(4).isEmpty()) {
+        bool ok = false;
+        const int expoente = m.captured(4).toInt(&ok);
+        if (!ok || expoente > 400 || expoente < -400)
+            valorInvalido(original);
+        n.escala -= expoente;
+    }
+    if (n.escala < 0) {
+        n.digitos += QString(-n.escala, QLatin1Char('0'));
+        n.escala = 0;
+    }
+    if (n.digitos.isEmpty())
+        n.digitos = QStringLiteral("0");
+    return n;
+}
+
+// Adds one to a string of digits.
+QString somarUm(QString d)
+{
+    int i = int(d.size()) - 1;
+    while (i >= 0) {
+        if (d[i] == QLatin1Char('9')) {
+            d[i] = QLatin1Char('0');
+            --i;
+        } else {
+            d[i] = QChar(d[i].unicode() + 1);
+            return d;
+        }
+    }
+    return QLatin1Char('1') + d;
+}
+
+enum class Arredondamento { MetadeParaPar, MetadeLongeDoZero };
+
+NumeroDecimal arredondar(NumeroDecimal n, int decimais, Arredondamento modo)
+{
+    if (n.escala <= decimais) {
+        n.digitos += QString(decimais - n.escala, QLatin1Char('0'));
+        n.escala = decimais;
+        return n;
+    }
+    const int cortar = n.escala - decimais;
+    if (n.digitos.size() < cortar + 1)
+        n.digitos = QString(cortar + 1 - n.digitos.size(), QLatin1Char('0')) + n.digitos;
+    const QString mantidos = n.digitos.left(n.digitos.size() - cortar);
+    const QString resto = n.digitos.right(cortar);
+    const QChar primeiro = resto.at(0);
+    bool restoDepoisZero = true;
+    for (int i = 1; i < resto.size(); ++i)
+        if (resto.at(i) != QLatin1Char('0')) {
+            restoDepoisZero = false;
+            break;
+        }
+    bool sobe = false;
+    if (primeiro > QLatin1Char('5'))
+        sobe = true;
+    else if (primeiro == QLatin1Char('5')) {
+        if (!restoDepoisZero || modo == Arredondamento::MetadeLongeDoZero)
+            sobe = true;
+        else {
+            const QChar ultimo = mantidos.at(mantidos.size() - 1);
+            sobe = (ultimo.unicode() - '0') % 2 == 1;
+        }
+    }
+    n.digitos = sobe ? somarUm(mantidos) : mantidos;
+    n.escala = decimais;
+    return n;
+}
+
+// Writes the number with exactly its scale's decimals, a point, no grouping and
+// at least one digit before the point; zero is never written negative.
+QString escrever(const NumeroDecimal& n)
+{
+    QString d = n.digitos;
+    if (d.size() < n.escala + 1)
+        d = QString(n.escala + 1 - d.size(), QLatin1Char('0')) + d;
+    QString inteiro = d.left(d.size() - n.escala);
+    const QString fracao = d.right(n.escala);
+    int i = 0;
+    while (i < inteiro.size() - 1 && inteiro.at(i) == QLatin1Char('0'))
+        ++i;
+    inteiro = inteiro.mid(i);
+    bool zero = true;
+    for (QChar c : d)
+        if (c != QLatin1Char('0')) {
+            zero = false;
+            break;
+        }
+    QString r = (n.negativo && !zero) ? QStringLiteral("-") : QString();
+    r += inteiro;
+    if (n.escala > 0)
+        r += QLatin1Char('.') + fracao;
+    return r;
+}
+
+int decimaisDoTamanho(int tamanho)
+{
+    return (tamanho == 1 || tamanho == 4 || tamanho == 10) ? tamanho : 2;
+}
+
+// The floating value as 18 significant digits, the way amounts were turned into text.
+NumeroDecimal dezoitoDigitos(double valor)
+{
+    if (!std::isfinite(valor))
+        valorInvalido(QString::number(valor));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17e", valor);
+    return lerNumero(QString::fromLatin1(buf));
+}
+
+double lerDouble(const QString& valor)
+{
+    QString t = valor.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok)
+        valorInvalido(valor);
+    return d;
+}
+
+QDate lerData(const QString& original)
+{
+    const QString valor = original.trimmed();
+    static const QRegularExpression dma(
+        QStringLiteral("^(\\d{1,2})[/.\\-](\\d{1,2})[/.\\-](\\d{4})(?:[ T].*)?$"));
+    static const QRegularExpression amd(
+        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T].*)?$"));
+    QDate d;
+    QRegularExpressionMatch m = dma.match(valor);
+    if (m.hasMatch())
+        d = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    else if ((m = amd.match(valor)).hasMatch())
+        d = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!d.isValid())
+        throw ErroGeracao(QStringLiteral("'%1' não é uma data válida.").arg(original));
+    return d;
+}
+
+QString preencherECortar(const QString& texto, int largura)
+{
+    if (largura <= 0)
+        return QString();
+    QString r = texto;
+    if (r.size() < largura)
+        r = QString(largura - r.size(), QLatin1Char('0')) + r;
+    return r.right(largura);
+}
+
+QString somenteDigitos(const QString& texto)
+{
+    QString r;
+    for (QChar c : texto)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            r += c;
+    return r;
+}
+
+} // namespace
+
+QString FormatarDecimalTexto(const QString& valor, int decimais)
+{
+    return escrever(arredondar(lerNumero(valor), decimais, Arredondamento::MetadeLongeDoZero));
+}
+
+void FormatarCampo(const QString& tipo, const QString& valor, QString& resultado, int tamanho)
+{
+    const QString t = tipo.toUpper();
+    const bool vazio = valor.isEmpty();
+    if (t == QLatin1String("D")) {
+        resultado = vazio ? QStringLiteral("00/00/0000") : lerData(valor).toString(QStringLiteral("dd/MM/yyyy"));
+    } else if (t == QLatin1String("V")) {
+        if (vazio) {
+            resultado = QStringLiteral("0.00");
+            return;
+        }
+        // Held first as a four-decimal fixed-point amount (ties to even), as the
+        // amounts of the accounting product are.
+        const NumeroDecimal fixo = arredondar(lerNumero(valor), 4, Arredondamento::MetadeParaPar);
+        resultado = escrever(arredondar(fixo, decimaisDoTamanho(tamanho), Arredondamento::MetadeLongeDoZero));
+    } else if (t == QLatin1String("VNA")) {
+        if (vazio) {
+            resultado = QStringLiteral("0.00");
+            return;
+        }
+        resultado = escrever(arredondar(dezoitoDigitos(lerDouble(valor)), decimaisDoTamanho(tamanho),
+                                        Arredondamento::MetadeLongeDoZero));
+    } else if (t == QLatin1String("S")) {
+        resultado = tamanho > 0 ? valor.left(tamanho) : QString();
+    } else if (t == QLatin1String("I")) {
+        resultado = vazio ? QStringLiteral("0") : valor;
+    }
+}
+
+QString ZerosAEsquerdaNumero(int largura, qint64 numero)
+{
+    return preencherECortar(QString::number(numero), largura);
+}
+
+QString CompletarZeros(qint64 numero, int largura)
+{
+    return ZerosAEsquerdaNumero(largura, numero);
+}
+
+QString ZerosAEsquerdaAlfanumerico(const QString& texto, int largura)
+{
+    QString limpo;
+    for (QChar c : texto) {
+        const ushort u = c.unicode();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == ' ')
+            limpo += c;
+    }
+    return preencherECortar(limpo, largura);
+}
+
+QString ZerosAEsquerdaTexto(const QString& texto, int largura)
+{
+    QString limpo = texto;
+    limpo.remove(QChar(0));
+    return preencherECortar(limpo, largura);
+}
+
+QString Iif(bool condicao, const QString& seVerdadeiro, const QString& seFalso)
+{
+    return condicao ? seVerdadeiro : seFalso;
+}
+
+QString MaiusculasAscii(const QString& texto)
+{
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return r;
+}
+
+QString FormatarCnpjCpf(const QString& texto)
+{
+    const QString d = somenteDigitos(texto);
+    switch (d.size()) {
+    case 14:
+        return d.mid(0, 2) + '.' + d.mid(2, 3) + '.' + d.mid(5, 3) + '/' + d.mid(8, 4) + '-' + d.mid(12, 2);
+    case 12:
+        return d.mid(0, 2) + '.' + d.mid(2, 3) + '.' + d.mid(5, 5) + '-' + d.mid(10, 2);
+    case 11:
+        return d.mid(0, 3) + '.' + d.mid(3, 3) + '.' + d.mid(6, 3) + '-' + d.mid(9, 2);
+    default:
+        return d;
+    }
+}
+
+QString FormatarCep(const QString& texto)
+{
+    const QString d = somenteDigitos(texto);
+    if (d.size() == 8)
+        return d.left(5) + '-' + d.right(3);
+    return texto;
+}
+
+double ArredondarDecimais(int decimais, double numero)
+{
+    if (decimais < 0)
+        decimais = 0;
+    const QString texto = escrever(arredondar(dezoitoDigitos(numero), decimais, Arredondamento::MetadeLongeDoZero));
+    return texto.toDouble();
+}
+
+QString FormatarCodigoReceita(const QString& codigo)
+{
+    QString c = codigo;
+    c.remove(QLatin1Char('.'));
+    // A code longer than the court's 16 digits is not filled; only its first
+    // fourteen characters are ever written.
+    if (c.size() < 16)
+        c += QString(16 - c.size(), QLatin1Char('0'));
+    static const int grupos[][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 1}, {7, 1}, {8, 2}, {10, 2}, {12, 2}};
+    QStringList partes;
+    for (const auto& g : grupos)
+        partes << c.mid(g[0], g[1]);
+    return partes.join(QLatin1Char('.'));
+}
+
+QString TipoContaBancaria(const QString& texto)
+{
+    if (texto.isEmpty())
+        return QString();
+    if (texto.at(0) != QLatin1Char('0'))
+        return texto.left(1);
+    const QString conta = texto.mid(2, 4);
+    if (conta == QLatin1String("3114"))
+        return QStringLiteral("1");
+    if (conta == QLatin1String("3112") || conta == QLatin1String("3113"))
+        return QStringLiteral("3");
+    if (conta == QLatin1String("3121"))
+        return QStringLiteral("4");
+    return QStringLiteral("3");
+}

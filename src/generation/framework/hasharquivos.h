@@ -1,0 +1,27 @@
+#pragma once
+// MD5 of the saved submission files and the hash file of a run with signing.
+#include <QString>
+#include <QStringList>
+
+// MD5 of the whole file as 32 upper-case hexadecimal digits. Raises ErroGeracao
+// when the file cannot be read.
+QString CalcularHashArquivo(const QString& arquivo);
+
+// The hash list of a run: one "<FILE>.XML;<MD5>" line per saved file.
+class TListaHash {
+public:
+    void Recriar() { m_linhas.clear(); }
+    void Adicionar(const QString& linha) { m_linhas.append(linha); }
+    const QStringList& Linhas() const { return m_linhas; }
+
+private:
+    QStringList m_linhas;
+};
+
+inline const QString NomeArquivoHash = QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+
+// Writes HASH_ARQUIVOS_XMLS.TXT into the folder (which ends with a separator):
+// the lines in ascending order of their text, each ending with CR LF; an older
+// copy is replaced. Does nothing unless signing was chosen. Raises ErroGeracao
+// when the file cannot be written.
+void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura);

@@ -1,0 +1,72 @@
+#include "generation/framework/marcacaoenvio.h"
+
+#include "generation/errogeracao.h"
+
+#include <QDate>
+#include <QDebug>
+
+#include <exception>
+
+TGatilhosLicitacaoDesligados::~TGatilhosLicitacaoDesligados()
+{
+    if (m_desligados.isEmpty())
+        return;
+    try {
+        Religar();
+    } catch (const std::exception& e) {
+        qCritical("%s", e.what());
+    }
+}
+
+void TGatilhosLicitacaoDesligados::Desligar()
+{
+    for (const QString& gatilho : GatilhosBloqueioLicitacao) {
+        m_base.Executar(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(gatilho));
+        m_desligados.append(gatilho);
+    }
+}
+
+void TGatilhosLicitacaoDesligados::Religar()
+{
+    QStringList falhas;
+    QString detalhe;
+    const QStringList pendentes = m_desligados;
+    for (const QString& gatilho : pendentes) {
+        try {
+            m_base.Executar(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(gatilho));
+            m_desligados.removeAll(gatilho);
+        } catch (const std::exception& e) {
+            falhas.append(gatilho);
+            detalhe = QString::fromUtf8(e.what());
+        }
+    }
+    if (!falhas.isEmpty())
+        throw ErroGeracao(QStringLiteral("Não foi possível reativar os gatilhos %1 da tabela CADLIC: %2")
+                              .arg(falhas.join(QStringLiteral(", ")), detalhe));
+}
+
+void MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
+                              const QString& filtroParticao)
+{
+    const QDate data = QDate::fromString(dataEnvio.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!data.isValid())
+        throw ErroGeracao(QStringLiteral("Data de envio '%1' inválida para marcar as licitações enviadas.")
+                              .arg(dataEnvio));
+    TGatilhosLicitacaoDesligados gatilhos(base);
+    gatilhos.Desligar();
+    try {
+        base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE EMPRESA = ? AND DTENVIO_TCE = ? "
+                                     "AND (ENVIOTCE IS NULL OR ENVIOTCE <> 'S')")
+                          + filtroParticao,
+                      {entidade, data});
+    } catch (const std::exception& e) {
+        const QString falha = QString::fromUtf8(e.what());
+        try {
+            gatilhos.Religar();
+        } catch (const ErroGeracao& r) {
+            throw ErroGeracao(QStringLiteral("Erro ao marcar as licitações enviadas: %1\r%2").arg(falha, r.mensagem()));
+        }
+        throw ErroGeracao(QStringLiteral("Erro ao marcar as licitações enviadas: %1").arg(falha));
+    }
+    gatilhos.Religar();
+}

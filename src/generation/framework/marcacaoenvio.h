@@ -1,0 +1,35 @@
+#pragma once
+// After an immediate-send load, the bids of the send date are marked sent.
+#include "generation/framework/basegeracao.h"
+
+#include <QString>
+#include <QStringList>
+
+// Bid triggers that refuse changes to a bid; switched off around the marking.
+inline const QStringList GatilhosBloqueioLicitacao = {QStringLiteral("TBU_CADLIC_BLOQUEIO"),
+                                                      QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE")};
+
+// Switches the bid triggers off and always on again: on leaving the scope, also
+// when the update in between fails. Religar() reports a trigger it could not
+// switch on again.
+class TGatilhosLicitacaoDesligados {
+public:
+    explicit TGatilhosLicitacaoDesligados(IBaseGeracao& base) : m_base(base) {}
+    ~TGatilhosLicitacaoDesligados();
+    TGatilhosLicitacaoDesligados(const TGatilhosLicitacaoDesligados&) = delete;
+    TGatilhosLicitacaoDesligados& operator=(const TGatilhosLicitacaoDesligados&) = delete;
+
+    void Desligar();
+    // Raises ErroGeracao naming the triggers left inactive.
+    void Religar();
+
+private:
+    IBaseGeracao& m_base;
+    QStringList m_desligados;
+};
+
+// Sets CADLIC.ENVIOTCE = 'S' on the bids of the entity whose DTENVIO_TCE is the
+// send date ("DD.MM.YYYY") and that are not yet marked, within the partition
+// condition given for CADLIC. Raises on any failure, with the triggers on again.
+void MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
+                              const QString& filtroParticao);

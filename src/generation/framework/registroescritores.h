@@ -1,0 +1,25 @@
+#pragma once
+// Writers by (layout year, file tag). A file whose behaviour is the same in
+// several years is written once and registered for each of them.
+#include <QHash>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+class TDmArqs;
+using TEscritor = std::function<void(TDmArqs&)>;
+
+class TRegistroEscritores {
+public:
+    void Registrar(int ano, const QString& tag, TEscritor escritor);
+    // The writer of the file, or nullptr when that year has none yet.
+    const TEscritor* Buscar(int ano, const QString& tag) const;
+    bool Contem(int ano, const QString& tag) const { return Buscar(ano, tag) != nullptr; }
+
+    // The program's registry, filled by the year modules.
+    static TRegistroEscritores& Global();
+
+private:
+    QHash<QPair<int, QString>, TEscritor> m_escritores;
+};
