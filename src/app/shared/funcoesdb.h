@@ -1,0 +1,54 @@
+#pragma once
+// Shared routines that reach the database: one statement on the main connection,
+// the partition condition, the search-box filter, the MSC question. The main data
+// module (and the chart-of-accounts module for UtilizaMSC) install what these
+// routines run on; until then ExecutaSQL fails and RetornaFiltroDB is empty.
+#include "platform/fb/value.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+namespace fb { class Attachment; }
+
+// Runs one statement with its values bound, on the main connection (opening it
+// when closed) and returns the rows affected; throws on failure.
+using ExecutorSQL = std::function<qint64(const QString& sql, const QList<fb::Value>& parametros)>;
+void DefineExecutorSQL(ExecutorSQL executor);
+// An executor over an attachment: each statement in a transaction of its own,
+// committed when it succeeds.
+ExecutorSQL ExecutorDaConexao(fb::Attachment& conexao);
+
+// Runs the statement; true when it ran, false on any failure (no message).
+// Values go as bound parameters ('?' by position).
+bool ExecutaSQL(const QString& SQL, const QList<fb::Value>& Parametros = {});
+// As ExecutaSQL; a failure shows "Erro no processo de gravação do registro.\rTente
+// Novamente!" captioned "Atenção" with the error icon.
+void GravaSQL(const QString& SQL, const QList<fb::Value>& Parametros = {});
+
+// The partition condition of the client parameters (TCadCli.FiltraDB) for an alias
+// and connector; empty while no client parameters exist.
+using FiltroParticao = std::function<QString(const QString& alias, const QString& conector)>;
+void DefineFiltroParticao(FiltroParticao filtro);
+QString RetornaFiltroDB(const QString& Alias, const QString& Conector);
+
+// Search-box condition: Texto split at ";" into terms, the first a prefix and the
+// others infix patterns, upper-cased, joined with " AND ":
+//   " (Upper(NOME) like 'JOAO%') AND  (Upper(NOME) like '%SILVA%')"
+// The patterns are string literals with their quotes doubled, for callers that
+// hand a filter text on (the search dialog's SQL text).
+QString MontaFiltroLike(const QString& Campo, const QString& Texto);
+// The same condition with the patterns as named parameters (:<prefixo>1, ...),
+// for callers that run the statement themselves.
+struct FiltroLike {
+    QString sql;
+    QList<QPair<QString, fb::Value>> parametros; // name (without ':'), pattern
+};
+FiltroLike MontaFiltroLikeParametros(const QString& Campo, const QString& Texto,
+                                     const QString& prefixo = QStringLiteral("FILTROLIKE"));
+
+// Whether the MSC matrix is in force, as the chart-of-accounts rules answer it.
+// Throws ErroBancoDados when the rules object does not exist yet.
+void DefineUtilizaMSC(std::function<bool()> consulta);
+bool UtilizaMSC();
