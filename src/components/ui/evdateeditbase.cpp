@@ -1,0 +1,322 @@
+#include "components/ui/evdateeditbase.h"
+
+#include "components/ui/evbeep.h"
+#include "components/ui/evbtnedit.h"
+#include "components/ui/evlocale.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+TEvDateEditBase::TEvDateEditBase(QWidget* parent) : QLineEdit(parent)
+{
+    m_background = new QWidget(this);
+    m_background->setAutoFillBackground(true);
+    m_button = new TEvEditButton(m_background);
+    m_button->setGlyph(TEvEditButton::calendarGlyph());
+    connect(m_button, &QToolButton::clicked, this, &TEvDateEditBase::clickButton);
+    setInputMask(editMask());
+    relayout();
+}
+
+void TEvDateEditBase::setBaseChar(QChar c)
+{
+    if (c.isNull() || c == m_baseChar)
+        return;
+    m_baseChar = c;
+    maskChanged();
+}
+
+void TEvDateEditBase::setCentury(bool b)
+{
+    if (b == m_century)
+        return;
+    m_century = b;
+    maskChanged();
+}
+
+void TEvDateEditBase::setEnabledBtn(bool b)
+{
+    m_enabledBtn = b;
+    m_button->setEnabled(buttonEnabled());
+}
+
+QPixmap TEvDateEditBase::Glyph() const { return m_button->glyph(); }
+
+void TEvDateEditBase::setGlyph(const QPixmap& pm)
+{
+    m_button->setGlyph(pm.isNull() ? TEvEditButton::calendarGlyph() : pm);
+}
+
+QString TEvDateEditBase::HintBtn() const { return m_button->toolTip(); }
+void TEvDateEditBase::setHintBtn(const QString& s) { m_button->setToolTip(s); }
+
+void TEvDateEditBase::setOverCentury(int v)
+{
+    if (v >= 0 && v <= 99)
+        m_overCentury = v;
+}
+
+void TEvDateEditBase::setShowButton(bool b)
+{
+    m_showButton = b;
+    relayout();
+}
+
+void TEvDateEditBase::clickButton()
+{
+    if (!buttonEnabled())
+        return;
+    if (OnBtnClick)
+        OnBtnClick(this);
+    else
+        ShowCalendar();
+}
+
+QString TEvDateEditBase::editMask() const
+{
+    const QChar s = EvLocale::dateSeparator();
+    return QStringLiteral("99") + s + QStringLiteral("99") + s + QStringLiteral("99") +
+           (m_century ? QStringLiteral("99") : QString()) + QLatin1Char(';') + m_baseChar;
+}
+
+QString TEvDateEditBase::displayFormat() const
+{
+    const QChar s = EvLocale::dateSeparator();
+    return QStringLiteral("dd") + s + QStringLiteral("MM") + s + (m_century ? QStringLiteral("yyyy") : QStringLiteral("yy"));
+}
+
+QString TEvDateEditBase::zeroText() const
+{
+    const QChar s = EvLocale::dateSeparator();
+    return QStringLiteral("00") + s + QStringLiteral("00") + s + (m_century ? QStringLiteral("0000") : QStringLiteral("00"));
+}
+
+QString TEvDateEditBase::Normalize(const QString& typed) const
+{
+    const QChar sep = EvLocale::dateSeparator();
+    QString kept;
+    for (const QChar c : typed)
+        if ((c >= u'0' && c <= u'9') || c == sep)
+            kept += c;
+    kept += sep;
+    kept += sep;
+    const QStringList f = kept.split(sep);
+    QString day = QString(QStringLiteral("00") + f.value(0)).right(2);
+    QString month = QString(QStringLiteral("00") + f.value(1)).right(2);
+    QString year = f.value(2);
+    if (year.isEmpty())
+        year = QStringLiteral("0000");
+    int y = EvLocale::today().year();
+    if (m_overCentury != 0 && year.toInt() > m_overCentury && year.size() < 3)
+        y -= 100;
+    if (year.size() < 4)
+        year = QString::number(y).left(4 - year.size()) + year;
+    return day + sep + month + sep + year;
+}
+
+bool TEvDateEditBase::IsEmptyText(const QString& normalized)
+{
+    for (const QChar c : normalized)
+        if (c >= u'1' && c <= u'9')
+            return false;
+    return true;
+}
+
+int TEvDateEditBase::daysInMonth(int month, int year)
+{
+    static const char table[] = "312831303130313130313031";
+    if (month < 1 || month > 12)
+        return 0;
+    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0))
+        return 29;
+    return (table[2 * month - 2] - '0') * 10 + (table[2 * month - 1] - '0');
+}
+
+void TEvDateEditBase::decode(const QString& n, int& day, int& month, int& year) const
+{
+    auto num = [](QString s) { return s.remove(QLatin1Char(' ')).toInt(); };
+    day = num(n.mid(0, 2));
+    month = num(n.mid(3, 2));
+    year = num(n.mid(6, 4));
+}
+
+bool TEvDateEditBase::IsValidText(const QString& n) const
+{
+    int d, m, y;
+    decode(n, d, m, y);
+    return d != 0 && m >= 1 && m <= 12 && y != 0 && d <= daysInMonth(m, y);
+}
+
+QString TEvDateEditBase::Complete(const QString& n) const
+{
+    return CompleteDate(n).toString(displayFormat());
+}
+
+QDate TEvDateEditBase::CompleteDate(const QString& n) const
+{
+    int d, m, y;
+    decode(n, d, m, y);
+    const QDate today = EvLocale::today();
+    if (y == 0)
+        y = today.year();
+    if (m == 0)
+        m = today.month();
+    else if (m > 12)
+        m = 12;
+    if (d == 0)
+        d = today.day();
+    if (d > daysInMonth(m, y))
+        d = daysInMonth(m, y);
+    return QDate(y, m, d);
+}
+
+QString TEvDateEditBase::formatDate(double value) const
+{
+    if (value == EmptyDate)
+        return zeroText();
+    return fromDateValue(value).toString(displayFormat());
+}
+
+double TEvDateEditBase::toDateValue(const QDate& d)
+{
+    if (!d.isValid())
+        return EmptyDate;
+    return double(QDate(1899, 12, 30).daysTo(d));
+}
+
+QDate TEvDateEditBase::fromDateValue(double v)
+{
+    if (v == EmptyDate)
+        return QDate();
+    return QDate(1899, 12, 30).addDays(qint64(v));
+}
+
+void TEvDateEditBase::refuse()
+{
+    if (OnDateError)
+        OnDateError(this);
+    else
+        EvBeep::beep();
+    selectAll();
+    refocusLater();
+}
+
+void TEvDateEditBase::refocusLater()
+{
+    // The focus cannot be taken back while it is moving; do it right after.
+    QPointer<TEvDateEditBase> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->setFocus(Qt::OtherFocusReason);
+        self->selectAll();
+    });
+}
+
+void TEvDateEditBase::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        if (key == Qt::Key_Escape)
+            escapePressed();
+        // The form decides what Enter and Escape do (next field, cancel).
+        e->ignore();
+        return;
+    }
+    const QString t = e->text();
+    const bool plainChar = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plainChar && (t == QLatin1String("C") || t == QLatin1String("c"))) {
+        if (buttonEnabled())
+            clickButton();
+        e->accept();
+        return;
+    }
+    const bool modifying = (plainChar && !t.isEmpty() && t.at(0).isPrint()) || key == Qt::Key_Backspace ||
+                           key == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
+                           e->matches(QKeySequence::Cut);
+    if (modifying && !canStartModify()) {
+        e->accept();
+        return;
+    }
+    if (plainChar && t == QLatin1String(".")) {
+        const QChar sep = EvLocale::dateSeparator();
+        QKeyEvent sepEvent(QEvent::KeyPress, sep.unicode() == u'/' ? Qt::Key_Slash : Qt::Key_unknown,
+                           e->modifiers(), QString(sep));
+        QLineEdit::keyPressEvent(&sepEvent);
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEvDateEditBase::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    m_mouseFocus = e->reason() == Qt::MouseFocusReason;
+    m_focused = true;
+    selectAll();
+}
+
+void TEvDateEditBase::focusOutEvent(QFocusEvent* e)
+{
+    // Switching windows or opening the calendar does not leave the edit.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(e);
+        return;
+    }
+    if (!leave())
+        return;
+    QLineEdit::focusOutEvent(e);
+    setCursorPosition(0);
+    update();
+    Q_EMIT exited();
+}
+
+void TEvDateEditBase::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (m_mouseFocus) {
+        m_mouseFocus = false;
+        if (!hasSelectedText())
+            selectAll();
+    }
+}
+
+void TEvDateEditBase::paintEvent(QPaintEvent* e)
+{
+    m_button->setEnabled(buttonEnabled());
+    if (hasFocus()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    // Unfocused, only a real date is shown: an empty or invalid one leaves the edit blank.
+    QPainter p(this);
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+    const QString n = Normalize(displayText());
+    const QString shown = (!IsEmptyText(n) && IsValidText(n)) ? displayText() : QString();
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    const QMargins m = textMargins();
+    r = r.adjusted(m.left() + 2, m.top(), -m.right() - 2, -m.bottom());
+    p.setPen(isEnabled() ? palette().color(QPalette::Text)
+                         : palette().color(QPalette::Disabled, QPalette::Text));
+    p.setFont(font());
+    p.drawText(r, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shown);
+}
+
+void TEvDateEditBase::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    relayout();
+}
+
+void TEvDateEditBase::relayout()
+{
+    evLayoutEditButton(this, m_background, m_button, m_showButton);
+}

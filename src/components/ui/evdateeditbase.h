@@ -1,0 +1,103 @@
+#pragma once
+// What the two masked date edits share: the mask, the completion of partial dates, the key
+// rules, the button at the right end and the unfocused painting.
+#include <QDate>
+#include <QLineEdit>
+#include <functional>
+
+class TEvEditButton;
+
+class TEvDateEditBase : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(QObject* sender)>;
+    // One day before 1 January of year 1 in the 1899-12-30 day count: no real date.
+    static constexpr double EmptyDate = -693594;
+
+    explicit TEvDateEditBase(QWidget* parent = nullptr);
+
+    bool AssumeDefault() const { return m_assumeDefault; }
+    void setAssumeDefault(bool b) { m_assumeDefault = b; }
+    bool AutoHideCalendar() const { return m_autoHide; }
+    void setAutoHideCalendar(bool b) { m_autoHide = b; }
+    QChar BaseChar() const { return m_baseChar; }
+    void setBaseChar(QChar c);
+    bool Century() const { return m_century; }
+    void setCentury(bool b);
+    bool EnabledBtn() const { return m_enabledBtn; }
+    void setEnabledBtn(bool b);
+    QPixmap Glyph() const;
+    void setGlyph(const QPixmap& pm);   // a null picture reloads the calendar picture
+    QString HintBtn() const;
+    void setHintBtn(const QString& s);
+    int OverCentury() const { return m_overCentury; }
+    void setOverCentury(int v);
+    bool ShowButton() const { return m_showButton; }
+    void setShowButton(bool b);
+
+    TNotifyEvent OnBtnClick;   // replaces the calendar when set
+    TNotifyEvent OnDateError;  // replaces the beep when set
+
+    virtual double DateValue() const = 0;
+    bool DateEmpty() const { return DateValue() == EmptyDate; }
+    QDate Date() const { return fromDateValue(DateValue()); }
+    virtual void ShowCalendar() = 0;
+    void clickButton();
+
+    // Date rules, on the edit's settings and EvLocale::today().
+    QString editMask() const;
+    QString displayFormat() const;  // Qt date format: dd/MM/yyyy or dd/MM/yy
+    QString zeroText() const;       // text of the empty date: 00/00/0000
+    QString Normalize(const QString& typed) const;
+    static bool IsEmptyText(const QString& normalized);
+    bool IsValidText(const QString& normalized) const;
+    QString Complete(const QString& normalized) const;
+    QDate CompleteDate(const QString& normalized) const;
+    QString formatDate(double value) const;
+    static double toDateValue(const QDate& d);
+    static QDate fromDateValue(double v);
+    static int daysInMonth(int month, int year);
+
+    TEvEditButton* button() const { return m_button; }
+
+Q_SIGNALS:
+    // The exit event: the edit was left with an accepted date.
+    void exited();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+    // Asks the data behind the edit to accept a change; false drops the key.
+    virtual bool canStartModify() { return true; }
+    virtual void escapePressed() {}
+    virtual bool buttonEnabled() const { return m_enabledBtn; }
+    // Runs the exit rules; false keeps the focus in the edit.
+    virtual bool leave() = 0;
+    virtual void maskChanged() {}
+    // Day, month and year of a normalised text.
+    virtual void decode(const QString& normalized, int& day, int& month, int& year) const;
+
+    void refuse();
+    void refocusLater();
+    void relayout();
+
+    bool m_focused = false;
+
+private:
+    bool m_assumeDefault = true;
+    bool m_autoHide = true;
+    QChar m_baseChar = QChar(u'_');
+    bool m_century = true;
+    bool m_enabledBtn = true;
+    int m_overCentury = 0;
+    bool m_showButton = false;
+    bool m_mouseFocus = false;
+    QWidget* m_background = nullptr;
+    TEvEditButton* m_button = nullptr;
+};
