@@ -93,7 +93,7 @@ QList<HttpStubPart> parseMultipart(const QByteArray& contentType, const QByteArr
             break; // closing delimiter
         if (body.mid(pos, 2) == "\r\n")
             pos += 2;
-        const int next = body.indexOf("\r\n" + delimiter, pos);
+        const int next = body.indexOf(QByteArray("\r\n" + delimiter), pos);
         if (next < 0)
             break;
         const QByteArray chunk = body.mid(pos, next - pos);
