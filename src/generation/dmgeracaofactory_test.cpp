@@ -1,0 +1,47 @@
+#include "generation/dmgeracaofactory.h"
+#include "generation/y2026/dmarqs2026.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Factory, LayoutYearOfEachExercise)
+{
+    const struct {
+        int exercicio;
+        int layout;
+    } casos[] = {{2018, 0}, {2019, 2020}, {2020, 2020}, {2021, 2021}, {2022, 2022}, {2023, 2023},
+                 {2024, 2024}, {2025, 2025}, {2026, 2026}, {2027, 0}, {0, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TDmGeracaoFactory::AnoLayout(c.exercicio), c.layout) << c.exercicio;
+}
+
+TEST(Factory, GivesANewModuleOwnedByTheCaller)
+{
+    TAmbienteGeracao ambiente;
+    QPointer<QObject> modulo;
+    {
+        QObject dono;
+        IDmGeracao* a = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, &dono, ambiente);
+        IDmGeracao* b = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, &dono, ambiente);
+        ASSERT_NE(a, nullptr);
+        EXPECT_NE(a, b);
+        auto* m = dynamic_cast<TDmArqs_2026*>(a);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->parent(), &dono);
+        modulo = m;
+        EXPECT_EQ(a->GetQuantidadeErrosGeral(), 0);
+        EXPECT_EQ(a->GetQuantidadeAdvertenciasGeral(), 0);
+    }
+    EXPECT_TRUE(modulo.isNull()); // destroyed with its owner
+
+    QObject dono;
+    EXPECT_EQ(TDmGeracaoFactory::GetInstanciaDmGeracao(2018, &dono, ambiente), nullptr);
+    EXPECT_EQ(TDmGeracaoFactory::GetInstanciaDmGeracao(2027, &dono, ambiente), nullptr);
+    EXPECT_TRUE(dono.children().isEmpty());
+}
+
+} // namespace

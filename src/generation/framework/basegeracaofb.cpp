@@ -1,0 +1,94 @@
+#include "generation/framework/basegeracaofb.h"
+
+#include "platform/fb/attachment.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+#include "platform/fb/value.h"
+
+QVariant TBaseGeracaoFb::ParaVariant(const fb::Value& v)
+{
+    switch (v.kind()) {
+    case fb::Value::Kind::Null:
+        return QVariant();
+    case fb::Value::Kind::Integer:
+        return QVariant(qint64(v.toInt64()));
+    case fb::Value::Kind::Decimal:
+        return QVariant(v.toDecimal().toString()); // exact, never through a double
+    case fb::Value::Kind::Double:
+        return QVariant(v.toDouble());
+    case fb::Value::Kind::Text:
+        return QVariant(v.toString());
+    case fb::Value::Kind::Date:
+        return QVariant(v.toDate());
+    case fb::Value::Kind::Time:
+        return QVariant(v.toTime());
+    case fb::Value::Kind::Timestamp:
+        return QVariant(v.toDateTime());
+    case fb::Value::Kind::Boolean:
+        return QVariant(v.toBool());
+    case fb::Value::Kind::Bytes:
+        return QVariant(v.toBytes());
+    }
+    return QVariant();
+}
+
+fb::Value TBaseGeracaoFb::ParaValor(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return fb::Value();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+        return fb::Value((long long)v.toLongLong());
+    case QMetaType::Double:
+        return fb::Value(v.toDouble());
+    case QMetaType::Bool:
+        return fb::Value(v.toBool());
+    case QMetaType::QDate:
+        return fb::Value(v.toDate());
+    case QMetaType::QTime:
+        return fb::Value(v.toTime());
+    case QMetaType::QDateTime:
+        return fb::Value(v.toDateTime());
+    case QMetaType::QByteArray:
+        return fb::Value(v.toByteArray());
+    default:
+        return fb::Value(v.toString());
+    }
+}
+
+TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantList& parametros)
+{
+    fb::TransactionOptions opcoes;
+    opcoes.readOnly = true;
+    fb::Transaction tr(m_conexao, opcoes);
+    fb::Statement st(tr, sql);
+    for (int i = 0; i < parametros.size(); ++i)
+        st.bind(i, ParaValor(parametros.at(i)));
+    st.execute();
+    TResultadoConsulta r;
+    for (const fb::Column& c : st.columns())
+        r.colunas << c.name;
+    while (st.fetch()) {
+        QList<QVariant> linha;
+        linha.reserve(st.columnCount());
+        for (int i = 0; i < st.columnCount(); ++i)
+            linha.append(ParaVariant(st.value(i)));
+        r.linhas.append(linha);
+    }
+    st.close();
+    tr.commit();
+    return r;
+}
+
+void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros)
+{
+    fb::Transaction tr(m_conexao);
+    QList<fb::Value> valores;
+    for (const QVariant& p : parametros)
+        valores.append(ParaValor(p));
+    tr.execute(sql, valores);
+    tr.commit();
+}

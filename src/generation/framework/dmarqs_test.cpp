@@ -1,0 +1,595 @@
+// The run of the shared generator module: unpacking, dispatch, the per-file
+// cycle, the run log and counters, the file-service decision, the sent-marking
+// of an immediate-send load and the hash file, on a database stand-in.
+#include "generation/errogeracao.h"
+#include "generation/framework/basememoria.h"
+#include "generation/framework/dmarqs.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int AnoTeste = 9999;
+
+QByteArray lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray golden(const char* nome)
+{
+    return lerArquivo(QStringLiteral(ORVEK_TESTDATA_DIR "/") + QString::fromLatin1(nome));
+}
+
+TResultadoConsulta resultado(const QStringList& colunas, const QList<QList<QVariant>>& linhas)
+{
+    return {colunas, linhas};
+}
+
+// ORGAO through the table writer: the layout, its query, its row mapping.
+TEscritorTabela escritorOrgao()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ORGAO");
+    e.campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                {QStringLiteral("ORG_Nome"), PacketFieldType::String, 60},
+                {QStringLiteral("ORG_Valor"), PacketFieldType::String, 16},
+                {QStringLiteral("ORG_Qtde"), PacketFieldType::Integer}};
+    e.sql = [](TDmArqs& m) {
+        return QStringLiteral("SELECT EMPRESA, CODIGO, NOME, VALOR, QTDE FROM ORGAO_TESTE WHERE 1 = 1")
+               + m.FiltraDB(QStringLiteral("ORGAO_TESTE"));
+    };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        QString v;
+        FormatarCampo(QStringLiteral("S"), ZerosAEsquerdaTexto(m.CdsGeral.Texto(QStringLiteral("CODIGO")), 2), v, 2);
+        saida.setValue(r, QStringLiteral("ORG_Codigo"), v);
+        FormatarCampo(QStringLiteral("S"), m.CdsGeral.Texto(QStringLiteral("NOME")), v, 60);
+        saida.setValue(r, QStringLiteral("ORG_Nome"), v);
+        FormatarCampo(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("VALOR")), v, 2);
+        saida.setValue(r, QStringLiteral("ORG_Valor"), v);
+        FormatarCampo(QStringLiteral("I"), m.CdsGeral.Texto(QStringLiteral("QTDE")), v, 0);
+        saida.setValue(r, QStringLiteral("ORG_Qtde"), v.toInt());
+    };
+    return e;
+}
+
+// A file that writes the rows it is given and records the findings it is told to.
+struct EscritorRoteiro {
+    QString tag;
+    int linhas = 0;
+    int erros = 0;
+    int advertencias = 0;
+};
+
+void gerarRoteiro(TDmArqs& m, const EscritorRoteiro& r)
+{
+    m.ArqXML = r.tag + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(r.tag))
+        return;
+    DataPacket saida({{QStringLiteral("OTP_Codigo"), PacketFieldType::String, 2},
+                      {QStringLiteral("OTP_Descricao"), PacketFieldType::String, 20}});
+    m.AbrirConsultaGeral(QStringLiteral("SELECT EMPRESA, CODIGO FROM ") + r.tag, false);
+    for (int i = 0; i < r.erros; ++i)
+        m.RegistrarOcorrencia(r.tag + QStringLiteral(".%1").arg(i + 1, 5, 10, QLatin1Char('0')),
+                              QStringLiteral("Erro de teste"), QStringLiteral("E"), m.Arq,
+                              QStringLiteral("problema %1").arg(i + 1), QStringLiteral("solução"), i + 1);
+    for (int i = 0; i < r.advertencias; ++i)
+        m.RegistrarOcorrencia(r.tag + QStringLiteral(".9%1").arg(i + 1, 4, 10, QLatin1Char('0')),
+                              QStringLiteral("Advertência de teste"), QStringLiteral("A"), m.Arq,
+                              QStringLiteral("aviso"), QString(), 0);
+    while (!m.CdsGeral.Eof()) {
+        const int row = saida.appendRow();
+        saida.setValue(row, 0, m.CdsGeral.Texto(QStringLiteral("CODIGO")));
+        m.ProximoRegistro();
+    }
+    m.FinalizarArquivo(saida.rowCount(), saida);
+}
+
+class RunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        ASSERT_TRUE(pasta.isValid());
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.hash = &hash;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        ambiente.integrarFileServer = [this] { ++integracoes; };
+        politica.ano = AnoTeste;
+        politica.anoMinimoDbAnexos = QStringLiteral("2026");
+        politica.anoMinimoFluxo = QStringLiteral("2025");
+        despacho.insert(TiposCarga::CargaMensal,
+                        {escritor("ORGAO"), escritor("ORGAO_TIPO"), marcador("PESSOAL"), escritor("LEI"),
+                         escritor("UNIDADE_ORCAMENTARIA"), escritor("PROGRAMA")});
+        for (const TTipoCarga& t : TiposCarga::Todos())
+            if (t.texto != TiposCarga::CargaMensal)
+                despacho.insert(t.texto, {escritor("DOCUMENTO_DIVERSO")});
+        registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [](TDmArqs& m) { GerarArquivoTabela(m, escritorOrgao()); });
+        base.Responder(QStringLiteral("FROM ORGAO_TESTE"),
+                       resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO"), QStringLiteral("NOME"),
+                                  QStringLiteral("VALOR"), QStringLiteral("QTDE")},
+                                 {{1, QStringLiteral("1"), QStringLiteral("SECRETARIA DE SAÚDE & <BEM>"),
+                                   QStringLiteral("1234.5"), qint64(5)},
+                                  {2, QStringLiteral("2"), QStringLiteral("OUTRA"), QStringLiteral("10"), qint64(1)},
+                                  {1, QStringLiteral("3"), QString(), QVariant(), QVariant()}}));
+    }
+
+    TOpcoesGeracao opcoes(const QString& tipo = TiposCarga::CargaMensal)
+    {
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+        o.SetValor(QStringLiteral("PATHXML"), QDir(pasta.path()).absolutePath() + QLatin1Char('/'));
+        o.SetValor(QStringLiteral("DIA"), QStringLiteral("31"));
+        o.SetValor(QStringLiteral("MES"), QStringLiteral("03"));
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        o.SetValor(QStringLiteral("GerarSemRegistros"), QStringLiteral("N"));
+        o.SetValor(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
+        o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("0000000000000"));
+        const QString prefixo = TiposCarga::Prefixo(tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, false);
+        return o;
+    }
+
+    QString caminho(const QString& arquivo) const { return QDir(pasta.path()).absoluteFilePath(arquivo); }
+
+    void roteiro(const EscritorRoteiro& r)
+    {
+        QList<QList<QVariant>> linhas;
+        for (int i = 0; i < r.linhas; ++i)
+            linhas.append({1, QString::number(i + 1)});
+        base.Responder(QStringLiteral("FROM ") + r.tag, resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")}, linhas));
+        registro.Registrar(AnoTeste, r.tag, [r](TDmArqs& m) { gerarRoteiro(m, r); });
+    }
+
+    QTemporaryDir pasta;
+    TBaseMemoria base;
+    TGravadorProgresso progresso;
+    TLogGeracao log;
+    TListaHash hash;
+    TRegistroEscritores registro;
+    TAmbienteGeracao ambiente;
+    TPoliticaAno politica;
+    TTabelaDespacho despacho;
+    int integracoes = 0;
+};
+
+TEST_F(RunTest, PacketSavedThroughTheCycleEqualsTheHandWrittenFile)
+{
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    ASSERT_TRUE(modulo.Gera_Arquivos(o));
+
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("ORGAO.XML"))), golden("ORGAO.XML"));
+    // the rows of entity 1 only; the partition condition reached the query
+    ASSERT_EQ(progresso.linhas.size(), 1);
+    const TGravadorProgresso::Linha& l = progresso.linhas.first();
+    EXPECT_EQ(l.arquivo, QStringLiteral("ORGAO.XML"));
+    EXPECT_EQ(l.tipoArquivo, QStringLiteral("CARGA MENSAL"));
+    EXPECT_TRUE(l.concluida);
+    EXPECT_EQ(l.dados.registros, QStringLiteral("2"));
+    EXPECT_EQ(l.dados.tamanho, QStringLiteral("0,525 Kb")); // 538 bytes
+    EXPECT_EQ(l.dados.status, QString());
+    EXPECT_EQ(l.imagem, IProgressoGeracao::ImagemOk);
+    EXPECT_EQ(l.dados.data, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(l.dados.tempo.size(), 8);
+    EXPECT_TRUE(progresso.sql.contains(QStringLiteral("--############ ORGAO.XML ############")));
+    EXPECT_TRUE(progresso.sql.last().contains(QStringLiteral(" AND ORGAO_TESTE.DB = 3 ")));
+    EXPECT_EQ(progresso.labParcial.last(), QStringLiteral("Finalizado o Arquivo => ORGAO.XML"));
+    EXPECT_TRUE(progresso.labParcial.contains(QStringLiteral("Preparando o Arquivo => ORGAO.XML")));
+    EXPECT_TRUE(progresso.labParcial.contains(QStringLiteral("Gravando o Arquivo => ORGAO.XML")));
+    EXPECT_EQ(progresso.parcialTotal, 3); // two rows + 1
+    EXPECT_TRUE(progresso.totalConcluido);
+
+    // hash file: the MD5 of the bytes on disk, upper case, CRLF
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))),
+              QByteArray("ORGAO.XML;7D63D91521D020E0305643153339D3D9\r\n"));
+    EXPECT_EQ(modulo.GetQuantidadeErrosGeral(), 0);
+    EXPECT_EQ(modulo.GetQuantidadeAdvertenciasGeral(), 0);
+}
+
+TEST_F(RunTest, EntityZeroWritesEveryEntitysRows)
+{
+    TOpcoesGeracao o = opcoes();
+    o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("0"));
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+    EXPECT_EQ(progresso.linhas.first().dados.registros, QStringLiteral("3"));
+}
+
+TEST_F(RunTest, EmptyFilesWithAndWithoutGerarSemRegistros)
+{
+    roteiro({QStringLiteral("ORGAO_TIPO"), 0, 0, 0});
+    struct {
+        const char* gerarSemRegistros;
+        bool salva;
+    } casos[] = {{"N", false}, {"s", false}, {"S", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gerarSemRegistros);
+        QFile antigo(caminho(QStringLiteral("ORGAO_TIPO.XML")));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("arquivo de uma geração anterior");
+        antigo.close();
+
+        TOpcoesGeracao o = opcoes();
+        o.SetValor(QStringLiteral("GerarSemRegistros"), QString::fromLatin1(c.gerarSemRegistros));
+        o.SetFlag(QStringLiteral("Mes-ORGAO_TIPO"), true);
+        TDmArqs modulo(politica, despacho, ambiente);
+        modulo.Gera_Arquivos(o);
+
+        ASSERT_EQ(progresso.linhas.size(), 1);
+        const TGravadorProgresso::Linha& l = progresso.linhas.first();
+        EXPECT_EQ(l.dados.registros, QStringLiteral("0"));
+        EXPECT_EQ(l.imagem, IProgressoGeracao::ImagemSemRegistros);
+        const QByteArray hashes = lerArquivo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
+        if (c.salva) {
+            EXPECT_EQ(lerArquivo(caminho(QStringLiteral("ORGAO_TIPO.XML"))), golden("ORGAO_TIPO_VAZIO.XML"));
+            EXPECT_EQ(l.dados.tamanho, QStringLiteral("0,277 Kb")); // 284 bytes
+            EXPECT_EQ(hashes, QByteArray("ORGAO_TIPO.XML;08C18E5635E1DDA9FC97B637E0831EFF\r\n"));
+        } else {
+            EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("ORGAO_TIPO.XML"))));
+            EXPECT_EQ(l.dados.tamanho, QStringLiteral("0,000 Kb"));
+            EXPECT_EQ(hashes, QByteArray()); // written, and empty
+            EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
+        }
+    }
+}
+
+TEST_F(RunTest, ErrorAndWarningCountersAndTexts)
+{
+    roteiro({QStringLiteral("ORGAO_TIPO"), 2, 3, 0});          // file A: three errors
+    roteiro({QStringLiteral("UNIDADE_ORCAMENTARIA"), 1, 1, 2}); // file B: a first error, then warnings
+    roteiro({QStringLiteral("PROGRAMA"), 1, 0, 1});             // warnings only
+    TOpcoesGeracao o = opcoes();
+    for (const char* f : {"Mes-ORGAO_TIPO", "Mes-UNIDADE_ORCAMENTARIA", "Mes-PROGRAMA"})
+        o.SetFlag(QString::fromLatin1(f), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+
+    EXPECT_EQ(modulo.GetQuantidadeErrosGeral(), 4);
+    EXPECT_EQ(modulo.GetQuantidadeAdvertenciasGeral(), 3);
+    ASSERT_EQ(progresso.labContaErros.size(), 4);
+    EXPECT_EQ(progresso.labContaErros.first(), QStringLiteral("1 Erro Encontrado."));
+    EXPECT_EQ(progresso.labContaErros.last(), QStringLiteral("4 Erros Encontrados."));
+
+    const auto* a = progresso.Buscar(QStringLiteral("ORGAO_TIPO.XML"));
+    const auto* b = progresso.Buscar(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    const auto* c = progresso.Buscar(QStringLiteral("PROGRAMA.XML"));
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->dados.status, QStringLiteral("3 REGISTROS COM ERROS!"));
+    EXPECT_EQ(a->imagem, IProgressoGeracao::ImagemErro);
+    // the last finding of B is a warning, yet its error decides
+    EXPECT_EQ(b->dados.status, QStringLiteral("1 REGISTROS COM ERROS!"));
+    EXPECT_EQ(b->imagem, IProgressoGeracao::ImagemErro);
+    EXPECT_EQ(c->dados.status, QStringLiteral("COM ADVERTÊNCIA!"));
+    EXPECT_EQ(c->imagem, IProgressoGeracao::ImagemAdvertencia);
+
+    ASSERT_EQ(log.Quantidade(), 7);
+    const TRegistroLog& r = log.Registros().first();
+    EXPECT_EQ(r.erro, QStringLiteral("ORGAO_TIPO.00001"));
+    EXPECT_EQ(r.descricao, QStringLiteral("Erro de teste"));
+    EXPECT_EQ(r.tipo, QStringLiteral("E"));
+    EXPECT_EQ(r.Arquivo, QStringLiteral("ORGAO_TIPO"));
+    EXPECT_EQ(r.linha, 1);
+    EXPECT_EQ(r.problema, QStringLiteral("problema 1"));
+    EXPECT_EQ(r.solucao, QStringLiteral("solução"));
+    EXPECT_EQ(log.Registros().at(4).tipo, QStringLiteral("A"));
+}
+
+TEST_F(RunTest, WarningsOnAFileWithoutRowsShowTheNoRowsImage)
+{
+    roteiro({QStringLiteral("PROGRAMA"), 0, 0, 1});
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-PROGRAMA"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+    const auto* c = progresso.Buscar(QStringLiteral("PROGRAMA.XML"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->dados.status, QStringLiteral("COM ADVERTÊNCIA!"));
+    EXPECT_EQ(c->imagem, IProgressoGeracao::ImagemSemRegistros);
+    EXPECT_TRUE(progresso.labContaErros.isEmpty());
+}
+
+TEST_F(RunTest, SelectedFileWithoutWriterIsReportedNotProduced)
+{
+    QFile antigo(caminho(QStringLiteral("LEI.XML")));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("de outra geração");
+    antigo.close();
+
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-LEI"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+
+    ASSERT_EQ(progresso.linhas.size(), 1);
+    const TGravadorProgresso::Linha& l = progresso.linhas.first();
+    EXPECT_EQ(l.arquivo, QStringLiteral("LEI.XML"));
+    EXPECT_EQ(l.dados.status, QStringLiteral("ARQUIVO NÃO GERADO!"));
+    EXPECT_EQ(l.imagem, IProgressoGeracao::ImagemErro);
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("LEI.XML"))));
+    EXPECT_EQ(modulo.GetQuantidadeErrosGeral(), 1);
+    ASSERT_EQ(log.Quantidade(), 1);
+    EXPECT_EQ(log.Registros().first().erro, QStringLiteral("GERACAO.00001"));
+    EXPECT_EQ(log.Registros().first().Arquivo, QStringLiteral("LEI"));
+    EXPECT_TRUE(log.Registros().first().problema.contains(QStringLiteral("LEI.XML")));
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))), QByteArray());
+}
+
+TEST_F(RunTest, UnselectedFilesAndPlaceholdersLeaveNoRow)
+{
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-PESSOAL"), true); // a placeholder: skipped even when selected
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+    EXPECT_TRUE(progresso.linhas.isEmpty());
+    EXPECT_EQ(progresso.totalFeito, 1); // the placeholder still counts as a file of the run
+    EXPECT_EQ(modulo.GetQuantidadeErrosGeral(), 0);
+    EXPECT_EQ(log.Quantidade(), 0);
+}
+
+TEST_F(RunTest, UnknownLoadTypeRunsNoWriterButFinishes)
+{
+    TOpcoesGeracao o = opcoes();
+    o.SetValor(QStringLiteral("TIPOARQ"), QStringLiteral("CARGA QUALQUER"));
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    EXPECT_TRUE(modulo.Gera_Arquivos(o));
+    EXPECT_TRUE(progresso.linhas.isEmpty());
+    EXPECT_EQ(modulo.TipoPrefixo_, QString());
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
+    EXPECT_TRUE(progresso.totalConcluido);
+}
+
+TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneStays)
+{
+    QFile antigo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo\r\n");
+    antigo.close();
+    TOpcoesGeracao o = opcoes();
+    o.SetValor(QStringLiteral("GerarAssinatura"), QStringLiteral("N"));
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    hash.Adicionar(QStringLiteral("de uma geração anterior"));
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))), QByteArray("antigo\r\n"));
+}
+
+TEST_F(RunTest, AFailingWriterStopsTheRunWithItsMessageAndNoHashFile)
+{
+    registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [](TDmArqs&) {
+        throw ErroGeracao(QStringLiteral("Tabela ORGAO_TIPO inexistente"));
+    });
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    try {
+        modulo.Gera_Arquivos(o);
+        FAIL() << "the run must fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Tabela ORGAO_TIPO inexistente"));
+    }
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("ORGAO.XML")))); // written before the failure
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
+    EXPECT_FALSE(progresso.totalConcluido);
+}
+
+TEST_F(RunTest, UnpacksTheRecordAndRunsSpecialLoadsWithTheirDayAndMonth)
+{
+    struct Visto {
+        QString dia, mes, datIni, datFim, prefixo;
+    } visto;
+    registro.Registrar(AnoTeste, QStringLiteral("DOCUMENTO_DIVERSO"), [&visto](TDmArqs& m) {
+        visto = {m.Dia_, m.Mes_, m.DatIni_, m.DatFim_, m.TipoPrefixo_};
+    });
+    struct {
+        QString tipo;
+        const char* mes;
+        Visto esperado;
+    } casos[] = {
+        {TiposCarga::EspecialLoa, "00", {"99", "23", "01.00.2026", "31.00.2026", "Loa-"}},
+        {TiposCarga::EspecialPpa, "00", {"99", "21", "01.00.2026", "31.00.2026", "Ppa-"}},
+        {TiposCarga::EspecialLdo, "00", {"99", "22", "01.00.2026", "31.00.2026", "Ldo-"}},
+        {TiposCarga::DecretoLegislativo, "00", {"99", "24", "01.00.2026", "31.00.2026", "Dec-"}},
+        {TiposCarga::EspecialGoverno, "00", {"99", "20", "01.00.2026", "31.00.2026", "Gov-"}},
+        {TiposCarga::Encerramento, "13", {"00", "13", "01.13.2026", "31.13.2026", "Enc-"}},
+        {TiposCarga::Patrimonio, "02", {"00", "02", "01.02.2026", "28.02.2026", "Pat-"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        TOpcoesGeracao o = opcoes(c.tipo);
+        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
+        o.SetValor(QStringLiteral("MES"), QString::fromLatin1(c.mes));
+        TDmArqs modulo(politica, despacho, ambiente);
+        modulo.Gera_Arquivos(o);
+        EXPECT_EQ(visto.dia, c.esperado.dia);
+        EXPECT_EQ(visto.mes, c.esperado.mes);
+        EXPECT_EQ(visto.datIni, c.esperado.datIni);
+        EXPECT_EQ(visto.datFim, c.esperado.datFim);
+        EXPECT_EQ(visto.prefixo, c.esperado.prefixo);
+    }
+}
+
+TEST_F(RunTest, OptionsSituationsAndContractNumbering)
+{
+    base.Responder(QStringLiteral("FROM CADCLI"), resultado({QStringLiteral("ZOVEV_CONTRATO")}, {{QStringLiteral("D")}}));
+    TOpcoesGeracao o = opcoes();
+    o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("1000000000001"));
+    o.SetValor(QStringLiteral("DtEdital"), QStringLiteral("S"));
+    o.SetValor(QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S"));
+    o.SetValor(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+    EXPECT_EQ(modulo.vsSituacoes, QStringLiteral("AND (C.SITUACAOTCE IN ( '1','13') ) "));
+    EXPECT_EQ(modulo.CheckEdital, QStringLiteral("S"));
+    EXPECT_EQ(modulo.CkZeroADireitaNaUnidade, QStringLiteral("S"));
+    EXPECT_TRUE(modulo.CkReg);
+    EXPECT_TRUE(modulo.CheckAssinatura);
+    EXPECT_EQ(modulo.vsZOVEV_Contrato, QStringLiteral("D"));
+    EXPECT_EQ(modulo.CodRECDeduz1, QStringLiteral("9"));
+    EXPECT_EQ(modulo.DatFim_, QStringLiteral("31.03.2026"));
+    bool consultouCadcli = false;
+    for (const auto& c : base.consultas)
+        if (c.sql.contains(QStringLiteral("FROM CADCLI")))
+            consultouCadcli = c.sql.endsWith(QStringLiteral(" WHERE CADCLI.DB = 3 "));
+    EXPECT_TRUE(consultouCadcli);
+}
+
+TEST_F(RunTest, AMonthThatIsNoNumberFailsBeforeAnyWriter)
+{
+    TOpcoesGeracao o = opcoes();
+    o.SetValor(QStringLiteral("MES"), QStringLiteral("XX"));
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    EXPECT_THROW(modulo.Gera_Arquivos(o), ErroGeracao);
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("ORGAO.XML"))));
+}
+
+TEST_F(RunTest, FileServiceDecision)
+{
+    struct {
+        const char* ano;
+        const char* dbAnexos; // nullptr: no row
+        const char* fluxo;
+        const char* esperado;
+    } casos[] = {
+        {"2026", "S", nullptr, "S"},
+        {"2026", "N", "S", "S"},
+        {"2026", "N", nullptr, "N"},
+        {"2025", "S", nullptr, "N"}, // DB_ANEXOS counts from 2026 only
+        {"2025", "S", "S", "S"},
+        {"2025", nullptr, "N", "N"},
+        {"2024", "S", "S", "N"},
+        {"2026", nullptr, nullptr, "N"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " " + (c.dbAnexos ? c.dbAnexos : "-") + " " + (c.fluxo ? c.fluxo : "-"));
+        TBaseMemoria b;
+        auto linha = [](const char* v) {
+            return v ? resultado({QStringLiteral("VALOR")}, {{QString::fromLatin1(v)}}) : TResultadoConsulta{};
+        };
+        // the stand-in answers by SQL; the two reads differ only in their parameter
+        struct BaseIntegracao : TBaseMemoria {
+            TResultadoConsulta dbAnexos, fluxo;
+            TResultadoConsulta Consultar(const QString& sql, const QVariantList& p) override
+            {
+                if (sql.contains(QStringLiteral("INTEGRACAO")))
+                    return p.value(0).toString() == QLatin1String("DB_ANEXOS") ? dbAnexos : fluxo;
+                return {};
+            }
+        } bi;
+        bi.dbAnexos = linha(c.dbAnexos);
+        bi.fluxo = linha(c.fluxo);
+        TAmbienteGeracao amb = ambiente;
+        amb.base = &bi;
+        integracoes = 0;
+        TOpcoesGeracao o = opcoes();
+        o.SetValor(QStringLiteral("ANO"), QString::fromLatin1(c.ano));
+        TDmArqs modulo(politica, despacho, amb);
+        modulo.Gera_Arquivos(o);
+        EXPECT_EQ(modulo.UtilizaFileServer, QString::fromLatin1(c.esperado));
+        EXPECT_EQ(integracoes, QString::fromLatin1(c.esperado) == QLatin1String("S") ? 1 : 0);
+    }
+}
+
+class EnvioImediatoTest : public RunTest {
+protected:
+    TOpcoesGeracao opcoesEnvio()
+    {
+        TOpcoesGeracao o = opcoes(TiposCarga::EnvioImediato);
+        o.SetValor(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        return o;
+    }
+};
+
+TEST_F(EnvioImediatoTest, MarksTheBidsSentWithTheTriggersOffAndOnAgain)
+{
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(opcoesEnvio());
+    const QStringList sql = base.SqlExecutados();
+    ASSERT_EQ(sql.size(), 5);
+    EXPECT_EQ(sql.at(0), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO INACTIVE"));
+    EXPECT_EQ(sql.at(1), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE"));
+    EXPECT_TRUE(sql.at(2).startsWith(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S'")));
+    EXPECT_TRUE(sql.at(2).endsWith(QStringLiteral(" AND CADLIC.DB = 3 ")));
+    EXPECT_EQ(base.execucoes.at(2).parametros, (QVariantList{QStringLiteral("1"), QDate(2026, 3, 10)}));
+    EXPECT_EQ(sql.at(3), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO ACTIVE"));
+    EXPECT_EQ(sql.at(4), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE ACTIVE"));
+}
+
+TEST_F(EnvioImediatoTest, OtherLoadsMarkNothing)
+{
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(opcoes(TiposCarga::ContratoConvenio));
+    EXPECT_TRUE(base.execucoes.isEmpty());
+}
+
+TEST_F(EnvioImediatoTest, AFailedUpdateSwitchesTheTriggersOnAgainAndFailsTheRun)
+{
+    base.falharAoExecutar = {QStringLiteral("UPDATE CADLIC")};
+    TDmArqs modulo(politica, despacho, ambiente);
+    EXPECT_THROW(modulo.Gera_Arquivos(opcoesEnvio()), ErroGeracao);
+    const QStringList sql = base.SqlExecutados();
+    ASSERT_EQ(sql.size(), 5);
+    EXPECT_EQ(sql.at(3), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO ACTIVE"));
+    EXPECT_EQ(sql.at(4), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE ACTIVE"));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
+}
+
+TEST_F(EnvioImediatoTest, ATriggerThatCannotBeSwitchedOffIsSwitchedOnAgain)
+{
+    base.falharAoExecutar = {QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE")};
+    TDmArqs modulo(politica, despacho, ambiente);
+    EXPECT_THROW(modulo.Gera_Arquivos(opcoesEnvio()), std::exception);
+    const QStringList sql = base.SqlExecutados();
+    ASSERT_EQ(sql.size(), 3); // no update
+    EXPECT_EQ(sql.at(2), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO ACTIVE"));
+}
+
+TEST_F(EnvioImediatoTest, ATriggerLeftInactiveIsReported)
+{
+    base.falharAoExecutar = {QStringLiteral("TBU_CADLIC_BLOQUEIO ACTIVE")};
+    TDmArqs modulo(politica, despacho, ambiente);
+    try {
+        modulo.Gera_Arquivos(opcoesEnvio());
+        FAIL() << "the run must fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("TBU_CADLIC_BLOQUEIO"))) << e.what();
+    }
+    // the second trigger was still switched on
+    EXPECT_EQ(base.SqlExecutados().last(), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE ACTIVE"));
+}
+
+TEST_F(EnvioImediatoTest, ABadSendDateFailsWithoutTouchingTheTriggers)
+{
+    TOpcoesGeracao o = opcoesEnvio();
+    o.SetValor(QStringLiteral("DTEMP"), QString());
+    TDmArqs modulo(politica, despacho, ambiente);
+    EXPECT_THROW(modulo.Gera_Arquivos(o), ErroGeracao);
+    EXPECT_TRUE(base.execucoes.isEmpty());
+}
+
+} // namespace
