@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program, builds the demo database when it is missing or
+# older than db/schema and db/demo, and starts the program on it in developer mode (the
+# developer word is read from the settings file ORVEK9.INI beside the executable).
+# Extra arguments follow the developer word (for example: bash scripts/run.sh ignorapk).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEK_BUILD_DIR:-$here/build}"
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" --target orvek9
-exec "$build/bin/ORVEK9" "$@"
+
+demo="$build/demo"
+marca="$demo/ZEVA_8/ARQ2026/ZEVA2026.FDB"
+if [ ! -f "$marca" ] || [ -n "$(find "$here/db/schema" "$here/db/demo" -newer "$marca" -type f 2>/dev/null | head -1)" ]; then
+  bash "$here/scripts/demo-db.sh" "$demo"
+fi
+
+# The program reads its settings files from its own folder.
+bin="$build/bin"
+for f in ZEVA.INI ORVEK9.INI; do
+  [ -f "$bin/$f" ] || cp "$demo/$f" "$bin/$f"
+done
+palavra="$(sed -n 's/^[[:space:]]*PalavraDesenvolvedor[[:space:]]*=[[:space:]]*//Ip' "$bin/ORVEK9.INI" | tr -d '\r' | head -n 1)"
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  exec xvfb-run -a "$bin/ORVEK9" "" "$palavra" "$@"
+fi
+exec "$bin/ORVEK9" "" "$palavra" "$@"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the demo installation with Firebird's embedded engine:
+#   <folder>/ZEVA_8/ARQ2026/ZEVA2026.FDB   the 2026 exercise (db/schema + db/demo/exercicio.sql)
+#   <folder>/ZEVA_8/ARQ2025/ZEVA2025.FDB   the previous exercise
+#   <folder>/ZEVA_8/TABDEF/TCE_PCASP.FDB   the chart-of-accounts database
+#   <folder>/ZEVA.INI, <folder>/ORVEK9.INI the settings files pointing at them
+# Usage: scripts/demo-db.sh [folder]   (default: build/demo). The folder is replaced.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+dest="${1:-$here/build/demo}"
+mkdir -p "$(dirname "$dest")"
+dest="$(cd "$(dirname "$dest")" && pwd)/$(basename "$dest")"
+
+isql="$(command -v isql-fb || command -v isql || true)"
+if [ -z "$isql" ]; then
+  echo "isql-fb não encontrado: instale firebird3.0-utils (scripts/setup.sh)." >&2
+  exit 1
+fi
+export ISC_USER=SYSDBA
+unset ISC_PASSWORD || true
+
+# Build beside the target and move it into place, so a failed build leaves nothing half made.
+work="$(mktemp -d "${dest}.tmp.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+
+cria_base() { # file year extra-script
+  local file="$1" ano="$2" extra="$3"
+  mkdir -p "$(dirname "$file")"
+  echo "CREATE DATABASE '$file' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;" | "$isql" -q -bail >/dev/null
+  local f
+  for f in "$here"/db/schema/*.sql; do
+    [ -e "$f" ] || continue
+    "$isql" -q -bail -ch UTF8 -i "$f" "$file" >/dev/null || { echo "Falha ao aplicar $f em $file" >&2; exit 1; }
+  done
+  sed "s/@ANO@/$ano/g" "$extra" > "$work/dados.sql"
+  "$isql" -q -bail -ch UTF8 -i "$work/dados.sql" "$file" >/dev/null || { echo "Falha ao carregar $extra em $file" >&2; exit 1; }
+}
+
+# The files are built under their final names (the path is not stored in the database).
+stage="$work/demo"
+cria_base "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" 2026 "$here/db/demo/exercicio.sql"
+cria_base "$stage/ZEVA_8/ARQ2025/ZEVA2025.FDB" 2025 "$here/db/demo/exercicio.sql"
+cria_base "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB" 2026 "$here/db/demo/pcasp.sql"
+mkdir -p "$stage/ZEVA_8/RTM"
+sed "s|@PASTA_DEMO@|$dest|g" "$here/db/demo/ZEVA.INI" > "$stage/ZEVA.INI"
+cp "$here/db/demo/ORVEK9.INI" "$stage/ORVEK9.INI"
+
+rm -rf "$dest"
+mv "$stage" "$dest"
+echo "Base de demonstração criada em $dest"

@@ -1,0 +1,310 @@
+#include "app/basedados.h"
+
+#include "app/classecadcli.h"
+#include "app/inicio.h"
+#include "app/linhacomando.h"
+#include "app/ordemcriacao.h"
+#include "app/shared/erros.h"
+#include "app/shared/ini.h"
+#include "app/shared/ini_programa.h"
+#include "app/shared/mensagens_recorder.h"
+#include "app/shared/pastas.h"
+
+#include "support/fbtestdb.h"
+#include "platform/fb/transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace orvek::app;
+namespace pastas = orvek::pastas;
+namespace ini = orvek::ini;
+
+namespace {
+
+// An installation on this machine: the executable's folder with ZEVA.INI and ORVEK9.INI, and
+// the suite's folder with the 2026 and 2025 exercises and the chart-of-accounts database.
+class Inicio : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        exe = tmp.path() + "/exe/";
+        base = tmp.path() + "/Norvalis/ZEVA_8/";
+        QDir().mkpath(exe);
+        pastas::Ambiente a;
+        a.pastaExecutavel = exe;
+        a.separadorEstacao = "/";
+        a.arquivoExecutavel = exe + "ORVEK9";
+        a.variavel = [](const QString&) { return QString(); };
+        a.dominioFabricante = [] { return QString(); };
+        pastas::defineAmbiente(a);
+        zeva("Ano=2026\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + base + "\n");
+        programa("PalavraDesenvolvedor=tatu\nUsuario_Banco=SYSDBA\n");
+        copia(base + "ARQ2026/ZEVA2026.FDB");
+        copia(base + "ARQ2025/ZEVA2025.FDB");
+        copia(base + "TABDEF/TCE_PCASP.FDB");
+        OrdemCriacao::instancia().limpaRegistro();
+        registraTDM();
+    }
+    void TearDown() override
+    {
+        OrdemCriacao::instancia().destroiTodos();
+        OrdemCriacao::instancia().limpaRegistro();
+        pastas::restauraAmbiente();
+        ini::recarregaConfiguracaoPrograma();
+        limpaTermino();
+    }
+
+    void escreve(const QString& caminho, const QByteArray& conteudo)
+    {
+        QDir().mkpath(QFileInfo(caminho).absolutePath());
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+    }
+    void zeva(const QString& corpo) { escreve(exe + "ZEVA.INI", ("[ZEVA]\n" + corpo).toUtf8()); }
+    void programa(const QString& corpo)
+    {
+        escreve(exe + "ORVEK9.INI", ("[ORVEK9]\n" + corpo).toUtf8());
+        ini::recarregaConfiguracaoPrograma();
+    }
+    void copia(const QString& destino)
+    {
+        QDir().mkpath(QFileInfo(destino).absolutePath());
+        QFile::remove(destino);
+        ASSERT_TRUE(QFile::copy(modelo.file(), destino)) << destino.toStdString();
+    }
+    int inicia() { return executaPrograma({exe + "ORVEK9", "", "tatu"}); }
+    void executa(TDM& dm, const QString& sql)
+    {
+        fb::Transaction tr(dm.Conexao.attachment());
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    fbtest::TempDatabase modelo;
+    QTemporaryDir tmp;
+    QString exe;
+    QString base;
+};
+
+} // namespace
+
+TEST_F(Inicio, StartsAndOpensTheExerciseAndChartDatabases)
+{
+    MensagemRecorder rec;
+    bool conectado = false, pcasp = false, anterior = true;
+    QString caminho;
+    // A later start-up object sees the connections of the main data module.
+    OrdemCriacao::instancia().registra("TdmPCASP", [&] {
+        conectado = DM && DM->Conexao.conectada();
+        pcasp = DM && DM->ConexaoPCASP.conectada();
+        anterior = DM && DM->ConexaoAnt.conectada();
+        caminho = DM ? DM->Conexao.database() : QString();
+        return new QObject;
+    });
+    EXPECT_EQ(inicia(), 0);
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join("|").toStdString();
+    EXPECT_TRUE(vAbreDesenv());
+    EXPECT_TRUE(conectado);
+    EXPECT_TRUE(pcasp);
+    EXPECT_FALSE(anterior) << "the previous exercise connects on first use";
+    EXPECT_EQ(caminho, base + "ARQ2026/ZEVA2026.FDB");
+    EXPECT_EQ(DM, nullptr) << "destroyed when the program ends";
+}
+
+TEST_F(Inicio, ConnectionsAndTheirPaths)
+{
+    TDM dm;
+    EXPECT_EQ(DM, &dm);
+    EXPECT_EQ(dm.Conexao.database(), base + "ARQ2026/ZEVA2026.FDB");
+    EXPECT_EQ(dm.ConexaoPCASP.database(), base + "TABDEF/TCE_PCASP.FDB");
+    EXPECT_EQ(dm.Conexao.parametros().user, "SYSDBA");
+    EXPECT_EQ(dm.Conexao.parametros().dialect, 3);
+    ASSERT_NE(dm.CadCli(), nullptr);
+    EXPECT_EQ(dm.CadCli()->GetConnection(), &dm.Conexao);
+    EXPECT_FALSE(dm.ConexaoAnt.conectada());
+    dm.ConexaoAnt.attachment();
+    EXPECT_EQ(dm.ConexaoAnt.database(), base + "ARQ2025/ZEVA2025.FDB");
+    dm.plano.attachment();
+    EXPECT_EQ(dm.plano.database(), base + "TABDEF/TCE_PCASP.FDB");
+}
+
+namespace {
+
+struct CasoFalha
+{
+    const char* nome;
+    std::function<void(Inicio&)> prepara;
+    std::function<QString(const Inicio&)> mensagem; // exact text, or the start of it when it ends with "…"
+};
+
+} // namespace
+
+class InicioFalha : public Inicio, public ::testing::WithParamInterface<int>
+{
+public:
+    static const std::vector<CasoFalha>& casos();
+};
+
+const std::vector<CasoFalha>& InicioFalha::casos()
+{
+    static const std::vector<CasoFalha> c = {
+        {"SemZevaIni", [](Inicio& t) { QFile::remove(t.exe + "ZEVA.INI"); },
+         [](const Inicio& t) {
+             return "Arquivo de configuração ZEVA.INI não encontrado: " + t.exe
+                    + "ZEVA.INI !!!\r\rO Sistema será finalizado.";
+         }},
+        {"SemAno", [](Inicio& t) { t.zeva("Servidor=\nCaminho_Base_Dados=/x/\n"); },
+         [](const Inicio& t) {
+             return "O arquivo de configuração " + t.exe
+                    + "ZEVA.INI não informa a chave \"Ano\" da seção [ZEVA] !!!\r\rO Sistema será finalizado.";
+         }},
+        {"SemBaseDoExercicio", [](Inicio& t) { QFile::remove(t.base + "ARQ2026/ZEVA2026.FDB"); },
+         [](const Inicio& t) {
+             return "Base de Dados do sistema não encontrada " + t.base
+                    + "ARQ2026/ZEVA2026.FDB!!! O Sistema será finalizado.";
+         }},
+        {"SemPlanoDeContas", [](Inicio& t) { QFile::remove(t.base + "TABDEF/TCE_PCASP.FDB"); },
+         [](const Inicio&) { return QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."); }},
+        {"SemBibliotecaDoDriver",
+         [](Inicio& t) { t.programa("Usuario_Banco=SYSDBA\nBibliotecaDriver=dbxfb.dll\n"); },
+         [](const Inicio&) {
+             return QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
+                                   "(dbxfb.dll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
+                                   "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será "
+                                   "finalizado.");
+         }},
+        {"BaseDanificada",
+         [](Inicio& t) {
+             t.escreve(t.base + "ARQ2026/ZEVA2026.FDB", QByteArray(16384, 'x'));
+         },
+         [](const Inicio& t) {
+             return "Não foi possível conectar à Base de Dados " + t.base
+                    + "ARQ2026/ZEVA2026.FDB !!!\r\r…";
+         }},
+        {"ServidorInacessivel",
+         [](Inicio& t) {
+             t.zeva("Ano=2026\nServidor=127.0.0.1/1\nSO_Servidor=LINUX\n"
+                                               "Caminho_Base_Dados=/srv/zeva/\nDiretorio_Servidor=/tmp/\n");
+         },
+         [](const Inicio&) {
+             return QStringLiteral("Não foi possível conectar à Base de Dados 127.0.0.1/1:/srv/zeva/ARQ2026/ZEVA2026.FDB !!!\r\r…");
+         }},
+    };
+    return c;
+}
+
+TEST_P(InicioFalha, ShowsItsMessageAndEndsWithAnErrorCode)
+{
+    const CasoFalha& c = casos().at(GetParam());
+    c.prepara(*this);
+    MensagemRecorder rec;
+    bool seguinte = false;
+    OrdemCriacao::instancia().registra("TdmPCASP", [&] {
+        seguinte = true;
+        return new QObject;
+    });
+    EXPECT_NE(inicia(), 0);
+    EXPECT_FALSE(seguinte) << "nothing is created after a failed start-up check";
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().titulo, "Erro na Base de Dados");
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
+    const QString esperado = c.mensagem(*this);
+    if (esperado.endsWith(QChar(0x2026)))
+        EXPECT_TRUE(rec.ultima().texto.startsWith(esperado.chopped(1))) << rec.ultima().texto.toStdString();
+    else
+        EXPECT_EQ(rec.ultima().texto, esperado);
+    EXPECT_EQ(DM, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, InicioFalha, ::testing::Range(0, 7),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(InicioFalha::casos().at(i.param).nome); });
+
+TEST_F(Inicio, DriverLibraryBesideTheExecutable)
+{
+    programa("Usuario_Banco=SYSDBA\nBibliotecaDriver=dbxfb.dll\n");
+    escreve(exe + "DBXFB.DLL", "MZ");
+    MensagemRecorder rec;
+    EXPECT_EQ(inicia(), 0);
+    EXPECT_TRUE(rec.vazio());
+}
+
+TEST_F(Inicio, ServerPathConnectsThroughTheServer)
+{
+    fbtest::TestServer* servidor = nullptr;
+    try {
+        servidor = &fbtest::TestServer::instance();
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no Firebird server: " << e.what();
+    }
+    const QString host = QStringLiteral("127.0.0.1/%1").arg(servidor->port());
+    zeva("Ano=2026\nServidor=" + host + "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + base
+         + "\nDiretorio_Servidor=" + tmp.path() + "/estacao/\n");
+    programa("Usuario_Banco=" + servidor->user() + "\nSenha_Banco=" + servidor->password() + "\n");
+    MensagemRecorder rec;
+    TDM dm;
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join("|").toStdString();
+    EXPECT_EQ(dm.Conexao.database(), host + ":" + base + "ARQ2026/ZEVA2026.FDB");
+    EXPECT_TRUE(dm.Conexao.parametros().isRemote());
+    EXPECT_EQ(dm.ConexaoPCASP.database(), host + ":" + base + "TABDEF/TCE_PCASP.FDB");
+    EXPECT_TRUE(dm.ConexaoPCASP.conectada());
+}
+
+TEST_F(Inicio, ParameterLookupAndEntityHeader)
+{
+    TDM dm;
+    executa(dm, "INSERT INTO CONFIG_ZEVA (MODULO, PARAMETRO, VALOR) VALUES ('DADIRE', 'CONTROLE_EXTRA', ' S ')");
+    EXPECT_EQ(dm.RETORNA_PARAMETRO("DADIRE", "CONTROLE_EXTRA"), "S");
+    EXPECT_EQ(dm.RETORNA_PARAMETRO("DADIRE", "AUSENTE"), "");
+    EXPECT_EQ(dm.RETORNA_PARAMETRO("DADIRE' OR '1'='1", "CONTROLE_EXTRA"), "") << "values are bound";
+
+    executa(dm, "INSERT INTO CADCLI (CLNT1, ENDERE, CGC, EMPRESA, EST) VALUES "
+                "('MUNICIPIO DE CHAPADA', 'PRACA CENTRAL, 1', '03507415/0001-44', 1, 'MT')");
+    executa(dm, "INSERT INTO TABEMPRESA (EMPRESA, NOME, ENDERECO, CGC, COD_TCE, MNOME) VALUES "
+                "(1, 'PREFEITURA', 'PRACA CENTRAL, 1', '03.507.415/0001-44', '1111', 'N')");
+    executa(dm, "INSERT INTO TABEMPRESA (EMPRESA, NOME, ENDERECO, CGC, COD_TCE, MNOME) VALUES "
+                "(2, 'CAMARA MUNICIPAL', 'RUA DA CAMARA, 10', '01.222.333/0001-55', '2222', 'T')");
+    dm.Retorna_Entidade(2);
+    EXPECT_EQ(dm.Cabecalho().NOME_ENTIDADE, "CAMARA MUNICIPAL  (Cód. TCE - 2222)");
+    EXPECT_EQ(dm.Cabecalho().ENDERECO_ENTIDADE, "RUA DA CAMARA, 10");
+    EXPECT_EQ(dm.Cabecalho().CNPJ_ENTIDADE, "01.222.333/0001-55");
+    dm.Retorna_Entidade(1);
+    EXPECT_EQ(dm.Cabecalho().NOME_ENTIDADE, "MUNICIPIO DE CHAPADA  (Cód. TCE - 1111)");
+    EXPECT_EQ(dm.Cabecalho().ENDERECO_ENTIDADE, "PRACA CENTRAL, 1");
+    EXPECT_EQ(dm.Cabecalho().CNPJ_ENTIDADE, "03.507.415/0001-44");
+
+    EXPECT_EQ(dm.GET_MODULO(), "DADIRE");
+    vZEVA_Usuario = "MASTER";
+    EXPECT_EQ(dm.GET_USUARIO(), "MASTER");
+    vZEVA_Usuario.clear();
+    dm.CadCli()->refreshConnection(-1);
+    vSistemaTCE.clear();
+    EXPECT_FALSE(EstadoMS());
+    EXPECT_EQ(vSistemaTCE, "");
+}
+
+TEST_F(Inicio, AttachmentSizeLimit)
+{
+    TDM dm;
+    const QString arq = tmp.path() + "/anexo.pdf";
+    {
+        QFile f(arq);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(20000000));
+    }
+    EXPECT_TRUE(dm.TamanhoMaximo(" " + arq + " "));
+    {
+        QFile f(arq);
+        ASSERT_TRUE(f.resize(20000001));
+    }
+    EXPECT_FALSE(dm.TamanhoMaximo(arq));
+    EXPECT_THROW(dm.TamanhoMaximo(tmp.path() + "/nenhum.pdf"), EEvError);
+}
