@@ -1,21 +1,417 @@
 #include "fbtestdb.h"
-// Temporary: bodies land with the implementation.
+
+#include "platform/fb/script.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
 namespace fbtest {
-struct TestServer::Process {};
-QString pathName(Path p) { return p == Path::Embedded ? QStringLiteral("embedded") : QStringLiteral("server"); }
-TempDatabase::TempDatabase(Path path) : m_path(path) {}
-TempDatabase::TempDatabase(const TempDatabaseOptions& o) : m_path(o.path) {}
-TempDatabase::~TempDatabase() = default;
-QString TempDatabase::file() const { return m_file; }
-fb::ConnectParams TempDatabase::params() const { return {}; }
-QString TempDatabase::folder() const { return m_dir.path(); }
-TestServer& TestServer::instance() { static TestServer s; return s; }
-TestServer::TestServer() = default;
-TestServer::~TestServer() = default;
-void TestServer::start() {}
-void TestServer::stop() {}
-QString TestServer::databaseString(const QString& file) const { return file; }
-fb::ConnectParams TestServer::params(const QString&) const { return {}; }
-void DatabaseTest::SetUp() {}
-void DatabaseTest::TearDown() {}
+
+namespace {
+
+constexpr const char* kEmbeddedUser = "SYSDBA";
+// Bumped when the way templates are built changes.
+constexpr const char* kTemplateFormat = "fbtest-template-1";
+
+QString env(const char* name, const QString& fallback = QString())
+{
+    const QByteArray v = qgetenv(name);
+    return v.isEmpty() ? fallback : QString::fromLocal8Bit(v);
 }
+
+QString schemaDirOf(const TempDatabaseOptions& o)
+{
+    return o.schemaDir.isEmpty() ? QStringLiteral(ORVEK_SCHEMA_DIR) : o.schemaDir;
+}
+
+QStringList schemaFiles(const QString& dir)
+{
+    QStringList files;
+    const QFileInfoList list = QDir(dir).entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& fi : list)
+        files << fi.absoluteFilePath();
+    return files;
+}
+
+fb::ConnectParams embeddedParams(const QString& file)
+{
+    fb::ConnectParams p;
+    p.database = file;
+    p.user = QString::fromLatin1(kEmbeddedUser);
+    return p;
+}
+
+// Builds (once per schema content) the template database and returns its path.
+QString templateFor(const TempDatabaseOptions& o)
+{
+    const QString dir = schemaDirOf(o);
+    const QStringList files = o.applySchema ? schemaFiles(dir) : QStringList();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayView(kTemplateFormat));
+    for (const QString& f : files) {
+        QFile in(f);
+        if (!in.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QString(u"cannot read schema file " + f).toStdString());
+        hash.addData(QFileInfo(f).fileName().toUtf8());
+        hash.addData(in.readAll());
+    }
+    const QString cacheDir = QStringLiteral(ORVEK_FBTEST_CACHE_DIR);
+    QDir().mkpath(cacheDir);
+    const QString target = cacheDir + u'/' + QString::fromLatin1(hash.result().toHex().left(16)) + u".fdb";
+    if (QFileInfo::exists(target))
+        return target;
+
+    // Built under a name of our own and renamed into place: parallel test
+    // processes may build it at the same time, and none ever sees half a file.
+    const QString tmp = target + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    QFile::remove(tmp);
+    {
+        fb::Attachment att = fb::Attachment::createDatabase(embeddedParams(tmp));
+        for (const QString& f : files)
+            fb::runScriptFile(att, f);
+        att.detach();
+    }
+    if (!QFile::rename(tmp, target))
+        QFile::remove(tmp); // someone else's copy won the race; theirs is the same
+    return target;
+}
+
+} // namespace
+
+QString pathName(Path path)
+{
+    return path == Path::Embedded ? QStringLiteral("embedded") : QStringLiteral("server");
+}
+
+// ---------------------------------------------------------------------------------------------
+// TempDatabase
+
+TempDatabase::TempDatabase(Path path) : TempDatabase(TempDatabaseOptions{path, true, QString()}) {}
+
+TempDatabase::TempDatabase(const TempDatabaseOptions& options) : m_path(options.path)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+    m_file = m_dir.filePath(QStringLiteral("test.fdb"));
+    const QString source = templateFor(options);
+    if (!QFile::copy(source, m_file))
+        throw std::runtime_error(QString(u"cannot copy " + source + u" to " + m_file).toStdString());
+    QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::WriteGroup);
+    if (m_path == Path::Server)
+        TestServer::instance(); // started before the test needs it
+}
+
+TempDatabase::~TempDatabase() = default;
+
+QString TempDatabase::file() const
+{
+    return m_file;
+}
+
+fb::ConnectParams TempDatabase::params() const
+{
+    if (m_path == Path::Server)
+        return TestServer::instance().params(m_file);
+    return embeddedParams(m_file);
+}
+
+QString TempDatabase::folder() const
+{
+    return m_dir.path();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TestServer
+
+namespace {
+TestServer* g_server = nullptr;
+
+void stopAtExit()
+{
+    if (g_server)
+        g_server->stop();
+}
+
+int freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const int port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+bool listening(int port)
+{
+    QTcpSocket sock;
+    sock.connectToHost(QHostAddress::LocalHost, quint16(port));
+    const bool ok = sock.waitForConnected(100);
+    sock.abort();
+    return ok;
+}
+
+QString fbRootInstalled()
+{
+    return env("ORVEK_FIREBIRD_ROOT", QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0"));
+}
+
+bool copyFile(const QString& from, const QString& to, QString* why)
+{
+    if (QFile::copy(from, to))
+        return true;
+    *why = QStringLiteral("cannot copy %1 to %2").arg(from, to);
+    return false;
+}
+
+QString quoted(const QString& s)
+{
+    QString r = s;
+    r.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + r + u'\'';
+}
+} // namespace
+
+bool TestServer::isRunning()
+{
+    return g_server && g_server->m_pid > 0;
+}
+
+TestServer& TestServer::instance()
+{
+    static TestServer server;
+    return server;
+}
+
+TestServer::TestServer()
+{
+    m_user = env("ORVEK_TEST_FB_USER", QStringLiteral("SYSDBA"));
+    // A password made up for this server alone unless the settings name one.
+    m_password = env("ORVEK_TEST_FB_PASSWORD");
+    if (m_password.isEmpty())
+        m_password = QString::number(QRandomGenerator::system()->generate64(), 36);
+    start();
+    g_server = this;
+    std::atexit(stopAtExit);
+}
+
+TestServer::~TestServer()
+{
+    stop();
+    g_server = nullptr;
+}
+
+void TestServer::start()
+{
+    if (!m_root.isValid())
+        throw std::runtime_error("cannot create the server's folder");
+    QString why;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (tryStart(&why))
+            return;
+    }
+    throw std::runtime_error(QString(u"cannot start the test Firebird server: " + why).toStdString());
+}
+
+bool TestServer::tryStart(QString* why)
+{
+    const QString root = m_root.path();
+    const QString installed = fbRootInstalled();
+    m_port = freePort();
+    if (!m_port) {
+        *why = QStringLiteral("no free port");
+        return false;
+    }
+    QDir(root).mkpath(QStringLiteral("intl"));
+    QDir(root).mkpath(QStringLiteral("lock"));
+    QDir(root).mkpath(QStringLiteral("tmp"));
+    for (const char* f : {"intl/libfbintl.so", "intl/fbintl.conf", "firebird.msg"}) {
+        const QString name = QString::fromLatin1(f);
+        if (!QFileInfo::exists(root + u'/' + name) && !copyFile(installed + u'/' + name, root + u'/' + name, why))
+            return false;
+    }
+    const QString security = root + QStringLiteral("/security3.fdb");
+    {
+        QFile conf(root + QStringLiteral("/firebird.conf"));
+        if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            *why = conf.errorString();
+            return false;
+        }
+        conf.write(QStringLiteral("RemoteBindAddress = 127.0.0.1\n"
+                                  "RemoteServicePort = %1\n"
+                                  "SecurityDatabase = %2\n"
+                                  "ServerMode = Super\n"
+                                  "UdfAccess = None\n"
+                                  "AuthServer = Srp\n")
+                       .arg(m_port)
+                       .arg(security)
+                       .toUtf8());
+        QFile db(root + QStringLiteral("/databases.conf"));
+        if (!db.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            *why = db.errorString();
+            return false;
+        }
+    }
+    QProcessEnvironment fbEnv = QProcessEnvironment::systemEnvironment();
+    fbEnv.insert(QStringLiteral("FIREBIRD"), root);
+    fbEnv.insert(QStringLiteral("FIREBIRD_LOCK"), root + QStringLiteral("/lock"));
+    fbEnv.insert(QStringLiteral("FIREBIRD_TMP"), root + QStringLiteral("/tmp"));
+    fbEnv.remove(QStringLiteral("ISC_USER"));
+    fbEnv.remove(QStringLiteral("ISC_PASSWORD"));
+
+    // The security database with our user, made through isql's embedded engine
+    // under the server's own configuration.
+    if (!QFileInfo::exists(security)) {
+        QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+        if (isql.isEmpty())
+            isql = QStandardPaths::findExecutable(QStringLiteral("isql"));
+        if (isql.isEmpty()) {
+            *why = QStringLiteral("isql-fb not found");
+            return false;
+        }
+        QString script = QStringLiteral("create database %1 user 'SYSDBA';\n").arg(quoted(security));
+        script += QStringLiteral("create or alter user %1 password %2 using plugin Srp%3;\ncommit;\n")
+                      .arg(m_user, quoted(m_password),
+                           m_user.compare(u"SYSDBA", Qt::CaseInsensitive) == 0 ? QString() : QStringLiteral(" grant admin role"));
+        QProcess p;
+        p.setProcessEnvironment(fbEnv);
+        p.start(isql, {QStringLiteral("-q"), QStringLiteral("-b")});
+        if (!p.waitForStarted(10000)) {
+            *why = QStringLiteral("cannot run isql: ") + p.errorString();
+            return false;
+        }
+        p.write(script.toUtf8());
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000) || p.exitCode() != 0 || !QFileInfo::exists(security)) {
+            *why = QStringLiteral("isql failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+            p.kill();
+            p.waitForFinished(1000);
+            QFile::remove(security);
+            return false;
+        }
+    }
+
+    const QString server = env("ORVEK_FIREBIRD_SERVER", QStringLiteral("/usr/sbin/firebird"));
+    const QByteArray serverBin = QFile::encodeName(server);
+    const QByteArray logFile = QFile::encodeName(root + QStringLiteral("/server.log"));
+    std::vector<std::string> envStrings;
+    for (const QString& kv : fbEnv.toStringList())
+        envStrings.push_back(kv.toStdString());
+    std::vector<char*> envp;
+    for (auto& s : envStrings)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(serverBin.constData()), nullptr};
+
+    // fork/exec rather than QProcess: the server must get SIGKILL when this
+    // process ends in any way (PR_SET_PDEATHSIG), and only async-signal-safe
+    // calls may run between fork and exec.
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        *why = QStringLiteral("fork failed");
+        return false;
+    }
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+        const int fd = open(logFile.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            dup2(fd, 2);
+            close(fd);
+        }
+        const int devnull = open("/dev/null", O_RDONLY);
+        if (devnull >= 0) {
+            dup2(devnull, 0);
+            close(devnull);
+        }
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    m_pid = long(pid);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            m_pid = 0;
+            QFile log(QString::fromLocal8Bit(logFile));
+            log.open(QIODevice::ReadOnly);
+            *why = QStringLiteral("server exited: ") + QString::fromLocal8Bit(log.readAll());
+            return false;
+        }
+        if (listening(m_port))
+            return true;
+        QThread::msleep(20);
+    }
+    stop();
+    *why = QStringLiteral("server did not listen on port %1").arg(m_port);
+    return false;
+}
+
+void TestServer::stop()
+{
+    if (m_pid > 0) {
+        kill(pid_t(m_pid), SIGKILL);
+        int status = 0;
+        while (waitpid(pid_t(m_pid), &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = 0;
+    }
+}
+
+QString TestServer::databaseString(const QString& file) const
+{
+    return QStringLiteral("127.0.0.1/%1:%2").arg(m_port).arg(file);
+}
+
+fb::ConnectParams TestServer::params(const QString& file) const
+{
+    fb::ConnectParams p;
+    p.database = databaseString(file);
+    p.user = m_user;
+    p.password = m_password;
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// DatabaseTest
+
+void DatabaseTest::SetUp()
+{
+    m_db = std::make_unique<TempDatabase>(databasePath());
+    m_att = std::make_unique<fb::Attachment>(m_db->params());
+    m_tx = std::make_unique<fb::Transaction>(*m_att);
+}
+
+void DatabaseTest::TearDown()
+{
+    m_tx.reset();
+    m_att.reset();
+    m_db.reset();
+}
+
+} // namespace fbtest

@@ -38,8 +38,9 @@ enum class Path { Embedded, Server };
 QString pathName(Path path);
 
 struct TempDatabaseOptions {
-    bool applySchema = true; // db/schema/*.sql; false gives an empty WIN1252 database
     Path path = Path::Embedded;
+    bool applySchema = true; // *.sql of schemaDir in name order; false gives an empty WIN1252 database
+    QString schemaDir;       // empty: the program's db/schema
 };
 
 class TempDatabase {
@@ -68,6 +69,7 @@ private:
 class TestServer {
 public:
     static TestServer& instance(); // starts it; throws std::runtime_error when it cannot
+    static bool isRunning();       // started in this process and not stopped
     int port() const { return m_port; }
     QString user() const { return m_user; }
     QString password() const { return m_password; }
@@ -80,9 +82,9 @@ public:
 private:
     TestServer();
     void start();
-    struct Process;
-    std::unique_ptr<Process> m_process;
+    bool tryStart(QString* why);
     QTemporaryDir m_root;
+    long m_pid = 0;
     int m_port = 0;
     QString m_user;
     QString m_password;

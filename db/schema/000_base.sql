@@ -1,0 +1,15 @@
+-- Schema of the databases as this program sees them, applied by the test
+-- fixtures (and the demo builder) to a fresh WIN1252 database, dialect 3.
+--
+-- Conventions:
+--  * every *.sql file of this folder runs in name order (000_base.sql first;
+--    later files take the next free number: 010_..., 020_...);
+--  * files are UTF-8; statements end with ';', PSQL bodies go between
+--    SET TERM ^ ; and SET TERM ; ^;
+--  * each DDL statement is committed as it runs, so a file may use what an
+--    earlier statement created;
+--  * the accounting product's own tables are described only as far as the
+--    program reads or writes them.
+--
+-- This first file holds what every database needs before the rest.
+SET SQL DIALECT 3;

@@ -1,0 +1,782 @@
+#include "platform/fb/statement.h"
+
+#include "platform/fb/detail.h"
+
+#include <QLocale>
+#include <QStringDecoder>
+#include <cstring>
+
+using namespace Firebird;
+
+namespace fb {
+namespace detail {
+
+struct StatementImpl {
+    std::shared_ptr<AttachmentImpl> attachment;
+    std::shared_ptr<TransactionImpl> transaction;
+    QString sql;
+    ParsedSql parsed;
+    IStatement* stmt = nullptr;
+    unsigned type = 0;
+    unsigned flags = 0;
+    IMessageMetadata* inMeta = nullptr;
+    IMessageMetadata* outMeta = nullptr;
+    QList<Column> params;
+    QList<Column> columns;
+    std::vector<Value> bound;
+    std::vector<unsigned char> outBuf;
+    IResultSet* rs = nullptr;
+    bool pendingRow = false; // a RETURNING / EXECUTE PROCEDURE row not yet fetched
+    bool onRow = false;
+    std::vector<Value> current;
+    qint64 affected = 0;
+
+    ~StatementImpl() { reset(); }
+
+    void closeCursor() noexcept
+    {
+        if (rs) {
+            bool done = false;
+            if (attachment && attachment->att && transaction && transaction->tra)
+                quietly([&](auto* s) {
+                    rs->close(s);
+                    done = true;
+                });
+            if (!done)
+                rs->release();
+            rs = nullptr;
+        }
+        pendingRow = false;
+        onRow = false;
+    }
+
+    void reset() noexcept
+    {
+        closeCursor();
+        if (stmt) {
+            bool done = false;
+            if (attachment && attachment->att)
+                quietly([&](auto* s) {
+                    stmt->free(s);
+                    done = true;
+                });
+            if (!done)
+                stmt->release();
+            stmt = nullptr;
+        }
+        if (inMeta) {
+            inMeta->release();
+            inMeta = nullptr;
+        }
+        if (outMeta) {
+            outMeta->release();
+            outMeta = nullptr;
+        }
+        params.clear();
+        columns.clear();
+        bound.clear();
+        current.clear();
+        outBuf.clear();
+        affected = 0;
+    }
+
+    ITransaction* tra() const
+    {
+        if (!transaction)
+            throw Error(QStringLiteral("Comando sem transação"));
+        return transaction->handle();
+    }
+
+    IStatement* handle() const
+    {
+        if (!stmt)
+            throw Error(QStringLiteral("Comando não preparado"));
+        if (!attachment || !attachment->att)
+            throw Error(QStringLiteral("Não há conexão com a base de dados"), isc::unavailable);
+        return stmt;
+    }
+};
+
+} // namespace detail
+
+using namespace detail;
+
+namespace {
+
+unsigned baseType(IMessageMetadata* m, unsigned i, ThrowStatusWrapper* s)
+{
+    return m->getType(s, i) & ~1u;
+}
+
+SqlType sqlTypeOf(unsigned t, int scale, int subType)
+{
+    switch (t) {
+    case SQL_SHORT:
+        return (scale != 0 || subType == 1 || subType == 2) ? SqlType::Numeric : SqlType::SmallInt;
+    case SQL_LONG:
+        return (scale != 0 || subType == 1 || subType == 2) ? SqlType::Numeric : SqlType::Integer;
+    case SQL_INT64:
+        return (scale != 0 || subType == 1 || subType == 2) ? SqlType::Numeric : SqlType::BigInt;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return SqlType::Double;
+    case SQL_FLOAT:
+        return SqlType::Float;
+    case SQL_TEXT:
+        return SqlType::Char;
+    case SQL_VARYING:
+        return SqlType::VarChar;
+    case SQL_TYPE_DATE:
+        return SqlType::Date;
+    case SQL_TYPE_TIME:
+        return SqlType::Time;
+    case SQL_TIMESTAMP:
+        return SqlType::Timestamp;
+    case SQL_BOOLEAN:
+        return SqlType::Boolean;
+    case SQL_BLOB:
+        return SqlType::Blob;
+    default:
+        return SqlType::Unknown;
+    }
+}
+
+QList<Column> describe(IMessageMetadata* m)
+{
+    QList<Column> cols;
+    if (!m)
+        return cols;
+    call([&](ThrowStatusWrapper* s) {
+        const unsigned n = m->getCount(s);
+        for (unsigned i = 0; i < n; ++i) {
+            Column c;
+            c.field = QString::fromUtf8(m->getField(s, i));
+            c.relation = QString::fromUtf8(m->getRelation(s, i));
+            c.name = QString::fromUtf8(m->getAlias(s, i));
+            if (c.name.isEmpty())
+                c.name = c.field;
+            const unsigned t = baseType(m, i, s);
+            c.scale = -m->getScale(s, i);
+            c.subType = m->getSubType(s, i);
+            c.type = sqlTypeOf(t, c.scale, c.subType);
+            if (c.type != SqlType::Numeric)
+                c.scale = 0;
+            c.byteLength = int(m->getLength(s, i));
+            c.charset = int(m->getCharSet(s, i));
+            if (c.type == SqlType::Char || c.type == SqlType::VarChar)
+                c.charLength = c.byteLength / bytesPerChar(c.charset);
+            c.nullable = m->isNullable(s, i);
+            cols << c;
+        }
+    });
+    return cols;
+}
+
+QString decode(const char* data, int len, int charset)
+{
+    if (charset == 0) // NONE: bytes as they are
+        return QString::fromLatin1(data, len);
+    return QString::fromUtf8(data, len);
+}
+
+QByteArray readBlob(StatementImpl& d, const ISC_QUAD& id)
+{
+    QByteArray out;
+    IAttachment* att = d.attachment->handle();
+    ITransaction* tra = d.tra();
+    call([&](ThrowStatusWrapper* s) {
+        ISC_QUAD q = id;
+        IBlob* blob = att->openBlob(s, tra, &q, 0, nullptr);
+        try {
+            char buf[32768];
+            for (;;) {
+                unsigned got = 0;
+                const int rc = blob->getSegment(s, sizeof buf, buf, &got);
+                if (rc == IStatus::RESULT_NO_DATA)
+                    break;
+                out.append(buf, qsizetype(got));
+            }
+            blob->close(s);
+        } catch (...) {
+            blob->release();
+            throw;
+        }
+    });
+    return out;
+}
+
+ISC_QUAD writeBlob(StatementImpl& d, const QByteArray& bytes)
+{
+    IAttachment* att = d.attachment->handle();
+    ITransaction* tra = d.tra();
+    ISC_QUAD id{};
+    call([&](ThrowStatusWrapper* s) {
+        IBlob* blob = att->createBlob(s, tra, &id, 0, nullptr);
+        try {
+            qsizetype pos = 0;
+            while (pos < bytes.size()) {
+                const unsigned chunk = unsigned(std::min<qsizetype>(bytes.size() - pos, 32768));
+                blob->putSegment(s, chunk, bytes.constData() + pos);
+                pos += chunk;
+            }
+            blob->close(s);
+        } catch (...) {
+            blob->release();
+            throw;
+        }
+    });
+    return id;
+}
+
+template <typename T>
+T load(const unsigned char* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+Value readField(StatementImpl& d, unsigned i, const Column& col, ThrowStatusWrapper* s)
+{
+    IMessageMetadata* m = d.outMeta;
+    const unsigned char* buf = d.outBuf.data();
+    if (load<short>(buf + m->getNullOffset(s, i)))
+        return {};
+    const unsigned char* p = buf + m->getOffset(s, i);
+    const unsigned t = baseType(m, i, s);
+    const int scale = -m->getScale(s, i);
+    auto integral = [&](std::int64_t v) -> Value {
+        if (col.type == SqlType::Numeric)
+            return Value(Decimal(v, scale));
+        return Value(v);
+    };
+    switch (t) {
+    case SQL_SHORT:
+        return integral(load<std::int16_t>(p));
+    case SQL_LONG:
+        return integral(load<std::int32_t>(p));
+    case SQL_INT64:
+        return integral(load<std::int64_t>(p));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return Value(load<double>(p));
+    case SQL_FLOAT:
+        return Value(double(load<float>(p)));
+    case SQL_TEXT: {
+        const int len = int(m->getLength(s, i));
+        if (col.charset == 1) // OCTETS: binary, padded with zeros, kept as is
+            return Value(QByteArray(reinterpret_cast<const char*>(p), len));
+        QString text = decode(reinterpret_cast<const char*>(p), len, col.charset);
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == u' ')
+            --end;
+        text.truncate(end);
+        return Value(text);
+    }
+    case SQL_VARYING: {
+        const int len = load<std::uint16_t>(p);
+        if (col.charset == 1)
+            return Value(QByteArray(reinterpret_cast<const char*>(p + 2), len));
+        return Value(decode(reinterpret_cast<const char*>(p + 2), len, col.charset));
+    }
+    case SQL_TYPE_DATE: {
+        unsigned y, mo, dd;
+        util()->decodeDate(load<ISC_DATE>(p), &y, &mo, &dd);
+        return Value(QDate(int(y), int(mo), int(dd)));
+    }
+    case SQL_TYPE_TIME: {
+        unsigned h, mi, se, fr;
+        util()->decodeTime(load<ISC_TIME>(p), &h, &mi, &se, &fr);
+        return Value(QTime(int(h), int(mi), int(se), int(fr / 10)));
+    }
+    case SQL_TIMESTAMP: {
+        const ISC_TIMESTAMP ts = load<ISC_TIMESTAMP>(p);
+        unsigned y, mo, dd, h, mi, se, fr;
+        util()->decodeDate(ts.timestamp_date, &y, &mo, &dd);
+        util()->decodeTime(ts.timestamp_time, &h, &mi, &se, &fr);
+        return Value(QDateTime(QDate(int(y), int(mo), int(dd)), QTime(int(h), int(mi), int(se), int(fr / 10))));
+    }
+    case SQL_BOOLEAN:
+        return Value(load<FB_BOOLEAN>(p) != 0);
+    case SQL_BLOB: {
+        const QByteArray bytes = readBlob(d, load<ISC_QUAD>(p));
+        if (col.subType == 1)
+            return Value(decode(bytes.constData(), int(bytes.size()), col.charset));
+        return Value(bytes);
+    }
+    default:
+        throw Error(QStringLiteral("Tipo de coluna não suportado (%1) em %2").arg(t).arg(col.name));
+    }
+}
+
+void readRow(StatementImpl& d)
+{
+    call([&](ThrowStatusWrapper* s) {
+        d.current.clear();
+        d.current.reserve(d.columns.size());
+        for (int i = 0; i < d.columns.size(); ++i)
+            d.current.push_back(readField(d, unsigned(i), d.columns[i], s));
+    });
+}
+
+bool isIntegral(unsigned t)
+{
+    return t == SQL_SHORT || t == SQL_LONG || t == SQL_INT64;
+}
+
+// How one parameter travels: its type in the message and its bytes.
+struct Outgoing {
+    unsigned type = 0;
+    unsigned length = 0;
+    int scale = 0;
+    int subType = 0;
+    unsigned charset = 0;
+    bool null = false;
+    bool changeType = true;
+    QByteArray data;     // fixed-size value or VARCHAR (length word + bytes)
+    bool blob = false;
+    QByteArray blobData; // written as a blob at execute time
+};
+
+template <typename T>
+QByteArray raw(const T& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+Outgoing textParam(const QByteArray& bytes, unsigned charset, const Column& param)
+{
+    Outgoing o;
+    if (bytes.size() > 32765)
+        throw Error(QStringLiteral("Texto longo demais para o parâmetro %1 (%2 bytes)").arg(param.name).arg(bytes.size()),
+                    isc::string_truncation);
+    o.type = SQL_VARYING;
+    o.length = unsigned(bytes.size());
+    o.charset = charset;
+    const std::uint16_t len = std::uint16_t(bytes.size());
+    o.data = raw(len) + bytes;
+    return o;
+}
+
+Outgoing int64Param(std::int64_t v, int scale)
+{
+    Outgoing o;
+    o.type = SQL_INT64;
+    o.length = 8;
+    o.scale = -scale;
+    o.data = raw(v);
+    return o;
+}
+
+Outgoing outgoing(const Value& v, const Column& param, unsigned declared, int declaredSubType)
+{
+    if (v.isNull()) {
+        Outgoing o;
+        o.null = true;
+        o.changeType = false;
+        return o;
+    }
+    const bool toBlob = declared == SQL_BLOB;
+    if (toBlob) {
+        Outgoing o;
+        o.changeType = false;
+        o.blob = true;
+        if (v.kind() == Value::Kind::Bytes)
+            o.blobData = v.toBytes();
+        else
+            o.blobData = v.toString().toUtf8();
+        (void)declaredSubType;
+        return o;
+    }
+    switch (v.kind()) {
+    case Value::Kind::Integer:
+        return int64Param(v.toInt64(), 0);
+    case Value::Kind::Decimal: {
+        const Decimal d = v.toDecimal();
+        return int64Param(d.unscaled(), d.scale());
+    }
+    case Value::Kind::Double: {
+        Outgoing o;
+        o.type = SQL_DOUBLE;
+        o.length = 8;
+        o.data = raw(v.toDouble());
+        return o;
+    }
+    case Value::Kind::Text: {
+        const QString text = v.toString();
+        if (isIntegral(declared)) {
+            // Exact: a money text goes in as the decimal it spells, or not at all.
+            QString why;
+            const auto d = Decimal::parse(text, &why);
+            if (!d)
+                throw Error(QStringLiteral("%1 (parâmetro %2)").arg(why, param.name), isc::convert_error);
+            return int64Param(d->unscaled(), d->scale());
+        }
+        if (declared == SQL_DOUBLE || declared == SQL_FLOAT || declared == SQL_D_FLOAT) {
+            bool ok = false;
+            const double x = QLocale::c().toDouble(text.trimmed(), &ok);
+            if (!ok)
+                throw Error(QStringLiteral("Valor numérico inválido: \"%1\" (parâmetro %2)").arg(text, param.name),
+                            isc::convert_error);
+            Outgoing o;
+            o.type = SQL_DOUBLE;
+            o.length = 8;
+            o.data = raw(x);
+            return o;
+        }
+        return textParam(text.toUtf8(), 4, param);
+    }
+    case Value::Kind::Bytes:
+        return textParam(v.toBytes(), 1, param);
+    case Value::Kind::Date: {
+        const QDate dt = v.toDate();
+        Outgoing o;
+        o.type = SQL_TYPE_DATE;
+        o.length = sizeof(ISC_DATE);
+        o.data = raw(util()->encodeDate(unsigned(dt.year()), unsigned(dt.month()), unsigned(dt.day())));
+        return o;
+    }
+    case Value::Kind::Time: {
+        const QTime tm = v.toTime();
+        Outgoing o;
+        o.type = SQL_TYPE_TIME;
+        o.length = sizeof(ISC_TIME);
+        o.data = raw(util()->encodeTime(unsigned(tm.hour()), unsigned(tm.minute()), unsigned(tm.second()),
+                                        unsigned(tm.msec()) * 10));
+        return o;
+    }
+    case Value::Kind::Timestamp: {
+        const QDateTime dt = v.toDateTime();
+        ISC_TIMESTAMP ts;
+        ts.timestamp_date = util()->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
+                                               unsigned(dt.date().day()));
+        ts.timestamp_time = util()->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
+                                               unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
+        Outgoing o;
+        o.type = SQL_TIMESTAMP;
+        o.length = sizeof(ISC_TIMESTAMP);
+        o.data = raw(ts);
+        return o;
+    }
+    case Value::Kind::Boolean: {
+        Outgoing o;
+        o.type = SQL_BOOLEAN;
+        o.length = 1;
+        const FB_BOOLEAN b = v.toBool() ? FB_TRUE : FB_FALSE;
+        o.data = raw(b);
+        return o;
+    }
+    case Value::Kind::Null:
+        break;
+    }
+    return {};
+}
+
+StatementKind kindOf(unsigned t)
+{
+    switch (t) {
+    case isc_info_sql_stmt_select: return StatementKind::Select;
+    case isc_info_sql_stmt_insert: return StatementKind::Insert;
+    case isc_info_sql_stmt_update: return StatementKind::Update;
+    case isc_info_sql_stmt_delete: return StatementKind::Delete;
+    case isc_info_sql_stmt_ddl: return StatementKind::Ddl;
+    case isc_info_sql_stmt_exec_procedure: return StatementKind::ExecProcedure;
+    case isc_info_sql_stmt_select_for_upd: return StatementKind::SelectForUpdate;
+    case isc_info_sql_stmt_set_generator: return StatementKind::SetGenerator;
+    default: return StatementKind::Other;
+    }
+}
+
+} // namespace
+
+Statement::Statement() = default;
+
+Statement::Statement(Transaction& tr, const QString& sql)
+{
+    prepare(tr, sql);
+}
+
+Statement::~Statement() = default;
+Statement::Statement(Statement&&) noexcept = default;
+Statement& Statement::operator=(Statement&&) noexcept = default;
+
+void Statement::prepare(Transaction& tr, const QString& sql)
+{
+    auto impl = std::make_unique<StatementImpl>();
+    impl->transaction = tr.impl();
+    if (!impl->transaction)
+        throw Error(QStringLiteral("Comando sem transação"));
+    impl->attachment = impl->transaction->attachment;
+    impl->sql = sql;
+    impl->parsed = parseParams(sql);
+    IAttachment* att = impl->attachment->handle();
+    ITransaction* t = impl->tra();
+    const QByteArray text = impl->parsed.sql.toUtf8();
+    call([&](ThrowStatusWrapper* s) {
+        impl->stmt = att->prepare(s, t, unsigned(text.size()), text.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        impl->type = impl->stmt->getType(s);
+        impl->flags = impl->stmt->getFlags(s);
+        impl->inMeta = impl->stmt->getInputMetadata(s);
+        impl->outMeta = impl->stmt->getOutputMetadata(s);
+        impl->outBuf.assign(impl->outMeta->getMessageLength(s), 0);
+    });
+    impl->params = describe(impl->inMeta);
+    impl->columns = describe(impl->outMeta);
+    // A parameter's name, when it has one, is the :NAME written in the SQL.
+    for (int i = 0; i < impl->params.size(); ++i) {
+        if (std::size_t(i) < impl->parsed.names.size())
+            impl->params[i].name = impl->parsed.names[std::size_t(i)];
+    }
+    impl->bound.assign(std::size_t(impl->params.size()), Value());
+    d = std::move(impl);
+}
+
+bool Statement::isPrepared() const
+{
+    return d && d->stmt;
+}
+
+void Statement::setTransaction(Transaction& tr)
+{
+    if (!d)
+        throw Error(QStringLiteral("Comando não preparado"));
+    if (!tr.impl() || tr.impl()->attachment != d->attachment)
+        throw Error(QStringLiteral("A transação é de outra conexão"));
+    d->closeCursor();
+    d->transaction = tr.impl();
+}
+
+QString Statement::sql() const
+{
+    return d ? d->sql : QString();
+}
+
+StatementKind Statement::kind() const
+{
+    return d ? kindOf(d->type) : StatementKind::Other;
+}
+
+int Statement::paramCount() const
+{
+    return d ? int(d->params.size()) : 0;
+}
+
+QStringList Statement::paramNames() const
+{
+    QStringList names;
+    if (!d)
+        return names;
+    for (const QString& n : d->parsed.names)
+        if (!n.isEmpty() && !names.contains(n))
+            names << n;
+    return names;
+}
+
+const Column& Statement::param(int index) const
+{
+    if (!d || index < 0 || index >= d->params.size())
+        throw Error(QStringLiteral("Parâmetro %1 inexistente").arg(index));
+    return d->params[index];
+}
+
+void Statement::bind(int index, const Value& value)
+{
+    if (!d || index < 0 || std::size_t(index) >= d->bound.size())
+        throw Error(QStringLiteral("Parâmetro %1 inexistente em: %2").arg(index).arg(sql()));
+    d->bound[std::size_t(index)] = value;
+}
+
+void Statement::bind(const QString& name, const Value& value)
+{
+    const QString key = name.startsWith(u':') ? name.mid(1).toUpper() : name.toUpper();
+    bool found = false;
+    if (d)
+        for (std::size_t i = 0; i < d->parsed.names.size() && i < d->bound.size(); ++i)
+            if (d->parsed.names[i] == key) {
+                d->bound[i] = value;
+                found = true;
+            }
+    if (!found)
+        throw Error(QStringLiteral("Parâmetro \"%1\" inexistente em: %2").arg(name, sql()));
+}
+
+void Statement::clearBindings()
+{
+    if (d)
+        for (auto& v : d->bound)
+            v = Value();
+}
+
+void Statement::execute()
+{
+    if (!d)
+        throw Error(QStringLiteral("Comando não preparado"));
+    StatementImpl& st = *d;
+    st.closeCursor();
+    st.affected = 0;
+    if (st.type == isc_info_sql_stmt_start_trans || st.type == isc_info_sql_stmt_commit
+        || st.type == isc_info_sql_stmt_rollback)
+        throw Error(QStringLiteral("Transações são controladas por fb::Transaction, não por SQL: %1").arg(st.sql));
+    IStatement* stmt = st.handle();
+    ITransaction* tra = st.tra();
+
+    call([&](ThrowStatusWrapper* s) {
+        // The input message: each parameter in the type its value needs.
+        std::vector<Outgoing> outs;
+        outs.reserve(st.bound.size());
+        for (std::size_t i = 0; i < st.bound.size(); ++i) {
+            const unsigned declared = baseType(st.inMeta, unsigned(i), s);
+            outs.push_back(outgoing(st.bound[i], st.params[int(i)], declared, st.inMeta->getSubType(s, unsigned(i))));
+        }
+        IMessageMetadata* meta = nullptr;
+        std::vector<unsigned char> inBuf;
+        if (!outs.empty()) {
+            IMetadataBuilder* b = st.inMeta->getBuilder(s);
+            try {
+                for (std::size_t i = 0; i < outs.size(); ++i) {
+                    const Outgoing& o = outs[i];
+                    if (!o.changeType)
+                        continue;
+                    b->setType(s, unsigned(i), o.type | 1);
+                    b->setLength(s, unsigned(i), o.length);
+                    b->setScale(s, unsigned(i), o.scale);
+                    b->setSubType(s, unsigned(i), o.subType);
+                    b->setCharSet(s, unsigned(i), o.charset);
+                }
+                meta = b->getMetadata(s);
+            } catch (...) {
+                b->release();
+                throw;
+            }
+            b->release();
+        }
+        struct MetaGuard { IMessageMetadata* m; ~MetaGuard() { if (m) m->release(); } } mg{meta};
+        if (meta) {
+            inBuf.assign(meta->getMessageLength(s), 0);
+            for (std::size_t i = 0; i < outs.size(); ++i) {
+                Outgoing& o = outs[i];
+                const short nullFlag = o.null ? -1 : 0;
+                std::memcpy(inBuf.data() + meta->getNullOffset(s, unsigned(i)), &nullFlag, sizeof nullFlag);
+                if (o.null)
+                    continue;
+                unsigned char* p = inBuf.data() + meta->getOffset(s, unsigned(i));
+                if (o.blob) {
+                    const ISC_QUAD id = writeBlob(st, o.blobData);
+                    std::memcpy(p, &id, sizeof id);
+                } else {
+                    std::memcpy(p, o.data.constData(), std::size_t(o.data.size()));
+                }
+            }
+        }
+        const bool hasOutput = st.outMeta && st.outMeta->getCount(s) > 0;
+        if (st.flags & IStatement::FLAG_HAS_CURSOR) {
+            st.rs = stmt->openCursor(s, tra, meta, meta ? inBuf.data() : nullptr, st.outMeta, 0);
+        } else {
+            stmt->execute(s, tra, meta, meta ? inBuf.data() : nullptr, hasOutput ? st.outMeta : nullptr,
+                          hasOutput ? st.outBuf.data() : nullptr);
+            if (st.type == isc_info_sql_stmt_insert || st.type == isc_info_sql_stmt_update
+                || st.type == isc_info_sql_stmt_delete || st.type == isc_info_sql_stmt_exec_procedure)
+                st.affected = qint64(stmt->getAffectedRecords(s));
+            if (hasOutput) {
+                // RETURNING of an UPDATE/DELETE that touched nothing yields no row.
+                const bool dml = st.type == isc_info_sql_stmt_update || st.type == isc_info_sql_stmt_delete;
+                st.pendingRow = !(dml && st.affected == 0);
+            }
+        }
+    });
+}
+
+bool Statement::fetch()
+{
+    if (!d)
+        return false;
+    StatementImpl& st = *d;
+    if (st.pendingRow) {
+        st.pendingRow = false;
+        readRow(st);
+        st.onRow = true;
+        return true;
+    }
+    if (!st.rs) {
+        st.onRow = false;
+        return false;
+    }
+    const int rc = call([&](ThrowStatusWrapper* s) { return st.rs->fetchNext(s, st.outBuf.data()); });
+    if (rc != IStatus::RESULT_OK) {
+        st.closeCursor();
+        return false;
+    }
+    readRow(st);
+    st.onRow = true;
+    return true;
+}
+
+void Statement::close()
+{
+    if (d)
+        d->closeCursor();
+}
+
+bool Statement::isOpen() const
+{
+    return d && (d->rs || d->pendingRow);
+}
+
+int Statement::columnCount() const
+{
+    return d ? int(d->columns.size()) : 0;
+}
+
+const Column& Statement::column(int index) const
+{
+    if (!d || index < 0 || index >= d->columns.size())
+        throw Error(QStringLiteral("Coluna %1 inexistente").arg(index));
+    return d->columns[index];
+}
+
+const QList<Column>& Statement::columns() const
+{
+    static const QList<Column> none;
+    return d ? d->columns : none;
+}
+
+int Statement::columnIndex(const QString& name) const
+{
+    if (!d)
+        return -1;
+    for (int i = 0; i < d->columns.size(); ++i)
+        if (d->columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const Value& Statement::value(int index) const
+{
+    if (!d || !d->onRow)
+        throw Error(QStringLiteral("Não há linha corrente"));
+    if (index < 0 || std::size_t(index) >= d->current.size())
+        throw Error(QStringLiteral("Coluna %1 inexistente").arg(index));
+    return d->current[std::size_t(index)];
+}
+
+const Value& Statement::value(const QString& name) const
+{
+    const int i = columnIndex(name);
+    if (i < 0)
+        throw Error(QStringLiteral("Coluna \"%1\" inexistente").arg(name));
+    return value(i);
+}
+
+QList<Value> Statement::row() const
+{
+    if (!d || !d->onRow)
+        throw Error(QStringLiteral("Não há linha corrente"));
+    return QList<Value>(d->current.begin(), d->current.end());
+}
+
+qint64 Statement::rowsAffected() const
+{
+    return d ? d->affected : 0;
+}
+
+} // namespace fb
