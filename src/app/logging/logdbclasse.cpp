@@ -8,6 +8,9 @@
 #include "platform/fb/error.h"
 #include "platform/fb/statement.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSysInfo>
 
 namespace {
@@ -290,6 +293,20 @@ QString TLogDB::VersaoServidorFB() const
     utilitario._paramsConfig.User_Name =
         p.user.trimmed().isEmpty() && !p.isRemote() ? QStringLiteral("SYSDBA") : p.user.trimmed();
     utilitario._paramsConfig.Password = p.password;
+    // The audit log refreshes the context once per applied record; a server's version does not
+    // change while the program runs, so it is asked once per server and user.
+    static QMutex mutex;
+    static QHash<QString, QString> cache;
+    const QString chave = utilitario._paramsConfig.Server_Port_Database + QChar(1) + utilitario._paramsConfig.User_Name;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = cache.constFind(chave);
+        if (it != cache.constEnd())
+            return it.value();
+    }
     utilitario.setParamsConfig();
-    return utilitario.getVrsFD();
+    const QString versao = utilitario.getVrsFD();
+    QMutexLocker lock(&mutex);
+    cache.insert(chave, versao);
+    return versao;
 }

@@ -1,0 +1,132 @@
+#pragma once
+// Audit log of applied changes: one LOG_DB row per applied record of the audited tables (who
+// did what to which row of which table, the old and new values, which program at which
+// version). A database that logs by itself (trigger TLOG_CADCLI present) gets no rows from
+// here: the session context its triggers read is refreshed instead.
+//
+// The row is written in the transaction of the change itself, so a change that is rolled back
+// leaves no audit row behind and an audit row never exists without its change. Every value is
+// a bound parameter.
+//
+// The dataset layer calls GravaLogDB from its after-update-record hook with the applied row
+// (DeltaRegistro): table, update kind and the old and new values of its fields.
+#include "platform/fb/attachment.h"
+#include "platform/fb/transaction.h"
+#include "platform/fb/value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Field types as the formatter tells them apart.
+enum class TipoCampoLog {
+    Texto, Memo, Blob,
+    Float, Currency, FmtBCD,
+    SmallInt, Integer, LargeInt,
+    Data, Hora, DataHora,
+    Booleano,
+    Array,
+    Outro
+};
+
+// One field of an applied record. A value that is not assigned (std::nullopt) differs from a
+// NULL value: an inserted row has no old values, and a modification assigns only the changed
+// fields' new values.
+struct CampoDelta
+{
+    QString nome;
+    TipoCampoLog tipo = TipoCampoLog::Texto;
+    std::optional<fb::Value> velho;
+    std::optional<fb::Value> novo;
+};
+
+struct DeltaRegistro
+{
+    QList<CampoDelta> campos;
+    // Case-insensitive; nullptr when the record has no such field.
+    const CampoDelta* campo(const QString& nome) const;
+};
+
+// The provider's update kinds.
+enum : int { ukModify = 0, ukInsert = 1, ukDelete = 2 };
+
+// What the audit log takes from the main data module and the session.
+struct ContextoLog
+{
+    QString nomeUsuarioSessao; // the session user's display name (vZEVA_Usuario)
+    // Partition structure of the database (TCadCli.EstruturaDB) and the current partition.
+    std::function<bool()> estruturaDB;
+    std::function<int()> db;
+    // The partition condition (TCadCli.FiltraDB); empty when not set.
+    std::function<QString(const QString& alias, const QString& tpFiltro)> filtraDB;
+};
+
+class TdmLog
+{
+public:
+    TdmLog();
+    ~TdmLog();
+    TdmLog(const TdmLog&) = delete;
+    TdmLog& operator=(const TdmLog&) = delete;
+
+    // The program-wide instance (nullptr when none was created).
+    static TdmLog* instancia();
+
+    ContextoLog& contexto() { return m_contexto; }
+
+    // Writes the record's LOG_DB row in tr (or, when the database logs by triggers, refreshes
+    // the session context). conexao is the attachment tr runs on.
+    void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& cpf,
+                    const QString& tabela, int updateKind, const DeltaRegistro& delta);
+
+    // Whether the database logs by triggers (cached per database); when it does, starts the
+    // session context on that connection.
+    bool logPorTriggers(fb::Attachment& conexao, fb::Transaction& tr);
+
+    // The insert statement of the current database structure.
+    void logEstruturaDB();
+    QString sqlLog() const { return m_sqlLog; }
+    QStringList parametrosLog() const { return m_paramsLog; }
+
+    // The CPF to log for a user (NULL when none is known).
+    std::optional<QString> getUsuarioCPF(fb::Transaction& tr, const QString& usuario, const QString& cpf);
+    void setUsuarioCPF(fb::Transaction& tr, const QString& login, const QString& usuario, const QString& cpf);
+    QString usuarioAtivo() const { return vUsuarioAtivo; }
+    QString usuarioCPF() const { return vUsuarioCPF; }
+
+    QString FiltraDB(const QString& alias, const QString& tpFiltro) const;
+    static QString GetEnvVarValue(const QString& nome);
+    static QString VersaoExecutavel(const QString& prefixo);
+    // The browse statement of LOG_DB when none was set.
+    QString sqlPesquisa() const;
+
+    // Texts of the LOG column.
+    static QString FormataValorLog(TipoCampoLog tipo, const std::optional<fb::Value>& valor);
+    static QString TextoChave(int updateKind, const DeltaRegistro& delta, const QStringList& campos,
+                              const QString& rotuloVelho, const QString& rotuloNovo);
+    QStringList ListaCamposAlterados(fb::Transaction& tr, const QString& tabela, int updateKind,
+                                     const DeltaRegistro& delta);
+    static void ListaPermissoesModulos(const QString& rotulo, const QString& permissoes, QStringList& linhas);
+
+private:
+    QStringList camposChave(fb::Transaction& tr, const QString& sql, const QString& tabela);
+    bool estrutura() const;
+
+    ContextoLog m_contexto;
+    QString m_sqlLog;
+    QStringList m_paramsLog;
+    QString vUsuarioAtivo;
+    QString vUsuarioCPF;
+    QString vCamCnxDataBase;
+    bool vLogPorTriggers = false;
+    bool m_testouTriggers = false;
+};
+
+// What the providers' after-update events call: nothing happens when no TdmLog exists.
+void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& cpf,
+                const QString& tabela, int updateKind, const DeltaRegistro& delta);
+void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& tabela,
+                int updateKind, const DeltaRegistro& delta);
