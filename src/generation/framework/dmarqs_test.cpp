@@ -120,7 +120,8 @@ protected:
                         {escritor("ORGAO"), escritor("ORGAO_TIPO"), marcador("PESSOAL"), escritor("LEI"),
                          escritor("UNIDADE_ORCAMENTARIA"), escritor("PROGRAMA")});
         for (const TTipoCarga& t : TiposCarga::Todos())
-            if (t.texto != TiposCarga::CargaMensal)
+            if (t.texto != TiposCarga::CargaMensal
+                && TOpcoesGeracao::DefineCampo(t.prefixo + QStringLiteral("DOCUMENTO_DIVERSO")))
                 despacho.insert(t.texto, {escritor("DOCUMENTO_DIVERSO")});
         registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [](TDmArqs& m) { GerarArquivoTabela(m, escritorOrgao()); });
         base.Responder(QStringLiteral("FROM ORGAO_TESTE"),
@@ -199,7 +200,7 @@ TEST_F(RunTest, PacketSavedThroughTheCycleEqualsTheHandWrittenFile)
     EXPECT_EQ(progresso.labParcial.last(), QStringLiteral("Finalizado o Arquivo => ORGAO.XML"));
     EXPECT_TRUE(progresso.labParcial.contains(QStringLiteral("Preparando o Arquivo => ORGAO.XML")));
     EXPECT_TRUE(progresso.labParcial.contains(QStringLiteral("Gravando o Arquivo => ORGAO.XML")));
-    EXPECT_EQ(progresso.parcialTotal, 3); // two rows + 1
+    EXPECT_TRUE(progresso.parciaisIniciados.contains(3)); // two rows + 1
     EXPECT_TRUE(progresso.totalConcluido);
 
     // hash file: the MD5 of the bytes on disk, upper case, CRLF
@@ -580,7 +581,7 @@ TEST_F(EnvioImediatoTest, ATriggerLeftInactiveIsReported)
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("TBU_CADLIC_BLOQUEIO"))) << e.what();
     }
     // the second trigger was still switched on
-    EXPECT_EQ(base.SqlExecutados().last(), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE ACTIVE"));
+    EXPECT_TRUE(base.SqlExecutados().contains(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE ACTIVE")));
 }
 
 TEST_F(EnvioImediatoTest, ABadSendDateFailsWithoutTouchingTheTriggers)

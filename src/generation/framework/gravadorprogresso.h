@@ -20,6 +20,7 @@ public:
     QStringList labTotal, labParcial, labContaErros;
     QStringList sql;
     int parcialTotal = 0, parcialFeito = 0;
+    QList<int> parciaisIniciados; // every total the rows bar was given
     int totalFeito = 0;
     bool totalConcluido = false;
     int limpezas = 0;
@@ -49,6 +50,7 @@ public:
     {
         parcialTotal = total;
         parcialFeito = 0;
+        parciaisIniciados << total;
     }
     void ProgParcialAvancar() override { ++parcialFeito; }
     void ProgTotalAvancar() override { ++totalFeito; }
