@@ -1,0 +1,161 @@
+#include "app/dataset/fdconnection.h"
+
+#include "platform/fb/statement.h"
+
+namespace orvek::app {
+
+TFDConnection::TFDConnection(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TFDConnection::TFDConnection(fb::Attachment& external, QObject* parent)
+    : QObject(parent), m_external(&external)
+{
+}
+
+TFDConnection::~TFDConnection()
+{
+    try {
+        close();
+    } catch (...) {
+        // a failed commit at shutdown leaves the engine to roll back
+    }
+}
+
+bool TFDConnection::connected() const
+{
+    if (m_external)
+        return m_external->isAttached();
+    return m_own && m_own->isAttached();
+}
+
+void TFDConnection::open()
+{
+    if (connected())
+        return;
+    if (m_beforeConnect)
+        m_beforeConnect(*this);
+    m_auto.reset();
+    m_explicit.reset();
+    if (m_external) {
+        m_external->attach(m_params.database.isEmpty() ? m_external->params() : m_params);
+    } else {
+        m_own = std::make_unique<fb::Attachment>(m_params);
+    }
+    touch();
+}
+
+void TFDConnection::close()
+{
+    if (m_explicit && m_explicit->isActive()) {
+        m_explicit->commit();
+        Q_EMIT committed();
+    }
+    m_explicit.reset();
+    if (m_auto && m_auto->isActive())
+        m_auto->commit();
+    m_auto.reset();
+    if (m_own)
+        m_own->detach();
+    m_own.reset();
+}
+
+fb::Attachment& TFDConnection::attachment()
+{
+    if (!connected())
+        open();
+    return m_external ? *m_external : *m_own;
+}
+
+void TFDConnection::startTransaction()
+{
+    if (inTransaction())
+        return;
+    m_explicit = std::make_unique<fb::Transaction>(attachment());
+    touch();
+}
+
+bool TFDConnection::inTransaction() const
+{
+    return m_explicit && m_explicit->isActive();
+}
+
+void TFDConnection::commit()
+{
+    if (!inTransaction())
+        return;
+    m_explicit->commit();
+    m_explicit.reset();
+    Q_EMIT committed();
+}
+
+void TFDConnection::rollback()
+{
+    if (!inTransaction())
+        return;
+    try {
+        m_explicit->rollback();
+    } catch (...) {
+        m_explicit.reset();
+        Q_EMIT rolledBack();
+        throw;
+    }
+    m_explicit.reset();
+    Q_EMIT rolledBack();
+}
+
+fb::Transaction& TFDConnection::workTransaction()
+{
+    touch();
+    if (inTransaction())
+        return *m_explicit;
+    if (!m_auto || !m_auto->isActive() || !connected())
+        m_auto = std::make_unique<fb::Transaction>(attachment());
+    return *m_auto;
+}
+
+void TFDConnection::finishWork(bool ok)
+{
+    if (inTransaction() || !m_auto || !m_auto->isActive())
+        return;
+    if (ok) {
+        m_auto->commit();
+    } else {
+        try {
+            m_auto->rollback();
+        } catch (...) {
+        }
+    }
+}
+
+QStringList TFDConnection::primaryKey(const QString& table)
+{
+    const QString t = table.trimmed();
+    auto it = m_keys.constFind(t);
+    if (it != m_keys.constEnd())
+        return *it;
+    QStringList cols;
+    fb::Transaction& tr = workTransaction();
+    bool ok = false;
+    try {
+        fb::Statement st(tr, QStringLiteral(
+            "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+            "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+            "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+            "ORDER BY S.RDB$FIELD_POSITION"));
+        st.bind(0, fb::Value(t));
+        st.execute();
+        while (st.fetch())
+            cols << st.value(0).toString();
+        ok = true;
+    } catch (...) {
+        finishWork(false);
+        throw;
+    }
+    finishWork(ok);
+    m_keys.insert(t, cols);
+    return cols;
+}
+
+} // namespace orvek::app

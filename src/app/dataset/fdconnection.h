@@ -1,0 +1,76 @@
+#pragma once
+// The program's connection: a Firebird attachment with the defaults every form and data module
+// relies on.
+// - Connects on first use and again after the attachment was lost.
+// - Work outside an explicit transaction runs in an automatic read-committed transaction that
+//   is committed right after it (a query fetches all its rows at once, so no cursor stays open).
+// - An explicit transaction (startTransaction) is committed or rolled back by its caller; datasets
+//   that applied changes inside it hear of the outcome (committed / rolledBack) and merge or keep
+//   their pending rows.
+// - Closing commits an explicit transaction still open.
+// - lastActivity() is stamped by every open and every execution.
+#include "platform/fb/attachment.h"
+#include "platform/fb/transaction.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace orvek::app {
+
+class TFDConnection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TFDConnection(QObject* parent = nullptr);
+    // Over an attachment owned elsewhere (a connection of the main data module).
+    explicit TFDConnection(fb::Attachment& external, QObject* parent = nullptr);
+    ~TFDConnection() override;
+
+    fb::ConnectParams& params() { return m_params; }
+    // Runs right before each connect (may set params().database).
+    void setBeforeConnect(std::function<void(TFDConnection&)> handler) { m_beforeConnect = std::move(handler); }
+
+    void open();
+    void close();
+    bool connected() const;
+    fb::Attachment& attachment(); // connects when needed
+
+    // Explicit transaction
+    void startTransaction();
+    bool inTransaction() const;
+    void commit();
+    void rollback();
+
+    // The transaction for a unit of work: the explicit one when active, else the automatic one
+    // (started here). Call finishWork(ok) when the unit is done: it commits (ok) or rolls back
+    // the automatic transaction and leaves an explicit one alone.
+    fb::Transaction& workTransaction();
+    void finishWork(bool ok);
+
+    QDateTime lastActivity() const { return m_lastActivity; }
+    void touch() { m_lastActivity = QDateTime::currentDateTime(); }
+
+    // Primary-key columns of a table, as the database declares them (cached).
+    QStringList primaryKey(const QString& table);
+
+Q_SIGNALS:
+    void committed();
+    void rolledBack();
+
+private:
+    fb::ConnectParams m_params;
+    std::function<void(TFDConnection&)> m_beforeConnect;
+    std::unique_ptr<fb::Attachment> m_own;
+    fb::Attachment* m_external = nullptr;
+    std::unique_ptr<fb::Transaction> m_explicit;
+    std::unique_ptr<fb::Transaction> m_auto;
+    QHash<QString, QStringList> m_keys;
+    QDateTime m_lastActivity;
+};
+
+} // namespace orvek::app

@@ -1,0 +1,193 @@
+#include "app/dataset/fdquery.h"
+
+#include "app/dataset/datasetcontext.h"
+#include "app/dataset/fdconnection.h"
+#include "app/shared/erros.h"
+
+#include "platform/fb/transaction.h"
+
+namespace orvek::app {
+
+namespace {
+
+TFDConnection& need(TFDConnection* c)
+{
+    if (!c)
+        throw ErroBancoDados(QStringLiteral("A consulta não tem uma conexão com a base de dados."));
+    return *c;
+}
+
+bool isKeyName(const QString& upper) { return upper.startsWith(QLatin1String("PK_")); }
+
+} // namespace
+
+QList<DsField> fieldsFromColumns(const QList<fb::Column>& columns, TFDConnection* conn)
+{
+    const bool relaxed = DatasetContext::instance().keyFieldsRelaxed();
+    QHash<QString, QStringList> keys;
+    QList<DsField> out;
+    for (const fb::Column& c : columns) {
+        DsField f;
+        f.name = c.name;
+        f.origin = c.field;
+        f.relation = c.relation;
+        f.type = c.type;
+        f.scale = c.scale;
+        f.size = c.charLength;
+        f.subType = c.subType;
+        f.readOnly = c.field.isEmpty() || c.relation.isEmpty();
+        f.inUpdate = !f.readOnly;
+        f.inWhere = !f.readOnly;
+        f.required = !c.nullable && !f.readOnly;
+        if (conn && !c.relation.isEmpty() && !c.field.isEmpty()) {
+            if (!keys.contains(c.relation))
+                keys.insert(c.relation, conn->primaryKey(c.relation));
+            f.inKey = keys.value(c.relation).contains(c.field, Qt::CaseInsensitive);
+        }
+        const QString upper = f.name.toUpper();
+        if (relaxed) {
+            if (isKeyName(upper) || upper == QLatin1String("DB"))
+                f.required = false;
+            if (isKeyName(upper))
+                f.inKey = false;
+        }
+        out.append(f);
+    }
+    return out;
+}
+
+void TFDQuery::setSQL(const QString& sql)
+{
+    if (sql != m_sql)
+        close();
+    m_sql = sql;
+}
+
+QStringList TFDQuery::paramNames()
+{
+    TFDConnection& c = need(m_conn);
+    fb::Transaction& tr = c.workTransaction();
+    QStringList names;
+    try {
+        fb::Statement st(tr, m_sql);
+        names = st.paramNames();
+    } catch (...) {
+        c.finishWork(false);
+        throw;
+    }
+    c.finishWork(true);
+    return names;
+}
+
+void TFDQuery::bindAll(fb::Statement& st)
+{
+    for (const QString& n : st.paramNames())
+        st.bind(n, m_params.value(n.toUpper()));
+}
+
+void TFDQuery::open()
+{
+    TFDConnection& c = need(m_conn);
+    close();
+    fb::Transaction& tr = c.workTransaction();
+    QList<fb::Column> columns;
+    QList<QList<fb::Value>> rows;
+    try {
+        fb::Statement st(tr, m_sql);
+        if (beforeExecute)
+            beforeExecute(*this, st.paramNames());
+        bindAll(st);
+        st.execute();
+        while (st.fetch())
+            rows.append(st.row());
+        columns = st.columns();
+    } catch (...) {
+        c.finishWork(false);
+        throw;
+    }
+    c.finishWork(true);
+    m_fields = fieldsFromColumns(columns, &c);
+    m_rows = std::move(rows);
+    m_active = true;
+    m_cur = 0;
+}
+
+void TFDQuery::close()
+{
+    m_active = false;
+    m_rows.clear();
+    m_fields.clear();
+    m_cur = 0;
+}
+
+int TFDQuery::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const fb::Value& TFDQuery::value(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw ErroBancoDados(QStringLiteral("Campo \"%1\" não encontrado na consulta.").arg(name));
+    if (eof())
+        throw ErroBancoDados(QStringLiteral("A consulta não está posicionada em um registro."));
+    return m_rows.at(m_cur).at(i);
+}
+
+qint64 TFDQuery::execSQL()
+{
+    TFDConnection& c = need(m_conn);
+    fb::Transaction& tr = c.workTransaction();
+    qint64 n = 0;
+    try {
+        fb::Statement st(tr, m_sql);
+        if (beforeExecute)
+            beforeExecute(*this, st.paramNames());
+        bindAll(st);
+        st.execute();
+        n = st.rowsAffected();
+    } catch (...) {
+        c.finishWork(false);
+        throw;
+    }
+    c.finishWork(true);
+    return n;
+}
+
+qint64 TFDQuery::execSQL(const QString& sql)
+{
+    setSQL(sql);
+    return execSQL();
+}
+
+qint64 TFDQuery::execSQL(const QString& sql, const QList<fb::Value>& values)
+{
+    setSQL(sql);
+    TFDConnection& c = need(m_conn);
+    fb::Transaction& tr = c.workTransaction();
+    qint64 n = 0;
+    try {
+        fb::Statement st(tr, m_sql);
+        const QStringList names = st.paramNames();
+        if (!names.isEmpty()) {
+            for (int i = 0; i < names.size() && i < values.size(); ++i)
+                st.bind(names.at(i), values.at(i));
+        } else {
+            for (int i = 0; i < st.paramCount() && i < values.size(); ++i)
+                st.bind(i, values.at(i));
+        }
+        st.execute();
+        n = st.rowsAffected();
+    } catch (...) {
+        c.finishWork(false);
+        throw;
+    }
+    c.finishWork(true);
+    return n;
+}
+
+} // namespace orvek::app
