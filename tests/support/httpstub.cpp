@@ -1,5 +1,7 @@
 #include "httpstub.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -449,6 +451,20 @@ QList<HttpStubRequest> HttpStub::requestsTo(const QByteArray& method, const QStr
         if (r.method == method && r.path == path)
             found.append(r);
     return found;
+}
+
+bool HttpStub::waitForCount(int n, int timeoutMs)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (m_requests.size() < n) {
+        if (relogio.elapsed() >= timeoutMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }
 
 HttpStubResponse HttpStub::answer(const HttpStubRequest& request)

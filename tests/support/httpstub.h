@@ -101,6 +101,9 @@ public:
     const QList<HttpStubRequest>& requests() const { return m_requests; }
     QList<HttpStubRequest> requestsTo(const QByteArray& method, const QString& path) const;
     int count() const { return m_requests.size(); }
+    // Runs this thread's event loop until at least n requests have arrived (for clients that
+    // send from other threads or in the background); false when the time runs out first.
+    bool waitForCount(int n, int timeoutMs = 5000);
     void clearLog() { m_requests.clear(); }
 
 private:

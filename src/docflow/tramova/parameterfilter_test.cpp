@@ -41,6 +41,8 @@ struct CasoFiltro
     QStringList ignorar = {};
 };
 
+void PrintTo(const CasoFiltro& caso, std::ostream* os) { *os << caso.nome; }
+
 class FiltrosParaParametros : public ::testing::TestWithParam<CasoFiltro>
 {};
 

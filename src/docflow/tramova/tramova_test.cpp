@@ -4,10 +4,12 @@
 
 #include "support/httpstub.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,38 @@ TEST_F(TramovaTest, LoginRecusadoNaoMexeNosTokens)
     stub.on("GET", "/api/auth/login", HttpStubResponse::raw(200, "<html>login</html>", "text/html"));
     EXPECT_THROW(tramova->Login("maria", "s", "ZEVA"), ETramova);
     EXPECT_EQ(TTramovaConfig::GetInstance().AccessToken(), QStringLiteral("Bearer tok"));
+}
+
+TEST_F(TramovaTest, LoginNumaThreadDeFundo)
+{
+    // the automatic login runs off the user-interface thread while that thread keeps serving
+    stub.on("POST", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"bearer", "k"}}));
+    stub.on("GET", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"access", "fundo"}, {"refresh", "r"}}).withDelay(50));
+    QString erro;
+    QThread* t = QThread::create([&erro] {
+        try {
+            TTramova::New()->Login("maria", "s", "ZEVA");
+        } catch (const ETramova& e) {
+            erro = e.mensagem();
+        }
+    });
+    QEventLoop loop;
+    QObject::connect(t, &QThread::finished, &loop, &QEventLoop::quit);
+    t->start();
+    loop.exec();
+    delete t;
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(TTramovaConfig::GetInstance().AccessToken(), QStringLiteral("Bearer fundo"));
+}
+
+TEST_F(TramovaTest, NomeDoServidorQueNaoResolveNaoDerrubaOContador)
+{
+    TTramovaConfig::GetInstance().setTramovaApiUrl(QStringLiteral("http://servidor-tramova.invalid/"));
+    EXPECT_EQ(tramova->GetQuantidadeNaoLidos(), 0);
+    EXPECT_FALSE(tramova->PodeEncaminhar("1"));
+    // other transport failures reach the caller
+    TTramovaConfig::GetInstance().setTramovaApiUrl(QStringLiteral("http://127.0.0.1:1/"));
+    EXPECT_THROW(tramova->GetQuantidadeNaoLidos(), ETramovaTransporte);
 }
 
 TEST_F(TramovaTest, GerarChaveRecusada)
