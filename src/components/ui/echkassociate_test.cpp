@@ -1,6 +1,7 @@
 #include "components/echkcnpj.h"
 #include "components/echkcpf.h"
 #include "components/ui/echkassociate.h"
+#include "components/qstringprint_test.h"
 #include "components/ui/evbeep.h"
 
 #include <QLineEdit>

@@ -13,6 +13,19 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Types text, "\b" as Backspace and non-ASCII characters as plain key events.
+inline void evTypeInto(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == u'\b')
+            QTest::keyClick(w, Qt::Key_Backspace);
+        else if (c.unicode() < 0x80)
+            QTest::keyClicks(w, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 class EvWidgetTest : public ::testing::Test
 {
 protected:
