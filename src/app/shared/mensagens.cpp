@@ -81,6 +81,11 @@ MessagePresenter* presenter()
     return g_presenter ? g_presenter : &g_logPresenter;
 }
 
+bool presenterInstalado()
+{
+    return g_presenter != nullptr;
+}
+
 MsgResultado Apresenta(const Mensagem& mensagem)
 {
     return presenter()->apresenta(mensagem);

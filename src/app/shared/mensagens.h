@@ -95,6 +95,8 @@ public:
 // button, OK, or the first button). Returns the previous one.
 MessagePresenter* setPresenter(MessagePresenter* presenter);
 MessagePresenter* presenter();
+// Whether a presenter other than the fallback is installed.
+bool presenterInstalado();
 
 // Hands a fully described message to the installed presenter.
 MsgResultado Apresenta(const Mensagem& mensagem);

@@ -1,0 +1,407 @@
+#include "app/shared/excecao.h"
+
+#include "app/shared/erros.h"
+#include "app/shared/mensagens_recorder.h"
+#include "support/fbtestdb.h"
+#include "platform/fb/error.h"
+#include "platform/fb/statement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+InfoExcecao infoDe(auto&& excecao)
+{
+    return ClassificaExcecao(std::make_exception_ptr(excecao));
+}
+
+// --- the database-message table --------------------------------------------------
+
+struct CasoBanco {
+    const char* mensagem;
+    QString esperado; // "" = nothing shown
+    QString titulo = "Atenção";
+    MsgTipo tipo = MsgTipo::Informacao;
+};
+
+TEST(MensagemBancoDados, TabelaDeMensagens)
+{
+    const CasoBanco casos[] = {
+        {"CdsCliente: Field 'NOME' not found",
+         "O Campo \"NOME\" não foi encontrado na tabela CdsCliente!! \rAtualize a estrutura dos arquivos!!!\r"
+         "Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!\r\r"
+         "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"TABDEF\" pelo "
+         "\"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site.",
+         "ERRO DE ESTRUTURA"},
+        // no apostrophe after the name: the rest of the text, never past its end
+        {"Cds: Field 'NOME not found", QString(), "ERRO DE ESTRUTURA"},
+        {"Key violation", "Não foi possível inserir este Registro. Violação de Chave!!", "Atenção", MsgTipo::Aviso},
+        {"Key violation on table X", "Violação de chave primária! Código já existe! Verifique! \rKey violation on table X"},
+        {"Master has detail records. Cannot delete or modify.",
+         "Não é possivel deletar este registro.\rEstá sendo utilizado em outro(s) cadastro(s).\r\rVerifique e tente novamente..."},
+        {"'31/02/2025' is not a valid date", "Data inválida, favor redigitá-la."},
+        {"Field 'NOME' must have a value", "O Campo 'NOME' deve ser preenchido!!"},
+        {"Record/Key deleted", "Este registro foi excluído por outro usuário!!"},
+        {"Record/Key deleted.", "Record/Key deleted."}, // "equals" rows compare the whole text
+        {"Cannot perform this operation on a closed dataset", "Um Arquivo utilizado por esta janela não está Aberto!!"},
+        {"Table does not exist. File: ZOVEV_X.DB", "O Arquivo não existe. -> ZOVEV_X.DB"},
+        {"CdsLei: Dataset not in edit or insert mode", "O Arquivo não está em modo edição ou inserção!!"},
+        {"Cannot perform this operation on an empty dataset", "Operação inválida em uma tabela vazia!!"},
+        {"'1,2,3' is not a valid floating point value", "Número inválido favor redigitá-lo!"},
+        {"150 is not a valid value for field 'PercConsumo'. The allowed range is 0 to 100",
+         "O Valor Informado de: <150%> é Inválido!!  O Valor do Campo  <Percentual de Consumo>  deve estar entre  <0>  e  <100%>"},
+        {"Unable to complete network request to host \"srv\"",
+         "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\""},
+        {"qualquer outra coisa", "qualquer outra coisa"},
+        {"", QString()},
+    };
+    for (const CasoBanco& c : casos) {
+        const auto r = MensagemBancoDados(c.mensagem);
+        if (c.esperado.isEmpty() && c.titulo != "ERRO DE ESTRUTURA") {
+            EXPECT_FALSE(r.has_value()) << c.mensagem;
+            continue;
+        }
+        ASSERT_TRUE(r.has_value()) << c.mensagem;
+        if (!c.esperado.isEmpty())
+            EXPECT_EQ(r->texto, c.esperado) << c.mensagem;
+        EXPECT_EQ(r->titulo, c.titulo) << c.mensagem;
+        EXPECT_EQ(r->tipo, c.tipo) << c.mensagem;
+    }
+    EXPECT_TRUE(MensagemBancoDados("Cds: Field 'NOME not found")->texto.startsWith("O Campo \"NOME not found\""));
+}
+
+TEST(MensagemGeral, NomesDeTabelaECampoDaMensagemDoBanco)
+{
+    const QString tabela = MensagemGeral("Dynamic SQL Error\nSQL error code = -204\nTable unknown\nZOVEV_LEI\nAt line 1, column 15").texto;
+    EXPECT_TRUE(tabela.startsWith("A Tabela \"ZOVEV_LEI\" não foi encontrada no banco de dados !! \r")) << tabela.toStdString();
+    EXPECT_TRUE(MensagemGeral("Table unknown ZOVEV_X").texto.startsWith("A Tabela \"ZOVEV_X\"")); // no line feed: the rest
+    EXPECT_EQ(MensagemGeral("Table unknown ZOVEV_X").titulo, "ERRO DE ESTRUTURA");
+
+    const QString campo = MensagemGeral("Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nNOMEX\nAt line 1, column 8").texto;
+    EXPECT_TRUE(campo.startsWith("O Campo \"NOMEX\" não foi encontrado na tabela !! \r")) << campo.toStdString();
+
+    bool conexao = false;
+    EXPECT_EQ(MensagemGeral("unable to complete network request", &conexao).texto,
+              "FALHA DE CONEXÃO. TENTE NOVAMENTE!!unable to complete network request");
+    EXPECT_TRUE(conexao);
+    EXPECT_EQ(MensagemGeral("disco cheio").texto, "O seguinte erro ocorreu...\rErro:disco cheio");
+}
+
+TEST(MensagemErroInterbase, CodigosDaTabela)
+{
+    EXPECT_EQ(MensagemErroInterbase(335544665, "m"), "Chave Primária já existente. Regitro não pode ser duplicado");
+    EXPECT_EQ(MensagemErroInterbase(335544517, "EX_X"), "Exceção encontrata no banco de dados. EX_X");
+    EXPECT_EQ(MensagemErroInterbase(335544402, "m"), "Internal ERROR. m");
+    EXPECT_FALSE(MensagemErroInterbase(335544569, "m").has_value());
+}
+
+// --- the handler's decision ---------------------------------------------------------
+
+TEST(DecideExcecao, ConversaoEOutras)
+{
+    auto d = DecideExcecao(infoDe(ErroConversao("'ab' não é um valor inteiro válido")));
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_EQ(d.caixas[0].texto, "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
+                                 "permitida! O seguinte Erro Ocorreu:'ab' não é um valor inteiro válido");
+    EXPECT_FALSE(d.falhaConexao);
+
+    d = DecideExcecao(infoDe(std::runtime_error("arquivo em uso")));
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_EQ(d.caixas[0].texto, "O seguinte erro ocorreu...\rErro:arquivo em uso");
+
+    d = DecideExcecao(infoDe(ErroBancoDados("")));
+    EXPECT_TRUE(d.caixas.isEmpty()); // an empty database message shows nothing
+
+    d = DecideExcecao(infoDe(ErroBancoDados("CdsLei: Dataset not in edit or insert mode")));
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_EQ(d.caixas[0].texto, "O Arquivo não está em modo edição ou inserção!!");
+}
+
+TEST(DecideExcecao, ErroFirebirdPorCodigo)
+{
+    // a code the table does not list falls to the general table
+    auto d = DecideExcecao(infoDe(fb::Error({335544569, 335544436, 335544578}, -206,
+                                            "Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nNOMEX")));
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_TRUE(d.caixas[0].texto.startsWith("O Campo \"NOMEX\""));
+    EXPECT_EQ(d.caixas[0].titulo, "ERRO DE ESTRUTURA");
+
+    // the first listed code of the status answers (update conflict after lock conflict)
+    d = DecideExcecao(infoDe(fb::Error({fb::isc::lock_conflict, fb::isc::deadlock, fb::isc::update_conflict}, -913,
+                                       "lock conflict on no wait transaction\ndeadlock\nupdate conflicts with concurrent update")));
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_EQ(d.caixas[0].texto, "A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo "
+                                 "atualizado por outro Usuário");
+}
+
+// --- save errors --------------------------------------------------------------------
+
+TEST(ErroGravacao, CadaTesteQueCasaMostraSuaCaixa)
+{
+    LimpaConsultaGravacao();
+    struct {
+        QString mensagem;
+        QStringList inicios; // each box's start, in order
+    } casos[] = {
+        {"deadlock\nupdate conflicts with concurrent update",
+         {"Ocorreram Problemas com conflito de transação! \r\rTente novamente!"}},
+        {"violation of FOREIGN KEY constraint \"FK_LEI_TIPO\" on table \"ZOVEV_LEI\"",
+         {"Atenção!!! \r\rExistem Registros que dependem do Registro que você está tentando alterar ou excluir...\r"
+          "A Operação será cancelada.\r\r Erro de chave estrangeira:\nFK_LEI_TIPO\""}},
+        {"FK_A violates PK_B",
+         {"Atenção!!! \r\rExistem Registros", "Atenção!!! \r\rViolação de Chave Primária! Registro já Existe...\r\r"
+                                              "A Operação será cancelada.\rFK_A VIOLATES PK_B"}},
+        {"attempt to store duplicate value in unique index \"IX\"", {"Atenção!!! \r\rViolação de Chave Primária!"}},
+        {"Field 'X' must have a value", {"Atenção!!! \r\rCampo de Preenchimento Obrigatório!!!\r\rFavor Informar um Valor"}},
+        {"Column unknown\nNOMEX", {"Atenção!!! \r\rCampo não encontrado na Tabela do Banco de Dados"}},
+        {"exception VALOR_MENOR_ANULADO \"Valor menor que o anulado\" at trigger",
+         {"Atenção!!! \r\rErro de checagem! Com essa alteração o valor poderá ficar negativo devido já existir uma "
+          "anulação! \rA Operação será cancelada.\r\r Checagem:\nVALOR_MENOR_ANULADO \""}},
+        {"algo desconhecido", {"Ocorreram Problemas...\ralgo desconhecido"}},
+        // the block check cannot read the database: not handled, the general text applies
+        {"Operação não permitida, banco de dados bloqueado!", {"Ocorreram Problemas...\rOperação não permitida"}},
+    };
+    for (const auto& c : casos) {
+        const QList<CaixaErro> caixas = DecideErroGravacao(c.mensagem);
+        ASSERT_EQ(caixas.size(), c.inicios.size()) << c.mensagem.toStdString();
+        for (int i = 0; i < caixas.size(); ++i)
+            EXPECT_TRUE(caixas[i].texto.startsWith(c.inicios[i]))
+                << c.mensagem.toStdString() << " -> " << caixas[i].texto.toStdString();
+    }
+    // deadlock is captioned "Atenção" with the warning icon; the others "Erro", without owner
+    EXPECT_EQ(DecideErroGravacao("deadlock")[0], (CaixaErro{DecideErroGravacao("deadlock")[0].texto, "Atenção", MsgTipo::Aviso, false}));
+    const CaixaErro fk = DecideErroGravacao("FK_X")[0];
+    EXPECT_EQ(fk.titulo, "Erro");
+    EXPECT_EQ(fk.tipo, MsgTipo::Erro);
+    EXPECT_TRUE(fk.semDono);
+}
+
+TEST(ErroGravacao, BancoBloqueadoLeOBloqueio)
+{
+    ConsultaGravacao consulta;
+    consulta.bloqueioBanco = [] { return QStringList{"S", "JOAO", "Fechamento do mês"}; };
+    DefineConsultaGravacao(consulta);
+    auto caixas = DecideErroGravacao("FALHA CATASTRÓFICA no banco");
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas[0].texto, "Atenção!!! \r\rOperação não permitida, banco de dados bloqueado para manutenção!\r\r"
+                               "A Operação será cancelada.\r\rUsuário responsável pelo bloqueio: JOAO\r"
+                               "Mensagem do usuário: Fechamento do mês\r\rErro:FALHA CATASTRÓFICA no banco");
+    consulta.bloqueioBanco = [] { return QStringList{"N", "", ""}; };
+    DefineConsultaGravacao(consulta);
+    caixas = DecideErroGravacao("falha catastrófica");
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas[0].texto, "falha catastrófica");
+    LimpaConsultaGravacao();
+}
+
+TEST(ErroGravacao, ChaveUnicaDeDetalhamentoDosDescontos)
+{
+    const QString m = "violation of PRIMARY or UNIQUE KEY constraint \"UNQ1_DESCON_DETALHE\" on table "
+                      "\"PAG_RECEIT_DESCON_DETALHE\" (CODIGO_DESCSUB, CODIGO_SUBORD)";
+    ConsultaGravacao consulta;
+    QString detalhe = "N";
+    consulta.parametroConfig = [&](const QString&, const QString& p) { return p == "RECEITA_DETALHE" ? detalhe : QString("S"); };
+    DefineConsultaGravacao(consulta);
+    auto caixas = DecideErroGravacao(m);
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_TRUE(caixas[0].texto.startsWith("Violação de Chave Única de Detalhamento ao inserir descontos de pagamento!"));
+    EXPECT_TRUE(caixas[0].texto.endsWith("Descrição do problema: \r" + m));
+    EXPECT_EQ(caixas[0].tipo, MsgTipo::Aviso);
+
+    detalhe = "S"; // not controlled by the revenue detail: only the general text
+    caixas = DecideErroGravacao(m);
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_TRUE(caixas[0].texto.startsWith("Ocorreram Problemas...\r"));
+
+    consulta.parametroConfig = [](const QString&, const QString&) -> QString { throw std::runtime_error("sem banco"); };
+    DefineConsultaGravacao(consulta);
+    caixas = DecideErroGravacao(m);
+    ASSERT_EQ(caixas.size(), 1); // the failed read is silent
+    EXPECT_TRUE(caixas[0].texto.startsWith("Ocorreram Problemas...\r"));
+    LimpaConsultaGravacao();
+}
+
+TEST(ErroGravacao, TrataErroGravacaoMostraERetornaVerdadeiro)
+{
+    MensagemRecorder rec;
+    EXPECT_TRUE(TrataErroGravacao("FK_A violates PK_B"));
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_EQ(rec.at(0).titulo, "Erro");
+    EXPECT_TRUE(rec.at(0).semDono);
+}
+
+TEST(ExtraiAteAspas, AteAAspaOuAoFim)
+{
+    EXPECT_EQ(ExtraiAteAspas(3, "abFK_X\" resto"), "\nFK_X\"");
+    EXPECT_EQ(ExtraiAteAspas(3, "abFK_X sem aspa"), "\nFK_X sem aspa");
+    EXPECT_EQ(ExtraiAteAspas(50, "curto"), "\n");
+}
+
+TEST(ParametrosMascarados, UsuarioESenhaNuncaAparecem)
+{
+    const QString t = ParametrosMascarados({"Database=srv:/dados/ZEVA2026.FDB", "User_Name=ZEVA", "Password=s3nh@",
+                                            "Obs=ZEVA usa s3nh@"},
+                                           "ZEVA", "s3nh@");
+    EXPECT_FALSE(t.contains("s3nh@"));
+    // every occurrence of the login goes, even inside the path
+    EXPECT_TRUE(t.contains("Database=srv:/dados/***********2026.FDB"));
+    EXPECT_TRUE(t.contains("User_Name=***********"));
+    EXPECT_TRUE(t.contains("Password=***********"));
+    EXPECT_FALSE(ParametrosMascarados({"Password=outra"}, "u", "p").contains("outra"));
+}
+
+// --- real errors from a database --------------------------------------------------------
+
+class ErrosDoBanco : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fbtest::TempDatabaseOptions opcoes;
+        opcoes.applySchema = false;
+        m_db = std::make_unique<fbtest::TempDatabase>(opcoes);
+        m_att = std::make_unique<fb::Attachment>(m_db->params());
+        fb::Transaction tr(*m_att);
+        tr.execute("CREATE TABLE TIPO (CODIGO INTEGER NOT NULL, CONSTRAINT PK_TIPO PRIMARY KEY (CODIGO))");
+        tr.execute("CREATE TABLE LEI (CODIGO INTEGER NOT NULL, TIPO INTEGER, NUMERO VARCHAR(10),"
+                   " CONSTRAINT PK_LEI PRIMARY KEY (CODIGO),"
+                   " CONSTRAINT FK_LEI_TIPO FOREIGN KEY (TIPO) REFERENCES TIPO (CODIGO))");
+        tr.commit();
+        fb::Transaction dados(*m_att);
+        dados.execute("INSERT INTO TIPO VALUES (1)");
+        dados.execute("INSERT INTO LEI VALUES (1, 1, '10/2025')");
+        dados.commit();
+    }
+
+    // Runs the statement and hands back what it raised.
+    std::exception_ptr falha(const QString& sql)
+    {
+        try {
+            fb::Transaction tr(*m_att);
+            tr.execute(sql);
+            tr.commit();
+        } catch (...) {
+            return std::current_exception();
+        }
+        ADD_FAILURE() << "no error from " << sql.toStdString();
+        return nullptr;
+    }
+
+    QString mensagem(std::exception_ptr e) { return ClassificaExcecao(e).mensagem; }
+
+    std::unique_ptr<fbtest::TempDatabase> m_db;
+    std::unique_ptr<fb::Attachment> m_att;
+};
+
+TEST_F(ErrosDoBanco, ChavePrimariaDuplicada)
+{
+    const auto e = falha("INSERT INTO LEI VALUES (1, 1, '11/2025')");
+    const InfoExcecao info = ClassificaExcecao(e);
+    EXPECT_EQ(info.classe, InfoExcecao::Classe::Firebird);
+    const DecisaoExcecao d = DecideExcecao(info);
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_EQ(d.caixas[0].texto, "Chave Primária já existente. Regitro não pode ser duplicado");
+    EXPECT_EQ(d.caixas[0].titulo, "Atenção");
+    EXPECT_FALSE(d.falhaConexao);
+
+    const QList<CaixaErro> gravacao = DecideErroGravacao(info.mensagem);
+    ASSERT_EQ(gravacao.size(), 1) << info.mensagem.toStdString();
+    EXPECT_TRUE(gravacao[0].texto.startsWith("Atenção!!! \r\rViolação de Chave Primária! Registro já Existe..."));
+    EXPECT_TRUE(gravacao[0].texto.contains("PK_LEI"));
+}
+
+TEST_F(ErrosDoBanco, ChaveEstrangeira)
+{
+    for (const char* sql : {"DELETE FROM TIPO WHERE CODIGO = 1", "INSERT INTO LEI VALUES (2, 99, '12/2025')"}) {
+        const InfoExcecao info = ClassificaExcecao(falha(sql));
+        const DecisaoExcecao d = DecideExcecao(info);
+        ASSERT_EQ(d.caixas.size(), 1) << sql;
+        EXPECT_EQ(d.caixas[0].texto, "Este registro não pode ser excluído porque\rExistem outros que dependem dele e que "
+                                     "não foram excluídos");
+        const QList<CaixaErro> gravacao = DecideErroGravacao(info.mensagem);
+        ASSERT_EQ(gravacao.size(), 1) << info.mensagem.toStdString();
+        EXPECT_TRUE(gravacao[0].texto.endsWith(" Erro de chave estrangeira:\nFK_LEI_TIPO\"")) << gravacao[0].texto.toStdString();
+    }
+}
+
+TEST_F(ErrosDoBanco, TabelaEColunaDesconhecidas)
+{
+    auto d = DecideExcecao(ClassificaExcecao(falha("SELECT * FROM ZOVEV_NAO_EXISTE")));
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_TRUE(d.caixas[0].texto.startsWith("A Tabela \"ZOVEV_NAO_EXISTE\" não foi encontrada")) << d.caixas[0].texto.toStdString();
+    EXPECT_EQ(d.caixas[0].titulo, "ERRO DE ESTRUTURA");
+
+    d = DecideExcecao(ClassificaExcecao(falha("SELECT NOMEX FROM LEI")));
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_TRUE(d.caixas[0].texto.startsWith("O Campo \"NOMEX\" não foi encontrado na tabela")) << d.caixas[0].texto.toStdString();
+}
+
+// The main connection is cut from the server side (as an administrator or a
+// restart would); the next statement fails, the handler reports the failure with
+// the parameters masked and reattaches, and the connection works again.
+TEST_F(ErrosDoBanco, ConexaoPerdidaMostraParametrosEReconecta)
+{
+    fb::ConnectParams params = m_db->params();
+    auto principal = std::make_unique<fb::Attachment>(params);
+    {
+        fb::Transaction tr(*m_att);
+        tr.execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+        tr.commit();
+    }
+    std::exception_ptr e;
+    try {
+        fb::Transaction tr(*principal);
+        tr.queryValue("SELECT COUNT(*) FROM LEI");
+    } catch (...) {
+        e = std::current_exception();
+    }
+    ASSERT_TRUE(e);
+    const InfoExcecao info = ClassificaExcecao(e);
+    EXPECT_TRUE(info.conexaoPerdida) << info.mensagem.toStdString();
+
+    int reaberturas = 0;
+    ConexaoPrincipalInfo conexao;
+    conexao.parametros = [&] {
+        return QStringList{"Database=" + params.database, "User_Name=" + params.user, "Password=" + params.password};
+    };
+    conexao.usuario = [&] { return params.user; };
+    conexao.senha = [&] { return params.password; };
+    conexao.reabre = [&] {
+        ++reaberturas;
+        principal = std::make_unique<fb::Attachment>(params);
+    };
+    DefineConexaoPrincipalExcecao(conexao);
+    MensagemRecorder rec;
+    TrataExcecao(e);
+    LimpaConexaoPrincipalExcecao();
+
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_TRUE(rec.at(0).texto.startsWith("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
+    EXPECT_TRUE(rec.at(1).texto.contains("Database=" + params.database));
+    EXPECT_TRUE(rec.at(1).texto.contains("Password=***********"));
+    if (!params.password.isEmpty())
+        EXPECT_FALSE(rec.at(1).texto.contains(params.password));
+    EXPECT_EQ(reaberturas, 1);
+    fb::Transaction tr(*principal);
+    EXPECT_EQ(tr.queryValue("SELECT COUNT(*) FROM LEI").toInt(), 1);
+}
+
+TEST(TrataExcecao, ReaberturaQueFalhaNaoRepeteNemEncerra)
+{
+    ConexaoPrincipalInfo conexao;
+    int tentativas = 0;
+    conexao.reabre = [&] {
+        ++tentativas;
+        throw fb::Error({fb::isc::network_error}, -902, "Unable to complete network request to host \"srv\"");
+    };
+    DefineConexaoPrincipalExcecao(conexao);
+    MensagemRecorder rec;
+    EXPECT_NO_THROW(TrataExcecao(std::make_exception_ptr(
+        fb::Error({fb::isc::net_read_err}, -902, "Error reading data from the connection."))));
+    LimpaConexaoPrincipalExcecao();
+    EXPECT_EQ(tentativas, 1);
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_EQ(rec.at(0).texto, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Error reading data from the connection.");
+    EXPECT_EQ(rec.at(1).texto, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\"");
+}
+
+} // namespace
