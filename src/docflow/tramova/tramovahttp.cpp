@@ -55,6 +55,12 @@ QString TTramovaHttp::enderecoParaMensagem(const QUrl& url)
 
 TTramovaHttpResposta TTramovaHttp::executar(const TTramovaHttpPedido& original)
 {
+    const QString esquemaOriginal = original.url.scheme().toLower();
+    if (original.url.isRelative() || original.url.host().isEmpty()
+        || (esquemaOriginal != QLatin1String("http") && esquemaOriginal != QLatin1String("https")))
+        throw ETramovaTransporte(ETramovaTransporte::Causa::Outra,
+                                 QStringLiteral("Endereço do serviço inválido ou não configurado: \"%1\".")
+                                     .arg(enderecoParaMensagem(original.url)));
     TTramovaHttpPedido pedido = original;
     for (int saltos = 0;; ++saltos) {
         TTramovaHttpResposta resposta = enviarUmaVez(pedido);
@@ -62,7 +68,7 @@ TTramovaHttpResposta TTramovaHttp::executar(const TTramovaHttpPedido& original)
             return resposta;
         // (the Location header is read by enviarUmaVez into resposta.url)
         const QUrl destino = resposta.url;
-        if (!destino.isValid() || destino == pedido.url)
+        if (!destino.isValid())
             return resposta;
         if (saltos >= kMaxRedirecionamentos)
             throw ETramovaTransporte(ETramovaTransporte::Causa::Redirecionamento,

@@ -210,6 +210,21 @@ TEST_F(TramovaRequestTest, TempoEsgotadoEFalhaDeTransporte)
         EXPECT_FALSE(e.mensagem().contains(QStringLiteral("velho"))); // no token in messages
     }
 
+    // no address configured
+    TTramovaConfig::GetInstance().setTramovaApiUrl(QString());
+    try {
+        requisicao("api/x")->Get();
+        FAIL() << "sem exceção";
+    } catch (const ETramovaTransporte& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Endereço do serviço inválido ou não configurado: \"/api/x\"."));
+    }
+    TTramovaConfig::GetInstance().setTramovaApiUrl(stub.baseUrl());
+
+    // a redirect to itself ends after a bounded number of hops
+    stub.on("GET", "/api/volta", HttpStubResponse::redirect(302, "/api/volta"));
+    EXPECT_THROW(requisicao("api/volta")->Get(), ETramovaTransporte);
+    EXPECT_EQ(stub.requestsTo("GET", "/api/volta").size(), 11);
+
     // the connection drops without an answer
     stub.on("GET", "/api/cai", [](const HttpStubRequest&) {
         HttpStubResponse r;
