@@ -1,0 +1,193 @@
+#include "generation/geracaolinhacomando.h"
+
+#include "generation/dmgeracaofactory.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/tipocarga.h"
+#include "platform/fb/attachment.h"
+
+#include <QDir>
+#include <QHash>
+#include <QObject>
+#include <QTextStream>
+
+#include <exception>
+
+namespace {
+
+struct Argumentos {
+    QHash<QString, QString> valores;
+    QStringList opcoes;
+    QStringList arquivos;
+    bool todos = false;
+};
+
+bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
+{
+    static const QStringList comValor = {"--banco", "--usuario", "--ano", "--tipo", "--entidade", "--mes", "--dia",
+                                         "--saida", "--log", "--dtemp", "--situacoes", "--particao"};
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--todos")) {
+            a.todos = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            erro = QStringLiteral("Falta o valor de %1.").arg(arg);
+            return false;
+        }
+        if (arg == QLatin1String("--opcao"))
+            a.opcoes << args.at(++i);
+        else if (arg == QLatin1String("--arquivo"))
+            a.arquivos << args.at(++i).trimmed().toUpper();
+        else if (comValor.contains(arg))
+            a.valores.insert(arg, args.at(++i));
+        else {
+            erro = QStringLiteral("Argumento desconhecido: %1").arg(arg);
+            return false;
+        }
+    }
+    for (const char* obrigatorio : {"--banco", "--ano", "--tipo", "--entidade", "--mes", "--saida"})
+        if (a.valores.value(QString::fromLatin1(obrigatorio)).isEmpty()) {
+            erro = QStringLiteral("Informe %1.").arg(QString::fromLatin1(obrigatorio));
+            return false;
+        }
+    return true;
+}
+
+// Shows the finished files as the form's list would.
+class ProgressoTexto : public TGravadorProgresso {
+public:
+    explicit ProgressoTexto(QTextStream& s) : m_saida(s) {}
+    void ConcluirArquivo(int linha, const TLinhaArquivoConcluido& dados) override
+    {
+        TGravadorProgresso::ConcluirArquivo(linha, dados);
+        if (linha >= 0 && linha < linhas.size())
+            m_saida << linhas.at(linha).arquivo << '\t' << dados.registros << '\t' << dados.tamanho << '\t'
+                    << dados.status << '\n';
+    }
+
+private:
+    QTextStream& m_saida;
+};
+
+} // namespace
+
+int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& saida)
+{
+    Argumentos a;
+    QString erro;
+    if (!lerArgumentos(argumentos, a, erro)) {
+        saida << erro << '\n';
+        return 3;
+    }
+    const QString tipo = a.valores.value(QStringLiteral("--tipo"));
+    const QString prefixo = TiposCarga::Prefixo(tipo);
+    bool anoOk = false;
+    const int ano = a.valores.value(QStringLiteral("--ano")).toInt(&anoOk);
+
+    TOpcoesGeracao opcoes;
+    try {
+        QString pasta = QDir(a.valores.value(QStringLiteral("--saida"))).absolutePath();
+        if (!QDir().mkpath(pasta))
+            throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+        pasta = QDir::toNativeSeparators(pasta + QLatin1Char('/'));
+        opcoes.SetValor(QStringLiteral("TIPOARQ"), tipo);
+        opcoes.SetValor(QStringLiteral("ENTIDADE"), a.valores.value(QStringLiteral("--entidade")));
+        opcoes.SetValor(QStringLiteral("PATHXML"), pasta);
+        opcoes.SetValor(QStringLiteral("DIA"), a.valores.value(QStringLiteral("--dia"), QStringLiteral("00")));
+        opcoes.SetValor(QStringLiteral("MES"), a.valores.value(QStringLiteral("--mes")));
+        opcoes.SetValor(QStringLiteral("ANO"), a.valores.value(QStringLiteral("--ano")));
+        opcoes.SetValor(QStringLiteral("DTEMP"), a.valores.value(QStringLiteral("--dtemp")));
+        for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
+            if (c.tamanho == 1)
+                opcoes.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
+        opcoes.SetValor(QStringLiteral("Situacoes"),
+                        a.valores.value(QStringLiteral("--situacoes"), QStringLiteral("0000000000000")));
+        for (const QString& o : a.opcoes) {
+            const qsizetype igual = o.indexOf(QLatin1Char('='));
+            if (igual <= 0)
+                throw ErroGeracao(QStringLiteral("Opção inválida: %1 (use CAMPO=VALOR).").arg(o));
+            opcoes.SetValor(o.left(igual), o.mid(igual + 1));
+        }
+        if (!prefixo.isEmpty()) {
+            for (const QString& f : TOpcoesGeracao::NomesFlags())
+                if (f.startsWith(prefixo))
+                    opcoes.SetFlag(f, a.todos);
+            for (const QString& tag : a.arquivos) {
+                if (!TOpcoesGeracao::DefineCampo(prefixo + tag))
+                    throw ErroGeracao(QStringLiteral("O arquivo %1 não é oferecido para a carga %2.").arg(tag, tipo));
+                opcoes.SetFlag(prefixo + tag, true);
+            }
+        }
+    } catch (const ErroGeracao& e) {
+        saida << e.mensagem() << '\n';
+        return 3;
+    }
+
+    ProgressoTexto progresso(saida);
+    TLogGeracao log;
+    TListaHash hash;
+    int codigo = 0;
+    QString resultado;
+    try {
+        fb::ConnectParams parametros;
+        parametros.database = a.valores.value(QStringLiteral("--banco"));
+        parametros.user = a.valores.value(QStringLiteral("--usuario"));
+        parametros.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
+        fb::Attachment conexao(parametros);
+        TBaseGeracaoFb base(conexao);
+
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.hash = &hash;
+        bool particaoOk = false;
+        const int particao = a.valores.value(QStringLiteral("--particao"), QStringLiteral("-1")).toInt(&particaoOk);
+        if (particaoOk && particao >= 0)
+            ambiente.filtraDB = [particao](const QString& alias, const QString& conectivo) {
+                return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
+            };
+
+        QObject dono;
+        IDmGeracao* modulo = anoOk ? TDmGeracaoFactory::GetInstanciaDmGeracao(ano, &dono, ambiente) : nullptr;
+        if (!modulo)
+            throw ErroGeracao(QStringLiteral("Não há gerador de arquivos para o exercício %1.")
+                                  .arg(a.valores.value(QStringLiteral("--ano"))));
+        modulo->Gera_Arquivos(opcoes);
+        const int erros = modulo->GetQuantidadeErrosGeral();
+        const int advertencias = modulo->GetQuantidadeAdvertenciasGeral();
+        if (erros > 0) {
+            resultado = QStringLiteral("ERRO: %1 erro(s) e %2 advertência(s).").arg(erros).arg(advertencias);
+            codigo = 1;
+        } else if (advertencias > 0) {
+            resultado = QStringLiteral("Advertências: %1 advertência(s).").arg(advertencias);
+        } else {
+            resultado = QStringLiteral("OK");
+        }
+    } catch (const ErroGeracao& e) {
+        resultado = QStringLiteral("FALHA: ") + e.mensagem();
+        codigo = 2;
+    } catch (const std::exception& e) {
+        resultado = QStringLiteral("FALHA: ") + QString::fromUtf8(e.what());
+        codigo = 2;
+    }
+
+    for (const TRegistroLog& r : log.Registros())
+        saida << r.tipo << '\t' << r.erro << '\t' << r.Arquivo << '\t' << r.linha << '\t' << r.problema << '\n';
+    const QString caminhoLog = a.valores.value(QStringLiteral("--log"));
+    if (!caminhoLog.isEmpty()) {
+        try {
+            log.Salvar(caminhoLog);
+        } catch (const ErroGeracao& e) {
+            saida << e.mensagem() << '\n';
+            if (codigo == 0)
+                codigo = 2;
+        }
+    }
+    saida << resultado << '\n';
+    saida.flush();
+    return codigo;
+}

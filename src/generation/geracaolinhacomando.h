@@ -1,0 +1,21 @@
+#pragma once
+// One generation run without a window, from command-line arguments: the
+// database, the exercise, the load type, entity, month, output folder and
+// options. Used by the orvek_gerar tool and by end-to-end tests.
+//
+//   orvek_gerar --banco ARQUIVO.FDB|host[/porta]:caminho --ano 2026
+//               --tipo "CARGA MENSAL" --entidade 1 --mes 03 [--dia 31]
+//               --saida PASTA [--log LOG.json] [--dtemp DD.MM.AAAA]
+//               [--situacoes 0000000000000] [--particao N]
+//               [--opcao CAMPO=VALOR ...] (--arquivo TAG ... | --todos)
+// The database user comes from --usuario (SYSDBA for the embedded engine when
+// empty) and its password from the environment variable ORVEK_FB_PASSWORD, never
+// from the command line.
+//
+// Exit codes: 0 finished without errors (warnings allowed), 1 finished with
+// errors, 2 the run failed, 3 bad arguments.
+#include <QStringList>
+
+class QTextStream;
+
+int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& saida);
