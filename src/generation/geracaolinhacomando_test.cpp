@@ -1,0 +1,138 @@
+// The headless run end to end on a real database file: arguments, the run, the
+// files, the run log, the outcome and its exit code.
+#include "fbtestdb.h"
+#include "generation/geracaolinhacomando.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/licitacoes_integracao.sql"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const fb::ScriptStatement& s : fb::splitScript(QString::fromUtf8(f.readAll()))) {
+            const QString sql = s.sql.trimmed();
+            fb::Transaction tr(att);
+            if (sql.startsWith(QStringLiteral("CREATE TABLE"))
+                && tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
+                                 {sql.section(QLatin1Char(' '), 2, 2)})
+                           .toInt()
+                       > 0)
+                continue;
+            tr.execute(sql);
+            tr.commit();
+        }
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (DB, EMPRESA, NUMERO, DTENVIO_TCE) VALUES (3, 1, 'L1', '2026-03-10')"));
+        tr.commit();
+        // the attachment ends here: the embedded engine opens a file for one user at a time
+    }
+
+    int rodar(QStringList args)
+    {
+        args.prepend(db.file());
+        args.prepend(QStringLiteral("--banco"));
+        texto.clear();
+        QTextStream s(&texto);
+        return ExecutarGeracaoLinhaComando(args, s);
+    }
+
+    QString saida() const { return QDir(pasta.path()).absoluteFilePath(QStringLiteral("IMEDIATO")); }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString texto;
+};
+
+TEST_F(HeadlessRunTest, ImmediateSendRunWritesItsFilesLogAndMarksTheBid)
+{
+    const QString log = QDir(pasta.path()).absoluteFilePath(QStringLiteral("log.json"));
+    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
+                              "--saida", saida(), "--log", log, "--dtemp", "10.03.2026", "--particao", "3",
+                              "--opcao", "GerarAssinatura=S", "--arquivo", "PROCESSO_LICITATORIO"});
+    // the bid file has no writer in this version yet: reported, and the run is not "OK"
+    EXPECT_EQ(codigo, 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t0\t"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ARQUIVO NÃO GERADO!")));
+    EXPECT_TRUE(texto.trimmed().endsWith(QStringLiteral("ERRO: 1 erro(s) e 0 advertência(s)."))) << texto.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(saida()).absoluteFilePath(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
+
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonArray registros = QJsonDocument::fromJson(f.readAll()).array();
+    ASSERT_EQ(registros.size(), 1);
+    EXPECT_EQ(registros.at(0).toObject().value(QStringLiteral("erro")).toString(), QStringLiteral("GERACAO.00001"));
+    EXPECT_EQ(registros.at(0).toObject().value(QStringLiteral("Arquivo")).toString(),
+              QStringLiteral("PROCESSO_LICITATORIO"));
+
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMERO = 'L1'")).toStringOrEmpty(),
+              QStringLiteral("S"));
+}
+
+TEST_F(HeadlessRunTest, NothingSelectedFinishesOk)
+{
+    EXPECT_EQ(rodar({"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida()}),
+              0)
+        << texto.toStdString();
+    EXPECT_TRUE(texto.trimmed().endsWith(QStringLiteral("OK")));
+}
+
+TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
+{
+    struct {
+        QStringList args;
+        int codigo;
+        const char* texto;
+    } casos[] = {
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--mes", "03", "--saida", saida()}, 3, "Informe --entidade."},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--arquivo",
+          "PROCESSO_LICITATORIO"},
+         3, "não é oferecido"},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "123456", "--mes", "03", "--saida", saida()}, 3,
+         "excede"},
+        {{"--ano", "2027", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida()}, 2,
+         "FALHA: Não há gerador de arquivos para o exercício 2027."},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "XX", "--saida", saida()}, 2,
+         "FALHA: "},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--nada",
+          "1"},
+         3, "Argumento desconhecido"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(rodar(c.args), c.codigo) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.texto))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("\nOK\n")));
+    }
+}
+
+TEST(HeadlessRun, AMissingDatabaseFailsTheRun)
+{
+    QTemporaryDir pasta;
+    QString texto;
+    QTextStream s(&texto);
+    const int codigo = ExecutarGeracaoLinhaComando(
+        {"--banco", pasta.filePath(QStringLiteral("NAO_EXISTE.FDB")), "--ano", "2026", "--tipo", "CARGA MENSAL",
+         "--entidade", "1", "--mes", "03", "--saida", pasta.filePath(QStringLiteral("saida"))},
+        s);
+    EXPECT_EQ(codigo, 2);
+    EXPECT_TRUE(texto.contains(QStringLiteral("FALHA: "))) << texto.toStdString();
+}
+
+} // namespace
