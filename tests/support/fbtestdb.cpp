@@ -202,6 +202,8 @@ bool TestServer::isRunning()
 TestServer& TestServer::instance()
 {
     static TestServer server;
+    if (server.m_pid <= 0)
+        server.start(); // stopped by a test: start again
     return server;
 }
 
@@ -282,7 +284,8 @@ bool TestServer::tryStart(QString* why)
     fbEnv.remove(QStringLiteral("ISC_PASSWORD"));
 
     // The security database with our user, made through isql's embedded engine
-    // under the server's own configuration.
+    // under the server's own configuration. Creating one is the slow part, so an
+    // empty one is kept in the cache and only the user is set per server.
     if (!QFileInfo::exists(security)) {
         QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
         if (isql.isEmpty())
@@ -291,13 +294,20 @@ bool TestServer::tryStart(QString* why)
             *why = QStringLiteral("isql-fb not found");
             return false;
         }
-        QString script = QStringLiteral("create database %1 user 'SYSDBA';\n").arg(quoted(security));
+        const QString cached = QStringLiteral(ORVEK_FBTEST_CACHE_DIR "/security3.fdb");
+        const bool fromCache = QFile::copy(cached, security);
+        QStringList args = {QStringLiteral("-q"), QStringLiteral("-b")};
+        QString script;
+        if (fromCache)
+            args << QStringLiteral("-user") << QStringLiteral("SYSDBA") << security;
+        else
+            script = QStringLiteral("create database %1 user 'SYSDBA';\n").arg(quoted(security));
         script += QStringLiteral("create or alter user %1 password %2 using plugin Srp%3;\ncommit;\n")
                       .arg(m_user, quoted(m_password),
                            m_user.compare(u"SYSDBA", Qt::CaseInsensitive) == 0 ? QString() : QStringLiteral(" grant admin role"));
         QProcess p;
         p.setProcessEnvironment(fbEnv);
-        p.start(isql, {QStringLiteral("-q"), QStringLiteral("-b")});
+        p.start(isql, args);
         if (!p.waitForStarted(10000)) {
             *why = QStringLiteral("cannot run isql: ") + p.errorString();
             return false;
@@ -310,6 +320,12 @@ bool TestServer::tryStart(QString* why)
             p.waitForFinished(1000);
             QFile::remove(security);
             return false;
+        }
+        if (!fromCache) {
+            QDir().mkpath(QStringLiteral(ORVEK_FBTEST_CACHE_DIR));
+            const QString tmp = cached + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+            if (!QFile::copy(security, tmp) || !QFile::rename(tmp, cached))
+                QFile::remove(tmp);
         }
     }
 
@@ -402,9 +418,15 @@ fb::ConnectParams TestServer::params(const QString& file) const
 
 void DatabaseTest::SetUp()
 {
-    m_db = std::make_unique<TempDatabase>(databasePath());
+    m_db = std::make_unique<TempDatabase>(TempDatabaseOptions{databasePath(), applySchema(), QString()});
     m_att = std::make_unique<fb::Attachment>(m_db->params());
     m_tx = std::make_unique<fb::Transaction>(*m_att);
+}
+
+void DatabaseTest::commitAndRestart()
+{
+    m_tx->commit();
+    m_tx->start();
 }
 
 void DatabaseTest::TearDown()

@@ -30,12 +30,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace fbtest {
 
 enum class Path { Embedded, Server };
 // "embedded" / "server", for TEST_P names.
 QString pathName(Path path);
+inline void PrintTo(Path path, std::ostream* os) { *os << pathName(path).toStdString(); }
 
 struct TempDatabaseOptions {
     Path path = Path::Embedded;
@@ -76,7 +79,7 @@ public:
     // "127.0.0.1/port:file"
     QString databaseString(const QString& file) const;
     fb::ConnectParams params(const QString& file) const;
-    void stop(); // kills the server; done at process exit anyway
+    void stop(); // kills the server (done at process exit anyway); instance() starts it again
     ~TestServer();
 
 private:
@@ -97,15 +100,38 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual Path databasePath() const { return Path::Embedded; }
+    // Tests of the access layer itself run on an empty database.
+    virtual bool applySchema() const { return true; }
 
     fb::Attachment& db() { return *m_att; }
     fb::Transaction& tx() { return *m_tx; }
     TempDatabase& database() { return *m_db; }
 
+    // Commits the open transaction and starts the next one (after DDL, say).
+    void commitAndRestart();
+
 private:
     std::unique_ptr<TempDatabase> m_db;
     std::unique_ptr<fb::Attachment> m_att;
     std::unique_ptr<fb::Transaction> m_tx;
+};
+
+// The same test on both paths:
+//   class MyTest : public fbtest::PathTest {};
+//   TEST_P(MyTest, Works) { db(); tx(); ... }
+//   INSTANTIATE_TEST_SUITE_P(Paths, MyTest, fbtest::bothPaths(), fbtest::PathParamName());
+class PathTest : public DatabaseTest, public ::testing::WithParamInterface<Path> {
+protected:
+    Path databasePath() const override { return GetParam(); }
+};
+
+inline auto bothPaths()
+{
+    return ::testing::Values(Path::Embedded, Path::Server);
+}
+
+struct PathParamName {
+    std::string operator()(const ::testing::TestParamInfo<Path>& info) const { return pathName(info.param).toStdString(); }
 };
 
 } // namespace fbtest

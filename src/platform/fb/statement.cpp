@@ -472,8 +472,18 @@ Outgoing outgoing(const Value& v, const Column& param, unsigned declared, int de
     return {};
 }
 
-StatementKind kindOf(unsigned t)
+StatementKind kindOf(unsigned t, const QString& sql)
 {
+    if (t == isc_info_sql_stmt_exec_procedure) {
+        // DML with RETURNING comes as a procedure call; callers want to know it is DML.
+        const QString first = firstWords(sql, 1);
+        if (first == u"INSERT")
+            return StatementKind::Insert;
+        if (first == u"UPDATE")
+            return StatementKind::Update;
+        if (first == u"DELETE")
+            return StatementKind::Delete;
+    }
     switch (t) {
     case isc_info_sql_stmt_select: return StatementKind::Select;
     case isc_info_sql_stmt_insert: return StatementKind::Insert;
@@ -553,7 +563,7 @@ QString Statement::sql() const
 
 StatementKind Statement::kind() const
 {
-    return d ? kindOf(d->type) : StatementKind::Other;
+    return d ? kindOf(d->type, d->parsed.sql) : StatementKind::Other;
 }
 
 int Statement::paramCount() const
@@ -679,7 +689,9 @@ void Statement::execute()
                 st.affected = qint64(stmt->getAffectedRecords(s));
             if (hasOutput) {
                 // RETURNING of an UPDATE/DELETE that touched nothing yields no row.
-                const bool dml = st.type == isc_info_sql_stmt_update || st.type == isc_info_sql_stmt_delete;
+                // (The engine reports DML with RETURNING as a procedure call.)
+                const StatementKind k = kindOf(st.type, st.parsed.sql);
+                const bool dml = k == StatementKind::Update || k == StatementKind::Delete;
                 st.pendingRow = !(dml && st.affected == 0);
             }
         }

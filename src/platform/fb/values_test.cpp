@@ -1,0 +1,224 @@
+// Values in and out of a real database, on the embedded engine and over TCP.
+#include "platform/fb/statement.h"
+#include "support/fbtestdb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fb::Statement;
+using fb::Value;
+
+class FbValues : public fbtest::PathTest {
+protected:
+    bool applySchema() const override { return false; }
+    void SetUp() override
+    {
+        PathTest::SetUp();
+        tx().execute(QStringLiteral("CREATE TABLE VALORES (ID INTEGER NOT NULL PRIMARY KEY, "
+                                    "A NUMERIC(18,4), B NUMERIC(15,2), V VARCHAR(20), C CHAR(10), T BLOB SUB_TYPE TEXT)"));
+        commitAndRestart();
+    }
+};
+
+TEST_P(FbValues, NumericsAreExactInAndOut)
+{
+    // Each value goes in once as a Decimal and once as text, and must come back digit for digit.
+    const struct { const char* a; const char* b; } cases[] = {
+        {"0.0000", "0.00"},
+        {"12345678901234.5678", "9999999999999.99"},
+        {"922337203685477.5807", "92233720368547758.07"},
+        {"-922337203685477.5808", "-92233720368547758.08"},
+        {"-0.0001", "-0.01"},
+        {"10.1000", "10.10"},
+        {nullptr, nullptr},
+    };
+    Statement ins(tx(), QStringLiteral("INSERT INTO VALORES (ID, A, B) VALUES (:ID, :A, :B)"));
+    int id = 0;
+    for (const auto& c : cases) {
+        for (bool asText : {false, true}) {
+            ins.bind(u"ID"_qs, ++id);
+            if (!c.a) {
+                ins.bind(u"A"_qs, Value());
+                ins.bind(u"B"_qs, std::optional<Decimal>());
+            } else if (asText) {
+                ins.bind(u"A"_qs, QString::fromLatin1(c.a));
+                ins.bind(u"B"_qs, QString::fromLatin1(c.b));
+            } else {
+                ins.bind(u"A"_qs, Decimal::fromString(QString::fromLatin1(c.a)));
+                ins.bind(u"B"_qs, Decimal::fromString(QString::fromLatin1(c.b)));
+            }
+            ins.execute();
+            EXPECT_EQ(ins.rowsAffected(), 1);
+        }
+    }
+    commitAndRestart();
+
+    Statement sel(tx(), QStringLiteral("SELECT A, B FROM VALORES ORDER BY ID"));
+    EXPECT_EQ(sel.column(0).type, fb::SqlType::Numeric);
+    EXPECT_EQ(sel.column(0).scale, 4);
+    EXPECT_EQ(sel.column(1).scale, 2);
+    sel.execute();
+    for (const auto& c : cases) {
+        for (int twice = 0; twice < 2; ++twice) {
+            SCOPED_TRACE(c.a ? c.a : "NULL");
+            ASSERT_TRUE(sel.fetch());
+            if (!c.a) {
+                EXPECT_TRUE(sel.value(0).isNull());
+                EXPECT_TRUE(sel.value(1).isNull());
+                EXPECT_FALSE(sel.value(u"B"_qs).optDecimal().has_value());
+                continue;
+            }
+            ASSERT_EQ(sel.value(0).kind(), Value::Kind::Decimal);
+            EXPECT_EQ(sel.value(0).toDecimal().toString(), QString::fromLatin1(c.a));
+            EXPECT_EQ(sel.value(u"b"_qs).toDecimal().toString(), QString::fromLatin1(c.b));
+        }
+    }
+    EXPECT_FALSE(sel.fetch());
+
+    // Sums stay exact too (a double would show 0.30000000000000004 and lose the last digits).
+    tx().execute(QStringLiteral("DELETE FROM VALORES"));
+    for (int i = 0; i < 3; ++i)
+        tx().execute(QStringLiteral("INSERT INTO VALORES (ID, A) VALUES (?, ?)"), {100 + i, Decimal(1000, 4)});
+    EXPECT_EQ(tx().queryValue(QStringLiteral("SELECT SUM(A) FROM VALORES")).toDecimal().toString(), u"0.3000");
+}
+
+TEST_P(FbValues, BadDecimalTextIsRefusedNotStoredAsZero)
+{
+    Statement ins(tx(), QStringLiteral("INSERT INTO VALORES (ID, A, B) VALUES (1, :A, 0)"));
+    for (const char* bad : {"abc", "12,34", "1.234,56", "", "1e3", "R$ 10"}) {
+        SCOPED_TRACE(bad);
+        ins.bind(u"A"_qs, QString::fromLatin1(bad));
+        try {
+            ins.execute();
+            ADD_FAILURE() << "accepted";
+        } catch (const fb::Error& e) {
+            EXPECT_TRUE(e.has(fb::isc::convert_error));
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(bad)));
+        }
+    }
+    EXPECT_EQ(tx().queryValue(QStringLiteral("SELECT COUNT(*) FROM VALORES")).toInt(), 0);
+}
+
+TEST_P(FbValues, Win1252TextRoundTripsInVarcharCharAndBlob)
+{
+    const QString texts[] = {
+        u"ação"_qs, u"ÁÉÍÓÚ âêô ãõ çÇ àü"_qs, u"€ 1.234,56"_qs, u"São José do Xingu"_qs,
+        u"“aspas” – ‰ Œ š"_qs, u"  espaço à esquerda"_qs,
+    };
+    Statement ins(tx(), QStringLiteral("INSERT INTO VALORES (ID, V, C, T) VALUES (?, ?, ?, ?)"));
+    int id = 0;
+    for (const QString& t : texts) {
+        ins.bind(0, ++id);
+        ins.bind(1, t);
+        ins.bind(2, t.left(10));
+        ins.bind(3, t);
+        ins.execute();
+    }
+    commitAndRestart();
+    // OCTET_LENGTH proves the database holds one WIN1252 byte per character,
+    // i.e. the engine transliterated rather than storing UTF-8 bytes.
+    Statement sel(tx(), QStringLiteral("SELECT V, C, T, OCTET_LENGTH(V), OCTET_LENGTH(T) FROM VALORES ORDER BY ID"));
+    EXPECT_EQ(sel.column(0).charLength, 20);
+    EXPECT_EQ(sel.column(1).charLength, 10);
+    EXPECT_TRUE(sel.column(2).isTextBlob());
+    sel.execute();
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        ASSERT_TRUE(sel.fetch());
+        EXPECT_EQ(sel.value(0).toString(), t);
+        QString padded = t.left(10);
+        while (padded.endsWith(u' '))
+            padded.chop(1);
+        EXPECT_EQ(sel.value(1).toString(), padded) << "CHAR comes back without its padding";
+        EXPECT_EQ(sel.value(2).toString(), t);
+        EXPECT_EQ(sel.value(3).toInt(), t.size());
+        EXPECT_EQ(sel.value(4).toInt(), t.size());
+    }
+}
+
+TEST_P(FbValues, CharacterWin1252LacksIsRefusedByTheEngine)
+{
+    Statement ins(tx(), QStringLiteral("INSERT INTO VALORES (ID, V, C, T) VALUES (1, :V, :C, :T)"));
+    const QString lacking = u"Łódź 中"_qs;
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(column);
+        ins.clearBindings();
+        ins.bind(column, lacking.left(column == 1 ? 4 : 20));
+        try {
+            ins.execute();
+            ADD_FAILURE() << "accepted";
+        } catch (const fb::Error& e) {
+            EXPECT_TRUE(e.has(fb::isc::transliteration_failed));
+            EXPECT_TRUE(e.message().contains(u"Cannot transliterate character between character sets"_qs)) << e.what();
+        }
+    }
+    EXPECT_EQ(tx().queryValue(QStringLiteral("SELECT COUNT(*) FROM VALORES")).toInt(), 0);
+}
+
+TEST_P(FbValues, EveryTypeAndNullRoundTrips)
+{
+    tx().execute(QStringLiteral("CREATE TABLE TIPOS (ID INTEGER, S SMALLINT, I INTEGER, G BIGINT, N NUMERIC(9,2), "
+                                "D DOUBLE PRECISION, DT DATE, TM TIME, TS TIMESTAMP, BO BOOLEAN, "
+                                "BB BLOB SUB_TYPE BINARY, O CHAR(4) CHARACTER SET OCTETS)"));
+    commitAndRestart();
+    QByteArray binary;
+    for (int i = 0; i < 3 * 70000; ++i) // several blob segments, every byte value
+        binary.append(char(i % 256));
+    const QList<Value> row = {
+        1, -32768, 2147483647, Value(qint64(-9223372036854775807LL - 1)), Decimal(-123456789, 2),
+        1.0 / 3.0, QDate(2026, 12, 31), QTime(23, 59, 59, 999), QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0, 1)),
+        true, binary, QByteArray("\x00\x01\xfe\xff", 4)};
+    Statement ins(tx(), QStringLiteral("INSERT INTO TIPOS VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; i < row.size(); ++i)
+        ins.bind(i, row[i]);
+    ins.execute();
+    ins.clearBindings();
+    ins.bind(0, 2);
+    ins.execute(); // every other column NULL
+    commitAndRestart();
+
+    Statement sel(tx(), QStringLiteral("SELECT * FROM TIPOS ORDER BY ID"));
+    const fb::SqlType types[] = {fb::SqlType::Integer, fb::SqlType::SmallInt, fb::SqlType::Integer, fb::SqlType::BigInt,
+                                 fb::SqlType::Numeric, fb::SqlType::Double, fb::SqlType::Date, fb::SqlType::Time,
+                                 fb::SqlType::Timestamp, fb::SqlType::Boolean, fb::SqlType::Blob, fb::SqlType::Char};
+    ASSERT_EQ(sel.columnCount(), row.size());
+    for (int i = 0; i < sel.columnCount(); ++i)
+        EXPECT_EQ(sel.column(i).type, types[i]) << sel.column(i).name.toStdString();
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    for (int i = 0; i < row.size(); ++i)
+        EXPECT_EQ(sel.value(i), row[i]) << sel.column(i).name.toStdString() << ": " << sel.value(i).toString().left(40).toStdString();
+    ASSERT_TRUE(sel.fetch());
+    for (int i = 1; i < row.size(); ++i)
+        EXPECT_TRUE(sel.value(i).isNull()) << sel.column(i).name.toStdString();
+    EXPECT_FALSE(sel.fetch());
+}
+
+TEST_P(FbValues, ColumnMetadataNamesLengthsAndScales)
+{
+    Statement sel(tx(), QStringLiteral("SELECT ID, A AS VALOR, B, V, C, 1 + 1 FROM VALORES"));
+    const struct { const char* name; const char* field; fb::SqlType type; int charLength; int scale; } expected[] = {
+        {"ID", "ID", fb::SqlType::Integer, 0, 0},     {"VALOR", "A", fb::SqlType::Numeric, 0, 4},
+        {"B", "B", fb::SqlType::Numeric, 0, 2},       {"V", "V", fb::SqlType::VarChar, 20, 0},
+        {"C", "C", fb::SqlType::Char, 10, 0},         {"ADD", "ADD", fb::SqlType::BigInt, 0, 0},
+    };
+    ASSERT_EQ(sel.columnCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        const fb::Column& c = sel.column(i);
+        EXPECT_EQ(c.name, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(c.field, QString::fromLatin1(expected[i].field));
+        EXPECT_EQ(c.type, expected[i].type);
+        EXPECT_EQ(c.charLength, expected[i].charLength);
+        EXPECT_EQ(c.scale, expected[i].scale);
+    }
+    EXPECT_EQ(sel.column(0).relation, u"VALORES");
+    EXPECT_FALSE(sel.column(0).nullable);
+    EXPECT_EQ(sel.columnIndex(u"valor"_qs), 1);
+    EXPECT_EQ(sel.columnIndex(u"A"_qs), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FbValues, fbtest::bothPaths(), fbtest::PathParamName());
+
+} // namespace
