@@ -80,6 +80,45 @@ const CampoDelta* DeltaRegistro::campo(const QString& nome) const
     return nullptr;
 }
 
+TipoCampoLog TipoCampoLogDe(fb::SqlType tipo, int subTipo)
+{
+    switch (tipo) {
+    case fb::SqlType::SmallInt: return TipoCampoLog::SmallInt;
+    case fb::SqlType::Integer: return TipoCampoLog::Integer;
+    case fb::SqlType::BigInt: return TipoCampoLog::LargeInt;
+    case fb::SqlType::Numeric: return TipoCampoLog::FmtBCD;
+    case fb::SqlType::Double:
+    case fb::SqlType::Float: return TipoCampoLog::Float;
+    case fb::SqlType::Char:
+    case fb::SqlType::VarChar: return TipoCampoLog::Texto;
+    case fb::SqlType::Date: return TipoCampoLog::Data;
+    case fb::SqlType::Time: return TipoCampoLog::Hora;
+    case fb::SqlType::Timestamp: return TipoCampoLog::DataHora;
+    case fb::SqlType::Boolean: return TipoCampoLog::Booleano;
+    case fb::SqlType::Blob: return subTipo == 1 ? TipoCampoLog::Memo : TipoCampoLog::Blob;
+    default: return TipoCampoLog::Outro;
+    }
+}
+
+DeltaRegistro MontaDeltaRegistro(int updateKind, const QStringList& nomes, const QList<TipoCampoLog>& tipos,
+                                 const QList<fb::Value>& velhos, const QList<fb::Value>& novos)
+{
+    DeltaRegistro d;
+    for (int i = 0; i < nomes.size(); ++i) {
+        CampoDelta c;
+        c.nome = nomes.at(i);
+        c.tipo = i < tipos.size() ? tipos.at(i) : TipoCampoLog::Texto;
+        const fb::Value velho = i < velhos.size() ? velhos.at(i) : fb::Value();
+        const fb::Value novo = i < novos.size() ? novos.at(i) : fb::Value();
+        if (updateKind != ukInsert)
+            c.velho = velho;
+        if (updateKind == ukInsert || (updateKind == ukModify && !(velho == novo)))
+            c.novo = novo;
+        d.campos.append(c);
+    }
+    return d;
+}
+
 TdmLog::TdmLog()
 {
     g_dmLog = this;

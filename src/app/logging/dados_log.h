@@ -11,6 +11,7 @@
 // The dataset layer calls GravaLogDB from its after-update-record hook with the applied row
 // (DeltaRegistro): table, update kind and the old and new values of its fields.
 #include "platform/fb/attachment.h"
+#include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 #include "platform/fb/value.h"
 
@@ -49,6 +50,15 @@ struct DeltaRegistro
     // Case-insensitive; nullptr when the record has no such field.
     const CampoDelta* campo(const QString& nome) const;
 };
+
+// The formatter's type of a column as the Firebird layer describes it.
+TipoCampoLog TipoCampoLogDe(fb::SqlType tipo, int subTipo);
+
+// The applied record from a row's values before and after the change (one entry per field, in
+// field order): an insert has no old values, a deletion no new ones, and a modification assigns
+// the new value only to the fields whose value changed.
+DeltaRegistro MontaDeltaRegistro(int updateKind, const QStringList& nomes, const QList<TipoCampoLog>& tipos,
+                                 const QList<fb::Value>& velhos, const QList<fb::Value>& novos);
 
 // The provider's update kinds.
 enum : int { ukModify = 0, ukInsert = 1, ukDelete = 2 };

@@ -119,7 +119,7 @@ QString Servico::versaoServidor() { return textoDe(consulta(isc_info_svc_server_
 
 QString Servico::pastaServidor() { return textoDe(consulta(isc_info_svc_get_env), isc_info_svc_get_env); }
 
-void Servico::executa(const Acao& acao, const std::function<void(const QString&)>& linha)
+void Servico::inicia(const Acao& acao)
 {
     chama([&](ThrowStatusWrapper* s) {
         IXpbBuilder* spb = master()->getUtilInterface()->getXpbBuilder(s, IXpbBuilder::SPB_START, nullptr, 0);
@@ -139,6 +139,11 @@ void Servico::executa(const Acao& acao, const std::function<void(const QString&)
         }
         spb->dispose();
     });
+}
+
+void Servico::executa(const Acao& acao, const std::function<void(const QString&)>& linha)
+{
+    inicia(acao);
     // Output lines until an empty one: the service has finished.
     for (;;) {
         const QByteArray r = consulta(isc_info_svc_line);
@@ -155,8 +160,7 @@ void Servico::executa(const Acao& acao, const std::function<void(const QString&)
 
 QStringList Servico::usuarios()
 {
-    executa(Acao{isc_action_svc_display_user, {}});
-    // The answer may hold no output lines; ask for the users themselves.
+    inicia(Acao{isc_action_svc_display_user, {}});
     QStringList nomes;
     const QByteArray r = consulta(isc_info_svc_get_users);
     const auto* p = reinterpret_cast<const unsigned char*>(r.constData());

@@ -52,6 +52,7 @@ public:
     void adicionaUsuario(const QString& nome, const QString& senha);
 
 private:
+    void inicia(const Acao& acao);
     QByteArray consulta(unsigned char item);
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -384,7 +384,7 @@ void TFDScripts::descreveODS(const QString& ods, TGetParams& params)
     struct Linha { const char* ods; const char* desc; const char* sigla; };
     static const Linha tabela[] = {
         {"10.0", "FireBird 1.0", "FB10"}, {"10.1", "FireBird 1.5", "FB15"}, {"11.0", "FireBird 2.0", "FB20"},
-        {"11.1", "FireBird 2.1", "FB21"}, {"11.2", "FireBird 2.5", "FB25"}, {"12.2", "FireBird 3.0", "FB30"},
+        {"11.1", "FireBird 2.1", "FB21"}, {"11.2", "FireBird 2.5", "FB25"}, {"12.0", "FireBird 3.0", "FB30"}, {"12.2", "FireBird 3.0", "FB30"},
         {"13.0", "FireBird 4.0", "FB40"}, {"13.1", "FireBird 5.0", "FB50"},
     };
     params.GetODS = ods;

@@ -318,6 +318,7 @@ IGoogleAnalytics& TGoogleAnalytics::EndSession()
 {
     Event(QStringLiteral("session_end"), QStringList());
     m_lastHit = 0;
+    m_lastPrepared = 0;
     return *this;
 }
 
@@ -354,7 +355,11 @@ void TGoogleAnalytics::PrepareParams(QStringList& params)
     setValue(params, QStringLiteral("sct"), QStringLiteral("1"));
     setValue(params, QStringLiteral("seg"), QString::number(hit));
     setValue(params, QStringLiteral("_ee"), QStringLiteral("1"));
-    setValue(params, QStringLiteral("_ss"), UnixAgora() > m_lastHit.load() ? QStringLiteral("1") : QStringLiteral("0"));
+    // Compared with the previous hit's own time: the caller stamps its time only after the
+    // thread has started, so that stamp may or may not belong to this very hit.
+    const qint64 agora = UnixAgora();
+    const qint64 anterior = m_lastPrepared.exchange(agora);
+    setValue(params, QStringLiteral("_ss"), agora > anterior ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool TGoogleAnalytics::Conectado() const

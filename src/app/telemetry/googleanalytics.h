@@ -119,6 +119,7 @@ private:
     bool m_firstOpen = true;
     std::atomic<qint64> m_hits{0};
     std::atomic<qint64> m_lastHit{0};
+    std::atomic<qint64> m_lastPrepared{0}; // time of the latest prepared hit (_ss)
     IGoogleAppInfoPtr m_appInfo;
 };
 

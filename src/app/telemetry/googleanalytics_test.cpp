@@ -232,10 +232,11 @@ TEST_P(TelemetrySilenceTest, NothingIsSent)
 
 INSTANTIATE_TEST_SUITE_P(Casos, TelemetrySilenceTest,
                          ::testing::Values(Silencio{"master", QStringLiteral("MASTER"), true, true},
-                                           Silencio{"master padded", QStringLiteral(" MASTER "), true, true},
-                                           Silencio{"empty user", QStringLiteral("  "), true, true},
+                                           Silencio{"master_padded", QStringLiteral(" MASTER "), true, true},
+                                           Silencio{"empty_user", QStringLiteral("  "), true, true},
                                            Silencio{"offline", QStringLiteral("JOAO"), false, true},
-                                           Silencio{"no endpoint", QStringLiteral("JOAO"), true, false}));
+                                           Silencio{"no_endpoint", QStringLiteral("JOAO"), true, false}),
+                         [](const ::testing::TestParamInfo<Silencio>& info) { return std::string(info.param.caso); });
 
 TEST_F(TelemetryTest, HitIsSentOffTheCallingThread)
 {

@@ -1,0 +1,235 @@
+#include "app/logging/fbservico.h"
+#include "app/logging/fdscriptsutils.h"
+#include "app/logging/logambiente.h"
+
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+#include "support/fbtestdb.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Parse
+{
+    const char* texto;
+    const char* servidor;
+    const char* porta;
+    const char* banco;
+};
+
+TEST(FDScriptsTest, DatabaseTextIsSplitIntoServerPortAndPath)
+{
+    const Parse casos[] = {
+        {"srv/3050:C:\\dados\\base.fdb", "srv", "3050", "C:\\dados\\base.fdb"},
+        {"C:\\dados\\base.fdb", "localhost", "3050", "C:\\dados\\base.fdb"},
+        {"srv/3051:/dados/base.fdb", "srv", "3051", "/dados/base.fdb"},
+        {"/dados/base.fdb", "localhost", "3050", "/dados/base.fdb"},
+        {"srv:/dados/base.fdb", "srv", "3050", "/dados/base.fdb"},
+    };
+    for (const Parse& c : casos) {
+        TFDScripts u;
+        u._paramsConfig.Server_Port_Database = QString::fromLatin1(c.texto);
+        u.setParamsConfig();
+        EXPECT_EQ(u.servidor(), QLatin1String(c.servidor)) << c.texto;
+        EXPECT_EQ(u.porta(), QLatin1String(c.porta)) << c.texto;
+        EXPECT_EQ(u.pDatabase(), QLatin1String(c.banco)) << c.texto;
+    }
+    TFDScripts u;
+    EXPECT_EQ(u._paramsConfig.Default_User_Name, QStringLiteral("SYSDBA"));
+    EXPECT_TRUE(u._paramsConfig.Default_Password.isEmpty()); // a setting, never built in
+    EXPECT_TRUE(u._paramsConfig.Password.isEmpty());
+    EXPECT_EQ(u._paramsConfig.PageSize, QStringLiteral("8192"));
+    EXPECT_TRUE(u._paramsConfig.ClientLib.endsWith(QStringLiteral("fbclient.dll")));
+}
+
+TEST(FDScriptsTest, VersionTextsAreDescribed)
+{
+    struct Caso { const char* versao; const char* desc; const char* sigla; const char* cliente; };
+    const Caso casos[] = {
+        {"WI-V5.0.1.1469 Firebird 5.0", "FireBird 5.0", "FB50", "5.0.1.1469"},
+        {"LI-V3.0.11.33637 Firebird 3.0", "FireBird 3.0", "FB30", ""},
+        {"WI-V2.5.9.27139 Firebird 2.5", "FireBird 2.5", "FB25", "2.5.9.27139"},
+        {"LI-V4.0.2 Firebird 4.0", "FireBird 4.0", "FB40", ""},
+    };
+    for (const Caso& c : casos) {
+        TGetParams p;
+        TFDScripts::descreveVersaoFD(QString::fromLatin1(c.versao), p);
+        EXPECT_EQ(p.GetDescFD, QLatin1String(c.desc)) << c.versao;
+        EXPECT_EQ(p.GetSiglaFD, QLatin1String(c.sigla)) << c.versao;
+        EXPECT_EQ(p.GetVrsFBClientRequired, QLatin1String(c.cliente)) << c.versao;
+    }
+    TGetParams desconhecida;
+    desconhecida.GetODS = QStringLiteral("13.1");
+    TFDScripts::descreveVersaoFD(QStringLiteral("Servidor X"), desconhecida);
+    EXPECT_EQ(desconhecida.GetDescFD, QStringLiteral("13.1"));
+
+    TGetParams ods;
+    TFDScripts::descreveODS(QStringLiteral("12.0"), ods);
+    EXPECT_EQ(ods.GetDescODS, QStringLiteral("FireBird 3.0"));
+    TFDScripts::descreveODS(QStringLiteral("13.1"), ods);
+    EXPECT_EQ(ods.GetSiglaODS, QStringLiteral("FB50"));
+    TFDScripts::descreveODS(QStringLiteral("14.0"), ods);
+    EXPECT_EQ(ods.GetDescODS, QStringLiteral("FireBird OSD 14.0"));
+    EXPECT_EQ(ods.GetSiglaODS, QStringLiteral("14.0"));
+}
+
+TEST(FDScriptsTest, BlankUserOrPathAsksNothing)
+{
+    TFDScripts u;
+    u._paramsConfig.Server_Port_Database = QStringLiteral("127.0.0.1/1:/nao/existe.fdb");
+    u.setParamsConfig();
+    EXPECT_EQ(u.getVrsFD(), QString()); // no user: no query at all
+    EXPECT_FALSE(u.execBackup(QStringLiteral("   "), false, nullptr));
+    EXPECT_FALSE(u.execRestore(QString(), false, nullptr));
+    EXPECT_FALSE(u.testCnx(false));
+    EXPECT_THROW(u.testCnx(true), fb::Error);
+}
+
+class FDScriptsDbTest : public ::testing::TestWithParam<fbtest::Path>
+{
+protected:
+    void SetUp() override
+    {
+        logAmbiente() = LogAmbiente{};
+        db = std::make_unique<fbtest::TempDatabase>(GetParam());
+        const fb::ConnectParams p = db->params();
+        u._paramsConfig.Server_Port_Database = p.database;
+        u._paramsConfig.User_Name = p.user;
+        u._paramsConfig.Password = p.password;
+        u.setParamsConfig();
+    }
+
+    int conta(const QString& sql)
+    {
+        fb::Attachment att(db->params());
+        fb::Transaction tr(att);
+        return tr.queryValue(sql).toInt();
+    }
+
+    std::unique_ptr<fbtest::TempDatabase> db;
+    TFDScripts u;
+};
+
+TEST_P(FDScriptsDbTest, ServerAndDatabaseVersions)
+{
+    const QString versao = u.getVrsFD();
+    EXPECT_TRUE(versao.contains(QStringLiteral("Firebird 3.0"))) << versao.toStdString();
+    EXPECT_EQ(u._getParams.GetSiglaFD, QStringLiteral("FB30"));
+    EXPECT_EQ(u._getParams.GetDescFD, QStringLiteral("FireBird 3.0"));
+
+    EXPECT_EQ(u.getVrsDB(), QStringLiteral("FireBird 3.0"));
+    EXPECT_TRUE(u._getParams.GetODS.startsWith(QStringLiteral("12.")));
+    EXPECT_EQ(u._getParams.GetDescPageSize, QStringLiteral("Pag. ") + u._getParams.GetPageSize);
+    EXPECT_TRUE(u.testCnx(false));
+    u.closeCnx();
+}
+
+TEST_P(FDScriptsDbTest, ScriptInOneTransactionIsAllOrNothing)
+{
+    // The table must exist for the rows; create it first and commit.
+    ASSERT_TRUE(u.execScripts(QStringLiteral("CREATE TABLE ZT_SCRIPT (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20));"),
+                              1, false, true, QString()));
+    const QString linhas = QStringLiteral("INSERT INTO ZT_SCRIPT (ID, NOME) VALUES (1, 'um & dois!');\n"
+                                          "INSERT INTO ZT_SCRIPT (ID, NOME) VALUES (1, 'repetido');\n");
+    EXPECT_FALSE(u.execScripts(linhas, 7, true, true, QStringLiteral("MARIA")));
+    EXPECT_TRUE(u.pErrorScriptExec().contains(QStringLiteral("Erro script 7"))) << u.pErrorScriptExec().toStdString();
+    EXPECT_TRUE(u.pErrorScriptExec().contains(QStringLiteral("PRIMARY")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZT_SCRIPT")), 0);
+
+    // Without the transaction the good statement stays and the error is reported.
+    EXPECT_TRUE(u.execScripts(linhas, 8, false, true, QString()));
+    EXPECT_FALSE(u.pErrorScriptExec().isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZT_SCRIPT WHERE NOME = 'um & dois!'")), 1);
+    EXPECT_TRUE(u.execScripts(QStringLiteral("  "), 9, true, true, QString()));
+}
+
+TEST_P(FDScriptsDbTest, ScriptWithLoggingOffLeavesNoAuditRows)
+{
+    ASSERT_TRUE(u.execScripts(QStringLiteral("INSERT INTO CADCLI (DB, CLNT1) VALUES (1, 'A');\n"
+                                             "COMMIT;\n"
+                                             "UPDATE CADCLI SET CLNT1 = 'B';"),
+                              2, true, false, QStringLiteral("ADMIN")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CADCLI WHERE CLNT1 = 'B'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOG_DB")), 0);
+    ASSERT_TRUE(u.execScripts(QStringLiteral("UPDATE CADCLI SET CLNT1 = 'C';"), 3, true, true, QStringLiteral("ADMIN")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOG_DB WHERE USUARIO = 'ADMIN'")), 1);
+}
+
+TEST_P(FDScriptsDbTest, BackupRestoreAndSweep)
+{
+    QTemporaryDir dir;
+    const QString fbk = QDir(GetParam() == fbtest::Path::Server ? db->folder() : dir.path()).filePath(QStringLiteral("copia.fbk"));
+    QStringList progresso;
+    ASSERT_TRUE(u.execBackup(fbk, false, &progresso));
+    EXPECT_TRUE(QFile::exists(fbk));
+    EXPECT_FALSE(progresso.isEmpty());
+    for (const QString& l : progresso)
+        EXPECT_FALSE(l.contains(u._paramsConfig.User_Name)) << l.toStdString();
+
+    TFDScripts destino;
+    const QString novo = QDir(db->folder()).filePath(QStringLiteral("restaurada.fdb"));
+    destino._paramsConfig = u._paramsConfig;
+    destino._paramsConfig.Server_Port_Database =
+        GetParam() == fbtest::Path::Server
+            ? QStringLiteral("127.0.0.1/%1:%2").arg(fbtest::TestServer::instance().port()).arg(novo)
+            : novo;
+    destino.setParamsConfig();
+    QStringList linhas;
+    ASSERT_TRUE(destino.execRestore(fbk, true, &linhas));
+    EXPECT_FALSE(linhas.isEmpty());
+    EXPECT_TRUE(destino.testCnx(false));
+    destino.closeCnx();
+    EXPECT_TRUE(destino.execSweep(false, nullptr));
+    EXPECT_TRUE(destino.execAnalyze(false, nullptr));
+
+    // A backup onto a folder that does not exist is the service's error, kept and raised.
+    EXPECT_THROW(u.execBackup(QStringLiteral("/nao/existe/pasta/x.fbk"), false, nullptr), fb::Error);
+    EXPECT_FALSE(u.pErrorBackupExec().isEmpty());
+}
+
+TEST_P(FDScriptsDbTest, ConnectedProcessesQueryRuns)
+{
+    TFDScripts::programasSuite() = {QStringLiteral("zeva.exe"), QStringLiteral("contab.exe")};
+    EXPECT_EQ(u.getListaProcessosConectados(), QString()); // nobody from another machine
+    u.closeCnx();
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, FDScriptsDbTest, ::testing::Values(fbtest::Path::Embedded, fbtest::Path::Server),
+                         [](const ::testing::TestParamInfo<fbtest::Path>& info) {
+                             return fbtest::pathName(info.param).toStdString();
+                         });
+
+TEST(FDScriptsServerTest, ConfiguredUserIsAddedWhenMissing)
+{
+    fbtest::TestServer& srv = fbtest::TestServer::instance();
+    fbtest::TempDatabase db(fbtest::Path::Server);
+    TFDScripts u;
+    const QString nome = QStringLiteral("ORVEK_H8_%1").arg(QCoreApplication::applicationPid());
+    u._paramsConfig.Server_Port_Database = db.params().database;
+    u._paramsConfig.User_Name = nome;
+    u._paramsConfig.Password = QStringLiteral("s3nh4-teste");
+    u._paramsConfig.Default_User_Name = srv.user();
+    u._paramsConfig.Default_Password = srv.password();
+    u.setParamsConfig();
+    EXPECT_TRUE(u.verifFD_addUsrDB());
+
+    fbsvc::Login admin{QStringLiteral("127.0.0.1"), srv.port(), srv.user(), srv.password()};
+    fbsvc::Servico svc(admin);
+    EXPECT_TRUE(svc.usuarios().contains(nome, Qt::CaseInsensitive));
+    EXPECT_FALSE(svc.pastaServidor().isEmpty());
+    EXPECT_FALSE(u.getCaminhoFD().isEmpty());
+    // The new user can log in with its password.
+    fb::ConnectParams p = db.params();
+    p.user = nome;
+    p.password = QStringLiteral("s3nh4-teste");
+    EXPECT_NO_THROW(fb::Attachment att(p));
+    EXPECT_TRUE(u.verifFD_addUsrDB()); // present now: nothing to add
+}
+
+} // namespace
