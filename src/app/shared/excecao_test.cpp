@@ -82,15 +82,15 @@ TEST(MensagemGeral, NomesDeTabelaECampoDaMensagemDoBanco)
 
     bool conexao = false;
     EXPECT_EQ(MensagemGeral("unable to complete network request", &conexao).texto,
-              "FALHA DE CONEXÃO. TENTE NOVAMENTE!!unable to complete network request");
+              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!unable to complete network request"));
     EXPECT_TRUE(conexao);
     EXPECT_EQ(MensagemGeral("disco cheio").texto, "O seguinte erro ocorreu...\rErro:disco cheio");
 }
 
 TEST(MensagemErroInterbase, CodigosDaTabela)
 {
-    EXPECT_EQ(MensagemErroInterbase(335544665, "m"), "Chave Primária já existente. Regitro não pode ser duplicado");
-    EXPECT_EQ(MensagemErroInterbase(335544517, "EX_X"), "Exceção encontrata no banco de dados. EX_X");
+    EXPECT_EQ(MensagemErroInterbase(335544665, "m"), QString::fromUtf8("Chave Primária já existente. Regitro não pode ser duplicado"));
+    EXPECT_EQ(MensagemErroInterbase(335544517, "EX_X"), QString::fromUtf8("Exceção encontrata no banco de dados. EX_X"));
     EXPECT_EQ(MensagemErroInterbase(335544402, "m"), "Internal ERROR. m");
     EXPECT_FALSE(MensagemErroInterbase(335544569, "m").has_value());
 }
@@ -101,8 +101,8 @@ TEST(DecideExcecao, ConversaoEOutras)
 {
     auto d = DecideExcecao(infoDe(ErroConversao("'ab' não é um valor inteiro válido")));
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_EQ(d.caixas[0].texto, "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
-                                 "permitida! O seguinte Erro Ocorreu:'ab' não é um valor inteiro válido");
+    EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
+                                 "permitida! O seguinte Erro Ocorreu:'ab' não é um valor inteiro válido"));
     EXPECT_FALSE(d.falhaConexao);
 
     d = DecideExcecao(infoDe(std::runtime_error("arquivo em uso")));
@@ -114,7 +114,7 @@ TEST(DecideExcecao, ConversaoEOutras)
 
     d = DecideExcecao(infoDe(ErroBancoDados("CdsLei: Dataset not in edit or insert mode")));
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_EQ(d.caixas[0].texto, "O Arquivo não está em modo edição ou inserção!!");
+    EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("O Arquivo não está em modo edição ou inserção!!"));
 }
 
 TEST(DecideExcecao, ErroFirebirdPorCodigo)
@@ -130,8 +130,8 @@ TEST(DecideExcecao, ErroFirebirdPorCodigo)
     d = DecideExcecao(infoDe(fb::Error({fb::isc::lock_conflict, fb::isc::deadlock, fb::isc::update_conflict}, -913,
                                        "lock conflict on no wait transaction\ndeadlock\nupdate conflicts with concurrent update")));
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_EQ(d.caixas[0].texto, "A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo "
-                                 "atualizado por outro Usuário");
+    EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo "
+                                 "atualizado por outro Usuário"));
 }
 
 // --- save errors --------------------------------------------------------------------
@@ -183,14 +183,14 @@ TEST(ErroGravacao, BancoBloqueadoLeOBloqueio)
     DefineConsultaGravacao(consulta);
     auto caixas = DecideErroGravacao("FALHA CATASTRÓFICA no banco");
     ASSERT_EQ(caixas.size(), 1);
-    EXPECT_EQ(caixas[0].texto, "Atenção!!! \r\rOperação não permitida, banco de dados bloqueado para manutenção!\r\r"
+    EXPECT_EQ(caixas[0].texto, QString::fromUtf8("Atenção!!! \r\rOperação não permitida, banco de dados bloqueado para manutenção!\r\r"
                                "A Operação será cancelada.\r\rUsuário responsável pelo bloqueio: JOAO\r"
-                               "Mensagem do usuário: Fechamento do mês\r\rErro:FALHA CATASTRÓFICA no banco");
+                               "Mensagem do usuário: Fechamento do mês\r\rErro:FALHA CATASTRÓFICA no banco"));
     consulta.bloqueioBanco = [] { return QStringList{"N", "", ""}; };
     DefineConsultaGravacao(consulta);
     caixas = DecideErroGravacao("falha catastrófica");
     ASSERT_EQ(caixas.size(), 1);
-    EXPECT_EQ(caixas[0].texto, "falha catastrófica");
+    EXPECT_EQ(caixas[0].texto, QString::fromUtf8("falha catastrófica"));
     LimpaConsultaGravacao();
 }
 
@@ -299,8 +299,8 @@ TEST_F(ErrosDoBanco, ChavePrimariaDuplicada)
     EXPECT_EQ(info.classe, InfoExcecao::Classe::Firebird);
     const DecisaoExcecao d = DecideExcecao(info);
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_EQ(d.caixas[0].texto, "Chave Primária já existente. Regitro não pode ser duplicado");
-    EXPECT_EQ(d.caixas[0].titulo, "Atenção");
+    EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("Chave Primária já existente. Regitro não pode ser duplicado"));
+    EXPECT_EQ(d.caixas[0].titulo, QString::fromUtf8("Atenção"));
     EXPECT_FALSE(d.falhaConexao);
 
     const QList<CaixaErro> gravacao = DecideErroGravacao(info.mensagem);
@@ -315,8 +315,8 @@ TEST_F(ErrosDoBanco, ChaveEstrangeira)
         const InfoExcecao info = ClassificaExcecao(falha(sql));
         const DecisaoExcecao d = DecideExcecao(info);
         ASSERT_EQ(d.caixas.size(), 1) << sql;
-        EXPECT_EQ(d.caixas[0].texto, "Este registro não pode ser excluído porque\rExistem outros que dependem dele e que "
-                                     "não foram excluídos");
+        EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("Este registro não pode ser excluído porque\rExistem outros que dependem dele e que "
+                                     "não foram excluídos"));
         const QList<CaixaErro> gravacao = DecideErroGravacao(info.mensagem);
         ASSERT_EQ(gravacao.size(), 1) << info.mensagem.toStdString();
         EXPECT_TRUE(gravacao[0].texto.endsWith(" Erro de chave estrangeira:\nFK_LEI_TIPO\"")) << gravacao[0].texto.toStdString();
@@ -400,8 +400,8 @@ TEST(TrataExcecao, ReaberturaQueFalhaNaoRepeteNemEncerra)
     LimpaConexaoPrincipalExcecao();
     EXPECT_EQ(tentativas, 1);
     ASSERT_EQ(rec.quantidade(), 2);
-    EXPECT_EQ(rec.at(0).texto, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Error reading data from the connection.");
-    EXPECT_EQ(rec.at(1).texto, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\"");
+    EXPECT_EQ(rec.at(0).texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Error reading data from the connection."));
+    EXPECT_EQ(rec.at(1).texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\""));
 }
 
 } // namespace

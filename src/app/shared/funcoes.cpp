@@ -529,7 +529,7 @@ bool ValidaChaveNFe(const QString& Chave)
         MostraCaixa(texto, QStringLiteral("Erro"), MsgTipo::Erro);
         return false;
     };
-    auto aspas = [](const QString& s) { return u'\'' + s + u'\''; };
+    auto aspas = [](const QString& s) -> QString { return u'\'' + s + u'\''; };
 
     if (Chave.size() != 44)
         return falha(QStringLiteral("Chave da NF-e precisa conter 44 caracteres. \rEsta Contem: ")

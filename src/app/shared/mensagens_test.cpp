@@ -52,7 +52,7 @@ TEST(MensagemOK, DialogoPadraoComSoOK)
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().forma, Mensagem::Forma::Padrao);
     EXPECT_EQ(rec.ultima().botoes, MsgBotoes(MsgBotao::OK));
-    EXPECT_EQ(rec.ultima().titulo, "Informação");
+    EXPECT_EQ(rec.ultima().titulo, QString::fromUtf8("Informação"));
 }
 
 TEST(CaixaMensagem, TituloPorTipoQuandoNaoDado)
@@ -72,7 +72,7 @@ TEST(CaixaMensagem, TituloPorTipoQuandoNaoDado)
     }
     MensagemRecorder rec;
     CaixaMensagem("x", MsgTipo::Erro, MsgBotao::OK, "Meu título");
-    EXPECT_EQ(rec.ultima().titulo, "Meu título");
+    EXPECT_EQ(rec.ultima().titulo, QString::fromUtf8("Meu título"));
 }
 
 TEST(CaixaMensagem, LegendasEBotaoPadraoChegamAoDialogoERespostaVolta)
@@ -86,7 +86,7 @@ TEST(CaixaMensagem, LegendasEBotaoPadraoChegamAoDialogoERespostaVolta)
     const Mensagem& m = rec.ultima();
     EXPECT_EQ(m.legendas, QStringList({"&Sim", "&Não"}));
     EXPECT_EQ(m.botaoPadrao, MsgResultado::Nao);
-    EXPECT_EQ(m.titulo, "Atenção");
+    EXPECT_EQ(m.titulo, QString::fromUtf8("Atenção"));
 }
 
 TEST(Confirma, SimNaoComTituloAtencao)
@@ -150,7 +150,8 @@ TEST(DialogoHtml, TamanhoPelasLinhas)
 TEST(DialogoHtml, DezBrQuebrasDaoTrezentosPorSetecentos)
 {
     MensagemRecorder rec;
-    ExibeMensagem(QString("linha<br>").repeated(10), MsgTipo::Informacao, MsgBotao::OK);
+    // "<br>" alone is no markup for ExibeMensagem (no "</" nor "/>"): the dialog is called directly
+    TZEVAMsgDlgHTMLUtil::Show(QString("linha<br>").repeated(10), MsgTipo::Informacao);
     EXPECT_EQ(rec.ultima().linhas, 10);
     EXPECT_EQ(rec.ultima().tamanhoCliente, QSize(700, 300));
 }

@@ -1,5 +1,7 @@
 #include "app/shared/zevautil.h"
 
+#include "app/dataset/clientdataset.h"
+
 #include <QAbstractItemModel>
 #include <QCryptographicHash>
 #include <QDir>
@@ -46,6 +48,50 @@ int FonteCSVModelo::registroAtual() const
 QString FonteCSVModelo::texto(int registro, int campo) const
 {
     return m_modelo->data(m_modelo->index(registro, campo), Qt::DisplayRole).toString();
+}
+
+FonteCSVDataSet::FonteCSVDataSet(const orvek::app::TClientDataSet* dataSet)
+    : m_ds(dataSet)
+{
+}
+
+int FonteCSVDataSet::quantidadeCampos() const
+{
+    return m_ds && m_ds->active() ? m_ds->fieldCount() : 0;
+}
+
+QString FonteCSVDataSet::nomeCampo(int campo) const
+{
+    return m_ds->field(campo).name;
+}
+
+bool FonteCSVDataSet::campoVisivel(int campo) const
+{
+    return m_ds->field(campo).visible;
+}
+
+int FonteCSVDataSet::quantidadeRegistros() const
+{
+    return m_ds && m_ds->active() ? m_ds->recordCount() : 0;
+}
+
+int FonteCSVDataSet::registroAtual() const
+{
+    return qMax(m_ds->recNo(), 0);
+}
+
+QString FonteCSVDataSet::texto(int registro, int campo) const
+{
+    const fb::Value v = m_ds->valueAt(registro, campo);
+    switch (v.kind()) {
+    case fb::Value::Kind::Null: return QString();
+    case fb::Value::Kind::Date: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case fb::Value::Kind::Timestamp: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case fb::Value::Kind::Decimal:
+    case fb::Value::Kind::Double: return v.toString().replace(u'.', u',');
+    case fb::Value::Kind::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: return v.toString();
+    }
 }
 
 QString TZEVAUtil::FormatarUnitMetodoErro(const QString& AUnitName, const QString& AMetodo,

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class QAbstractItemModel;
+namespace orvek::app { class TClientDataSet; }
 
 // What the CSV export reads of a dataset: its fields in order (name, visible)
 // and the text of each row's value. The dataset layer and item models adapt to it.
@@ -39,6 +40,23 @@ public:
 private:
     const QAbstractItemModel* m_modelo;
     int m_atual;
+};
+
+// A client dataset as a CSV source: its fields (visible flag of each field), its
+// rows as they are shown (filter and sort applied), the current record. Dates are
+// written dd/MM/yyyy and decimals with a comma, as the screens show them.
+class FonteCSVDataSet : public FonteCSV {
+public:
+    explicit FonteCSVDataSet(const orvek::app::TClientDataSet* dataSet);
+    int quantidadeCampos() const override;
+    QString nomeCampo(int campo) const override;
+    bool campoVisivel(int campo) const override;
+    int quantidadeRegistros() const override;
+    int registroAtual() const override;
+    QString texto(int registro, int campo) const override;
+
+private:
+    const orvek::app::TClientDataSet* m_ds;
 };
 
 class TZEVAUtil {

@@ -38,11 +38,11 @@ TEST(TZEVAUtil, GUIDComESemChaves)
 TEST(TZEVAUtil, CodigoDeRetornoDaExecucao)
 {
     EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(42), "");
-    EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(2), "Código do erro (2): Arquivo especificado não foi encontrado");
+    EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(2), QString::fromUtf8("Código do erro (2): Arquivo especificado não foi encontrado"));
     EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(33), "");
-    EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(7), "Código do erro (7): não documentado");
+    EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(7), QString::fromUtf8("Código do erro (7): não documentado"));
     EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(15),
-              "Código do erro (15): Tentativa de carregar um programa \"real-mode\"");
+              QString::fromUtf8("Código do erro (15): Tentativa de carregar um programa \"real-mode\""));
 }
 
 TEST(TZEVAUtil, DataPeloFormato)
@@ -99,10 +99,10 @@ TEST(TZEVAUtil, CSVDeUmaTabela)
     // ICONX always out; FOTO out of the header (its current value is a picture) and
     // out of the first row, kept in the second
     EXPECT_EQ(TZEVAUtil::DataSetToCSV(&fonte),
-              "CODIGO;NOME;\r\n1;Lei do ano;\r\n2;linha\nsó LF;sem foto;\r\n");
+              QString::fromUtf8("CODIGO;NOME;\r\n1;Lei do ano;\r\n2;linha\nsó LF;sem foto;\r\n"));
 
     const QHash<QString, QString> legendas{{"NOME", "Descrição"}};
-    EXPECT_EQ(TZEVAUtil::DataSetToCSV(&fonte, &legendas), "DESCRIÇÃO;\r\nLei do ano;\r\nlinha\nsó LF;\r\n");
+    EXPECT_EQ(TZEVAUtil::DataSetToCSV(&fonte, &legendas), QString::fromUtf8("DESCRIÇÃO;\r\nLei do ano;\r\nlinha\nsó LF;\r\n"));
 
     QStandardItemModel vazio(0, 2);
     FonteCSVModelo fonteVazia(&vazio);
