@@ -29,7 +29,24 @@ bool isTextType(const DsField& f)
     return f.type == fb::SqlType::Char || f.type == fb::SqlType::VarChar || f.isTextBlob();
 }
 
-// Order used by sorting and locate: NULL first, numbers by value, texts by the user's locale.
+// Texts order as a Portuguese reader expects: letter case and accents do not separate words
+// ("assistência" before "Educação" before "Saúde"); they only break ties.
+int compareTexts(const QString& a, const QString& b)
+{
+    auto fold = [](const QString& s) {
+        const QString d = s.normalized(QString::NormalizationForm_D);
+        QString out;
+        out.reserve(d.size());
+        for (QChar c : d)
+            if (c.category() != QChar::Mark_NonSpacing)
+                out.append(c.toCaseFolded());
+        return out;
+    };
+    const int c = fold(a).compare(fold(b));
+    return c != 0 ? c : a.compare(b);
+}
+
+// Order used by sorting and locate: NULL first, numbers by value, texts as above.
 int compareValues(const fb::Value& a, const fb::Value& b, bool caseInsensitive = false)
 {
     if (a.isNull() || b.isNull())
@@ -64,7 +81,7 @@ int compareValues(const fb::Value& a, const fb::Value& b, bool caseInsensitive =
     }
     if (caseInsensitive)
         return a.toString().compare(b.toString(), Qt::CaseInsensitive);
-    return QString::localeAwareCompare(a.toString(), b.toString());
+    return compareTexts(a.toString(), b.toString());
 }
 
 bool sameValue(const fb::Value& a, const fb::Value& b)

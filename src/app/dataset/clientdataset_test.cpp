@@ -1,0 +1,462 @@
+// The client dataset over a real embedded Firebird database with the program's schema.
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/datasetcontext.h"
+#include "app/dataset/datasetmodel.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
+#include "app/dataset/xmldb.h"
+#include "app/packet/packetreader.h"
+#include "app/shared/erros.h"
+
+#include "platform/fb/error.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+
+#include "support/fbtestdb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orvek::app;
+
+namespace {
+
+// A fresh database, our connection over it, and the session context of a partitioned base.
+class DataSetDb : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = DatasetContext::instance();
+        DatasetContext::instance() = DatasetContext{};
+        DatasetContext::instance().partition = 4;
+        att = std::make_unique<fb::Attachment>(db.params());
+        conn = std::make_unique<TFDConnection>(*att);
+    }
+    void TearDown() override
+    {
+        conn.reset();
+        att.reset();
+        DatasetContext::instance() = saved;
+    }
+
+    // Rows of a table as the database has them, seen from a transaction of its own.
+    qint64 count(const QString& sql, const QList<fb::Value>& params = {})
+    {
+        fb::Attachment other(db.params());
+        fb::Transaction tr(other);
+        return tr.queryValue(sql, params).toInt64();
+    }
+    void exec(const QString& sql, const QList<fb::Value>& params = {})
+    {
+        fb::Transaction tr(*att);
+        tr.execute(sql, params);
+        tr.commit();
+    }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<TFDConnection> conn;
+    DatasetContext saved;
+};
+
+// A chain over ZOVEV_CONSMUNIC whose new-row handler sets CODIGO to 0, as the main module's do.
+struct Conselhos
+{
+    explicit Conselhos(TFDConnection* c, const QString& sql = QStringLiteral("SELECT * FROM ZOVEV_CONSMUNIC WHERE DB = :DB ORDER BY CODIGO"))
+        : query(c), cds(QStringLiteral("CdsConselho"))
+    {
+        query.setSQL(sql);
+        cds.setProvider(&query);
+        cds.onNewRecord = [](TClientDataSet& d) { d.setValue(QStringLiteral("CODIGO"), 0); };
+    }
+    TFDQuery query;
+    TClientDataSet cds;
+};
+
+TEST_F(DataSetDb, NewRowGetsPartitionAndTemporaryKeyAndApplyBringsTheDatabaseKeysBack)
+{
+    Conselhos c(conn.get());
+    c.cds.open();
+    EXPECT_EQ(c.cds.keyFieldName(), QStringLiteral("PK_ZOVEV_CONSMUNIC"));
+    EXPECT_EQ(c.cds.partitionFieldName(), QStringLiteral("DB"));
+    c.cds.append();
+    EXPECT_EQ(c.cds.value("DB").toInt(), 4);
+    const qint64 temp = c.cds.value("PK_ZOVEV_CONSMUNIC").toInt64();
+    EXPECT_LT(temp, 0);
+    EXPECT_EQ(c.cds.value("CODIGO").toInt(), 0);
+    c.cds.setValue("NOME", QStringLiteral("Conselho de Saúde"));
+    c.cds.setValue("EMPRESA", 1);
+    c.cds.post();
+
+    conn->startTransaction();
+    EXPECT_EQ(c.cds.applyUpdates(0), 0);
+    // keys are back before the commit, so that detail rows can take them
+    const qint64 pk = c.cds.value("PK_ZOVEV_CONSMUNIC").toInt64();
+    EXPECT_GT(pk, 0);
+    EXPECT_GT(c.cds.value("CODIGO").toInt(), 0);
+    EXPECT_TRUE(c.cds.hasChanges()); // pending until the transaction commits
+    conn->commit();
+    EXPECT_FALSE(c.cds.hasChanges());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE PK_ZOVEV_CONSMUNIC = ? AND DB = 4 AND NOME = 'Conselho de Saúde'",
+                    {fb::Value(pk)}),
+              1);
+}
+
+TEST_F(DataSetDb, RollbackLeavesEveryRowPendingWithItsTemporaryKeysAndTheDetailsFollow)
+{
+    Conselhos master(conn.get());
+    TFDQuery qd(conn.get());
+    qd.setSQL(QStringLiteral("SELECT * FROM ZOVEV_CONSMEMBRO WHERE DB = :DB"));
+    TClientDataSet detail(QStringLiteral("CdsMembro"));
+    detail.setProvider(&qd);
+    master.cds.open();
+    detail.open();
+    detail.setMaster(&master.cds, {{QStringLiteral("COD_CONSELHO"), QStringLiteral("CODIGO")}}, MasterMode::FieldLink);
+
+    master.cds.append();
+    master.cds.setValue("NOME", QStringLiteral("Conselho do FUNDEB"));
+    master.cds.post();
+    const qint64 temp = master.cds.value("PK_ZOVEV_CONSMUNIC").toInt64();
+    detail.append();
+    EXPECT_EQ(detail.value("COD_CONSELHO").toInt(), 0); // the master's current CODIGO
+    detail.setValue("NOME", QStringLiteral("Maria"));
+    detail.post();
+    detail.append();
+    detail.setValue("NOME", QStringLiteral("José"));
+    detail.post();
+    EXPECT_EQ(detail.recordCount(), 2);
+
+    conn->startTransaction();
+    ASSERT_EQ(master.cds.applyUpdates(0), 0);
+    const int codigo = master.cds.value("CODIGO").toInt();
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(detail.recordCount(), 2); // the details took the master's new CODIGO
+    detail.first();
+    EXPECT_EQ(detail.value("COD_CONSELHO").toInt(), codigo);
+    ASSERT_EQ(detail.applyUpdates(0), 0);
+    conn->rollback();
+
+    EXPECT_EQ(master.cds.value("PK_ZOVEV_CONSMUNIC").toInt64(), temp);
+    EXPECT_EQ(master.cds.value("CODIGO").toInt(), 0);
+    EXPECT_EQ(master.cds.updateStatus(), RowStatus::Inserted);
+    EXPECT_EQ(detail.changeCount(), 2);
+    EXPECT_EQ(detail.recordCount(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO"), 0);
+
+    // nothing was lost: the same rows save on the second try
+    conn->startTransaction();
+    ASSERT_EQ(master.cds.applyUpdates(0), 0);
+    ASSERT_EQ(detail.applyUpdates(0), 0);
+    conn->commit();
+    EXPECT_FALSE(master.cds.hasChanges());
+    EXPECT_FALSE(detail.hasChanges());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO M JOIN ZOVEV_CONSMUNIC C ON C.CODIGO = M.COD_CONSELHO"), 2);
+}
+
+TEST_F(DataSetDb, UpdateSetsOnlyChangedColumnsAndARowChangedElsewhereIsThatRowsError)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, EMPRESA, NOME, NATUREZA) VALUES (4, 1, 'A', 'N1')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, EMPRESA, NOME, NATUREZA) VALUES (4, 1, 'B', NULL)"));
+    Conselhos c(conn.get());
+    QList<ApplyError> seen;
+    c.cds.onReconcileError = [&](TClientDataSet&, const ApplyError& e) {
+        seen.append(e);
+        return ReconcileAction::Skip;
+    };
+    c.cds.open();
+    ASSERT_EQ(c.cds.recordCount(), 2);
+    // someone else changes row A meanwhile
+    exec(QStringLiteral("UPDATE ZOVEV_CONSMUNIC SET NATUREZA = 'N2' WHERE NOME = 'A'"));
+    c.cds.first();
+    c.cds.setValue("NOME", QStringLiteral("A2"));
+    c.cds.post();
+    c.cds.next();
+    c.cds.setValue("NOME", QStringLiteral("B2")); // its NULL NATUREZA must still locate it
+    c.cds.post();
+
+    EXPECT_EQ(c.cds.applyUpdates(-1), 1); // own transaction, no limit: B commits, A stays
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen.at(0).message.contains(QStringLiteral("alterado por outro usuário"))) << seen.at(0).message.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = 'B2'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = 'A' AND NATUREZA = 'N2'"), 1);
+    c.cds.first();
+    EXPECT_EQ(c.cds.updateStatus(), RowStatus::Modified);
+    c.cds.next();
+    EXPECT_EQ(c.cds.updateStatus(), RowStatus::Unchanged);
+
+    // by key only the change goes through, and only NOME is set
+    c.cds.providerOptions().updateMode = UpdateMode::WhereKeyOnly;
+    EXPECT_EQ(c.cds.applyUpdates(0), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = 'A2' AND NATUREZA = 'N2'"), 1);
+}
+
+TEST_F(DataSetDb, ErrorsOverTheLimitRollBackTheWholeApply)
+{
+    Conselhos c(conn.get());
+    c.cds.open();
+    c.cds.append();
+    c.cds.setValue("NOME", QStringLiteral("Bom"));
+    c.cds.post();
+    c.cds.append();
+    c.cds.setValue("NOME", QStringLiteral("Ruim"));
+    c.cds.setValue("DATAINICIO", QDate(2026, 2, 1));
+    c.cds.post();
+    exec(QStringLiteral("ALTER TABLE ZOVEV_CONSMUNIC ADD CONSTRAINT CK_TESTE CHECK (DATAINICIO IS NULL)"));
+    EXPECT_EQ(c.cds.applyUpdates(0), 1);
+    ASSERT_EQ(c.cds.lastApplyErrors().size(), 1);
+    EXPECT_FALSE(c.cds.lastApplyErrors().at(0).codes.empty());
+    EXPECT_EQ(c.cds.changeCount(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 0);
+}
+
+TEST_F(DataSetDb, DeleteIsAppliedAndAMissingRowIsAnError)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (4, 'A')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (4, 'B')"));
+    Conselhos c(conn.get());
+    c.cds.open();
+    c.cds.first();
+    c.cds.deleteRecord();
+    c.cds.deleteRecord();
+    exec(QStringLiteral("DELETE FROM ZOVEV_CONSMUNIC WHERE NOME = 'B'"));
+    EXPECT_EQ(c.cds.applyUpdates(-1), 1);
+    EXPECT_EQ(c.cds.changeCount(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 0);
+}
+
+TEST_F(DataSetDb, PartitionParameterRestrictsTheRows)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (4, 'Nosso')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (5, 'Outro')"));
+    Conselhos c(conn.get());
+    c.cds.open();
+    ASSERT_EQ(c.cds.recordCount(), 1);
+    EXPECT_EQ(c.cds.value("NOME").toString(), QStringLiteral("Nosso"));
+    c.cds.close();
+    DatasetContext::instance().partition = -1; // a database without partitions
+    c.cds.open();
+    EXPECT_EQ(c.cds.recordCount(), 0);
+}
+
+TEST_F(DataSetDb, BlobOfAPdfIsStoredByteForByteAndTheLimitIsChecked)
+{
+    QTemporaryDir dir;
+    QByteArray pdf(3 * 1024 * 1024 + 7, Qt::Uninitialized);
+    QRandomGenerator gen(42);
+    for (char& b : pdf)
+        b = char(gen.bounded(256));
+    pdf.replace(0, 8, "%PDF-1.7");
+    const QString in = dir.filePath(QStringLiteral("in.pdf"));
+    {
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdf);
+    }
+    TFDQuery q(conn.get());
+    q.setSQL(QStringLiteral("SELECT * FROM ZOVEV_DOCDIVERSOS"));
+    TClientDataSet cds(QStringLiteral("CdsDocDiv"));
+    cds.setProvider(&q);
+    cds.open();
+    cds.append();
+    cds.setValue("DD_NUMERO", QStringLiteral("1"));
+    cds.loadBlobFromFile(QStringLiteral("ARQDIGITAL"), in);
+    cds.post();
+    ASSERT_EQ(cds.applyUpdates(0), 0);
+    cds.close();
+    cds.open();
+    ASSERT_EQ(cds.recordCount(), 1);
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    cds.saveBlobToFile(QStringLiteral("ARQDIGITAL"), out);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == pdf);
+
+    const QString big = dir.filePath(QStringLiteral("big.pdf"));
+    {
+        QFile b(big);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(b.resize(TClientDataSet::TamanhoMaximo + 1));
+    }
+    EXPECT_THROW(cds.loadBlobFromFile(QStringLiteral("ARQDIGITAL"), big), ErroBancoDados);
+    EXPECT_EQ(cds.state(), DsState::Browse);
+}
+
+struct RequiredCase
+{
+    bool developer;
+    bool ignoraPk;
+    bool keysRequired;
+};
+
+class RequiredFlags : public DataSetDb, public ::testing::WithParamInterface<RequiredCase> {};
+
+TEST_P(RequiredFlags, PkAndDbRequiredOnlyInDeveloperModeWithoutIgnoraPk)
+{
+    exec(QStringLiteral("CREATE TABLE T_REQ (PK_T_REQ INTEGER NOT NULL PRIMARY KEY, DB INTEGER NOT NULL, NOME VARCHAR(10) NOT NULL)"));
+    DatasetContext::instance().developerMode = GetParam().developer;
+    DatasetContext::instance().ignoraPk = GetParam().ignoraPk;
+    TFDQuery q(conn.get());
+    q.setSQL(QStringLiteral("SELECT * FROM T_REQ"));
+    q.open();
+    ASSERT_EQ(q.fields().size(), 3);
+    EXPECT_EQ(q.fields().at(0).required, GetParam().keysRequired);
+    EXPECT_EQ(q.fields().at(1).required, GetParam().keysRequired);
+    EXPECT_EQ(q.fields().at(0).inKey, GetParam().keysRequired);
+    EXPECT_TRUE(q.fields().at(2).required);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RequiredFlags,
+                         ::testing::Values(RequiredCase{false, false, false}, RequiredCase{true, false, true},
+                                           RequiredCase{true, true, false}));
+
+TEST_F(DataSetDb, DeveloperModeReportsEmptyRequiredFieldsBeforePost)
+{
+    exec(QStringLiteral("CREATE TABLE T_DEV (PK_T_DEV INTEGER GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, NOME VARCHAR(10) NOT NULL, OBS VARCHAR(10))"));
+    QString shown;
+    DatasetContext::instance().developerMode = true;
+    DatasetContext::instance().developerWord = QStringLiteral("palavra");
+    DatasetContext::instance().showPlainMessage = [&](const QString& t) { shown = t; };
+    TFDQuery q(conn.get());
+    q.setSQL(QStringLiteral("SELECT * FROM T_DEV"));
+    TClientDataSet cds(QStringLiteral("CdsDev"));
+    cds.setProvider(&q);
+    cds.open();
+    cds.append();
+    cds.setValue("OBS", QStringLiteral("x"));
+    EXPECT_THROW(cds.post(), ErroBancoDados);
+    EXPECT_EQ(shown, QStringLiteral("** ANALISE APENAS EM PALAVRA        **\r** CAMPOS REQUERIDOS SEM PREENCHER **\r**CdsDev**\rNOME()\r"));
+}
+
+TEST_F(DataSetDb, TemporaryKeyRules)
+{
+    Conselhos c(conn.get());
+    c.cds.open();
+    // a key the dataset's own handler sets is kept
+    c.cds.onNewRecord = [](TClientDataSet& d) { d.setValue(QStringLiteral("PK_ZOVEV_CONSMUNIC"), 25); };
+    c.cds.append();
+    EXPECT_EQ(c.cds.value("PK_ZOVEV_CONSMUNIC").toInt(), 25);
+    c.cds.post();
+    // a negative key already taken is replaced by another negative one
+    c.cds.onNewRecord = [](TClientDataSet& d) { d.setValue(QStringLiteral("PK_ZOVEV_CONSMUNIC"), -7); };
+    c.cds.append();
+    EXPECT_EQ(c.cds.value("PK_ZOVEV_CONSMUNIC").toInt(), -7);
+    c.cds.post();
+    c.cds.append();
+    const qint64 k = c.cds.value("PK_ZOVEV_CONSMUNIC").toInt64();
+    EXPECT_LT(k, 0);
+    EXPECT_NE(k, -7);
+    c.cds.cancel();
+    EXPECT_EQ(c.cds.recordCount(), 2);
+}
+
+TEST_F(DataSetDb, RefusedInsertLeavesTheDatasetAsItWas)
+{
+    Conselhos c(conn.get());
+    c.cds.beforeInsert = [](TClientDataSet&) { return false; };
+    c.cds.open();
+    c.cds.append();
+    EXPECT_EQ(c.cds.state(), DsState::Browse);
+    EXPECT_EQ(c.cds.recordCount(), 0);
+    EXPECT_FALSE(c.cds.hasChanges());
+}
+
+TEST_F(DataSetDb, LocateFilterSortLookupAndTheGridModel)
+{
+    for (const char* n : {"Saúde", "Educação", "assistência"})
+        exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, EMPRESA, NOME) VALUES (4, 1, ?)"), {fb::Value(QString::fromUtf8(n))});
+    Conselhos c(conn.get());
+    c.cds.open();
+    DataSetModel model(&c.cds);
+    model.setColumns({{QStringLiteral("NOME"), QStringLiteral("Nome"), QString()}, {QStringLiteral("CODIGO"), QString(), QString(), false}});
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+
+    model.sort(0); // ascending by name, then the same column again reverses
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("assistência"));
+    model.sort(0);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("Saúde"));
+
+    EXPECT_TRUE(c.cds.locate(QStringLiteral("NOME"), QStringLiteral("edu"), {true, true}));
+    EXPECT_EQ(c.cds.value("NOME").toString(), QStringLiteral("Educação"));
+    EXPECT_FALSE(c.cds.locate(QStringLiteral("NOME"), QStringLiteral("edu")));
+
+    EXPECT_TRUE(model.setData(model.index(0, 0), QStringLiteral("Saúde Pública")));
+    EXPECT_EQ(c.cds.changeCount(), 1);
+    EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+
+    c.cds.setFilter([](const DsRowView& r) { return r.value(QStringLiteral("NOME")).toString().startsWith(QLatin1Char('S')); });
+    c.cds.setFiltered(true);
+    EXPECT_EQ(model.rowCount(), 1);
+    c.cds.setFiltered(false);
+
+    TClientDataSet other(QStringLiteral("CdsOutro"));
+    other.createDataSet({[] { DsField f; f.name = QStringLiteral("COD"); f.type = fb::SqlType::Integer; return f; }()});
+    const fb::Value codigo = c.cds.value("CODIGO");
+    other.append();
+    other.setValue("COD", codigo);
+    other.post();
+    other.addLookupField(QStringLiteral("NOME_CONSELHO"), {QStringLiteral("COD")}, &c.cds, {QStringLiteral("CODIGO")}, QStringLiteral("NOME"));
+    EXPECT_EQ(other.value("NOME_CONSELHO").toString(), c.cds.value("NOME").toString());
+}
+
+TEST_F(DataSetDb, SettingsPacketsAreKeptInXmlForFiles)
+{
+    XmlDb store(conn.get());
+    TClientDataSet cds(QStringLiteral("CdsAssinatura"));
+    cds.createDataSet(camposAssinatura(true));
+    EXPECT_EQ(store.SAVE_XML_DB(cds, QStringLiteral("/dados/zeva/assinatura_relatorio.xml")), 0); // empty: nothing stored
+    EXPECT_FALSE(store.XML_DB_EXISTE(QStringLiteral("ASSINATURA_RELATORIO.XML")));
+
+    cds.append();
+    cds.setValue("COD_EMPRESA", QStringLiteral("7"));
+    cds.setValue("FAZ_ESQUERDA", true);
+    cds.setValue("NOME_ESQUERDA", QStringLiteral("João da Conceição"));
+    cds.setValue("TIPO_ESQUERDA", 2);
+    cds.post();
+    EXPECT_EQ(store.SAVE_XML_DB(cds, QStringLiteral("C:\\ZEVA\\Dados\\assinatura_relatorio.xml")), 0);
+    EXPECT_TRUE(store.XML_DB_EXISTE(QStringLiteral("/outra/pasta/Assinatura_Relatorio.XML")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'ASSINATURA_RELATORIO.XML'"), 1);
+
+    // saved again: the same row is updated
+    cds.edit();
+    cds.setValue("TIPO_ESQUERDA", 3);
+    cds.post();
+    EXPECT_EQ(store.SAVE_XML_DB(cds, QStringLiteral("ASSINATURA_RELATORIO.XML")), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM XMLFORFILES"), 1);
+
+    TClientDataSet back(QStringLiteral("CdsAssinatura"));
+    store.LOAD_XML_DB(back, QStringLiteral("assinatura_relatorio.xml"));
+    ASSERT_EQ(back.recordCount(), 1);
+    EXPECT_EQ(back.value("NOME_ESQUERDA").toString(), QStringLiteral("João da Conceição"));
+    EXPECT_EQ(back.value("TIPO_ESQUERDA").toInt(), 3);
+    EXPECT_TRUE(back.value("FAZ_ESQUERDA").toBool());
+
+    // the stored bytes are the plain packet form
+    fb::Attachment other(db.params());
+    fb::Transaction tr(other);
+    const QByteArray bytes = tr.queryValue(QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES")).toBytes();
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET")) << bytes.left(80).toStdString();
+    EXPECT_TRUE(bytes.contains("Jo\xE3o da Concei\xE7\xE3o"));
+
+    // VerificaAssinatura filters on the entity without leading zeros
+    TClientDataSet ass(QStringLiteral("CdsAssinatura"));
+    bool asked = false;
+    EXPECT_TRUE(VerificaAssinatura(store, ass, QStringLiteral("0007"), QStringLiteral("/tmp/"), [&](const QString&, const QString&) {
+        asked = true;
+        return true;
+    }));
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(VerificaAssinatura(store, ass, QStringLiteral("0008"), QStringLiteral("/tmp/"), [&](const QString& titulo, const QString& texto) {
+        EXPECT_EQ(titulo, QStringLiteral("Definir Assinaturas?"));
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Relatório sem Assinatura definida para a Entidade: \"0008\" \r")));
+        return true;
+    }));
+}
+
+} // namespace

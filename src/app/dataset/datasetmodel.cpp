@@ -1,0 +1,198 @@
+#include "app/dataset/datasetmodel.h"
+
+#include <QRegularExpression>
+
+namespace orvek::app {
+
+DataSetModel::DataSetModel(TClientDataSet* ds, QObject* parent)
+    : QAbstractTableModel(parent), m_ds(ds)
+{
+    if (ds) {
+        connect(ds, &TClientDataSet::dataReset, this, &DataSetModel::resetFromDataSet);
+        connect(ds, &TClientDataSet::rowChanged, this, [this](int row) {
+            if (row >= 0 && row < rowCount())
+                Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+        });
+    }
+    resetFromDataSet();
+}
+
+void DataSetModel::resetFromDataSet()
+{
+    beginResetModel();
+    if (m_allFields && m_ds) {
+        m_columns.clear();
+        for (const DsField& f : m_ds->fields())
+            if (f.visible)
+                m_columns.append({f.name, QString(), QString(), !f.readOnly && f.kind == DsFieldKind::Data});
+    }
+    endResetModel();
+}
+
+void DataSetModel::setColumns(const QList<DataSetColumn>& columns)
+{
+    beginResetModel();
+    m_columns = columns;
+    m_allFields = false;
+    endResetModel();
+}
+
+int DataSetModel::fieldOf(int column) const
+{
+    if (!m_ds || column < 0 || column >= m_columns.size())
+        return -1;
+    return m_ds->fieldIndex(m_columns.at(column).field);
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_ds || !m_ds->active())
+        return 0;
+    return m_ds->recordCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QString DataSetModel::formatValue(const fb::Value& v, const DsField& f, const QString& format)
+{
+    if (v.isNull())
+        return {};
+    using K = fb::Value::Kind;
+    switch (v.kind()) {
+    case K::Date:
+        return v.toDate().toString(format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format);
+    case K::Timestamp:
+        return v.toDateTime().toString(format.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : format);
+    case K::Time:
+        return v.toTime().toString(format.isEmpty() ? QStringLiteral("hh:mm:ss") : format);
+    case K::Boolean:
+        return v.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
+    case K::Bytes:
+        return QStringLiteral("(BLOB)");
+    case K::Decimal:
+    case K::Integer:
+    case K::Double: {
+        if (v.kind() == K::Integer && format.isEmpty())
+            return QString::number(v.toInt64());
+        int decimals = f.scale;
+        bool group = false;
+        if (!format.isEmpty()) {
+            const int dot = format.lastIndexOf(QLatin1Char('.'));
+            decimals = dot < 0 ? 0 : int(format.size()) - dot - 1;
+            group = format.contains(QLatin1Char(','));
+        }
+        QString s;
+        if (v.kind() == K::Double)
+            s = QString::number(v.toDouble(), 'f', decimals);
+        else
+            s = v.toDecimal().toString(decimals);
+        const bool neg = s.startsWith(QLatin1Char('-'));
+        if (neg)
+            s.remove(0, 1);
+        QString intPart = s.section(QLatin1Char('.'), 0, 0);
+        const QString frac = s.section(QLatin1Char('.'), 1);
+        if (group)
+            for (int i = int(intPart.size()) - 3; i > 0; i -= 3)
+                intPart.insert(i, QLatin1Char('.'));
+        return (neg ? QStringLiteral("-") : QString()) + intPart + (frac.isEmpty() ? QString() : QLatin1Char(',') + frac);
+    }
+    default:
+        return v.toString();
+    }
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    const int f = fieldOf(index.column());
+    if (f < 0 || !index.isValid())
+        return {};
+    const fb::Value v = m_ds->valueAt(index.row(), f);
+    const DsField& fd = m_ds->field(f);
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (fd.type == fb::SqlType::Boolean)
+            return {};
+        const QString fmt = m_columns.at(index.column()).format.isEmpty() ? fd.format : m_columns.at(index.column()).format;
+        return formatValue(v, fd, fmt);
+    }
+    case Qt::EditRole:
+        return toVariant(v);
+    case Qt::CheckStateRole:
+        if (fd.type == fb::SqlType::Boolean)
+            return v.isNull() || !v.toBool() ? Qt::Unchecked : Qt::Checked;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (fd.type == fb::SqlType::Numeric || fd.type == fb::SqlType::Double || fd.type == fb::SqlType::Integer
+            || fd.type == fb::SqlType::BigInt || fd.type == fb::SqlType::SmallInt)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int f = fieldOf(index.column());
+    if (f < 0 || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        return false;
+    m_lastError.clear();
+    try {
+        QVariant v = value;
+        if (role == Qt::CheckStateRole)
+            v = value.toInt() == Qt::Checked;
+        else if (role != Qt::EditRole)
+            return false;
+        if (m_ds->recNo() != index.row())
+            m_ds->setRecNo(index.row());
+        const bool wasBrowsing = m_ds->state() == DsState::Browse;
+        m_ds->setValue(f, fromVariant(v, m_ds->field(f)));
+        if (wasBrowsing)
+            m_ds->post();
+    } catch (const std::exception& e) {
+        m_lastError = QString::fromUtf8(e.what());
+        if (m_ds->state() == DsState::Edit)
+            m_ds->cancel();
+        return false;
+    }
+    return true;
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (section < 0 || section >= m_columns.size())
+        return {};
+    if (!m_columns.at(section).title.isEmpty())
+        return m_columns.at(section).title;
+    const int f = fieldOf(section);
+    return f < 0 ? m_columns.at(section).field : m_ds->field(f).title();
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    const int f = fieldOf(index.column());
+    if (f < 0)
+        return Qt::NoItemFlags;
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const DsField& fd = m_ds->field(f);
+    if (m_columns.at(index.column()).editable && fd.kind == DsFieldKind::Data && !fd.readOnly)
+        fl |= fd.type == fb::SqlType::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    return fl;
+}
+
+void DataSetModel::sort(int column, Qt::SortOrder)
+{
+    const int f = fieldOf(column);
+    if (f < 0)
+        return;
+    m_ds->sortBy(m_ds->field(f).name); // the same column again reverses the order
+}
+
+} // namespace orvek::app
