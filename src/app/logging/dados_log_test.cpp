@@ -2,6 +2,7 @@
 #include "app/logging/logambiente.h"
 #include "app/logging/logdbclasse.h"
 
+#include "components/ecripto.h"
 #include "components/everror.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -339,6 +340,57 @@ TEST_F(AuditDbTest, DatabaseWithLoggingTriggersGetsTheSessionContextInstead)
     EXPECT_EQ(r[0].acao, QStringLiteral("INCLUIU"));
     EXPECT_EQ(r[0].tabela, QStringLiteral("CADCLI"));
     EXPECT_EQ(r[0].nomeArq, QStringLiteral("ORVEK9"));
+}
+
+TEST_F(AuditDbTest, UserTablesCarryLoginAndPermissionListing)
+{
+    semTriggers();
+    logAmbiente().rotulosModulos = {QStringLiteral("Contabilidade"), QStringLiteral("Tesouraria")};
+    TdmLog dm;
+    TEvCriptografa crip;
+    const QString permissao = crip.TextToCriptoBin(QStringLiteral("SNSNSNSNSNSNSNSNSNSNSNSNSNSNS"));
+    fb::Transaction tr(*att);
+    DeltaRegistro senha;
+    senha.campos = {campo("CODIGO", TipoCampoLog::Texto, std::nullopt, fb::Value("2")),
+                    campo("LOGIN", TipoCampoLog::Texto, std::nullopt, fb::Value("ana")),
+                    campo("PERMISSAO", TipoCampoLog::Texto, std::nullopt, fb::Value(permissao))};
+    dm.GravaLogDB(*att, tr, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("senha"), ukInsert, senha);
+    DeltaRegistro alterada;
+    alterada.campos = {campo("CODIGO", TipoCampoLog::Texto, fb::Value("2"), std::nullopt),
+                       campo("LOGIN", TipoCampoLog::Texto, fb::Value("ana"), fb::Value("ana.m")),
+                       campo("PERMISSAO", TipoCampoLog::Texto, fb::Value(permissao), std::nullopt)};
+    dm.GravaLogDB(*att, tr, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("SENHA"), ukModify, alterada);
+    DeltaRegistro perm;
+    perm.campos = {campo("CODIGO", TipoCampoLog::Texto, std::nullopt, fb::Value("1"))};
+    dm.GravaLogDB(*att, tr, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("PERMISSAO"), ukInsert, perm);
+    tr.commit();
+
+    const auto r = linhas();
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_TRUE(r[0].log.contains(QStringLiteral("----- Permissões de Módulos -> Início New -----------------------\r\n"
+                                                 "Contabilidade = S\r\nTesouraria = N\r\n")))
+        << r[0].log.toStdString();
+    EXPECT_FALSE(r[0].log.contains(QStringLiteral("Início Old")));
+    EXPECT_TRUE(r[1].log.contains(QStringLiteral("Login -> Old = ana\r\nLogin -> New = ana.m\r\n")));
+    EXPECT_TRUE(r[1].log.contains(QStringLiteral("Início Old")));
+    EXPECT_TRUE(r[1].log.contains(QStringLiteral("Início New")));
+    EXPECT_TRUE(r[2].log.endsWith(QStringLiteral("CODIGO=1\r\nLogin = joao\r\n")));
+}
+
+TEST_F(AuditDbTest, SettlingTheUserFromLoginNameOrCpf)
+{
+    TdmLog dm;
+    fb::Transaction tr(*att);
+    dm.setUsuarioCPF(tr, QString(), QStringLiteral(" ANA "), QStringLiteral("111.222.333-44"));
+    EXPECT_EQ(dm.usuarioAtivo(), QStringLiteral("ANA"));
+    EXPECT_EQ(dm.usuarioCPF(), QStringLiteral("111.222.333-44"));
+    dm.setUsuarioCPF(tr, QStringLiteral("joao"), QString(), QString());
+    EXPECT_EQ(dm.usuarioAtivo(), QStringLiteral("JOAO DA SILVA"));
+    EXPECT_EQ(dm.usuarioCPF(), QStringLiteral("123.456.789-09"));
+    dm.setUsuarioCPF(tr, QString(), QStringLiteral("ninguém"), QString());
+    EXPECT_EQ(dm.usuarioAtivo(), QStringLiteral("JOAO DA SILVA")); // nothing found: unchanged
+    // The settled user is what a later change without CPF logs.
+    EXPECT_EQ(dm.getUsuarioCPF(tr, QStringLiteral("joao da silva"), QString()), QStringLiteral("123.456.789-09"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/shared/ini.h"
 #include "gacommands.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QMutexLocker>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -74,8 +76,11 @@ TGoogleAnalytics::TGoogleAnalytics(PrivateTag, const QString& propertyID, const 
 
 TGoogleAnalytics::~TGoogleAnalytics()
 {
-    // Hits hold the client only weakly; give those in flight a moment to finish.
-    TGoogleAnalyticsInvoker::aguardaTodos(500);
+    // Hits hold the client only weakly; give those in flight a moment to finish. Not when the
+    // last reference goes away on a hit's own thread: that hit is one of those waited for.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        TGoogleAnalyticsInvoker::aguardaTodos(500);
 }
 
 void TGoogleAnalytics::lerIni()
@@ -508,13 +513,18 @@ bool AnalyticsFormularioExcluido(const QString& className)
     return g_excluidosExtras.contains(className);
 }
 
-void AnalyticsFormularioExibido(const QString& className)
+void AnalyticsPageView(const QString& title, const QString& path)
 {
     try {
-        if (AnalyticsFormularioExcluido(className))
+        if (AnalyticsFormularioExcluido(path))
             return;
-        InstanciaAnalytics()->PageView(className, className);
+        InstanciaAnalytics()->PageView(path, title);
     } catch (...) {
         // A page view that cannot be sent has no effect on the form.
     }
+}
+
+void AnalyticsFormularioExibido(const QString& className)
+{
+    AnalyticsPageView(className, className);
 }

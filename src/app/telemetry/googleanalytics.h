@@ -149,3 +149,6 @@ bool AnalyticsFormularioExcluido(const QString& className);
 // What the form interposer calls when a form is shown: a page view named after its class.
 // Never throws: telemetry must not disturb the screen.
 void AnalyticsFormularioExibido(const QString& className);
+// The same in the form of the interposers' page-view hook (orvek::app::DatasetContext::pageView):
+// the path is the form's class name, checked against the exclusion list.
+void AnalyticsPageView(const QString& title, const QString& path);
