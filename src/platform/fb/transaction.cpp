@@ -37,6 +37,16 @@ void TransactionImpl::rollbackQuietly() noexcept
 
 using namespace detail;
 
+namespace {
+// A moved-from Transaction has no internals left.
+TransactionImpl* live(const std::shared_ptr<TransactionImpl>& d)
+{
+    if (!d)
+        throw Error(QStringLiteral("A transação não está ativa"));
+    return d.get();
+}
+} // namespace
+
 Transaction::Transaction(Attachment& attachment, const TransactionOptions& options)
     : d(std::make_shared<TransactionImpl>())
 {
@@ -92,27 +102,27 @@ void Transaction::start()
 
 void Transaction::commit()
 {
-    ITransaction* t = d->handle();
+    ITransaction* t = live(d)->handle();
     call([&](auto* s) { t->commit(s); });
     d->tra = nullptr; // commit releases the interface
 }
 
 void Transaction::rollback()
 {
-    ITransaction* t = d->handle();
+    ITransaction* t = live(d)->handle();
     call([&](auto* s) { t->rollback(s); });
     d->tra = nullptr;
 }
 
 void Transaction::commitRetaining()
 {
-    ITransaction* t = d->handle();
+    ITransaction* t = live(d)->handle();
     call([&](auto* s) { t->commitRetaining(s); });
 }
 
 void Transaction::rollbackRetaining()
 {
-    ITransaction* t = d->handle();
+    ITransaction* t = live(d)->handle();
     call([&](auto* s) { t->rollbackRetaining(s); });
 }
 
@@ -123,7 +133,7 @@ bool Transaction::isActive() const
 
 const TransactionOptions& Transaction::options() const
 {
-    return d->options;
+    return live(d)->options;
 }
 
 qint64 Transaction::execute(const QString& sql, const QList<Value>& params)
