@@ -25,6 +25,10 @@ CREATE TABLE CADCLI (
     TRAVA                          VARCHAR(10),
     TRAVADIARIO                    VARCHAR(10),
     CORR_EXTRA                     VARCHAR(1),
+    -- maintenance lock of the database: 'S', who set it and the message to show
+    BLOQBANCO                      VARCHAR(1),
+    BLOQNOME                       VARCHAR(60),
+    BLOQMSG                        VARCHAR(255),
     ZOVEV_NIVELDETALHA             VARCHAR(1),
     ZOVEV_CONTRATO                 VARCHAR(1),
     ZOVEV_NUMLIC                   VARCHAR(1),

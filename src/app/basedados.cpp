@@ -3,6 +3,10 @@
 #include "app/classecadcli.h"
 #include "app/inicio.h"
 #include "app/ordemcriacao.h"
+#include "app/packet/packetreader.h"
+#include "app/shared/excecao.h"
+#include "app/shared/funcoes.h"
+#include "app/shared/funcoesdb.h"
 #include "app/shared/ini.h"
 #include "app/shared/ini_programa.h"
 #include "app/shared/pastas.h"
@@ -46,11 +50,17 @@ void testaBiblioteca()
         finalizaPrograma(mensagemBiblioteca(ausente));
 }
 
-void aplicaLogin(ConexaoBanco& c)
+// The suite's login and the fixed options of every connection: dialect 3 and a UTF8
+// connection (the engine transliterates the database's WIN1252).
+void aplicaLogin(TFDConnection& c)
 {
     const ini::ConfiguracaoPrograma& cfg = ini::configuracaoPrograma();
-    c.parametros().user = cfg.usuarioBanco;
-    c.parametros().password = cfg.senhaBanco;
+    fb::ConnectParams& p = c.params();
+    p.user = cfg.usuarioBanco;
+    p.password = cfg.senhaBanco;
+    p.role = QStringLiteral("RoleName");
+    p.dialect = 3;
+    p.charset = QStringLiteral("UTF8");
 }
 
 // ZEVA.INI must name the exercise and its folders before any path is built from it.
@@ -85,9 +95,9 @@ QString anoINI()
 
 // A database file on this machine (the embedded engine) must exist: the engine would create
 // nothing, but its own message names no file.
-void testaArquivoLocal(const ConexaoBanco& c)
+void testaArquivoLocal(TFDConnection& c)
 {
-    fb::ConnectParams p = c.parametros();
+    const fb::ConnectParams& p = c.params();
     if (!p.isRemote() && !QFileInfo::exists(p.path()))
         finalizaPrograma(QStringLiteral("Base de Dados do sistema não encontrada ") + p.path()
                          + QStringLiteral("!!! O Sistema será finalizado."));
@@ -133,13 +143,17 @@ TDM::TDM(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("dm"));
     DM = this;
+    Conexao.setObjectName(QStringLiteral("Conexao"));
+    ConexaoAnt.setObjectName(QStringLiteral("ConexaoAnt"));
+    ConexaoPCASP.setObjectName(QStringLiteral("ConexaoPCASP"));
+    plano.setObjectName(QStringLiteral("plano"));
 
-    Conexao.defineAntesConectar([this](ConexaoBanco& c) { preparaExercicio(c, 0); });
-    ConexaoAnt.defineAntesConectar([this](ConexaoBanco& c) { preparaExercicio(c, 1); });
-    ConexaoPCASP.defineAntesConectar([this](ConexaoBanco& c) {
+    Conexao.setBeforeConnect([this](TFDConnection& c) { preparaExercicio(c, 0); });
+    ConexaoAnt.setBeforeConnect([this](TFDConnection& c) { preparaExercicio(c, 1); });
+    ConexaoPCASP.setBeforeConnect([this](TFDConnection& c) {
         preparaPCASP(c, true, QStringLiteral("Base de Dados do sistema não encontrada "));
     });
-    plano.defineAntesConectar([this](ConexaoBanco& c) {
+    plano.setBeforeConnect([this](TFDConnection& c) {
         preparaPCASP(c, false, QStringLiteral("Base de Dados com o plano de ziduze não encontrada "));
     });
 
@@ -151,45 +165,105 @@ TDM::TDM(QObject* parent) : QObject(parent)
         DM = nullptr;
         throw;
     }
+    instalaServicos();
+}
+
+// The shared routines, the exception handler and the save-error translation run on the
+// exercise connection and the client parameters of this module.
+void TDM::instalaServicos()
+{
+    DefineExecutorSQL([this](const QString& sql, const QList<fb::Value>& parametros) {
+        fb::Transaction tr(Conexao.attachment());
+        const qint64 n = tr.execute(sql, parametros);
+        tr.commit();
+        return n;
+    });
+    DefineFiltroParticao([this](const QString& alias, const QString& conector) {
+        return m_cadCli ? m_cadCli->FiltraDB(alias, conector) : QString();
+    });
+    ConexaoPrincipalInfo info;
+    info.parametros = [this] {
+        const fb::ConnectParams& p = Conexao.params();
+        return QStringList{QStringLiteral("DriverName=FB"), QStringLiteral("Database=") + p.database,
+                           QStringLiteral("User_Name=") + p.user, QStringLiteral("Password=") + p.password,
+                           QStringLiteral("SQLDialect=") + QString::number(p.dialect),
+                           QStringLiteral("CharacterSet=") + p.charset, QStringLiteral("RoleName=") + p.role};
+    };
+    info.usuario = [this] { return Conexao.params().user; };
+    info.senha = [this] { return Conexao.params().password; };
+    info.reabre = [this] {
+        Conexao.close();
+        Conexao.open();
+    };
+    DefineConexaoPrincipalExcecao(info);
+    ConsultaGravacao consulta;
+    consulta.parametroConfig = [this](const QString& modulo, const QString& parametro) {
+        return m_cadCli->RETORNA_PARAMETRO(modulo, parametro);
+    };
+    consulta.bloqueioBanco = [this] {
+        fb::Transaction tr(Conexao.attachment());
+        fb::Statement st(tr, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI ")
+                                 + m_cadCli->FiltraDB(QString(), QStringLiteral("WHERE")));
+        st.execute();
+        QStringList r{QString(), QString(), QString()};
+        if (st.fetch()) {
+            for (int i = 0; i < 3; ++i)
+                r[i] = st.value(i).toStringOrEmpty();
+        }
+        st.close();
+        tr.commit();
+        return r;
+    };
+    DefineConsultaGravacao(consulta);
+    m_servicosInstalados = true;
 }
 
 TDM::~TDM()
 {
+    if (m_servicosInstalados) {
+        DefineExecutorSQL(nullptr);
+        DefineFiltroParticao(nullptr);
+        LimpaConexaoPrincipalExcecao();
+        LimpaConsultaGravacao();
+    }
     m_cadCli.reset();
-    plano.fecha();
-    ConexaoPCASP.fecha();
-    ConexaoAnt.fecha();
-    Conexao.fecha();
+    for (TFDConnection* c : {&plano, &ConexaoPCASP, &ConexaoAnt, &Conexao}) {
+        try {
+            c->close();
+        } catch (const std::exception&) {
+            // The engine rolls back what could not be committed at the end.
+        }
+    }
     if (DM == this)
         DM = nullptr;
 }
 
-void TDM::conecta(ConexaoBanco& c)
+void TDM::conecta(TFDConnection& c)
 {
     try {
-        c.abre();
+        c.open();
     } catch (const fb::Error& e) {
-        finalizaPrograma(QStringLiteral("Não foi possível conectar à Base de Dados ") + c.database()
+        finalizaPrograma(QStringLiteral("Não foi possível conectar à Base de Dados ") + c.params().database
                          + QStringLiteral(" !!!\r\r") + e.message() + kFinalizado);
     }
 }
 
-void TDM::preparaExercicio(ConexaoBanco& c, int anosAntes)
+void TDM::preparaExercicio(TFDConnection& c, int anosAntes)
 {
     testaBiblioteca();
     testaArquivoINI();
     aplicaLogin(c);
     if (anosAntes == 0) {
-        c.defineDatabase(pasta(QStringLiteral("B")) + QStringLiteral("ZEVA") + anoINI() + QStringLiteral(".FDB"));
+        c.params().database = pasta(QStringLiteral("B")) + QStringLiteral("ZEVA") + anoINI() + QStringLiteral(".FDB");
     } else {
         const int ano = anoINI().toInt();
-        c.defineDatabase(pasta(QStringLiteral("BA")) + QStringLiteral("ZEVA") + QString::number(ano - anosAntes)
-                         + QStringLiteral(".FDB"));
+        c.params().database =
+            pasta(QStringLiteral("BA")) + QStringLiteral("ZEVA") + QString::number(ano - anosAntes) + QStringLiteral(".FDB");
     }
     testaArquivoLocal(c);
 }
 
-void TDM::preparaPCASP(ConexaoBanco& c, bool testaBib, const QString& mensagemAusente)
+void TDM::preparaPCASP(TFDConnection& c, bool testaBib, const QString& mensagemAusente)
 {
     if (testaBib)
         testaBiblioteca();
@@ -203,7 +277,7 @@ void TDM::preparaPCASP(ConexaoBanco& c, bool testaBib, const QString& mensagemAu
     }
     if (!existe)
         finalizaPrograma(mensagemAusente + kArquivoPCASP + QStringLiteral("!!! O Sistema será finalizado."));
-    c.defineDatabase(pasta(QStringLiteral("TB")) + kArquivoPCASP);
+    c.params().database = pasta(QStringLiteral("TB")) + kArquivoPCASP;
 }
 
 QString TDM::RETORNA_PARAMETRO(const QString& modulo, const QString& parametro)
@@ -275,6 +349,129 @@ void TDM::Retorna_Entidade(int Entidade)
     }
     tr.commit();
     m_cabecalho = c;
+}
+
+namespace {
+
+// Level of a dotted revenue code: the position (1 to 7) of its last non-zero group among the
+// first seven; 1 when all are zero.
+int nivelCodigo(const QString& codigo)
+{
+    const QStringList grupos = codigo.split(u'.');
+    int nivel = 1;
+    for (int i = 0; i < 7 && i < grupos.size(); ++i) {
+        if (grupos.at(i).rightJustified(2, u'0') != QLatin1String("00"))
+            nivel = i + 1;
+    }
+    return nivel;
+}
+
+// Level corrections of three accounts whose specification parents do not give the court's levels.
+const char* const kCorrecoesNivel[] = {
+    "UPDATE RECTAB SET N1 = '1.0.0.0.00.00.00', N2 = '1.9.0.0.00.00.00', N3 = '1.9.1.0.00.00.00', "
+    "N4 = '1.9.1.8.00.00.00', N5 = '1.9.1.8.21.00.00', N6 = '1.9.1.8.21.00.00', N7 = '1.9.1.8.21.00.00', "
+    "N8 = '1.9.1.8.21.00.00' WHERE CODRE_ORIGEM = '1918.21.00.00.00' AND N4 = '1.9.1.8.21.00.00'",
+    "UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = '9.5.1.0.00.00.00', "
+    "N4 = '9.5.1.0.00.00.00', N5 = '9.5.1.0.00.00.00', N6 = '9.5.1.0.00.00.00', N7 = '9.5.1.0.00.00.00', "
+    "N8 = '9.5.1.0.00.00.00' WHERE CODRE_ORIGEM = '9510.00.00.00.00'",
+    "UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = '9.5.0.0.00.00.00', "
+    "N4 = '9.5.0.0.00.00.00', N5 = '9.5.0.0.00.00.00', N6 = '9.5.0.0.00.00.00', N7 = '9.5.0.0.00.00.00', "
+    "N8 = '9.5.0.0.00.00.00' WHERE CODRE_ORIGEM = '9500.00.00.00.00'",
+};
+const char kCorrecaoSempre[] =
+    "UPDATE RECTAB SET N1 = '7.0.0.0.00.00.00', N2 = '7.2.0.0.00.00.00', N3 = '7.2.1.0.00.00.00', "
+    "N4 = '7.2.1.0.00.00.00', N5 = '7.2.1.0.00.00.00', N6 = '7.2.1.0.99.01.00', N7 = '7.2.1.0.99.01.00', "
+    "N8 = '7.2.1.0.99.01.00' WHERE CODRE_ORIGEM = '7210.99.01.00.00'";
+
+void executaIgnorandoErro(TFDConnection& c, const char* sql)
+{
+    try {
+        fb::Transaction tr(c.attachment());
+        tr.execute(QString::fromLatin1(sql));
+        tr.commit();
+    } catch (const std::exception&) {
+        // A database without these accounts or columns needs no correction.
+    }
+}
+
+} // namespace
+
+void TDM::VerificaNivelCODRE()
+{
+    qint64 quantidade = 0;
+    {
+        fb::Transaction tr(Conexao.attachment());
+        quantidade = tr.queryValue(QStringLiteral("SELECT   Coalesce(Count(RT.CODRE_ORIGEM), 0) as Quant FROM   RECTAB RT "
+                                                  "WHERE   RT.codre_origem is not null   and RT.VALIDO = 'S'   and "
+                                                  "(RT.N1 IS NULL   OR RT.N1 = '') "))
+                         .toInt64();
+        tr.commit();
+    }
+    if (quantidade > 0) {
+        // The court program's folder, from the court-module parameter file beside the executable.
+        const DataPacket parametros = loadPacketFile(
+            pastas::arquivoNaPasta(pastas::ambiente().pastaExecutavel, QStringLiteral("PARAM_ZOVEV_PCASP.XML")));
+        const QString localAplic = parametros.rowCount() > 0
+                                       ? parametros.value(0, QStringLiteral("LOCAL_APLIC")).toString()
+                                       : QString();
+        const DataPacket especificacao =
+            loadPacketFile(pastas::arquivoNaPasta(localAplic, QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
+        const int fCodigo = especificacao.requireField(QStringLiteral("ESPRC_CODIGO"));
+        const int fPai = especificacao.requireField(QStringLiteral("ESPRC_CONTA_PAI"));
+        QHash<QString, QString> pai; // ESPRC_CODIGO -> ESPRC_CONTA_PAI, first row of each code
+        for (int r = 0; r < especificacao.rowCount(); ++r) {
+            const QString codigo = especificacao.value(r, fCodigo).toString();
+            if (!pai.contains(codigo))
+                pai.insert(codigo, especificacao.value(r, fPai).toString());
+        }
+
+        fb::Transaction tr(Conexao.attachment());
+        struct Niveis
+        {
+            fb::Value pk;
+            QString n[7];
+        };
+        QList<Niveis> alteradas;
+        {
+            fb::Statement st(tr, QStringLiteral("SELECT   rt.* FROM   RECTAB rt where   RT.codre_origem is not null   "
+                                                "and (RT.N1 IS NULL OR RT.N1 = '') ORDER BY   rt.CODRE descending "));
+            st.execute();
+            while (st.fetch()) {
+                const QString codigo = FormataCodigoReceita(st.value(QStringLiteral("CODRE_ORIGEM")).toStringOrEmpty());
+                if (!pai.contains(codigo))
+                    continue;
+                Niveis n;
+                n.pk = st.value(QStringLiteral("PK_RECTAB"));
+                QString atual = codigo;
+                for (int q = 7; q >= 1; --q) {
+                    const QString valor = nivelCodigo(atual) > q && pai.contains(atual)
+                                              ? FormataCodigoReceita(pai.value(atual))
+                                              : atual;
+                    n.n[q - 1] = valor;
+                    atual = valor;
+                }
+                alteradas.append(n);
+            }
+        }
+        int erros = 0;
+        for (const Niveis& n : alteradas) {
+            try {
+                tr.execute(QStringLiteral("UPDATE RECTAB SET N1 = ?, N2 = ?, N3 = ?, N4 = ?, N5 = ?, N6 = ?, N7 = ? "
+                                          "WHERE PK_RECTAB = ?"),
+                           {n.n[0], n.n[1], n.n[2], n.n[3], n.n[4], n.n[5], n.n[6], n.pk});
+            } catch (const fb::Error&) {
+                ++erros;
+            }
+        }
+        vErroApply = erros;
+        if (erros != 0)
+            tr.rollback();
+        else
+            tr.commit();
+        for (const char* sql : kCorrecoesNivel)
+            executaIgnorandoErro(Conexao, sql);
+    }
+    executaIgnorandoErro(Conexao, kCorrecaoSempre);
 }
 
 QString TDM::GET_USUARIO() const

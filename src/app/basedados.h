@@ -5,7 +5,7 @@
 // the exercise and chart-of-accounts databases while it is created, and a failure there ends
 // the program with its message.
 
-#include "app/conexaobanco.h"
+#include "app/dataset/fdconnection.h"
 
 #include <QObject>
 #include <QString>
@@ -31,10 +31,13 @@ public:
     explicit TDM(QObject* parent = nullptr);
     ~TDM() override;
 
-    ConexaoBanco Conexao{QStringLiteral("Conexao")};
-    ConexaoBanco ConexaoAnt{QStringLiteral("ConexaoAnt")};
-    ConexaoBanco ConexaoPCASP{QStringLiteral("ConexaoPCASP")};
-    ConexaoBanco plano{QStringLiteral("plano")};
+    // The exercise, previous-exercise and chart-of-accounts databases; plano is a second
+    // connection to the chart database. The database path is built by each connection's
+    // before-connect handler, from ZEVA.INI as it is at that moment.
+    TFDConnection Conexao;
+    TFDConnection ConexaoAnt;
+    TFDConnection ConexaoPCASP;
+    TFDConnection plano;
 
     // Client parameters on the exercise connection (partition -1 until the hand-over).
     TCadCli* CadCli() const { return m_cadCli.get(); }
@@ -47,6 +50,10 @@ public:
     QString RETORNA_PARAMETRO(const QString& modulo, const QString& parametro);
     // Whether the file fits the attachment limit of 20,000,000 bytes (a missing file is an error).
     bool TamanhoMaximo(const QString& vArquivo);
+    // Completes the level columns N1..N7 of the revenue accounts whose N1 is empty from the
+    // parents in the court's revenue specification, then applies the fixed level corrections.
+    // Errors reading the parameter file or the specification, or applying, propagate.
+    void VerificaNivelCODRE();
     // Fills the report header of an entity.
     void Retorna_Entidade(int Entidade);
     const CabecalhoEntidade& Cabecalho() const { return m_cabecalho; }
@@ -62,12 +69,14 @@ public:
     static QString caminhoPCASP();
 
 private:
-    void preparaExercicio(ConexaoBanco& c, int anosAntes);
-    void preparaPCASP(ConexaoBanco& c, bool testaBiblioteca, const QString& mensagemAusente);
-    void conecta(ConexaoBanco& c);
+    void preparaExercicio(TFDConnection& c, int anosAntes);
+    void preparaPCASP(TFDConnection& c, bool testaBiblioteca, const QString& mensagemAusente);
+    void conecta(TFDConnection& c);
+    void instalaServicos();
 
     std::unique_ptr<TCadCli> m_cadCli;
     CabecalhoEntidade m_cabecalho;
+    bool m_servicosInstalados = false;
 };
 
 // The module's global instance (set while it exists).

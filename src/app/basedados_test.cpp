@@ -4,6 +4,8 @@
 #include "app/inicio.h"
 #include "app/linhacomando.h"
 #include "app/ordemcriacao.h"
+#include "app/packet/datapacket.h"
+#include "app/packet/packetwriter.h"
 #include "app/shared/erros.h"
 #include "app/shared/ini.h"
 #include "app/shared/ini_programa.h"
@@ -104,10 +106,10 @@ TEST_F(Inicio, StartsAndOpensTheExerciseAndChartDatabases)
     QString caminho;
     // A later start-up object sees the connections of the main data module.
     OrdemCriacao::instancia().registra("TdmPCASP", [&] {
-        conectado = DM && DM->Conexao.conectada();
-        pcasp = DM && DM->ConexaoPCASP.conectada();
-        anterior = DM && DM->ConexaoAnt.conectada();
-        caminho = DM ? DM->Conexao.database() : QString();
+        conectado = DM && DM->Conexao.connected();
+        pcasp = DM && DM->ConexaoPCASP.connected();
+        anterior = DM && DM->ConexaoAnt.connected();
+        caminho = DM ? DM->Conexao.params().database : QString();
         return new QObject;
     });
     EXPECT_EQ(inicia(), 0);
@@ -124,17 +126,17 @@ TEST_F(Inicio, ConnectionsAndTheirPaths)
 {
     TDM dm;
     EXPECT_EQ(DM, &dm);
-    EXPECT_EQ(dm.Conexao.database(), base + "ARQ2026/ZEVA2026.FDB");
-    EXPECT_EQ(dm.ConexaoPCASP.database(), base + "TABDEF/TCE_PCASP.FDB");
-    EXPECT_EQ(dm.Conexao.parametros().user, "SYSDBA");
-    EXPECT_EQ(dm.Conexao.parametros().dialect, 3);
+    EXPECT_EQ(dm.Conexao.params().database, base + "ARQ2026/ZEVA2026.FDB");
+    EXPECT_EQ(dm.ConexaoPCASP.params().database, base + "TABDEF/TCE_PCASP.FDB");
+    EXPECT_EQ(dm.Conexao.params().user, "SYSDBA");
+    EXPECT_EQ(dm.Conexao.params().dialect, 3);
     ASSERT_NE(dm.CadCli(), nullptr);
     EXPECT_EQ(dm.CadCli()->GetConnection(), &dm.Conexao);
-    EXPECT_FALSE(dm.ConexaoAnt.conectada());
+    EXPECT_FALSE(dm.ConexaoAnt.connected());
     dm.ConexaoAnt.attachment();
-    EXPECT_EQ(dm.ConexaoAnt.database(), base + "ARQ2025/ZEVA2025.FDB");
+    EXPECT_EQ(dm.ConexaoAnt.params().database, base + "ARQ2025/ZEVA2025.FDB");
     dm.plano.attachment();
-    EXPECT_EQ(dm.plano.database(), base + "TABDEF/TCE_PCASP.FDB");
+    EXPECT_EQ(dm.plano.params().database, base + "TABDEF/TCE_PCASP.FDB");
 }
 
 namespace {
@@ -252,10 +254,10 @@ TEST_F(Inicio, ServerPathConnectsThroughTheServer)
     MensagemRecorder rec;
     TDM dm;
     EXPECT_TRUE(rec.vazio()) << rec.textos().join("|").toStdString();
-    EXPECT_EQ(dm.Conexao.database(), host + ":" + base + "ARQ2026/ZEVA2026.FDB");
-    EXPECT_TRUE(dm.Conexao.parametros().isRemote());
-    EXPECT_EQ(dm.ConexaoPCASP.database(), host + ":" + base + "TABDEF/TCE_PCASP.FDB");
-    EXPECT_TRUE(dm.ConexaoPCASP.conectada());
+    EXPECT_EQ(dm.Conexao.params().database, host + ":" + base + "ARQ2026/ZEVA2026.FDB");
+    EXPECT_TRUE(dm.Conexao.params().isRemote());
+    EXPECT_EQ(dm.ConexaoPCASP.params().database, host + ":" + base + "TABDEF/TCE_PCASP.FDB");
+    EXPECT_TRUE(dm.ConexaoPCASP.connected());
 }
 
 TEST_F(Inicio, ParameterLookupAndEntityHeader)
@@ -307,4 +309,53 @@ TEST_F(Inicio, AttachmentSizeLimit)
     }
     EXPECT_FALSE(dm.TamanhoMaximo(arq));
     EXPECT_THROW(dm.TamanhoMaximo(tmp.path() + "/nenhum.pdf"), EEvError);
+}
+
+TEST_F(Inicio, RevenueLevelsFromTheCourtSpecification)
+{
+    TDM dm;
+    auto nivel = [&](const QString& codre, int n) {
+        fb::Transaction tr(dm.Conexao.attachment());
+        const QString v = tr.queryValue(QStringLiteral("SELECT COALESCE(N%1, '') FROM RECTAB WHERE CODRE = ?").arg(n), {codre})
+                              .toStringOrEmpty();
+        tr.commit();
+        return v;
+    };
+    executa(dm, "INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO) VALUES ('7210990100', '7210.99.01.00.00', 'N')");
+    dm.VerificaNivelCODRE(); // nothing to complete: only the fixed correction, no parameter file needed
+    EXPECT_EQ(nivel("7210990100", 1), "7.0.0.0.00.00.00");
+    EXPECT_EQ(nivel("7210990100", 5), "7.2.1.0.00.00.00");
+    EXPECT_EQ(nivel("7210990100", 8), "7.2.1.0.99.01.00");
+
+    executa(dm, "INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO) VALUES ('11125001', '1112500100000000', 'S')");
+    executa(dm, "INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO) VALUES ('99999999', '9999000000000000', 'S')");
+    executa(dm, "INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO, N1) VALUES ('11120000', '1112000000000000', 'S', 'X')");
+    EXPECT_THROW(dm.VerificaNivelCODRE(), PacketError) << "no court-module parameter file";
+
+    const QString aplic = tmp.path() + "/aplic/";
+    QDir().mkpath(aplic);
+    DataPacket param({{"LOCAL_APLIC", PacketFieldType::String, 255}});
+    param.setValue(param.appendRow(), "LOCAL_APLIC", aplic);
+    savePacketFile(param, exe + "PARAM_ZOVEV_PCASP.XML");
+    DataPacket esp({{"ESPRC_CODIGO", PacketFieldType::String, 30}, {"ESPRC_CONTA_PAI", PacketFieldType::String, 30}});
+    // The parent of the level-7 account is at level 5: level 6 takes the deeper value.
+    const QStringList linhas = {"1.1.1.2.50.0.1.00.00.00", "1.1.1.2.50.0.0.00.00.00", "1.1.1.2.50.0.0.00.00.00",
+                                "1.1.1.2.00.0.0.00.00.00", "1.1.1.2.00.0.0.00.00.00", "1.1.1.0.00.0.0.00.00.00",
+                                "1.1.1.0.00.0.0.00.00.00", "1.1.0.0.00.0.0.00.00.00", "1.1.0.0.00.0.0.00.00.00",
+                                "1.0.0.0.00.0.0.00.00.00"};
+    for (int i = 0; i < linhas.size(); i += 2) {
+        const int r = esp.appendRow();
+        esp.setValue(r, 0, linhas.at(i));
+        esp.setValue(r, 1, linhas.at(i + 1));
+    }
+    savePacketFile(esp, aplic + "ESPECIFICACAO_RECEITA.xml");
+    dm.VerificaNivelCODRE();
+    EXPECT_EQ(vErroApply, 0);
+    const char* esperado[] = {"1.0.0.0.00.0.0.00.00.00", "1.1.0.0.00.0.0.00.00.00", "1.1.1.0.00.0.0.00.00.00",
+                              "1.1.1.2.00.0.0.00.00.00", "1.1.1.2.50.0.0.00.00.00", "1.1.1.2.50.0.0.00.00.00",
+                              "1.1.1.2.50.0.1.00.00.00"};
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(nivel("11125001", n), esperado[n - 1]) << "N" << n;
+    EXPECT_EQ(nivel("99999999", 1), "") << "a code the specification lacks is left alone";
+    EXPECT_EQ(nivel("11120000", 1), "X") << "levels already filled are kept";
 }

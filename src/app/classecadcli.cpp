@@ -1,6 +1,6 @@
 #include "app/classecadcli.h"
 
-#include "app/conexaobanco.h"
+#include "app/dataset/fdconnection.h"
 #include "app/shared/erros.h"
 
 #include "platform/fb/error.h"
@@ -51,9 +51,25 @@ bool identificadorValido(const QString& nome)
     return re.match(nome).hasMatch();
 }
 
+// Runs f in the connection's unit of work: the open explicit transaction, or an automatic
+// one committed (or rolled back on an error) right after.
+template <typename F>
+auto naTransacao(TFDConnection* c, F&& f)
+{
+    fb::Transaction& tr = c->workTransaction();
+    try {
+        auto r = f(tr);
+        c->finishWork(true);
+        return r;
+    } catch (...) {
+        c->finishWork(false);
+        throw;
+    }
+}
+
 } // namespace
 
-TCadCli::TCadCli(ConexaoBanco* Conexao, int DB) : FConexao(Conexao), FDB(DB)
+TCadCli::TCadCli(TFDConnection* Conexao, int DB) : FConexao(Conexao), FDB(DB)
 {
     refreshConnection(DB);
 }
@@ -62,7 +78,7 @@ TCadCli::~TCadCli() = default;
 
 bool TCadCli::conectada() const
 {
-    return FConexao && FConexao->conectada();
+    return FConexao && FConexao->connected();
 }
 
 void TCadCli::refreshConnection(int DB)
@@ -72,8 +88,8 @@ void TCadCli::refreshConnection(int DB)
     FDB = DB;
     if (DB < 0) {
         vNROSCRIPT = -1;
-    } else if (FConexao && !FConexao->conectada()) {
-        FConexao->abre();
+    } else if (FConexao && !FConexao->connected()) {
+        FConexao->open();
     }
     if (conectada()) {
         setContextoDB(FConexao);
@@ -117,9 +133,9 @@ QString TCadCli::FiltraDB(const QString& Alias, const QString& TpFiltro)
     return r;
 }
 
-void TCadCli::setContextoDB(ConexaoBanco* Conexao)
+void TCadCli::setContextoDB(TFDConnection* Conexao)
 {
-    if (!Conexao || !Conexao->conectada())
+    if (!Conexao || !Conexao->connected())
         return;
     try {
         fb::Transaction tr(Conexao->attachment());
@@ -283,13 +299,14 @@ void TCadCli::SetCampo(const QString& campo, const QString& valor)
     // The column name is part of the statement: only a plain identifier is accepted.
     if (!identificadorValido(campo))
         throw ErroBancoDados(QStringLiteral("Campo: ") + campo + QStringLiteral(" não encontrado na tabela cadcli."));
-    fb::Transaction tr(FConexao->attachment());
     const QString filtro = FiltraDB(QString(), QStringLiteral("WHERE"));
-    if (valor.isEmpty())
-        tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = NULL ") + filtro);
-    else
-        tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = ? ") + filtro, {fb::Value(valor)});
-    tr.commit();
+    // A write joins the transaction a screen has open, like every other write of the program.
+    naTransacao(FConexao, [&](fb::Transaction& tr) {
+        if (valor.isEmpty())
+            return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = NULL ") + filtro);
+        return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = ? ") + filtro,
+                          {fb::Value(valor)});
+    });
 }
 
 QString TCadCli::primeiroValor(const QString& sql)

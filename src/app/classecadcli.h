@@ -14,13 +14,13 @@
 
 namespace orvek::app {
 
-class ConexaoBanco;
+class TFDConnection;
 
 class TCadCli
 {
 public:
     // Partition -1: none chosen yet. Loads nothing while the connection is closed.
-    TCadCli(ConexaoBanco* Conexao, int DB);
+    TCadCli(TFDConnection* Conexao, int DB);
     ~TCadCli();
     TCadCli(const TCadCli&) = delete;
     TCadCli& operator=(const TCadCli&) = delete;
@@ -30,7 +30,7 @@ public:
     // The partition condition for a table alias, introduced by TpFiltro ("WHERE", "AND", "").
     QString FiltraDB(const QString& Alias, const QString& TpFiltro);
     // Announces the partition to the database session (errors ignored).
-    void setContextoDB(ConexaoBanco* Conexao);
+    void setContextoDB(TFDConnection* Conexao);
 
     QString RETORNA_PARAMETRO(const QString& modulo, const QString& parametro);
     void FECHA_CDS_PARAMETRO();
@@ -56,7 +56,7 @@ public:
     bool GeraOrdemCreditoAutomatico() const { return FOrdcre; }
 
     int NROSCRIPT() const { return vNROSCRIPT; }
-    ConexaoBanco* GetConnection() const { return FConexao; }
+    TFDConnection* GetConnection() const { return FConexao; }
     bool EstruturaDB();
     int DB();
 
@@ -83,7 +83,7 @@ private:
     QString primeiroValor(const QString& sql);
     QString leiInicial(const QString& coluna, const QString& condicaoTipo);
 
-    ConexaoBanco* FConexao;
+    TFDConnection* FConexao;
     int FDB;
     int vNROSCRIPT = -1;
     bool FEstruturaDB = false;

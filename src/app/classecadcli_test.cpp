@@ -1,5 +1,5 @@
 #include "app/classecadcli.h"
-#include "app/conexaobanco.h"
+#include "app/dataset/fdconnection.h"
 #include "app/shared/erros.h"
 
 #include "support/fbtestdb.h"
@@ -17,8 +17,8 @@ class CadCli : public ::testing::Test
 protected:
     void SetUp() override
     {
-        conexao.parametros() = base.params();
-        conexao.abre();
+        conexao.params() = base.params();
+        conexao.open();
     }
 
     void executa(const QString& sql, const QList<fb::Value>& params = {})
@@ -51,7 +51,7 @@ protected:
     }
 
     fbtest::TempDatabase base;
-    ConexaoBanco conexao{"Conexao"};
+    TFDConnection conexao;
 };
 
 struct CasoFiltro
@@ -137,9 +137,9 @@ TEST_F(CadCli, AnnouncesThePartitionToTheSession)
 
 TEST_F(CadCli, NothingIsReadWhileTheConnectionIsClosed)
 {
-    conexao.fecha();
+    conexao.close();
     TCadCli cc(&conexao, -1);
-    EXPECT_FALSE(conexao.conectada()) << "partition -1 does not connect";
+    EXPECT_FALSE(conexao.connected()) << "partition -1 does not connect";
     EXPECT_EQ(cc.RETORNA_PARAMETRO("DADIRE", "X"), "");
     EXPECT_EQ(cc.GetCampo("EST"), "");
     EXPECT_EQ(cc.Empresa(), "");

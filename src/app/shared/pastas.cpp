@@ -134,7 +134,7 @@ QString modoServidor(const QString& cod, const Chaves& c, const QString& w)
     const QString& dir = c.dir;
     const QString& base = c.base;
     const QString srv = c.servidor + QLatin1Char(':');
-    auto arq = [&](int ano) { return QStringLiteral("ARQ") + QString::number(ano); };
+    auto arq = [&](int ano) -> QString { return QStringLiteral("ARQ") + QString::number(ano); };
     auto ano = [&] { return comoInteiro(c.ano); };
     const QString arqAno = QStringLiteral("ARQ") + c.ano;
 
@@ -213,7 +213,7 @@ QString modoLocal(const QString& cod, const Chaves& c)
     const QString p = c.soServidor == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
     const QString& base = c.base;
     const QString arqAno = base + QStringLiteral("ARQ") + c.ano + p;
-    auto arq = [&](int ano) { return base + QStringLiteral("ARQ") + QString::number(ano) + p; };
+    auto arq = [&](int ano) -> QString { return base + QStringLiteral("ARQ") + QString::number(ano) + p; };
 
     if (cod == u"B" || cod == u"D" || cod == u"BK")
         return arqAno;
@@ -385,7 +385,7 @@ QString VerificaArquivoINI()
         return QStringLiteral("Não foi possível ler o arquivo de configuração ZEVA.INI: ") + caminho + QStringLiteral(" !!!")
                + fim;
     const QString s = QString::fromUtf16(kSecaoZEVA);
-    auto falta = [&](const QString& chave) {
+    auto falta = [&](const QString& chave) -> QString {
         return QStringLiteral("O arquivo de configuração %1 não informa a chave \"%2\" da seção [ZEVA] !!!").arg(caminho, chave)
                + fim;
     };
