@@ -340,6 +340,15 @@ TEST_F(AuditDbTest, DatabaseWithLoggingTriggersGetsTheSessionContextInstead)
     EXPECT_EQ(r[0].acao, QStringLiteral("INCLUIU"));
     EXPECT_EQ(r[0].tabela, QStringLiteral("CADCLI"));
     EXPECT_EQ(r[0].nomeArq, QStringLiteral("ORVEK9"));
+
+    // The audited tables are logged by their own triggers.
+    fb::Transaction t2(*att);
+    t2.execute(QStringLiteral("INSERT INTO ZOVEV_LEI (DB) VALUES (1)"));
+    t2.commit();
+    const auto r2 = linhas();
+    ASSERT_EQ(r2.size(), 2);
+    EXPECT_EQ(r2[1].tabela, QStringLiteral("ZOVEV_LEI"));
+    EXPECT_EQ(r2[1].usuario, QStringLiteral("MARIA CONTADORA"));
 }
 
 TEST_F(AuditDbTest, UserTablesCarryLoginAndPermissionListing)

@@ -60,7 +60,7 @@ IGoogleAppInfoPtr TGoogleAppInfo::New()
 
 void TGoogleAppInfo::PrepareParams(QStringList& params) const
 {
-    galines::setValue(params, QStringLiteral("an"), QStringLiteral("%1 %2").arg(FAppName, FAppVersion));
+    galines::setValue(params, QStringLiteral("an"), QStringLiteral("%1 %2").arg(AppName(), AppVersion()));
 }
 
 // ---------------------------------------------------------------------------------------------

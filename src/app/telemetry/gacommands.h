@@ -8,29 +8,45 @@
 #include "gainterfaces.h"
 
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <memory>
 
+// Read by the hit threads while the user-interface thread may set it again (the program-wide
+// accessor names the application on every call), hence the lock.
 class TGoogleAppInfo : public IGoogleAppInfo
 {
 public:
     static IGoogleAppInfoPtr New();
 
-    QString AppName() const override { return FAppName; }
-    void AppName(const QString& value) override { FAppName = value; }
-    QString AppVersion() const override { return FAppVersion; }
-    void AppVersion(const QString& value) override { FAppVersion = value; }
-    QString AppID() const override { return FAppID; }
-    void AppID(const QString& value) override { FAppID = value; }
-    QString AppInstalerID() const override { return FAppInstalerID; }
-    void AppInstalerID(const QString& value) override { FAppInstalerID = value; }
-    QString AppLicense() const override { return FAppLicense; }
-    void AppLicense(const QString& value) override { FAppLicense = value; }
-    QString AppEdition() const override { return FAppEdition; }
-    void AppEdition(const QString& value) override { FAppEdition = value; }
+    QString AppName() const override { return get(FAppName); }
+    void AppName(const QString& value) override { set(FAppName, value); }
+    QString AppVersion() const override { return get(FAppVersion); }
+    void AppVersion(const QString& value) override { set(FAppVersion, value); }
+    QString AppID() const override { return get(FAppID); }
+    void AppID(const QString& value) override { set(FAppID, value); }
+    QString AppInstalerID() const override { return get(FAppInstalerID); }
+    void AppInstalerID(const QString& value) override { set(FAppInstalerID, value); }
+    QString AppLicense() const override { return get(FAppLicense); }
+    void AppLicense(const QString& value) override { set(FAppLicense, value); }
+    QString AppEdition() const override { return get(FAppEdition); }
+    void AppEdition(const QString& value) override { set(FAppEdition, value); }
     void PrepareParams(QStringList& params) const override;
 
 private:
+    QString get(const QString& field) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return field;
+    }
+    void set(QString& field, const QString& value)
+    {
+        QMutexLocker lock(&m_mutex);
+        field = value;
+    }
+
+    mutable QMutex m_mutex;
     QString FAppName, FAppVersion, FAppID, FAppInstalerID, FAppLicense, FAppEdition;
 };
 
