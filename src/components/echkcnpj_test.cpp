@@ -12,6 +12,11 @@ struct CnpjCase {
     bool valid;
 };
 
+void PrintTo(const CnpjCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" -> " << (c.valid ? "valid" : "invalid");
+}
+
 class CnpjIsValid : public ::testing::TestWithParam<CnpjCase> {};
 
 TEST_P(CnpjIsValid, answersByCheckDigits)

@@ -11,6 +11,11 @@ struct CpfCase {
     bool valid;
 };
 
+void PrintTo(const CpfCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" -> " << (c.valid ? "valid" : "invalid");
+}
+
 class CpfIsValid : public ::testing::TestWithParam<CpfCase> {};
 
 TEST_P(CpfIsValid, answersByCheckDigits)

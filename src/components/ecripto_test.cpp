@@ -16,6 +16,11 @@ struct BinCase {
     const char* hex;
 };
 
+void PrintTo(const BinCase& c, std::ostream* os)
+{
+    *os << '"' << c.key << "\" " << c.hex;
+}
+
 class CriptoKnownForms : public ::testing::TestWithParam<BinCase> {};
 
 TEST_P(CriptoKnownForms, binaryAndHexMatchHandWorkedValues)

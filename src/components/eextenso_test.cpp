@@ -11,6 +11,11 @@ struct ExtensoCase {
     const char* text;
 };
 
+void PrintTo(const ExtensoCase& c, std::ostream* os)
+{
+    *os << std::fixed << c.value;
+}
+
 class ExtensoText : public ::testing::TestWithParam<ExtensoCase> {};
 
 TEST_P(ExtensoText, writesAmountInWords)

@@ -259,8 +259,17 @@ void TEvGauge::drawBar(QPainter& painter)
         break;
     }
     if (m_showPercent) {
+        // The font colour over the filled part, the box colour over the rest, so that the
+        // figure stays readable on the light background.
+        const int filled = m_style == TEvGaugeStyle::gsBoxes
+                               ? qMin(size.width(), boxesShown() * (boxWidth() + m_boxSpace))
+                               : barWidth(size.width());
         p.setFont(font());
+        p.setClipRect(0, 0, filled, size.height());
         p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(pic.rect(), Qt::AlignCenter, percentText());
+        p.setClipRect(filled, 0, size.width() - filled, size.height());
+        p.setPen(m_boxColor);
         p.drawText(pic.rect(), Qt::AlignCenter, percentText());
     }
     p.end();

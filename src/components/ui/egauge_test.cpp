@@ -11,6 +11,11 @@ struct GaugeCase {
     const char* percent;
 };
 
+void PrintTo(const GaugeCase& c, std::ostream* os)
+{
+    *os << c.min << ".." << c.max << " at " << c.progress << ", " << c.boxes << " boxes";
+}
+
 class GaugeDrawing : public ::testing::TestWithParam<GaugeCase> {};
 
 TEST_P(GaugeDrawing, boxesAndPercentFollowTheFraction)

@@ -135,7 +135,9 @@ void chevron(QPainter* p, const QRect& r, Dir d, const QColor& c)
 {
     p->setPen(c);
     const QPoint m = r.center();
-    for (int t = 0; t < 3; ++t) {
+    // Small buttons (spin-box halves) get two chevrons.
+    const int stack = qMin(r.width(), r.height()) >= 10 ? 3 : 2;
+    for (int t = 0; t < stack; ++t) {
         switch (d) {
         case Dir::Down:
             p->drawLine(m.x() - 3, m.y() - 2 + t, m.x(), m.y() + 1 + t);
@@ -452,6 +454,10 @@ void TEvXPStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPa
         }
         break;
     }
+    case PE_FrameMenu:
+        p->setPen(bgr(0x868686));
+        p->drawRect(r.adjusted(0, 0, -1, -1));
+        break;
     case PE_IndicatorHeaderArrow: {
         const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(opt);
         if (!h)
@@ -573,6 +579,15 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
         p->setPen(C("clGridHeaderBorder"));
         p->drawLine(r.right(), r.top() + 2, r.right(), r.bottom() - 5);
         p->restore();
+        return;
+    }
+    case CE_HeaderEmptyArea: {
+        // An empty header button over the rest of the title row.
+        QStyleOptionHeader h;
+        h.QStyleOption::operator=(*opt);
+        h.position = QStyleOptionHeader::End;
+        h.state &= ~(State_Sunken | State_On);
+        drawControl(CE_HeaderSection, &h, p, w);
         return;
     }
     case CE_MenuBarEmptyArea:

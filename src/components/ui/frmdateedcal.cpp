@@ -129,6 +129,10 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setFixedSize(kFormW, kFormH);
+    // The grid's 25 x 15 cells are sized for an 8-point font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
     outer->setSpacing(1);
