@@ -495,7 +495,7 @@ IGoogleAnalyticsPtr InstanciaAnalytics()
         ga = TGoogleAnalytics::New(c.measurementID, QString());
     if (const IGoogleAppInfoPtr info = ga->AppInfo()) {
         info->AppName(QStringLiteral("Dadire"));
-        info->AppVersion(c.appVersion);
+        info->AppVersion(c.appVersion.isEmpty() ? QCoreApplication::applicationVersion() : c.appVersion);
     }
     try {
         ga->UserID(c.login ? c.login() : QString());
