@@ -5,6 +5,7 @@
 #include "components/ui/evwidgettest_test.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +109,49 @@ TEST_F(EvWidgetTest, emptyDateValueAndTextProperties)
     e->setDate(QDate(2026, 3, 4));
     EXPECT_EQ(e->displayText(), QStringLiteral("04/03/26"));
     EXPECT_EQ(e->Date(), QDate(2026, 3, 4));
+}
+
+TEST_F(EvWidgetTest, twoDigitYearsWithoutCentury)
+{
+    auto* e = add(new TEvDateEdit(window.get()));
+    e->setCentury(false);
+    e->setOverCentury(50);
+    showWindow();
+    EXPECT_EQ(e->displayText(), QStringLiteral("__/__/__"));
+    struct Y {
+        const char* keys;
+        const char* shown;
+        QDate date;
+    };
+    for (const Y& y : {Y{"030475", "03/04/75", QDate(1975, 4, 3)}, Y{"030426", "03/04/26", QDate(2026, 4, 3)},
+                       Y{"3102", "28/02/26", QDate(2026, 2, 28)}}) {
+        focus(e);
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(y.keys));
+        leaveTo();
+        EXPECT_EQ(e->displayText(), QString::fromLatin1(y.shown)) << y.keys;
+        EXPECT_EQ(e->Date(), y.date) << y.keys;
+    }
+}
+
+TEST_F(EvWidgetTest, plainEditCalendarIsModalAndSetsTheDate)
+{
+    auto* e = add(new TEvDateEdit(window.get()));
+    e->setShowButton(true);
+    e->setDate(QDate(2026, 1, 31));
+    showWindow();
+    focus(e);
+    bool sawCalendar = false;
+    QTimer::singleShot(50, [&sawCalendar] {
+        TFrmDateEdCal* cal = TFrmDateEdCal::instance();
+        sawCalendar = cal->isVisible() && cal->activeDate() == QDate(2026, 1, 31);
+        cal->UpDownMonthClick(1, Qt::NoModifier);
+        cal->StrGridDblClick();
+    });
+    QTest::keyClicks(e, QStringLiteral("c")); // opens and waits
+    EXPECT_TRUE(sawCalendar);
+    EXPECT_EQ(e->Date(), QDate(2026, 2, 28));
+    EXPECT_EQ(e->selectedText(), QStringLiteral("28/02/2026"));
 }
 
 TEST_F(EvWidgetTest, cKeyOpensButtonActionAndEnterGoesToTheForm)

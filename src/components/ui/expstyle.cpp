@@ -494,6 +494,13 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
     switch (ce) {
     case CE_PushButtonBevel:
         drawPrimitive(PE_PanelButtonCommand, opt, p, w);
+        if ((opt->state & State_HasFocus) && enabled) {
+            p->save();
+            QPen dots(opt->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+            p->setPen(dots);
+            p->drawRect(r.adjusted(3, 3, -4, -4));
+            p->restore();
+        }
         return;
     case CE_PushButtonLabel: {
         if (!enabled) {
