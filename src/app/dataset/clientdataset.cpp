@@ -1294,8 +1294,11 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
     const QList<fb::Value> before = row.values;
     tr.execute(QString::fromLatin1(kSavepoint));
     try {
+        static const QList<fb::Value> none;
+        const QList<fb::Value>& velhos = kind == UpdateKind::Modify ? row.original : kind == UpdateKind::Delete ? row.values : none;
+        const QList<fb::Value>& novos = kind == UpdateKind::Delete ? none : row.values;
         if (beforeUpdateRecord)
-            beforeUpdateRecord(*this, kind, DsRowView(*this, row.values), tr);
+            beforeUpdateRecord(*this, kind, DsRowView(*this, novos), DsRowView(*this, velhos), tr);
         fb::Statement st(tr, sql);
         for (int i = 0; i < binds.size(); ++i)
             st.bind(i, binds.at(i));
@@ -1319,7 +1322,7 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
             }
         }
         if (afterUpdateRecord)
-            afterUpdateRecord(*this, kind, DsRowView(*this, row.values), tr);
+            afterUpdateRecord(*this, kind, DsRowView(*this, novos), DsRowView(*this, velhos), tr);
     } catch (...) {
         try {
             tr.execute(QString::fromLatin1(kBackToSavepoint));

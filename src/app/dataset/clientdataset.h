@@ -232,8 +232,12 @@ public:
     std::function<void(TClientDataSet&, const QString&)> onPostError;
     std::function<ReconcileAction(TClientDataSet&, const ApplyError&)> onReconcileError;
     // Per applied row, inside the apply's transaction; throwing makes it the row's error.
-    std::function<void(TClientDataSet&, UpdateKind, const DsRowView&, fb::Transaction&)> beforeUpdateRecord;
-    std::function<void(TClientDataSet&, UpdateKind, const DsRowView&, fb::Transaction&)> afterUpdateRecord;
+    // `novos` holds the values sent (empty for a deletion), `velhos` the values before the
+    // change (empty for an insert); after the update, `novos` includes what the database returned.
+    using UpdateRecordEvent = std::function<void(TClientDataSet&, UpdateKind, const DsRowView& novos,
+                                                 const DsRowView& velhos, fb::Transaction&)>;
+    UpdateRecordEvent beforeUpdateRecord;
+    UpdateRecordEvent afterUpdateRecord;
 
 Q_SIGNALS:
     void dataReset();                // opened, closed, filtered, sorted, reloaded

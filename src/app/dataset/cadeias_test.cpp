@@ -1,0 +1,136 @@
+// The main data module's chains over a real database.
+#include "app/dataset/cadeias.h"
+#include "app/dataset/datasetcontext.h"
+#include "app/dataset/fdconnection.h"
+#include "app/logging/dados_log.h"
+
+#include "platform/fb/error.h"
+#include "platform/fb/transaction.h"
+
+#include "support/fbtestdb.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvek::app;
+
+namespace {
+
+class CadeiasDb : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = DatasetContext::instance();
+        DatasetContext::instance() = DatasetContext{};
+        DatasetContext::instance().partition = 1;
+        att = std::make_unique<fb::Attachment>(db.params());
+        // this database logs through the program, not by triggers
+        for (const char* t : {"TLOG_CADCLI", "TLOG_ZOVEV_LEI", "TLOG_ZOVEV_DECRETO"}) {
+            try {
+                fb::Transaction tr(*att);
+                tr.execute(QStringLiteral("DROP TRIGGER ") + QLatin1String(t));
+                tr.commit();
+            } catch (const fb::Error&) {
+            }
+        }
+        conn = std::make_unique<TFDConnection>(*att);
+        cadeias = std::make_unique<CadeiasTDM>(conn.get());
+        cadeias->usuario = [] { return QStringLiteral("MARIA CONTADORA"); };
+    }
+    void TearDown() override
+    {
+        cadeias.reset();
+        conn.reset();
+        att.reset();
+        DatasetContext::instance() = saved;
+    }
+    fb::Value query(const QString& sql)
+    {
+        fb::Attachment other(db.params());
+        fb::Transaction tr(other);
+        return tr.queryValue(sql);
+    }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<TFDConnection> conn;
+    std::unique_ptr<CadeiasTDM> cadeias;
+    DatasetContext saved;
+};
+
+TEST_F(CadeiasDb, LawsGetCodigoFromTheDatabaseAndEveryAppliedLawIsAudited)
+{
+    TdmLog log;
+    TClientDataSet& lei = cadeias->cds(QStringLiteral("CdsLei"));
+    lei.open();
+    lei.append();
+    EXPECT_EQ(lei.value("CODIGO").toInt(), 0);
+    lei.setValue("EMPRESA", 1);
+    lei.setValue("LEI_NUMERO", QStringLiteral("00012"));
+    lei.setValue("LEI_ANO", QStringLiteral("2026"));
+    lei.post();
+    conn->startTransaction();
+    ASSERT_EQ(lei.applyUpdates(0), 0) << (lei.lastApplyErrors().isEmpty() ? std::string() : lei.lastApplyErrors().at(0).message.toStdString());
+    conn->commit();
+    EXPECT_GT(lei.value("CODIGO").toInt(), 0);
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'ZOVEV_LEI' AND ACAO = 'INCLUIU' AND USUARIO = 'MARIA CONTADORA'")).toInt64(), 1);
+
+    lei.setValue("LEI_ANO", QStringLiteral("2025"));
+    lei.post();
+    conn->startTransaction();
+    ASSERT_EQ(lei.applyUpdates(0), 0);
+    conn->rollback(); // a save that is undone leaves no audit row
+    EXPECT_EQ(query(QStringLiteral("SELECT LEI_ANO FROM ZOVEV_LEI")).toString(), QStringLiteral("2026"));
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM LOG_DB")).toInt64(), 1);
+    conn->startTransaction();
+    ASSERT_EQ(lei.applyUpdates(0), 0);
+    conn->commit();
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'ZOVEV_LEI' AND ACAO = 'ALTEROU'")).toInt64(), 1);
+    // a chain without the rule keeps CODIGO as the user leaves it
+    TClientDataSet& membro = cadeias->cds(QStringLiteral("CdsMembro"));
+    membro.open();
+    EXPECT_LT(membro.fieldIndex(QStringLiteral("CODIGO")), 0);
+}
+
+TEST_F(CadeiasDb, EveryChainIsThereAndTheSharedProviderOpensEachOwnTable)
+{
+    EXPECT_GE(cadeias->nomes().size(), 90);
+    EXPECT_THROW(cadeias->cds(QStringLiteral("CdsNaoExiste")), std::exception);
+    for (const char* n : {"CdsRppsParc", "CdsRppsParcMov", "CdsRppsTaxa", "CdsRppsFolha"}) {
+        TClientDataSet& c = cadeias->cds(QLatin1String(n));
+        c.open();
+        EXPECT_EQ(&cadeias->queryOf(QLatin1String(n)), &cadeias->queryOf(QStringLiteral("CdsRppsParc")));
+        c.close();
+    }
+    TClientDataSet& folha = cadeias->cds(QStringLiteral("CdsRppsFolha"));
+    folha.open();
+    EXPECT_EQ(folha.keyFieldName(), QStringLiteral("PK_ZOVEV_FOLHAPAGAMENTO"));
+    EXPECT_EQ(&cadeias->consulta(QStringLiteral("QryAux")), &cadeias->consulta(QStringLiteral("qryaux")));
+}
+
+TEST_F(CadeiasDb, ItemsNotSentFollowTheirMonth)
+{
+    TClientDataSet& mes = cadeias->cds(QStringLiteral("CdsNaoEnvio"));
+    TClientDataSet& item = cadeias->cds(QStringLiteral("CdsNaoEnvio_Item"));
+    mes.open();
+    item.open();
+    mes.append();
+    mes.setValue("EMPRESA", 1);
+    mes.setValue("ANO", QStringLiteral("2026"));
+    mes.setValue("MES", QStringLiteral("03"));
+    mes.post();
+    item.append();
+    EXPECT_EQ(item.value("MES").toString(), QStringLiteral("03"));
+    item.setValue("ARQUIVO", QStringLiteral("EMPENHO.XML"));
+    item.post();
+    mes.append();
+    mes.setValue("EMPRESA", 1);
+    mes.setValue("ANO", QStringLiteral("2026"));
+    mes.setValue("MES", QStringLiteral("04"));
+    mes.post();
+    EXPECT_EQ(item.recordCount(), 0);
+    mes.first();
+    EXPECT_EQ(item.recordCount(), 1);
+}
+
+} // namespace
