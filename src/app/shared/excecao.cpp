@@ -3,7 +3,10 @@
 #include "app/shared/erros.h"
 #include "components/everror.h"
 #include "platform/decimal.h"
+#include "platform/fb/attachment.h"
 #include "platform/fb/error.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
 
 #include <QDebug>
 
@@ -434,6 +437,41 @@ void DefineConsultaGravacao(ConsultaGravacao consulta)
 void LimpaConsultaGravacao()
 {
     g_consulta = ConsultaGravacao();
+}
+
+ConsultaGravacao ConsultaGravacaoFirebird(std::function<fb::ConnectParams()> parametros,
+                                          std::function<int()> particao)
+{
+    ConsultaGravacao c;
+    c.parametroConfig = [parametros, particao](const QString& modulo, const QString& parametro) -> QString {
+        fb::Attachment conexao(parametros());
+        fb::Transaction tr(conexao, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
+        const int db = particao ? particao() : -1;
+        QString sql = QStringLiteral("SELECT A.VALOR FROM CONFIG_ZEVA A WHERE A.MODULO = ? AND A.PARAMETRO = ?");
+        QList<fb::Value> valores{modulo, parametro};
+        if (db >= 0) {
+            sql += QStringLiteral(" AND A.DB = ?");
+            valores << db;
+        }
+        const QString valor = tr.queryValue(sql, valores).toStringOrEmpty().trimmed();
+        tr.commit();
+        conexao.detach();
+        return valor;
+    };
+    c.bloqueioBanco = [parametros]() -> QStringList {
+        fb::Attachment conexao(parametros());
+        fb::Transaction tr(conexao, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
+        fb::Statement st(tr, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
+        st.execute();
+        QStringList r{QString(), QString(), QString()};
+        if (st.fetch())
+            r = QStringList{st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty()};
+        st.close();
+        tr.commit();
+        conexao.detach();
+        return r;
+    };
+    return c;
 }
 
 QList<CaixaErro> DecideErroGravacao(const QString& M)

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace fb { struct ConnectParams; }
+
 // What the handler needs to know of an exception.
 struct InfoExcecao {
     enum class Classe {
@@ -99,6 +101,11 @@ struct ConsultaGravacao {
     std::function<QStringList()> bloqueioBanco;
 };
 void DefineConsultaGravacao(ConsultaGravacao consulta);
+// The lookups on a connection of their own to the exercise database, opened for
+// each read and closed after it (the caller gives the parameters: exercise
+// database path and the suite's login; and the open partition, -1 without one).
+ConsultaGravacao ConsultaGravacaoFirebird(std::function<fb::ConnectParams()> parametros,
+                                          std::function<int()> particao);
 void LimpaConsultaGravacao();
 
 // The boxes for the error text of a failed save, edit, delete or reconcile.

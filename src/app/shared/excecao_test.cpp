@@ -385,6 +385,39 @@ TEST_F(ErrosDoBanco, ConexaoPerdidaMostraParametrosEReconecta)
     EXPECT_EQ(tr.queryValue("SELECT COUNT(*) FROM LEI").toInt(), 1);
 }
 
+// The lookups of the save-error translation read the exercise database on a
+// connection of their own.
+TEST(ErroGravacaoNoBanco, LeParametrosEBloqueioDoExercicio)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (0, 'DADIRE', 'RECEITA_DETALHE', 'S')");
+        tr.execute("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'DADIRE', 'RECEITA_DETALHE', ' ME ')");
+        tr.execute("INSERT INTO CADCLI (DB, BLOQBANCO, BLOQNOME, BLOQMSG) VALUES (1, 'S', 'MARIA', 'Virada do exercício')");
+        tr.commit();
+    }
+    int particao = 1;
+    DefineConsultaGravacao(ConsultaGravacaoFirebird([&] { return db.params(); }, [&] { return particao; }));
+
+    const QString unica = "violation of PRIMARY or UNIQUE KEY constraint \"UNQ1_DESCON_DETALHE\" on table "
+                          "\"PAG_RECEIT_DESCON_DETALHE\" (X_DESCSUB, X_SUBORD)";
+    auto caixas = DecideErroGravacao(unica);
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_TRUE(caixas[0].texto.startsWith(QString::fromUtf8("Violação de Chave Única de Detalhamento")));
+    particao = 0; // this partition keeps the balance otherwise
+    caixas = DecideErroGravacao(unica);
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_TRUE(caixas[0].texto.startsWith("Ocorreram Problemas...\r"));
+
+    caixas = DecideErroGravacao(QString::fromUtf8("Operação não permitida, banco de dados bloqueado!"));
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_TRUE(caixas[0].texto.contains(QString::fromUtf8("Usuário responsável pelo bloqueio: MARIA\rMensagem do usuário: Virada do exercício")))
+        << caixas[0].texto.toStdString();
+    LimpaConsultaGravacao();
+}
+
 TEST(TrataExcecao, ReaberturaQueFalhaNaoRepeteNemEncerra)
 {
     ConexaoPrincipalInfo conexao;
