@@ -2,6 +2,7 @@
 
 #include "components/ui/efoccol.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -298,6 +299,11 @@ QSize TEvXPStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, con
                                    const QWidget* w) const
 {
     QSize s = QProxyStyle::sizeFromContents(ct, opt, size, w);
+    if (ct == CT_HeaderSection && appliesTo(w)) {
+        const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(opt);
+        if (h && h->orientation == Qt::Vertical)
+            s.rwidth() += 12; // room for the current-row arrow
+    }
     if (ct == CT_MenuItem && appliesTo(w)) {
         const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
         // Pop-up items get the image column and more room; bar items keep their size.
@@ -563,6 +569,29 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
     }
     case CE_HeaderSection: {
         const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(opt);
+        if (h && h->orientation == Qt::Vertical) {
+            // The row indicator of a grid: diagonal gradient, 3-D frame, arrow on the current row.
+            p->save();
+            const QColor window = opt->palette.color(QPalette::Base);
+            const QColor f = C("clGridHeaderFace");
+            const QColor mid = blend(f, window, 50);
+            const auto* view = w ? qobject_cast<const QAbstractItemView*>(w->parentWidget()) : nullptr;
+            const bool current = view && view->currentIndex().isValid() && view->currentIndex().row() == h->section;
+            QLinearGradient g(r.topLeft(), r.bottomRight());
+            g.setColorAt(0, current ? window : mid);
+            g.setColorAt(1, current ? mid : f);
+            p->fillRect(r, g);
+            frame3d(p, r, f, C("clGridHeaderBorder"));
+            if (current) {
+                p->setPen(Qt::NoPen);
+                p->setBrush(C("clArrow"));
+                const int cx = r.right() - 7, cy = r.center().y();
+                const QPoint t[] = {{cx, cy - 4}, {cx + 4, cy}, {cx, cy + 4}};
+                p->drawPolygon(t, 3);
+            }
+            p->restore();
+            return;
+        }
         p->save();
         const QColor window = opt->palette.color(QPalette::Base);
         QColor f = C("clGridHeaderFace");
@@ -596,6 +625,16 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
         h.state &= ~(State_Sunken | State_On);
         drawControl(CE_HeaderSection, &h, p, w);
         return;
+    }
+    case CE_HeaderLabel: {
+        const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(opt);
+        if (h && h->orientation == Qt::Vertical) {
+            QStyleOptionHeader copy(*h);
+            copy.rect.adjust(0, 0, -12, 0);
+            QProxyStyle::drawControl(ce, &copy, p, w);
+            return;
+        }
+        break;
     }
     case CE_MenuBarEmptyArea:
         p->fillRect(r, Qt::white);

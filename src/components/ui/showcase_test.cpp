@@ -124,6 +124,7 @@ TEST(Showcase, formWithEveryComponent)
     table->setSortingEnabled(true);
     table->sortByColumn(1, Qt::AscendingOrder);
     table->setMinimumHeight(100);
+    table->setCurrentCell(1, 1);
     tabs->addTab(table, QStringLiteral("Membros"));
     tabs->addTab(new QWidget, QStringLiteral("Anexos"));
     tabs->addTab(new QWidget, QStringLiteral("Observações"));
