@@ -330,13 +330,17 @@ QString FormataMascara(const QString& Valor, const QString& Tipo)
     return QString();
 }
 
-QString FormataValorMascara(const QString& Mascara, double Valor)
+namespace {
+
+int decimaisDaMascara(const QString& Mascara)
 {
-    // 1. decimals of the picture
     const qsizetype virgula = Mascara.indexOf(u',');
-    const int d = virgula < 0 ? 0 : int(Mascara.size() - virgula - 1);
+    return virgula < 0 ? 0 : int(Mascara.size() - virgula - 1);
+}
+
+QString aplicaMascara(const QString& Mascara, int d, const TextoFixo& f)
+{
     // 2. the amount with d decimals, only digits, sign and decimal comma kept
-    const TextoFixo f = textoFixo(Valor, d);
     QString t = (f.negativo ? QStringLiteral("-") : QString()) + f.inteiro;
     // 3. exactly d decimals after the comma; a picture without decimals gets no
     // comma at all (a trailing one would shift every thousands point).
@@ -364,6 +368,35 @@ QString FormataValorMascara(const QString& Mascara, double Valor)
     return t;
 }
 
+TextoFixo textoFixo(const Decimal& v, int casas)
+{
+    casas = qBound(0, casas, Decimal::MaxScale);
+    const QString s = v.rescaled(casas).toString();
+    TextoFixo r;
+    r.negativo = s.startsWith(u'-');
+    const QString abs = r.negativo ? s.mid(1) : s;
+    const qsizetype ponto = abs.indexOf(u'.');
+    r.inteiro = ponto < 0 ? abs : abs.left(ponto);
+    r.decimais = ponto < 0 ? QString() : abs.mid(ponto + 1);
+    if (r.inteiro.isEmpty())
+        r.inteiro = QStringLiteral("0");
+    return r;
+}
+
+} // namespace
+
+QString FormataValorMascara(const QString& Mascara, double Valor)
+{
+    const int d = decimaisDaMascara(Mascara);
+    return aplicaMascara(Mascara, d, textoFixo(Valor, d));
+}
+
+QString FormataValorMascara(const QString& Mascara, const Decimal& Valor)
+{
+    const int d = decimaisDaMascara(Mascara);
+    return aplicaMascara(Mascara, d, textoFixo(Valor, d));
+}
+
 double Arredonda(double Valor, int Casas)
 {
     const TextoFixo f = textoFixo(Valor, Casas);
@@ -375,6 +408,16 @@ double Arredonda(double Valor, int Casas)
 }
 
 double Arredonda2(double Valor)
+{
+    return Arredonda(Valor, 2);
+}
+
+Decimal Arredonda(const Decimal& Valor, int Casas)
+{
+    return Valor.rescaled(qBound(0, Casas, Decimal::MaxScale));
+}
+
+Decimal Arredonda2(const Decimal& Valor)
 {
     return Arredonda(Valor, 2);
 }

@@ -5,6 +5,8 @@
 // Positions in the comments are 1-based, as the court's layouts count them.
 // None keeps state. The routines that read a number or date out of a text raise
 // ErroConversao (app/shared/erros.h) when the text is not one.
+#include "platform/decimal.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -66,10 +68,15 @@ QString FormataMascara(const QString& Valor, const QString& Tipo);
 // An amount laid out after a picture such as "###.###.##0,00" (Brazilian
 // separators), right-aligned with blanks to the picture's width.
 QString FormataValorMascara(const QString& Mascara, double Valor);
+// The same for an exact amount (money read from NUMERIC columns).
+QString FormataValorMascara(const QString& Mascara, const Decimal& Valor);
 // Valor rounded to Casas decimals through its fixed-point text (18 significant
 // digits, halves away from zero).
 double Arredonda(double Valor, int Casas);
 double Arredonda2(double Valor);
+// Exact amounts: rounded half away from zero to Casas (0..18) decimals.
+Decimal Arredonda(const Decimal& Valor, int Casas);
+Decimal Arredonda2(const Decimal& Valor);
 
 // --- dates and months ------------------------------------------------------------
 

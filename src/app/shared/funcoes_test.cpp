@@ -182,6 +182,23 @@ TEST(Arredonda, MeiasCasasParaLongeDoZero)
     EXPECT_DOUBLE_EQ(Arredonda(1234567.891, 2), 1234567.89);
 }
 
+TEST(ValoresExatos, MascaraEArredondamentoSemPassarPorDouble)
+{
+    struct { const char* valor; const char* mascara; QString esperado; } casos[] = {
+        {"1234.5", "###.###.##0,00", "      1.234,50"},
+        {"-234.5", "###.###.##0,00", "       -234,50"},
+        {"0.125", "##0,00", "  0,13"},
+        {"-0.004", "##0,00", "  0,00"},
+        {"9999999999999.995", "#.###.###.###.##0,00", "10.000.000.000.000,00"},
+        {"1234", "###.##0", "  1.234"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(FormataValorMascara(QString::fromLatin1(c.mascara), Decimal::fromString(QString::fromLatin1(c.valor))),
+                  c.esperado) << c.valor;
+    EXPECT_EQ(Arredonda2(Decimal::fromString(u"2.675")).toString(), "2.68"); // exact: the half rounds up
+    EXPECT_EQ(Arredonda(Decimal::fromString(u"-2.345"), 2).toString(), "-2.35");
+}
+
 // --- NF-e access key --------------------------------------------------------------
 
 // A key with valid parts and its check digit computed by the layout's modulo 11.
