@@ -1,6 +1,6 @@
 // The headless run end to end on a real database file: arguments, the run, the
 // files, the run log, the outcome and its exit code.
-#include "fbtestdb.h"
+#include "support/fbtestdb.h"
 #include "generation/geracaolinhacomando.h"
 #include "platform/fb/script.h"
 

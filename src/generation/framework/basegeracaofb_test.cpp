@@ -1,6 +1,6 @@
 // The run's database writes on a real Firebird database: the sent-marking of an
 // immediate-send load with the bid triggers, and the reads of a run.
-#include "fbtestdb.h"
+#include "support/fbtestdb.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"

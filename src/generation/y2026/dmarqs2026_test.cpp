@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+void PrintTo(const TTipoCarga& t, std::ostream* os)
+{
+    *os << t.texto.toStdString();
+}
+
 namespace {
 
 // "CARGA MENSAL: 1 AGENCIA, 2 ALTERACAO_LDO, ... 20 DESCONTO_RECIBO_PAGTO *, ..."
