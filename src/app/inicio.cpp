@@ -1,5 +1,6 @@
 #include "app/inicio.h"
 
+#include "app/dataset/datasetcontext.h"
 #include "app/linhacomando.h"
 #include "app/ordemcriacao.h"
 #include "app/shared/ini_programa.h"
@@ -65,6 +66,12 @@ int executaPrograma(const QStringList& argumentos)
     limpaTermino();
     ini::recarregaConfiguracaoPrograma();
     defineLinhaComando(argumentos, ini::configuracaoPrograma().palavraDesenvolvedor);
+    // The interposers read developer mode from the dataset context; the partition follows
+    // with the hand-over.
+    DatasetContext& contexto = DatasetContext::instance();
+    contexto.developerMode = vAbreDesenv();
+    contexto.ignoraPk = vIgnoraPK();
+    contexto.developerWord = palavraDesenvolvedor();
 
     OrdemCriacao& ordem = OrdemCriacao::instancia();
     int codigo = 0;

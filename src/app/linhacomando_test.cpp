@@ -122,3 +122,57 @@ TEST_F(Ordem, AFailedStartUpCheckStopsTheSequence)
     EXPECT_FALSE(segundo);
     EXPECT_TRUE(o.criados().isEmpty());
 }
+
+#include "app/inicio.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// A main window that records being shown and closes itself right after.
+class JanelaTeste : public QWidget
+{
+public:
+    explicit JanelaTeste(bool* mostrada) : m_mostrada(mostrada) {}
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        *m_mostrada = true;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+
+private:
+    bool* m_mostrada;
+};
+
+} // namespace
+
+TEST_F(Ordem, TheMainWindowRunsTheLoopUntilItCloses)
+{
+    bool mostrada = false;
+    o.registra("TFrmPrincipalOV8", [&] { return new JanelaTeste(&mostrada); });
+    EXPECT_EQ(executaPrograma({"ORVEK9"}), 0);
+    EXPECT_TRUE(mostrada);
+    EXPECT_TRUE(o.criados().isEmpty()) << "destroyed at the end";
+}
+
+TEST_F(Ordem, ATerminationRequestedDuringCreationStillShowsTheMainWindow)
+{
+    bool mostrada = false, seguinte = false;
+    o.registra("TFrmPrincipalOV8", [&] {
+        auto* w = new QWidget; // stays open: the loop ends on the termination request
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, w, [w, &mostrada] { mostrada = w->isVisible(); });
+        solicitaTermino(2); // a refused hand-over
+        return w;
+    });
+    o.registra("TFrmPesquisaVinculo", [&] {
+        seguinte = true;
+        return new QObject;
+    });
+    EXPECT_EQ(executaPrograma({"ORVEK9"}), 2);
+    EXPECT_TRUE(seguinte) << "the remaining objects are still created";
+    EXPECT_TRUE(mostrada);
+    limpaTermino();
+}
