@@ -138,8 +138,12 @@ void TDmArqs::DecidirServidorArquivos()
 
 void TDmArqs::LerNumeracaoContrato()
 {
-    const TResultadoConsulta r = Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_CONTRATO FROM CADCLI")
-                                                  + FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+    // The client row of the open partition, whatever the year's writers do with partitions.
+    const QString particao = m_ambiente.filtraDB
+                                 ? m_ambiente.filtraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+                                 : QString();
+    const TResultadoConsulta r =
+        Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_CONTRATO FROM CADCLI") + particao);
     vsZOVEV_Contrato = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
 }
 

@@ -459,6 +459,20 @@ TEST_F(RunTest, OptionsSituationsAndContractNumbering)
     EXPECT_TRUE(consultouCadcli);
 }
 
+TEST_F(RunTest, AYearWithoutPartitionConditionsStillReadsThePartitionsClientRow)
+{
+    politica.filtraParticao = false;
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(opcoes());
+    EXPECT_EQ(modulo.FiltraDB(QStringLiteral("C")), QString());
+    ASSERT_FALSE(base.consultas.isEmpty());
+    bool consultouCadcli = false;
+    for (const auto& c : base.consultas)
+        if (c.sql.contains(QStringLiteral("FROM CADCLI")))
+            consultouCadcli = c.sql.endsWith(QStringLiteral(" WHERE CADCLI.DB = 3 "));
+    EXPECT_TRUE(consultouCadcli);
+}
+
 TEST_F(RunTest, AMonthThatIsNoNumberFailsBeforeAnyWriter)
 {
     TOpcoesGeracao o = opcoes();
