@@ -149,6 +149,9 @@ TEST_F(EvWidgetTest, plainEditCalendarIsModalAndSetsTheDate)
         cal->StrGridDblClick();
     });
     QTest::keyClicks(e, QStringLiteral("c")); // opens and waits
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    settle();
+    EXPECT_TRUE(e->hasFocus());
     EXPECT_TRUE(sawCalendar);
     EXPECT_EQ(e->Date(), QDate(2026, 2, 28));
     EXPECT_EQ(e->selectedText(), QStringLiteral("28/02/2026"));

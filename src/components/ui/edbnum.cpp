@@ -206,6 +206,7 @@ void TEvDBNumEdit::ShowCalculator()
 
 void TEvDBNumEdit::takeCalculatorText(const QString& s)
 {
+    window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
     if (canStartModify())
         setText(s);

@@ -100,7 +100,7 @@ protected:
             m_form->StrGridDblClick();
             return;
         case Qt::Key_Escape:
-            m_form->close();
+            m_form->closeToEdit();
             return;
         case Qt::Key_Left:
             m_form->setActiveDate(m_form->activeDate().addDays(-1));
@@ -168,7 +168,7 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget* parent)
             [this] { UpDownMonthClick(-1, QApplication::keyboardModifiers()); });
     connect(m_btnNext, &QToolButton::clicked, this,
             [this] { UpDownMonthClick(1, QApplication::keyboardModifiers()); });
-    connect(m_btnClose, &QToolButton::clicked, this, &QDialog::close);
+    connect(m_btnClose, &QToolButton::clicked, this, &TFrmDateEdCal::closeToEdit);
     outer->addWidget(top);
     m_grid = new TEvCalendarGrid(this);
     m_grid->setObjectName(QStringLiteral("StrGrid"));
@@ -286,7 +286,17 @@ void TFrmDateEdCal::UpDownMonthClick(int step, Qt::KeyboardModifiers mods)
 void TFrmDateEdCal::StrGridDblClick()
 {
     choose();
+    closeToEdit();
+}
+
+void TFrmDateEdCal::closeToEdit()
+{
     close();
+    // Hand the activation back explicitly: a window manager need not return it to the edit.
+    if (m_edit) {
+        m_edit->window()->activateWindow();
+        m_edit->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TFrmDateEdCal::choose()

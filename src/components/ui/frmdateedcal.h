@@ -33,6 +33,8 @@ public:
     void StrGridClick(int row, int col);
     // Hands the active date to the edit and closes.
     void StrGridDblClick();
+    // Closes and gives the activation and focus back to the edit (choice, Escape, close button).
+    void closeToEdit();
     QLabel* PanMonth() const { return m_panMonth; }
 
     // Where the form goes for an edit at screen position (x, y) with the given sizes.

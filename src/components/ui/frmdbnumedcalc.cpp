@@ -275,14 +275,25 @@ void TFrmDBNumEdCalc::BtnPercClick()
 
 void TFrmDBNumEdCalc::BtnOKClick()
 {
-    if (display() != QLatin1String("E") && m_edit)
-        m_edit->takeCalculatorText(display());
-    else if (m_edit)
-        m_edit->selectAll();
+    const QString result = display();
     close();
+    if (result != QLatin1String("E") && m_edit) {
+        m_edit->takeCalculatorText(result);
+    } else if (m_edit) {
+        m_edit->window()->activateWindow();
+        m_edit->setFocus(Qt::OtherFocusReason);
+        m_edit->selectAll();
+    }
 }
 
-void TFrmDBNumEdCalc::BtnCancelClick() { close(); }
+void TFrmDBNumEdCalc::BtnCancelClick()
+{
+    close();
+    if (m_edit) {
+        m_edit->window()->activateWindow();
+        m_edit->setFocus(Qt::OtherFocusReason);
+    }
+}
 
 void TFrmDBNumEdCalc::keyPressEvent(QKeyEvent* e)
 {
