@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -118,6 +119,14 @@ MsgResultado ApresentadorMensagens::resultadoDe(const QMessageBox& caixa)
 
 MsgResultado ApresentadorMensagens::apresenta(const Mensagem& m)
 {
+    // Windows belong to the user-interface thread: a message raised by a worker
+    // thread is shown there, and the worker waits for the answer.
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        MsgResultado r = MsgResultado::Nenhum;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, &m, &r] { r = apresenta(m); },
+                                  Qt::BlockingQueuedConnection);
+        return r;
+    }
     if (m.forma == Mensagem::Forma::Html) {
         TFrmMensagemHtml dialogo(m, nullptr);
         dialogo.exec();

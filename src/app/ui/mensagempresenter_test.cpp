@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,24 @@ TEST_F(Apresentador, HtmlComSoOKNoDialogoHtml)
     EXPECT_FALSE(conteudo.contains(QStringLiteral("<b>")));
     EXPECT_EQ(tamanho, QSize(470, 150)); // three "<br>": the minimum height
     EXPECT_EQ(larguraIcone, 50);
+}
+
+TEST_F(Apresentador, MensagemDeOutraThreadAbreNaThreadDaInterface)
+{
+    bool naThreadDaInterface = false;
+    quandoModalAbrir([&](QWidget* w) {
+        naThreadDaInterface = QThread::currentThread() == qApp->thread();
+        botaoComTexto(w, QStringLiteral("OK"))->click();
+    });
+    MsgResultado r = MsgResultado::Nenhum;
+    QThread* trabalho = QThread::create([&] { r = CaixaMensagem(QStringLiteral("de fora"), MsgTipo::Informacao, MsgBotao::OK); });
+    trabalho->start();
+    while (!trabalho->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    trabalho->wait();
+    delete trabalho;
+    EXPECT_TRUE(naThreadDaInterface);
+    EXPECT_EQ(r, MsgResultado::OK);
 }
 
 TEST(DialogoHtml, AltoDemaisOcupaATelaCom900)
