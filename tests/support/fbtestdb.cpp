@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -81,9 +82,15 @@ QString templateFor(const TempDatabaseOptions& o)
     const QString target = cacheDir + u'/' + QString::fromLatin1(hash.result().toHex().left(16)) + u".fdb";
     if (QFileInfo::exists(target))
         return target;
+    // One process builds it while the others of a parallel run wait for it.
+    QLockFile lock(target + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    lock.lock();
+    if (QFileInfo::exists(target))
+        return target;
 
-    // Built under a name of our own and renamed into place: parallel test
-    // processes may build it at the same time, and none ever sees half a file.
+    // Built under a name of our own and renamed into place, so that no process
+    // ever copies half a file.
     const QString tmp = target + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile::remove(tmp);
     {

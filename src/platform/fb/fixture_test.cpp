@@ -55,9 +55,22 @@ TEST(FbFixture, ServerListensOnLoopbackAndStopsWhenTold)
     EXPECT_EQ(p.host(), u"127.0.0.1");
     EXPECT_EQ(p.port(), server.port());
     EXPECT_FALSE(p.password.isEmpty());
-    { fb::Attachment a(p); }
+    auto open = std::make_unique<fb::Attachment>(p);
+    auto work = std::make_unique<fb::Transaction>(*open);
 
     server.stop();
+    // An attachment whose server went away reports the lost connection, and
+    // can still be let go without hanging or crashing.
+    try {
+        work->queryValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        FAIL() << "query on a stopped server";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.what();
+        EXPECT_TRUE(e.has(fb::isc::net_read_err)) << e.what();
+    }
+    work.reset();
+    open.reset();
+
     EXPECT_FALSE(fbtest::TestServer::isRunning());
     try {
         fb::Attachment a(p);

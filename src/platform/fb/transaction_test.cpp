@@ -171,7 +171,9 @@ TEST(FbConnection, EmbeddedEngineOpensTheFileExclusively)
         Attachment theirs(fbtest::TestServer::instance().params(database.file()));
         FAIL() << "a second engine opened the file";
     } catch (const fb::Error& e) {
-        EXPECT_NE(e.code(), 0) << e.what();
+        EXPECT_TRUE(e.has(fb::isc::io_error)) << e.what();
+        EXPECT_TRUE(e.has(fb::isc::already_opened)) << e.what();
+        EXPECT_TRUE(e.message().contains(u"Database already opened with engine instance"_qs)) << e.what();
     }
 }
 
