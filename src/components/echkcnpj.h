@@ -1,5 +1,5 @@
 #pragma once
-#include "components/echkbase.h"
+#include "components/evcheckbase.h"
 
 // Check digits of the CNPJ (organisation's registry number), numeric and alphanumeric.
 class TEvCheckCNPJ : public TEvCheckBase

@@ -1,5 +1,5 @@
 #pragma once
-#include "components/echkbase.h"
+#include "components/evcheckbase.h"
 
 // Check digits of the CPF (natural person's registry number).
 class TEvCheckCPF : public TEvCheckBase

@@ -2,7 +2,7 @@
 
 #include "components/everror.h"
 #include "components/ui/evbeep.h"
-#include "components/ui/evbtnedit.h"
+#include "components/ui/eveditbutton.h"
 #include "components/ui/evlocale.h"
 #include "components/ui/frmdbnumedcalc.h"
 

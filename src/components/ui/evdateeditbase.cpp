@@ -1,7 +1,7 @@
 #include "components/ui/evdateeditbase.h"
 
 #include "components/ui/evbeep.h"
-#include "components/ui/evbtnedit.h"
+#include "components/ui/eveditbutton.h"
 #include "components/ui/evlocale.h"
 
 #include <QFocusEvent>

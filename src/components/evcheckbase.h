@@ -1,6 +1,6 @@
 #pragma once
 // Shared part of the registry-number validators: the stored number, its validity and the
-// error callback used by the edit association (see ui/echkassociate.h).
+// error callback used by the edit association (see ui/evcheckassociate.h).
 #include <QObject>
 #include <QString>
 #include <functional>

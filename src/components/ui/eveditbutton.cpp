@@ -1,4 +1,4 @@
-#include "components/ui/evbtnedit.h"
+#include "components/ui/eveditbutton.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "components/echkcnpj.h"
 #include "components/echkcpf.h"
-#include "components/ui/echkassociate.h"
+#include "components/ui/evcheckassociate.h"
 #include "components/qstringprint_test.h"
 #include "components/ui/evbeep.h"
 

@@ -1,6 +1,6 @@
-#include "components/ui/echkassociate.h"
+#include "components/ui/evcheckassociate.h"
 
-#include "components/echkbase.h"
+#include "components/evcheckbase.h"
 #include "components/everror.h"
 #include "components/ui/evbeep.h"
 
