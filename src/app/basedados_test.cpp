@@ -160,25 +160,25 @@ const std::vector<CasoFalha>& InicioFalha::casos()
 {
     static const std::vector<CasoFalha> c = {
         {"SemZevaIni", [](Inicio& t) { QFile::remove(t.exe + "ZEVA.INI"); },
-         [](const Inicio& t) {
+         [](const Inicio& t) -> QString {
              return "Arquivo de configuração ZEVA.INI não encontrado: " + t.exe
                     + "ZEVA.INI !!!\r\rO Sistema será finalizado.";
          }},
         {"SemAno", [](Inicio& t) { t.zeva("Servidor=\nCaminho_Base_Dados=/x/\n"); },
-         [](const Inicio& t) {
+         [](const Inicio& t) -> QString {
              return "O arquivo de configuração " + t.exe
                     + "ZEVA.INI não informa a chave \"Ano\" da seção [ZEVA] !!!\r\rO Sistema será finalizado.";
          }},
         {"SemBaseDoExercicio", [](Inicio& t) { QFile::remove(t.base + "ARQ2026/ZEVA2026.FDB"); },
-         [](const Inicio& t) {
+         [](const Inicio& t) -> QString {
              return "Base de Dados do sistema não encontrada " + t.base
                     + "ARQ2026/ZEVA2026.FDB!!! O Sistema será finalizado.";
          }},
         {"SemPlanoDeContas", [](Inicio& t) { QFile::remove(t.base + "TABDEF/TCE_PCASP.FDB"); },
-         [](const Inicio&) { return QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."); }},
+         [](const Inicio&) -> QString { return QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."); }},
         {"SemBibliotecaDoDriver",
          [](Inicio& t) { t.programa("Usuario_Banco=SYSDBA\nBibliotecaDriver=dbxfb.dll\n"); },
-         [](const Inicio&) {
+         [](const Inicio&) -> QString {
              return QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
                                    "(dbxfb.dll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
                                    "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será "
@@ -188,7 +188,7 @@ const std::vector<CasoFalha>& InicioFalha::casos()
          [](Inicio& t) {
              t.escreve(t.base + "ARQ2026/ZEVA2026.FDB", QByteArray(16384, 'x'));
          },
-         [](const Inicio& t) {
+         [](const Inicio& t) -> QString {
              return "Não foi possível conectar à Base de Dados " + t.base
                     + "ARQ2026/ZEVA2026.FDB !!!\r\r…";
          }},
@@ -197,7 +197,7 @@ const std::vector<CasoFalha>& InicioFalha::casos()
              t.zeva("Ano=2026\nServidor=127.0.0.1/1\nSO_Servidor=LINUX\n"
                                                "Caminho_Base_Dados=/srv/zeva/\nDiretorio_Servidor=/tmp/\n");
          },
-         [](const Inicio&) {
+         [](const Inicio&) -> QString {
              return QStringLiteral("Não foi possível conectar à Base de Dados 127.0.0.1/1:/srv/zeva/ARQ2026/ZEVA2026.FDB !!!\r\r…");
          }},
     };

@@ -289,6 +289,10 @@ TEST_F(Pastas, ChecksOfTheSettingsFile)
     f.write("sem seção\n");
     f.close();
     EXPECT_TRUE(VerificaArquivoINI().contains("[ZEVA]"));
+    QFile::remove(exe + "ZEVA.INI");
+    QDir().mkpath(exe + "ZEVA.INI"); // cannot be read
+    EXPECT_EQ(VerificaArquivoINI(), "Não foi possível ler o arquivo de configuração ZEVA.INI: " + exe
+                                        + "ZEVA.INI !!!\r\rO Sistema será finalizado.");
 }
 
 TEST_F(Pastas, ModuleNameAndEnvironment)
