@@ -4,7 +4,9 @@
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
+#include "app/dataset/salvar.h"
 #include "app/dataset/xmldb.h"
+#include "app/shared/mensagens_recorder.h"
 #include "app/packet/packetreader.h"
 #include "app/shared/erros.h"
 
@@ -457,6 +459,57 @@ TEST_F(DataSetDb, SettingsPacketsAreKeptInXmlForFiles)
         EXPECT_TRUE(texto.startsWith(QStringLiteral("Relatório sem Assinatura definida para a Entidade: \"0008\" \r")));
         return true;
     }));
+}
+
+TEST_F(DataSetDb, SaveFlowChecksRequiredFieldsInOrderThenAppliesOrRollsBackWithTheFamilysMessage)
+{
+    MensagemRecorder rec;
+    Conselhos c(conn.get());
+    c.cds.open();
+    c.cds.append();
+    c.cds.setValue("EMPRESA", 1);
+    OpcoesSalvar o;
+    o.obrigatorios = {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade")}, {QStringLiteral("NOME"), QStringLiteral("Nome")},
+                      {QStringLiteral("NATUREZA"), QStringLiteral("Natureza")}};
+    int vErroApply = -1;
+    EXPECT_FALSE(SalvaRegistro(c.cds, *conn, o, &vErroApply));
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Nome Obrigatório!!!"));
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(c.cds.state(), DsState::Insert); // the user goes on typing
+
+    c.cds.setValue("NOME", QStringLiteral("Conselho"));
+    c.cds.setValue("NATUREZA", QStringLiteral("01"));
+    bool depois = false;
+    o.aposGravar = [&] { depois = true; };
+    EXPECT_TRUE(SalvaRegistro(c.cds, *conn, o, &vErroApply));
+    EXPECT_EQ(vErroApply, 0);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
+    EXPECT_TRUE(depois);
+    EXPECT_FALSE(c.cds.hasChanges());
+
+    // a refused row: rolled back, the second family's message, the change still pending
+    exec(QStringLiteral("ALTER TABLE ZOVEV_CONSMUNIC ADD CONSTRAINT CK_NOME CHECK (NOME <> 'Proibido')"));
+    c.cds.setValue("NOME", QStringLiteral("Proibido"));
+    o.familia = FamiliaMensagens::SomenteFalha;
+    depois = false;
+    EXPECT_FALSE(SalvaRegistro(c.cds, *conn, o, &vErroApply));
+    EXPECT_EQ(vErroApply, 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
+    EXPECT_FALSE(depois);
+    EXPECT_EQ(c.cds.updateStatus(), RowStatus::Modified);
+    EXPECT_FALSE(conn->inTransaction());
+
+    // deleting asks first
+    rec.responde(MsgResultado::Nao);
+    EXPECT_FALSE(ExcluiRegistro(c.cds, *conn));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Deseja realmente Excluir o Registro?"));
+    c.cds.cancelUpdates();
+    rec.responde(MsgResultado::Sim);
+    EXPECT_TRUE(ExcluiRegistro(c.cds, *conn));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 0);
 }
 
 } // namespace

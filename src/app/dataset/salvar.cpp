@@ -1,0 +1,81 @@
+#include "app/dataset/salvar.h"
+
+#include "app/dataset/fdconnection.h"
+#include "app/shared/mensagens.h"
+
+namespace orvek::app {
+
+namespace {
+
+// Starts a transaction when none is open, applies, then commits or rolls back.
+bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply)
+{
+    const bool propria = !conn.inTransaction();
+    if (propria)
+        conn.startTransaction();
+    int erros = 0;
+    try {
+        erros = cds.applyUpdates(0);
+    } catch (...) {
+        erros = -1;
+    }
+    if (erroApply)
+        *erroApply = erros < 0 ? 1 : erros;
+    if (erros != 0) {
+        try {
+            conn.rollback();
+        } catch (...) {
+        }
+        return false;
+    }
+    if (propria)
+        conn.commit();
+    return true;
+}
+
+} // namespace
+
+bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar& opcoes, int* erroApply)
+{
+    const bool umaExclamacao = opcoes.familia == FamiliaMensagens::SomenteFalha;
+    for (const auto& [campo, rotulo] : opcoes.obrigatorios) {
+        if (cds.value(campo).toStringOrEmpty().trimmed().isEmpty()) {
+            MostraCaixa(QStringLiteral("Campo ") + rotulo + (umaExclamacao ? QStringLiteral(" Obrigatório!") : QStringLiteral(" Obrigatório!!!")),
+                        QStringLiteral("Atenção"), MsgTipo::Aviso);
+            return false;
+        }
+    }
+    if (opcoes.validacoes && !opcoes.validacoes())
+        return false;
+    cds.post();
+    if (!aplica(cds, conn, erroApply)) {
+        if (umaExclamacao)
+            MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!"), QStringLiteral("Erro"), MsgTipo::Erro);
+        else
+            MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!!!"), QStringLiteral("Erro"), MsgTipo::Erro);
+        return false;
+    }
+    if (!umaExclamacao)
+        MostraCaixa(QStringLiteral("Registro Gravado com Sucesso!!!"), QStringLiteral("Atenção"), MsgTipo::Informacao);
+    if (opcoes.aposGravar)
+        opcoes.aposGravar();
+    return true;
+}
+
+bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, FamiliaMensagens familia, int* erroApply)
+{
+    if (cds.isEmpty() || !Confirma(QStringLiteral("Deseja realmente Excluir o Registro?")))
+        return false;
+    cds.deleteRecord();
+    const bool umaExclamacao = familia == FamiliaMensagens::SomenteFalha;
+    if (!aplica(cds, conn, erroApply)) {
+        MostraCaixa(umaExclamacao ? QStringLiteral("Erro ao Excluir o Registro!") : QStringLiteral("Erro ao Excluir o Registro!!!"),
+                    QStringLiteral("Erro"), MsgTipo::Erro);
+        return false;
+    }
+    if (!umaExclamacao)
+        MostraCaixa(QStringLiteral("Registro Excluído com Sucesso!!!"), QStringLiteral("Atenção"), MsgTipo::Informacao);
+    return true;
+}
+
+} // namespace orvek::app
