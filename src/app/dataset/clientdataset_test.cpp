@@ -461,6 +461,34 @@ TEST_F(DataSetDb, SettingsPacketsAreKeptInXmlForFiles)
     }));
 }
 
+TEST_F(DataSetDb, DetailByParameterRequeryFollowsTheMasterAndCalculatedFieldsAreComputed)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME, CODIGO) VALUES (4, 'A', 10)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME, CODIGO) VALUES (4, 'B', 20)"));
+    for (int i = 0; i < 3; ++i)
+        exec(QStringLiteral("INSERT INTO ZOVEV_CONSMEMBRO (DB, COD_CONSELHO, NOME) VALUES (4, ?, ?)"),
+             {fb::Value(i == 0 ? 10 : 20), fb::Value(QStringLiteral("M%1").arg(i))});
+    Conselhos master(conn.get());
+    TFDQuery qd(conn.get());
+    qd.setSQL(QStringLiteral("SELECT * FROM ZOVEV_CONSMEMBRO WHERE COD_CONSELHO = :COD_CONSELHO AND DB = :DB"));
+    TClientDataSet detail(QStringLiteral("CdsMembro"));
+    detail.setProvider(&qd);
+    detail.addCalculatedField(QStringLiteral("ROTULO"));
+    detail.onCalcFields = [](const TClientDataSet&, DsCalcRow& r) {
+        r.set(QStringLiteral("ROTULO"), QStringLiteral("%1 (%2)").arg(r.value(QStringLiteral("NOME")).toString()).arg(r.value(QStringLiteral("COD_CONSELHO")).toInt()));
+    };
+    detail.setMaster(&master.cds, {{QStringLiteral("COD_CONSELHO"), QStringLiteral("CODIGO")}}, MasterMode::Requery);
+    master.cds.open();
+    ASSERT_TRUE(detail.active());
+    EXPECT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail.value("ROTULO").toString(), QStringLiteral("M0 (10)"));
+    master.cds.next();
+    EXPECT_EQ(detail.recordCount(), 2);
+    detail.append();
+    EXPECT_EQ(detail.value("COD_CONSELHO").toInt(), 20);
+    detail.cancel();
+}
+
 TEST_F(DataSetDb, SaveFlowChecksRequiredFieldsInOrderThenAppliesOrRollsBackWithTheFamilysMessage)
 {
     MensagemRecorder rec;
