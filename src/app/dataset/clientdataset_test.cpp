@@ -249,7 +249,7 @@ TEST_F(DataSetDb, PartitionParameterRestrictsTheRows)
 TEST_F(DataSetDb, BlobOfAPdfIsStoredByteForByteAndTheLimitIsChecked)
 {
     QTemporaryDir dir;
-    QByteArray pdf(3 * 1024 * 1024 + 7, Qt::Uninitialized);
+    QByteArray pdf(TClientDataSet::TamanhoMaximo, Qt::Uninitialized); // exactly the limit
     QRandomGenerator gen(42);
     for (char& b : pdf)
         b = char(gen.bounded(256));

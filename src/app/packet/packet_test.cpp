@@ -86,6 +86,34 @@ TEST(PacketWriter, ChangeLogRoundTripsThroughTheReader)
     EXPECT_EQ(show(writePacket(in)), show(golden("changelog_utf8.xml")));
 }
 
+TEST(PacketWriter, EveryFieldTypeRoundTripsInBothForms)
+{
+    DataPacket p({{"I2", PacketFieldType::SmallInt}, {"I8", PacketFieldType::LargeInt}, {"B", PacketFieldType::Boolean},
+                  {"F", PacketFieldType::Float}, {"M", PacketFieldType::Money}, {"V", PacketFieldType::Fixed, 15, 2},
+                  {"D", PacketFieldType::Date}, {"T", PacketFieldType::Time}, {"DT", PacketFieldType::DateTime},
+                  {"MEMO", PacketFieldType::Memo}, {"BLOB", PacketFieldType::Blob}, {"W", PacketFieldType::WideString, 10}});
+    const int r = p.appendRow();
+    const QList<QVariant> values = {-32768, qint64(-9007199254740993LL), true, 0.1, QStringLiteral("-1234.5678"),
+                                    QStringLiteral("0.05"), QDate(2026, 2, 28), QTime(23, 59, 58, 7),
+                                    QDateTime(QDate(2026, 12, 31), QTime(0, 0, 1, 999)), QStringLiteral("a\r\nb & <c>"),
+                                    QByteArray("\x00\x01%PDF\xFF", 8), QStringLiteral("\u0394\u2264")};
+    for (int i = 0; i < values.size(); ++i)
+        p.setValue(r, i, values.at(i));
+    const QByteArray utf8 = writePacket(p);
+    EXPECT_TRUE(utf8.contains("D=\"20260228\" T=\"23:59:58007\" DT=\"20261231T00:00:01999\"")) << show(utf8);
+    EXPECT_TRUE(utf8.contains("<FIELD attrname=\"V\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>")) << show(utf8);
+    for (PacketForm form : {PacketForm::Utf8, PacketForm::Plain}) {
+        const DataPacket back = readPacket(writePacket(p, form));
+        ASSERT_EQ(back.fieldCount(), p.fieldCount());
+        for (int i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(back.field(i).type, p.field(i).type) << p.field(i).name.toStdString();
+            EXPECT_EQ(back.value(0, i), p.value(0, i)) << p.field(i).name.toStdString();
+        }
+    }
+    // the plain form keeps a character Windows-1252 lacks as a character reference
+    EXPECT_TRUE(writePacket(p, PacketForm::Plain).contains("W=\"&#916;&#8804;\""));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Writer: refusals
 
