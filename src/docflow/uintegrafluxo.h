@@ -1,0 +1,65 @@
+// Identity of a program user for the document-flow login: its own connection to the exercise
+// database, the flow settings, and the CPF of a user found by CPF, e-mail or login in the
+// accounting product's SENHA and DESFOR tables. Lives inside one login, on one thread.
+#pragma once
+
+#include "docflow/tramova/tramovacontract.h"
+#include "docflow/tramova/tramovapessoa.h"
+#include "docflow/tramova/tramovatoken.h"
+
+#include "platform/fb/attachment.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace fb {
+class Statement;
+}
+
+class TIntegraFluxo
+{
+public:
+    // Connects to the database (raises fb::Error), sets the session's partition and loads the flow
+    // settings. A negative partition on a database with more than one CADCLI row carrying a
+    // CNPJ raises std::runtime_error "Necessário informar o DB no construtor da classe
+    // “TIntegraFluxo” do Projeto!".
+    TIntegraFluxo(const fb::ConnectParams& StringCon, int _DB);
+    ~TIntegraFluxo();
+    TIntegraFluxo(const TIntegraFluxo&) = delete;
+    TIntegraFluxo& operator=(const TIntegraFluxo&) = delete;
+
+    // The CPF (digits) of the user known by pLogin (a CPF with or without mask, an e-mail or the
+    // product's login); empty when none.
+    QString identificaCPF(const QString& pLogin);
+    QString getCPF() const { return vCpfUsuario; }
+    QString statusUsuario() const { return vStatusUsuario; }
+    bool integraFluxo() const { return VIntegraFluxo; }
+
+    // Partition condition over FDB: "  AND S.DB = :PDB " style, with the number bound as PDB.
+    QString FiltraDB(const QString& Alias, const QString& TpFiltro) const;
+
+    // Operations with no caller in the program.
+    bool CPFExiste(const QString& PCpf, QString& pMsg);
+    void AtivarUsuarioIdentificadoAPI(const QString& ACpf);
+    void salvaCPF(const QString& pLogin, const QString& pCpf);
+    void atualizaSenha(const QString& plogin, const QString& pNovaSenha);
+    QString montaLinkCadastro(const QString& pLogin, const QString& pCpf);
+    QString montaLinkLoginFluxo(const QString& aLoginFlow, const QString& aSenhaFlow);
+
+    ITramova LTramova;
+    std::optional<TTramovaToken> LToken;
+    std::optional<TTramovaPessoa> LPessoa;
+    QString vSiglaSistema = QStringLiteral("ZEVA");
+
+private:
+    void bindDB(fb::Statement& st) const;
+
+    fb::Attachment FDConnection;
+    QString vCpfUsuario;
+    int FDB = -1;
+    bool VIntegraFluxo = false;
+    QString vStatusUsuario;
+    int QtdFluxoNaoLido = 0;
+};
