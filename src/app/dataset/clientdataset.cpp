@@ -224,7 +224,7 @@ fb::Value fromVariant(const QVariant& v, const DsField& f)
         if (!t.isValid() && isText)
             t = QTime::fromString(s.trimmed(), QStringLiteral("hh:mm"));
         if (!t.isValid())
-            throw ErroBancoDados(QStringLiteral("'%1' is not a valid time").arg(v.toString()));
+            throw ErroBancoDados(QStringLiteral("'%1' não é uma hora válida.").arg(v.toString()));
         return fb::Value(t);
     }
     case T::Timestamp: {
@@ -295,7 +295,7 @@ TClientDataSet::~TClientDataSet()
 void TClientDataSet::requireActive() const
 {
     if (m_state == DsState::Inactive)
-        throw ErroBancoDados(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name()));
+        throw ErroBancoDados(QStringLiteral("%1: não é possível executar esta operação com o conjunto de dados fechado.").arg(name()));
 }
 
 void TClientDataSet::setProvider(TFDQuery* query, const ProviderOptions& options)
@@ -433,7 +433,7 @@ void TClientDataSet::open()
             afterOpen(m_fields, {});
             return;
         }
-        throw ErroBancoDados(QStringLiteral("%1: Missing data provider or data packet").arg(name()));
+        throw ErroBancoDados(QStringLiteral("%1: o conjunto de dados não tem provedor nem pacote de dados.").arg(name()));
     }
     TFDQuery& q = *m_query;
     if (!m_commandText.isEmpty())
@@ -797,7 +797,7 @@ fb::Value TClientDataSet::value(int field) const
 {
     requireActive();
     if (field < 0 || field >= m_fields.size())
-        throw ErroBancoDados(QStringLiteral("%1: Field index out of range").arg(name()));
+        throw ErroBancoDados(QStringLiteral("%1: campo inexistente.").arg(name()));
     const QList<fb::Value>& vals = currentValues();
     if (vals.isEmpty())
         return {};
@@ -871,10 +871,10 @@ void TClientDataSet::setValue(int field, const fb::Value& v)
 {
     requireActive();
     if (field < 0 || field >= m_fields.size())
-        throw ErroBancoDados(QStringLiteral("%1: Field index out of range").arg(name()));
+        throw ErroBancoDados(QStringLiteral("%1: campo inexistente.").arg(name()));
     const DsField& f = m_fields.at(field);
     if (f.kind != DsFieldKind::Data)
-        throw ErroBancoDados(QStringLiteral("Field '%1' cannot be modified").arg(f.name));
+        throw ErroBancoDados(QStringLiteral("O campo '%1' não pode ser alterado.").arg(f.name));
     const fb::Value converted = convertFor(f, v);
     if (m_state == DsState::Browse)
         edit();
@@ -1063,11 +1063,15 @@ void TClientDataSet::post()
         }
     }
     const quint64 id = r.id;
+    const QList<int> viewBefore = m_view;
     m_state = DsState::Browse;
     m_buffer.clear();
     rebuildView(id);
     Q_EMIT stateChanged(m_state);
-    Q_EMIT dataReset();
+    if (m_view == viewBefore) // grids keep their selection and scroll
+        Q_EMIT rowChanged(m_cur);
+    else
+        Q_EMIT dataReset();
     Q_EMIT currentChanged(m_cur);
     if (afterPost)
         afterPost(*this);
@@ -1347,10 +1351,10 @@ int TClientDataSet::applyUpdates(int maxErrors)
         return 0;
     TFDConnection* conn = connection();
     if (!conn)
-        throw ErroBancoDados(QStringLiteral("%1: Missing data provider or data packet").arg(name()));
+        throw ErroBancoDados(QStringLiteral("%1: o conjunto de dados não tem provedor nem pacote de dados.").arg(name()));
     const QString table = updateTable();
     if (table.isEmpty())
-        throw ErroBancoDados(QStringLiteral("%1: Unable to find table name").arg(name()));
+        throw ErroBancoDados(QStringLiteral("%1: não foi possível identificar a tabela onde gravar.").arg(name()));
     connectTo(conn);
     const bool own = !conn->inTransaction();
     if (own)
