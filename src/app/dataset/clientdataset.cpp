@@ -295,7 +295,7 @@ TClientDataSet::~TClientDataSet()
 void TClientDataSet::requireActive() const
 {
     if (m_state == DsState::Inactive)
-        throw ErroBancoDados(QStringLiteral("%1: não é possível executar esta operação com o conjunto de dados fechado.").arg(name()));
+        throw ErroBancoDados(QStringLiteral("Cannot perform this operation on a closed dataset")); // the handler's own text
 }
 
 void TClientDataSet::setProvider(TFDQuery* query, const ProviderOptions& options)
