@@ -7,6 +7,7 @@
 #include "app/shared/mensagens.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -94,6 +95,8 @@ int executaPrograma(const QStringList& argumentos)
     }
     if (terminoSolicitado())
         resultado = codigoTermino();
+    else if (!principal)
+        qInfo().noquote() << QStringLiteral("ORVEK9: início concluído (%1).").arg(ordem.criados().join(QStringLiteral(", ")));
     ordem.destroiTodos();
     return resultado;
 }

@@ -246,8 +246,16 @@ QString modoLocal(const QString& cod, const Chaves& c)
 const Ambiente& ambiente()
 {
     auto& a = ambienteDefinido();
-    if (!a)
-        a = ambienteDoProcesso();
+    if (a)
+        return *a;
+    // Before the application object exists the executable's folder is not known yet: answer
+    // without keeping the answer.
+    static thread_local Ambiente provisorio;
+    if (!QCoreApplication::instance()) {
+        provisorio = ambienteDoProcesso();
+        return provisorio;
+    }
+    a = ambienteDoProcesso();
     return *a;
 }
 
