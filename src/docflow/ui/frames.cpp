@@ -1,0 +1,639 @@
+#include "frames.h"
+
+#include "dialogsinput.h"
+#include "fileicons.h"
+
+#include "kit/activityindicator.h"
+
+#include "docflow/filemanager/functions.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+void sublinha(QLabel* l, bool on)
+{
+    QFont f = l->font();
+    if (f.underline() != on) {
+        f.setUnderline(on);
+        l->setFont(f);
+    }
+}
+
+QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, int largura)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    if (largura > 0)
+        l->setFixedWidth(largura);
+    l->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
+    return l;
+}
+
+TRotuloClicavel* icone(QWidget* pai, const QString& nome, const QPixmap& p, int lado)
+{
+    auto* l = new TRotuloClicavel(pai);
+    l->setObjectName(nome);
+    l->setPixmap(p);
+    l->setFixedSize(lado, lado);
+    l->setAlignment(Qt::AlignCenter);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+std::function<void(const QString&)>& abridor()
+{
+    static std::function<void(const QString&)> a = [](const QString& caminho) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    };
+    return a;
+}
+
+QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+
+qint64 idPasta(const QString& texto)
+{
+    bool ok = false;
+    const qint64 v = texto.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace
+
+// ---- TRotuloClicavel -----------------------------------------------------------------------
+
+void TRotuloClicavel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        e->accept();
+        Q_EMIT clicado();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+void TRotuloClicavel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // the first click already acted
+    e->accept();
+}
+
+void TRotuloClicavel::enterEvent(QEnterEvent* e)
+{
+    QLabel::enterEvent(e);
+    Q_EMIT entrou();
+}
+
+void TRotuloClicavel::leaveEvent(QEvent* e)
+{
+    QLabel::leaveEvent(e);
+    Q_EMIT saiu();
+}
+
+// ---- TFrameFileManagerBase -----------------------------------------------------------------
+
+TFrameFileManagerBase::TFrameFileManagerBase(QWidget* AOwner) : QFrame(AOwner)
+{
+    setAutoFillBackground(true);
+    setCor(Qt::white);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TFrameFileManagerBase::setCor(const QColor& c)
+{
+    if (palette().color(QPalette::Window) == c)
+        return;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void TFrameFileManagerBase::FrameMouseEnter() { setCor(CorFoco()); }
+void TFrameFileManagerBase::FrameMouseLeave() { setCor(Qt::white); }
+
+void TFrameFileManagerBase::enterEvent(QEnterEvent* e)
+{
+    QFrame::enterEvent(e);
+    FrameMouseEnter();
+}
+
+void TFrameFileManagerBase::leaveEvent(QEvent* e)
+{
+    QFrame::leaveEvent(e);
+    FrameMouseLeave();
+}
+
+QFrame* TFrameFileManagerBase::criaRegua()
+{
+    auto* r = new QFrame(this);
+    r->setObjectName(QStringLiteral("Shape"));
+    r->setFixedHeight(1);
+    r->setAutoFillBackground(true);
+    QPalette pal = r->palette();
+    pal.setColor(QPalette::Window, QColor(0xE7, 0xE7, 0xE7));
+    r->setPalette(pal);
+    return r;
+}
+
+// ---- TFrameArquivo -------------------------------------------------------------------------
+
+TFrameArquivo::TFrameArquivo(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
+{
+    setFixedHeight(30);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 4, 0);
+    h->setSpacing(0);
+    imgFileKind = new QLabel(this);
+    imgFileKind->setObjectName(QStringLiteral("imgFileKind"));
+    imgFileKind->setFixedSize(30, 25);
+    imgFileKind->setAlignment(Qt::AlignCenter);
+    h->addWidget(imgFileKind);
+    auto* pnlFileContentName = new QFrame(this);
+    pnlFileContentName->setObjectName(QStringLiteral("pnlFileContentName"));
+    pnlFileContentName->setFixedWidth(315);
+    auto* hn = new QHBoxLayout(pnlFileContentName);
+    hn->setContentsMargins(4, 0, 4, 0);
+    lblFileName = new TRotuloClicavel(pnlFileContentName);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setCursor(Qt::PointingHandCursor);
+    lblFileName->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
+    hn->addWidget(lblFileName);
+    h->addWidget(pnlFileContentName);
+    lblFileSize = rotulo(this, QStringLiteral("lblFileSize"), QStringLiteral("999,99 KB"), 100);
+    h->addWidget(lblFileSize);
+    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), 80);
+    h->addWidget(lblDataInclusao);
+    h->addStretch(1);
+    auto* pnlEdit = new QFrame(this);
+    pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
+    pnlEdit->setFixedWidth(16);
+    auto* he = new QHBoxLayout(pnlEdit);
+    he->setContentsMargins(0, 0, 0, 0);
+    imgEdit = icone(pnlEdit, QStringLiteral("imgEdit"), fileicons::Editar(14), 16);
+    imgEdit->hide();
+    he->addWidget(imgEdit);
+    h->addWidget(pnlEdit);
+    h->addSpacing(4);
+    imgDelete = icone(this, QStringLiteral("imgDelete"), fileicons::Excluir(14), 16);
+    imgDelete->hide();
+    h->addWidget(imgDelete);
+    v->addLayout(h, 1);
+    v->addWidget(criaRegua());
+
+    connect(lblFileName, &TRotuloClicavel::clicado, this, &TFrameArquivo::lblFileNameClick);
+    connect(lblFileName, &TRotuloClicavel::entrou, this,
+            [this] { sublinha(lblFileName, tem(FFilePermissions, TFilePermission::DOWNLOAD)); });
+    connect(lblFileName, &TRotuloClicavel::saiu, this, [this] { sublinha(lblFileName, false); });
+    connect(imgEdit, &TRotuloClicavel::clicado, this, &TFrameArquivo::imgEditClick);
+    connect(imgDelete, &TRotuloClicavel::clicado, this, &TFrameArquivo::imgDeleteClick);
+}
+
+void TFrameArquivo::SetFile(const TGrArquivo& AFile)
+{
+    FFile = AFile;
+    lblFileName->setText(FFile.Descricao);
+    lblFileSize->setText(TFunctions::FormatFileSize(FFile.Tamanho));
+    lblDataInclusao->setText(FFile.DataInclusao.isValid() ? FFile.DataInclusao.toString(QStringLiteral("dd/MM/yyyy"))
+                                                          : QString());
+    imgFileKind->setPixmap(fileicons::TipoArquivo(FFile.Nome(), 24));
+    FFilePermissions = 0;
+    if (FFile.Alterar == QLatin1String("S"))
+        FFilePermissions |= unsigned(TFilePermission::UPDATE);
+    if (FFile.Excluir == QLatin1String("S"))
+        FFilePermissions |= unsigned(TFilePermission::DELETE);
+    if (FFile.Download == QLatin1String("S"))
+        FFilePermissions |= unsigned(TFilePermission::DOWNLOAD);
+    lblFileName->setCursor(tem(FFilePermissions, TFilePermission::DOWNLOAD) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TFrameArquivo::ShowActions(bool AShow)
+{
+    imgEdit->setVisible(AShow && tem(FFilePermissions, TFilePermission::UPDATE));
+    imgDelete->setVisible(AShow && tem(FFilePermissions, TFilePermission::DELETE));
+}
+
+void TFrameArquivo::enterEvent(QEnterEvent* e)
+{
+    TFrameFileManagerBase::enterEvent(e);
+    ShowActions(true);
+}
+
+void TFrameArquivo::leaveEvent(QEvent* e)
+{
+    TFrameFileManagerBase::leaveEvent(e);
+    ShowActions(false);
+}
+
+void TFrameArquivo::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
+    lblFileNameClick();
+}
+
+void TFrameArquivo::lblFileNameClick()
+{
+    if (FCallbacks.download && tem(FFilePermissions, TFilePermission::DOWNLOAD))
+        FCallbacks.download(QString::number(FFile.Id));
+}
+
+void TFrameArquivo::imgDeleteClick()
+{
+    if (FCallbacks.remove)
+        FCallbacks.remove(QString::number(FFile.Id), objectName());
+}
+
+void TFrameArquivo::imgEditClick()
+{
+    QString descricao;
+    if (!TDialogsInput::Show(QStringLiteral("Informações do Arquivo"), descricao, lblFileName->text()))
+        return;
+    if (descricao.trimmed() == lblFileName->text())
+        return;
+    FFile.Descricao = descricao;
+    if (!FCallbacks.edit)
+        return;
+    QPointer<TFrameArquivo> eu = this;
+    FCallbacks.edit(FFile, [eu, descricao](bool ok) {
+        if (!eu)
+            return;
+        if (ok)
+            eu->lblFileName->setText(descricao);
+        else
+            eu->FFile.Descricao = eu->lblFileName->text();
+    });
+}
+
+// ---- TFramePasta ---------------------------------------------------------------------------
+
+TFramePasta::TFramePasta(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
+{
+    setFixedHeight(30);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 4, 0);
+    h->setSpacing(0);
+    imgFolder = new QLabel(this);
+    imgFolder->setObjectName(QStringLiteral("imgFolder"));
+    imgFolder->setFixedSize(30, 25);
+    imgFolder->setAlignment(Qt::AlignCenter);
+    imgFolder->setPixmap(fileicons::Pasta(20));
+    h->addWidget(imgFolder);
+    auto* pnlFolderContentName = new QFrame(this);
+    pnlFolderContentName->setObjectName(QStringLiteral("pnlFolderContentName"));
+    pnlFolderContentName->setFixedWidth(315);
+    auto* hn = new QHBoxLayout(pnlFolderContentName);
+    hn->setContentsMargins(4, 0, 4, 0);
+    lblFolderName = new TRotuloClicavel(pnlFolderContentName);
+    lblFolderName->setObjectName(QStringLiteral("lblFolderName"));
+    lblFolderName->setCursor(Qt::PointingHandCursor);
+    lblFolderName->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
+    hn->addWidget(lblFolderName);
+    h->addWidget(pnlFolderContentName);
+    lblFolderSize = rotulo(this, QStringLiteral("lblFolderSize"), QString(), 100);
+    h->addWidget(lblFolderSize);
+    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), 80);
+    h->addWidget(lblDataInclusao);
+    h->addStretch(1);
+    auto* pnlEdit = new QFrame(this);
+    pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
+    pnlEdit->setFixedWidth(16);
+    auto* he = new QHBoxLayout(pnlEdit);
+    he->setContentsMargins(0, 0, 0, 0);
+    imgEdit = icone(pnlEdit, QStringLiteral("imgEdit"), fileicons::Editar(14), 16);
+    imgEdit->hide();
+    he->addWidget(imgEdit);
+    h->addWidget(pnlEdit);
+    h->addSpacing(4);
+    imgDelete = icone(this, QStringLiteral("imgDelete"), fileicons::Excluir(14), 16);
+    imgDelete->hide();
+    h->addWidget(imgDelete);
+    v->addLayout(h, 1);
+    v->addWidget(criaRegua());
+
+    connect(lblFolderName, &TRotuloClicavel::clicado, this, &TFramePasta::lblFolderNameClick);
+    connect(lblFolderName, &TRotuloClicavel::entrou, this,
+            [this] { sublinha(lblFolderName, tem(FFolderPermissions, TFolderPermission::OPEN)); });
+    connect(lblFolderName, &TRotuloClicavel::saiu, this, [this] { sublinha(lblFolderName, false); });
+    connect(imgEdit, &TRotuloClicavel::clicado, this, &TFramePasta::imgEditClick);
+    connect(imgDelete, &TRotuloClicavel::clicado, this, &TFramePasta::imgDeleteClick);
+}
+
+void TFramePasta::LoadFolderData(const QJsonObject& AFolderData)
+{
+    FFolderData = AFolderData;
+    lblFolderName->setText(FFolderData.value(QStringLiteral("descr_pas")).toString());
+    const QString data = FFolderData.value(QStringLiteral("dta_inc_pas")).toString();
+    QDateTime dt = QDateTime::fromString(data, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(data, Qt::ISODate);
+    lblDataInclusao->setText(dt.isValid() ? dt.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    FFolderPermissions = 0;
+    auto s = [this](const char* chave) { return FFolderData.value(QLatin1String(chave)).toString() == QLatin1String("S"); };
+    if (s("alterar_pas"))
+        FFolderPermissions |= unsigned(TFolderPermission::UPDATE);
+    if (s("excluir_pas"))
+        FFolderPermissions |= unsigned(TFolderPermission::DELETE);
+    if (s("abrir_pas"))
+        FFolderPermissions |= unsigned(TFolderPermission::OPEN);
+    lblFolderName->setCursor(tem(FFolderPermissions, TFolderPermission::OPEN) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+QString TFramePasta::GetIdFolder() const
+{
+    const QJsonValue v = FFolderData.value(QStringLiteral("cod_pas"));
+    if (v.isDouble())
+        return QString::number(v.toInteger());
+    return v.isString() ? v.toString() : QString();
+}
+
+void TFramePasta::ShowActions(bool AShow)
+{
+    imgEdit->setVisible(AShow && tem(FFolderPermissions, TFolderPermission::UPDATE));
+    imgDelete->setVisible(AShow && tem(FFolderPermissions, TFolderPermission::DELETE));
+}
+
+void TFramePasta::enterEvent(QEnterEvent* e)
+{
+    TFrameFileManagerBase::enterEvent(e);
+    ShowActions(true);
+}
+
+void TFramePasta::leaveEvent(QEvent* e)
+{
+    TFrameFileManagerBase::leaveEvent(e);
+    ShowActions(false);
+}
+
+void TFramePasta::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
+    lblFolderNameClick();
+}
+
+void TFramePasta::lblFolderNameClick()
+{
+    if (!FCallbacks.open || !tem(FFolderPermissions, TFolderPermission::OPEN))
+        return;
+    // The opening clears the list this row belongs to: it runs after the click, on its own.
+    const auto abrir = FCallbacks.open;
+    const QString id = GetIdFolder();
+    const QString nome = lblFolderName->text();
+    QTimer::singleShot(kAtrasoAbrirMs, qApp, [abrir, id, nome] { abrir(id, nome); });
+}
+
+void TFramePasta::imgDeleteClick()
+{
+    if (FCallbacks.remove)
+        FCallbacks.remove(GetIdFolder(), objectName());
+}
+
+void TFramePasta::imgEditClick()
+{
+    QString descricao;
+    if (!TDialogsInput::Show(QStringLiteral("Informações da Pasta"), descricao, lblFolderName->text()))
+        return;
+    if (descricao.trimmed() == lblFolderName->text())
+        return;
+    FFolderData.insert(QStringLiteral("descr_pas"), descricao);
+    if (!FCallbacks.edit)
+        return;
+    QPointer<TFramePasta> eu = this;
+    FCallbacks.edit(FFolderData, [eu, descricao](bool ok) {
+        if (!eu)
+            return;
+        if (ok)
+            eu->lblFolderName->setText(descricao);
+        else
+            eu->FFolderData.insert(QStringLiteral("descr_pas"), eu->lblFolderName->text());
+    });
+}
+
+// ---- TFrameFileUpload ----------------------------------------------------------------------
+
+void TFrameFileUpload::setAbridor(std::function<void(const QString&)> a) { abridor() = std::move(a); }
+
+TFrameFileUpload::TFrameFileUpload(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
+{
+    imgFileKind = new QLabel(this);
+    imgFileKind->setObjectName(QStringLiteral("imgFileKind"));
+    imgFileKind->setAlignment(Qt::AlignCenter);
+    lblFileName = new TRotuloClicavel(QStringLiteral("FileName.txt"), this);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setCursor(Qt::PointingHandCursor);
+    lblFileName->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
+    imgEdit = icone(this, QStringLiteral("imgEdit"), fileicons::Editar(13), 16);
+    imgEdit->setFixedSize(16, 13);
+    lblFileSize = rotulo(this, QStringLiteral("lblFileSize"), QStringLiteral("0,0 KB"), 0);
+    lblFileSize->setStyleSheet(QStringLiteral("color:#7A7A7A;"));
+    lblErrorMessage = new QLabel(this);
+    lblErrorMessage->setObjectName(QStringLiteral("lblErrorMessage"));
+    lblErrorMessage->setWordWrap(true);
+    lblErrorMessage->setStyleSheet(QStringLiteral("color:#C62828;"));
+    lblErrorMessage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    imgRemoveFile = icone(this, QStringLiteral("imgRemoveFile"), fileicons::Remover(18), 20);
+    imgOK = new QLabel(this);
+    imgOK->setObjectName(QStringLiteral("imgOK"));
+    imgOK->setPixmap(fileicons::Ok(18));
+    imgOK->setFixedSize(20, 20);
+    imgOK->hide();
+    ActivityIndicator = new TActivityIndicator(this, 18, QColor(0x60, 0x7D, 0x8B));
+    ActivityIndicator->hide();
+    FRegua = criaRegua();
+    montaGrande();
+
+    connect(lblFileName, &TRotuloClicavel::clicado, this, &TFrameFileUpload::lblFileNameClick);
+    connect(lblFileName, &TRotuloClicavel::entrou, this, [this] { sublinha(lblFileName, true); });
+    connect(lblFileName, &TRotuloClicavel::saiu, this, [this] { sublinha(lblFileName, false); });
+    connect(imgEdit, &TRotuloClicavel::clicado, this, &TFrameFileUpload::imgEditClick);
+    connect(imgRemoveFile, &TRotuloClicavel::clicado, this, &TFrameFileUpload::imgRemoveFileClick);
+}
+
+TFrameFileUpload::~TFrameFileUpload() { aguardaRegistro(); }
+
+void TFrameFileUpload::montaGrande()
+{
+    setFixedHeight(50);
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(4, 4, 8, 0);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(0);
+    imgFileKind->setFixedSize(40, 40);
+    g->addWidget(imgFileKind, 0, 0, 2, 1);
+    auto* nome = new QHBoxLayout;
+    nome->setSpacing(4);
+    nome->addWidget(lblFileName);
+    nome->addWidget(imgEdit);
+    nome->addStretch(1);
+    g->addLayout(nome, 0, 1);
+    auto* abaixo = new QHBoxLayout;
+    abaixo->setSpacing(8);
+    abaixo->addWidget(lblFileSize);
+    abaixo->addWidget(lblErrorMessage, 1);
+    g->addLayout(abaixo, 1, 1);
+    g->addWidget(ActivityIndicator, 0, 2, 2, 1, Qt::AlignCenter);
+    g->addWidget(imgOK, 0, 3, 2, 1, Qt::AlignCenter);
+    g->addWidget(imgRemoveFile, 0, 4, 2, 1, Qt::AlignCenter);
+    g->setColumnStretch(1, 1);
+    g->addWidget(FRegua, 2, 0, 1, 5);
+}
+
+void TFrameFileUpload::ApplySmallViewMode()
+{
+    // a single line: kind, name and edit icon, error text, size at the right end, remove / ok
+    delete layout();
+    setFixedHeight(30);
+    imgFileKind->setFixedSize(26, 26);
+    imgFileKind->setPixmap(fileicons::TipoArquivo(FNomeLocal, 22));
+    imgRemoveFile->setFixedSize(16, 16);
+    imgRemoveFile->setPixmap(fileicons::Remover(14));
+    imgOK->setFixedSize(16, 16);
+    imgOK->setPixmap(fileicons::Ok(14));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(2, 2, 10, 2);
+    h->setSpacing(0);
+    h->addWidget(imgFileKind);
+    h->addWidget(lblFileName, 0, Qt::AlignVCenter);
+    h->addSpacing(5);
+    h->addWidget(imgEdit, 0, Qt::AlignVCenter);
+    h->addSpacing(15);
+    h->addWidget(lblErrorMessage, 1);
+    h->addSpacing(5);
+    h->addWidget(ActivityIndicator, 0, Qt::AlignVCenter);
+    h->addWidget(lblFileSize, 0, Qt::AlignVCenter);
+    h->addSpacing(10);
+    h->addWidget(imgOK, 0, Qt::AlignVCenter);
+    h->addWidget(imgRemoveFile, 0, Qt::AlignVCenter);
+    v->addLayout(h, 1);
+    v->addWidget(FRegua);
+    lblFileSize->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FViewMode = TViewMode::Lista;
+}
+
+void TFrameFileUpload::LoadFileData(const QString& AFilePath, const QString& AIdFolder, TViewMode AViewMode,
+                                    TFilePermissions APermisions)
+{
+    const QFileInfo info(AFilePath);
+    const QString extensao = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    QString nome = info.fileName();
+    if (!extensao.isEmpty())
+        nome.remove(extensao, Qt::CaseInsensitive);
+    lblFileName->setText(nome);
+    lblFileSize->setText(TFunctions::FormatFileSize(qMax<qint64>(0, TFunctions::GetFileSize(AFilePath))));
+    FNomeLocal = info.fileName();
+    imgFileKind->setPixmap(fileicons::TipoArquivo(FNomeLocal, 36));
+    if (AViewMode == TViewMode::Lista)
+        ApplySmallViewMode();
+
+    // The rest of the record is filled on a background task; File() waits for it, so a row is
+    // never sent half filled.
+    aguardaRegistro();
+    auto promessa = std::make_shared<std::promise<void>>();
+    FPreenchido = promessa->get_future().share();
+    TGrArquivo* registro = &FFile;
+    QThreadPool::globalInstance()->start([registro, promessa, AFilePath, AIdFolder, extensao, nome, APermisions] {
+        try {
+            registro->IdPasta = idPasta(AIdFolder);
+            registro->setExtension(extensao);
+            registro->ContentType = TFunctions::GetFileMIMEType(AFilePath);
+            registro->setNome(QFileInfo(AFilePath).fileName());
+            registro->Descricao = nome;
+            registro->Tamanho = TFunctions::GetFileSize(AFilePath);
+            registro->Download = sn(tem(APermisions, TFilePermission::DOWNLOAD));
+            registro->Alterar = sn(tem(APermisions, TFilePermission::UPDATE));
+            registro->Excluir = sn(tem(APermisions, TFilePermission::DELETE));
+            registro->Path = AFilePath;
+        } catch (...) {
+        }
+        promessa->set_value();
+    });
+}
+
+void TFrameFileUpload::aguardaRegistro()
+{
+    if (FPreenchido.valid())
+        FPreenchido.wait();
+}
+
+TGrArquivo& TFrameFileUpload::File()
+{
+    aguardaRegistro();
+    return FFile;
+}
+
+void TFrameFileUpload::SetFolderId(const QString& AValue) { File().IdPasta = idPasta(AValue); }
+
+void TFrameFileUpload::SetLoading(bool AValue)
+{
+    ActivityIndicator->setVisible(AValue);
+    ActivityIndicator->setAnimate(AValue);
+}
+
+void TFrameFileUpload::StartUpload()
+{
+    imgRemoveFile->hide();
+    imgEdit->setVisible(FViewMode != TViewMode::Lista);
+    lblErrorMessage->clear();
+    SetLoading(true);
+}
+
+void TFrameFileUpload::EndUpload(bool ASend)
+{
+    SetLoading(false);
+    imgOK->setVisible(ASend);
+    imgRemoveFile->setVisible(!ASend);
+    imgEdit->setVisible(!ASend);
+    if (ASend) {
+        QPointer<TFrameFileUpload> eu = this;
+        QTimer::singleShot(kAtrasoRemoverMs, this, [eu] {
+            if (eu)
+                eu->DeleteFile();
+        });
+    }
+}
+
+void TFrameFileUpload::SetErro(const QString& AMensagem) { lblErrorMessage->setText(AMensagem); }
+
+void TFrameFileUpload::SetTamanho(const QString& ATexto) { lblFileSize->setText(ATexto); }
+
+void TFrameFileUpload::DeleteFile()
+{
+    if (FDeleteFile)
+        FDeleteFile(this);
+}
+
+void TFrameFileUpload::imgRemoveFileClick() { DeleteFile(); }
+
+void TFrameFileUpload::imgEditClick()
+{
+    QString descricao;
+    if (!TDialogsInput::Show(QStringLiteral("Informações do Arquivo"), descricao, File().Descricao))
+        return;
+    FFile.setNome(descricao);
+    FFile.Descricao = descricao;
+    lblFileName->setText(descricao);
+}
+
+void TFrameFileUpload::lblFileNameClick()
+{
+    const QString caminho = File().Path;
+    if (!caminho.isEmpty())
+        abridor()(caminho);
+}

@@ -1,0 +1,71 @@
+#include "kitbase.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+#include <QVariant>
+#include <QWidget>
+
+#include <exception>
+
+namespace kit {
+
+namespace {
+QPointer<QWidget> g_formPrincipal;
+}
+
+QWidget* FormPrincipal()
+{
+    if (g_formPrincipal)
+        return g_formPrincipal;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void DefineFormPrincipal(QWidget* form) { g_formPrincipal = form; }
+
+QString TituloAplicacao()
+{
+    const QString nome = QCoreApplication::applicationName();
+    return nome.isEmpty() ? QStringLiteral("ORVEK9") : nome;
+}
+
+int Tag(const QWidget* w) { return w ? w->property("tag").toInt() : 0; }
+
+void SetTag(QWidget* w, int tag) { w->setProperty("tag", tag); }
+
+bool NaInterface()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+void ExecutaNaInterface(const std::function<void()>& f)
+{
+    if (NaInterface()) {
+        f();
+        return;
+    }
+    // An exception of f goes back to the waiting caller, never into the event loop.
+    std::exception_ptr erro;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&f, &erro] {
+            try {
+                f();
+            } catch (...) {
+                erro = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
+} // namespace kit
