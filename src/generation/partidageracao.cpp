@@ -1,0 +1,927 @@
+#include "generation/partidageracao.h"
+
+#include "app/shared/funcoes.h"
+#include "app/shared/ini.h"
+#include "app/shared/mensagens.h"
+#include "generation/framework/tipocarga.h"
+#include "platform/decimal.h"
+
+#include <QDate>
+#include <QDir>
+#include <QHash>
+#include <QMap>
+
+#include <exception>
+
+namespace PartidaGeracao {
+
+namespace {
+
+const QStringList& ListaPlanejamento()
+{
+    static const QStringList l = {
+        QStringLiteral("DOCUMENTO_DIVERSO"),
+        QStringLiteral("DOTACAO"),
+        QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
+        QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"),
+        QStringLiteral("LDO"),
+        QStringLiteral("LDO_AMF_COMPENSACAO"),
+        QStringLiteral("LDO_AMF_META_FISCAL"),
+        QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
+        QStringLiteral("LDO_ARF_PASSIVO_RISCOS"),
+        QStringLiteral("LEI"),
+        QStringLiteral("LEI_ALTERADA"),
+        QStringLiteral("LOA"),
+        QStringLiteral("LOA_UG_DETALHE"),
+        QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+        QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+        QStringLiteral("ORGAO"),
+        QStringLiteral("ORGAO_TIPO"),
+        QStringLiteral("PESSOAL"),
+        QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
+        QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
+        QStringLiteral("PLANO_ESTRATEGICO_META"),
+        QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
+        QStringLiteral("PLANO_ESTRATEGICO_PPA"),
+        QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
+        QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
+        QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+        QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+        QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
+        QStringLiteral("PPA"),
+        QStringLiteral("PREVISAO_RECEITA"),
+        QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+        QStringLiteral("PROGRAMA"),
+        QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
+        QStringLiteral("PROJETO_ATIVIDADE"),
+        QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"),
+        QStringLiteral("UNIDADE_ORCAMENTARIA"),
+    };
+    return l;
+}
+
+const QStringList& ListaInicial()
+{
+    static const QStringList l = {
+        QStringLiteral("AGENCIA"),
+        QStringLiteral("CADASTRO_GERAL"),
+        QStringLiteral("CONCILIACAO_BANCARIA"),
+        QStringLiteral("CONTA_BANCARIA"),
+        QStringLiteral("DIVIDA_PUBLICA"),
+        QStringLiteral("DIVIDA_PUBLICA_SALDO"),
+        QStringLiteral("DOCUMENTO_DIVERSO"),
+        QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
+        QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"),
+        QStringLiteral("INSCRICAO_RESTO_PAGAR"),
+        QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"),
+        QStringLiteral("LEI"),
+        QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+        QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"),
+        QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
+        QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"),
+        QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"),
+        QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"),
+        QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),
+        QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"),
+        QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO"),
+    };
+    return l;
+}
+
+const QStringList& ListaMensal()
+{
+    static const QStringList l = {
+        QStringLiteral("AGENCIA"),
+        QStringLiteral("ALTERACAO_LDO"),
+        QStringLiteral("ALTERACAO_LOA"),
+        QStringLiteral("ALTERACAO_PPA"),
+        QStringLiteral("ANULACAO_EMPENHO"),
+        QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
+        QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
+        QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO"),
+        QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO"),
+        QStringLiteral("CADASTRO_GERAL"),
+        QStringLiteral("CONCILIACAO_BANCARIA"),
+        QStringLiteral("CONTA_BANCARIA"),
+        QStringLiteral("CONTA_BANCARIA_INATIVA"),
+        QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
+        QStringLiteral("CONTA_BANCARIA_REATIVADA"),
+        QStringLiteral("DECRETO"),
+        QStringLiteral("DESCONTO_LIQUIDADO"),
+        QStringLiteral("DESCONTO_LIQUIDADO_PAGO"),
+        QStringLiteral("DESCONTO_RECIBO_PAGTO"),
+        QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"),
+        QStringLiteral("DIVIDA_PUBLICA"),
+        QStringLiteral("DIVIDA_PUBLICA_SALDO"),
+        QStringLiteral("DOCUMENTO_DIVERSO"),
+        QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"),
+        QStringLiteral("DOTACAO"),
+        QStringLiteral("EMPENHO"),
+        QStringLiteral("EMPENHO_OBRA_PROJETO"),
+        QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"),
+        QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
+        QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
+        QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
+        QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"),
+        QStringLiteral("INSCRICAO_RESTO_PAGAR"),
+        QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"),
+        QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"),
+        QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"),
+        QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"),
+        QStringLiteral("LDO"),
+        QStringLiteral("LEI"),
+        QStringLiteral("LEI_ALTERADA"),
+        QStringLiteral("LIQUIDACAO_EMPENHO"),
+        QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),
+        QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+        QStringLiteral("LRF_META_ARRECADACAO"),
+        QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+        QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"),
+        QStringLiteral("MOVIMENTO_RESTO_PAGAR"),
+        QStringLiteral("NOTA_FISCAL"),
+        QStringLiteral("ORGAO"),
+        QStringLiteral("ORGAO_TIPO"),
+        QStringLiteral("PAGAMENTO_EMPENHO"),
+        QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO"),
+        QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO"),
+        QStringLiteral("PESSOAL"),
+        QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
+        QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
+        QStringLiteral("PLANO_ESTRATEGICO_META"),
+        QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
+        QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
+        QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
+        QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+        QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+        QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
+        QStringLiteral("PPA"),
+        QStringLiteral("PPA_EXECUCAO"),
+        QStringLiteral("PREVIDENCIA_SEGURADO_CONTRIB"),
+        QStringLiteral("PREVISAO_RECEITA"),
+        QStringLiteral("PROCESSO_LICITATORIO_LIMITES"),
+        QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+        QStringLiteral("PROGRAMA"),
+        QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
+        QStringLiteral("PROJETO_ATIVIDADE"),
+        QStringLiteral("RECIBO_PAGTO"),
+        QStringLiteral("RECIBO_PAGTO_EVENTUAL"),
+        QStringLiteral("RPPS_APORTE_PERIODICO"),
+        QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
+        QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"),
+        QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"),
+        QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"),
+        QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
+        QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"),
+        QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
+        QStringLiteral("RPPS_INVESTIMENTO"),
+        QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"),
+        QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"),
+        QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"),
+        QStringLiteral("RPPS_PARCELAMENTO"),
+        QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"),
+        QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"),
+        QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),
+        QStringLiteral("RPPS_REL_AVALIACAO_INVEST"),
+        QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"),
+        QStringLiteral("RPPS_RESULTADO_ATUARIAL"),
+        QStringLiteral("RPPS_TITULOS_PUBLICOS"),
+        QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"),
+        QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"),
+        QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"),
+        QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV"),
+        QStringLiteral("UNIDADE_ORCAMENTARIA"),
+    };
+    return l;
+}
+
+const QStringList& ListaDecretoLegislativo()
+{
+    static const QStringList l = {
+        QStringLiteral("DECRETO_LEGISLATIVO"),
+        QStringLiteral("DOCUMENTO_DIVERSO"),
+    };
+    return l;
+}
+
+const QStringList& ListaEspecial()
+{
+    static const QStringList l = {
+        QStringLiteral("DOCUMENTO_DIVERSO"),
+    };
+    return l;
+}
+
+const QStringList& ListaEnvioImediato()
+{
+    static const QStringList l = {
+        QStringLiteral("CADASTRO_GERAL"),
+        QStringLiteral("CADASTRO_GERAL_SOCIO"),
+        QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
+        QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
+        QStringLiteral("COMISSAO_PROC_LICIT"),
+        QStringLiteral("CONVIDADO_PROC_LICIT"),
+        QStringLiteral("ITEM_PROC_LICIT"),
+        QStringLiteral("ITEM_PROC_LICIT_ADESAO"),
+        QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
+        QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
+        QStringLiteral("ORGAO"),
+        QStringLiteral("ORGAO_TIPO"),
+        QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+        QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+        QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+        QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
+        QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+        QStringLiteral("PROCESSO_LICITATORIO"),
+        QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+        QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+        QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+        QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+        QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+        QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+        QStringLiteral("PROC_LICIT_LOTE"),
+        QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
+        QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+        QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
+    };
+    return l;
+}
+
+const QStringList& ListaContratoAte2025()
+{
+    static const QStringList l = {
+        QStringLiteral("AGENCIA"),
+        QStringLiteral("BAIXA_CAUCAO_CONTRATO"),
+        QStringLiteral("CADASTRO_GERAL"),
+        QStringLiteral("CAUCAO_CONTRATO"),
+        QStringLiteral("CONTA_BANCARIA"),
+        QStringLiteral("CONTRATADO"),
+        QStringLiteral("CONTRATADO_CERTIDAO"),
+        QStringLiteral("CONTRATO"),
+        QStringLiteral("CONTRATO_ACOMPANHAMENTO"),
+        QStringLiteral("CONTRATO_APOSTILAMENTO"),
+        QStringLiteral("CONTRATO_DOTACAO"),
+        QStringLiteral("CONTRATO_EMPENHO"),
+        QStringLiteral("CONTRATO_FISCAL"),
+        QStringLiteral("CONVENIO"),
+        QStringLiteral("LEI"),
+        QStringLiteral("LEI_ALTERADA"),
+        QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
+        QStringLiteral("PARTICIPANTE_CONVENIO"),
+        QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO"),
+        QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO"),
+        QStringLiteral("PUBLICACAO_CONTRATO"),
+        QStringLiteral("PUBLICACAO_CONVENIO"),
+        QStringLiteral("RESCISAO_CONVENIO"),
+    };
+    return l;
+}
+
+const QStringList& ListaContrato2026()
+{
+    static const QStringList l = {
+        QStringLiteral("AGENCIA"),
+        QStringLiteral("CADASTRO_GERAL"),
+        QStringLiteral("CONTA_BANCARIA"),
+        QStringLiteral("CONTRATADO"),
+        QStringLiteral("CONTRATO"),
+        QStringLiteral("CONTRATO_ACOMPANHAMENTO"),
+        QStringLiteral("CONTRATO_APOSTILAMENTO"),
+        QStringLiteral("CONTRATO_DOTACAO"),
+        QStringLiteral("CONTRATO_EMPENHO"),
+        QStringLiteral("CONTRATO_FISCAL"),
+        QStringLiteral("CONVENIO"),
+        QStringLiteral("LEI"),
+        QStringLiteral("LEI_ALTERADA"),
+        QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
+        QStringLiteral("PARTICIPANTE_CONVENIO"),
+        QStringLiteral("PUBLICACAO_CONTRATO"),
+        QStringLiteral("PUBLICACAO_CONVENIO"),
+        QStringLiteral("RESCISAO_CONVENIO"),
+    };
+    return l;
+}
+
+const QStringList& ListaPatrimonio()
+{
+    static const QStringList l = {
+        QStringLiteral("ADIANTAMENTO"),
+        QStringLiteral("ANULACAO_ESTORNO_DIARIA"),
+        QStringLiteral("CADASTRO_GERAL"),
+        QStringLiteral("CARGO_FUNCAO_PESSOAL_DIARIA"),
+        QStringLiteral("CARGO_FUNCAO_PESSOAL_UG"),
+        QStringLiteral("CONSELHO_MUNICIPAL"),
+        QStringLiteral("DECRETO"),
+        QStringLiteral("DEVOLUCAO_ADIANTAMENTO"),
+        QStringLiteral("DIARIA"),
+        QStringLiteral("DOCUMENTO_DIVERSO"),
+        QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"),
+        QStringLiteral("LEI"),
+        QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"),
+        QStringLiteral("PESSOAL"),
+        QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO"),
+        QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC"),
+        QStringLiteral("PRESTACAO_ZIDUZE_DIARIA"),
+        QStringLiteral("RELACAO_BENS_MOVIMENTACAO"),
+        QStringLiteral("RELACAO_BENS_PATRIMONIAIS"),
+        QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL"),
+        QStringLiteral("SOLICITACAO"),
+    };
+    return l;
+}
+
+const QStringList& ListaEncerramentoAte2025()
+{
+    static const QStringList l = {
+        QStringLiteral("DOCUMENTO_DIVERSO"),
+        QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"),
+        QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"),
+        QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+        QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV"),
+    };
+    return l;
+}
+
+const QStringList& ListaEncerramento2026()
+{
+    static const QStringList l = {
+        QStringLiteral("DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS"),
+        QStringLiteral("DOCUMENTO_DIVERSO"),
+        QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"),
+        QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"),
+        QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+        QStringLiteral("RPPS_RN122020_ALIQUOTASCONTRIBPREVID"),
+        QStringLiteral("RPPS_RN122020_APORTESPREVISTOS"),
+        QStringLiteral("RPPS_RN122020_APORTESREALIZADOS"),
+        QStringLiteral("RPPS_RN122020_CAPITALIZACAORECURSOS"),
+        QStringLiteral("RPPS_RN122020_CENSORECADPROVAVIDA"),
+        QStringLiteral("RPPS_RN122020_CERTREGULARIDADEPREV"),
+        QStringLiteral("RPPS_RN122020_COMPENSACAOPREV"),
+        QStringLiteral("RPPS_RN122020_CONSULTORIA"),
+        QStringLiteral("RPPS_RN122020_CONTABANCARIA"),
+        QStringLiteral("RPPS_RN122020_CONTRIB_PREVIDENCIARIAS"),
+        QStringLiteral("RPPS_RN122020_DEBITOSRPPS"),
+        QStringLiteral("RPPS_RN122020_DECISOESTCE"),
+        QStringLiteral("RPPS_RN122020_DESPESAS_ADMINISTRATIVAS"),
+        QStringLiteral("RPPS_RN122020_LOTACIONOGRAMA"),
+        QStringLiteral("RPPS_RN122020_MANIFESTACAO"),
+        QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTES"),
+        QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTESMOV"),
+        QStringLiteral("RPPS_RN122020_PLANOFINANCEIRO"),
+        QStringLiteral("RPPS_RN122020_PLANOPREVIDENCIARIO"),
+        QStringLiteral("RPPS_RN122020_POLITICAINVESTIMENTO"),
+        QStringLiteral("RPPS_RN122020_QUESTIONARIO"),
+        QStringLiteral("RPPS_RN122020_RESULTADOS"),
+        QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV"),
+    };
+    return l;
+}
+
+// Bid-situation presets and the files each one marks.
+const QList<QPair<QString, QStringList>>& tabelaPresets()
+{
+    static const QStringList situacao = {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                                         QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")};
+    static const QStringList homologacao = {
+        QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO"),
+        QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+        QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
+        QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+        QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+        QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"), QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+        QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+    static const QList<QPair<QString, QStringList>> t = {
+        {QStringLiteral("Todos"), {}},
+        {QStringLiteral("Abertura"),
+         {QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("PROC_LICIT_LOTE"),
+          QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"), QStringLiteral("PROCESSO_LICITATORIO"),
+          QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+          QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO")}},
+        {QStringLiteral("Retificação"),
+         {QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("PROC_LICIT_LOTE"),
+          QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}},
+        {QStringLiteral("Cancelada"),
+         {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+          QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")}},
+        {QStringLiteral("Prorrogação"), situacao},
+        {QStringLiteral("Homologação"), homologacao},
+        {QStringLiteral("Retificação de Homologação"), homologacao},
+        {QStringLiteral("Fracassada"), situacao},
+        {QStringLiteral("Deserta"), situacao},
+        {QStringLiteral("Anulada"), situacao},
+        {QStringLiteral("Adesão à Ata de Registro de Preço"),
+         {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
+          QStringLiteral("ITEM_PROC_LICIT_ADESAO"), QStringLiteral("PROCESSO_LICITATORIO"),
+          QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+          QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")}},
+        {QString(), {}},
+    };
+    return t;
+}
+
+// Plain message: the standard dialog with the application's title, no icon.
+void mensagemSimples(const QString& texto)
+{
+    MensagemOK(texto, MsgTipo::Personalizado);
+}
+
+void mensagemAtencao(const QString& texto)
+{
+    MostraCaixa(texto, QStringLiteral("Atenção"), MsgTipo::Aviso);
+}
+
+QString filtro(const TAmbientePartida& amb, const QString& alias)
+{
+    return amb.filtraDB ? amb.filtraDB(alias, QStringLiteral("AND")) : QString();
+}
+
+QDate dataDeSql(const QString& texto)
+{
+    return QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"));
+}
+
+Decimal decimalDe(const QVariant& v)
+{
+    const QString t = TextoDoValor(v).trimmed();
+    if (t.isEmpty())
+        return Decimal();
+    return Decimal::fromString(t);
+}
+
+Decimal somaConsulta(IBaseGeracao& base, const QString& sql, const QVariantList& parametros)
+{
+    const TResultadoConsulta r = base.Consultar(sql, parametros);
+    if (r.linhas.isEmpty() || r.linhas.first().isEmpty())
+        return Decimal();
+    return decimalDe(r.linhas.first().first());
+}
+
+// "#,##0.00" with the Brazilian separators.
+QString formataTotal(const Decimal& valor)
+{
+    QString t = valor.toString(2);
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    if (negativo)
+        t.remove(0, 1);
+    const qsizetype ponto = t.indexOf(QLatin1Char('.'));
+    QString inteiro = ponto < 0 ? t : t.left(ponto);
+    const QString casas = ponto < 0 ? QStringLiteral("00") : t.mid(ponto + 1);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') + casas;
+}
+
+QString linhaTotais(const Decimal& orcamento, const Decimal& diario)
+{
+    return QStringLiteral("MÓDULO DADIRE           = ") + formataTotal(orcamento) + QStringLiteral("\r")
+        + QStringLiteral("MÓDULO DIÁRIO-APLIC = ") + formataTotal(diario) + QStringLiteral("\r")
+        + QStringLiteral("---------------------------------------------------------------------------");
+}
+
+qint64 numeroEntidade(const QString& codigo)
+{
+    return codigo.trimmed().toLongLong();
+}
+
+} // namespace
+
+const QStringList& TiposDeGeracao()
+{
+    static const QStringList t = {
+        TiposCarga::PecasPlanejamento, TiposCarga::CargaInicial, TiposCarga::CargaMensal,
+        TiposCarga::DecretoLegislativo, TiposCarga::EspecialGoverno, TiposCarga::EspecialPpa,
+        TiposCarga::EspecialLdo, TiposCarga::EspecialLoa, TiposCarga::EnvioImediato,
+        TiposCarga::ContratoConvenio, TiposCarga::Patrimonio, TiposCarga::Encerramento,
+    };
+    return t;
+}
+
+const QStringList& Meses()
+{
+    static const QStringList m = {
+        QStringLiteral("01 - JANEIRO"), QStringLiteral("02 - FEVEREIRO"), QStringLiteral("03 - MARÇO"),
+        QStringLiteral("04 - ABRIL"),   QStringLiteral("05 - MAIO"),      QStringLiteral("06 - JUNHO"),
+        QStringLiteral("07 - JULHO"),   QStringLiteral("08 - AGOSTO"),    QStringLiteral("09 - SETEMBRO"),
+        QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"),  QStringLiteral("12 - DEZEMBRO"),
+    };
+    return m;
+}
+
+bool TipoMensal(const QString& tipo)
+{
+    return tipo == TiposCarga::CargaMensal || tipo == TiposCarga::ContratoConvenio
+        || tipo == TiposCarga::Patrimonio;
+}
+
+QStringList ArquivosDoTipo(const QString& tipo, const QString& exercicio)
+{
+    // The exercise is compared as text, as the stored CADCLI value is.
+    const bool ate2025 = exercicio.trimmed() < QStringLiteral("2026");
+    if (tipo == TiposCarga::PecasPlanejamento)
+        return ListaPlanejamento();
+    if (tipo == TiposCarga::CargaInicial)
+        return ListaInicial();
+    if (tipo == TiposCarga::CargaMensal)
+        return ListaMensal();
+    if (tipo == TiposCarga::DecretoLegislativo)
+        return ListaDecretoLegislativo();
+    if (tipo == TiposCarga::EspecialGoverno || tipo == TiposCarga::EspecialPpa || tipo == TiposCarga::EspecialLdo
+        || tipo == TiposCarga::EspecialLoa)
+        return ListaEspecial();
+    if (tipo == TiposCarga::EnvioImediato)
+        return ListaEnvioImediato();
+    if (tipo == TiposCarga::ContratoConvenio)
+        return ate2025 ? ListaContratoAte2025() : ListaContrato2026();
+    if (tipo == TiposCarga::Patrimonio)
+        return ListaPatrimonio();
+    if (tipo == TiposCarga::Encerramento)
+        return ate2025 ? ListaEncerramentoAte2025() : ListaEncerramento2026();
+    return {};
+}
+
+const QStringList& Presets()
+{
+    static const QStringList p = [] {
+        QStringList l;
+        for (const auto& par : tabelaPresets())
+            l << par.first;
+        return l;
+    }();
+    return p;
+}
+
+QStringList ArquivosDoPreset(const QString& preset, bool* todos)
+{
+    if (todos)
+        *todos = preset == QLatin1String("Todos");
+    for (const auto& par : tabelaPresets())
+        if (par.first == preset)
+            return par.second;
+    return {};
+}
+
+QString Separador()
+{
+    return QString(QDir::separator());
+}
+
+QString SubpastaExecucao(const QString& tipo, const QString& itemMes)
+{
+    if (TipoMensal(tipo))
+        return tipo + QStringLiteral(" (") + itemMes.left(2) + QStringLiteral(")") + Separador();
+    return tipo + Separador();
+}
+
+TEscolhas LerEscolhas(const QString& arquivoIni)
+{
+    orvek::ini::IniFile ini(arquivoIni);
+    ini.load();
+    TEscolhas e;
+    const auto inteiro = [&](const QString& chave, int padrao) {
+        bool ok = false;
+        const int v = ini.readString(SecaoParametros, chave).trimmed().toInt(&ok);
+        return ok ? v : padrao;
+    };
+    e.caminho = ini.readString(SecaoParametros, QStringLiteral("CAMINHO"));
+    e.tipoArquivo = inteiro(QStringLiteral("TIPOARQUIVO"), 2);
+    e.dataTempestivo = ini.readString(SecaoParametros, QStringLiteral("DATATEMPESTIVO"));
+    e.referencia = inteiro(QStringLiteral("REFERENCIA"), -1);
+    e.entidade = inteiro(QStringLiteral("ENTIDADE"), 0);
+    e.dataMovDiario = ini.readString(SecaoParametros, QStringLiteral("DATAMOVDIARIO"), QStringLiteral("INICIAL"));
+    return e;
+}
+
+bool GravarEscolhas(const QString& arquivoIni, const TEscolhas& escolhas, const QString& caminhoVisual,
+                    const QString& ultimoCaminho, QString* erro)
+{
+    orvek::ini::IniFile ini(arquivoIni);
+    QString motivo;
+    if (!ini.load(&motivo)) {
+        // An unreadable file is left as it is rather than replaced by our keys alone.
+        if (erro)
+            *erro = motivo;
+        return false;
+    }
+    ini.writeString(SecaoParametros, QStringLiteral("CAMINHO"), escolhas.caminho);
+    ini.writeString(SecaoParametros, QStringLiteral("TIPOARQUIVO"), QString::number(escolhas.tipoArquivo));
+    ini.writeString(SecaoParametros, QStringLiteral("DATATEMPESTIVO"), escolhas.dataTempestivo);
+    ini.writeString(SecaoParametros, QStringLiteral("REFERENCIA"), QString::number(escolhas.referencia));
+    ini.writeString(SecaoParametros, QStringLiteral("ENTIDADE"), QString::number(escolhas.entidade));
+    ini.writeString(SecaoParametros, QStringLiteral("CAMINHOVISUAL"), caminhoVisual);
+    ini.writeString(SecaoParametros, QStringLiteral("ULTIMOCAMINHOGERADO"), ultimoCaminho);
+    return ini.save(erro);
+}
+
+QPair<QString, QString> MesDiaDaExecucao(const QString& tipo, const QString& itemMes, const QString& ano)
+{
+    if (TipoMensal(tipo)) {
+        const QString mes = itemMes.left(2);
+        return {mes, UltimoDiaMesTexto(mes, ano)};
+    }
+    if (tipo == TiposCarga::Encerramento)
+        return {QStringLiteral("13"), QStringLiteral("00")};
+    return {QStringLiteral("00"), QStringLiteral("00")};
+}
+
+QString DataParaSql(const QString& dataTexto)
+{
+    return dataTexto.mid(0, 2) + QLatin1Char('.') + dataTexto.mid(3, 2) + QLatin1Char('.') + dataTexto.mid(6, 4);
+}
+
+TOpcoesGeracao PreencherOpcoes(const TEntradaOpcoes& e)
+{
+    TOpcoesGeracao o;
+    const auto [mes, dia] = MesDiaDaExecucao(e.tipo, e.itemMes, e.ano);
+    o.SetValor(QStringLiteral("TIPOARQ"), e.tipo);
+    o.SetValor(QStringLiteral("ENTIDADE"), e.entidade);
+    o.SetValor(QStringLiteral("PATHXML"), e.pathXml);
+    o.SetValor(QStringLiteral("ANO"), e.ano);
+    o.SetValor(QStringLiteral("MES"), mes);
+    o.SetValor(QStringLiteral("DIA"), dia);
+    o.SetValor(QStringLiteral("DTEMP"), DataParaSql(e.dataEnvio));
+    o.SetValor(QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("N"));
+    o.SetValor(QStringLiteral("OrcamentoPorModalidadeDeAplicacao"), QStringLiteral("N"));
+    o.SetValor(QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("N"));
+    o.SetValor(QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("N"));
+    o.SetValor(QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo"), QStringLiteral("N"));
+    o.SetValor(QStringLiteral("ZeroADireitaNoProjetoAtividade"), QStringLiteral("S"));
+    o.SetValor(QStringLiteral("NumeroAditivoDiferenciado"), QStringLiteral("N"));
+    o.SetValor(QStringLiteral("NumeroBemMovelDiferenciado"), QStringLiteral("N"));
+    o.SetValor(QStringLiteral("GerarSemRegistros"),
+               e.comRegistro.trimmed() == QLatin1String("N") ? QStringLiteral("S") : QStringLiteral("N"));
+    o.SetValor(QStringLiteral("GerarAssinatura"),
+               e.comAssinatura.trimmed() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
+    o.SetValor(QStringLiteral("Situacoes"), e.situacoes);
+    const QString prefixo = TiposCarga::Prefixo(e.tipo);
+    for (const auto& [nome, marcado] : e.arquivos)
+        o.SetFlag(prefixo + nome.trimmed(), marcado);
+    o.SetValor(QStringLiteral("DtEdital"), e.dtEdital ? QStringLiteral("S") : QStringLiteral("N"));
+    return o;
+}
+
+TParametrosCliente LerParametrosCliente(const TAmbientePartida& amb)
+{
+    TParametrosCliente p;
+    const TResultadoConsulta r = amb.base->Consultar(
+        QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA, MEXER, ZOVEV_VERIFICA_RECEITA_DESPESA, "
+                       "ZOVEV_COM_ASSINATURA, ZOVEV_COM_REGISTRO FROM CADCLI WHERE 1 = 1 ")
+        + filtro(amb, QStringLiteral("CADCLI")));
+    if (r.linhas.isEmpty())
+        return p;
+    const auto& l = r.linhas.first();
+    p.encontrado = true;
+    p.nivelDetalha = TextoDoValor(l.at(0)).trimmed();
+    p.mexer = TextoDoValor(l.at(1)).trimmed();
+    p.verificaReceitaDespesa = TextoDoValor(l.at(2)).trimmed();
+    p.comAssinatura = TextoDoValor(l.at(3)).trimmed();
+    p.comRegistro = TextoDoValor(l.at(4)).trimmed();
+    return p;
+}
+
+bool VerificarDeducoes(const TAmbientePartida& amb, const QString& codigoEntidade)
+{
+    const TResultadoConsulta tipo = amb.base->Consultar(
+        QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ? ") + filtro(amb, QStringLiteral("TABEMPRESA")),
+        {numeroEntidade(codigoEntidade)});
+    if (tipo.linhas.isEmpty() || TextoDoValor(tipo.linhas.first().first()).trimmed() != QLatin1String("1"))
+        return true; // only a city hall carries the deduction revenues
+    const TResultadoConsulta ref = amb.base->Consultar(QStringLiteral(
+        "SELECT SUBSTRING(COALESCE(CODRE_REF, '') FROM 1 FOR 2) FROM RECORC_DEDUCOES ORDER BY CODRE"));
+    if (ref.linhas.isEmpty() || TextoDoValor(ref.linhas.first().first()).trimmed().isEmpty()) {
+        mensagemSimples(QStringLiteral(
+            "Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo Orçamento > Receita > "
+            "Orçamento,\rLocalizar códigos de receita iniciados com 95 e alterar Receitas Deduzidas."));
+        return false;
+    }
+    const TResultadoConsulta semTce = amb.base->Consultar(QStringLiteral(
+        "SELECT FIRST 1 1 FROM RECORC_DEDUCOES WHERE COD_TCE IS NULL OR TRIM(COD_TCE) = ''"));
+    if (!semTce.linhas.isEmpty()) {
+        mensagemSimples(QStringLiteral(
+            "Receitas de Dedução não relacionadas com o Código do TCE.\rConfigurar em: Quelmar > Configurações > "
+            "Receita,\rCompletar informações na Aba Deduções."));
+        return false;
+    }
+    return true;
+}
+
+bool VerificarRestosAPagar(const TAmbientePartida& amb, const QString& codigoEntidade)
+{
+    static const QList<QPair<QString, QString>> testes = {
+        {QStringLiteral("A.CODLO_ANT IS NULL"),
+         QStringLiteral("Existem Empenhos de Restos à Pagar sem a Unidade/Executora ou Orçamentária do Exercício "
+                        "Anterior!!!\r\rEmpenhos => ")},
+        {QStringLiteral("A.CATEC_ANT IS NULL"),
+         QStringLiteral("Existem Empenhos de Restos à Pagar sem a Categoria Econômica do Exercício "
+                        "Anterior!!!\r\rEmpenhos => ")},
+        {QStringLiteral("A.CFPRO_ANT IS NULL"),
+         QStringLiteral("Existem Empenhos de Restos à Pagar sem a Funcional do Exercício Anterior!!!\r\rEmpenhos => ")},
+    };
+    for (const auto& [condicao, texto] : testes) {
+        const TResultadoConsulta r = amb.base->Consultar(
+            QStringLiteral("SELECT A.NEMPG FROM DESPES A JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS "
+                           "WHERE B.EMPRESA = ? AND A.TPEM <> 'AN' AND SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+                           "AND ")
+                + condicao + QLatin1Char(' ') + filtro(amb, QStringLiteral("A")),
+            {numeroEntidade(codigoEntidade)});
+        if (r.linhas.isEmpty())
+            continue;
+        QStringList empenhos;
+        for (const auto& l : r.linhas)
+            empenhos << TextoDoValor(l.first()).trimmed();
+        mensagemAtencao(texto + empenhos.join(QStringLiteral(", ")) + QStringLiteral("\r\r")
+                        + QStringLiteral("Verifique os Empenhos listados e verifique tambem em Configurações > "
+                                         "Restos à Pagar, se esta parametrizado!!!"));
+        return false;
+    }
+    return true;
+}
+
+bool ConferirReceitasDiario(const TAmbientePartida& amb, const QString& entidade, const QString& dataInicial,
+                            const QString& dataFinal)
+{
+    const QVariantList p = {dataDeSql(dataInicial), dataDeSql(dataFinal), numeroEntidade(entidade)};
+    const Decimal orcamento = Arredonda(
+        somaConsulta(*amb.base,
+                     QStringLiteral("SELECT SUM(RECEIT.VAREC) FROM RECEIT JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA "
+                                    "WHERE RECEIT.DTLAN BETWEEN ? AND ? AND RECEIT.EXTRA = 'N' "
+                                    "AND RECDIS.EMPRESA = ?"),
+                     p),
+        2);
+    const Decimal diario = Arredonda(
+        somaConsulta(*amb.base,
+                     QStringLiteral("SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM CONDIA_TCE "
+                                    "WHERE DATAE BETWEEN ? AND ? AND (BALCO STARTING WITH '4' OR BALCO STARTING "
+                                    "WITH '9') AND IE NOT IN ('33', '34') AND UG = ?"),
+                     p),
+        2);
+    if (orcamento == diario)
+        return true;
+    mensagemAtencao(QStringLiteral("Receitas orçamentárias lançadas no periodo não estão atualizadas no diário "
+                                   "Razão.\rEfetue novamente no diário razão os lançamentos de rotina do "
+                                   "periodo!\r\r-----------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------\r")
+                    + linhaTotais(orcamento, diario));
+    return false;
+}
+
+bool ConferirDespesasDiario(const TAmbientePartida& amb, const QString& entidade, const QString& dataInicial,
+                            const QString& dataFinal)
+{
+    const QVariantList p = {dataDeSql(dataInicial), dataDeSql(dataFinal), numeroEntidade(entidade)};
+    const Decimal orcamento = Arredonda(
+        somaConsulta(*amb.base,
+                     QStringLiteral("SELECT SUM(DESPES.VADEM) FROM DESPES JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                                    "WHERE DESPES.DATAE BETWEEN ? AND ? AND DESPES.EXTRA = 'N' "
+                                    "AND DESPES.TPEM IN ('OR', 'GL', 'ES', 'AD', 'AN') AND DESPES.VADEM <> 0 "
+                                    "AND DESDIS.EMPRESA = ?"),
+                     p),
+        2);
+    const Decimal diario = Arredonda(
+        somaConsulta(*amb.base,
+                     QStringLiteral("SELECT SUM(CREDI) FROM CONDIA_TCE WHERE DATAE BETWEEN ? AND ? "
+                                    "AND BALCO STARTING WITH '82221' AND IE NOT IN ('33', '34', '1', '2') "
+                                    "AND UG = ?"),
+                     p),
+        2);
+    if (orcamento == diario)
+        return true;
+    mensagemAtencao(QStringLiteral("Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo não estão "
+                                   "atualizadas no diário Razão. \rEfetue novamente no diário razão os lançamentos "
+                                   "de rotina do periodo!\r\r-----------TOTAL ORÇAMENTÁRIO DE DESPESAS "
+                                   "EMPENHADAS-------\r")
+                    + linhaTotais(orcamento, diario));
+    return false;
+}
+
+bool VerificarPagamentos(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataInicial,
+                         const QString& dataFinal)
+{
+    static const QString rodape = QStringLiteral(
+        "Entre no módulo ziduze, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"8-Efetuar Rateio dos "
+        "cheques p/ empenhos\"");
+    const QVariantList p = {numeroEntidade(codigoEntidade), dataDeSql(dataInicial), dataDeSql(dataFinal)};
+    const TResultadoConsulta semRateio = amb.base->Consultar(
+        QStringLiteral("SELECT ENT.EMPRESA, EXTRACT(MONTH FROM ORDPAG.DATAE) FROM ORDPAG "
+                       "LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG = ORDPAG.ORDPG AND RP.DB = ORDPAG.DB "
+                       "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = ORDPAG.EMPRESA "
+                       "WHERE RP.ID IS NULL AND ORDPAG.COMP = 'S' AND ENT.EMPRESA = ? "
+                       "AND ORDPAG.DTPAG BETWEEN ? AND ? ")
+            + filtro(amb, QStringLiteral("ORDPAG"))
+            + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1"),
+        p);
+    if (!semRateio.linhas.isEmpty()) {
+        const auto& l = semRateio.linhas.first();
+        mensagemSimples(QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEmpresa: ")
+                        + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ") + TextoDoValor(l.at(1))
+                        + QStringLiteral("\r") + rodape);
+        return false;
+    }
+    const TResultadoConsulta desatualizados = amb.base->Consultar(
+        QStringLiteral("SELECT DISTINCT ENT.EMPRESA, EXTRACT(MONTH FROM A.DATAE) FROM ORDPAG A "
+                       "JOIN RATEIO_PAGAMENTO B ON B.ORDPG = A.ORDPG AND B.DB = A.DB "
+                       "JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA "
+                       "WHERE A.COMP = 'S' AND A.ORDPGSEQ <> B.ORDPGSEQ AND ENT.EMPRESA = ? "
+                       "AND A.DTPAG BETWEEN ? AND ? ")
+            + filtro(amb, QStringLiteral("A")),
+        p);
+    if (!desatualizados.linhas.isEmpty()) {
+        const auto& l = desatualizados.linhas.first();
+        mensagemSimples(QStringLiteral("Foram encontrados alguns pagamentos desatualizados!\rEmpresa: ")
+                        + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ") + TextoDoValor(l.at(1))
+                        + QStringLiteral("\r") + rodape);
+        return false;
+    }
+    return true;
+}
+
+int RemoverDuplicadosDocDiversos(IBaseGeracao& base)
+{
+    // The key also holds the partition and the entity: the same document number
+    // in another entity or partition is a different document.
+    const TResultadoConsulta r = base.Consultar(QStringLiteral(
+        "SELECT PK_ZOVEV_DOCDIVERSOS, DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA "
+        "FROM ZOVEV_DOCDIVERSOS ORDER BY PK_ZOVEV_DOCDIVERSOS"));
+    QHash<QString, QVariant> ultimo; // key -> newest row
+    QList<QVariant> apagar;
+    for (const auto& l : r.linhas) {
+        QStringList partes;
+        for (int i = 1; i < l.size(); ++i)
+            partes << (l.at(i).isNull() ? QStringLiteral("\x01") : TextoDoValor(l.at(i)).trimmed());
+        const QString chave = partes.join(QChar(0x1f));
+        const auto it = ultimo.find(chave);
+        if (it != ultimo.end()) {
+            apagar << it.value();
+            it.value() = l.at(0);
+        } else {
+            ultimo.insert(chave, l.at(0));
+        }
+    }
+    for (const QVariant& pk : apagar)
+        base.Executar(QStringLiteral("DELETE FROM ZOVEV_DOCDIVERSOS WHERE PK_ZOVEV_DOCDIVERSOS = ?"), {pk});
+    return int(apagar.size());
+}
+
+const QStringList& GatilhosLicitacao()
+{
+    static const QStringList g = {QStringLiteral("TBU_CADLICITACAO_BLOQUEIO"), QStringLiteral("TBU_CADLICITACAO"),
+                                  QStringLiteral("TBU_CADLIC_BLOQUEIO"),
+                                  QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE")};
+    return g;
+}
+
+bool GravaSQLGeracao(IBaseGeracao& base, const QString& sql, const QVariantList& parametros)
+{
+    try {
+        base.Executar(sql, parametros);
+        return true;
+    } catch (const std::exception&) {
+        MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
+                    QStringLiteral("Atenção"), MsgTipo::Erro);
+        return false;
+    }
+}
+
+bool ComGatilhosLicitacaoDesligados(IBaseGeracao& base, const std::function<bool()>& alteracoes)
+{
+    bool ok = true;
+    for (const QString& g : GatilhosLicitacao())
+        ok = GravaSQLGeracao(base, QStringLiteral("ALTER TRIGGER %1 INACTIVE;").arg(g)) && ok;
+    try {
+        ok = alteracoes() && ok;
+    } catch (...) {
+        for (const QString& g : GatilhosLicitacao())
+            GravaSQLGeracao(base, QStringLiteral("ALTER TRIGGER %1 ACTIVE;").arg(g));
+        throw;
+    }
+    for (const QString& g : GatilhosLicitacao())
+        ok = GravaSQLGeracao(base, QStringLiteral("ALTER TRIGGER %1 ACTIVE;").arg(g)) && ok;
+    return ok;
+}
+
+bool LimparEnvioLicitacoes(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql)
+{
+    const QVariantList p = {numeroEntidade(codigoEntidade), dataDeSql(dataSql)};
+    return ComGatilhosLicitacaoDesligados(base, [&] {
+        const bool a = GravaSQLGeracao(
+            base, QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"), p);
+        const bool b = GravaSQLGeracao(
+            base, QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"),
+            p);
+        return a && b;
+    });
+}
+
+QString SituacaoEnvio(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql)
+{
+    const TResultadoConsulta r = base.Consultar(
+        QStringLiteral("SELECT FIRST 1 ENVIOTCE FROM CADLIC WHERE EMPRESA = ? AND DTENVIO_TCE = ? "
+                       "ORDER BY ENVIOTCE NULLS FIRST"),
+        {numeroEntidade(codigoEntidade), dataDeSql(dataSql)});
+    if (!r.linhas.isEmpty() && TextoDoValor(r.linhas.first().first()).trimmed() == QLatin1String("S"))
+        return QStringLiteral("SIM");
+    return QStringLiteral("NÃO");
+}
+
+} // namespace PartidaGeracao

@@ -1,0 +1,136 @@
+#pragma once
+// What the generation form decides without widgets: the files offered per load
+// type, the run subfolder, the saved choices of TCEMTPARAM.INI, the option
+// record of a run, the data checks before a run, the removal of duplicated
+// miscellaneous documents and the reset of the bids' sent marks.
+#include "generation/framework/basegeracao.h"
+#include "generation/opcoesgeracao.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace PartidaGeracao {
+
+// ---- Load types and files ----
+
+// The twelve load types in the order of the form's list.
+const QStringList& TiposDeGeracao();
+// "01 - JANEIRO" ... "12 - DEZEMBRO".
+const QStringList& Meses();
+// Load types with a reference month (CARGA MENSAL, CONTRATO E CONVENIO, PATRIMONIO).
+bool TipoMensal(const QString& tipo);
+// The layout names offered for a load type; the exercise ("2025") picks the
+// list of CONTRATO E CONVENIO and ENCERRAMENTO. Unknown type: empty.
+QStringList ArquivosDoTipo(const QString& tipo, const QString& exercicio);
+// Bid-situation presets of the immediate-send load, in the combo's order.
+const QStringList& Presets();
+// Files a preset marks; "Todos" gives every file offered (an empty list here
+// with todos = true).
+QStringList ArquivosDoPreset(const QString& preset, bool* todos = nullptr);
+
+// Folder separator of this workstation, ending every folder the form builds.
+QString Separador();
+// The run's subfolder: the type's text and the separator, or for the monthly
+// types the text, " (", the month number and ")" and the separator.
+// itemMes: the chosen month item ("03 - MARÇO"), empty for none.
+QString SubpastaExecucao(const QString& tipo, const QString& itemMes);
+
+// ---- Saved choices (TCEMTPARAM.INI, section ZOVEV) ----
+
+struct TEscolhas {
+    QString caminho;
+    int tipoArquivo = 2;
+    QString dataTempestivo;
+    int referencia = -1;
+    int entidade = 0;
+    QString dataMovDiario = QStringLiteral("INICIAL");
+};
+
+inline const QString NomeArquivoParametros = QStringLiteral("TCEMTPARAM.INI");
+inline const QString SecaoParametros = QStringLiteral("ZOVEV");
+
+// Missing file or key: the defaults. An integer that does not read as one: its default.
+TEscolhas LerEscolhas(const QString& arquivoIni);
+// Writes the seven keys the form owns (DATAMOVDIARIO is left alone).
+// caminhoVisual: output folder + subfolder; ultimoCaminho: folder of the last
+// run + subfolder. Returns false with the reason when the file cannot be saved.
+bool GravarEscolhas(const QString& arquivoIni, const TEscolhas& escolhas, const QString& caminhoVisual,
+                    const QString& ultimoCaminho, QString* erro = nullptr);
+
+// ---- Option record ----
+
+struct TEntradaOpcoes {
+    QString tipo;          // ComboTIPO text
+    QString entidade;      // code without leading zeros
+    QString pathXml;       // output folder + subfolder
+    QString ano;           // MEXER
+    QString itemMes;       // chosen month item or empty
+    QString dataEnvio;     // send date text "DD/MM/YYYY" or empty
+    QString comAssinatura; // ZOVEV_COM_ASSINATURA
+    QString comRegistro;   // ZOVEV_COM_REGISTRO
+    QString situacoes;     // 13 characters "0"/"1"
+    bool dtEdital = false;
+    QList<QPair<QString, bool>> arquivos; // items of the choice list, marked or not
+};
+
+// MES and DIA of a run ("03"/"31", "13"/"00", "00"/"00").
+QPair<QString, QString> MesDiaDaExecucao(const QString& tipo, const QString& itemMes, const QString& ano);
+// "15/03/2026" -> "15.03.2026"; an empty or zero date keeps the same shape.
+QString DataParaSql(const QString& dataTexto);
+// Fills the record as a run hands it to the generator. Raises ErroGeracao for a
+// value the record refuses.
+TOpcoesGeracao PreencherOpcoes(const TEntradaOpcoes& entrada);
+
+// ---- Checks before a run ----
+
+// What the checks reach outside themselves.
+struct TAmbientePartida {
+    IBaseGeracao* base = nullptr;
+    // The partition condition for an alias, e.g. " AND A.DB = 1 "; empty without partitions.
+    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+};
+
+// Client parameters the start reads (the CADCLI row of the partition).
+struct TParametrosCliente {
+    bool encontrado = false;
+    QString nivelDetalha, mexer, verificaReceitaDespesa, comAssinatura, comRegistro;
+};
+TParametrosCliente LerParametrosCliente(const TAmbientePartida& amb);
+
+// Each check shows its own message and returns false when the run must stop.
+// The entity code is the four-character code of the list ("0001").
+bool VerificarDeducoes(const TAmbientePartida& amb, const QString& codigoEntidade);
+bool VerificarRestosAPagar(const TAmbientePartida& amb, const QString& codigoEntidade);
+bool ConferirReceitasDiario(const TAmbientePartida& amb, const QString& entidade, const QString& dataInicial,
+                            const QString& dataFinal);
+bool ConferirDespesasDiario(const TAmbientePartida& amb, const QString& entidade, const QString& dataInicial,
+                            const QString& dataFinal);
+// Payment orders of the period ("01.03.2026" .. "31.03.2026").
+bool VerificarPagamentos(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataInicial,
+                         const QString& dataFinal);
+
+// Deletes duplicated rows of ZOVEV_DOCDIVERSOS: rows of the same partition and
+// entity sharing number, exercise and competence month; the newest row of each
+// key stays. Returns how many rows were deleted. Raises on a database error.
+int RemoverDuplicadosDocDiversos(IBaseGeracao& base);
+
+// Bid triggers switched off around a change of the bids' court columns, in order.
+const QStringList& GatilhosLicitacao();
+// Runs one statement; a failure shows "Erro no processo de gravação do
+// registro.\rTente Novamente!" and returns false (the caller goes on).
+bool GravaSQLGeracao(IBaseGeracao& base, const QString& sql, const QVariantList& parametros = {});
+// Runs the statements with the bid triggers off, and switches them on again
+// whatever happened. Returns false when any statement failed.
+bool ComGatilhosLicitacaoDesligados(IBaseGeracao& base, const std::function<bool()>& alteracoes);
+// Step of an immediate-send load already processed: ENVIOTCE / ENVIOU_TCE = 'N'
+// for the entity (four-character code) and send date ("DD.MM.YYYY").
+bool LimparEnvioLicitacoes(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql);
+// ENVIOTCE of the first bid of the entity and date, rows without a value first:
+// "SIM" when it is "S", else "NÃO".
+QString SituacaoEnvio(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql);
+
+} // namespace PartidaGeracao

@@ -1,0 +1,329 @@
+// What the generation form decides without widgets: file lists, subfolders,
+// saved choices, the option record, the checks before a run on a real
+// database, duplicate removal and the bids' sent marks.
+#include "generation/partidageracao.h"
+
+#include "app/shared/mensagens_recorder.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/licitacoestemp.h"
+#include "app/shared/ini.h"
+#include "generation/ui/testdata/basecontabil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace PartidaGeracao;
+
+namespace {
+
+// Records the statements and fails the ones that contain a given text.
+class BaseGravadora : public IBaseGeracao {
+public:
+    TResultadoConsulta Consultar(const QString&, const QVariantList& = {}) override { return {}; }
+    void Executar(const QString& sql, const QVariantList& p = {}) override
+    {
+        comandos << sql;
+        parametros << p;
+        if (!falhar.isEmpty() && sql.contains(falhar))
+            throw std::runtime_error("falha");
+    }
+    QStringList comandos;
+    QList<QVariantList> parametros;
+    QString falhar;
+};
+
+TEST(ArquivosDoTipoTest, ListsPerLoadTypeAndExercise)
+{
+    struct Caso {
+        QString tipo, exercicio;
+        int quantidade;
+    };
+    const QList<Caso> casos = {
+        {"PEÇAS DE PLANEJAMENTO", "2026", 36}, {"CARGA INICIAL", "2026", 21}, {"CARGA MENSAL", "2026", 99},
+        {"DECRETO LEGISLATIVO", "2026", 2},   {"CARGA ESPECIAL DO PPA", "2026", 1},
+        {"CARGA DE ENVIO IMEDIATO", "2026", 32}, {"CONTRATO E CONVENIO", "2025", 23},
+        {"CONTRATO E CONVENIO", "2026", 18}, {"PATRIMONIO", "2026", 21}, {"ENCERRAMENTO", "2025", 5},
+        {"ENCERRAMENTO", "2026", 28},
+    };
+    for (const Caso& c : casos) {
+        const QStringList l = ArquivosDoTipo(c.tipo, c.exercicio);
+        EXPECT_EQ(l.size(), c.quantidade) << c.tipo.toStdString() << " " << c.exercicio.toStdString();
+        // every offered file has its selection flag in the option record
+        for (const QString& n : l)
+            EXPECT_TRUE(TOpcoesGeracao::DefineCampo(TiposCarga::Prefixo(c.tipo) + n)) << n.toStdString();
+    }
+    EXPECT_TRUE(ArquivosDoTipo("OUTRA", "2026").isEmpty());
+}
+
+TEST(SubpastaTest, MonthlyTypesCarryTheTwoDigitMonth)
+{
+    const QString s = Separador();
+    EXPECT_EQ(SubpastaExecucao("CARGA MENSAL", "03 - MARÇO"), "CARGA MENSAL (03)" + s);
+    EXPECT_EQ(SubpastaExecucao("CONTRATO E CONVENIO", "12 - DEZEMBRO"), "CONTRATO E CONVENIO (12)" + s);
+    EXPECT_EQ(SubpastaExecucao("PATRIMONIO", "01 - JANEIRO"), "PATRIMONIO (01)" + s);
+    EXPECT_EQ(SubpastaExecucao("ENCERRAMENTO", ""), "ENCERRAMENTO" + s);
+    EXPECT_EQ(SubpastaExecucao("PEÇAS DE PLANEJAMENTO", ""), "PEÇAS DE PLANEJAMENTO" + s);
+}
+
+TEST(EscolhasTest, DefaultsAndRoundTripKeepOtherKeys)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("TCEMTPARAM.INI");
+    TEscolhas padrao = LerEscolhas(ini);
+    EXPECT_EQ(padrao.tipoArquivo, 2);
+    EXPECT_EQ(padrao.referencia, -1);
+    EXPECT_EQ(padrao.entidade, 0);
+    EXPECT_EQ(padrao.dataMovDiario, "INICIAL");
+    EXPECT_TRUE(padrao.caminho.isEmpty());
+
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[ZOVEV]\r\nDATAMOVDIARIO=FINAL\r\nOUTRA=C:\\X\\Y\r\n");
+    }
+    TEscolhas e;
+    e.caminho = "C:\\ZEVA\\XML\\";
+    e.tipoArquivo = 9;
+    e.dataTempestivo = "15/03/2026";
+    e.referencia = 2;
+    e.entidade = 1;
+    ASSERT_TRUE(GravarEscolhas(ini, e, "C:\\ZEVA\\XML\\CONTRATO E CONVENIO (03)\\", "C:\\OLD\\X\\"));
+    const TEscolhas lido = LerEscolhas(ini);
+    EXPECT_EQ(lido.caminho, e.caminho);
+    EXPECT_EQ(lido.tipoArquivo, 9);
+    EXPECT_EQ(lido.dataTempestivo, "15/03/2026");
+    EXPECT_EQ(lido.referencia, 2);
+    EXPECT_EQ(lido.entidade, 1);
+    EXPECT_EQ(lido.dataMovDiario, "FINAL");
+    orvek::ini::IniFile f(ini);
+    f.load();
+    EXPECT_EQ(f.readString("ZOVEV", "CAMINHOVISUAL"), "C:\\ZEVA\\XML\\CONTRATO E CONVENIO (03)\\");
+    EXPECT_EQ(f.readString("ZOVEV", "ULTIMOCAMINHOGERADO"), "C:\\OLD\\X\\");
+    EXPECT_EQ(f.readString("ZOVEV", "OUTRA"), "C:\\X\\Y");
+}
+
+TEST(OpcoesTest, RecordAsARunHandsItOver)
+{
+    struct Caso {
+        QString tipo, mes, ano, mesEsperado, diaEsperado;
+    };
+    const QList<Caso> casos = {
+        {"CARGA MENSAL", "02 - FEVEREIRO", "2024", "02", "29"},
+        {"PATRIMONIO", "04 - ABRIL", "2026", "04", "30"},
+        {"ENCERRAMENTO", "", "2026", "13", "00"},
+        {"CARGA ESPECIAL DO PPA", "", "2026", "00", "00"},
+    };
+    for (const Caso& c : casos) {
+        const auto [mes, dia] = MesDiaDaExecucao(c.tipo, c.mes, c.ano);
+        EXPECT_EQ(mes, c.mesEsperado) << c.tipo.toStdString();
+        EXPECT_EQ(dia, c.diaEsperado) << c.tipo.toStdString();
+    }
+
+    TEntradaOpcoes e;
+    e.tipo = "CARGA DE ENVIO IMEDIATO";
+    e.entidade = "1";
+    e.pathXml = "/tmp/x/CARGA DE ENVIO IMEDIATO/";
+    e.ano = "2026";
+    e.dataEnvio = "15/03/2026";
+    e.comAssinatura = "S";
+    e.comRegistro = "N";
+    e.situacoes = "1000000000001";
+    e.dtEdital = true;
+    e.arquivos = {{"PROCESSO_LICITATORIO", true}, {"ORGAO ", false}};
+    const TOpcoesGeracao o = PreencherOpcoes(e);
+    EXPECT_EQ(o.Valor("TIPOARQ"), "CARGA DE ENVIO IMEDIATO");
+    EXPECT_EQ(o.Valor("MES"), "00");
+    EXPECT_EQ(o.Valor("DIA"), "00");
+    EXPECT_EQ(o.Valor("DTEMP"), "15.03.2026");
+    EXPECT_EQ(o.Valor("GerarSemRegistros"), "S");
+    EXPECT_EQ(o.Valor("GerarAssinatura"), "S");
+    EXPECT_EQ(o.Valor("ZeroADireitaNoProjetoAtividade"), "S");
+    EXPECT_EQ(o.Valor("TratarEmpenhoGlobal"), "N");
+    EXPECT_EQ(o.Valor("Situacoes"), "1000000000001");
+    EXPECT_EQ(o.Valor("DtEdital"), "S");
+    EXPECT_EQ(o.Flag("Ime-PROCESSO_LICITATORIO"), std::optional<bool>(true));
+    EXPECT_EQ(o.Flag("Ime-ORGAO"), std::optional<bool>(false));
+    EXPECT_FALSE(o.Flag("Mes-ORGAO").has_value()); // other load types stay empty
+}
+
+TEST(GatilhosTest, TriggersEndActiveAndValuesAreBoundEvenWhenAnUpdateFails)
+{
+    MensagemRecorder rec;
+    BaseGravadora base;
+    base.falhar = "UPDATE CADLICITACAO";
+    TLicitacaoTemp l;
+    l.EMPRESA = 1;
+    l.NUMLIC = 42;
+    l.DTENVIO_TCE = QDate(2026, 3, 15);
+    l.ENVIOTCE = "N' OR 1=1 --";
+    EXPECT_FALSE(LicitacoesTemp::GravarEnvio(base, l));
+    ASSERT_EQ(base.comandos.size(), 10);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(base.comandos.at(i), QString("ALTER TRIGGER %1 INACTIVE;").arg(GatilhosLicitacao().at(i)));
+        EXPECT_EQ(base.comandos.at(6 + i), QString("ALTER TRIGGER %1 ACTIVE;").arg(GatilhosLicitacao().at(i)));
+    }
+    EXPECT_TRUE(base.comandos.at(5).startsWith("UPDATE CADLIC SET"));
+    EXPECT_FALSE(base.comandos.at(5).contains("OR 1=1"));
+    EXPECT_EQ(base.parametros.at(5), (QVariantList{QDate(2026, 3, 15), l.ENVIOTCE, qint64(42), qint64(1)}));
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, "Erro no processo de gravação do registro.\rTente Novamente!");
+}
+
+class PartidaBancoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        att = std::make_unique<fb::Attachment>(db.params());
+        geracaotest::aplicarContabil(*att);
+        geracaotest::inserirCliente(*att);
+        base = std::make_unique<TBaseGeracaoFb>(*att);
+        amb.base = base.get();
+        amb.filtraDB = [](const QString& alias, const QString& c) {
+            return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias);
+        };
+    }
+    void sql(const QString& s)
+    {
+        fb::Transaction tr(*att);
+        tr.execute(s);
+        tr.commit();
+    }
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<TBaseGeracaoFb> base;
+    TAmbientePartida amb;
+    MensagemRecorder rec;
+};
+
+TEST_F(PartidaBancoTest, DeductionChecksOnlyForACityHall)
+{
+    EXPECT_TRUE(VerificarDeducoes(amb, "0002")); // council: no check
+    EXPECT_FALSE(VerificarDeducoes(amb, "0001"));
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_TRUE(rec.ultima().texto.startsWith("Receitas de Dedução não configurados no Orçamento."));
+    sql("INSERT INTO RECORC_DEDUCOES (DB, CODRE, CODRE_REF, COD_TCE) VALUES (1, '9511', '9511', NULL)");
+    EXPECT_FALSE(VerificarDeducoes(amb, "0001"));
+    EXPECT_TRUE(rec.ultima().texto.startsWith("Receitas de Dedução não relacionadas com o Código do TCE."));
+    sql("UPDATE RECORC_DEDUCOES SET COD_TCE = '1'");
+    EXPECT_TRUE(VerificarDeducoes(amb, "0001"));
+}
+
+TEST_F(PartidaBancoTest, OutstandingCommitmentsListTheSecondMissingClassification)
+{
+    sql("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA, BALCO) VALUES (10, 1, 1, 1, '32110000')");
+    sql("INSERT INTO DESPES (DB, FK_DESDIS, NEMPG, TPEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT) VALUES (1, 10, 12, 'OR', 'X', NULL, 'X')");
+    sql("INSERT INTO DESPES (DB, FK_DESDIS, NEMPG, TPEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT) VALUES (1, 10, 45, 'OR', 'X', NULL, 'X')");
+    // another partition's commitment is not this run's
+    sql("INSERT INTO DESPES (DB, FK_DESDIS, NEMPG, TPEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT) VALUES (2, 10, 99, 'OR', NULL, NULL, NULL)");
+    EXPECT_FALSE(VerificarRestosAPagar(amb, "0001"));
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().titulo, "Atenção");
+    EXPECT_TRUE(rec.ultima().texto.startsWith("Existem Empenhos de Restos à Pagar sem a Categoria Econômica"));
+    EXPECT_TRUE(rec.ultima().texto.contains("Empenhos => 12, 45\r\rVerifique os Empenhos listados"));
+}
+
+TEST_F(PartidaBancoTest, LedgerTotalsCompareRoundedAmounts)
+{
+    sql("INSERT INTO RECDIS (DB, FICHA, EMPRESA) VALUES (1, 5, 1)");
+    sql("INSERT INTO RECEIT (DB, FICHA, DTLAN, EXTRA, VAREC) VALUES (1, 5, '2026-01-01', 'N', 1234.50)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (1, 1, '2026-01-01', '4111', '10', 1300.00, 65.50)");
+    EXPECT_TRUE(ConferirReceitasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (1, 1, '2026-01-01', '9111', '10', 1000.00, 0)");
+    EXPECT_FALSE(ConferirReceitasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+    EXPECT_TRUE(rec.ultima().texto.contains("MÓDULO DADIRE           = 1.234,50\rMÓDULO DIÁRIO-APLIC = 2.234,50\r"));
+    EXPECT_TRUE(ConferirDespesasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+}
+
+TEST_F(PartidaBancoTest, PaymentsWithoutApportionmentStopTheRun)
+{
+    EXPECT_TRUE(VerificarPagamentos(amb, "0001", "01.03.2026", "31.03.2026"));
+    sql("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE) VALUES (1, 1, 7, 1, 'S', '2026-03-10', '2026-03-09')");
+    EXPECT_FALSE(VerificarPagamentos(amb, "0001", "01.03.2026", "31.03.2026"));
+    EXPECT_TRUE(rec.ultima().texto.startsWith(
+        "Foram encontrados alguns pagamentos sem especificação do empenho!\rEmpresa: 1 e Mês: 3\r"));
+    sql("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ) VALUES (1, 7, 2)");
+    EXPECT_FALSE(VerificarPagamentos(amb, "0001", "01.03.2026", "31.03.2026"));
+    EXPECT_TRUE(rec.ultima().texto.startsWith("Foram encontrados alguns pagamentos desatualizados!"));
+    sql("UPDATE RATEIO_PAGAMENTO SET ORDPGSEQ = 1");
+    EXPECT_TRUE(VerificarPagamentos(amb, "0001", "01.03.2026", "31.03.2026"));
+}
+
+TEST_F(PartidaBancoTest, DuplicateDocumentsRemovedWithinEntityAndPartitionOnly)
+{
+    const char* linhas[] = {
+        "(1, 1, '10', '2026', '03')", "(1, 1, '10', '2026', '03')", "(1, 1, '10', '2026', '03')",
+        "(1, 2, '10', '2026', '03')", // other entity
+        "(2, 1, '10', '2026', '03')", // other partition
+        "(1, 1, '10', '2026', '04')", // other month
+    };
+    for (const char* l : linhas)
+        sql(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) "
+                           "VALUES ")
+            + QString::fromLatin1(l));
+    EXPECT_EQ(RemoverDuplicadosDocDiversos(*base), 2);
+    const TResultadoConsulta r = base->Consultar(
+        "SELECT DB, EMPRESA, DD_MESCOMPETENCIA, PK_ZOVEV_DOCDIVERSOS FROM ZOVEV_DOCDIVERSOS ORDER BY 4");
+    ASSERT_EQ(r.linhas.size(), 4);
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(1)), "2");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(3).at(0)), "1");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(3).at(2)), "03"); // the newest duplicate survives
+    EXPECT_EQ(RemoverDuplicadosDocDiversos(*base), 0);
+}
+
+TEST_F(PartidaBancoTest, SentMarksResetForTheEntityAndDateWithTriggersActiveAgain)
+{
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 1, 1, '2026-03-15', 'S')");
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 2, 2, '2026-03-15', 'S')");
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 1, 3, '2026-03-16', 'S')");
+    sql("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOU_TCE) VALUES (1, 1, 1, '2026-03-15', 'S')");
+    EXPECT_EQ(SituacaoEnvio(*base, "0001", "15.03.2026"), "SIM");
+    EXPECT_TRUE(LimparEnvioLicitacoes(*base, "0001", "15.03.2026"));
+    EXPECT_TRUE(rec.vazio());
+    const TResultadoConsulta r = base->Consultar("SELECT NUMLIC, ENVIOTCE FROM CADLIC ORDER BY NUMLIC");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(1)), "N");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(1)), "S");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(1)), "S");
+    EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOU_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "N");
+    EXPECT_EQ(SituacaoEnvio(*base, "0001", "15.03.2026"), "NÃO");
+    const TResultadoConsulta g = base->Consultar(
+        "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
+        "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");
+    EXPECT_EQ(TextoDoValor(g.linhas.at(0).at(0)), "4");
+}
+
+TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
+{
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 1, 1, '000123/26', 'obra da praça', '2026-02-01', '1')");
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 1, 2, '000124/26', 'material', '2026-02-05', '9')");
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 2, 3, '000125/26', 'outra', '2026-02-06', '1')");
+    sql("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, LICITACAO) VALUES (1, 1, 1, 'PP 12/2026')");
+    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', '08:00', 1)");
+    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', '09:00', 5)");
+    const QList<TLicitacaoTemp> l = LicitacoesTemp::Carregar(*base, "1", false, 1);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l.at(0).NUMLIC, 2); // newest edital first
+    EXPECT_EQ(l.at(0).COMP, "9 - OUTROS");
+    EXPECT_EQ(l.at(0).TIPOPUB, "### SEM PUBLICAÇÃO REGISTRADA ###");
+    EXPECT_EQ(l.at(1).LICIT, "OBRA DA PRAÇA");
+    EXPECT_EQ(l.at(1).NUMLICIT, "000123");
+    EXPECT_EQ(l.at(1).COMP, "1 - LICITAÇÃO ABERTA");
+    EXPECT_EQ(l.at(1).TIPOPUB, "05 - HOMOLOGAÇÃO");
+    EXPECT_EQ(LicitacoesTemp::Carregar(*base, "1", true, 1).at(1).NUMLICIT, "PP 12/2026");
+
+    TLicitacaoTemp editado = l.at(1);
+    editado.DTENVIO_TCE = QDate(2026, 3, 15);
+    editado.ENVIOTCE = "N";
+    EXPECT_TRUE(LicitacoesTemp::GravarEnvio(*base, editado));
+    const TResultadoConsulta r = base->Consultar("SELECT NUMLIC, DTENVIO_TCE, ENVIOTCE FROM CADLIC ORDER BY NUMLIC");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(1)), "15/03/2026");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(2)), "N");
+    EXPECT_TRUE(r.linhas.at(1).at(1).isNull());
+    EXPECT_TRUE(r.linhas.at(2).at(1).isNull());
+    EXPECT_EQ(TextoDoValor(base->Consultar("SELECT DTENVIO_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "15/03/2026");
+}
+
+} // namespace

@@ -1,0 +1,381 @@
+// The generation form on a real exercise database: inputs and saved choices,
+// the checks before a run in their order, a run through the form, the file
+// list, the run-log tab and the bid picker's send date.
+#include "generation/ui/frmgeraaplic.h"
+
+#include "app/shared/ini.h"
+#include "app/shared/mensagens_recorder.h"
+#include "components/ui/edateed.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/ui/testdata/basecontabil.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormGeracaoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        att = std::make_unique<fb::Attachment>(db.params());
+        geracaotest::aplicarContabil(*att);
+        geracaotest::inserirCliente(*att);
+        base = std::make_unique<TBaseGeracaoFb>(*att);
+        saida = dir.filePath(QStringLiteral("saida/"));
+        QDir().mkpath(saida);
+        ctx.base = base.get();
+        ctx.filtraDB = [](const QString& alias, const QString& c) {
+            return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias);
+        };
+        ctx.arquivoIni = dir.filePath(QStringLiteral("TCEMTPARAM.INI"));
+        ctx.pastaExecutavel = dir.path() + QLatin1Char('/');
+        ctx.pastaDados = dir.path();
+        ctx.verSeTemProgAplic = [this] { return dir.path() + QLatin1Char('/'); };
+        ctx.logAuditoria = [this](bool ligado) { auditoria << (ligado ? "on" : "off"); };
+        ctx.demonstrarCriterio = [this](const QString& a) { criterios << a; };
+    }
+
+    std::unique_ptr<TFrmGeraAplic> abrir()
+    {
+        auto f = std::make_unique<TFrmGeraAplic>(ctx);
+        f->escolherPasta = [this](const QString&) {
+            ++dialogosPasta;
+            return QString();
+        };
+        f->FormShow();
+        return f;
+    }
+
+    void sql(const QString& s)
+    {
+        fb::Transaction tr(*att);
+        tr.execute(s);
+        tr.commit();
+    }
+
+    static int marcados(const TFrmGeraAplic& f)
+    {
+        int n = 0;
+        for (int i = 0; i < f.lstOpcoes->count(); ++i)
+            n += f.lstOpcoes->item(i)->checkState() == Qt::Checked;
+        return n;
+    }
+    static void marcarSomente(TFrmGeraAplic& f, const QStringList& nomes)
+    {
+        for (int i = 0; i < f.lstOpcoes->count(); ++i)
+            f.lstOpcoes->item(i)->setCheckState(nomes.contains(f.lstOpcoes->item(i)->text()) ? Qt::Checked
+                                                                                              : Qt::Unchecked);
+    }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<TBaseGeracaoFb> base;
+    QTemporaryDir dir;
+    QString saida;
+    TContextoFormGeracao ctx;
+    QStringList auditoria;
+    QStringList criterios;
+    int dialogosPasta = 0;
+    MensagemRecorder rec;
+};
+
+TEST_F(FormGeracaoTest, FirstShowWithoutSettingsAndLoadTypeChanges)
+{
+    auto f = abrir();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Gerador XML (Aplic)"));
+    EXPECT_EQ(f->ComboTIPO->currentText(), QStringLiteral("CARGA MENSAL"));
+    EXPECT_EQ(f->CbMes->currentText(), QStringLiteral("01 - JANEIRO"));
+    // entities by name, code in four digits, the absorbed one left out
+    ASSERT_EQ(f->Cbent->count(), 2);
+    EXPECT_EQ(f->Cbent->currentText(), QStringLiteral("0002 - CÂMARA MUNICIPAL"));
+    EXPECT_EQ(f->Cbent->itemText(1), QStringLiteral("0001 - PREFEITURA MUNICIPAL"));
+    EXPECT_TRUE(f->EdtLocal->text().isEmpty());
+    EXPECT_EQ(f->lstOpcoes->count(), 99);
+    EXPECT_EQ(marcados(*f), 99);
+    EXPECT_FALSE(f->PageGeral->isTabVisible(1));
+    EXPECT_FALSE(f->PageGeral->isTabVisible(3));
+
+    f->ComboTIPO->setCurrentIndex(0);
+    EXPECT_EQ(f->CbMes->currentIndex(), -1);
+    EXPECT_FALSE(f->CbMes->isEnabled());
+    EXPECT_EQ(marcados(*f), 36);
+    f->ComboTIPO->setCurrentIndex(2);
+    EXPECT_EQ(f->CbMes->currentText(), QStringLiteral("01 - JANEIRO"));
+
+    // two unchecked, then "Marcar/Desmarcar Todos." leaves exactly those two marked
+    f->lstOpcoes->item(3)->setCheckState(Qt::Unchecked);
+    f->lstOpcoes->item(7)->setCheckState(Qt::Unchecked);
+    f->CheckBoxXMLClick();
+    EXPECT_EQ(marcados(*f), 2);
+    EXPECT_EQ(f->lstOpcoes->item(3)->checkState(), Qt::Checked);
+
+    f->ComboTIPO->setCurrentIndex(8);
+    EXPECT_EQ(f->LbMesRef->text(), QStringLiteral("Data de Referência"));
+    EXPECT_TRUE(f->BtnLicitacao->isEnabled());
+    EXPECT_FALSE(f->ComboOpcoes->isHidden());
+    f->ComboOpcoes->setCurrentText(QStringLiteral("Prorrogação"));
+    f->ComboOpcoesChange();
+    EXPECT_EQ(marcados(*f), 2);
+    f->ComboOpcoes->setCurrentText(QStringLiteral("Todos"));
+    f->ComboOpcoesChange();
+    EXPECT_EQ(marcados(*f), 32);
+}
+
+TEST_F(FormGeracaoTest, ChoicesKeptInTheSettingsFile)
+{
+    {
+        auto f = abrir();
+        f->ComboTIPO->setCurrentIndex(2);
+        f->CbMes->setCurrentIndex(2);
+        f->Cbent->setCurrentIndex(1);
+        f->EdtLocal->setText(saida);
+        f->close(); // saves the choices
+    }
+    orvek::ini::IniFile ini(ctx.arquivoIni);
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("ZOVEV", "CAMINHO"), saida);
+    EXPECT_EQ(ini.readString("ZOVEV", "TIPOARQUIVO"), "2");
+    EXPECT_EQ(ini.readString("ZOVEV", "REFERENCIA"), "2");
+    EXPECT_EQ(ini.readString("ZOVEV", "ENTIDADE"), "1");
+    EXPECT_EQ(ini.readString("ZOVEV", "CAMINHOVISUAL"), saida + "CARGA MENSAL (03)" + QDir::separator());
+    auto g = abrir();
+    EXPECT_EQ(g->EdtLocal->text(), saida);
+    EXPECT_EQ(g->CbMes->currentText(), QStringLiteral("03 - MARÇO"));
+    EXPECT_EQ(g->Cbent->currentText(), QStringLiteral("0001 - PREFEITURA MUNICIPAL"));
+}
+
+TEST_F(FormGeracaoTest, ChecksBeforeARunInTheirOrder)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TFrmGeraAplic&)> preparar;
+        QString mensagem;
+        QStringList auditoria;
+    };
+    const QList<Caso> casos = {
+        {"sem tipo", [](TFrmGeraAplic& f) { f.ComboTIPO->setCurrentIndex(-1); },
+         QStringLiteral("Informe o \"Tipo de Geração\" !"), {}},
+        {"mensal sem mês", [](TFrmGeraAplic& f) { f.CbMes->setCurrentIndex(-1); },
+         QStringLiteral("Informe o \"Mês de Referência\" !"), {}},
+        {"envio imediato sem data", [](TFrmGeraAplic& f) { f.ComboTIPO->setCurrentIndex(8); },
+         QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"), {"off", "on"}},
+        {"sem entidade", [](TFrmGeraAplic& f) { f.Cbent->setCurrentIndex(-1); },
+         QStringLiteral("Selecione a Entidade!"), {"off", "on"}},
+        {"prefeitura sem deduções", [](TFrmGeraAplic& f) { f.Cbent->setCurrentIndex(1); },
+         QStringLiteral("Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo Orçamento > "
+                        "Receita > Orçamento,\rLocalizar códigos de receita iniciados com 95 e alterar Receitas "
+                        "Deduzidas."),
+         {"off", "on"}},
+        {"pasta inexistente", [this](TFrmGeraAplic& f) { f.EdtLocal->setText(saida + "naoexiste/"); },
+         QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), {"off", "on"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto f = abrir();
+        f->EdtLocal->setText(saida);
+        c.preparar(*f);
+        rec.limpa();
+        auditoria.clear();
+        f->BtnConfirmaClick();
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_EQ(rec.ultima().texto, c.mensagem);
+        EXPECT_EQ(auditoria, c.auditoria);
+        EXPECT_EQ(f->LstArqs->topLevelItemCount(), 0);
+    }
+    EXPECT_EQ(dialogosPasta, 1); // the folder dialog follows the missing-folder message
+
+    sql("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = NULL");
+    auto f = abrir();
+    f->EdtLocal->setText(saida);
+    rec.limpa();
+    f->BtnConfirmaClick();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Nivel de Detalhamento não informado!\rEntre no menu "
+                                                  "\"Configurações > Gerais\" e informe !"));
+}
+
+TEST_F(FormGeracaoTest, PlanningRunThroughTheForm)
+{
+    sql("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) VALUES (1, 2, '5', '2026', '01')");
+    sql("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) VALUES (1, 2, '5', '2026', '01')");
+    sql("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) VALUES (1, 1, '5', '2026', '01')");
+    auto f = abrir();
+    f->ComboTIPO->setCurrentIndex(0);
+    f->EdtLocal->setText(saida);
+    marcarSomente(*f, {"ORGAO", "ORGAO_TIPO", "PPA"});
+    f->BtnConfirmaClick();
+
+    EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
+    EXPECT_TRUE(QDir(saida + QStringLiteral("PEÇAS DE PLANEJAMENTO")).exists());
+    EXPECT_EQ(f->Pasta, saida + QStringLiteral("PEÇAS DE PLANEJAMENTO") + QDir::separator());
+    ASSERT_GE(f->LstArqs->topLevelItemCount(), 1);
+    QStringList arquivos;
+    for (int i = 0; i < f->LstArqs->topLevelItemCount(); ++i) {
+        arquivos << f->LstArqs->topLevelItem(i)->text(0);
+        EXPECT_EQ(f->LstArqs->topLevelItem(i)->text(1), QStringLiteral("PEÇAS DE PLANEJAMENTO"));
+    }
+    EXPECT_TRUE(arquivos.contains(QStringLiteral("ORGAO.XML"))) << arquivos.join(",").toStdString();
+    EXPECT_FALSE(arquivos.contains(QStringLiteral("LEI.XML")));
+    EXPECT_EQ(f->BtnFechar->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(f->BtnConfirma->isEnabled());
+    EXPECT_EQ(f->ProgTotal->value(), f->ProgTotal->maximum());
+    // one outcome message, as the counts say
+    ASSERT_GE(rec.quantidade(), 1);
+    const Mensagem& m = rec.ultima();
+    const TLogGeracao& log = f->logGeracao();
+    int erros = 0, avisos = 0;
+    for (const TRegistroLog& r : log.Registros())
+        (r.tipo == QLatin1String("A") ? avisos : erros)++;
+    if (erros > 0) {
+        EXPECT_EQ(m.titulo, QStringLiteral("ERRO"));
+        EXPECT_EQ(m.texto, QStringLiteral("Existem Arquivos Gerados com Erro!"));
+        EXPECT_TRUE(f->PageGeral->isTabVisible(1));
+        EXPECT_EQ(f->PageGeral->currentIndex(), 1);
+    } else if (avisos > 0) {
+        EXPECT_EQ(m.titulo, QStringLiteral("Advertências"));
+        EXPECT_EQ(f->PageGeral->currentIndex(), 0);
+    } else {
+        EXPECT_EQ(m.titulo, QStringLiteral("OK"));
+        EXPECT_EQ(m.texto, QStringLiteral("Arquivos Gerados com Sucesso!"));
+    }
+    // the duplicate of entity 2 went, entity 1's row stayed
+    const TResultadoConsulta r = base->Consultar("SELECT EMPRESA, COUNT(*) FROM ZOVEV_DOCDIVERSOS GROUP BY 1 ORDER BY 1");
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(1)), "1");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(1)), "1");
+    orvek::ini::IniFile ini(ctx.arquivoIni);
+    ini.load();
+    EXPECT_EQ(ini.readString("ZOVEV", "ULTIMOCAMINHOGERADO"),
+              saida + QStringLiteral("PEÇAS DE PLANEJAMENTO") + QDir::separator());
+}
+
+TEST_F(FormGeracaoTest, FailedRunShowsItsMessageAndSwitchesLoggingOn)
+{
+    sql("UPDATE CADCLI SET MEXER = '2030'");
+    auto f = abrir();
+    f->ComboTIPO->setCurrentIndex(3);
+    f->EdtLocal->setText(saida);
+    f->BtnConfirmaClick();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Não há gerador "
+                                                 "de arquivos para o exercício 2030."));
+    EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
+    EXPECT_EQ(f->BtnFechar->text(), QStringLiteral("Fechar"));
+}
+
+TEST_F(FormGeracaoTest, FileRowsStatesAndColours)
+{
+    auto f = abrir();
+    IProgressoGeracao& p = *f;
+    const int a = p.AdicionarArquivo("ORGAO.XML", "CARGA MENSAL", IProgressoGeracao::ImagemGravando);
+    const int b = p.AdicionarArquivo("LEI.XML", "CARGA MENSAL", IProgressoGeracao::ImagemGravando);
+    const int c = p.AdicionarArquivo("PPA.XML", "CARGA MENSAL", IProgressoGeracao::ImagemGravando);
+    p.ConcluirArquivo(a, {"5", "15/03/2026", "0,391 Kb", "3 REGISTROS COM ERROS!", 0, "00:00:01"});
+    p.ConcluirArquivo(b, {"2", "15/03/2026", "0,100 Kb", "COM ADVERTÊNCIA!", 4, "00:00:00"});
+    p.ConcluirArquivo(c, {"0", "15/03/2026", "0,000 Kb", "", 2, "00:00:00"});
+    QTreeWidgetItem* ia = f->LstArqs->topLevelItem(0);
+    EXPECT_EQ(ia->text(5), QStringLiteral("3 REGISTROS COM ERROS!"));
+    EXPECT_EQ(ia->data(0, Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(ia->background(0).color(), QColor(255, 230, 230));
+    EXPECT_EQ(f->LstArqs->topLevelItem(1)->background(0).color(), QApplication::palette().button().color());
+    EXPECT_EQ(f->LstArqs->topLevelItem(2)->data(0, Qt::UserRole).toInt(), 2);
+    EXPECT_EQ(f->LstArqs->topLevelItem(2)->background(0).style(), Qt::NoBrush);
+    EXPECT_EQ(f->LstArqs->headerItem()->text(4), QStringLiteral("Tamanho"));
+    p.LabContaErros("3");
+    p.AnexarSql("SELECT 1 FROM RDB$DATABASE");
+    EXPECT_EQ(f->LabContaErrosW->text(), "3");
+    EXPECT_TRUE(f->Memo1->toPlainText().contains("RDB$DATABASE"));
+
+    // criteria of a finished file and of a layout to choose
+    f->LstArqs->setCurrentItem(ia);
+    f->lstArqsDblClick();
+    f->lstOpcoes->setCurrentItem(nullptr);
+    f->lstOpcoes->clearSelection();
+    f->lstOpcoesDblClick(); // no item selected: nothing
+    f->lstOpcoes->setCurrentRow(0);
+    f->lstOpcoesDblClick();
+    EXPECT_EQ(criterios, (QStringList{"ORGAO.XML", "AGENCIA.XML"}));
+}
+
+TEST_F(FormGeracaoTest, RunLogFilterSortDetailAndPrint)
+{
+    TLogGeracao log;
+    ctx.log = &log;
+    auto f = abrir();
+    log.Adicionar({"ORGAO.00001", "Órgão sem código", "E", "ORGAO", 7, "Problema 7", "Solução 7"});
+    log.Adicionar({"LEI.00002", "Lei sem data", "E", "LEI", 2, "Problema 2", "Solução 2"});
+    log.Adicionar({"LEI.00003", "Lei sem ementa", "E", "LEI", 10, "Problema 10", "Solução 10"});
+    f->RecarregarLog();
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), 3);
+
+    f->DBGrid1TitleClick(3);
+    EXPECT_EQ(f->DBGrid1->model()->index(0, 3).data().toInt(), 2);
+    EXPECT_EQ(f->DBGrid1->model()->index(2, 3).data().toInt(), 10);
+    EXPECT_EQ(f->MemoProblema->toPlainText(), QStringLiteral("Problema 2"));
+    EXPECT_EQ(f->MemoSolucao->toPlainText(), QStringLiteral("Solução 2"));
+    f->DBGrid1TitleClick(3);
+    EXPECT_EQ(f->DBGrid1->model()->index(0, 3).data().toInt(), 10);
+
+    const QString pdf = dir.filePath("log.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    f->ImprimirLog(printer);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+    f->ComboFiltroErro->setCurrentText(QStringLiteral("Advertências"));
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
+    rec.limpa();
+    f->RzBitBtn1Click();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Não há registros para Imprimir!!!"));
+    f->ComboFiltroErro->setCurrentText(QStringLiteral("Erros"));
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), 3);
+    f->ComboFiltroErro->setCurrentIndex(3);
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), 3);
+}
+
+TEST_F(FormGeracaoTest, SendDateFromTheBidPickerAndAlreadyProcessedQuestion)
+{
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 2, 1, '2026-03-15', 'S')");
+    auto f = abrir();
+    f->ComboTIPO->setCurrentIndex(8);
+    f->EdtLocal->setText(saida);
+    f->escolherLicitacao = [] { return QStringLiteral("15/03/2026"); };
+    f->BtnLicitacaoClick();
+    EXPECT_EQ(f->EdDtTemp->DateText(), QStringLiteral("15/03/2026"));
+    EXPECT_EQ(f->LbEnvioTCE->text(), QStringLiteral("SIM"));
+    EXPECT_FALSE(f->pnSituacao_Licitacao->isHidden());
+    for (QCheckBox* c : f->CkSit)
+        EXPECT_TRUE(c->isChecked());
+
+    rec.responde(MsgResultado::Nao);
+    f->BtnConfirmaClick();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
+    EXPECT_EQ(rec.ultima().botaoPadrao, MsgResultado::Nao);
+    EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
+    EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOTCE FROM CADLIC").linhas.at(0).at(0)), "S");
+    EXPECT_EQ(f->LstArqs->topLevelItemCount(), 0);
+}
+
+} // namespace
