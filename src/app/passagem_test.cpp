@@ -1,0 +1,278 @@
+#include "app/passagem.h"
+
+#include "app/linhacomando.h"
+#include "app/shared/mensagens_recorder.h"
+#include "components/criptokeys.h"
+#include "components/ecripto.h"
+#include "platform/localsocket.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace orvek::app;
+namespace platform = orvek::platform;
+
+namespace {
+
+const QString kSomentePrincipal = QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal!!!\rOperação Cancelada!!!");
+const QString kSemPermissao = QStringLiteral("Usuário não tem permissão para abrir o Módulo!!!");
+const QString kAtualize = QStringLiteral("Efetue a atualização do Módulo Principal para a Versão 8.21.14.418 ou superior!!!");
+const QString kEntre = QStringLiteral("Entre com o Usuário e Senha no Módulo Principal!!!\rOperação Cancelada!!!");
+
+QString hexDe(const QString& plano)
+{
+    TEvCriptografa c;
+    c.setKey(CriptoKeys::handOverKey());
+    return c.TextToCriptoHex(plano);
+}
+
+QString planoDe(const QByteArray& campo)
+{
+    TEvCriptografa c;
+    c.setKey(CriptoKeys::handOverKey());
+    return c.CriptoHexToText(QString::fromLatin1(campo));
+}
+
+struct Resposta
+{
+    QString login = "JOSE", senha = "s3nha", nome = "José da Silva", codigo = "0042";
+    QString estado = "T", direito = "T", particao = "3";
+    bool ecoErrado = false;
+    bool responde = true;
+};
+
+// The suite's main module as far as the exchange goes: listens under its class, reads the
+// request and answers (or not).
+class LancadorFalso
+{
+public:
+    LancadorFalso(const QString& classe, Resposta r) : m_classe(classe), m_r(std::move(r))
+    {
+        m_thread = std::thread([this] { roda(); });
+        while (!m_pronto)
+            std::this_thread::yield();
+    }
+    ~LancadorFalso() { m_thread.join(); }
+
+    QString pedidoHandle, pedidoAutenticacao, pedidoModulo;
+    int tamanhoPedido = -1;
+    quint32 dwData = 99;
+
+private:
+    void roda()
+    {
+        platform::ServidorCopia s;
+        const bool ok = s.escuta(m_classe);
+        m_pronto = true;
+        if (!ok)
+            return;
+        std::optional<platform::RegistroCopia> p = s.aguardaPedido(10000);
+        if (!p)
+            return;
+        dwData = p->dwData;
+        tamanhoPedido = int(p->dados.size());
+        pedidoHandle = planoDe(LeCampo(p->dados, 0));
+        pedidoAutenticacao = planoDe(LeCampo(p->dados, 101));
+        pedidoModulo = planoDe(LeCampo(p->dados, 202));
+        if (!m_r.responde) {
+            s.encerraCliente();
+            return;
+        }
+        QByteArray r(kTamanhoResposta, '\0');
+        auto poe = [&](const CampoResposta& c, const QString& t) { EscreveCampo(r, c.offset, hexDe(t).toLatin1()); };
+        poe(resposta::Login, m_r.login);
+        poe(resposta::Senha, m_r.senha);
+        poe(resposta::Nome, m_r.nome);
+        poe(resposta::Codigo, m_r.codigo);
+        poe(resposta::CodigoCurto, "1");
+        poe(resposta::Eco, m_r.ecoErrado ? QStringLiteral("OUTRO") : pedidoAutenticacao);
+        poe(resposta::EstadoLogin, m_r.estado);
+        poe(resposta::DireitoModulo, m_r.direito);
+        poe(resposta::Particao, m_r.particao);
+        platform::RegistroCopia resp;
+        resp.dados = r;
+        s.responde(resp, 5000);
+        // Let the client read before the socket goes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    QString m_classe;
+    Resposta m_r;
+    std::atomic<bool> m_pronto{false};
+    std::thread m_thread;
+};
+
+ConfiguracaoPassagem configuracao(const QString& classe)
+{
+    ConfiguracaoPassagem c;
+    c.classeLancador = classe;
+    c.palavraLancadorAlternativo = "ALTERNATIVO";
+    c.classeLancadorAlternativo = classe + "_alt";
+    c.textoAutenticacao = "ABCDEFGHIJ12345678";
+    return c;
+}
+
+QString classeUnica(const char* nome)
+{
+    return QStringLiteral("LancadorTeste_%1_%2").arg(QString::fromLatin1(nome)).arg(QCoreApplication::applicationPid());
+}
+
+class Passagem : public ::testing::Test
+{
+protected:
+    void SetUp() override { defineLinhaComando({"ORVEK9"}, "tatu"); }
+    void TearDown() override { defineLinhaComando({"ORVEK9"}, "tatu"); }
+};
+
+} // namespace
+
+TEST_F(Passagem, DeveloperModeNeedsNoLauncher)
+{
+    defineLinhaComando({"ORVEK9", "", "tatu"}, "tatu");
+    MensagemRecorder rec;
+    TfrmQTRModulo f;
+    f.setConfiguracao(configuracao(classeUnica("nenhum")));
+    f.setParticaoDesenvolvedor([] { return QStringLiteral("7"); });
+    EXPECT_TRUE(f.MODULO_LIBERADO());
+    EXPECT_TRUE(rec.vazio());
+    EXPECT_EQ(f.resultado().login, "MASTER");
+    EXPECT_EQ(f.resultado().nome, "MASTER");
+    EXPECT_EQ(f.resultado().particao, "7");
+    EXPECT_EQ(f.resultado().texto902, "-1");
+    EXPECT_TRUE(f.resultado().direitoModulo && f.resultado().logado && f.resultado().aceito);
+}
+
+TEST_F(Passagem, NoLauncherWindow)
+{
+    MensagemRecorder rec;
+    TfrmQTRModulo f;
+    f.setConfiguracao(configuracao(classeUnica("ausente")));
+    EXPECT_FALSE(f.MODULO_LIBERADO());
+    EXPECT_EQ(rec.textos(), QStringList({kSomentePrincipal, kSemPermissao}));
+    EXPECT_EQ(rec.at(0).titulo, "Atenção");
+}
+
+struct CasoPassagem
+{
+    const char* nome;
+    Resposta resposta;
+    bool liberado;
+    QStringList mensagens;
+};
+
+class PassagemCasos : public Passagem, public ::testing::WithParamInterface<CasoPassagem>
+{
+};
+
+TEST_P(PassagemCasos, MessageSequence)
+{
+    const CasoPassagem& c = GetParam();
+    const QString classe = classeUnica(c.nome);
+    MensagemRecorder rec;
+    LancadorFalso lancador(classe, c.resposta);
+    TfrmQTRModulo f;
+    f.setConfiguracao(configuracao(classe));
+    f.setCanal(CanalPassagemSocket(3000));
+    EXPECT_EQ(f.MODULO_LIBERADO(), c.liberado);
+    EXPECT_EQ(rec.textos(), c.mensagens);
+    if (c.liberado) {
+        EXPECT_EQ(f.resultado().login, "JOSE");
+        EXPECT_EQ(f.resultado().nome, "José da Silva");
+        EXPECT_EQ(f.resultado().senha, "s3nha");
+        EXPECT_EQ(f.resultado().codigoUsuario, "0042");
+        EXPECT_EQ(f.resultado().particao, "3");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, PassagemCasos,
+    ::testing::Values(
+        CasoPassagem{"aceito", Resposta{}, true, {}},
+        CasoPassagem{"estadoVazio", [] { Resposta r; r.estado = ""; return r; }(), true, {}},
+        CasoPassagem{"semResposta", [] { Resposta r; r.responde = false; return r; }(), false, {kAtualize}},
+        CasoPassagem{"ecoErrado", [] { Resposta r; r.ecoErrado = true; return r; }(), false, {kSomentePrincipal, kSemPermissao}},
+        CasoPassagem{"naoLogado", [] { Resposta r; r.estado = "F"; return r; }(), false, {kEntre, kSemPermissao}},
+        CasoPassagem{"semDireito", [] { Resposta r; r.direito = "F"; return r; }(), false, {kSemPermissao}}),
+    [](const ::testing::TestParamInfo<CasoPassagem>& i) { return std::string(i.param.nome); });
+
+TEST_F(Passagem, RequestRecordCarriesHandleAuthenticationAndModule)
+{
+    const QString classe = classeUnica("pedido");
+    MensagemRecorder rec;
+    LancadorFalso lancador(classe, Resposta{});
+    {
+        TfrmQTRModulo f;
+        f.setConfiguracao(configuracao(classe));
+        f.setCanal(CanalPassagemSocket(3000));
+        ASSERT_TRUE(f.MODULO_LIBERADO());
+        EXPECT_EQ(lancador.pedidoHandle, QString::number(f.handle()));
+    }
+    EXPECT_EQ(lancador.tamanhoPedido, kTamanhoPedido);
+    EXPECT_EQ(lancador.dwData, 0u);
+    EXPECT_EQ(lancador.pedidoAutenticacao, "ABCDEFGHIJ12345678" + QString::number(QCoreApplication::applicationPid()));
+    EXPECT_EQ(lancador.pedidoModulo, "0");
+}
+
+TEST_F(Passagem, AlternativeLauncherChosenByFirstParameter)
+{
+    defineLinhaComando({"ORVEK9", "ALTERNATIVO"}, "tatu");
+    const QString classe = classeUnica("alt");
+    MensagemRecorder rec;
+    LancadorFalso lancador(classe + "_alt", Resposta{});
+    TfrmQTRModulo f;
+    f.setConfiguracao(configuracao(classe));
+    f.setCanal(CanalPassagemSocket(3000));
+    EXPECT_TRUE(f.MODULO_LIBERADO());
+    EXPECT_TRUE(rec.vazio());
+}
+
+TEST_F(Passagem, FieldsAreReadWithinTheRecordOnly)
+{
+    // A short reply: fields beyond its end read as empty, a length byte beyond the end is cut.
+    QByteArray r(10, '\0');
+    r[0] = char(200);
+    r[1] = 'A';
+    EXPECT_EQ(LeCampo(r, 0), QByteArray("A") + QByteArray(8, '\0'));
+    EXPECT_TRUE(LeCampo(r, 646).isEmpty());
+    MensagemRecorder rec;
+    TfrmQTRModulo f;
+    f.WMCopyData(r);
+    EXPECT_TRUE(f.resultado().respostaRecebida);
+    EXPECT_FALSE(f.resultado().aceito);
+    EXPECT_EQ(rec.textos(), QStringList({kSomentePrincipal}));
+}
+
+TEST(CanalCopia, OversizedFrameIsRefused)
+{
+    const QString classe = classeUnica("grande");
+    std::atomic<bool> pronto{false};
+    std::atomic<bool> recebeu{true};
+    std::thread t([&] {
+        platform::ServidorCopia s;
+        s.escuta(classe);
+        pronto = true;
+        recebeu = s.aguardaPedido(3000).has_value();
+    });
+    while (!pronto)
+        std::this_thread::yield();
+    QLocalSocket sock;
+    sock.connectToServer(platform::nomeCanalCopia(classe));
+    ASSERT_TRUE(sock.waitForConnected(2000));
+    platform::RegistroCopia r;
+    r.dados = QByteArray(16, 'x');
+    QByteArray frame = platform::codificaRegistro(r);
+    frame[4] = char(0xFF);
+    frame[5] = char(0xFF);
+    frame[6] = char(0xFF); // announces 16 MB
+    sock.write(frame);
+    sock.waitForBytesWritten(1000);
+    sock.disconnectFromServer();
+    t.join();
+    EXPECT_FALSE(recebeu);
+}
