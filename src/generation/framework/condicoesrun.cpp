@@ -33,3 +33,19 @@ TJanelaDatas MontarJanelaDatas(const QString& mes, const QString& ano)
     return {QStringLiteral("01.") + mes + QLatin1Char('.') + ano,
             QString::number(ultimoDia) + QLatin1Char('.') + mes + QLatin1Char('.') + ano};
 }
+
+QString DataCorteCarga(const QString& tipoArq, const QString& ano, const QString& dataMovDiario, const QString& atual)
+{
+    if (tipoArq == QStringLiteral("CARGA INICIAL")) {
+        if (dataMovDiario == QLatin1String("INICIAL"))
+            return QStringLiteral("'01.01.") + ano + QLatin1Char('\'');
+        bool ok = false;
+        const int exercicio = ano.trimmed().toInt(&ok);
+        if (!ok)
+            throw ErroGeracao(QStringLiteral("Ano de referência inválido: '%1'.").arg(ano));
+        return QStringLiteral("'31.12.%1'").arg(exercicio - 1);
+    }
+    if (tipoArq == QStringLiteral("PEÇAS DE PLANEJAMENTO"))
+        return QStringLiteral("'01.01.") + ano + QLatin1Char('\'');
+    return atual;
+}

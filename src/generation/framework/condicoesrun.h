@@ -15,3 +15,10 @@ struct TJanelaDatas {
 };
 // Raises ErroGeracao when the month or the year is not a number.
 TJanelaDatas MontarJanelaDatas(const QString& mes, const QString& ano);
+
+// The cut-off date of the journal and movement files (DataMovimento) as a quoted
+// Firebird date literal: the initial load takes '01.01.' + the exercise when the
+// settings' DATAMOVDIARIO is "INICIAL", else '31.12.' + the year before; the
+// planning load '01.01.' + the exercise; any other load keeps `atual`.
+QString DataCorteCarga(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,
+                       const QString& atual);

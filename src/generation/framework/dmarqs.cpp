@@ -245,6 +245,9 @@ void TDmArqs::ProximoRegistro()
 
 void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
 {
+    CdsVer.DesligarFiltro();
+    CdsVer2.DesligarFiltro();
+    CdsVer3.DesligarFiltro();
     const QString caminho = PathXml_ + ArqXML;
     if (QFile::exists(caminho) && !QFile::remove(caminho))
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
@@ -334,6 +337,8 @@ void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
         return;
     DataPacket saida(e.campos);
     m.AbrirConsultaGeral(e.sql(m), e.filtroEntidade, e.parametros ? e.parametros(m) : QVariantList());
+    if (e.aoAbrir)
+        e.aoAbrir(m);
     while (!m.CdsGeral.Eof()) {
         e.mapear(m, saida);
         m.ProximoRegistro();

@@ -15,6 +15,7 @@
 #include "generation/framework/politicaano.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/framework/registroescritores.h"
+#include "generation/framework/tabelareferencia.h"
 #include "generation/idmgeracao.h"
 
 #include <QDateTime>
@@ -39,7 +40,24 @@ struct TAmbienteGeracao {
     std::function<void()> integrarFileServer;
     // Writers by (year, tag); the program's registry when null.
     TRegistroEscritores* registro = nullptr;
+    // The court program's folder (LOCAL_APLIC), where its reference tables lie;
+    // ends with a separator as the settings keep it.
+    QString pathAplic;
+    // DATAMOVDIARIO of the general settings ("INICIAL" or "FINAL"): the cut-off
+    // date of the initial load.
+    QString dataMovDiario = QStringLiteral("INICIAL");
 };
+
+// Names of the court's reference tables (files "<name>.xml" of the court
+// program's folder). The revenue specification and the fund-source list carry
+// the layout year (TDmArqs::TabelaEspecificacaoReceita / TabelaElenco).
+namespace TabelasAplic {
+inline const QString Banco = QStringLiteral("banco");
+inline const QString Municipio = QStringLiteral("MUNICIPIO");
+inline const QString CargoFuncaoPessoal = QStringLiteral("CARGO_FUNCAO_PESSOAL");
+inline const QString SubelementoDespesa = QStringLiteral("SUBELEMENTO_DESPESA");
+inline const QString ProcLicitTipoDocumento = QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO");
+} // namespace TabelasAplic
 
 class TDmArqs : public QObject, public IDmGeracao {
     Q_OBJECT
@@ -82,6 +100,37 @@ public:
     // does not restrict by partition).
     QString FiltraDB(const QString& alias, const QString& conectivo = QStringLiteral("AND")) const;
 
+    // ---- Reference tables and cross-file checks ----
+    // Loads a court reference table ("<tabela>.xml" of the court program's folder,
+    // letter case as found on disk, UTF-8 or plain packet) into `destino`, its
+    // filter off. A missing or unreadable table raises ErroGeracao (the run ends).
+    void CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino);
+    // Loads a file of the run's folder ("<nome>.xml") into CdsVer2; raises as above.
+    void CarregarXmlGerado(const QString& nome);
+    // Checks the row in hand against a parent file written earlier to the run's
+    // folder: `campos` separated by ";", `valores` by "|". Warnings
+    // "VALIDA_CHAVE.00001" (no parent file) and "VALIDA_CHAVE.00002" (no such row).
+    void ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores);
+    // The law reference "NNNNN/AAAA" of a record, checked against ZOVEV_LEI; empty
+    // when the number or year is missing (with the origin's finding when `registrar`).
+    QString VerificarLei(const QString& origem, const QString& numero, const QString& ano, const QString& entidade,
+                         const QString& naturezas, bool registrar);
+    // The court form of a revenue code, checked against the revenue specification
+    // in CdsVer when it is open; empty (with warning "RECEITA") when it is not there.
+    QString LocalizarReceita(const QString& codigo);
+    // Error "ANÁLISE.00001" when a deduction revenue of the entity has no court code.
+    void AnalisarDeducoesReceita();
+    // Error "ANÁLISE.00002" when the revenue schedule's total differs from the budget's.
+    void AnalisarTotalReceita();
+    // Sets DataMovimento, the cut-off date of the journal and movement files.
+    void DefinirDataCorteCarga();
+
+    // The year's revenue specification ("ESPECIFICACAO_RECEITA_2026") and
+    // fund-source list ("ELENCO_ZIDUZE_ZOVEV_2026").
+    QString TabelaEspecificacaoReceita() const;
+    QString TabelaElenco() const;
+    const QString& PathAplic() const { return m_ambiente.pathAplic; }
+
     // ---- Run state ----
     // (The record's values; names follow the program's, without its leading underscore.)
     TOpcoesGeracao vCDS;
@@ -117,6 +166,10 @@ public:
 
     // The general query of the file in hand.
     TConsultaGeral CdsGeral;
+    // Reference tables: CdsVer holds "banco", the revenue specification or the bid
+    // document types (the last loaded); CdsVer3 the municipalities, posts or
+    // sub-elements; CdsVerElenco the fund sources; CdsVer2 a parent file of the run.
+    TTabelaReferencia CdsVer, CdsVer2, CdsVer3, CdsVerElenco;
 
     // Check code and texts of a selected file that this version cannot write yet.
     static inline const QString CodigoArquivoNaoGerado = QStringLiteral("GERACAO.00001");
@@ -130,6 +183,7 @@ private:
     void DecidirServidorArquivos();
     void LerNumeracaoContrato();
     void ArquivoNaoGerado(const QString& tag);
+    void CarregarPacote(const QString& pasta, const QString& nome, TTabelaReferencia& destino, bool tabelaAplic);
     QString textoTempoDecorrido() const;
 
     TPoliticaAno m_politica;
@@ -153,6 +207,8 @@ struct TEscritorTabela {
     std::function<QString(TDmArqs&)> sql;
     std::function<QVariantList(TDmArqs&)> parametros;
     bool filtroEntidade = true;
+    // Called once the query is open, before its rows (a file-level check).
+    std::function<void(TDmArqs&)> aoAbrir;
     std::function<void(TDmArqs&, DataPacket&)> mapear;
 };
 void GerarArquivoTabela(TDmArqs& modulo, const TEscritorTabela& escritor);

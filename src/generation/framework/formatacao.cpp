@@ -259,20 +259,6 @@ QString ZerosAEsquerdaTexto(const QString& texto, int largura)
     return preencherECortar(limpo, largura);
 }
 
-QString Iif(bool condicao, const QString& seVerdadeiro, const QString& seFalso)
-{
-    return condicao ? seVerdadeiro : seFalso;
-}
-
-QString MaiusculasAscii(const QString& texto)
-{
-    QString r = texto;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return r;
-}
-
 QString FormatarCnpjCpf(const QString& texto)
 {
     const QString d = somenteDigitos(texto);

@@ -2,6 +2,8 @@
 // Field formats of the submission files and the small value helpers every
 // writer uses. Values arrive as text, as the database row renders them; the
 // results are in the court's fixed forms, whatever the regional settings.
+#include "app/shared/funcoes.h"
+
 #include <QString>
 
 // Sets `resultado` to `valor` in the form of `tipo`:
@@ -22,9 +24,8 @@ QString CompletarZeros(qint64 numero, int largura);
 QString ZerosAEsquerdaAlfanumerico(const QString& texto, int largura);
 // The text without NUL characters, filled and cut as above.
 QString ZerosAEsquerdaTexto(const QString& texto, int largura);
-QString Iif(bool condicao, const QString& seVerdadeiro, const QString& seFalso);
-// a-z upper-cased; every other character (accented letters too) unchanged.
-QString MaiusculasAscii(const QString& texto);
+// Iif and MaiusculasAscii (a-z upper-cased, accented letters unchanged) are the
+// shared routines of app/shared/funcoes.h, included above.
 // CNPJ/CPF punctuated by the number of digits (14, 12 or 11); else the digits alone.
 QString FormatarCnpjCpf(const QString& texto);
 // "99999-999" when the text holds exactly eight digits; else the text unchanged.

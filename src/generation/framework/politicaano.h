@@ -22,4 +22,12 @@ struct TPoliticaAno {
 
     // Whether the writers restrict their queries to the database partition.
     bool filtraParticao = true;
+
+    // Year in the names of the court's yearly reference tables
+    // ("ESPECIFICACAO_RECEITA_<year>"); 0: the layout year.
+    int anoTabelasReferencia = 0;
+
+    // The cut-off date of a load (DefinirDataCorteCarga).
+    QString (*dataCorteCarga)(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,
+                              const QString& atual) = &DataCorteCarga;
 };

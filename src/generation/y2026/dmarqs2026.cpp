@@ -1,5 +1,6 @@
 #include "generation/y2026/dmarqs2026.h"
 
+#include "generation/framework/estruturaorcamento.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QSet>
@@ -27,7 +28,9 @@ const TPoliticaAno& TDmArqs_2026::Politica2026()
 void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
 {
     // The writers of the 2026 files register here as they are written.
-    Q_UNUSED(registro);
+    TParametrosEstruturaOrcamento estrutura;
+    estrutura.anoInicialPpa = 2026; // the plan 2026-2029
+    RegistrarEscritoresEstruturaOrcamento(registro, 2026, estrutura);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

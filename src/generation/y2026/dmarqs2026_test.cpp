@@ -97,9 +97,9 @@ TEST(Policy2026, Values)
     EXPECT_EQ(p.janelaDatas(QStringLiteral("02"), QStringLiteral("2026")).fim, QStringLiteral("28.02.2026"));
 }
 
-// Whole runs with every file of the load type selected: each selected file that
-// has a writer of its own is written; each one still without one shows as not
-// produced, in calling order; placeholders only move the overall bar.
+// Whole runs with every file of the load type selected: each selected file has
+// its list row in calling order; those still without a writer show as not
+// produced, with one error each; placeholders only move the overall bar.
 class Run2026Test : public ::testing::TestWithParam<TTipoCarga> {};
 
 TEST_P(Run2026Test, EverySelectedFileIsAccountedForInCallingOrder)
@@ -107,6 +107,8 @@ TEST_P(Run2026Test, EverySelectedFileIsAccountedForInCallingOrder)
     const TTipoCarga tipo = GetParam();
     QTemporaryDir pasta;
     TBaseMemoria base;
+    // every query answers with no rows (with the entity column the filter needs)
+    base.Responder(QString(), {{QStringLiteral("EMPRESA")}, {}});
     TGravadorProgresso progresso;
     TLogGeracao log;
     TListaHash hash;
@@ -134,21 +136,31 @@ TEST_P(Run2026Test, EverySelectedFileIsAccountedForInCallingOrder)
     TDmArqs_2026 modulo(ambiente);
     modulo.Gera_Arquivos(o);
 
-    QStringList esperado;
+    QStringList esperado, naoGerados;
     int marcadores = 0;
     for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(tipo.texto)) {
-        if (item.marcador)
+        if (item.marcador) {
             ++marcadores;
-        else if (!registro.Contem(2026, item.tag))
-            esperado << item.tag + QStringLiteral(".XML");
+            continue;
+        }
+        esperado << item.tag + QStringLiteral(".XML");
+        if (!registro.Contem(2026, item.tag))
+            naoGerados << item.tag + QStringLiteral(".XML");
     }
-    QStringList obtido;
+    QStringList obtido, obtidosNaoGerados;
     for (const auto& l : progresso.linhas) {
         obtido << l.arquivo;
-        EXPECT_EQ(l.dados.status, TDmArqs::StatusArquivoNaoGerado);
+        EXPECT_TRUE(l.concluida) << l.arquivo.toStdString();
+        if (l.dados.status == TDmArqs::StatusArquivoNaoGerado)
+            obtidosNaoGerados << l.arquivo;
     }
     EXPECT_EQ(obtido, esperado);
-    EXPECT_EQ(modulo.GetQuantidadeErrosGeral(), esperado.size());
+    EXPECT_EQ(obtidosNaoGerados, naoGerados);
+    int errosNaoGerado = 0;
+    for (const TRegistroLog& r : log.Registros())
+        if (r.erro == TDmArqs::CodigoArquivoNaoGerado)
+            ++errosNaoGerado;
+    EXPECT_EQ(errosNaoGerado, naoGerados.size());
     EXPECT_EQ(progresso.totalFeito, esperado.size() + marcadores);
     EXPECT_TRUE(progresso.totalConcluido);
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));

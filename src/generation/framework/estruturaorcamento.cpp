@@ -1,0 +1,509 @@
+#include "generation/framework/estruturaorcamento.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QDate>
+
+#include <memory>
+
+namespace {
+
+const QString DicaTabelaDespesa = QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 1 - Tabela da Despesa");
+
+bool cargaMensal(const TDmArqs& m)
+{
+    return m.TipoArq_ == TiposCarga::CargaMensal;
+}
+
+// The field as the court's format gives it.
+QString formatado(const QString& tipo, const QString& valor, int tamanho)
+{
+    QString r;
+    FormatarCampo(tipo, valor, r, tamanho);
+    return r;
+}
+
+QString texto(const TDmArqs& m, const char* campo)
+{
+    return m.CdsGeral.Texto(QString::fromLatin1(campo));
+}
+
+// A query and its bound values, built together when the file is selected.
+void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
+{
+    auto parametros = std::make_shared<QVariantList>();
+    e.sql = [montar, parametros](TDmArqs& m) {
+        parametros->clear();
+        return montar(m, *parametros);
+    };
+    e.parametros = [parametros](TDmArqs&) { return *parametros; };
+}
+
+// The exercise year (CADCLI.MEXER of the open partition) as an SQL value.
+QString exercicio(TDmArqs& m)
+{
+    return QStringLiteral("(SELECT FIRST 1 CAST(C.MEXER AS INTEGER) FROM CADCLI C") + m.FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE"))
+           + QLatin1Char(')');
+}
+
+// The month of a date column is the run's month of the exercise.
+QString condicaoMes(TDmArqs& m, const QString& coluna, QVariantList& parametros)
+{
+    parametros << m.Mes_.trimmed().toInt();
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = %2").arg(coluna, exercicio(m));
+}
+
+// A city hall's organ files leave out the organs of court types 24 and 27.
+QString condicaoTipoEntidade(TDmArqs& m)
+{
+    bool ok = false;
+    const qint64 entidade = m.Entidade_.trimmed().toLongLong(&ok);
+    if (!ok)
+        return QString();
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?") + m.FiltraDB(QStringLiteral("TABEMPRESA")),
+        {entidade});
+    if (r.linhas.isEmpty() || TextoDoValor(r.linhas.first().value(0)).trimmed() != QLatin1String("1"))
+        return QString();
+    return QStringLiteral(" AND ((B.CODAUDESP IS NULL) OR (B.CODAUDESP NOT IN ('24', '27'))) ");
+}
+
+// The budget lines moved in the month: FICHA of DESALD Y.
+QString fichasMovidasNoMes(TDmArqs& m, bool comParticao, QVariantList& parametros)
+{
+    return QStringLiteral("A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE ") + condicaoMes(m, QStringLiteral("Y.DTLAN"), parametros)
+           + (comParticao ? m.FiltraDB(QStringLiteral("Y")) : QString()) + QLatin1Char(')');
+}
+
+// The court's project/activity number of a TABPROJATIV row (alias).
+QString numeroProjetoAtividade(const QString& alias)
+{
+    return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%1.PROJATIV FROM 1 FOR 1) || '0' || "
+                          "SUBSTRING(%1.PROJATIV FROM 2 FOR 3))")
+        .arg(alias);
+}
+
+QString tipoProjetoAtividade(const QString& alias)
+{
+    return QStringLiteral("CASE WHEN %1.TIPO = '1' THEN '1' WHEN %1.TIPO = '2' THEN '2' ELSE '9' END").arg(alias);
+}
+
+// The plan's actions with their programme and project/activity (aliases PA, PP, TP, PRJ).
+QString acoesDoPlano()
+{
+    return QStringLiteral("FROM PLA_PPAACOES PA "
+                          "INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG "
+                          "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
+                          "INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV ");
+}
+
+// A day of the run's month; day "00" (none chosen) is the month's last day, as
+// the generation form sets it for the monthly load.
+QDate dataDaCarga(const TDmArqs& m, const QString& dia)
+{
+    const int ano = m.Ano_.trimmed().toInt();
+    const int mes = m.Mes_.trimmed().toInt();
+    int d = dia.trimmed().toInt();
+    if (d == 0 && QDate(ano, mes, 1).isValid())
+        d = QDate(ano, mes, 1).daysInMonth();
+    const QDate data(ano, mes, d);
+    if (!data.isValid())
+        throw ErroGeracao(QStringLiteral("Data de referência inválida para a carga: %1.%2.%3.")
+                              .arg(dia, m.Mes_, m.Ano_));
+    return data;
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutOrgao()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("ORG_Nome"), PacketFieldType::String, 120}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutOrgaoTipo()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("ORG_Tipo"), PacketFieldType::Integer}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutUnidadeOrcamentaria()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("UNOR_Nome"), PacketFieldType::String, 120},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPrograma()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRG_Descricao"), PacketFieldType::String, 120},
+                                              {QStringLiteral("PRG_Objetivo"), PacketFieldType::String, 255},
+                                              {QStringLiteral("PRG_ValorFinanceiro"), PacketFieldType::String, 17},
+                                              {QStringLiteral("TPRG_Codigo"), PacketFieldType::Integer},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutProjetoAtividade()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                              {QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("TPRAT_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("PRUM_Codigo"), PacketFieldType::String, 10},
+                                              {QStringLiteral("PRAT_Descricao"), PacketFieldType::String, 120},
+                                              {QStringLiteral("PRAT_Objetivo"), PacketFieldType::String, 255}};
+    return campos;
+}
+
+// ---- ORGAO ----------------------------------------------------------------
+
+TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ORGAO");
+    e.campos = LayoutOrgao();
+    const bool mensal = cargaMensal(modulo);
+    // The planning and immediate-send files list the organs of every entity's
+    // budget in the partition.
+    e.filtroEntidade = mensal;
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        const QString tipoEntidade = condicaoTipoEntidade(m);
+        // An organ without a name is kept, so that its check reports it.
+        const QString semExtra = QStringLiteral("(UPPER(SUBSTRING(COALESCE(B.NOME, '') FROM 1 FOR 5)) <> 'EXTRA' "
+                                                "AND A.PODER <> 99 AND B.PODER <> 99) ");
+        if (!mensal)
+            return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESORC A "
+                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE ")
+                   + semExtra + tipoEntidade + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESDIS A "
+                              "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
+                              "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
+                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL) "
+                              "AND A.DOTAC = 0 AND ")
+               + fichasMovidasNoMes(m, true, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
+               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString codigo = texto(m, "ORG_CODIGO");
+        const QString nome = texto(m, "ORG_NOME");
+        const int linha = m.CdsGeral.RecNo();
+        if (EmBranco(nome))
+            m.RegistrarOcorrencia(QStringLiteral("ORGAO.00001"), QStringLiteral("Nome do Orgão"), QStringLiteral("E"),
+                                  m.Arq, QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'),
+                                  DicaTabelaDespesa, linha);
+        if (codigo.size() > 2)
+            m.RegistrarOcorrencia(QStringLiteral("ORGAO.00002"), QStringLiteral("Código do Orgão"),
+                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigo
+                                      + QLatin1Char(')'),
+                                  DicaTabelaDespesa, linha);
+        const QString cortado = codigo.left(2);
+        for (int r = 0; r < saida.rowCount(); ++r)
+            if (saida.value(r, 0).toString() == cortado) {
+                m.RegistrarOcorrencia(QStringLiteral("ORGAO.00003"), QStringLiteral("Código do Orgão"),
+                                      QStringLiteral("E"), m.Arq,
+                                      QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigo + QLatin1Char(')'),
+                                      DicaTabelaDespesa
+                                          + QStringLiteral(". (Só pode haver um orgão para cada entidade. Tente "
+                                                           "cadastrar um orgão diferente para cada entidade)"),
+                                      linha);
+                break;
+            }
+        // Every row is written, also after a finding.
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 2));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), RemoveAcentos(MaiusculasAscii(nome)), 120));
+    };
+    return e;
+}
+
+// ---- ORGAO_TIPO -------------------------------------------------------------
+
+TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ORGAO_TIPO");
+    e.campos = LayoutOrgaoTipo();
+    const bool mensal = cargaMensal(modulo);
+    e.filtroEntidade = mensal;
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        const QString tipoEntidade = condicaoTipoEntidade(m);
+        if (!mensal)
+            return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESORC A "
+                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE B.PODER <> 99 ")
+                   + tipoEntidade + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
+        // The movements of the month are not restricted to the partition here.
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESDIS A "
+                              "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
+                              "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
+                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL) "
+                              "AND B.PODER <> 99 AND A.DOTAC = 0 AND ")
+               + fichasMovidasNoMes(m, false, p) + tipoEntidade + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 1, 2, 3");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString codigo = texto(m, "ORG_CODIGO");
+        const QString tipo = texto(m, "ORG_TIPO");
+        if (EmBranco(tipo))
+            m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo do Orgão"),
+                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
+                                  QStringLiteral("Módulo Aplic > Configurações > Tipo de Orgão"), m.CdsGeral.RecNo());
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 2));
+        saida.setValue(r, 1, formatado(QStringLiteral("I"), tipo.trimmed(), 0).toInt());
+    };
+    return e;
+}
+
+// ---- UNIDADE_ORCAMENTARIA -----------------------------------------------------
+
+TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("UNIDADE_ORCAMENTARIA");
+    e.campos = LayoutUnidadeOrcamentaria();
+    e.filtroEntidade = true;
+    const bool mensal = cargaMensal(modulo);
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        if (!mensal) {
+            const QString daUnidade = QStringLiteral("FROM TABUNIDADE U WHERE U.PODER = X.PODER AND U.ORGAO = X.ORGAO "
+                                                     "AND U.UNIDADE = X.UNIDADE AND U.DB = X.DB");
+            return QStringLiteral("WITH TABAUX AS (SELECT DISTINCT A.DB, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE "
+                                  "FROM DESORC A LEFT JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO "
+                                  "AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB WHERE B.PODER <> 99")
+                   + m.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(") SELECT DISTINCT X.EMPRESA, X.ORGAO AS ORG_CODIGO, X.UNIDADE AS UNOR_CODIGO, "
+                                    "(SELECT FIRST 1 U.NOME ")
+                   + daUnidade + QStringLiteral(" ORDER BY U.PK_TABUNIDADE) AS UNOR_NOME, (SELECT FIRST 1 U.LEI_NUMERO ")
+                   + daUnidade + QStringLiteral(" ORDER BY U.DT_LEI DESC) AS LEI_NUMERO, "
+                                                "(SELECT FIRST 1 EXTRACT(YEAR FROM U.DT_LEI) ")
+                   + daUnidade + QStringLiteral(" ORDER BY U.DT_LEI DESC) AS ANOLEI FROM TABAUX X ORDER BY 1, 2, 3, 4, 5, 6");
+        }
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
+                              "B.NOME AS UNOR_NOME, B.LEI_NUMERO AS LEI_NUMERO, C.LEI_ANO AS ANOLEI FROM DESDIS A "
+                              "INNER JOIN TABUNIDADE B ON B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB "
+                              "LEFT JOIN ZOVEV_LEI C ON C.LEI_NUMERO = B.LEI_NUMERO AND C.DB = B.DB "
+                              "WHERE A.ORGAO || A.UNIDADE NOT IN (SELECT DISTINCT Z.ORGAO || Z.UNIDADE FROM DESORC Z "
+                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO || Z.UNIDADE IS NOT NULL) "
+                              "AND A.DOTAC = 0 AND ")
+               + fichasMovidasNoMes(m, true, p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString orgao = texto(m, "ORG_CODIGO");
+        const QString unidade = texto(m, "UNOR_CODIGO");
+        const QString nome = texto(m, "UNOR_NOME");
+        const QString leiNumero = texto(m, "LEI_NUMERO");
+        const QString anoLei = texto(m, "ANOLEI");
+        const QString unidade3 = ZerosAEsquerda(unidade, 3);
+        const int linha = m.CdsGeral.RecNo();
+        if (EmBranco(leiNumero)) {
+            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00001"), QStringLiteral("Número da Lei"),
+                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
+                                      + orgao + QLatin1Char('.') + unidade3 + QStringLiteral(" - ") + nome
+                                      + QLatin1Char(')'),
+                                  QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária"), linha);
+            m.VarLeiNumero.clear();
+        } else if (EmBranco(anoLei)) {
+            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00002"), QStringLiteral("Ano da Lei"),
+                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("Ano da Lei ") + leiNumero
+                                      + QStringLiteral(" da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
+                                      + orgao + QLatin1Char('.') + unidade3 + QLatin1Char(')'),
+                                  QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária e > 01 - Cad. Leis"),
+                                  linha);
+            m.VarLeiNumero.clear();
+        } else {
+            m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
+        }
+        if (EmBranco(nome))
+            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), QStringLiteral("Nome do Orgão"),
+                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
+                                      + unidade3 + QLatin1Char(')'),
+                                  DicaTabelaDespesa, linha);
+        // "0" completes the unit's code on the left, or on the right when the
+        // option says so; the court's field keeps three characters.
+        const QString unidadeCompleta = m.CkZeroADireitaNaUnidade == QLatin1String("S")
+                                            ? QString(unidade + QLatin1Char('0'))
+                                            : QString(QLatin1Char('0') + unidade);
+        m.VarUNOR_Codigo = unidadeCompleta.left(3);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), orgao, 2));
+        saida.setValue(r, 1, m.VarUNOR_Codigo);
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), nome, 120));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+    };
+    return e;
+}
+
+// ---- PROGRAMA -------------------------------------------------------------------
+
+TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROGRAMA");
+    e.campos = LayoutPrograma();
+    e.filtroEntidade = true;
+    const bool mensal = cargaMensal(modulo);
+    const int anoInicialPpa = parametros.anoInicialPpa;
+    definirConsulta(e, [mensal, anoInicialPpa](TDmArqs& m, QVariantList& p) -> QString {
+        const QString tipo = QStringLiteral("CASE WHEN %1.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO");
+        if (!mensal) {
+            // The plan's value of the exercise: one of its four yearly columns.
+            const int anoDoPlano = m.Ano_.trimmed().toInt() - anoInicialPpa + 1;
+            const QString valor = (anoInicialPpa > 0 && anoDoPlano >= 1 && anoDoPlano <= 4)
+                                      ? QStringLiteral("PA.VLR%1_INI").arg(anoDoPlano)
+                                      : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
+            return QStringLiteral("SELECT PA.EMPRESA, TP.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
+                                  "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
+                   + tipo.arg(QStringLiteral("TP"))
+                   + QStringLiteral(", LP.LEI AS LEI_NUMERO, LP.ANO AS ANOLEI, SUM(") + valor
+                   + QStringLiteral(") AS PRG_VALORFINANCEIRO FROM PLA_PPAPROG PP "
+                                    "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
+                                    "INNER JOIN PLA_PPAACOES PA ON PA.FK_PLA_PPAPROG = PP.PK_PLA_PPAPROG "
+                                    // the plan's approved PPA law
+                                    "LEFT JOIN (SELECT FIRST 1 L.LEI, EXTRACT(YEAR FROM L.DTLEI) AS ANO FROM AUTORCAM L "
+                                    "WHERE L.TIPOLEI = 'PPA' AND L.FASE = 'Aprovada'")
+                   + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM) LP ON 1 = 1")
+                   + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
+                   + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+        }
+        // The programmes created in the month by budget laws, outside the plan's
+        // PPA and LDO laws.
+        p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Dia_);
+        const QString sql =
+            QStringLiteral("SELECT e.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
+                           "CAST(SUBSTRING(c.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
+            + tipo.arg(QStringLiteral("c"))
+            + QStringLiteral(", h.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM h.DTLEI) AS ANOLEI, "
+                             "SUM(COALESCE(o.DOTAC, 0)) + SUM(a.ALTDO) AS PRG_VALORFINANCEIRO "
+                             "FROM DESPESA_NIVEL(?, ?) a "
+                             "INNER JOIN DESDIS b ON b.FICHA = a.FICHA AND b.DB = a.DB "
+                             "INNER JOIN TABPROGRAMA c ON c.PROGRAMA = b.PROGRAMA "
+                             // the initial budget of the programme and the line's entity
+                             "LEFT JOIN (SELECT O.PROGRAMA, O.EMPRESA, SUM(O.DOTAC) AS DOTAC FROM DESORC O "
+                             "GROUP BY O.PROGRAMA, O.EMPRESA) o ON o.PROGRAMA = c.PROGRAMA AND o.EMPRESA = b.EMPRESA "
+                             "INNER JOIN PLA_PPAPROG d ON d.FK_TABPROGRAMA = c.PK_TABPROGRAMA "
+                             "INNER JOIN PLA_PPAACOES e ON e.FK_PLA_PPAPROG = d.PK_PLA_PPAPROG "
+                             "INNER JOIN AUTORCAM h ON h.PK_AUTORCAM = e.FK_AUTORCAM "
+                             "INNER JOIN PLA_PPAACOESDET i ON i.FK_PLA_PPAACOES = e.PK_PLA_PPAACOES "
+                             "INNER JOIN PLA_PPAACOESDETMOV j ON j.FK_PLA_PPAACOESDET = i.PK_PLA_PPAACOESDET "
+                             "WHERE ")
+            + condicaoMes(m, QStringLiteral("h.DTLEI"), p)
+            + QStringLiteral(" AND j.TIPOMOV = 'A' AND h.TIPOLEI NOT IN ('PPA', 'LDO') "
+                             "AND c.PK_TABPROGRAMA NOT IN (SELECT g.FK_TABPROGRAMA FROM PLA_PPAPROG g "
+                             "INNER JOIN AUTORCAM k ON k.PK_AUTORCAM = g.FK_AUTORCAM_LEIPPA "
+                             "WHERE k.TIPOLEI IN ('PPA', 'LDO') AND g.FK_TABPROGRAMA IS NOT NULL) "
+                             "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+        return sql;
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                        texto(m, "EMPRESA"), QString(), true);
+        const QString objetivo = texto(m, "PRG_OBJETIVO");
+        const QString nome = texto(m, "PRG_DESCRICAO");
+        const int linha = m.CdsGeral.RecNo();
+        if (EmBranco(objetivo))
+            m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00001"), QStringLiteral("Objetivo do Programa"),
+                                  QStringLiteral("E"), m.Arq, QStringLiteral("Objetivo do Programa não pode ser vazio"),
+                                  QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores "), linha);
+        if (EmBranco(nome))
+            m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00002"), QStringLiteral("Nome do Programa"),
+                                  QStringLiteral("E"), m.Arq, QStringLiteral("Nome do Programa não pode ser vazio"),
+                                  QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), linha);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), nome, 120));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), objetivo, 255));
+        saida.setValue(r, 3, formatado(QStringLiteral("V"), texto(m, "PRG_VALORFINANCEIRO"), 2));
+        saida.setValue(r, 4, formatado(QStringLiteral("I"), texto(m, "TPRG_CODIGO"), 0).toInt());
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+    };
+    return e;
+}
+
+// ---- PROJETO_ATIVIDADE ----------------------------------------------------------
+
+TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROJETO_ATIVIDADE");
+    e.campos = LayoutProjetoAtividade();
+    e.filtroEntidade = true;
+    const bool mensal = cargaMensal(modulo);
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        if (!mensal)
+            return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
+                   + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA AS PRG_CODIGO, "
+                                    "(SELECT FIRST 1 U.ORGAO FROM TABUNIDADE U WHERE U.PK_TABUNIDADE = PA.FK_TABUNIDADE) "
+                                    "AS ORG_CODIGO, PRJ.NOME AS PRAT_DESCRICAO, "
+                                    "COALESCE(CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 255) AS VARCHAR(255)), PRJ.NOME) "
+                                    "AS PRAT_OBJETIVO, ")
+                   + tipoProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" AS TPRAT_CODIGO, PRJ.PROJATIV AS PRUM_CODIGO ")
+                   + acoesDoPlano() + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
+                   + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+        // New projects/activities of the month on lines outside the initial
+        // budget, unless the plan already has them under the same programme.
+        return QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, ")
+               + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" AS PRAT_NUMERO, ")
+               + tipoProjetoAtividade(QStringLiteral("B"))
+               + QStringLiteral(" AS TPRAT_CODIGO, B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, "
+                                "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "
+                                "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                                "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                                "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL) AND ")
+               + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
+               + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" || A.PROGRAMA NOT IN (SELECT ")
+               + numeroProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" || TP.PROGRAMA ") + acoesDoPlano()
+               + QStringLiteral("WHERE ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
+               + QStringLiteral(" || TP.PROGRAMA IS NOT NULL") + m.FiltraDB(QStringLiteral("PA"))
+               + QLatin1Char(')') + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+    });
+    if (!mensal)
+        e.aoAbrir = [](TDmArqs& m) {
+            if (m.CdsGeral.RecordCount() == 0)
+                m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
+                                      QStringLiteral("E"), m.Arq,
+                                      QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
+                                      QStringLiteral("PPA > Programas > Programas - Metas - Ações"), m.CdsGeral.RecNo());
+        };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString descricao = texto(m, "PRAT_DESCRICAO");
+        const QString objetivo = texto(m, "PRAT_OBJETIVO");
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO"), 2));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "TPRAT_CODIGO"), 1));
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "PRUM_CODIGO"), 10));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), descricao, 120));
+        saida.setValue(r, 6, formatado(QStringLiteral("S"), objetivo.isEmpty() ? descricao : objetivo, 255));
+    };
+    return e;
+}
+
+void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,
+                                           const TParametrosEstruturaOrcamento& parametros)
+{
+    registro.Registrar(ano, QStringLiteral("ORGAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgao(m)); });
+    registro.Registrar(ano, QStringLiteral("ORGAO_TIPO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgaoTipo(m)); });
+    registro.Registrar(ano, QStringLiteral("UNIDADE_ORCAMENTARIA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m)); });
+    registro.Registrar(ano, QStringLiteral("PROGRAMA"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrograma(m, parametros)); });
+    registro.Registrar(ano, QStringLiteral("PROJETO_ATIVIDADE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProjetoAtividade(m)); });
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The budget-structure files: organs (ORGAO), their court type (ORGAO_TIPO),
+// budget units (UNIDADE_ORCAMENTARIA), programmes (PROGRAMA) and projects and
+// activities (PROJETO_ATIVIDADE). The planning load lists the approved budget
+// and plan; the monthly load only what the month added outside the initial
+// budget; the immediate-send load carries the organs as the planning load does.
+// The layouts are the same in every layout year that registers these writers;
+// what differs by year is in TParametrosEstruturaOrcamento.
+#include "generation/framework/dmarqs.h"
+
+struct TParametrosEstruturaOrcamento {
+    // First exercise of the multi-year plan: its VLR1_INI .. VLR4_INI are the
+    // financial values of this exercise and the three after it.
+    int anoInicialPpa = 0;
+};
+
+// Output layouts, fields in file order.
+const QList<PacketField>& LayoutOrgao();
+const QList<PacketField>& LayoutOrgaoTipo();
+const QList<PacketField>& LayoutUnidadeOrcamentaria();
+const QList<PacketField>& LayoutPrograma();
+const QList<PacketField>& LayoutProjetoAtividade();
+
+// The writers for the run's load type (query, checks, row mapping).
+TEscritorTabela EscritorOrgao(const TDmArqs& modulo);
+TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo);
+TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo);
+TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros);
+TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo);
+
+// Registers the five writers under the layout year.
+void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,
+                                           const TParametrosEstruturaOrcamento& parametros);

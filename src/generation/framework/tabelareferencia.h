@@ -1,0 +1,52 @@
+#pragma once
+// A table read from a data-packet file for the checks of a run: one of the
+// court's reference tables of the court program's folder (banks, municipalities,
+// the revenue specification, ...) or a file already written to the run's folder
+// (a parent file). Closed until loaded; a writer may narrow it with a filter.
+#include "app/packet/datapacket.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TTabelaReferencia {
+public:
+    bool Aberta() const { return m_aberta; }
+    // The table name given to the last load and the file it came from.
+    const QString& Nome() const { return m_nome; }
+    const QString& Arquivo() const { return m_arquivo; }
+    const DataPacket& Dados() const { return m_dados; }
+
+    void Fechar();
+    void Abrir(const QString& nome, const QString& arquivo, DataPacket dados);
+
+    // Rows a writer wants to see; the filter is cleared by every load and when a
+    // file is finished.
+    void Filtrar(std::function<bool(const DataPacket&, int linha)> filtro) { m_filtro = std::move(filtro); }
+    void DesligarFiltro() { m_filtro = nullptr; }
+    bool Filtrada() const { return bool(m_filtro); }
+
+    bool PossuiCampo(const QString& campo) const { return m_dados.fieldIndex(campo) >= 0; }
+    // The first visible row whose fields hold exactly the texts, position by
+    // position (case-sensitive; a field with no value holds an empty text);
+    // -1 when none. A field the table lacks raises ErroGeracao.
+    int Localizar(const QStringList& campos, const QStringList& valores) const;
+    // The text of a field of a row (an empty text when it has no value).
+    QString Texto(int linha, const QString& campo) const;
+
+private:
+    bool visivel(int linha) const { return !m_filtro || m_filtro(m_dados, linha); }
+
+    bool m_aberta = false;
+    QString m_nome;
+    QString m_arquivo;
+    DataPacket m_dados;
+    std::function<bool(const DataPacket&, int)> m_filtro;
+};
+
+// The file `nome` in `pasta`, its letter case as found on disk: the court's
+// folder comes from Windows, where "banco.xml" and "BANCO.XML" are one file.
+// An exact match wins; else the first match in name order; empty when none.
+// `pasta` may end with "/" or "\".
+QString LocalizarArquivoSemCaixa(const QString& pasta, const QString& nome);

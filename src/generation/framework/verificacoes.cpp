@@ -1,0 +1,279 @@
+// The checks of a run against outside truth: the court's reference tables,
+// the parent files already written to the run's folder and the database's own
+// registers (laws, revenue deductions, revenue totals).
+#include "generation/framework/dmarqs.h"
+
+#include "app/packet/packetreader.h"
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace {
+
+// The entity as a bound value: the query compares it with an integer column.
+QVariant parametroEntidade(const QString& entidade)
+{
+    const QString e = entidade.trimmed();
+    if (e.isEmpty())
+        return QVariant(qint64(0));
+    bool ok = false;
+    const qint64 n = e.toLongLong(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(entidade));
+    return QVariant(n);
+}
+
+struct LeiAusente {
+    const char* codigo; // nullptr: no finding, only the empty result
+    const char* solucao;
+};
+
+// Findings of a missing law number or year, by the record's origin.
+const QHash<QString, LeiAusente>& leisAusentes()
+{
+    static const QHash<QString, LeiAusente> tabela = {
+        {QStringLiteral("DADIRE DOTACAO"), {nullptr, ""}},
+        {QStringLiteral("ORCAMENTO"), {"VERIF.LEI.00001", "Orçamento > Parâmetros > Orçamentário"}},
+        {QStringLiteral("PPA"),
+         {"VERIF.LEI.00002", "PPA > Cad.Auxiliares > Lei: Verifique se a Lei e Data da Lei estão registrados no "
+                             "Tipo PPA; e verifique se a Fase da Lei consta: Aprovada."}},
+        {QStringLiteral("LDO"), {"VERIF.LEI.00003", "LDO > Lei da LDO > Campo Lei e Data da Lei"}},
+        {QStringLiteral("LEI"), {"VERIF.LEI.00004", "LANÇTO MANUAL > 01.00 - Lei > Cadastre a Lei por completo"}},
+        {QStringLiteral("CONSELHO"),
+         {"VERIF.LEI.00005", "LANÇTO MANUAL > 05.00 - Conselho Municipal > 05.01 Cadastro > Campo Lei e Ano"}},
+        {QStringLiteral("BENEFICIO"),
+         {"VERIF.LEI.00006", "LANÇTO MANUAL > 06.00 - Previdencia > 06.01 Beneficio > Campo Lei e Ano"}},
+        {QStringLiteral("CONTRIBUICAO"),
+         {"VERIF.LEI.00007", "LANÇTO MANUAL > 06.00 - Previdencia > 06.02 Contribuição > Campo Lei e Ano"}},
+        {QStringLiteral("REMUNERACAO"),
+         {"VERIF.LEI.00008", "LANÇTO MANUAL > 11.00 - Responsáveis > 11.02 Remuneração > Campo Lei e Ano"}},
+        {QStringLiteral("SCI"),
+         {"VERIF.LEI.00009", "LANÇTO MANUAL > 10.00 - Controle Interno > 10.01 SCI > Campo Lei e Ano"}},
+        {QStringLiteral("DIVIDAPUBLICA"),
+         {"VERIF.LEI.00010", "LANÇTO MANUAL > 12.00 - Divida Publica > 12.01 Inscrição > Campo Lei e Ano"}},
+        {QStringLiteral("PATRIMONIO"),
+         {"VERIF.LEI.00011", "PATRIMONIO > Cadastro > Aba Origem > Numero e data do Docto."}},
+    };
+    return tabela;
+}
+
+// One pair of enclosing quotes of the given kind removed.
+QString semAspas(const QString& texto, QChar aspa)
+{
+    if (texto.size() >= 2 && texto.startsWith(aspa) && texto.endsWith(aspa))
+        return texto.mid(1, texto.size() - 2);
+    return texto;
+}
+
+} // namespace
+
+QString TDmArqs::TabelaEspecificacaoReceita() const
+{
+    const int ano = m_politica.anoTabelasReferencia ? m_politica.anoTabelasReferencia : m_politica.ano;
+    return QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(ano);
+}
+
+QString TDmArqs::TabelaElenco() const
+{
+    const int ano = m_politica.anoTabelasReferencia ? m_politica.anoTabelasReferencia : m_politica.ano;
+    return QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(ano);
+}
+
+void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaReferencia& destino, bool tabelaAplic)
+{
+    destino.DesligarFiltro();
+    destino.Fechar();
+    const QString arquivo = nome + QStringLiteral(".xml");
+    const QString caminho = LocalizarArquivoSemCaixa(pasta, arquivo);
+    if (caminho.isEmpty()) {
+        if (tabelaAplic && pasta.trimmed().isEmpty())
+            throw ErroGeracao(QStringLiteral("A pasta do programa do APLIC não foi informada: a tabela \"%1\" não "
+                                             "pode ser carregada. Informe a pasta do APLIC nas Configurações Gerais.")
+                                  .arg(nome));
+        if (tabelaAplic)
+            throw ErroGeracao(QStringLiteral("Tabela \"%1\" do APLIC não encontrada na pasta do programa do APLIC "
+                                             "(%2). Verifique a pasta do APLIC nas Configurações Gerais e se o "
+                                             "APLIC está atualizado.")
+                                  .arg(arquivo, pasta));
+        throw ErroGeracao(QStringLiteral("Arquivo XML \"%1\" não encontrado na pasta da geração (%2).")
+                              .arg(arquivo, pasta));
+    }
+    try {
+        destino.Abrir(nome, caminho, loadPacketFile(caminho));
+    } catch (const PacketError& e) {
+        throw ErroGeracao((tabelaAplic ? QStringLiteral("Não foi possível ler a tabela \"%1\" do APLIC: %2")
+                                       : QStringLiteral("Não foi possível ler o arquivo XML \"%1\": %2"))
+                              .arg(caminho, e.message()));
+    }
+}
+
+void TDmArqs::CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino)
+{
+    CarregarPacote(m_ambiente.pathAplic, tabela, destino, true);
+}
+
+void TDmArqs::CarregarXmlGerado(const QString& nome)
+{
+    CarregarPacote(PathXml_, nome, CdsVer2, false);
+}
+
+void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores)
+{
+    const int linha = CdsGeral.RecNo();
+    if (LocalizarArquivoSemCaixa(PathXml_, pai + QStringLiteral(".XML")).isEmpty()) {
+        RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("Arquivo XML"), QStringLiteral("A"),
+                            Arq,
+                            QStringLiteral("Arquivo XML \"") + pai
+                                + QStringLiteral("\" não encontrado e é necessário para validar a integridade dos "
+                                                 "dados deste XML Filho \"")
+                                + ArqXML + QLatin1Char('"'),
+                            QStringLiteral("Execute a rotina por completo para gerar os xmls necessários para "
+                                           "validação."),
+                            linha);
+        return;
+    }
+    CarregarXmlGerado(pai);
+    const QStringList listaValores = valores.split(QLatin1Char('|'));
+    if (listaValores.isEmpty() || listaValores.size() > 10)
+        return;
+    if (CdsVer2.Localizar(campos.split(QLatin1Char(';')), listaValores) >= 0)
+        return;
+    QString procurado = valores;
+    procurado.replace(QLatin1Char('|'), QLatin1Char(';'));
+    RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00002"), QStringLiteral("Arquivo XML"), QStringLiteral("A"), Arq,
+                        QStringLiteral("Advertência de Integridade Referencial - Lançamento feito no XML \"") + ArqXML
+                            + QStringLiteral("\" não encontrado no XML Pai \"") + pai
+                            + QStringLiteral("\". Campos: \"") + campos
+                            + QStringLiteral("\" - Resultado Procurado: \"") + procurado + QLatin1Char('"'),
+                        QStringLiteral("Esta é uma ocorrencia de verificação da existencia do registro em outras "
+                                       "tabelas. Se houver problemas de envio referente a este registro, verificar "
+                                       "tais registros nos arquivos sendo enviado ou ja enviado."),
+                        linha);
+}
+
+QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, const QString& ano,
+                              const QString& entidade, const QString& naturezas, bool registrar)
+{
+    // Values come from the database padded or keyed by hand; blanks are no part of them.
+    QString num = numero.trimmed();
+    if (num.size() > 5)
+        num = num.right(5);
+    QString exercicio = ano.trimmed();
+    if (ZerosAEsquerda(num, 5) == QLatin1String("00000") || ZerosAEsquerda(exercicio, 4) == QLatin1String("0000")) {
+        const auto it = leisAusentes().constFind(origem);
+        if (registrar && it != leisAusentes().constEnd() && it->codigo)
+            RegistrarOcorrencia(QString::fromLatin1(it->codigo), QStringLiteral("Verificar Lei"), QStringLiteral("E"),
+                                Arq, QStringLiteral("Lei/Ano não pode ser vazio"), QString::fromUtf8(it->solucao),
+                                CdsGeral.RecNo());
+        return QString();
+    }
+    if (exercicio.size() < 4)
+        exercicio = ((exercicio < QLatin1String("30") || exercicio > QLatin1String("99")) ? QStringLiteral("20")
+                                                                                          : QStringLiteral("19"))
+                    + exercicio;
+
+    // Natures: '05' or "05,06" as the callers write them; each becomes a bound value.
+    QString lista = semAspas(semAspas(naturezas, QLatin1Char('"')), QLatin1Char('\'')).trimmed();
+    QStringList listaNaturezas;
+    if (origem != QLatin1String("PATRIMONIO") && !lista.isEmpty())
+        for (const QString& n : lista.split(QLatin1Char(',')))
+            listaNaturezas << n.trimmed();
+    QStringList citadas;
+    for (const QString& n : listaNaturezas)
+        citadas << QLatin1Char('\'') + n + QLatin1Char('\'');
+    const QString textoNaturezas = citadas.join(QLatin1Char(','));
+
+    const QString numeroLei = ZerosAEsquerda(num, 5);
+    QString sql = QStringLiteral("SELECT FIRST 1 LEI_NUMERO FROM ZOVEV_LEI WHERE LEI_NUMERO = ? AND LEI_ANO = ?");
+    QVariantList parametros = {numeroLei, exercicio};
+    if (!listaNaturezas.isEmpty()) {
+        QStringList marcas;
+        for (const QString& n : listaNaturezas) {
+            marcas << QStringLiteral("?");
+            parametros << n;
+        }
+        sql += QStringLiteral(" AND LPAD(SUBSTRING(NATUREZA FROM 1 FOR 2), 2, '0') IN (") + marcas.join(QStringLiteral(", "))
+               + QLatin1Char(')');
+    }
+    if (!EmBranco(entidade)) {
+        sql += QStringLiteral(" AND EMPRESA = ?") + FiltraDB(QStringLiteral("ZOVEV_LEI"));
+        parametros << parametroEntidade(entidade);
+    }
+    if (Base().Consultar(sql, parametros).linhas.isEmpty() && registrar)
+        RegistrarOcorrencia(QStringLiteral("VERIF.LEI.00011"), QStringLiteral("Verificar Lei"), QStringLiteral("A"), Arq,
+                            QStringLiteral("Lei Não Registrada: ") + num + QStringLiteral(" Ano: ") + exercicio
+                                + QStringLiteral(" Tipo: ") + textoNaturezas,
+                            QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da "
+                                           "lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)"),
+                            0);
+    return numeroLei + QLatin1Char('/') + exercicio;
+}
+
+QString TDmArqs::LocalizarReceita(const QString& codigo)
+{
+    const QString exibicao =
+        (EmBranco(codigo) || codigo.startsWith(QLatin1Char('0'))) ? QStringLiteral("VAZIO") : codigo;
+    const QString codigoTce = FormatarCodigoReceita(codigo);
+    if (CdsVer.Aberta() && CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {codigoTce}) < 0) {
+        RegistrarOcorrencia(QStringLiteral("RECEITA"), QStringLiteral("Localizar Receita"), QStringLiteral("A"), Arq,
+                            QStringLiteral("Cód. Receita \"") + exibicao
+                                + QStringLiteral("\"  não foi parametrizado ou não é valido de acordo com os padrões "
+                                                 "do APLIC."),
+                            QStringLiteral("Tente parametriza-la em Configurações > Receitas > Aba Deduções. Verifique "
+                                           "as ziduze de dedução desta tela, ou verifique o código de receita no "
+                                           "ziduze."),
+                            0);
+        return QString();
+    }
+    return codigoTce;
+}
+
+void TDmArqs::AnalisarDeducoesReceita()
+{
+    QString sql = QStringLiteral(
+        "SELECT FIRST 1 RD.CODRE FROM RECORC_DEDUCOES RD "
+        "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
+        "WHERE RO.EMPRESA = ? AND RD.CODRE_REF STARTING WITH ?");
+    QVariantList parametros = {parametroEntidade(Entidade_), CodRECDeduz1};
+    if (!CodRECDeduz2.isEmpty()) {
+        sql += QStringLiteral(" AND RD.CODRE_REF STARTING WITH ?");
+        parametros << CodRECDeduz2;
+    }
+    sql += QStringLiteral(" AND RD.COD_TCE IS NULL ORDER BY RD.PK_RECORC_DEDUCOES");
+    const TResultadoConsulta r = Base().Consultar(sql, parametros);
+    if (r.linhas.isEmpty())
+        return;
+    RegistrarOcorrencia(QStringLiteral("ANÁLISE.00001"), QStringLiteral("Análise Dedução"), QStringLiteral("E"), Arq,
+                        QStringLiteral("A Receita de Deduções \"") + TextoDoValor(r.linhas.first().value(0))
+                            + QStringLiteral("\" está sem parametrização e é necessário."),
+                        QStringLiteral("Configurações > Receitas > Aba Receitas de Dedução"), 0);
+}
+
+void TDmArqs::AnalisarTotalReceita()
+{
+    const QVariant entidade = parametroEntidade(Entidade_);
+    const TResultadoConsulta r = Base().Consultar(
+        QStringLiteral("SELECT "
+                       "(SELECT CAST(SUM(P.TOTAL) AS NUMERIC(18, 2)) FROM PREREC P "
+                       "INNER JOIN RECORC R ON R.PK_RECORC = P.FK_FICHARECORC WHERE R.EMPRESA = ?) AS CRONOGRAMA, "
+                       "(SELECT CAST(SUM(R.TOTOR) AS NUMERIC(18, 2)) FROM RECORC R WHERE R.EMPRESA = ?) AS ORCAMENTO "
+                       "FROM RDB$DATABASE"),
+        {entidade, entidade});
+    const QString cronograma = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
+    const QString orcamento = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(1));
+    if (cronograma == orcamento)
+        return;
+    RegistrarOcorrencia(QStringLiteral("ANÁLISE.00002"), QStringLiteral("Análise Total Receita"), QStringLiteral("E"),
+                        Arq,
+                        QStringLiteral("O Total da Receita do Cronograma: \"") + cronograma
+                            + QStringLiteral("\" está diferente que do Orçamento: ") + orcamento,
+                        QStringLiteral("Recalcular o Cronograma de Receita"), 0);
+}
+
+void TDmArqs::DefinirDataCorteCarga()
+{
+    DataMovimento = m_politica.dataCorteCarga(TipoArq_, Ano_, m_ambiente.dataMovDiario, DataMovimento);
+}
