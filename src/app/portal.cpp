@@ -1,0 +1,160 @@
+#include "app/portal.h"
+
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
+#include "app/linhacomando.h"
+#include "app/permissoes.h"
+#include "app/shared/funcoesdb.h"
+#include "app/shared/ini_programa.h"
+#include "app/shared/mensagens.h"
+#include "app/shared/pastas.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace orvek::app {
+
+RelatorioExportavel::~RelatorioExportavel() = default;
+
+QString AutorPDF()
+{
+    return ini::valorConfiguracao(QStringLiteral("AutorPDF"), QStringLiteral("Norvalis Sistemas"));
+}
+
+QString TituloPDF()
+{
+    return ini::valorConfiguracao(QStringLiteral("TituloPDF"), QStringLiteral("ZEVA"));
+}
+
+namespace {
+
+QString parametroUsuario()
+{
+    return ParamStr(2).replace(QStringLiteral("%20"), QStringLiteral(" "));
+}
+
+QString partes(const QString& condicao)
+{
+    return condicao.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + condicao.trimmed();
+}
+
+fb::Value valorNumerico(const QString& texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? fb::Value(n) : fb::Value(texto);
+}
+
+} // namespace
+
+void ExportaRelatorioArquivo(RelatorioExportavel& Relatorio, const QString& Dispositivo, const QString& Arquivo, bool GerarPDF)
+{
+    Relatorio.exporta(Dispositivo, Arquivo, AutorPDF(), TituloPDF());
+    if (GerarPDF)
+        Relatorio.exporta(QStringLiteral("PDF"), Arquivo, AutorPDF(), TituloPDF());
+}
+
+bool PermissaoPortalTransparencia(TFDConnection& Conexao)
+{
+    const QString permissao =
+        TextoPermissaoUsuario(Conexao, parametroUsuario(), RetornaFiltroDB(QString(), QStringLiteral("AND")));
+    return permissao.size() >= 20 && permissao.at(19) == u'S';
+}
+
+bool PortalTransparenciaLiberado(TFDConnection& Conexao)
+{
+    if (!palavraDesenvolvedor().isEmpty() && parametroUsuario() == palavraDesenvolvedor())
+        return true;
+    try {
+        TFDQuery q(&Conexao);
+        q.setSQL(QStringLiteral("SELECT TRANSP_WEB FROM CADCLI") + partes(RetornaFiltroDB(QString(), QStringLiteral("WHERE"))));
+        q.open();
+        const bool liberado = !q.isEmpty() && q.value(QStringLiteral("TRANSP_WEB")).toStringOrEmpty().trimmed() == QLatin1String("S");
+        return liberado && PermissaoPortalTransparencia(Conexao);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidade, const QString& Grupo,
+                                const QString& Item, TClientDataSet& DataSet, RelatorioExportavel* Relatorio,
+                                const QString& Arquivo, const QString& Periodo, const QString& Titulo,
+                                const QString& CodigoRel, const QString& Subgrupo)
+{
+    QString arquivo = Arquivo;
+    bool produzido = false;
+    try {
+        if (arquivo.isEmpty()) {
+            arquivo = QCoreApplication::applicationFilePath() + CodigoRel + QStringLiteral(".PDF");
+            if (Relatorio)
+                ExportaRelatorioArquivo(*Relatorio, QStringLiteral("PDF"), arquivo, false);
+            produzido = true;
+        }
+        if (QFileInfo(arquivo).isFile()) {
+            const QString particao = RetornaFiltroDB(QString(), QStringLiteral("AND"));
+            DataSet.close();
+            DataSet.setCommandText(QStringLiteral(
+                "SELECT * FROM TAB_TRANSP_WEB WHERE EXERCICIO = :EXERCICIO AND ENTIDADE = :ENTIDADE "
+                "AND GRUPO = :GRUPO AND SUBGRUPO = :SUBGRUPO AND CODIGOREL = :CODIGOREL "
+                "AND (PERIODO = :PERIODO OR PERIODO IS NULL)") + partes(particao));
+            DataSet.setParam(QStringLiteral("EXERCICIO"), Exercicio);
+            DataSet.setParam(QStringLiteral("ENTIDADE"), Entidade.trimmed().isEmpty() ? fb::Value() : valorNumerico(Entidade));
+            DataSet.setParam(QStringLiteral("GRUPO"), Grupo);
+            DataSet.setParam(QStringLiteral("SUBGRUPO"), Subgrupo);
+            DataSet.setParam(QStringLiteral("CODIGOREL"), CodigoRel);
+            DataSet.setParam(QStringLiteral("PERIODO"), Periodo.isEmpty() ? fb::Value() : fb::Value(Periodo));
+            DataSet.open();
+            if (!DataSet.isEmpty()) {
+                DataSet.first();
+                DataSet.edit();
+            } else {
+                DataSet.append();
+                DataSet.setValue(QStringLiteral("CODIGO"), 0);
+                if (DataSet.fieldIndex(QStringLiteral("DB")) >= 0) {
+                    DataSet.setValue(QStringLiteral("DB"), -1);
+                    const QString c = particao.trimmed();
+                    const int igual = c.indexOf(u'=');
+                    if (!c.isEmpty() && igual >= 0) {
+                        bool ok = false;
+                        const qint64 db = c.mid(igual + 1, 10).trimmed().toLongLong(&ok);
+                        if (ok)
+                            DataSet.setValue(QStringLiteral("DB"), db);
+                    }
+                }
+            }
+            DataSet.setValue(QStringLiteral("EXERCICIO"), Exercicio);
+            DataSet.setValue(QStringLiteral("GRUPO"), Grupo);
+            DataSet.setValue(QStringLiteral("SUBGRUPO"), Subgrupo);
+            DataSet.setValue(QStringLiteral("RELATORIO"), Titulo);
+            DataSet.setValue(QStringLiteral("CODIGOREL"), CodigoRel);
+            if (!Item.isEmpty())
+                DataSet.setValue(QStringLiteral("ITEM"), Item);
+            if (!Periodo.isEmpty())
+                DataSet.setValue(QStringLiteral("PERIODO"), Periodo);
+            if (!Entidade.trimmed().isEmpty())
+                DataSet.setValue(QStringLiteral("ENTIDADE"), valorNumerico(Entidade));
+            DataSet.loadBlobFromFile(QStringLiteral("PDF"), arquivo);
+            DataSet.post();
+            // A refused row is a failed publication, not a success.
+            if (DataSet.applyUpdates(-1) > 0) {
+                const QString motivo = DataSet.lastApplyErrors().isEmpty() ? QString()
+                                                                           : DataSet.lastApplyErrors().first().message;
+                throw std::runtime_error(motivo.toStdString());
+            }
+        }
+        if (produzido && QFile::exists(arquivo))
+            QFile::remove(arquivo);
+        return true;
+    } catch (const std::exception& e) {
+        if (produzido && QFile::exists(arquivo))
+            QFile::remove(arquivo);
+        MensagemOK(QStringLiteral("O seguinte erro ocorreu:") + QString::fromUtf8(e.what()), MsgTipo::Personalizado);
+        return false;
+    }
+}
+
+} // namespace orvek::app
