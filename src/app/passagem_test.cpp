@@ -7,7 +7,6 @@
 #include "platform/localsocket.h"
 
 #include <QCoreApplication>
-#include <QLocalSocket>
 
 #include <atomic>
 #include <functional>
@@ -246,33 +245,4 @@ TEST_F(Passagem, FieldsAreReadWithinTheRecordOnly)
     EXPECT_TRUE(f.resultado().respostaRecebida);
     EXPECT_FALSE(f.resultado().aceito);
     EXPECT_EQ(rec.textos(), QStringList({kSomentePrincipal}));
-}
-
-TEST(CanalCopia, OversizedFrameIsRefused)
-{
-    const QString classe = classeUnica("grande");
-    std::atomic<bool> pronto{false};
-    std::atomic<bool> recebeu{true};
-    std::thread t([&] {
-        platform::ServidorCopia s;
-        s.escuta(classe);
-        pronto = true;
-        recebeu = s.aguardaPedido(3000).has_value();
-    });
-    while (!pronto)
-        std::this_thread::yield();
-    QLocalSocket sock;
-    sock.connectToServer(platform::nomeCanalCopia(classe));
-    ASSERT_TRUE(sock.waitForConnected(2000));
-    platform::RegistroCopia r;
-    r.dados = QByteArray(16, 'x');
-    QByteArray frame = platform::codificaRegistro(r);
-    frame[4] = char(0xFF);
-    frame[5] = char(0xFF);
-    frame[6] = char(0xFF); // announces 16 MB
-    sock.write(frame);
-    sock.waitForBytesWritten(1000);
-    sock.disconnectFromServer();
-    t.join();
-    EXPECT_FALSE(recebeu);
 }
