@@ -44,6 +44,8 @@ cria_base "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB" 2026 "$here/db/demo/pcasp.sql"
 mkdir -p "$stage/ZEVA_8/RTM"
 sed "s|@PASTA_DEMO@|$dest|g" "$here/db/demo/ZEVA.INI" > "$stage/ZEVA.INI"
 cp "$here/db/demo/ORVEK9.INI" "$stage/ORVEK9.INI"
+# Stand-in for the suite's auxiliary program: only its version resource (8.50.16.4489) is read.
+{ printf 'MZ'; head -c 62 /dev/zero; printf '\xbd\x04\xef\xfe\x00\x00\x01\x00\x32\x00\x08\x00\x89\x11\x10\x00'; head -c 32 /dev/zero; } > "$stage/ZEVAAUX.EXE"
 
 rm -rf "$dest"
 mv "$stage" "$dest"

@@ -17,8 +17,8 @@ fi
 
 # The program reads its settings files from its own folder.
 bin="$build/bin"
-for f in ZEVA.INI ORVEK9.INI; do
-  [ -f "$bin/$f" ] || cp "$demo/$f" "$bin/$f"
+for f in ZEVA.INI ORVEK9.INI ZEVAAUX.EXE; do
+  [ -f "$bin/$f" ] || [ ! -f "$demo/$f" ] || cp "$demo/$f" "$bin/$f"
 done
 palavra="$(sed -n 's/^[[:space:]]*PalavraDesenvolvedor[[:space:]]*=[[:space:]]*//Ip' "$bin/ORVEK9.INI" | tr -d '\r' | head -n 1)"
 
