@@ -268,9 +268,12 @@ TEST_F(PartidaBancoTest, DuplicateDocumentsRemovedWithinEntityAndPartitionOnly)
     const TResultadoConsulta r = base->Consultar(
         "SELECT DB, EMPRESA, DD_MESCOMPETENCIA, PK_ZOVEV_DOCDIVERSOS FROM ZOVEV_DOCDIVERSOS ORDER BY 4");
     ASSERT_EQ(r.linhas.size(), 4);
-    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(1)), "2");
-    EXPECT_EQ(TextoDoValor(r.linhas.at(3).at(0)), "1");
-    EXPECT_EQ(TextoDoValor(r.linhas.at(3).at(2)), "03"); // the newest duplicate survives
+    // the newest of the three duplicates survives; the other entity, partition and month stay
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(3)), "3");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(2)), "03");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(1)), "2");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(0)), "2");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(3).at(2)), "04");
     EXPECT_EQ(RemoverDuplicadosDocDiversos(*base), 0);
 }
 
@@ -288,7 +291,7 @@ TEST_F(PartidaBancoTest, SentMarksResetForTheEntityAndDateWithTriggersActiveAgai
     EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(1)), "S");
     EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(1)), "S");
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOU_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "N");
-    EXPECT_EQ(SituacaoEnvio(*base, "0001", "15.03.2026"), "NÃO");
+    EXPECT_EQ(SituacaoEnvio(*base, "0001", "15.03.2026"), QStringLiteral("NÃO"));
     const TResultadoConsulta g = base->Consultar(
         "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
         "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");
@@ -307,11 +310,11 @@ TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l.at(0).NUMLIC, 2); // newest edital first
     EXPECT_EQ(l.at(0).COMP, "9 - OUTROS");
-    EXPECT_EQ(l.at(0).TIPOPUB, "### SEM PUBLICAÇÃO REGISTRADA ###");
-    EXPECT_EQ(l.at(1).LICIT, "OBRA DA PRAÇA");
+    EXPECT_EQ(l.at(0).TIPOPUB, QStringLiteral("### SEM PUBLICAÇÃO REGISTRADA ###"));
+    EXPECT_EQ(l.at(1).LICIT, QStringLiteral("OBRA DA PRAÇA"));
     EXPECT_EQ(l.at(1).NUMLICIT, "000123");
-    EXPECT_EQ(l.at(1).COMP, "1 - LICITAÇÃO ABERTA");
-    EXPECT_EQ(l.at(1).TIPOPUB, "05 - HOMOLOGAÇÃO");
+    EXPECT_EQ(l.at(1).COMP, QStringLiteral("1 - LICITAÇÃO ABERTA"));
+    EXPECT_EQ(l.at(1).TIPOPUB, QStringLiteral("05 - HOMOLOGAÇÃO"));
     EXPECT_EQ(LicitacoesTemp::Carregar(*base, "1", true, 1).at(1).NUMLICIT, "PP 12/2026");
 
     TLicitacaoTemp editado = l.at(1);

@@ -1034,7 +1034,7 @@ void TFrmGeraAplic::ComboFiltroErroChange()
     const QString t = ComboFiltroErro->currentText();
     if (t == QLatin1String("Erros"))
         m_filtroLog->setTipo(QStringLiteral("E"));
-    else if (t == QLatin1String("Advertências"))
+    else if (t == QStringLiteral("Advertências"))
         m_filtroLog->setTipo(QStringLiteral("A"));
     else
         m_filtroLog->setTipo(QString());

@@ -7,6 +7,7 @@
 #include "app/shared/mensagens_recorder.h"
 #include "components/ui/edateed.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/ui/frmlicittemp.h"
 #include "generation/ui/testdata/basecontabil.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ protected:
         ctx.arquivoIni = dir.filePath(QStringLiteral("TCEMTPARAM.INI"));
         ctx.pastaExecutavel = dir.path() + QLatin1Char('/');
         ctx.pastaDados = dir.path();
-        ctx.verSeTemProgAplic = [this] { return dir.path() + QLatin1Char('/'); };
+        ctx.verSeTemProgAplic = [this]() -> QString { return dir.path() + QLatin1Char('/'); };
         ctx.logAuditoria = [this](bool ligado) { auditoria << (ligado ? "on" : "off"); };
         ctx.demonstrarCriterio = [this](const QString& a) { criterios << a; };
     }
@@ -376,6 +377,66 @@ TEST_F(FormGeracaoTest, SendDateFromTheBidPickerAndAlreadyProcessedQuestion)
     EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOTCE FROM CADLIC").linhas.at(0).at(0)), "S");
     EXPECT_EQ(f->LstArqs->topLevelItemCount(), 0);
+}
+
+} // namespace
+
+// ---- Pictures of the form for a look under a real display ----
+// ORVEK_CAPTURA=<folder> xvfb-run -a env QT_QPA_PLATFORM=xcb orvek_generation_ui_main_tests
+//     --gtest_filter='*Capturas*'
+#include "components/ui/expstyle.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+void grava(QWidget* w, const QString& nome)
+{
+    QTest::qWait(150);
+    w->grab().save(qEnvironmentVariable("ORVEK_CAPTURA") + QLatin1Char('/') + nome);
+}
+
+TEST_F(FormGeracaoTest, Capturas)
+{
+    if (qEnvironmentVariableIsEmpty("ORVEK_CAPTURA"))
+        GTEST_SKIP() << "ORVEK_CAPTURA not set";
+    TEvXPStyle::install();
+    QMainWindow janela;
+    auto* area = new QMdiArea;
+    janela.setCentralWidget(area);
+    janela.resize(1280, 860);
+    janela.show();
+    QMdiSubWindow* sub = AbrirGeracaoAplic(area, ctx);
+    auto* f = qobject_cast<TFrmGeraAplic*>(sub->widget());
+    ASSERT_TRUE(f);
+    f->escolherPasta = [](const QString&) { return QString(); };
+    grava(&janela, "01_mensal.png");
+    f->ComboTIPO->setCurrentIndex(0);
+    f->EdtLocal->setText(saida);
+    f->PageGeral->setCurrentIndex(2);
+    grava(&janela, "02_escolha.png");
+    f->PageGeral->setCurrentIndex(0);
+    f->BtnConfirmaClick();
+    grava(&janela, "03_planejamento_executado.png");
+    f->PageGeral->setCurrentIndex(1);
+    f->DBGrid1->selectRow(0);
+    grava(&janela, "04_log.png");
+    f->PageGeral->setCurrentIndex(0);
+    f->ComboTIPO->setCurrentIndex(8);
+    f->escolherLicitacao = [] { return QStringLiteral("15/03/2026"); };
+    f->BtnLicitacaoClick();
+    grava(&janela, "05_envio_imediato.png");
+
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP, DTENVIO_TCE, ENVIOTCE) VALUES "
+        "(1, 2, 1, '000123/26', 'obra da praça central', '2026-02-01', '1', '2026-03-15', 'S')");
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES "
+        "(1, 2, 2, '000124/26', 'material de limpeza', '2026-02-05', '3')");
+    TFrmLicitTemp picker(*base, "2");
+    picker.show();
+    grava(&picker, "06_licitacoes.png");
 }
 
 } // namespace
