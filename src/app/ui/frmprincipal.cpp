@@ -15,6 +15,8 @@
 #include "app/shared/mensagens.h"
 #include "app/shared/pastas.h"
 #include "app/ui/frmaguarde.h"
+#include "components/ui/efoccol.h"
+#include "components/ui/expstyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -151,6 +153,7 @@ TFrmPrincipalOV8::TFrmPrincipalOV8(ContextoPrincipal contexto, QWidget* parent)
     setObjectName(QStringLiteral("FrmPrincipalOV8"));
     m_cfg = m_ctx.configuracao ? *m_ctx.configuracao : ConfiguracaoPrincipal::doPrograma();
     montaTela();
+    new TEvFocusColor(this); // EvFocusColor1: the focused edit is highlighted on every screen
     FormCreate();
 }
 
@@ -689,7 +692,11 @@ void TFrmPrincipalOV8::fechaGrupos()
 void registraTFrmPrincipalOV8()
 {
     OrdemCriacao& o = OrdemCriacao::instancia();
-    o.registra(QStringLiteral("TFrmPrincipalOV8"), [] { return new TFrmPrincipalOV8(); });
+    o.registra(QStringLiteral("TFrmPrincipalOV8"), [] {
+        // EvXPStyle1: the program's look; controls tagged 99 keep the platform's.
+        TEvXPStyle::install(99);
+        return new TFrmPrincipalOV8();
+    });
     // The start-up instance stays empty; the main form keeps its own.
     o.registra(QStringLiteral("TDmPermissao"), [] { return new TDmPermissao(); });
 }
