@@ -14,6 +14,20 @@ namespace {
 
 QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
 
+// GET of a list where a 404 means "none": the error body of that answer is no row.
+void getTolerante(const IResponse& r, TMemTable& tabela, const QString& recurso,
+                  const QList<QPair<QString, QString>>& parametros = {})
+{
+    tabela.clear();
+    auto pedido = std::make_shared<TFileManagerRequest>(r);
+    pedido->DataSetAdapter(&tabela).Resource(recurso);
+    for (const auto& [nome, valor] : parametros)
+        pedido->AddQueryParam(nome, valor);
+    pedido->Get(true);
+    if (pedido->StatusCode() == 404)
+        tabela.clear();
+}
+
 } // namespace
 
 void TFileManagerController::PreparaTabela(TMemTable& t)
@@ -73,11 +87,8 @@ IResponse TControllerFileManager::GetMainFolder()
     // the register in hand: the last one loaded or created
     const QString cadastro =
         FCadastro.isEmpty() ? QString() : FCadastro.texto(FCadastro.recordCount() - 1, QStringLiteral("cod_cad"));
-    TFileManagerRequest::New(r)
-        ->DataSetAdapter(&FPastas)
-        .Resource(QStringLiteral("cadastros/") + cadastro + QStringLiteral("/pastas"))
-        .AddQueryParam(QStringLiteral("raiz"), QStringLiteral("S"))
-        .Get(true);
+    getTolerante(r, FPastas, QStringLiteral("cadastros/") + cadastro + QStringLiteral("/pastas"),
+                 {{QStringLiteral("raiz"), QStringLiteral("S")}});
     return r;
 }
 
@@ -87,20 +98,14 @@ IResponse TControllerFileManager::GetSubFolders(const QString& AIdFolder)
     FPastas.clear();
     if (!TFileManagerConfig::GetInstance().ShowSubPastas())
         return r;
-    TFileManagerRequest::New(r)
-        ->DataSetAdapter(&FPastas)
-        .Resource(QStringLiteral("pastas/") + AIdFolder + QStringLiteral("/subpastas"))
-        .Get(true);
+    getTolerante(r, FPastas, QStringLiteral("pastas/") + AIdFolder + QStringLiteral("/subpastas"));
     return r;
 }
 
 IResponse TControllerFileManager::GetFiles(const QString& AIdFolder)
 {
     IResponse r = TResponse::New();
-    TFileManagerRequest::New(r)
-        ->DataSetAdapter(&FArquivos)
-        .Resource(QStringLiteral("pastas/") + AIdFolder + QStringLiteral("/arquivos"))
-        .Get(true);
+    getTolerante(r, FArquivos, QStringLiteral("pastas/") + AIdFolder + QStringLiteral("/arquivos"));
     return r;
 }
 

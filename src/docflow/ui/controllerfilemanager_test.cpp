@@ -99,7 +99,7 @@ TEST_F(ControllerTest, PastaRaizDoCadastroCarregadoESubpastas)
 TEST_F(ControllerTest, NovaPastaLevaLimiteEPermissoes)
 {
     stub.on("POST", "/api/files/pastas/100",
-            HttpStubResponse::json(201, QJsonObject{{"cod_pas", 555}, {"descr_pas", "Anexos"}, {"abrir_pas", "S"}}));
+            HttpStubResponse::json(200, QJsonObject{{"cod_pas", 555}, {"descr_pas", "Anexos"}, {"abrir_pas", "S"}}));
     TServer::GetInstance()->Arquivo().SetMaxFileSize(5242885);
     TControllerFileManager c;
     c.mtCadastro().append(QJsonObject{{"cod_cad", 10}});

@@ -29,13 +29,16 @@
 
 namespace {
 
+QStringList escolhePadrao(QWidget* dono, const QString& pasta)
+{
+    QFileDialog d(dono, QString(), pasta);
+    d.setFileMode(QFileDialog::ExistingFiles);
+    return d.exec() == QDialog::Accepted ? d.selectedFiles() : QStringList();
+}
+
 TFrmFileControl::TEscolheArquivos& escolheArquivos()
 {
-    static TFrmFileControl::TEscolheArquivos f = [](QWidget* dono, const QString& pasta) {
-        QFileDialog d(dono, QString(), pasta);
-        d.setFileMode(QFileDialog::ExistingFiles);
-        return d.exec() == QDialog::Accepted ? d.selectedFiles() : QStringList();
-    };
+    static TFrmFileControl::TEscolheArquivos f = escolhePadrao;
     return f;
 }
 
@@ -113,7 +116,10 @@ QPushButton* botao(QFrame* rodape, const QString& nome, const QString& texto)
 
 } // namespace
 
-void TFrmFileControl::setEscolheArquivos(TEscolheArquivos f) { escolheArquivos() = std::move(f); }
+void TFrmFileControl::setEscolheArquivos(TEscolheArquivos f)
+{
+    escolheArquivos() = f ? std::move(f) : TEscolheArquivos(escolhePadrao);
+}
 
 TFrmFileControl::TFrmFileControl(QWidget* AOwner) : QDialog(AOwner)
 {

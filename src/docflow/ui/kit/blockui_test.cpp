@@ -23,7 +23,8 @@ namespace {
 // A panel with the kinds of children the blocker treats differently.
 struct Painel
 {
-    QFrame painel;
+    QWidget janela;
+    QFrame painel{&janela};
     QLineEdit* edit;
     QPushButton* botao;
     QLabel* rotulo;
@@ -44,7 +45,8 @@ struct Painel
         jaDesabilitado->setEnabled(false);
         comTag = new QPushButton(QStringLiteral("Fixo"), &painel);
         kit::SetTag(comTag, 99);
-        painel.show();
+        janela.resize(500, 400);
+        janela.show();
     }
 };
 
