@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -225,16 +226,17 @@ TEST_F(Telas, EntitySettingsEditChecksAndConfirm)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo CNPJ DA ENTIDADE Inválido!"));
     EXPECT_TRUE(cnpj->hasFocus());
     rec.limpa();
+    cnpj->end(false);
     cnpj->backspace();
     QTest::keyClicks(cnpj, "4");
     f.Page->setCurrentIndex(2);
+    auto* rg = f.caixa("RG_CONT");
     cont->setFocus();
     cont->home(false);
     QTest::keyClicks(cont, "52998224724"); // wrong check digit
-    f.Page->setCurrentIndex(3);
-    tes->setFocus();
+    rg->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(rec.quantidade(), 1);
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join('|').toStdString();
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo CPF DO CONTADOR Inválido!"));
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Atenção"));
     EXPECT_TRUE(cont->hasFocus());
@@ -242,11 +244,14 @@ TEST_F(Telas, EntitySettingsEditChecksAndConfirm)
     cont->selectAll();
     cont->home(false);
     QTest::keyClicks(cont, "52998224725");
+    rg->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join('|').toStdString();
+    f.Page->setCurrentIndex(3);
     tes->setFocus(); // an empty CPF box passes
+    f.caixa("RG_TESOU")->setFocus();
     QApplication::processEvents();
-    f.caixa("UF_CRC_CONT")->setFocus();
-    QApplication::processEvents();
-    EXPECT_TRUE(rec.vazio());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join('|').toStdString();
     auto* uf = static_cast<QComboBox*>(f.caixa("UF_CRC_CONT"));
     uf->setCurrentIndex(uf->findText("MT"));
     Q_EMIT uf->activated(uf->currentIndex());
