@@ -23,7 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -155,28 +155,36 @@ void TFrmGeraAplic::montarTela()
     connect(BtnFechar, &QPushButton::clicked, this, [this] { BtnFecharClick(); });
 
     // The floating panel of the bid-document situations.
-    pnSituacao_Licitacao = new QGroupBox(QStringLiteral("Critérios para geração do PROCESSO_LICITATORIO_DOCUMENTO"),
-                                         this);
+    auto* painel = new QFrame(this);
+    painel->setFrameShape(QFrame::Box);
+    painel->setAutoFillBackground(true);
+    pnSituacao_Licitacao = painel;
     pnSituacao_Licitacao->setObjectName(QStringLiteral("pnSituacao_Licitacao"));
-    pnSituacao_Licitacao->setAutoFillBackground(true);
     {
         auto* g = new QGridLayout(pnSituacao_Licitacao);
+        auto* titulo = new QLabel(QStringLiteral("Critérios para geração do PROCESSO_LICITATORIO_DOCUMENTO"));
+        QFont fonte = titulo->font();
+        fonte.setBold(true);
+        titulo->setFont(fonte);
+        g->addWidget(titulo, 0, 0, 1, 2);
         CkTodas = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todas as Situações dos Documentos"));
-        g->addWidget(CkTodas, 0, 0, 1, 2);
+        g->addWidget(CkTodas, 1, 0, 1, 2);
         for (int i = 0; i < NumSituacoes; ++i) {
             auto* c = new QCheckBox(QString::fromUtf8(TextosSituacao[i]));
             c->setObjectName(QStringLiteral("CkSit%1").arg(i + 1, 2, 10, QLatin1Char('0')));
             CkSit << c;
-            g->addWidget(c, 1 + i % 7, i / 7);
+            g->addWidget(c, 2 + i % 7, i / 7);
         }
         auto* ok = new QPushButton(QStringLiteral("Ok"));
         ok->setObjectName(QStringLiteral("Button1"));
-        g->addWidget(ok, 8, 1, Qt::AlignRight);
+        g->addWidget(ok, 9, 1, Qt::AlignRight);
         connect(ok, &QPushButton::clicked, pnSituacao_Licitacao, &QWidget::hide);
         connect(CkTodas, &QCheckBox::clicked, this, [this] { CkTodasClick(); });
     }
     pnSituacao_Licitacao->adjustSize();
-    pnSituacao_Licitacao->move(40, 60);
+    pnSituacao_Licitacao->resize(qMax(pnSituacao_Licitacao->width(), 520), pnSituacao_Licitacao->height());
+    // over the file list, below the inputs it refers to
+    pnSituacao_Licitacao->move(40, 240);
     pnSituacao_Licitacao->hide();
 }
 
@@ -241,9 +249,10 @@ QWidget* TFrmGeraAplic::montarAbaGeracao()
                                           Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft};
     for (int c = 0; c < 7; ++c)
         LstArqs->headerItem()->setTextAlignment(c, alinhamentos[c] | Qt::AlignVCenter);
-    const int larguras[] = {300, 200, 80, 90, 100, 220, 80};
+    const int larguras[] = {300, 200, 80, 90, 110, 220, 80};
     for (int c = 0; c < 7; ++c)
         LstArqs->setColumnWidth(c, larguras[c]);
+    LstArqs->header()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0 6px; }"));
     connect(LstArqs, &QTreeWidget::itemDoubleClicked, this, [this] { lstArqsDblClick(); });
     v->addWidget(LstArqs, 1);
 
@@ -325,6 +334,7 @@ QWidget* TFrmGeraAplic::montarAbaErros()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
     DBGrid1->setColumnWidth(0, 180);
     DBGrid1->setColumnWidth(1, 320);
     DBGrid1->setColumnWidth(2, 260);
@@ -895,6 +905,8 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         MostraCaixa(QStringLiteral("Arquivos Gerados com Sucesso!"), QStringLiteral("OK"), MsgTipo::Informacao);
     }
     DBGrid1->setEnabled(true);
+    if (m_filtroLog->rowCount() > 0)
+        DBGrid1->setCurrentIndex(m_filtroLog->index(0, 0));
 }
 
 // ---------------------------------------------------------------- progress display

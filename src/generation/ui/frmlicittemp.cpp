@@ -64,7 +64,7 @@ TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, const QString& entidade, QWidge
       m_empresaCliente(empresaCliente)
 {
     setWindowTitle(QStringLiteral("ZOV - EV"));
-    resize(1100, 560);
+    resize(1180, 560);
     auto* v = new QVBoxLayout(this);
     auto* titulo = new QLabel(QStringLiteral("Licitações (Tempestivos)"));
     QFont f = titulo->font();
@@ -93,9 +93,11 @@ TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, const QString& entidade, QWidge
     EdDataPesq->hide();
     BtPesq = new QPushButton(QStringLiteral("Pesquisar"));
     busca->addWidget(ComboColuna);
-    busca->addWidget(CampoPesq, 1);
+    ComboColuna->setMinimumWidth(200);
+    busca->addWidget(CampoPesq, 3);
     busca->addWidget(EdDataPesq);
     busca->addWidget(BtPesq);
+    busca->addStretch(1);
     v->addLayout(busca);
     connect(ComboColuna, &QComboBox::currentIndexChanged, this, [this] { ComboColunaChange(); });
     connect(BtPesq, &QPushButton::clicked, this, [this] { BtPesqClick(); });
@@ -114,7 +116,7 @@ TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, const QString& entidade, QWidge
     DBGrid1->verticalHeader()->hide();
     DBGrid1->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: rgb(247, 222, 156); "
                                           "color: black; }"));
-    const int larguras[] = {45, 90, 80, 260, 85, 85, 85, 190, 95, 80};
+    const int larguras[] = {45, 90, 80, 250, 85, 85, 85, 190, 95, 85};
     for (int c = 0; c < NumColunas; ++c)
         DBGrid1->setColumnWidth(c, larguras[c]);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
