@@ -336,7 +336,9 @@ void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
     if (!m.PrepararArquivo(e.tag))
         return;
     DataPacket saida(e.campos);
-    m.AbrirConsultaGeral(e.sql(m), e.filtroEntidade, e.parametros ? e.parametros(m) : QVariantList());
+    // The query first: a writer may build its values with it.
+    const QString sql = e.sql(m);
+    m.AbrirConsultaGeral(sql, e.filtroEntidade, e.parametros ? e.parametros(m) : QVariantList());
     if (e.aoAbrir)
         e.aoAbrir(m);
     while (!m.CdsGeral.Eof()) {

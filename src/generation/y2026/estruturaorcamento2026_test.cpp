@@ -1,0 +1,233 @@
+// The budget-structure files of the 2026 layout end to end on a real database:
+// a planning run and then a monthly run write them byte for byte as the court's
+// layout gives them; a budget with faults gets its findings in the run log; the
+// immediate-send load carries the organs.
+#include "support/fbtestdb.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Arquivos = {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA", "PROGRAMA", "PROJETO_ATIVIDADE"};
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class BudgetStructure2026 : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
+
+    void carregar(const char* script)
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/") + QString::fromLatin1(script));
+    }
+
+    // One run of the 2026 module with the given files selected, on partition 3.
+    void rodar(const QString& tipo, const QString& entidade, const QString& mes, const QString& dia,
+               const QStringList& arquivos, const QString& subpasta)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        log.Recriar();
+        progresso = TGravadorProgresso();
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        saida = QDir(pasta.path()).absoluteFilePath(subpasta) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(saida));
+
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), entidade);
+        o.SetValor(QStringLiteral("PATHXML"), saida);
+        o.SetValor(QStringLiteral("DIA"), dia);
+        o.SetValor(QStringLiteral("MES"), mes);
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        o.SetValor(QStringLiteral("DTEMP"), dtemp);
+        for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
+            if (c.tamanho == 1)
+                o.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
+        const QString prefixo = TiposCarga::Prefixo(tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, arquivos.contains(f.mid(prefixo.size())));
+        TDmArqs_2026 modulo(ambiente);
+        modulo.Gera_Arquivos(o);
+        erros = modulo.GetQuantidadeErrosGeral();
+        advertencias = modulo.GetQuantidadeAdvertenciasGeral();
+    }
+
+    void compararComGabarito(const QString& gabaritos, const QStringList& arquivos)
+    {
+        for (const QString& a : arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            const QByteArray esperado = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/") + gabaritos + QLatin1Char('/') + a
+                                            + QStringLiteral(".XML"));
+            ASSERT_FALSE(esperado.isEmpty());
+            EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+        }
+    }
+
+    QStringList achados() const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : log.Registros())
+            l << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
+        return l;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    TLogGeracao log;
+    TGravadorProgresso progresso;
+    int erros = 0, advertencias = 0;
+    QString dtemp;
+};
+
+TEST_F(BudgetStructure2026, PlanningThenMonthlyRunWriteTheLayoutsFiles)
+{
+    carregar("estrutura_planejamento.sql");
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"), Arquivos,
+          QStringLiteral("PLANEJAMENTO"));
+    EXPECT_EQ(achados(), QStringList());
+    EXPECT_EQ(erros + advertencias, 0);
+    compararComGabarito(QStringLiteral("planejamento"), Arquivos);
+    // list rows in calling order, each with its row count
+    QStringList linhas;
+    for (const auto& l : progresso.linhas)
+        linhas << l.arquivo + QLatin1Char('=') + l.dados.registros;
+    EXPECT_EQ(linhas, (QStringList{"ORGAO.XML=3", "ORGAO_TIPO.XML=4", "PROGRAMA.XML=2", "PROJETO_ATIVIDADE.XML=3",
+                                   "UNIDADE_ORCAMENTARIA.XML=3"}));
+
+    carregar("estrutura_mensal.sql");
+    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), Arquivos,
+          QStringLiteral("MENSAL"));
+    EXPECT_EQ(achados(), QStringList());
+    compararComGabarito(QStringLiteral("mensal"), Arquivos);
+}
+
+TEST_F(BudgetStructure2026, ImmediateSendCarriesTheOrgansOfThePlanningLoad)
+{
+    carregar("estrutura_planejamento.sql");
+    {
+        // the bids and their triggers, which the immediate-send load switches off and on
+        fb::Attachment att(db.params());
+        QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/licitacoes_integracao.sql"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const fb::ScriptStatement& st : fb::splitScript(QString::fromUtf8(f.readAll()))) {
+            fb::Transaction tr(att);
+            if (st.sql.trimmed().startsWith(QStringLiteral("CREATE TABLE"))
+                && tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
+                                 {st.sql.trimmed().section(QLatin1Char(' '), 2, 2)})
+                           .toInt()
+                       > 0)
+                continue;
+            tr.execute(st.sql);
+            tr.commit();
+        }
+    }
+    dtemp = QStringLiteral("10.03.2026");
+    rodar(TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"),
+          {"ORGAO", "ORGAO_TIPO"}, QStringLiteral("IMEDIATO"));
+    EXPECT_EQ(achados(), QStringList());
+    compararComGabarito(QStringLiteral("planejamento"), {"ORGAO", "ORGAO_TIPO"});
+}
+
+TEST_F(BudgetStructure2026, OptionsAndEntitiesChangeWhatIsListed)
+{
+    carregar("estrutura_planejamento.sql");
+    // the council's run keeps the organs of court type 24 and lists its own units
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (3, 2, '00012', '2025')"));
+        tr.commit();
+    }
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("2"), QStringLiteral("00"), QStringLiteral("00"),
+          {"ORGAO", "UNIDADE_ORCAMENTARIA"}, QStringLiteral("CAMARA"));
+    EXPECT_EQ(achados(), QStringList());
+    const QByteArray orgao = ler(saida + QStringLiteral("ORGAO.XML"));
+    EXPECT_TRUE(orgao.contains(R"(<ROW ORG_Codigo="03" ORG_Nome="CaMARA MUNICIPAL"/>)")) << orgao.toStdString();
+    const QByteArray unidade = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    EXPECT_TRUE(unidade.contains(R"(<ROWDATA><ROW ORG_Codigo="03" UNOR_Codigo="001" UNOR_Nome="Câmara Municipal" )"
+                                 R"(LEI_Numero="00012/2025"/></ROWDATA>)"))
+        << unidade.toStdString();
+}
+
+TEST_F(BudgetStructure2026, FaultsAreRecordedAndEveryRowIsStillWritten)
+{
+    carregar("estrutura_falhas.sql");
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"), Arquivos,
+          QStringLiteral("FALHAS"));
+    const QStringList esperado = {
+        "ORGAO.00001|E|ORGAO|1|Nome do Orgão não pode ser vazio (Orgão:05)",
+        "ORGAO.00002|E|ORGAO|3|Código do Orgão não pode ser maior que 2 Digitos (Orgão:123)",
+        "ORGAO.00003|E|ORGAO|3|Código do Orgão em Duplicidade (Orgão: 123)",
+        "ORGAO_TIPO.00001|E|ORGAO_TIPO|1|Tipo do Orgão não pode ser vazio (Orgao:05)",
+        "VERIF.LEI.00002|E|PROGRAMA|1|Lei/Ano não pode ser vazio",
+        "PROGRAMA.00001|E|PROGRAMA|1|Objetivo do Programa não pode ser vazio",
+        "VERIF.LEI.00011|A|UNIDADE_ORCAMENTARIA|0|Lei Não Registrada: 00041 Ano: 2025 Tipo: ",
+        "UNIDADE_ORCAMENTARIA.00003|E|UNIDADE_ORCAMENTARIA|3|Nome do Orgão não pode ser vazio (Orgão:05.003)",
+        "UNIDADE_ORCAMENTARIA.00002|E|UNIDADE_ORCAMENTARIA|4|Ano da Lei 00040 da Unidade Orçamentária do Orgão não "
+        "pode ser vazio (Orgão:12.001)",
+        "UNIDADE_ORCAMENTARIA.00001|E|UNIDADE_ORCAMENTARIA|5|Lei da Unidade Orçamentária do Orgão não pode ser vazio "
+        "(Orgão:123.001 - Planejamento)",
+    };
+    EXPECT_EQ(achados(), esperado);
+    EXPECT_EQ(erros, 9);
+    EXPECT_EQ(advertencias, 1);
+    compararComGabarito(QStringLiteral("falhas"), {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA", "PROGRAMA"});
+    // the file list tells the files with errors
+    const auto* orgao = progresso.Buscar(QStringLiteral("ORGAO.XML"));
+    ASSERT_TRUE(orgao);
+    EXPECT_EQ(orgao->dados.status, QStringLiteral("3 REGISTROS COM ERROS!"));
+
+    // an entity without actions in the plan
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("2"), QStringLiteral("00"), QStringLiteral("00"),
+          {"PROJETO_ATIVIDADE"}, QStringLiteral("FALHAS2"));
+    EXPECT_EQ(achados(), (QStringList{"PROJETO_ATIVIDADE.00001|E|PROJETO_ATIVIDADE|0|Projeto Atividade esta sem "
+                                      "lançamento e é necessário."}));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("PROJETO_ATIVIDADE.XML")));
+}
+
+// The packets are read back by the independent reader when it is at hand
+// (ORVEK_PKTDUMP or /tmp/pktdump).
+TEST_F(BudgetStructure2026, IndependentReaderReadsEveryFile)
+{
+    QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
+    if (!QFile::exists(leitor))
+        GTEST_SKIP() << "independent packet reader not built";
+    carregar("estrutura_planejamento.sql");
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"), Arquivos,
+          QStringLiteral("PLANEJAMENTO"));
+    for (const QString& a : Arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        QProcess p;
+        p.start(leitor, {saida + a + QStringLiteral(".XML")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+}
+
+} // namespace
