@@ -38,6 +38,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -153,6 +154,10 @@ void TFrmGeraAplic::montarTela()
     raiz->addLayout(barra);
     connect(BtnConfirma, &QPushButton::clicked, this, [this] { BtnConfirmaClick(); });
     connect(BtnFechar, &QPushButton::clicked, this, [this] { BtnFecharClick(); });
+    // Ctrl+F11 from any control of the form
+    auto* modoSql = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11), this);
+    modoSql->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(modoSql, &QShortcut::activated, this, [this] { AtivarModoSql(); });
 
     // The floating panel of the bid-document situations.
     auto* painel = new QFrame(this);
@@ -567,7 +572,17 @@ void TFrmGeraAplic::BtnLicitacaoClick()
     if (escolherLicitacao) {
         data = escolherLicitacao();
     } else {
-        TFrmLicitTemp picker(base(), QString::number(codigoEntidade().toInt()), this);
+        // how bid numbers are formed and the client's entity, from the client row
+        bool manual = false;
+        qint64 empresaCliente = 0;
+        const TResultadoConsulta r = base().Consultar(
+            QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC, EMPRESA FROM CADCLI WHERE 1 = 1 ")
+            + (m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("CADCLI"), QStringLiteral("AND")) : QString()));
+        if (!r.linhas.isEmpty()) {
+            manual = TextoDoValor(r.linhas.first().at(0)).trimmed() == QLatin1String("M");
+            empresaCliente = r.linhas.first().at(1).toLongLong();
+        }
+        TFrmLicitTemp picker(base(), QString::number(codigoEntidade().toInt()), this, manual, empresaCliente);
         if (picker.exec() != QDialog::Accepted)
             return;
         data = picker.dataEnvioAtual();

@@ -314,6 +314,12 @@ TEST_F(FormGeracaoTest, FileRowsStatesAndColours)
     f->lstOpcoes->setCurrentRow(0);
     f->lstOpcoesDblClick();
     EXPECT_EQ(criterios, (QStringList{"ORGAO.XML", "AGENCIA.XML"}));
+
+    // SQL mode: the SQL tab appears and the output folder is made from the data folder's parts
+    f->AtivarModoSql();
+    EXPECT_TRUE(f->PageGeral->isTabVisible(3));
+    EXPECT_TRUE(f->EdtLocal->text().endsWith(QDir::separator()));
+    EXPECT_TRUE(QDir(f->EdtLocal->text()).exists()) << f->EdtLocal->text().toStdString();
 }
 
 TEST_F(FormGeracaoTest, RunLogFilterSortDetailAndPrint)
