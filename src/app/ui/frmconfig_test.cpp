@@ -247,6 +247,7 @@ TEST_F(Telas, EntitySettingsEditChecksAndConfirm)
     rg->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join('|').toStdString();
+    captura(&f, "configuracoes_entidade_contador");
     f.Page->setCurrentIndex(3);
     tes->setFocus(); // an empty CPF box passes
     f.caixa("RG_TESOU")->setFocus();

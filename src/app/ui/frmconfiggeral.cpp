@@ -133,7 +133,9 @@ QWidget* TFrmGeral::abaOpcoes()
     for (int i = 0; i < 6; ++i) {
         auto* box = new QGroupBox(QString::fromUtf8(kGrupos[i].titulo), w);
         box->setObjectName(QString::fromLatin1(kGrupos[i].nome));
-        auto* v = new QVBoxLayout(box);
+        // the two choices side by side: six groups fit the tab without crowding
+        auto* v = new QHBoxLayout(box);
+        v->setContentsMargins(8, 4, 8, 4);
         auto* bg = new QButtonGroup(box);
         bg->setObjectName(QString::fromLatin1(kGrupos[i].nome));
         for (int j = 0; j < 2; ++j) {
@@ -141,6 +143,7 @@ QWidget* TFrmGeral::abaOpcoes()
             bg->addButton(r, j);
             v->addWidget(r);
         }
+        v->addStretch();
         grupos[i] = bg;
         g->addWidget(box, i, 0);
     }
@@ -184,17 +187,18 @@ QWidget* TFrmGeral::abaSequencias()
     EdDtTemp->setObjectName(QStringLiteral("EdDtTemp"));
     EdDtTemp->setFixedWidth(100);
     gd->addWidget(EdDtTemp, 3, 1);
-    gd->addWidget(new QLabel(QStringLiteral("Valor da Sequência Inicial Referente ao Mês:"), doc), 4, 0);
+    gd->addWidget(new QLabel(QStringLiteral("Valor da Sequência Inicial Referente ao Mês:"), doc), 4, 0, 1, 3);
     edSeq = new QLineEdit(doc);
     edSeq->setObjectName(QStringLiteral("edSeq"));
     edSeq->setFixedWidth(100);
     // digits only: the counter is a number
     edSeq->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edSeq));
-    gd->addWidget(edSeq, 4, 1);
+    gd->addWidget(edSeq, 5, 1);
     BtnAtualizar = new QPushButton(QStringLiteral("Atualizar"), doc);
     BtnAtualizar->setObjectName(QStringLiteral("BtnAtualizar"));
     BtnAtualizar->setCursor(Qt::PointingHandCursor);
-    gd->addWidget(BtnAtualizar, 4, 2);
+    gd->addWidget(BtnAtualizar, 5, 2, Qt::AlignLeft);
+    gd->setColumnStretch(2, 1);
     InstalaNavegacaoSetas(EdDtTemp);
     InstalaNavegacaoSetas(edSeq);
     v->addWidget(doc);
