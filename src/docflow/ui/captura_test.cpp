@@ -167,13 +167,15 @@ TEST(CapturaTelas, JanelasDoGerenciadorDoKitEDaPesquisa)
     fluxo.hide();
 
     // The block over a form and the wait window inside it.
-    QWidget painel;
+    QWidget janela;
+    janela.resize(600, 300);
+    QWidget painel(&janela);
     painel.resize(600, 300);
     auto* e = new QLineEdit(&painel);
     e->setGeometry(20, 20, 300, 24);
     auto* b = new QPushButton(QStringLiteral("Salvar"), &painel);
     b->setGeometry(20, 60, 100, 28);
-    painel.show();
+    janela.show();
     IBlockUI bloqueio = TBlockUI::New(&painel);
     auto* dentro = new TFrmWait;
     dentro->lblTitle->setText(QStringLiteral("Aguarde..."));
@@ -183,6 +185,6 @@ TEST(CapturaTelas, JanelasDoGerenciadorDoKitEDaPesquisa)
     dentro->Centraliza();
     dentro->show();
     dentro->raise();
-    grava(&painel, QStringLiteral("11-bloqueio"));
+    grava(&janela, QStringLiteral("11-bloqueio"));
     delete dentro;
 }

@@ -178,7 +178,7 @@ TFrmFileControl::TFrmFileControl(QWidget* AOwner) : QDialog(AOwner)
     coluna(QStringLiteral("lblFileKind"), QStringLiteral("*"), 30)->setAlignment(Qt::AlignCenter);
     coluna(QStringLiteral("lblDescricao"), QStringLiteral("Descrição"), 315);
     coluna(QStringLiteral("lblFileSize"), QStringLiteral("Tamanho"), 100);
-    coluna(QStringLiteral("lblDataInclusao"), QStringLiteral("Data Inclusão"), 80);
+    coluna(QStringLiteral("lblDataInclusao"), QStringLiteral("Data Inclusão"), TFrameFileManagerBase::kLarguraData);
     hh->addStretch(1);
     hv->addLayout(hh);
     auto* regua = new QFrame(pnlHeaderFileList);

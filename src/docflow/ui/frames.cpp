@@ -174,7 +174,7 @@ TFrameArquivo::TFrameArquivo(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
     h->addWidget(pnlFileContentName);
     lblFileSize = rotulo(this, QStringLiteral("lblFileSize"), QStringLiteral("999,99 KB"), 100);
     h->addWidget(lblFileSize);
-    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), 80);
+    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), kLarguraData);
     h->addWidget(lblDataInclusao);
     h->addStretch(1);
     auto* pnlEdit = new QFrame(this);
@@ -306,7 +306,7 @@ TFramePasta::TFramePasta(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
     h->addWidget(pnlFolderContentName);
     lblFolderSize = rotulo(this, QStringLiteral("lblFolderSize"), QString(), 100);
     h->addWidget(lblFolderSize);
-    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), 80);
+    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), kLarguraData);
     h->addWidget(lblDataInclusao);
     h->addStretch(1);
     auto* pnlEdit = new QFrame(this);
@@ -436,6 +436,8 @@ TFrameFileUpload::TFrameFileUpload(QWidget* AOwner) : TFrameFileManagerBase(AOwn
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
     lblFileName->setCursor(Qt::PointingHandCursor);
     lblFileName->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
+    // long names are cut, never pushing the row's icons out of the list
+    lblFileName->setMinimumWidth(40);
     imgEdit = icone(this, QStringLiteral("imgEdit"), fileicons::Editar(13), 16);
     imgEdit->setFixedSize(16, 13);
     lblFileSize = rotulo(this, QStringLiteral("lblFileSize"), QStringLiteral("0,0 KB"), 0);
@@ -445,6 +447,7 @@ TFrameFileUpload::TFrameFileUpload(QWidget* AOwner) : TFrameFileManagerBase(AOwn
     lblErrorMessage->setWordWrap(true);
     lblErrorMessage->setStyleSheet(QStringLiteral("color:#C62828;"));
     lblErrorMessage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    lblErrorMessage->setMinimumWidth(40);
     imgRemoveFile = icone(this, QStringLiteral("imgRemoveFile"), fileicons::Remover(18), 20);
     imgOK = new QLabel(this);
     imgOK->setObjectName(QStringLiteral("imgOK"));

@@ -43,6 +43,8 @@ public:
     explicit TFrameFileManagerBase(QWidget* AOwner);
 
     static QColor CorFoco() { return QColor(0xF3, 0xF2, 0xF1); } // $F1F2F3
+    // Width of the date column (header and rows): "Data Inclusão" must fit.
+    static constexpr int kLarguraData = 95;
     void FrameMouseEnter();
     void FrameMouseLeave();
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -52,6 +53,19 @@ QVariant valorDoCampo(const QString& campo, const QJsonValue& v)
         return v.toString();
     return QVariant();
 }
+
+// Dates of the grid as the program shows them.
+class DataHora final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& v, const QLocale& l) const override
+    {
+        if (v.userType() == QMetaType::QDateTime)
+            return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        return QStyledItemDelegate::displayText(v, l);
+    }
+};
 
 } // namespace
 
@@ -109,7 +123,7 @@ TFrmPesqFluxo::TFrmPesqFluxo(QWidget* parent) : QDialog(parent), FDm(std::make_u
 {
     setObjectName(QStringLiteral("FrmPesqFluxo"));
     setWindowTitle(QStringLiteral("Pesquisa Processo do Tramova"));
-    resize(980, 560);
+    resize(1200, 560);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
@@ -177,6 +191,7 @@ TFrmPesqFluxo::TFrmPesqFluxo(QWidget* parent) : QDialog(parent), FDm(std::make_u
     }
     for (int c = 0; c < FDm->mtFluxos().columnCount(); ++c)
         grdFluxos->setColumnHidden(c, !visiveis.contains(c));
+    grdFluxos->setItemDelegateForColumn(FDm->Coluna(QStringLiteral("DATATRAMITE_FXO")), new DataHora(grdFluxos));
     for (int i = 0; i < visiveis.size(); ++i)
         h->moveSection(h->visualIndex(visiveis.at(i)), i);
     raiz->addWidget(grdFluxos, 1);
