@@ -44,9 +44,10 @@ QString nomeCanalCopia(const QString& classeJanela)
     // Named pipes: the user's session keeps them apart; access is limited to the user.
     return QStringLiteral("orvek-copia-") + classeJanela;
 #else
-    QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (pasta.isEmpty())
-        pasta = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(::getuid());
+    // Without a session runtime folder, a folder of our own that only the user may enter.
+    QString pasta = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                        ? QDir::tempPath() + QStringLiteral("/orvek-runtime-") + QString::number(::geteuid())
+                        : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QDir().mkpath(pasta);
     QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return pasta + QStringLiteral("/orvek-copia-") + classeJanela;
