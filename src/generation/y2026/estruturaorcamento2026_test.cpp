@@ -211,6 +211,65 @@ TEST_F(BudgetStructure2026, FaultsAreRecordedAndEveryRowIsStillWritten)
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("PROJETO_ATIVIDADE.XML")));
 }
 
+// The demo municipality (db/demo) gives a clean planning and monthly run.
+TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
+{
+    {
+        fb::Attachment att(db.params());
+        for (const char* arquivo : {"exercicio.sql", "estrutura_orcamento.sql"}) {
+            const QString texto =
+                QString::fromUtf8(ler(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/") + QString::fromLatin1(arquivo)));
+            ASSERT_FALSE(texto.isEmpty()) << arquivo;
+            fb::runScript(att, QString(texto).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
+                          QString::fromLatin1(arquivo));
+        }
+    }
+    auto particao1 = [this](const QString& tipo, const QString& mes, const QString& pastaRun) {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        log.Recriar();
+        progresso = TGravadorProgresso();
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
+        };
+        saida = QDir(pasta.path()).absoluteFilePath(pastaRun) + QLatin1Char('/');
+        QDir().mkpath(saida);
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+        o.SetValor(QStringLiteral("PATHXML"), saida);
+        o.SetValor(QStringLiteral("MES"), mes);
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        const QString prefixo = TiposCarga::Prefixo(tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, Arquivos.contains(f.mid(prefixo.size())));
+        TDmArqs_2026 modulo(ambiente);
+        modulo.Gera_Arquivos(o);
+        QStringList linhas;
+        for (const auto& l : progresso.linhas)
+            linhas << l.arquivo + QLatin1Char('=') + l.dados.registros;
+        return linhas;
+    };
+    EXPECT_EQ(particao1(TiposCarga::PecasPlanejamento, QStringLiteral("00"), QStringLiteral("DEMO_PLA")),
+              (QStringList{"ORGAO.XML=3", "ORGAO_TIPO.XML=3", "PROGRAMA.XML=3", "PROJETO_ATIVIDADE.XML=3",
+                           "UNIDADE_ORCAMENTARIA.XML=3"}));
+    EXPECT_EQ(achados(), QStringList());
+    EXPECT_EQ(particao1(TiposCarga::CargaMensal, QStringLiteral("03"), QStringLiteral("DEMO_MES")),
+              (QStringList{"ORGAO.XML=1", "ORGAO_TIPO.XML=1", "PROGRAMA.XML=0", "PROJETO_ATIVIDADE.XML=0",
+                           "UNIDADE_ORCAMENTARIA.XML=1"}));
+    EXPECT_EQ(achados(), QStringList());
+    EXPECT_TRUE(ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"))
+                    .contains(R"(<ROW ORG_Codigo="05" UNOR_Codigo="001" UNOR_Nome="Departamento de Pavimentação" )"
+                              R"(LEI_Numero="00031/2026"/>)"));
+}
+
 // The packets are read back by the independent reader when it is at hand
 // (ORVEK_PKTDUMP or /tmp/pktdump).
 TEST_F(BudgetStructure2026, IndependentReaderReadsEveryFile)
