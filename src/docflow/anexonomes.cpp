@@ -78,7 +78,8 @@ std::optional<QString> ProximoExtrato(const std::optional<QString>& maiorSequenc
     const QString digitos = SomenteNumeros(*maiorSequencia);
     if (digitos.isEmpty())
         return std::nullopt;
-    return IntZerosAEsquerda(digitos.toLongLong() + 1, 5);
+    // never cut: a wrapped number would repeat an earlier statement's name
+    return ZerosAEsquerda(QString::number(digitos.toLongLong() + 1), 5);
 }
 
 bool OrigemIncompativel(const QString& origem)

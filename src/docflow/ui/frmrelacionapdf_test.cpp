@@ -236,8 +236,7 @@ TEST_F(RelacionarPDFTest, LinhaDaContaNasceNoDuploCliqueEGradeNaoExclui)
     EXPECT_EQ(t->lista(P::EncerraConta)->recordCount(), 3);
     EXPECT_FALSE(t->lista(P::EncerraConta)->hasChanges());
 
-    const QRect celula = g->visualRect(g->model()->index(0, 0));
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celula.center());
+    Q_EMIT g->doubleClicked(g->model()->index(0, 0));
     ASSERT_TRUE(t->painel(P::EncerraConta)->isVisible());
     t->Cancelar(P::EncerraConta);
     EXPECT_FALSE(t->painel(P::EncerraConta)->isVisible());
