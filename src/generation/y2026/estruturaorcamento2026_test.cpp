@@ -67,6 +67,7 @@ protected:
         for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
             if (c.tamanho == 1)
                 o.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
+        o.SetValor(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
         const QString prefixo = TiposCarga::Prefixo(tipo);
         for (const QString& f : TOpcoesGeracao::NomesFlags())
             if (f.startsWith(prefixo))
@@ -103,6 +104,7 @@ protected:
     TGravadorProgresso progresso;
     int erros = 0, advertencias = 0;
     QString dtemp;
+    QString zeroADireita = QStringLiteral("N");
 };
 
 TEST_F(BudgetStructure2026, PlanningThenMonthlyRunWriteTheLayoutsFiles)
@@ -173,6 +175,13 @@ TEST_F(BudgetStructure2026, OptionsAndEntitiesChangeWhatIsListed)
     EXPECT_TRUE(unidade.contains(R"(<ROWDATA><ROW ORG_Codigo="03" UNOR_Codigo="001" UNOR_Nome="Câmara Municipal" )"
                                  R"(LEI_Numero="00012/2025"/></ROWDATA>)"))
         << unidade.toStdString();
+
+    // the unit's code completed with a zero on the right
+    zeroADireita = QStringLiteral("S");
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"),
+          {"UNIDADE_ORCAMENTARIA"}, QStringLiteral("ZERO_DIREITA"));
+    const QByteArray direita = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    EXPECT_EQ(direita.count(R"(UNOR_Codigo="010")"), 3) << direita.toStdString();
 }
 
 TEST_F(BudgetStructure2026, FaultsAreRecordedAndEveryRowIsStillWritten)
