@@ -643,6 +643,8 @@ void TFrmRelacionarPDF::fechaEdicao(Pag& g)
         ds->cancel();
     g.painel->hide();
     g.grid->setEnabled(true);
+    if (g.lista->active())
+        g.grid->resizeColumnsToContents(); // a new court name fits its column
 }
 
 void TFrmRelacionarPDF::EscolherArquivo(Pagina p)

@@ -3,6 +3,8 @@
 #include "docflow/ui/frmrelacionapdf.h"
 #include "docflow/ui/anexoui.h"
 
+#include "app/ui/visualizadorpdf.h"
+
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/mensagens_recorder.h"
@@ -276,6 +278,12 @@ TEST_F(RelacionarPDFTest, Captura)
     t->EscolherArquivo(P::Convenio);
     QTest::qWait(200);
     EXPECT_TRUE(t->grab().save(arquivo));
+    // and the window a downloaded PDF is shown in
+    TfrmVisualizarArquivo v(t.get());
+    ASSERT_TRUE(v.carrega(dir.filePath(QStringLiteral("oficio.pdf")))) << v.erro().toStdString();
+    v.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(v.grab().save(QString(arquivo).replace(QStringLiteral(".png"), QStringLiteral("_visualizador.png"))));
 }
 
 } // namespace
