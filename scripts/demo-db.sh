@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the demo installation with Firebird's embedded engine:
-#   <folder>/ZEVA_8/ARQ2026/ZEVA2026.FDB   the 2026 exercise (db/schema + db/demo/exercicio.sql)
+#   <folder>/ZEVA_8/ARQ2026/ZEVA2026.FDB   the 2026 exercise (db/schema + db/demo/exercicio.sql, estrutura_orcamento.sql)
 #   <folder>/ZEVA_8/ARQ2025/ZEVA2025.FDB   the previous exercise
 #   <folder>/ZEVA_8/TABDEF/TCE_PCASP.FDB   the chart-of-accounts database
 #   <folder>/ZEVA.INI, <folder>/ORVEK9.INI the settings files pointing at them
@@ -23,8 +23,9 @@ unset ISC_PASSWORD || true
 work="$(mktemp -d "${dest}.tmp.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-cria_base() { # file year extra-script
-  local file="$1" ano="$2" extra="$3"
+cria_base() { # file year data-script...
+  local file="$1" ano="$2"
+  shift 2
   mkdir -p "$(dirname "$file")"
   echo "CREATE DATABASE '$file' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;" | "$isql" -q -bail >/dev/null
   local f
@@ -32,14 +33,19 @@ cria_base() { # file year extra-script
     [ -e "$f" ] || continue
     "$isql" -q -bail -ch UTF8 -i "$f" "$file" >/dev/null || { echo "Falha ao aplicar $f em $file" >&2; exit 1; }
   done
-  sed "s/@ANO@/$ano/g" "$extra" > "$work/dados.sql"
-  "$isql" -q -bail -ch UTF8 -i "$work/dados.sql" "$file" >/dev/null || { echo "Falha ao carregar $extra em $file" >&2; exit 1; }
+  local extra
+  for extra in "$@"; do
+    sed "s/@ANO@/$ano/g" "$extra" > "$work/dados.sql"
+    "$isql" -q -bail -ch UTF8 -i "$work/dados.sql" "$file" >/dev/null || { echo "Falha ao carregar $extra em $file" >&2; exit 1; }
+  done
 }
 
 # The files are built under their final names (the path is not stored in the database).
 stage="$work/demo"
-cria_base "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" 2026 "$here/db/demo/exercicio.sql"
-cria_base "$stage/ZEVA_8/ARQ2025/ZEVA2025.FDB" 2025 "$here/db/demo/exercicio.sql"
+# Exercise rows first, then the budget structure that refers to them.
+exercicio=("$here/db/demo/exercicio.sql" "$here/db/demo/estrutura_orcamento.sql")
+cria_base "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" 2026 "${exercicio[@]}"
+cria_base "$stage/ZEVA_8/ARQ2025/ZEVA2025.FDB" 2025 "${exercicio[@]}"
 cria_base "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB" 2026 "$here/db/demo/pcasp.sql"
 mkdir -p "$stage/ZEVA_8/RTM"
 sed "s|@PASTA_DEMO@|$dest|g" "$here/db/demo/ZEVA.INI" > "$stage/ZEVA.INI"
