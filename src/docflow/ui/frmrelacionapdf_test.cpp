@@ -4,6 +4,11 @@
 #include "docflow/ui/anexoui.h"
 
 #include "app/ui/visualizadorpdf.h"
+#include "docflow/udmintegra.h"
+
+#include "support/httpstub.h"
+
+#include <QJsonArray>
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
@@ -262,6 +267,54 @@ TEST_F(RelacionarPDFTest, LinhaDaContaNasceNoDuploCliqueEGradeNaoExclui)
     rec.limpa();
     t->Visualizar(P::Convenio);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Nenhum arquivo encontrado para ser visualizado!"));
+}
+
+TEST_F(RelacionarPDFTest, IntegradoSoNasPaginasComServicoDeArquivos)
+{
+    HttpStub stub;
+    stub.on("GET", "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{}));
+    stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 900}, {"cod_pas", 901}}));
+    sql("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', 'INTEGRADO', 'S', -1)");
+    for (const char* campo : {"URL_API", "URL_BASE"}) {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', ?, ?, -1)"),
+                   {fb::Value(campo), fb::Value(stub.baseUrl())});
+        tr.commit();
+    }
+    TIntegraEntradas e;
+    e.entrada = [this] {
+        TFluxoZEVAEntrada r;
+        r.conexao = db.params();
+        r.login = QStringLiteral("maria");
+        return r;
+    };
+    e.exercicio = [] { return QStringLiteral("2026"); };
+    TdmIntegra integra(e);
+    TRelacionarPDFContexto c;
+    c.conexao = conn.get();
+    c.integra = &integra;
+    c.exercicio = [] { return QStringLiteral("2026"); };
+    {
+        P t(nullptr, c);
+        t.show();
+        integra.aguardaSegundoPlano();
+        EXPECT_EQ(t.windowTitle(), QStringLiteral("ZOV - EV (integrado com API de Arquivos)"));
+        for (P::Pagina p : {P::Convenio, P::ConvenioAditivo, P::EncerraConta, P::ExtratoConta, P::ReativaConta})
+            EXPECT_TRUE(t.anexo(p)->anexosAPI()) << int(p);
+        for (P::Pagina p : {P::Comissao, P::Programa, P::Programa2026})
+            EXPECT_FALSE(t.anexo(p)->anexosAPI()) << int(p);
+
+        // a commission keeps its PDF in the database even so
+        stub.clearLog();
+        t.CbTipoArquivo()->setCurrentIndex(2);
+        t.Buscar();
+        t.IniciaEdicao(P::Comissao, 0);
+        t.EscolherArquivo(P::Comissao);
+        t.Confirmar(P::Comissao);
+        EXPECT_EQ(valor("SELECT ARQDIGITAL FROM COMISSAO WHERE CODCOMISS = 1").toBytes(), pdf);
+        EXPECT_TRUE(stub.requestsTo("POST", "/api/files/arquivos").isEmpty());
+    }
+    integra.aguardaSegundoPlano();
 }
 
 // Renders the screen to a PNG when ORVEK_CAPTURA names the file (looked at by hand).
