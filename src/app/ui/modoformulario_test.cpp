@@ -5,6 +5,7 @@
 #include "components/ui/edbnum.h"
 #include "components/ui/efoccol.h"
 #include "components/ui/eveditbutton.h"
+#include "components/ui/evfieldlink.h"
 #include "components/ui/expstyle.h"
 
 #include <QApplication>
@@ -117,7 +118,10 @@ std::unique_ptr<QWidget> criaTela()
     dtPosse->setDate(QDate(2025, 1, 1));
     marca(dtPosse, "dtPosse");
     auto* dtCadastro = new TEvDBDateEdit(tela.get());
-    marca(dtCadastro, "dtCadastro", 99);
+    auto* campoCadastro = new TEvMemoryFieldLink(tela.get());
+    campoCadastro->load(QDate(2024, 3, 15));
+    dtCadastro->setField(campoCadastro);
+    marca(dtCadastro, "dtCadastro", 99, "DATA_CADASTRO");
     auto* dpSaida = new QDateEdit(QDate(2028, 12, 31), tela.get());
     marca(dpSaida, "dpSaida", 99);
     datas->addWidget(dtPosse);
@@ -128,8 +132,10 @@ std::unique_ptr<QWidget> criaTela()
     auto* numeros = new QHBoxLayout;
     auto* nuSessao = new TEvDBNumEdit(tela.get());
     nuSessao->setDecimals(0);
-    nuSessao->setText(QStringLiteral("12"));
-    marca(nuSessao, "nuSessao", 99);
+    auto* campoSessao = new TEvMemoryFieldLink(tela.get());
+    campoSessao->load(12);
+    nuSessao->setField(campoSessao);
+    marca(nuSessao, "nuSessao", 99, "SESSAO");
     auto* spMandatos = new QSpinBox(tela.get());
     spMandatos->setValue(3);
     marca(spMandatos, "spMandatos");
@@ -451,7 +457,7 @@ TEST(CapturaModoFormulario, AsDuasTelas)
     tela->resize(720, 640);
     tela->show();
     QApplication::setActiveWindow(tela.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    QTest::qWait(300); // a bare X server has no window manager to activate the window
     for (auto [rotina, nome] : {std::pair{&BloqueiaCampos, "visualizacao"}, {&LiberaCampos, "edicao"}}) {
         rotina(tela.get());
         QTest::qWait(200);
