@@ -83,6 +83,15 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         return 3;
     }
     const QString tipo = a.valores.value(QStringLiteral("--tipo"));
+    // The form offers only known load types; here the text comes from outside, and an
+    // unknown one would run nothing and still answer "OK".
+    if (!TiposCarga::Buscar(tipo)) {
+        QStringList conhecidos;
+        for (const TTipoCarga& t : TiposCarga::Todos())
+            conhecidos << t.texto;
+        saida << QStringLiteral("Tipo de carga desconhecido: %1. Use um destes: %2.").arg(tipo, conhecidos.join(QStringLiteral(", "))) << '\n';
+        return 3;
+    }
     const QString prefixo = TiposCarga::Prefixo(tipo);
     bool anoOk = false;
     const int ano = a.valores.value(QStringLiteral("--ano")).toInt(&anoOk);

@@ -221,7 +221,9 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         // Every row is written, also after a finding.
         const int r = saida.appendRow();
         saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 2));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), RemoveAcentos(MaiusculasAscii(nome)), 120));
+        // Accented letters are upper-cased too before their accents go, so the court reads
+        // "EDUCACAO" and not the half-upper-cased "EDUCAcaO" an a-z only upper-casing leaves.
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), RemoveAcentos(nome.toUpper()), 120));
     };
     return e;
 }

@@ -170,7 +170,7 @@ TEST_F(BudgetStructure2026, OptionsAndEntitiesChangeWhatIsListed)
           {"ORGAO", "UNIDADE_ORCAMENTARIA"}, QStringLiteral("CAMARA"));
     EXPECT_EQ(achados(), QStringList());
     const QByteArray orgao = ler(saida + QStringLiteral("ORGAO.XML"));
-    EXPECT_TRUE(orgao.contains(R"(<ROW ORG_Codigo="03" ORG_Nome="CaMARA MUNICIPAL"/>)")) << orgao.toStdString();
+    EXPECT_TRUE(orgao.contains(R"(<ROW ORG_Codigo="03" ORG_Nome="CAMARA MUNICIPAL"/>)")) << orgao.toStdString();
     const QByteArray unidade = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
     EXPECT_TRUE(unidade.contains(R"(<ROWDATA><ROW ORG_Codigo="03" UNOR_Codigo="001" UNOR_Nome="Câmara Municipal" )"
                                  R"(LEI_Numero="00012/2025"/></ROWDATA>)"))
