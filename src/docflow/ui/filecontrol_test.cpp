@@ -3,7 +3,7 @@
 #include "frames.h"
 #include "pathcontrol.h"
 
-#include "testdata/modalhelper.h"
+#include "support/modalhelper.h"
 
 #include "app/shared/mensagens_recorder.h"
 #include "docflow/filemanager/filemanagerconfig.h"

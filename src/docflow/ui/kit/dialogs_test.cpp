@@ -1,7 +1,7 @@
 #include "dialogs.h"
 #include "kitbase.h"
 
-#include "testdata/modalhelper.h"
+#include "support/modalhelper.h"
 
 #include "app/shared/mensagens_recorder.h"
 
