@@ -413,10 +413,19 @@ bool TFrmPrincipalOV8::FormShow()
     }
 
     // 2. Exercise.
+    // Read again: the row may have changed since the client parameters were loaded.
     TCadCli* cli = cadCli();
-    if (cli)
-        cli->refreshConnection(cli->DB());
-    m_exercicio = cli ? cli->Exercicio() : QString();
+    QString nomeCliente;
+    {
+        TFDQuery q(c);
+        q.setSQL(QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI")
+                 + (cli ? QStringLiteral(" ") + cli->FiltraDB(QString(), QStringLiteral("WHERE")) : QString()));
+        q.open();
+        if (!q.isEmpty()) {
+            m_exercicio = q.value(QStringLiteral("MEXER")).toStringOrEmpty().trimmed();
+            nomeCliente = q.value(QStringLiteral("CLNT1")).toStringOrEmpty().trimmed();
+        }
+    }
     vExercicio = m_exercicio;
     if (m_exercicio < QLatin1String("2020")) {
         MensagemOK(QStringLiteral("Atenção! Execução permitida somente para bases >= 2020! Exercício Atual: ") + m_exercicio,
@@ -436,7 +445,7 @@ bool TFrmPrincipalOV8::FormShow()
                      + QStringLiteral(" - Versão: ") + VersaoExe();
     setWindowTitle(titulo);
     Exerc->setText(QStringLiteral("Ex: ") + m_exercicio);
-    NomeCliente->setText(cli ? cli->CLNT1() : QString());
+    NomeCliente->setText(nomeCliente);
     fechaGrupos();
 
     // 6. Court-module parameter file and court folder (reported only).
@@ -606,11 +615,11 @@ void TFrmPrincipalOV8::executaItem(const QString& item)
             QDesktopServices::openUrl(QUrl(m_cfg.siteAplic));
         return;
     }
-    if (item == QLatin1String("Diário Razão")) {
+    if (item == QStringLiteral("Diário Razão")) {
         DiarioRazao();
         return;
     }
-    if (item == QLatin1String("Tipo de Órgão")) {
+    if (item == QStringLiteral("Tipo de Órgão")) {
         const QString pasta = VerSeTemProgAplic();
         if (pasta.isEmpty())
             return;

@@ -19,6 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,12 @@ protected:
     }
     void TearDown() override
     {
+        // A termination request told the event loops to quit; one pass of the main loop
+        // clears that, so that later dialogs of this process still run.
+        if (terminoSolicitado()) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
         limpaTermino();
         AcoesMenuPrincipal::limpa();
         vZEVA_Login.clear();
