@@ -3,6 +3,9 @@
 #include "app/classecadcli.h"
 #include "app/ordemcriacao.h"
 #include "app/ui/excecaoapp.h"
+#include "app/ui/frmconfiggeral.h"
+#include "app/ui/frmempresa.h"
+#include "app/ui/frmlancmanual.h"
 #include "app/ui/frmprincipal.h"
 #include "generation/ui/frmgeraaplic.h"
 
@@ -32,6 +35,18 @@ static void registraAcoesMenu()
         };
         return new TFrmGeraAplic(c, pai);
     });
+    AcoesMenuPrincipal::registraFilho(
+        QStringLiteral("Entidades"), [](QWidget* pai) -> QWidget* { return ui::CriaFrmEntidade({}, pai); }, true);
+    AcoesMenuPrincipal::registraFilho(QStringLiteral("Lançamento Manual"), [](QWidget* pai) -> QWidget* {
+        ui::ContextoListaManual c;
+        c.verSeTemProgAplic = [] {
+            auto* f = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+            return f ? f->VerSeTemProgAplic() : QString();
+        };
+        return ui::CriaFrmListaManual(c, pai);
+    });
+    AcoesMenuPrincipal::registraModal(QStringLiteral("Configurações Gerais"),
+                                      [](QWidget* pai) { ui::AbreConfiguracoesGerais(pai); });
 }
 
 int main(int argc, char** argv)
