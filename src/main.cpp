@@ -7,14 +7,77 @@
 #include "app/ui/frmempresa.h"
 #include "app/ui/frmlancmanual.h"
 #include "app/ui/frmprincipal.h"
+#include "app/dataset/datasetcontext.h"
+#include "app/logging/dados_log.h"
+#include "app/shared/pastas.h"
+#include "app/telemetry/googleanalytics.h"
+#include "app/ui/frmlancmanualtelas.h"
+#include "components/ui/efoccol.h"
+#include "components/ui/expstyle.h"
+#include "docflow/udmintegra.h"
+#include "docflow/ui/filecontrol.h"
+#include "docflow/ui/frmrelacionapdf.h"
 #include "generation/ui/frmgeraaplic.h"
+
+#include <memory>
+
+namespace {
+
+// The creation order keeps QObjects; the data modules that are plain classes ride in one.
+template <typename T>
+class ModuloInicial : public QObject
+{
+public:
+    explicit ModuloInicial(std::unique_ptr<T> modulo) : m_modulo(std::move(modulo)) {}
+
+private:
+    std::unique_ptr<T> m_modulo;
+};
+
+// The audit log follows the session user and the partition of the main data module.
+QObject* criaTdmLog()
+{
+    auto log = std::make_unique<TdmLog>();
+    ContextoLog& c = log->contexto();
+    c.nomeUsuarioSessao = orvek::app::vZEVA_Usuario;
+    c.estruturaDB = [] { return orvek::app::DM && orvek::app::DM->CadCli() && orvek::app::DM->CadCli()->EstruturaDB(); };
+    c.db = [] { return orvek::app::DM && orvek::app::DM->CadCli() ? orvek::app::DM->CadCli()->DB() : -1; };
+    c.filtraDB = [](const QString& alias, const QString& tpFiltro) {
+        return orvek::app::DM && orvek::app::DM->CadCli() ? orvek::app::DM->CadCli()->FiltraDB(alias, tpFiltro)
+                                                          : QString();
+    };
+
+    // Page views start once the settings file is known and the session user is set; the
+    // endpoint and the measurement ID are settings of its [analytics] section (none: nothing sent).
+    AnalyticsContexto a;
+    a.config.iniPath = orvek::pastas::LocalizaArquivoINI(QStringLiteral("ZEVA.INI"));
+    a.appVersion = QApplication::applicationVersion();
+    a.login = [] { return orvek::app::vZEVA_Login; };
+    ConfiguraAnalytics(a);
+    orvek::app::DatasetContext::instance().pageView = AnalyticsPageView;
+    return new ModuloInicial<TdmLog>(std::move(log));
+}
+
+} // namespace
 
 // Every subsystem joins the start-up creation order here, where all of them are linked; the
 // order itself is fixed by the table of app/ordemcriacao.h, whatever the order of these calls.
 static void registraObjetosDeInicio()
 {
+    using orvek::app::OrdemCriacao;
     orvek::app::registraTDM();
     orvek::app::registraTFrmPrincipalOV8();
+    OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
+    OrdemCriacao::instancia().registra(QStringLiteral("TdmIntegra"), [] {
+        return new ModuloInicial<TdmIntegra>(std::make_unique<TdmIntegra>());
+    });
+}
+
+// The screens the manual-entry list opens by class name.
+static void registraTelasManuais()
+{
+    orvek::app::ui::RegistraTelaManual(QStringLiteral("TFrmRelacionarPDF"),
+                                       [](QWidget* dono) -> QWidget* { return new TFrmRelacionarPDF(dono); });
 }
 
 // The screens of the later layers that the main form's menu opens.
@@ -55,7 +118,13 @@ int main(int argc, char** argv)
     // force when the settings file is first located, before the first connection.
     TAplicacao app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(orvek::app::kTituloAplicacao));
+    QApplication::setApplicationVersion(QStringLiteral(ORVEK_VERSAO));
+    // The program's look on every form (tag 99 opts a control out) and the focus colour.
+    TEvXPStyle::install(99);
+    TEvFocusColor corFoco(&app);
+    InstalaFileManagerUi();
     registraObjetosDeInicio();
     registraAcoesMenu();
+    registraTelasManuais();
     return orvek::app::executaPrograma(QApplication::arguments());
 }
