@@ -43,7 +43,7 @@ cria_base() { # file year data-script...
 # The files are built under their final names (the path is not stored in the database).
 stage="$work/demo"
 # Exercise rows first, then the budget structure that refers to them.
-exercicio=("$here/db/demo/exercicio.sql" "$here/db/demo/estrutura_orcamento.sql")
+exercicio=("$here/db/demo/exercicio.sql" "$here/db/demo/estrutura_orcamento.sql" "$here/db/demo/deducoes_receita.sql")
 cria_base "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" 2026 "${exercicio[@]}"
 cria_base "$stage/ZEVA_8/ARQ2025/ZEVA2025.FDB" 2025 "${exercicio[@]}"
 cria_base "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB" 2026 "$here/db/demo/pcasp.sql"

@@ -20,6 +20,17 @@ bin="$build/bin"
 for f in ZEVA.INI ORVEK9.INI ZEVAAUX.EXE; do
   [ -f "$bin/$f" ] || [ ! -f "$demo/$f" ] || cp "$demo/$f" "$bin/$f"
 done
+# The court program's folder: the form's checks need it to exist; the budget-structure files read
+# none of its tables. The parameter file beside the executable points at it (kept once written).
+aplic="$demo/ZEVA_8/TABDEF/MT/"
+mkdir -p "$aplic"
+if [ ! -f "$bin/PARAM_ZOVEV_PCASP.XML" ]; then
+  local_aplic="$(printf '%s' "$aplic" | sed 's/&/\&amp;/g; s/"/\&quot;/g; s/</\&lt;/g')"
+  cat > "$bin/PARAM_ZOVEV_PCASP.XML" <<XML
+<?xml version="1.0" standalone="yes"?>
+<DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="LOCAL_APLIC" fieldtype="string" WIDTH="255"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW LOCAL_APLIC="$local_aplic"/></ROWDATA></DATAPACKET>
+XML
+fi
 palavra="$(sed -n 's/^[[:space:]]*PalavraDesenvolvedor[[:space:]]*=[[:space:]]*//Ip' "$bin/ORVEK9.INI" | tr -d '\r' | head -n 1)"
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then

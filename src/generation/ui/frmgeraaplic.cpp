@@ -464,6 +464,7 @@ void TFrmGeraAplic::FormShow()
     CbMes->setCurrentIndex(e.referencia >= 0 && e.referencia < CbMes->count() ? e.referencia : -1);
     Cbent->setCurrentIndex(e.entidade >= 0 && e.entidade < Cbent->count() ? e.entidade : -1);
     setProperty("DATAMOVDIARIO", e.dataMovDiario);
+    m_dataMovDiario = e.dataMovDiario;
     CheckBoxXMLClick();
     ComboTIPOChange();
     ComboTIPO->setFocus();
@@ -883,6 +884,9 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         amb.hash = m_hash;
         amb.filtraDB = m_ctx.filtraDB;
         amb.integrarFileServer = m_ctx.integrarFileServer;
+        // The court folder found by the checks above, and the initial load's cut-off setting.
+        amb.pathAplic = PathAplic;
+        amb.dataMovDiario = m_dataMovDiario;
         const int exercicio = Ano.toInt();
         _dmarqs = TDmGeracaoFactory::GetInstanciaDmGeracao(exercicio, this, amb);
         if (!_dmarqs)

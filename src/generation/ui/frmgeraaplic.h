@@ -180,6 +180,7 @@ private:
     TModeloLogGeracao* m_modeloLog = nullptr;
     TFiltroLogGeracao* m_filtroLog = nullptr;
     QTreeWidgetItem* m_linhaEmMaos = nullptr;
+    QString m_dataMovDiario = QStringLiteral("INICIAL"); // TCEMTPARAM.INI, read at show
     bool m_emExecucao = false;
     bool m_modoSql = false;
     bool m_logDesligado = false;
