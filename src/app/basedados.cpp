@@ -366,7 +366,7 @@ int nivelCodigo(const QString& codigo)
     return nivel;
 }
 
-// Level corrections of three accounts whose specification parents do not give the court's levels.
+// Level corrections of three accounts whose catalogue parents do not give the court's levels.
 const char* const kCorrecoesNivel[] = {
     "UPDATE RECTAB SET N1 = '1.0.0.0.00.00.00', N2 = '1.9.0.0.00.00.00', N3 = '1.9.1.0.00.00.00', "
     "N4 = '1.9.1.8.00.00.00', N5 = '1.9.1.8.21.00.00', N6 = '1.9.1.8.21.00.00', N7 = '1.9.1.8.21.00.00', "

@@ -51,8 +51,8 @@ public:
     // Whether the file fits the attachment limit of 20,000,000 bytes (a missing file is an error).
     bool TamanhoMaximo(const QString& vArquivo);
     // Completes the level columns N1..N7 of the revenue accounts whose N1 is empty from the
-    // parents in the court's revenue specification, then applies the fixed level corrections.
-    // Errors reading the parameter file or the specification, or applying, propagate.
+    // parents in the court's revenue catalogue, then applies the fixed level corrections.
+    // Errors reading the parameter file or the catalogue, or applying, propagate.
     void VerificaNivelCODRE();
     // Fills the report header of an entity.
     void Retorna_Entidade(int Entidade);

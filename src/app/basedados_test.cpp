@@ -311,7 +311,7 @@ TEST_F(Inicio, AttachmentSizeLimit)
     EXPECT_THROW(dm.TamanhoMaximo(tmp.path() + "/nenhum.pdf"), EEvError);
 }
 
-TEST_F(Inicio, RevenueLevelsFromTheCourtSpecification)
+TEST_F(Inicio, RevenueLevelsFromTheCourtCatalogue)
 {
     TDM dm;
     auto nivel = [&](const QString& codre, int n) {
@@ -356,6 +356,6 @@ TEST_F(Inicio, RevenueLevelsFromTheCourtSpecification)
                               "1.1.1.2.50.0.1.00.00.00"};
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(nivel("11125001", n), esperado[n - 1]) << "N" << n;
-    EXPECT_EQ(nivel("99999999", 1), "") << "a code the specification lacks is left alone";
+    EXPECT_EQ(nivel("99999999", 1), "") << "a code the catalogue lacks is left alone";
     EXPECT_EQ(nivel("11120000", 1), "X") << "levels already filled are kept";
 }

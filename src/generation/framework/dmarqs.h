@@ -49,7 +49,7 @@ struct TAmbienteGeracao {
 };
 
 // Names of the court's reference tables (files "<name>.xml" of the court
-// program's folder). The revenue specification and the fund-source list carry
+// program's folder). The revenue catalogue and the fund-source list carry
 // the layout year (TDmArqs::TabelaEspecificacaoReceita / TabelaElenco).
 namespace TabelasAplic {
 inline const QString Banco = QStringLiteral("banco");
@@ -115,7 +115,7 @@ public:
     // when the number or year is missing (with the origin's finding when `registrar`).
     QString VerificarLei(const QString& origem, const QString& numero, const QString& ano, const QString& entidade,
                          const QString& naturezas, bool registrar);
-    // The court form of a revenue code, checked against the revenue specification
+    // The court form of a revenue code, checked against the revenue catalogue
     // in CdsVer when it is open; empty (with warning "RECEITA") when it is not there.
     QString LocalizarReceita(const QString& codigo);
     // Error "ANÁLISE.00001" when a deduction revenue of the entity has no court code.
@@ -125,7 +125,7 @@ public:
     // Sets DataMovimento, the cut-off date of the journal and movement files.
     void DefinirDataCorteCarga();
 
-    // The year's revenue specification ("ESPECIFICACAO_RECEITA_2026") and
+    // The year's revenue catalogue ("ESPECIFICACAO_RECEITA_2026") and
     // fund-source list ("ELENCO_ZIDUZE_ZOVEV_2026").
     QString TabelaEspecificacaoReceita() const;
     QString TabelaElenco() const;
@@ -166,7 +166,7 @@ public:
 
     // The general query of the file in hand.
     TConsultaGeral CdsGeral;
-    // Reference tables: CdsVer holds "banco", the revenue specification or the bid
+    // Reference tables: CdsVer holds "banco", the revenue catalogue or the bid
     // document types (the last loaded); CdsVer3 the municipalities, posts or
     // sub-elements; CdsVerElenco the fund sources; CdsVer2 a parent file of the run.
     TTabelaReferencia CdsVer, CdsVer2, CdsVer3, CdsVerElenco;

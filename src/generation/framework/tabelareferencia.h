@@ -1,7 +1,7 @@
 #pragma once
 // A table read from a data-packet file for the checks of a run: one of the
 // court's reference tables of the court program's folder (banks, municipalities,
-// the revenue specification, ...) or a file already written to the run's folder
+// the revenue catalogue, ...) or a file already written to the run's folder
 // (a parent file). Closed until loaded; a writer may narrow it with a filter.
 #include "app/packet/datapacket.h"
 

@@ -120,7 +120,7 @@ TEST(ReferenceTableLoad, TableNamesCarryTheReferenceYearOfThePolicy)
 
 // ---- revenue codes ---------------------------------------------------------------
 
-TEST(LocalizarReceita, CourtFormCheckedAgainstTheSpecificationWhenLoaded)
+TEST(LocalizarReceita, CourtFormCheckedAgainstTheCatalogueWhenLoaded)
 {
     Modulo x(nullptr, pastaTeste("aplic_utf8"));
     // no table loaded: no check
@@ -159,7 +159,7 @@ TEST(LocalizarReceita, CourtFormCheckedAgainstTheSpecificationWhenLoaded)
     EXPECT_EQ(x.m->ErrosGeral, 0);
 }
 
-TEST(LocalizarReceita, ASpecificationWithoutTheCodeColumnIsReported)
+TEST(LocalizarReceita, ACatalogueWithoutTheCodeColumnIsReported)
 {
     Modulo x(nullptr, pastaTeste("aplic_semcampo"));
     x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita(), x.m->CdsVer);
