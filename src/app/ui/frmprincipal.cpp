@@ -143,7 +143,7 @@ ConfiguracaoPrincipal ConfiguracaoPrincipal::doPrograma()
     c.arquivoRazao = ini::valorConfiguracao(QStringLiteral("ArquivoRazao"), QStringLiteral("ZEVARAZAO.EXE"));
     c.siteAplic = ini::valorConfiguracao(QStringLiteral("SiteAplic"), QStringLiteral("https://www.tce.mt.gov.br/aplic"));
     c.nomeFabricante = ini::valorConfiguracao(QStringLiteral("NomeFabricante"), QStringLiteral("Norvalis Sistemas"));
-    c.siteFabricante = ini::valorConfiguracao(QStringLiteral("SiteFabricante"), QStringLiteral("https://www.norvalis.com.br"));
+    c.siteFabricante = ini::valorConfiguracao(QStringLiteral("SiteFabricante"), QString());
     return c;
 }
 
@@ -286,8 +286,11 @@ void TFrmPrincipalOV8::montaTela()
         ++g;
     }
     lb->addStretch(1);
-    auto* fab = new QLabel(QStringLiteral("<a href=\"%1\">%2</a><br><a href=\"%1\">%1</a>")
-                               .arg(m_cfg.siteFabricante.toHtmlEscaped(), m_cfg.nomeFabricante.toHtmlEscaped()),
+    // The maker's address is a setting; without one only the name is shown.
+    auto* fab = new QLabel(m_cfg.siteFabricante.isEmpty()
+                               ? m_cfg.nomeFabricante.toHtmlEscaped()
+                               : QStringLiteral("<a href=\"%1\">%2</a><br><a href=\"%1\">%1</a>")
+                                     .arg(m_cfg.siteFabricante.toHtmlEscaped(), m_cfg.nomeFabricante.toHtmlEscaped()),
                            barra);
     fab->setObjectName(QStringLiteral("LabFabricante"));
     fab->setWordWrap(true);
