@@ -1,0 +1,127 @@
+// The planning load through the generation form on the demo exercise (the shared
+// schema and db/demo's rows, as scripts/demo-db.sh builds it): the checks before
+// the run pass, the run writes the budget-structure files into its subfolder, and
+// the court folder and the cut-off setting reach the run.
+#include "generation/ui/frmgeraaplic.h"
+
+#include "app/shared/ini.h"
+#include "app/shared/mensagens_recorder.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/dmarqs.h"
+#include "generation/framework/tipocarga.h"
+#include "platform/fb/script.h"
+#include "support/fbtestdb.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormGeracaoDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        att = std::make_unique<fb::Attachment>(db.params());
+        // the demo builder's data scripts, in its order, with the exercise year put in
+        for (const char* nome : {"exercicio.sql", "estrutura_orcamento.sql", "deducoes_receita.sql"}) {
+            QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/") + QString::fromLatin1(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+            const QString copia = dir.filePath(QString::fromLatin1(nome));
+            QFile saidaScript(copia);
+            ASSERT_TRUE(saidaScript.open(QIODevice::WriteOnly));
+            saidaScript.write(QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")).toUtf8());
+            saidaScript.close();
+            fb::runScriptFile(*att, copia);
+        }
+        base = std::make_unique<TBaseGeracaoFb>(*att);
+        saida = dir.filePath(QStringLiteral("saida/"));
+        aplic = dir.filePath(QStringLiteral("MT/"));
+        ASSERT_TRUE(QDir().mkpath(saida));
+        ASSERT_TRUE(QDir().mkpath(aplic));
+        ctx.base = base.get();
+        ctx.filtraDB = [](const QString& alias, const QString& c) {
+            return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias);
+        };
+        ctx.arquivoIni = dir.filePath(QStringLiteral("TCEMTPARAM.INI"));
+        ctx.pastaExecutavel = dir.path() + QLatin1Char('/');
+        ctx.pastaDados = dir.path();
+        ctx.verSeTemProgAplic = [this] { return aplic; };
+        ctx.logAuditoria = [](bool) {};
+    }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<TBaseGeracaoFb> base;
+    QTemporaryDir dir;
+    QString saida, aplic;
+    TContextoFormGeracao ctx;
+    MensagemRecorder rec;
+};
+
+TEST_F(FormGeracaoDemoTest, PlanningLoadOfTheCityHallWritesTheBudgetStructure)
+{
+    {
+        orvek::ini::IniFile ini(ctx.arquivoIni);
+        ini.writeString(QStringLiteral("ZOVEV"), QStringLiteral("DATAMOVDIARIO"), QStringLiteral("FINAL"));
+        ini.save();
+    }
+    TFrmGeraAplic f(ctx);
+    f.escolherPasta = [](const QString&) { return QString(); };
+    f.FormShow();
+    f.ComboTIPO->setCurrentText(TiposCarga::PecasPlanejamento);
+    ASSERT_EQ(f.ComboTIPO->currentText(), TiposCarga::PecasPlanejamento);
+    const int prefeitura = f.Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith);
+    ASSERT_GE(prefeitura, 0);
+    f.Cbent->setCurrentIndex(prefeitura);
+    f.EdtLocal->setText(saida);
+    const QStringList arquivos = {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA", "PROGRAMA", "PROJETO_ATIVIDADE"};
+    for (int i = 0; i < f.lstOpcoes->count(); ++i)
+        f.lstOpcoes->item(i)->setCheckState(arquivos.contains(f.lstOpcoes->item(i)->text()) ? Qt::Checked
+                                                                                            : Qt::Unchecked);
+    rec.limpa();
+    f.BtnConfirmaClick();
+
+    // the run's one message: its outcome
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+    QStringList achados;
+    for (const TRegistroLog& r : f.logGeracao().Registros())
+        achados << QStringLiteral("%1|%2|%3").arg(r.erro, r.tipo, r.problema);
+    EXPECT_EQ(achados, QStringList());
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("OK"));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivos Gerados com Sucesso!"));
+
+    const QString pasta = saida + TiposCarga::PecasPlanejamento + QDir::separator();
+    EXPECT_EQ(f.Pasta, pasta);
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QFileInfo xml(pasta + a + QStringLiteral(".XML"));
+        ASSERT_TRUE(xml.isFile());
+        QFile arq(xml.filePath());
+        ASSERT_TRUE(arq.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(arq.readAll().contains("<ROW ")) << "sem linhas";
+    }
+    QStringList linhas;
+    for (int i = 0; i < f.LstArqs->topLevelItemCount(); ++i)
+        linhas << f.LstArqs->topLevelItem(i)->text(0);
+    EXPECT_EQ(linhas.size(), arquivos.size()) << linhas.join(",").toStdString();
+
+    // the court folder of the checks and the cut-off setting went to the run
+    auto* modulo = dynamic_cast<TDmArqs*>(f._dmarqs);
+    ASSERT_TRUE(modulo);
+    EXPECT_EQ(modulo->PathAplic(), aplic);
+    modulo->TipoArq_ = TiposCarga::CargaInicial;
+    modulo->Ano_ = QStringLiteral("2026");
+    modulo->DefinirDataCorteCarga();
+    EXPECT_EQ(modulo->DataMovimento, QStringLiteral("'31.12.2025'"));
+}
+
+} // namespace
