@@ -39,6 +39,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -449,6 +450,7 @@ void TFrmGeraAplic::carregarEntidades()
 
 void TFrmGeraAplic::FormShow()
 {
+    m_formShowFeito = true;
     esconderAbaErros();
     PageGeral->setTabVisible(PageGeral->indexOf(TabSQL), m_modoSql);
     PageGeral->setCurrentWidget(TabGeracao);
@@ -657,6 +659,13 @@ void TFrmGeraAplic::BtnFecharClick()
         sub->close();
     else
         close();
+}
+
+void TFrmGeraAplic::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!m_formShowFeito)
+        FormShow();
 }
 
 void TFrmGeraAplic::keyPressEvent(QKeyEvent* e)

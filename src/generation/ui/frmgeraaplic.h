@@ -149,6 +149,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // An opener that only shows the form (the main menu) gets FormShow once, at the first show.
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -181,6 +183,7 @@ private:
     TFiltroLogGeracao* m_filtroLog = nullptr;
     QTreeWidgetItem* m_linhaEmMaos = nullptr;
     QString m_dataMovDiario = QStringLiteral("INICIAL"); // TCEMTPARAM.INI, read at show
+    bool m_formShowFeito = false;
     bool m_emExecucao = false;
     bool m_modoSql = false;
     bool m_logDesligado = false;

@@ -76,7 +76,9 @@ TEST_F(FormGeracaoDemoTest, PlanningLoadOfTheCityHallWritesTheBudgetStructure)
     }
     TFrmGeraAplic f(ctx);
     f.escolherPasta = [](const QString&) { return QString(); };
-    f.FormShow();
+    // opened as the main menu does: shown, with no call of its own
+    f.show();
+    ASSERT_EQ(f.Cbent->count(), 2);
     f.ComboTIPO->setCurrentText(TiposCarga::PecasPlanejamento);
     ASSERT_EQ(f.ComboTIPO->currentText(), TiposCarga::PecasPlanejamento);
     const int prefeitura = f.Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith);
