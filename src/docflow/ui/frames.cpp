@@ -145,6 +145,29 @@ QFrame* TFrameFileManagerBase::criaRegua()
     return r;
 }
 
+void TFrameFileManagerBase::criaColunasFinais(QHBoxLayout* h, QVBoxLayout* v, QLabel*& data,
+                                              TRotuloClicavel*& editar, TRotuloClicavel*& excluir)
+{
+    data = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), kLarguraData);
+    h->addWidget(data);
+    h->addStretch(1);
+    auto* pnlEdit = new QFrame(this);
+    pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
+    pnlEdit->setFixedWidth(16);
+    auto* he = new QHBoxLayout(pnlEdit);
+    he->setContentsMargins(0, 0, 0, 0);
+    editar = icone(pnlEdit, QStringLiteral("imgEdit"), fileicons::Editar(14), 16);
+    editar->hide();
+    he->addWidget(editar);
+    h->addWidget(pnlEdit);
+    h->addSpacing(4);
+    excluir = icone(this, QStringLiteral("imgDelete"), fileicons::Excluir(14), 16);
+    excluir->hide();
+    h->addWidget(excluir);
+    v->addLayout(h, 1);
+    v->addWidget(criaRegua());
+}
+
 // ---- TFrameArquivo -------------------------------------------------------------------------
 
 TFrameArquivo::TFrameArquivo(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
@@ -174,24 +197,7 @@ TFrameArquivo::TFrameArquivo(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
     h->addWidget(pnlFileContentName);
     lblFileSize = rotulo(this, QStringLiteral("lblFileSize"), QStringLiteral("999,99 KB"), 100);
     h->addWidget(lblFileSize);
-    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), kLarguraData);
-    h->addWidget(lblDataInclusao);
-    h->addStretch(1);
-    auto* pnlEdit = new QFrame(this);
-    pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
-    pnlEdit->setFixedWidth(16);
-    auto* he = new QHBoxLayout(pnlEdit);
-    he->setContentsMargins(0, 0, 0, 0);
-    imgEdit = icone(pnlEdit, QStringLiteral("imgEdit"), fileicons::Editar(14), 16);
-    imgEdit->hide();
-    he->addWidget(imgEdit);
-    h->addWidget(pnlEdit);
-    h->addSpacing(4);
-    imgDelete = icone(this, QStringLiteral("imgDelete"), fileicons::Excluir(14), 16);
-    imgDelete->hide();
-    h->addWidget(imgDelete);
-    v->addLayout(h, 1);
-    v->addWidget(criaRegua());
+    criaColunasFinais(h, v, lblDataInclusao, imgEdit, imgDelete);
 
     connect(lblFileName, &TRotuloClicavel::clicado, this, &TFrameArquivo::lblFileNameClick);
     connect(lblFileName, &TRotuloClicavel::entrou, this,
@@ -306,24 +312,7 @@ TFramePasta::TFramePasta(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
     h->addWidget(pnlFolderContentName);
     lblFolderSize = rotulo(this, QStringLiteral("lblFolderSize"), QString(), 100);
     h->addWidget(lblFolderSize);
-    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), kLarguraData);
-    h->addWidget(lblDataInclusao);
-    h->addStretch(1);
-    auto* pnlEdit = new QFrame(this);
-    pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
-    pnlEdit->setFixedWidth(16);
-    auto* he = new QHBoxLayout(pnlEdit);
-    he->setContentsMargins(0, 0, 0, 0);
-    imgEdit = icone(pnlEdit, QStringLiteral("imgEdit"), fileicons::Editar(14), 16);
-    imgEdit->hide();
-    he->addWidget(imgEdit);
-    h->addWidget(pnlEdit);
-    h->addSpacing(4);
-    imgDelete = icone(this, QStringLiteral("imgDelete"), fileicons::Excluir(14), 16);
-    imgDelete->hide();
-    h->addWidget(imgDelete);
-    v->addLayout(h, 1);
-    v->addWidget(criaRegua());
+    criaColunasFinais(h, v, lblDataInclusao, imgEdit, imgDelete);
 
     connect(lblFolderName, &TRotuloClicavel::clicado, this, &TFramePasta::lblFolderNameClick);
     connect(lblFolderName, &TRotuloClicavel::entrou, this,

@@ -16,6 +16,8 @@
 
 class TActivityIndicator;
 class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 
 // A label that reports clicks and the mouse entering and leaving it.
 class TRotuloClicavel final : public QLabel
@@ -54,6 +56,10 @@ protected:
     void setCor(const QColor& c);
     // The bottom rule of every row.
     QFrame* criaRegua();
+    // The columns every file and folder row ends with: inclusion date, edit and delete icons
+    // (hidden until the row's rights allow them), then the rule under the row.
+    void criaColunasFinais(QHBoxLayout* h, QVBoxLayout* v, QLabel*& data, TRotuloClicavel*& editar,
+                           TRotuloClicavel*& excluir);
 };
 
 class TFrameArquivo final : public TFrameFileManagerBase
