@@ -240,23 +240,29 @@ fbsvc::Login loginServico(bool temServidor, const QString& servidor, const QStri
 
 } // namespace
 
-bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
+void TFDScripts::executaServico(const fbsvc::Acao& acao, QString& erros, bool showUserNameMsgProgress,
+                                QStringList* vMemoLines)
 {
-    FErrorBackupExec.clear();
-    if (pathBackupFile.trimmed().isEmpty())
-        return false;
     try {
         fbsvc::Servico svc(loginServico(m_temServidor, vServer, vPort, _paramsConfig.User_Name, _paramsConfig.Password));
-        fbsvc::Acao acao{isc_action_svc_backup, {}};
-        acao.texto(isc_spb_dbname, vDatabase).texto(isc_spb_bkp_file, pathBackupFile.trimmed()).tag(isc_spb_verbose);
         svc.executa(acao, [&](const QString& l) {
             if (vMemoLines && !l.trimmed().isEmpty())
                 vMemoLines->append(mascara(l, showUserNameMsgProgress));
         });
     } catch (const fb::Error& e) {
-        acrescenta(FErrorBackupExec, e.message());
+        acrescenta(erros, e.message());
         throw;
     }
+}
+
+bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    FErrorBackupExec.clear();
+    if (pathBackupFile.trimmed().isEmpty())
+        return false;
+    fbsvc::Acao acao{isc_action_svc_backup, {}};
+    acao.texto(isc_spb_dbname, vDatabase).texto(isc_spb_bkp_file, pathBackupFile.trimmed()).tag(isc_spb_verbose);
+    executaServico(acao, FErrorBackupExec, showUserNameMsgProgress, vMemoLines);
     return true;
 }
 
@@ -265,60 +271,33 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     FErrorRestoreExec.clear();
     if (pathBackupFile.trimmed().isEmpty())
         return false;
-    try {
-        fbsvc::Servico svc(loginServico(m_temServidor, vServer, vPort, _paramsConfig.User_Name, _paramsConfig.Password));
-        fbsvc::Acao acao{isc_action_svc_restore, {}};
-        acao.texto(isc_spb_bkp_file, pathBackupFile.trimmed())
-            .texto(isc_spb_dbname, vDatabase)
-            .inteiro(isc_spb_options, isc_spb_res_replace | isc_spb_res_use_all_space)
-            .tag(isc_spb_verbose);
-        const int pagina = QString(QStringLiteral("0") + _paramsConfig.PageSize.trimmed()).toInt();
-        if (pagina > 0)
-            acao.inteiro(isc_spb_res_page_size, unsigned(pagina));
-        svc.executa(acao, [&](const QString& l) {
-            if (vMemoLines && !l.trimmed().isEmpty())
-                vMemoLines->append(mascara(l, showUserNameMsgProgress));
-        });
-    } catch (const fb::Error& e) {
-        acrescenta(FErrorRestoreExec, e.message());
-        throw;
-    }
+    fbsvc::Acao acao{isc_action_svc_restore, {}};
+    acao.texto(isc_spb_bkp_file, pathBackupFile.trimmed())
+        .texto(isc_spb_dbname, vDatabase)
+        .inteiro(isc_spb_options, isc_spb_res_replace | isc_spb_res_use_all_space)
+        .tag(isc_spb_verbose);
+    const int pagina = QString(QStringLiteral("0") + _paramsConfig.PageSize.trimmed()).toInt();
+    if (pagina > 0)
+        acao.inteiro(isc_spb_res_page_size, unsigned(pagina));
+    executaServico(acao, FErrorRestoreExec, showUserNameMsgProgress, vMemoLines);
     return true;
 }
 
 bool TFDScripts::execSweep(bool showUserNameMsgProgress, QStringList* vMemoLines)
 {
     FErrorValidateExec.clear();
-    try {
-        fbsvc::Servico svc(loginServico(m_temServidor, vServer, vPort, _paramsConfig.User_Name, _paramsConfig.Password));
-        fbsvc::Acao acao{isc_action_svc_repair, {}};
-        acao.texto(isc_spb_dbname, vDatabase).inteiro(isc_spb_options, isc_spb_rpr_sweep_db);
-        svc.executa(acao, [&](const QString& l) {
-            if (vMemoLines && !l.trimmed().isEmpty())
-                vMemoLines->append(mascara(l, showUserNameMsgProgress));
-        });
-    } catch (const fb::Error& e) {
-        acrescenta(FErrorValidateExec, e.message());
-        throw;
-    }
+    fbsvc::Acao acao{isc_action_svc_repair, {}};
+    acao.texto(isc_spb_dbname, vDatabase).inteiro(isc_spb_options, isc_spb_rpr_sweep_db);
+    executaServico(acao, FErrorValidateExec, showUserNameMsgProgress, vMemoLines);
     return true;
 }
 
 bool TFDScripts::execAnalyze(bool showUserNameMsgProgress, QStringList* vMemoLines)
 {
     FErrorValidateExec.clear();
-    try {
-        fbsvc::Servico svc(loginServico(m_temServidor, vServer, vPort, _paramsConfig.User_Name, _paramsConfig.Password));
-        fbsvc::Acao acao{isc_action_svc_repair, {}};
-        acao.texto(isc_spb_dbname, vDatabase).inteiro(isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
-        svc.executa(acao, [&](const QString& l) {
-            if (vMemoLines && !l.trimmed().isEmpty())
-                vMemoLines->append(mascara(l, showUserNameMsgProgress));
-        });
-    } catch (const fb::Error& e) {
-        acrescenta(FErrorValidateExec, e.message());
-        throw;
-    }
+    fbsvc::Acao acao{isc_action_svc_repair, {}};
+    acao.texto(isc_spb_dbname, vDatabase).inteiro(isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+    executaServico(acao, FErrorValidateExec, showUserNameMsgProgress, vMemoLines);
     return true;
 }
 

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace fbsvc { struct Acao; }
+
 struct TParamsConfig
 {
     QString Server_Port_Database; // "server/port:path" or a plain database path
@@ -81,6 +83,10 @@ public:
 
 private:
     void ConfiguraConexao(bool completa);
+    // Runs one services action with the login of the settings, sending its non-empty output
+    // lines (masked) to vMemoLines; a failure is added to erros and raised again.
+    void executaServico(const fbsvc::Acao& acao, QString& erros, bool showUserNameMsgProgress,
+                        QStringList* vMemoLines);
     QString mascara(const QString& linha, bool mostraUsuario) const;
     static void acrescenta(QString& erros, const QString& msg);
 
