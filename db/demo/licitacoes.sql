@@ -1,0 +1,1 @@
+-- Bids of the demo exercise.

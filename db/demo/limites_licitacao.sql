@@ -1,0 +1,1 @@
+-- Bidding-limit sets of the demo exercise.
