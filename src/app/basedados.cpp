@@ -1,14 +1,19 @@
 #include "app/basedados.h"
 
 #include "app/classecadcli.h"
+#include "app/dataset/cadeias.h"
+#include "app/dataset/xmldb.h"
 #include "app/inicio.h"
 #include "app/ordemcriacao.h"
 #include "app/packet/packetreader.h"
+#include "app/portal.h"
+#include "app/shared/erros.h"
 #include "app/shared/excecao.h"
 #include "app/shared/funcoes.h"
 #include "app/shared/funcoesdb.h"
 #include "app/shared/ini.h"
 #include "app/shared/ini_programa.h"
+#include "app/shared/mensagens.h"
 #include "app/shared/pastas.h"
 
 #include "platform/fb/error.h"
@@ -29,7 +34,15 @@ QString vZEVA_CodUsuario;
 QString vSistemaTCE;
 int vErroApply = 0;
 
+IPCASP::~IPCASP() = default;
+
 namespace {
+
+FabricaVerificacoesCadastro& fabricaVerificacoes()
+{
+    static FabricaVerificacoesCadastro f;
+    return f;
+}
 
 constexpr qint64 kTamanhoMaximoAnexo = 20000000;
 const QString kArquivoPCASP = QStringLiteral("TCE_PCASP.FDB");
@@ -166,6 +179,85 @@ TDM::TDM(QObject* parent) : QObject(parent)
         throw;
     }
     instalaServicos();
+
+    m_cadeias = std::make_unique<CadeiasTDM>(&Conexao, &plano, &ConexaoAnt, &ConexaoPCASP);
+    m_cadeias->usuario = [] { return vZEVA_Usuario; };
+    m_cadeias->mostraMensagem = [](const QString& texto) { MensagemOK(texto, MsgTipo::Aviso); };
+    m_cadeias->trataErroGravacao = [](const QString& texto) { TrataErroGravacao(texto); };
+    m_xmlDb = std::make_unique<XmlDb>(&Conexao);
+}
+
+void DefineFabricaVerificacoesCadastro(FabricaVerificacoesCadastro fabrica)
+{
+    fabricaVerificacoes() = std::move(fabrica);
+}
+
+QObject* TDM::clVerificacoesCadastro()
+{
+    if (cVCad)
+        return cVCad;
+    if (!PCASP_OBJ)
+        throw ErroBancoDados(QStringLiteral("As regras do plano de contas não foram carregadas: o validador de "
+                                            "fontes de recurso não pode ser criado."));
+    if (!fabricaVerificacoes())
+        throw ErroBancoDados(QStringLiteral("O validador de fontes de recurso não está disponível nesta versão "
+                                            "do programa."));
+    cVCad = fabricaVerificacoes()(this, m_cadCli->DB(), PCASP_OBJ->GetUtilizaPlanoPadrao(),
+                                  ConexaoPCASP.params().database, Conexao.params().database, QString());
+    return cVCad;
+}
+
+bool TDM::XML_DB_EXISTE(const QString& arquivo)
+{
+    return m_xmlDb->XML_DB_EXISTE(arquivo);
+}
+
+void TDM::SAVE_XML_DB(TClientDataSet& cds, const QString& arquivo)
+{
+    if (cds.isEmpty())
+        return;
+    vErroApply = m_xmlDb->SAVE_XML_DB(cds, arquivo);
+}
+
+void TDM::LOAD_XML_DB(TClientDataSet& cds, const QString& arquivo)
+{
+    m_xmlDb->LOAD_XML_DB(cds, arquivo);
+}
+
+void TDM::copia_dataset(TClientDataSet& orig, TClientDataSet& dest)
+{
+    orvek::app::copia_dataset(orig, dest);
+}
+
+bool TDM::VerificaAssinatura(const QString& CodEMP)
+{
+    return orvek::app::VerificaAssinatura(*m_xmlDb, CdsAssinatura, CodEMP, pastas::RetornaDiretorio(QStringLiteral("D")),
+                                          [](const QString& titulo, const QString& texto) {
+                                              return CaixaMensagem(texto, MsgTipo::Confirmacao,
+                                                                   MsgBotao::Sim | MsgBotao::Nao, titulo, {}, 0,
+                                                                   MsgResultado::Nao)
+                                                     == MsgResultado::Sim;
+                                          });
+}
+
+void TDM::SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExportavel* ppReport,
+                    const QString& periodo, const QString& titulo, const QString& subgrupo)
+{
+    if (!PortalTransparenciaLiberado(Conexao))
+        return;
+    if (CaixaMensagem(QStringLiteral("Deseja publicar ou republicar esse relatório no Portal da Transparência?"),
+                      MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("PUBLICAR WEB ?"), {}, 0,
+                      MsgResultado::Nao)
+        != MsgResultado::Sim)
+        return;
+    const QString vEntidade =
+        !entidade.trimmed().isEmpty() && entidade.trimmed() != QLatin1String("0") ? entidade : m_cadCli->Empresa();
+    TClientDataSet& cliente = m_cadeias->cds(QStringLiteral("CdsCliente"));
+    if (!cliente.active())
+        cliente.open();
+    PublicaPortalTransparencia(m_cadCli->Exercicio(), vEntidade, QStringLiteral("LAI12527"), QString(),
+                               m_cadeias->cds(QStringLiteral("DSTABWEB")), ppReport, QString(), periodo, titulo, sigla,
+                               subgrupo);
 }
 
 // The shared routines, the exception handler and the save-error translation run on the
@@ -215,16 +307,26 @@ void TDM::instalaServicos()
         return r;
     };
     DefineConsultaGravacao(consulta);
+    // The chart rules answer through the object the chart data module publishes here.
+    DefineUtilizaMSC([this] {
+        if (!PCASP_OBJ)
+            throw ErroBancoDados(QStringLiteral("As regras do plano de contas ainda não foram carregadas."));
+        return PCASP_OBJ->UtilizaMSC();
+    });
     m_servicosInstalados = true;
 }
 
 TDM::~TDM()
 {
+    delete cVCad.data();
+    m_cadeias.reset();
+    m_xmlDb.reset();
     if (m_servicosInstalados) {
         DefineExecutorSQL(nullptr);
         DefineFiltroParticao(nullptr);
         LimpaConexaoPrincipalExcecao();
         LimpaConsultaGravacao();
+        DefineUtilizaMSC(nullptr);
     }
     m_cadCli.reset();
     for (TFDConnection* c : {&plano, &ConexaoPCASP, &ConexaoAnt, &Conexao}) {

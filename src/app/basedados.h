@@ -5,16 +5,42 @@
 // the exercise and chart-of-accounts databases while it is created, and a failure there ends
 // the program with its message.
 
+#include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace orvek::app {
 
+class CadeiasTDM;
+class RelatorioExportavel;
 class TCadCli;
+class XmlDb;
+
+// The chart-of-accounts rules object that the chart data module (rules layer) publishes in
+// TDM::PCASP_OBJ when it is created.
+class IPCASP
+{
+public:
+    virtual ~IPCASP();
+    // Whether the standard chart of accounts applies.
+    virtual bool GetUtilizaPlanoPadrao() = 0;
+    // Whether the MSC matrix is in force.
+    virtual bool UtilizaMSC() = 0;
+};
+
+// Makes the fund-source validator (rules layer), owned by AOwner, for the partition, the
+// standard-chart flag and the chart-of-accounts and exercise database paths.
+using FabricaVerificacoesCadastro =
+    std::function<QObject*(QObject* AOwner, int DB, bool UtilizaPlanoPadrao, const QString& StrConnPCASP,
+                           const QString& StrConn, const QString& CodEmpresa)>;
+// Installed once by the rules layer; nullptr removes it.
+void DefineFabricaVerificacoesCadastro(FabricaVerificacoesCadastro fabrica);
 
 // The report header of an entity (Retorna_Entidade).
 struct CabecalhoEntidade
@@ -45,6 +71,35 @@ public:
     bool AbreDesenv = false;
     bool AnexosAPI = false;
     QString ZEVA_EXERCICIO;
+    // Set by the chart data module; not owned.
+    IPCASP* PCASP_OBJ = nullptr;
+
+    // The dataset chains over the supplementary tables, on this module's connections.
+    CadeiasTDM& Cadeias() const { return *m_cadeias; }
+
+    // The fund-source validator, made on first read by the rules layer's maker and owned by
+    // this module; later reads return the same object. ErroBancoDados when the chart rules or
+    // the maker are missing.
+    QObject* clVerificacoesCadastro();
+
+    // Settings packets kept in the exercise database (XMLFORFILES), under the upper-case file
+    // name without folder. SAVE_XML_DB stores nothing for an empty dataset and leaves the error
+    // count of its apply in vErroApply.
+    bool XML_DB_EXISTE(const QString& arquivo);
+    void SAVE_XML_DB(TClientDataSet& cds, const QString& arquivo);
+    void LOAD_XML_DB(TClientDataSet& cds, const QString& arquivo);
+    static void copia_dataset(TClientDataSet& orig, TClientDataSet& dest);
+
+    // The report signatures (ASSINATURA_RELATORIO.XML); after VerificaAssinatura it holds the
+    // signatures of the entity.
+    TClientDataSet CdsAssinatura{QStringLiteral("CdsAssinatura")};
+    // Before printing: true to go on, false when the caller should open the signature screen.
+    bool VerificaAssinatura(const QString& CodEMP);
+
+    // After printing a report: offers to publish it on the transparency portal (group
+    // "LAI12527") when the session may publish; entidade empty or "0" means the client's own.
+    void SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExportavel* ppReport,
+                   const QString& periodo, const QString& titulo, const QString& subgrupo);
 
     // VALOR of CONFIG_ZEVA for (modulo, parametro), trimmed; empty when absent.
     QString RETORNA_PARAMETRO(const QString& modulo, const QString& parametro);
@@ -75,6 +130,9 @@ private:
     void instalaServicos();
 
     std::unique_ptr<TCadCli> m_cadCli;
+    std::unique_ptr<CadeiasTDM> m_cadeias;
+    std::unique_ptr<XmlDb> m_xmlDb;
+    QPointer<QObject> cVCad;
     CabecalhoEntidade m_cabecalho;
     bool m_servicosInstalados = false;
 };

@@ -1,12 +1,16 @@
 #include "app/basedados.h"
 
 #include "app/classecadcli.h"
+#include "app/dataset/cadeias.h"
+#include "app/dataset/xmldb.h"
+#include "app/portal.h"
 #include "app/inicio.h"
 #include "app/linhacomando.h"
 #include "app/ordemcriacao.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetwriter.h"
 #include "app/shared/erros.h"
+#include "app/shared/funcoesdb.h"
 #include "app/shared/ini.h"
 #include "app/shared/ini_programa.h"
 #include "app/shared/mensagens_recorder.h"
@@ -358,4 +362,153 @@ TEST_F(Inicio, RevenueLevelsFromTheCourtCatalogue)
         EXPECT_EQ(nivel("11125001", n), esperado[n - 1]) << "N" << n;
     EXPECT_EQ(nivel("99999999", 1), "") << "a code the catalogue lacks is left alone";
     EXPECT_EQ(nivel("11120000", 1), "X") << "levels already filled are kept";
+}
+
+// The module's shared operations reached through DM: settings packets, report signatures,
+// publication on the transparency portal and the fund-source validator.
+TEST_F(Inicio, SettingsPacketsAndSignaturesThroughTheModule)
+{
+    TDM dm;
+    TClientDataSet origem("origem");
+    origem.createDataSet(camposAssinatura(true));
+    EXPECT_FALSE(dm.XML_DB_EXISTE("c:/zeva/assinatura_relatorio.xml"));
+    vErroApply = 5;
+    dm.SAVE_XML_DB(origem, "c:/zeva/assinatura_relatorio.xml");
+    EXPECT_FALSE(dm.XML_DB_EXISTE("ASSINATURA_RELATORIO.XML")) << "an empty dataset stores nothing";
+    EXPECT_EQ(vErroApply, 5) << "nothing was applied";
+
+    origem.append();
+    origem.setValue("COD_EMPRESA", QString("7"));
+    origem.setValue("NOME_ESQUERDA", QString("JOÃO DA SILVA"));
+    origem.post();
+    dm.SAVE_XML_DB(origem, "/outra/pasta/assinatura_relatorio.xml");
+    EXPECT_EQ(vErroApply, 0);
+    EXPECT_TRUE(dm.XML_DB_EXISTE(pastas::RetornaDiretorio("D") + "Assinatura_Relatorio.XML"));
+
+    MensagemRecorder rec;
+    EXPECT_TRUE(dm.VerificaAssinatura("0007"));
+    EXPECT_TRUE(rec.vazio());
+    EXPECT_EQ(dm.CdsAssinatura.recordCount(), 1);
+    EXPECT_EQ(dm.CdsAssinatura.value("NOME_ESQUERDA").toStringOrEmpty(), "JOÃO DA SILVA");
+
+    // another entity has none: the question, No by default, and "Sim" sends the user to the screen
+    rec.responde(MsgResultado::Sim);
+    EXPECT_FALSE(dm.VerificaAssinatura("12"));
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().titulo, "Definir Assinaturas?");
+    EXPECT_EQ(rec.ultima().botaoPadrao, MsgResultado::Nao);
+    EXPECT_TRUE(rec.ultima().texto.startsWith("Relatório sem Assinatura definida para a Entidade: \"12\" "));
+    EXPECT_TRUE(dm.VerificaAssinatura("12")) << "answered with the default (No): printed without signatures";
+
+    TClientDataSet copia("copia");
+    copia.createDataSet(camposAssinatura(true));
+    dm.LOAD_XML_DB(origem, "assinatura_relatorio.xml");
+    origem.first();
+    TDM::copia_dataset(origem, copia);
+    EXPECT_EQ(copia.recordCount(), 1);
+}
+
+namespace {
+
+class RelatorioDeTeste : public RelatorioExportavel
+{
+public:
+    void exporta(const QString&, const QString& arquivo, const QString&, const QString&) override
+    {
+        QFile f(arquivo);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("%PDF-1.4 relatorio");
+        ++vezes;
+    }
+    int vezes = 0;
+};
+
+} // namespace
+
+TEST_F(Inicio, PublishingAPrintedReportOnThePortal)
+{
+    TDM dm;
+    executa(dm, "INSERT INTO CADCLI (CLNT1, EMPRESA, EST, MEXER, TRANSP_WEB) VALUES ('MUNICIPIO', 3, 'MT', '2026', 'N')");
+    dm.CadCli()->refreshConnection(-1);
+    auto publicados = [&] {
+        fb::Transaction tr(dm.Conexao.attachment());
+        fb::Statement st(tr, "SELECT EXERCICIO, ENTIDADE, GRUPO, SUBGRUPO, RELATORIO, CODIGOREL, PERIODO "
+                             "FROM TAB_TRANSP_WEB");
+        st.execute();
+        QStringList linhas;
+        while (st.fetch()) {
+            QStringList l;
+            for (int i = 0; i < 7; ++i)
+                l << st.value(i).toStringOrEmpty();
+            linhas << l.join(';');
+        }
+        st.close();
+        tr.commit();
+        return linhas;
+    };
+    RelatorioDeTeste rel;
+    MensagemRecorder rec;
+
+    // outside developer mode with the portal switched off: no question, nothing stored
+    defineLinhaComando({"ORVEK9"}, "tatu");
+    dm.SALVA_WEB("0", "ANEXO1", &rel, "01/2026", "Anexo 1", "RREO");
+    EXPECT_TRUE(rec.vazio());
+
+    defineLinhaComando({"ORVEK9", "", "tatu"}, "tatu");
+    dm.SALVA_WEB("0", "ANEXO1", &rel, "01/2026", "Anexo 1", "RREO"); // the default answer is No
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().titulo, "PUBLICAR WEB ?");
+    EXPECT_EQ(rec.ultima().texto, "Deseja publicar ou republicar esse relatório no Portal da Transparência?");
+    EXPECT_EQ(rec.ultima().botaoPadrao, MsgResultado::Nao);
+    EXPECT_EQ(rel.vezes, 0);
+    EXPECT_TRUE(publicados().isEmpty());
+
+    rec.responde(MsgResultado::Sim);
+    dm.SALVA_WEB("0", "ANEXO1", &rel, "01/2026", "Anexo 1", "RREO");
+    rec.responde(MsgResultado::Sim);
+    dm.SALVA_WEB("2", "ANEXO1", &rel, "01/2026", "Anexo 1", "RREO");
+    EXPECT_EQ(rel.vezes, 2);
+    EXPECT_EQ(publicados().join('|'), "2026;3;LAI12527;RREO;Anexo 1;ANEXO1;01/2026|"
+                                      "2026;2;LAI12527;RREO;Anexo 1;ANEXO1;01/2026")
+        << "entity 0 is the client's own";
+    defineLinhaComando({"ORVEK9"}, "tatu");
+}
+
+namespace {
+
+class RegrasPlano : public IPCASP
+{
+public:
+    bool GetUtilizaPlanoPadrao() override { return true; }
+    bool UtilizaMSC() override { return true; }
+};
+
+} // namespace
+
+TEST_F(Inicio, FundSourceValidatorIsMadeOnceByTheRulesLayer)
+{
+    TDM dm;
+    DefineFabricaVerificacoesCadastro(nullptr);
+    EXPECT_THROW(dm.clVerificacoesCadastro(), ErroBancoDados) << "no chart rules yet";
+    EXPECT_THROW(UtilizaMSC(), ErroBancoDados);
+    RegrasPlano regras;
+    dm.PCASP_OBJ = &regras;
+    EXPECT_TRUE(UtilizaMSC()) << "the shared routine asks the published rules";
+    EXPECT_THROW(dm.clVerificacoesCadastro(), ErroBancoDados) << "no maker installed";
+
+    int feitos = 0;
+    QStringList argumentos;
+    DefineFabricaVerificacoesCadastro([&](QObject* dono, int db, bool padrao, const QString& pcasp,
+                                          const QString& exercicio, const QString& empresa) {
+        ++feitos;
+        argumentos << QString::number(db) << (padrao ? "S" : "N") << pcasp << exercicio << empresa;
+        return new QObject(dono);
+    });
+    QObject* v = dm.clVerificacoesCadastro();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->parent(), &dm);
+    EXPECT_EQ(dm.clVerificacoesCadastro(), v);
+    EXPECT_EQ(feitos, 1);
+    EXPECT_EQ(argumentos, QStringList({"-1", "S", base + "TABDEF/TCE_PCASP.FDB", base + "ARQ2026/ZEVA2026.FDB", ""}));
+    DefineFabricaVerificacoesCadastro(nullptr);
 }

@@ -233,27 +233,33 @@ void CadeiasTDM::instalaEventos()
         const QString tabelaLog = QLatin1String(t);
         cds(QLatin1String(n)).afterUpdateRecord = [this, tabelaLog](TClientDataSet& ds, UpdateKind kind, const DsRowView& novos,
                                                                    const DsRowView& velhos, fb::Transaction& tr) {
-            QStringList nomes;
-            QList<TipoCampoLog> tipos;
-            for (const DsField& f : ds.fields())
-                if (f.kind == DsFieldKind::Data) {
-                    nomes << f.name;
-                    tipos << TipoCampoLogDe(f.type, f.subType);
-                }
-            auto valores = [&](const DsRowView& v) {
-                QList<fb::Value> out;
-                if (v.values().isEmpty())
-                    return out;
-                for (int i = 0; i < ds.fieldCount(); ++i)
-                    if (ds.field(i).kind == DsFieldKind::Data)
-                        out << v.values().value(i);
-                return out;
-            };
-            const int uk = kind == UpdateKind::Modify ? ukModify : kind == UpdateKind::Insert ? ukInsert : ukDelete;
-            const DeltaRegistro delta = MontaDeltaRegistro(uk, nomes, tipos, valores(velhos), valores(novos));
-            GravaLogDB(ds.provider()->connection()->attachment(), tr, usuario ? usuario() : QString(), tabelaLog, uk, delta);
+            Zovev_Log(usuario ? usuario() : QString(), tabelaLog, kind, ds, novos, velhos, tr);
         };
     }
+}
+
+void Zovev_Log(const QString& Usuario, const QString& Tabela, UpdateKind kind, TClientDataSet& ds,
+               const DsRowView& novos, const DsRowView& velhos, fb::Transaction& tr)
+{
+    QStringList nomes;
+    QList<TipoCampoLog> tipos;
+    for (const DsField& f : ds.fields())
+        if (f.kind == DsFieldKind::Data) {
+            nomes << f.name;
+            tipos << TipoCampoLogDe(f.type, f.subType);
+        }
+    auto valores = [&](const DsRowView& v) {
+        QList<fb::Value> out;
+        if (v.values().isEmpty())
+            return out;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            if (ds.field(i).kind == DsFieldKind::Data)
+                out << v.values().value(i);
+        return out;
+    };
+    const int uk = kind == UpdateKind::Modify ? ukModify : kind == UpdateKind::Insert ? ukInsert : ukDelete;
+    const DeltaRegistro delta = MontaDeltaRegistro(uk, nomes, tipos, valores(velhos), valores(novos));
+    GravaLogDB(ds.provider()->connection()->attachment(), tr, Usuario, Tabela, uk, delta);
 }
 
 TClientDataSet& CadeiasTDM::cds(const QString& name)
