@@ -20,11 +20,6 @@ namespace {
 
 constexpr char16_t kCampoLocalAplic[] = u"LOCAL_APLIC";
 
-QString idPessoaDia(const QDate& d)
-{
-    return QString::number(d.day());
-}
-
 QString mes2(const QDate& d)
 {
     return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
