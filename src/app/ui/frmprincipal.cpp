@@ -15,6 +15,7 @@
 #include "app/shared/mensagens.h"
 #include "app/shared/pastas.h"
 #include "app/ui/frmaguarde.h"
+#include "app/ui/marqueestatus.h"
 #include "components/ui/efoccol.h"
 #include "components/ui/expstyle.h"
 
@@ -32,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -183,8 +185,14 @@ QString TFrmPrincipalOV8::pastaExecutavel() const
 void TFrmPrincipalOV8::montaTela()
 {
     setWindowTitle(QStringLiteral("TCE-MT"));
+    // Without a window manager (a bare X server) the maximised state is only a hint that
+    // nobody applies: the window then shows at its normal geometry, so that is the screen's
+    // work area too.
+    if (QScreen* tela = screen())
+        setGeometry(tela->availableGeometry());
+    else
+        resize(1024, 700);
     setWindowState(Qt::WindowMaximized);
-    resize(1024, 700);
 
     auto* central = new QWidget(this);
     auto* raiz = new QVBoxLayout(central);
@@ -321,7 +329,9 @@ void TFrmPrincipalOV8::montaTela()
         l->setFrameShadow(QFrame::Sunken);
         return l;
     };
-    Marquee = painel("RzMarqueeStatus1", QStringLiteral("Tribunal de Dadire do Estado do Mato Grosso"));
+    Marquee = new TMarqueeStatus(QStringLiteral("Tribunal de Dadire do Estado do Mato Grosso"), sb);
+    Marquee->setObjectName(QStringLiteral("RzMarqueeStatus1"));
+    Marquee->setScrollDelay(50);
     Relogio = painel("RzClockStatus1", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     Exerc = painel("Exerc", QString());
     Vrs = painel("Vrs", QString());
@@ -675,6 +685,8 @@ QString TFrmPrincipalOV8::textoPainel(const QString& nome) const
 {
     if (auto* l = findChild<QLabel*>(nome))
         return l->text();
+    if (auto* m = findChild<TMarqueeStatus*>(nome))
+        return m->text();
     return QString();
 }
 

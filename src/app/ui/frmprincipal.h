@@ -24,6 +24,7 @@ class TCadCli;
 class TDmPermissao;
 class TFDConnection;
 class TfrmQTRModulo;
+class TMarqueeStatus;
 
 // What a menu item does when a later layer provides its screen.
 struct AcaoMenu
@@ -137,7 +138,7 @@ private:
     QLabel* NomeCliente = nullptr;
     QLabel* SCliente = nullptr;
     QLabel* Relogio = nullptr;
-    QLabel* Marquee = nullptr;
+    TMarqueeStatus* Marquee = nullptr;
     struct Grupo
     {
         QToolButton* cabecalho = nullptr;

@@ -10,6 +10,7 @@
 #include "app/settings/configgeral.h"
 #include "app/shared/mensagens_recorder.h"
 #include "app/shared/pastas.h"
+#include "app/ui/marqueestatus.h"
 
 #include "support/fbtestdb.h"
 
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QCoreApplication>
@@ -315,4 +318,29 @@ TEST_F(Principal, ItemWithoutScreenSaysSoAndGroupsOpenOneAtATime)
     EXPECT_TRUE(f->grupoAberto(0));
     EXPECT_FALSE(f->grupoAberto(1));
     EXPECT_EQ(f->itensGrupo(0), QStringList({"Gerar XML", "Site Aplic PUG", "LRF Cidadão", "Diário Razão"}));
+}
+
+TEST_F(Principal, ScrollingTextLeadsTheStatusBarAndTheWindowFillsTheWorkArea)
+{
+    auto f = form();
+    auto* m = f->findChild<TMarqueeStatus*>("RzMarqueeStatus1");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(f->textoPainel("RzMarqueeStatus1"), "Tribunal de Dadire do Estado do Mato Grosso");
+    EXPECT_EQ(m->scrollDelay(), 50);
+    EXPECT_FALSE(m->rolando());
+    f->show();
+    EXPECT_TRUE(m->rolando());
+    for (QWidget* w : f->statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != m && w->isVisible() && qobject_cast<QLabel*>(w))
+            EXPECT_LT(m->x(), w->x()) << w->objectName().toStdString();
+
+    // A bare X server never applies the maximised state: what shows there is the normal
+    // geometry, which must be the screen's work area as well.
+    EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(f->normalGeometry(), f->screen()->availableGeometry());
+
+    f->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(m->rolando());
+    f->hide();
+    EXPECT_FALSE(m->rolando());
 }
