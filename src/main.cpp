@@ -19,6 +19,9 @@
 #include "docflow/ui/frmrelacionapdf.h"
 #include "generation/ui/frmgeraaplic.h"
 
+#include <QApplication>
+#include <QLocale>
+
 #include <memory>
 
 namespace {
@@ -119,6 +122,9 @@ int main(int argc, char** argv)
     TAplicacao app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(orvek::app::kTituloAplicacao));
     QApplication::setApplicationVersion(QStringLiteral(ORVEK_VERSAO));
+    // Dates, amounts and sizes on the screens read as the users write them (15/12/2026, 1,234 Kb),
+    // whatever the machine's own locale; files and SQL never go through the default locale.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // The program's look on every form (tag 99 opts a control out) and the focus colour.
     TEvXPStyle::install(99);
     TEvFocusColor corFoco(&app);
