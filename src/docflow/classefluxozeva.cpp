@@ -3,6 +3,7 @@
 #include "uintegrafluxo.h"
 
 #include "docflow/filemanager/filemanager.h"
+#include "docflow/tramova/guidutils.h"
 #include "docflow/tramova/tramova.h"
 #include "docflow/tramova/tramovaconfig.h"
 #include "docflow/tramova/tramovaerror.h"
@@ -14,7 +15,9 @@
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
+#include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <stdexcept>
@@ -44,6 +47,32 @@ qint64 idConfigurado(const QString& valor, qint64 amostra)
         return 0;
     return n;
 }
+
+QMutex& abreMutex()
+{
+    static QMutex m;
+    return m;
+}
+TFluxoZEVA::TAbreEndereco& abreEndereco()
+{
+    static TFluxoZEVA::TAbreEndereco f;
+    return f;
+}
+
+QString codifica(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
+
+// Deletes the file when the scope ends, also through an exception.
+class ApagaAoSair
+{
+public:
+    explicit ApagaAoSair(QString caminho) : m_caminho(std::move(caminho)) {}
+    ~ApagaAoSair() { QFile::remove(m_caminho); }
+    ApagaAoSair(const ApagaAoSair&) = delete;
+    ApagaAoSair& operator=(const ApagaAoSair&) = delete;
+
+private:
+    QString m_caminho;
+};
 
 } // namespace
 
@@ -542,4 +571,93 @@ bool TFluxoZEVA::AssinarArquivoUsuarioLogado(qint64 AIdArquivo, const QString& A
         AMsgErroOutput = mensagemDe(e);
         return false;
     }
+}
+
+TFluxoZEVA::TAbreEndereco TFluxoZEVA::setAbreEndereco(TAbreEndereco AAbre)
+{
+    QMutexLocker t(&abreMutex());
+    TAbreEndereco anterior = std::move(abreEndereco());
+    abreEndereco() = std::move(AAbre);
+    return anterior;
+}
+
+QString TFluxoZEVA::EnderecoProcesso(const QString& AUrlBase, const QString& AChave, bool ANovoProcesso,
+                                     const QString& AIdFluxo, qint64 AIdPasta)
+{
+    // The base is kept with its final "/": no second one before "credentials".
+    QString base = AUrlBase.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    // The key is a query value: encoded, so that "&", "+" or "=" in it stay part of it. The flow
+    // id sits in a path inside continueTo, which is itself a query value: encoded for the inner
+    // address, then again for the outer one.
+    QString endereco = base + QStringLiteral("/credentials/login?sys=KDW&key=") + codifica(AChave);
+    if (ANovoProcesso)
+        endereco += QStringLiteral("&continueTo=%2Fadmin%2Finbox%2Fsend%3FfolderId%3D") + QString::number(AIdPasta);
+    else
+        endereco += QStringLiteral("&continueTo=%2Fadmin%2Finbox%2Fsend/%2F") + codifica(codifica(AIdFluxo))
+                    + QStringLiteral("%3Fsys%3DKDW%26type%3D1%26folderId%3D") + QString::number(AIdPasta);
+    return endereco;
+}
+
+void TFluxoZEVA::Processo(const QString& aNomeArquivo, quintptr, bool aNovoProcesso, const QString& aIdFluxo,
+                          qint64 aIdCadastro)
+{
+    if (aNomeArquivo.trimmed().isEmpty())
+        return;
+    const ApagaAoSair apaga(aNomeArquivo);
+    if (!QFileInfo(aNomeArquivo).isFile())
+        throw ETramova(QStringLiteral("Arquivo \"%1\" não encontrado.").arg(aNomeArquivo));
+
+    // Checked before anything is sent, so that a refusal leaves nothing behind in the service.
+    const QString base = TTramovaConfig::GetInstance().TramovaUrl();
+    if (base.trimmed().isEmpty())
+        throw ETramova(QStringLiteral("Falha na integração Tramova: configuração \"URL BASE\" não encontrada!"));
+    ITramova contrato;
+    {
+        QMutexLocker t(&FMutex);
+        contrato = FTramovaContract;
+    }
+    if (!contrato)
+        throw ETramova(QStringLiteral("Falha na integração com Tramova: o login do usuário não foi efetuado."));
+
+    ITramovaFiles files = TTramova::New()->Files();
+    qint64 cadastro = aIdCadastro;
+    if (aNovoProcesso) {
+        TTramovaFilesCadastro c;
+        c.Origem = TGUIDUtils::GetAuthenticityCode();
+        c.Tabela = QStringLiteral("doc_fluxo");
+        cadastro = files->CriarCadastro(c);
+        if (cadastro < 1)
+            throw ETramova(QStringLiteral("Falha na integração com Tramova: cadastro do processo não foi criado"));
+    } else if (cadastro < 1) {
+        throw ETramova(QStringLiteral("Falha na integração com Tramova: cadastro do processo inválido (%1)").arg(cadastro));
+    }
+
+    TTramovaFilesPasta pasta;
+    pasta.Cadastro = cadastro;
+    const qint64 idPasta = files->CriarPastaNaRaiz(pasta);
+    if (idPasta < 1)
+        throw ETramova(QStringLiteral("Falha na integração com Tramova: pasta do processo não foi criada"));
+
+    TTramovaFilesArquivo arquivo;
+    arquivo.setArquivo(aNomeArquivo);
+    arquivo.Pasta = idPasta;
+    arquivo.Descricao = QFileInfo(aNomeArquivo).fileName();
+    files->EnviarArquivo(arquivo);
+
+    const QString chave = contrato->GerarChave(FLoginFlow, FSenha);
+    const QString endereco = EnderecoProcesso(base, chave, aNovoProcesso, aIdFluxo, idPasta);
+    if (endereco.trimmed().isEmpty())
+        return;
+    TAbreEndereco abre;
+    {
+        QMutexLocker t(&abreMutex());
+        abre = abreEndereco();
+    }
+    const QUrl url(endereco, QUrl::StrictMode);
+    if (abre)
+        abre(url);
+    else
+        QDesktopServices::openUrl(url);
 }

@@ -19,7 +19,9 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -93,6 +95,22 @@ public:
     bool AssinarDocumentos();
     QString TokenAcessoUsuario() const;
     std::optional<QByteArray> DownloadArquivoPAdES(QString& AMsgErroOutput, qint64 AIdArquivo);
+
+    // Sends the file into a new folder of a new register (aNovoProcesso) or of register
+    // aIdCadastro and opens the flow's web page on it, logged in with a one-time key: a new
+    // process, or the send page of flow aIdFluxo. The file is deleted at the end, whatever
+    // happens; failures raise ETramova. aHandle (the calling window) is not needed here: the
+    // desktop's browser opens the page.
+    void Processo(const QString& aNomeArquivo, quintptr aHandle, bool aNovoProcesso, const QString& aIdFluxo,
+                  qint64 aIdCadastro);
+    // The address Processo opens, with the key and the flow id percent-encoded.
+    static QString EnderecoProcesso(const QString& AUrlBase, const QString& AChave, bool ANovoProcesso,
+                                    const QString& AIdFluxo, qint64 AIdPasta);
+
+    // How a web address reaches the user's browser (the desktop services by default). Tests put a
+    // recorder here; an empty function restores the default. Answers the one it replaces.
+    using TAbreEndereco = std::function<bool(const QUrl&)>;
+    static TAbreEndereco setAbreEndereco(TAbreEndereco AAbre);
 
 private:
     void SetConexao();

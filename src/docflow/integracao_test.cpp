@@ -7,6 +7,7 @@
 #include "docflow/tramova/tramovaconfig.h"
 #include "docflow/tramova/tramovaerror.h"
 
+#include "app/permissoes.h"
 #include "app/shared/mensagens_recorder.h"
 
 #include "platform/fb/transaction.h"
@@ -15,8 +16,13 @@
 #include "support/httpstub.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -354,6 +360,261 @@ TEST_F(ModuloTest, ExcluirPdfToleraRegistroNaoEncontrado)
     } catch (const ETramova& e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("Tratamento de exceção reportou: arquivo de id 12 não foi excluído, erro interno: bloqueado"));
     }
+}
+
+// SENHA keeps passwords in the scrambler's binary form; these bytes are the ones a text
+// parameter would mangle (undefined in WIN1252, C1 range, NUL, a quote, 0xFF).
+const QByteArray kSenhaGravada("\x81\x9d\x00\x27\xff\x80\x41", 7);
+
+class ValidaUsuarioTest : public IntegracaoTest
+{
+protected:
+    void SetUp() override
+    {
+        IntegracaoTest::SetUp();
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME, SENHA, DB) "
+                                  "VALUES ('1', 'Maria', 'MARIA', CAST(? AS VARCHAR(100) CHARACTER SET OCTETS), 1)"),
+                   {kSenhaGravada});
+        tr.commit();
+    }
+    QByteArray senhaGravada()
+    {
+        fb::Transaction tr(*att);
+        return tr.queryValue(QStringLiteral("SELECT CAST(SENHA AS VARCHAR(100) CHARACTER SET OCTETS) FROM SENHA WHERE CODIGO = '1'")).toBytes();
+    }
+    // The plain password whose binary form is these bytes.
+    static QString senha(const QByteArray& gravada) { return orvek::app::TextoDeFormaBinaria(gravada); }
+};
+
+TEST_F(ValidaUsuarioTest, SenhaComparadaComoBytesNaParticao)
+{
+    ASSERT_EQ(senhaGravada(), kSenhaGravada); // stored as sent
+    ASSERT_EQ(orvek::app::FormaBinariaBytes(senha(kSenhaGravada)), kSenhaGravada);
+    const QString certa = senha(kSenhaGravada);
+    const struct { const char* caso; QString login; QString senha; int particao; bool esperado; } casos[] = {
+        {"login como gravado", QStringLiteral("Maria"), certa, 1, true},
+        {"login em minúsculas", QStringLiteral("maria"), certa, 1, true},
+        {"login em maiúsculas", QStringLiteral("MARIA"), certa, 1, true},
+        {"sem partição", QStringLiteral("maria"), certa, -1, true},
+        {"outra partição", QStringLiteral("maria"), certa, 2, false},
+        {"senha errada", QStringLiteral("maria"), QStringLiteral("segredo"), 1, false},
+        {"senha vazia", QStringLiteral("maria"), QString(), 1, false},
+        // one more character in front scrambles to one more byte at the end: the pad bytes of a
+        // string comparison must not make it equal
+        {"byte NUL a mais", QStringLiteral("maria"), senha(kSenhaGravada + QByteArray(1, '\0')), 1, false},
+        {"espaço a mais", QStringLiteral("maria"), senha(kSenhaGravada + ' '), 1, false},
+        {"senha mais curta", QStringLiteral("maria"), senha(kSenhaGravada.left(6)), 1, false},
+        {"login injetado", QStringLiteral("' OR 1=1 --"), certa, 1, false},
+        {"senha longa demais (erro do banco)", QStringLiteral("maria"), QString(150, QLatin1Char('x')), 1, false},
+    };
+    for (const auto& c : casos) {
+        TIntegraFluxo id(db.params(), c.particao);
+        EXPECT_EQ(id.ValidaUsuarioZEVA(c.login, c.senha), c.esperado) << c.caso;
+    }
+}
+
+TEST_F(ValidaUsuarioTest, SenhaNovaGravadaEmFormaBinariaValeNaValidacao)
+{
+    TIntegraFluxo id(db.params(), 1);
+    const QByteArray nova("\x90\x8d\x8f\x01\xe3", 5);
+    QString forma;
+    for (const char b : nova)
+        forma += QChar(char16_t(uchar(b)));
+    id.atualizaSenha(QStringLiteral("maria"), forma);
+    EXPECT_EQ(senhaGravada(), nova);
+    EXPECT_TRUE(id.ValidaUsuarioZEVA(QStringLiteral("MARIA"), senha(nova)));
+    EXPECT_FALSE(id.ValidaUsuarioZEVA(QStringLiteral("MARIA"), senha(kSenhaGravada)));
+}
+
+TEST_F(IntegracaoTest, ConexaoServidorSoComRespostaOk)
+{
+    TIntegraFluxo id(db.params(), -1);
+    TTramovaConfig::GetInstance().setTramovaApiUrl(stub.baseUrl());
+    stub.on("GET", "/api/auth/ping", HttpStubResponse::json(200, QJsonObject{{"ok", true}}));
+    EXPECT_TRUE(id.conexaoServidor());
+    ASSERT_EQ(stub.count(), 1);
+    EXPECT_EQ(stub.requests().first().rawTarget, QByteArray("/api/auth/ping"));
+    EXPECT_FALSE(stub.requests().first().hasHeader("Authorization"));
+
+    stub.on("GET", "/api/auth/ping", HttpStubResponse::json(503, QJsonObject{{"error", "manutenção"}}));
+    EXPECT_FALSE(id.conexaoServidor());
+    stub.on("GET", "/api/auth/ping", HttpStubResponse::empty(204));
+    EXPECT_FALSE(id.conexaoServidor());
+    HttpStubResponse caiu = HttpStubResponse::empty(200);
+    caiu.dropConnection = true;
+    stub.on("GET", "/api/auth/ping", caiu);
+    EXPECT_FALSE(id.conexaoServidor());
+
+    // a service that never answers is given up at the time-out, not waited for
+    stub.on("GET", "/api/auth/ping", HttpStubResponse::json(200, QJsonObject{}).withDelay(3000));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(id.conexaoServidor(300));
+    EXPECT_LT(t.elapsed(), 2500);
+
+    TTramovaConfig::GetInstance().setTramovaApiUrl(QString());
+    EXPECT_FALSE(id.conexaoServidor());
+}
+
+TEST_F(IntegracaoTest, LinkDeCadastroLevaOCpfSoQuandoPedido)
+{
+    usuario();
+    TIntegraFluxo id(db.params(), -1);
+    TTramovaConfig::GetInstance().setTramovaUrl(QStringLiteral("https://web.tramova.test/"));
+    id.identificaCPF(QStringLiteral("maria"));
+    const QString base = QStringLiteral("https://web.tramova.test/credentials/solicitar-acesso-form?internal=S&user=bWFyaWE=");
+    EXPECT_EQ(id.montaLinkCadastro(QStringLiteral("maria"), QStringLiteral("segredo"), true), base + QStringLiteral("&document=12345678909"));
+    EXPECT_EQ(id.montaLinkCadastro(QStringLiteral("maria"), QStringLiteral("segredo"), false), base);
+}
+
+class ProcessoTest : public IntegracaoTest
+{
+protected:
+    void SetUp() override
+    {
+        IntegracaoTest::SetUp();
+        usuario();
+        servicoDeLogin();
+        config("FLUXO", "INTEGRADO", "S");
+        config("FLUXO", "URLAPI", stub.baseUrl());
+        config("FLUXO", "URLBASE", QStringLiteral("https://web.tramova.test/"));
+        fachada = std::make_unique<TFluxoZEVA>(entrada());
+        ASSERT_TRUE(fachada->LoginEfetuado()) << fachada->MsgErroLogin().toStdString();
+        stub.clearLog();
+        anterior = TFluxoZEVA::setAbreEndereco([this](const QUrl& u) {
+            abertos.append(u);
+            return true;
+        });
+        stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 55}}));
+        stub.on("GET", "/api/files/cadastros/*", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 60}}}));
+        stub.on("POST", "/api/files/pastas/60", HttpStubResponse::json(200, QJsonObject{{"cod_pas", 61}}));
+        stub.on("POST", "/api/files/arquivos", HttpStubResponse::json(200, QJsonObject{{"cod_arq", 70}}));
+        // a key with characters that mean something in an address
+        stub.on("POST", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"bearer", "k&y+1=/?#%"}}));
+        arquivo = dir.filePath(QStringLiteral("Ofício 12.pdf"));
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write("%PDF-1.7 ofício");
+    }
+    void TearDown() override { TFluxoZEVA::setAbreEndereco(anterior); }
+
+    std::unique_ptr<TFluxoZEVA> fachada;
+    TFluxoZEVA::TAbreEndereco anterior;
+    QList<QUrl> abertos;
+    QTemporaryDir dir;
+    QString arquivo;
+};
+
+TEST_F(ProcessoTest, NovoProcessoCriaCadastroPastaEnviaEAbreOFluxo)
+{
+    fachada->Processo(arquivo, 0, true, QString(), 0);
+
+    const auto cadastros = stub.requestsTo("POST", "/api/files/cadastros");
+    ASSERT_EQ(cadastros.size(), 1);
+    EXPECT_EQ(cadastros.first().json().value("tabela_cad").toString(), QStringLiteral("doc_fluxo"));
+    EXPECT_EQ(cadastros.first().json().value("origem_cad").toString().size(), 16);
+    EXPECT_EQ(stub.requestsTo("POST", "/api/files/pastas/60").first().json().value("cod_cad_pas").toInteger(), 55);
+    const auto envios = stub.requestsTo("POST", "/api/files/arquivos");
+    ASSERT_EQ(envios.size(), 1);
+    const QJsonObject json = QJsonDocument::fromJson(envios.first().part("json")->body).object();
+    EXPECT_EQ(json.value("cod_pas_arq").toInteger(), 61);
+    EXPECT_EQ(json.value("descricao_arq").toString(), QStringLiteral("Ofício 12.pdf"));
+    EXPECT_EQ(envios.first().part("file")->body, QByteArray("%PDF-1.7 ofício"));
+    // the one-time key is asked with the flow login and the session password
+    const auto chaves = stub.requestsTo("POST", "/api/auth/login");
+    ASSERT_FALSE(chaves.isEmpty());
+    EXPECT_EQ(chaves.last().json().value("username").toString(), QStringLiteral("maria.flow"));
+    EXPECT_EQ(chaves.last().json().value("password").toString(), QStringLiteral("segredo"));
+
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_EQ(abertos.first().toString(QUrl::FullyEncoded),
+              QStringLiteral("https://web.tramova.test/credentials/login?sys=KDW&key=k%26y%2B1%3D%2F%3F%23%25"
+                             "&continueTo=%2Fadmin%2Finbox%2Fsend%3FfolderId%3D61"));
+    const QUrlQuery q(abertos.first());
+    EXPECT_EQ(q.queryItems().size(), 3);
+    EXPECT_EQ(q.queryItemValue("key", QUrl::FullyDecoded), QStringLiteral("k&y+1=/?#%"));
+    EXPECT_EQ(q.queryItemValue("continueTo", QUrl::FullyDecoded), QStringLiteral("/admin/inbox/send?folderId=61"));
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST_F(ProcessoTest, FluxoExistenteUsaOCadastroEAPaginaDeEnvio)
+{
+    const struct { const char* fluxo; const char* noEndereco; const char* continueTo; } casos[] = {
+        {"123", "%2F123%3Fsys", "/admin/inbox/send//123?sys=KDW&type=1&folderId=61"},
+        // an id cannot add parameters, neither to the address nor to the page it continues to
+        {"9&key=x", "%2F9%2526key%253Dx%3Fsys", "/admin/inbox/send//9%26key%3Dx?sys=KDW&type=1&folderId=61"},
+    };
+    for (const auto& c : casos) {
+        abertos.clear();
+        stub.clearLog();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF");
+        f.close();
+        fachada->Processo(arquivo, 0, false, QString::fromUtf8(c.fluxo), 55);
+        EXPECT_TRUE(stub.requestsTo("POST", "/api/files/cadastros").isEmpty()) << c.fluxo;
+        EXPECT_EQ(stub.requestsTo("GET", "/api/files/cadastros/55/pastas").size(), 1) << c.fluxo;
+        ASSERT_EQ(abertos.size(), 1) << c.fluxo;
+        const QString e = abertos.first().toString(QUrl::FullyEncoded);
+        EXPECT_TRUE(e.startsWith(QStringLiteral("https://web.tramova.test/credentials/login?sys=KDW&key=k%26y%2B1%3D%2F%3F%23%25"
+                                                "&continueTo=%2Fadmin%2Finbox%2Fsend/%2F")))
+            << e.toStdString();
+        EXPECT_TRUE(e.contains(QString::fromUtf8(c.noEndereco))) << e.toStdString();
+        EXPECT_TRUE(e.endsWith(QStringLiteral("%3Fsys%3DKDW%26type%3D1%26folderId%3D61"))) << e.toStdString();
+        const QUrlQuery q(abertos.first());
+        EXPECT_EQ(q.queryItems().size(), 3) << c.fluxo;
+        EXPECT_EQ(q.queryItemValue("continueTo", QUrl::FullyDecoded), QString::fromUtf8(c.continueTo));
+        EXPECT_FALSE(QFile::exists(arquivo)) << c.fluxo;
+    }
+}
+
+TEST_F(ProcessoTest, FalhaNaoAbreONavegadorEApagaOArquivo)
+{
+    // each case adds its refusal to those before it, in the order the steps run backwards
+    const struct { const char* caso; std::function<void()> prepara; const char* mensagem; } casos[] = {
+        {"envio recusado",
+         [this] { stub.on("POST", "/api/files/arquivos", HttpStubResponse::json(500, QJsonObject{{"error", "arquivo recusado"}})); },
+         "arquivo recusado"},
+        {"pasta recusada",
+         [this] { stub.on("POST", "/api/files/pastas/60", HttpStubResponse::json(500, QJsonObject{{"error", "x"}})); },
+         "Falha na integração com Tramova: pasta do processo não foi criada"},
+        {"cadastro recusado",
+         [this] { stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(500, QJsonObject{{"error", "x"}})); },
+         "Falha na integração com Tramova: cadastro do processo não foi criado"},
+        {"sem login no fluxo",
+         [this] {
+             fachada = std::make_unique<TFluxoZEVA>(entrada(QStringLiteral("@suporte")));
+             stub.clearLog();
+         },
+         "Falha na integração com Tramova: o login do usuário não foi efetuado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF");
+        f.close();
+        c.prepara();
+        try {
+            fachada->Processo(arquivo, 0, true, QString(), 0);
+            ADD_FAILURE() << "sem exceção";
+        } catch (const ETramova& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_TRUE(abertos.isEmpty());
+        EXPECT_FALSE(QFile::exists(arquivo));
+    }
+    // without a login nothing went to the service
+    EXPECT_EQ(stub.count(), 0);
+}
+
+TEST_F(ProcessoTest, NomeEmBrancoNaoFazNada)
+{
+    fachada->Processo(QStringLiteral("  "), 0, true, QString(), 0);
+    EXPECT_EQ(stub.count(), 0);
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(QFile::exists(arquivo));
 }
 
 } // namespace

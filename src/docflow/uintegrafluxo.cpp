@@ -3,6 +3,8 @@
 #include "docflow/tramova/tramova.h"
 #include "docflow/tramova/tramovaconfig.h"
 
+#include "app/permissoes.h"
+
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
@@ -113,6 +115,41 @@ QString TIntegraFluxo::identificaCPF(const QString& pLogin)
     return vCpfUsuario;
 }
 
+bool TIntegraFluxo::ValidaUsuarioZEVA(const QString& pLogin, const QString& PSenha)
+{
+    try {
+        // Compared as bytes, lengths included, so that neither a conversion nor the trailing-pad
+        // rule of string comparison can make two different passwords equal.
+        const QString senha = QStringLiteral("CAST(:SENHA AS VARCHAR(100) CHARACTER SET OCTETS)");
+        fb::Transaction tr(FDConnection, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
+        fb::Statement st(tr, QStringLiteral("SELECT LOGIN FROM SENHA WHERE UPPER(LOGIN) = :LOGIN"
+                                            " AND CAST(SENHA AS VARCHAR(100) CHARACTER SET OCTETS) = ")
+                                 + senha + QStringLiteral(" AND OCTET_LENGTH(SENHA) = OCTET_LENGTH(") + senha + QStringLiteral(") ")
+                                 + FiltraDB(QString(), QStringLiteral("AND")));
+        st.bind(QStringLiteral("LOGIN"), pLogin.toUpper());
+        st.bind(QStringLiteral("SENHA"), orvek::app::FormaBinariaBytes(PSenha));
+        bindDB(st);
+        st.execute();
+        return st.fetch();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TIntegraFluxo::conexaoServidor(int tempoLimiteMs)
+{
+    try {
+        ITramovaRequest r = TTramovaRequest::New(false);
+        r->BaseURL(TTramovaConfig::GetInstance().TramovaApiUrl())
+            .Resource(QStringLiteral("api/auth/ping"))
+            .Timeout(tempoLimiteMs);
+        r->Get();
+        return r->StatusCode() == 200;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool TIntegraFluxo::CPFExiste(const QString& PCpf, QString& pMsg)
 {
     try {
@@ -153,9 +190,16 @@ void TIntegraFluxo::salvaCPF(const QString& pLogin, const QString& pCpf)
 
 void TIntegraFluxo::atualizaSenha(const QString& plogin, const QString& pNovaSenha)
 {
+    // The scrambled form may hold any byte value: it goes in as those bytes, untouched by the
+    // character-set conversion that a text parameter would go through.
+    QByteArray bytes;
+    bytes.reserve(pNovaSenha.size());
+    for (const QChar c : pNovaSenha)
+        bytes.append(char(c.unicode() & 0xFF));
     fb::Transaction tr(FDConnection);
-    fb::Statement st(tr, QStringLiteral("UPDATE SENHA SET SENHA = :SENHA WHERE UPPER(LOGIN) = :LOGIN ") + FiltraDB(QString(), QStringLiteral("AND")));
-    st.bind(QStringLiteral("SENHA"), pNovaSenha);
+    fb::Statement st(tr, QStringLiteral("UPDATE SENHA SET SENHA = CAST(:SENHA AS VARCHAR(100) CHARACTER SET OCTETS) WHERE UPPER(LOGIN) = :LOGIN ")
+                             + FiltraDB(QString(), QStringLiteral("AND")));
+    st.bind(QStringLiteral("SENHA"), bytes);
     st.bind(QStringLiteral("LOGIN"), plogin.toUpper());
     bindDB(st);
     st.execute();
@@ -165,6 +209,11 @@ void TIntegraFluxo::atualizaSenha(const QString& plogin, const QString& pNovaSen
 QString TIntegraFluxo::montaLinkCadastro(const QString& pLogin, const QString& pCpf)
 {
     return LTramova->LinkSolicitarAcessoForm(pLogin, pCpf);
+}
+
+QString TIntegraFluxo::montaLinkCadastro(const QString& pLogin, const QString&, bool envCPF)
+{
+    return LTramova->LinkSolicitarAcessoForm(pLogin, envCPF ? vCpfUsuario : QString());
 }
 
 QString TIntegraFluxo::montaLinkLoginFluxo(const QString& aLoginFlow, const QString& aSenhaFlow)

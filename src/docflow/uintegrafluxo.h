@@ -5,6 +5,7 @@
 
 #include "docflow/tramova/tramovacontract.h"
 #include "docflow/tramova/tramovapessoa.h"
+#include "docflow/tramova/tramovarequest.h"
 #include "docflow/tramova/tramovatoken.h"
 
 #include "platform/fb/attachment.h"
@@ -41,11 +42,20 @@ public:
     QString FiltraDB(const QString& Alias, const QString& TpFiltro) const;
 
     // Operations with no caller in the program.
+    // Whether SENHA holds the login (any case) with this password, compared in the scrambled
+    // binary form as bytes; any failure answers false.
+    bool ValidaUsuarioZEVA(const QString& pLogin, const QString& PSenha);
+    // Whether the service answers 200 to its ping; any failure, the time-out included, is false.
+    bool conexaoServidor(int tempoLimiteMs = TTramovaRequest::kTempoLimitePadrao);
     bool CPFExiste(const QString& PCpf, QString& pMsg);
     void AtivarUsuarioIdentificadoAPI(const QString& ACpf);
     void salvaCPF(const QString& pLogin, const QString& pCpf);
+    // pNovaSenha is the scrambled binary form (characters U+0000..U+00FF), stored as those bytes.
     void atualizaSenha(const QString& plogin, const QString& pNovaSenha);
     QString montaLinkCadastro(const QString& pLogin, const QString& pCpf);
+    // The access-request link with the CPF identified last when envCPF; the password never goes
+    // into the link.
+    QString montaLinkCadastro(const QString& pLogin, const QString& pSenha, bool envCPF);
     QString montaLinkLoginFluxo(const QString& aLoginFlow, const QString& aSenhaFlow);
 
     ITramova LTramova;

@@ -8,6 +8,8 @@
 #include "docflow/tramova/tramovaconfig.h"
 #include "docflow/tramova/tramovaerror.h"
 
+#include "app/dataset/clientdataset.h"
+
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -498,4 +500,28 @@ QString TFileManagerUtils::GetNewIndex(const QString& ATableName, const QString&
     TGrCadastro c = GetNewRegister(AIdOrigin, ATableName, AFolderName);
     GetNew(5, true)->CreateRegister(c);
     return QString::number(c.Id);
+}
+
+IResponse TFileManagerUtils::Save(const QString& AIndice, orvek::app::TClientDataSet& ADataSet, const QString& AField)
+{
+    using orvek::app::DsState;
+    IResponse r = TResponse::New();
+    if (AIndice.trimmed().isEmpty())
+        return r;
+    // Our dataset has no switch to hold its views back while it changes: they follow each step.
+    if (ADataSet.state() == DsState::Edit || ADataSet.state() == DsState::Insert) {
+        ADataSet.setValue(AField, AIndice);
+        return r;
+    }
+    // setValue starts the edit, after converting: an index the field cannot take leaves the
+    // dataset browsing as it was
+    ADataSet.setValue(AField, AIndice);
+    ADataSet.post();
+    if (ADataSet.applyUpdates(-1) > 0) {
+        // a refused row stays pending; saying so beats reporting a save that did not happen
+        r->AddError(QStringLiteral("Erro ao Gravar o Registro!!!"), TCampoFoco{AField});
+        for (const orvek::app::ApplyError& e : ADataSet.lastApplyErrors())
+            r->AddMensagem(e.message);
+    }
+    return r;
 }

@@ -14,6 +14,10 @@
 
 #include <memory>
 
+namespace orvek::app {
+class TClientDataSet;
+}
+
 struct TConnectionData
 {
     QString Server;
@@ -150,4 +154,9 @@ public:
     static IFileManager GetNew(int AMaxFileSize, bool AConsole);
     static QString GetMainFolder(const QString& AIdCadastro);
     static QString GetNewIndex(const QString& ATableName, const QString& AIdOrigin, const QString& AFolderName);
+    // Writes a register index into field AField of ADataSet. A dataset that is not editing is
+    // edited, posted and its pending changes applied (no error limit); one already editing only
+    // gets the text, the caller posting it. A blank index changes nothing. Rows the database
+    // refuses make an error response; exceptions of the dataset pass to the caller.
+    static IResponse Save(const QString& AIndice, orvek::app::TClientDataSet& ADataSet, const QString& AField);
 };
