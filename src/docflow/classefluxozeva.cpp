@@ -74,6 +74,27 @@ private:
     QString m_caminho;
 };
 
+// The address Processo opens: the service's login page with the one-time key, going on to the
+// send page of a new process or of an existing flow.
+QString enderecoProcesso(const QString& AUrlBase, const QString& AChave, bool ANovoProcesso, const QString& AIdFluxo,
+                         qint64 AIdPasta)
+{
+    // The base is kept with its final "/": no second one before "credentials".
+    QString base = AUrlBase.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    // The key is a query value: encoded, so that "&", "+" or "=" in it stay part of it. The flow
+    // id sits in a path inside continueTo, which is itself a query value: encoded for the inner
+    // address, then again for the outer one.
+    QString endereco = base + QStringLiteral("/credentials/login?sys=KDW&key=") + codifica(AChave);
+    if (ANovoProcesso)
+        endereco += QStringLiteral("&continueTo=%2Fadmin%2Finbox%2Fsend%3FfolderId%3D") + QString::number(AIdPasta);
+    else
+        endereco += QStringLiteral("&continueTo=%2Fadmin%2Finbox%2Fsend/%2F") + codifica(codifica(AIdFluxo))
+                    + QStringLiteral("%3Fsys%3DKDW%26type%3D1%26folderId%3D") + QString::number(AIdPasta);
+    return endereco;
+}
+
 } // namespace
 
 TFluxoZEVAEntrada TFluxoZEVA::entradaDasConfiguracoes(const QString& StringConexao, const QString& Login,
@@ -581,25 +602,6 @@ TFluxoZEVA::TAbreEndereco TFluxoZEVA::setAbreEndereco(TAbreEndereco AAbre)
     return anterior;
 }
 
-QString TFluxoZEVA::EnderecoProcesso(const QString& AUrlBase, const QString& AChave, bool ANovoProcesso,
-                                     const QString& AIdFluxo, qint64 AIdPasta)
-{
-    // The base is kept with its final "/": no second one before "credentials".
-    QString base = AUrlBase.trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    // The key is a query value: encoded, so that "&", "+" or "=" in it stay part of it. The flow
-    // id sits in a path inside continueTo, which is itself a query value: encoded for the inner
-    // address, then again for the outer one.
-    QString endereco = base + QStringLiteral("/credentials/login?sys=KDW&key=") + codifica(AChave);
-    if (ANovoProcesso)
-        endereco += QStringLiteral("&continueTo=%2Fadmin%2Finbox%2Fsend%3FfolderId%3D") + QString::number(AIdPasta);
-    else
-        endereco += QStringLiteral("&continueTo=%2Fadmin%2Finbox%2Fsend/%2F") + codifica(codifica(AIdFluxo))
-                    + QStringLiteral("%3Fsys%3DKDW%26type%3D1%26folderId%3D") + QString::number(AIdPasta);
-    return endereco;
-}
-
 void TFluxoZEVA::Processo(const QString& aNomeArquivo, quintptr, bool aNovoProcesso, const QString& aIdFluxo,
                           qint64 aIdCadastro)
 {
@@ -647,15 +649,12 @@ void TFluxoZEVA::Processo(const QString& aNomeArquivo, quintptr, bool aNovoProce
     files->EnviarArquivo(arquivo);
 
     const QString chave = contrato->GerarChave(FLoginFlow, FSenha);
-    const QString endereco = EnderecoProcesso(base, chave, aNovoProcesso, aIdFluxo, idPasta);
-    if (endereco.trimmed().isEmpty())
-        return;
+    const QUrl url(enderecoProcesso(base, chave, aNovoProcesso, aIdFluxo, idPasta), QUrl::StrictMode);
     TAbreEndereco abre;
     {
         QMutexLocker t(&abreMutex());
         abre = abreEndereco();
     }
-    const QUrl url(endereco, QUrl::StrictMode);
     if (abre)
         abre(url);
     else

@@ -103,9 +103,6 @@ public:
     // desktop's browser opens the page.
     void Processo(const QString& aNomeArquivo, quintptr aHandle, bool aNovoProcesso, const QString& aIdFluxo,
                   qint64 aIdCadastro);
-    // The address Processo opens, with the key and the flow id percent-encoded.
-    static QString EnderecoProcesso(const QString& AUrlBase, const QString& AChave, bool ANovoProcesso,
-                                    const QString& AIdFluxo, qint64 AIdPasta);
 
     // How a web address reaches the user's browser (the desktop services by default). Tests put a
     // recorder here; an empty function restores the default. Answers the one it replaces.
