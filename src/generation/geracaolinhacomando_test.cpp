@@ -22,23 +22,12 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/licitacoes_integracao.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        for (const fb::ScriptStatement& s : fb::splitScript(QString::fromUtf8(f.readAll()))) {
-            const QString sql = s.sql.trimmed();
-            fb::Transaction tr(att);
-            if (sql.startsWith(QStringLiteral("CREATE TABLE"))
-                && tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
-                                 {sql.section(QLatin1Char(' '), 2, 2)})
-                           .toInt()
-                       > 0)
-                continue;
-            tr.execute(sql);
-            tr.commit();
-        }
+        // lock triggers that refuse every change: the run must switch them off to mark its bid
+        fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/licitacoes_integracao.sql"));
         fb::Transaction tr(att);
         tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
-        tr.execute(QStringLiteral("INSERT INTO CADLIC (DB, EMPRESA, NUMERO, DTENVIO_TCE) VALUES (3, 1, 'L1', '2026-03-10')"));
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
+                                  "VALUES (1, 3, 1, 'L1', '2026-03-10')"));
         tr.commit();
         // the attachment ends here: the embedded engine opens a file for one user at a time
     }
@@ -82,7 +71,7 @@ TEST_F(HeadlessRunTest, ImmediateSendRunWritesItsFilesLogAndMarksTheBid)
 
     fb::Attachment att(db.params());
     fb::Transaction tr(att);
-    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMERO = 'L1'")).toStringOrEmpty(),
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 1")).toStringOrEmpty(),
               QStringLiteral("S"));
 }
 
@@ -120,6 +109,65 @@ TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(c.texto))) << texto.toStdString();
         EXPECT_FALSE(texto.contains(QStringLiteral("\nOK\n")));
     }
+}
+
+// The demo exercise as scripts/demo-db.sh builds it (the shared schema and the
+// demo rows the immediate-send load reads), with the schema's own bid locks.
+class HeadlessDemoRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        for (const char* nome : {"exercicio.sql", "estrutura_orcamento.sql", "deducoes_receita.sql", "licitacoes.sql"}) {
+            QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/") + QString::fromLatin1(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+            fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
+                          QString::fromLatin1(nome));
+        }
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+};
+
+TEST_F(HeadlessDemoRunTest, ImmediateSendOfTheCityHallMarksItsBidWithoutDatabaseErrors)
+{
+    QString texto;
+    QTextStream s(&texto);
+    const QString log = pasta.filePath(QStringLiteral("log.json"));
+    const int codigo = ExecutarGeracaoLinhaComando(
+        {"--banco", db.file(), "--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
+         "--saida", pasta.filePath(QStringLiteral("IMEDIATO")), "--log", log, "--dtemp", "10.03.2026", "--particao",
+         "1", "--todos"},
+        s);
+    // the run finishes; its only findings are the files that have no writer yet
+    EXPECT_EQ(codigo, 1) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("FALHA"))) << texto.toStdString();
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonArray registros = QJsonDocument::fromJson(f.readAll()).array();
+    ASSERT_FALSE(registros.isEmpty());
+    for (const QJsonValue& r : registros)
+        EXPECT_EQ(r.toObject().value(QStringLiteral("erro")).toString(), QStringLiteral("GERACAO.00001"))
+            << QJsonDocument(r.toObject()).toJson().toStdString();
+
+    // the bid of the send date is marked; the sent one and the unsent one stay as they were
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    const struct {
+        int numlic;
+        const char* enviotce;
+    } licitacoes[] = {{1, "S"}, {2, "S"}, {3, ""}};
+    for (const auto& l : licitacoes)
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = ?"), {l.numlic})
+                      .toStringOrEmpty(),
+                  QString::fromLatin1(l.enviotce))
+            << l.numlic;
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH "
+                                           "'TBU_CADLIC' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"))
+                  .toInt(),
+              4);
 }
 
 TEST(HeadlessRun, AMissingDatabaseFailsTheRun)

@@ -17,26 +17,10 @@
 
 namespace {
 
-void criarTabelas(fb::Attachment& att)
+// The test's own lock triggers over the shared schema's bids (see the script).
+void aplicarTravas(fb::Attachment& att)
 {
-    QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacoes_integracao.sql"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromUtf8(f.readAll());
-    for (const fb::ScriptStatement& s : fb::splitScript(texto)) {
-        // a table the shared schema already has is kept as it is
-        const QString sql = s.sql.trimmed();
-        if (sql.startsWith(QStringLiteral("CREATE TABLE"))) {
-            const QString nome = sql.section(QLatin1Char(' '), 2, 2);
-            fb::Transaction tr(att);
-            const fb::Value existe = tr.queryValue(
-                QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {nome});
-            if (existe.toInt() > 0)
-                continue;
-        }
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    }
+    fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacoes_integracao.sql"));
 }
 
 class SentMarkingFbTest : public ::testing::Test {
@@ -44,29 +28,30 @@ protected:
     void SetUp() override
     {
         att = std::make_unique<fb::Attachment>(db.params());
-        criarTabelas(*att);
+        aplicarTravas(*att);
         fb::Transaction tr(*att);
         const QDate envio(2026, 3, 10), outra(2026, 3, 11);
         struct {
-            int db, empresa;
-            const char* numero;
+            int numlic, db, empresa;
+            const char* proclic;
             QDate data;
             const char* enviotce;
         } linhas[] = {
-            {3, 1, "L1", envio, nullptr}, {3, 1, "L2", envio, "N"}, {3, 1, "L3", outra, nullptr},
-            {3, 2, "L4", envio, nullptr}, {4, 1, "L5", envio, nullptr}, {3, 1, "L6", envio, "S"},
+            {1, 3, 1, "L1", envio, nullptr}, {2, 3, 1, "L2", envio, "N"}, {3, 3, 1, "L3", outra, nullptr},
+            {4, 3, 2, "L4", envio, nullptr}, {5, 4, 1, "L5", envio, nullptr}, {6, 3, 1, "L6", envio, "S"},
         };
         for (const auto& l : linhas)
-            tr.execute(QStringLiteral("INSERT INTO CADLIC (DB, EMPRESA, NUMERO, DTENVIO_TCE, ENVIOTCE) VALUES (?, ?, ?, ?, ?)"),
-                       {l.db, l.empresa, l.numero, l.data,
+            tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE, ENVIOTCE) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {l.numlic, l.db, l.empresa, l.proclic, l.data,
                         l.enviotce ? fb::Value(l.enviotce) : fb::Value()});
         tr.commit();
     }
 
-    QString enviado(const char* numero)
+    QString enviado(const char* proclic)
     {
         fb::Transaction tr(*att);
-        return tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMERO = ?"), {numero}).toStringOrEmpty();
+        return tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE PROCLIC = ?"), {proclic}).toStringOrEmpty();
     }
 
     bool gatilhosAtivos()
@@ -86,7 +71,7 @@ TEST_F(SentMarkingFbTest, MarksTheEntitysBidsOfTheSendDateInThePartition)
 {
     TBaseGeracaoFb base(*att);
     // with the triggers active a bid cannot be changed at all
-    EXPECT_THROW(base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE NUMERO = 'L1'")), fb::Error);
+    EXPECT_THROW(base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE PROCLIC = 'L1'")), fb::Error);
 
     MarcarLicitacoesEnviadas(base, QStringLiteral("1"), QStringLiteral("10.03.2026"), QStringLiteral(" AND CADLIC.DB = 3 "));
     EXPECT_EQ(enviado("L1"), QStringLiteral("S"));
@@ -111,7 +96,8 @@ TEST_F(SentMarkingFbTest, AFailedUpdateChangesNoBidAndLeavesTheTriggersOn)
     {
         // a bid of the send date whose change fails
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO CADLIC (DB, EMPRESA, NUMERO, DTENVIO_TCE) VALUES (3, 1, 'FALHA', '2026-03-10')"));
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
+                                  "VALUES (7, 3, 1, 'FALHA', '2026-03-10')"));
         tr.commit();
     }
     TBaseGeracaoFb base(*att);
@@ -160,6 +146,73 @@ TEST_F(SentMarkingFbTest, RunReadsIntegrationAndContractNumberingFromTheDatabase
     EXPECT_EQ(modulo.UtilizaFileServer, QStringLiteral("S"));
     EXPECT_EQ(integracoes, 1);
     EXPECT_EQ(modulo.vsZOVEV_Contrato, QStringLiteral("N"));
+}
+
+// The shared schema's own locks (no test triggers): a bid sent to the court keeps
+// its data and its entity, its send marks stay free, and a bid not yet sent is
+// edited and marked as usual.
+TEST(BidLocksFb, SentBidsKeepWhatWasReported)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, COMP, DTENVIO_TCE, ENVIOTCE) "
+                                  "VALUES (1, 1, 1, '000001/26', 'PREGÃO PRESENCIAL', '3', '2026-02-20', 'S')"));
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, COMP) "
+                                  "VALUES (2, 1, 1, '000002/26', 'TOMADA DE PREÇOS', '1')"));
+        tr.execute(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, DB, EMPRESA, LICITACAO, DTENVIO_TCE, ENVIOU_TCE) "
+                                  "VALUES (1, 1, 1, 'PP 001/2026', '2026-02-20', 'S')"));
+        tr.execute(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, LICITACAO) VALUES (2, 'TP 002/2026')"));
+        tr.commit();
+    }
+    const struct {
+        const char* sql;
+        bool recusado;
+    } casos[] = {
+        {"UPDATE CADLIC SET LICIT = 'CONCORRÊNCIA', COMP = '2' WHERE NUMLIC = 2", false},
+        {"UPDATE CADLIC SET DTENVIO_TCE = '2026-03-10', ENVIOTCE = 'S' WHERE NUMLIC = 2", false},
+        {"UPDATE CADLIC SET LICIT = 'CONCORRÊNCIA' WHERE NUMLIC = 1", true},
+        {"UPDATE CADLIC SET COMP = '4' WHERE NUMLIC = 1", true},
+        {"UPDATE CADLIC SET DATAE = '2026-01-02' WHERE NUMLIC = 1", true},
+        {"UPDATE CADLIC SET EMPRESA = 2 WHERE NUMLIC = 1", true},
+        {"UPDATE CADLIC SET DB = 2 WHERE NUMLIC = 1", true},
+        {"UPDATE CADLIC SET DTENVIO_TCE = '2026-03-10' WHERE NUMLIC = 1", false},
+        {"UPDATE CADLIC SET ENVIOTCE = 'N' WHERE NUMLIC = 1", false},
+        {"UPDATE CADLICITACAO SET LICITACAO = 'PP 009/2026' WHERE NUMLIC = 1", true},
+        {"UPDATE CADLICITACAO SET EMPRESA = 2 WHERE NUMLIC = 1", true},
+        {"UPDATE CADLICITACAO SET DTENVIO_TCE = NULL, ENVIOU_TCE = 'N' WHERE NUMLIC = 1", false},
+        {"UPDATE CADLICITACAO SET LICITACAO = 'TP 003/2026' WHERE NUMLIC = 2", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        fb::Transaction tr(att);
+        try {
+            const qint64 linhas = tr.execute(QString::fromUtf8(c.sql));
+            EXPECT_FALSE(c.recusado) << "accepted";
+            EXPECT_EQ(linhas, 1);
+        } catch (const fb::Error& e) {
+            EXPECT_TRUE(c.recusado) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("já enviada ao TCE"))) << e.what();
+        }
+        tr.rollback();
+    }
+
+    // the run's marking with the locks active; a complement without entity takes its bid's
+    TBaseGeracaoFb base(att);
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("UPDATE CADLIC SET DTENVIO_TCE = '2026-03-10' WHERE NUMLIC = 2"));
+        tr.execute(QStringLiteral("UPDATE CADLICITACAO SET DTENVIO_TCE = '2026-03-10' WHERE NUMLIC = 2"));
+        tr.commit();
+    }
+    MarcarLicitacoesEnviadas(base, QStringLiteral("1"), QStringLiteral("10.03.2026"), QStringLiteral(" AND CADLIC.DB = 1 "));
+    const TResultadoConsulta r = base.Consultar(QStringLiteral(
+        "SELECT L.ENVIOTCE, C.EMPRESA, C.DB FROM CADLIC L JOIN CADLICITACAO C ON C.NUMLIC = L.NUMLIC WHERE L.NUMLIC = 2"));
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(0)), QStringLiteral("S"));
+    EXPECT_EQ(r.linhas.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(r.linhas.at(0).at(2).toInt(), 1);
 }
 
 TEST(BaseGeracaoFb, ValuesKeepTheirKindsAndDecimalsStayExact)

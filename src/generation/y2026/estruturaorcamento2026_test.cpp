@@ -133,27 +133,28 @@ TEST_F(BudgetStructure2026, ImmediateSendCarriesTheOrgansOfThePlanningLoad)
 {
     carregar("estrutura_planejamento.sql");
     {
-        // the bids and their triggers, which the immediate-send load switches off and on
+        // a bid of the send date behind lock triggers that refuse every change: the load
+        // switches them off for its marking and on again
         fb::Attachment att(db.params());
-        QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/licitacoes_integracao.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        for (const fb::ScriptStatement& st : fb::splitScript(QString::fromUtf8(f.readAll()))) {
-            fb::Transaction tr(att);
-            if (st.sql.trimmed().startsWith(QStringLiteral("CREATE TABLE"))
-                && tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
-                                 {st.sql.trimmed().section(QLatin1Char(' '), 2, 2)})
-                           .toInt()
-                       > 0)
-                continue;
-            tr.execute(st.sql);
-            tr.commit();
-        }
+        fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/licitacoes_integracao.sql"));
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
+                                  "VALUES (1, 3, 1, '000001/26', '2026-03-10')"));
+        tr.commit();
     }
     dtemp = QStringLiteral("10.03.2026");
     rodar(TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"),
           {"ORGAO", "ORGAO_TIPO"}, QStringLiteral("IMEDIATO"));
     EXPECT_EQ(achados(), QStringList());
     compararComGabarito(QStringLiteral("planejamento"), {"ORGAO", "ORGAO_TIPO"});
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 1")).toStringOrEmpty(),
+              QStringLiteral("S"));
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH "
+                                           "'TBU_CADLIC' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 1"))
+                  .toInt(),
+              0);
 }
 
 TEST_F(BudgetStructure2026, OptionsAndEntitiesChangeWhatIsListed)
