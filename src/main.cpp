@@ -18,6 +18,7 @@
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
 #include "generation/ui/frmgeraaplic.h"
+#include "platform/fb/sinais.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -120,6 +121,9 @@ int main(int argc, char** argv)
     // The application object catches what an event handler lets escape; its handler is put in
     // force when the settings file is first located, before the first connection.
     TAplicacao app(argc, argv);
+    // A "kill", a logout or Ctrl+C closes the program as closing its window does (the
+    // connections end with it) instead of silently cutting the database connections.
+    fb::encerramentoPorSinal(&app, [] { QCoreApplication::quit(); });
     QApplication::setApplicationName(QString::fromUtf16(orvek::app::kTituloAplicacao));
     QApplication::setApplicationVersion(QStringLiteral(ORVEK_VERSAO));
     // Dates, amounts and sizes on the screens read as the users write them (15/12/2026, 1,234 Kb),

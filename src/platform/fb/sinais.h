@@ -1,0 +1,17 @@
+#pragma once
+// The Firebird client library takes SIGINT and SIGTERM for itself: on either it shuts the
+// engine down, cutting every attachment of the process, and leaves the process running with
+// dead connections (a "kill", a logout or Ctrl+C no longer ends the program). This hands the
+// two signals back to the program: the engine's shutdown is refused and `pedido` runs on the
+// thread of `contexto`'s event loop, where the program can close as if the user closed it.
+//
+//   fb::encerramentoPorSinal(&app, [] { QCoreApplication::quit(); });
+#include <QObject>
+
+#include <functional>
+
+namespace fb {
+
+void encerramentoPorSinal(QObject* contexto, std::function<void()> pedido);
+
+} // namespace fb

@@ -1,0 +1,39 @@
+#include "platform/fb/sinais.h"
+
+#include "platform/fb/attachment.h"
+#include "platform/fb/transaction.h"
+#include "support/fbtestdb.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+// SIGTERM reaches the program instead of silently shutting the engine down under it: the
+// request arrives on the event loop and the open connection still answers.
+TEST(EncerramentoPorSinal, SigtermAsksTheProgramToCloseAndLeavesTheConnectionsAlive)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    struct sigaction atual = {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &atual), 0);
+    if (atual.sa_handler == SIG_DFL)
+        GTEST_SKIP() << "this client library leaves SIGTERM to the process";
+
+    QObject contexto;
+    int pedidos = 0;
+    fb::encerramentoPorSinal(&contexto, [&] { ++pedidos; });
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    QElapsedTimer t;
+    t.start();
+    while (pedidos == 0 && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(pedidos, 1);
+
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1)
+        << "the engine was not shut down";
+    tr.commit();
+}
