@@ -113,17 +113,10 @@ void roundFrame(QPainter* p, const QRect& r, const QColor& pen, const QColor& bg
     }
 }
 
-void gradientV(QPainter* p, const QRect& r, const QColor& a, const QColor& b)
+// From a at the top (left) edge to b at the bottom (right) edge.
+void gradient(QPainter* p, const QRect& r, const QColor& a, const QColor& b, Qt::Orientation o = Qt::Vertical)
 {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, a);
-    g.setColorAt(1, b);
-    p->fillRect(r, g);
-}
-
-void gradientH(QPainter* p, const QRect& r, const QColor& a, const QColor& b)
-{
-    QLinearGradient g(r.topLeft(), r.topRight());
+    QLinearGradient g(r.topLeft(), o == Qt::Vertical ? r.bottomLeft() : r.topRight());
     g.setColorAt(0, a);
     g.setColorAt(1, b);
     p->fillRect(r, g);
@@ -136,27 +129,25 @@ void chevron(QPainter* p, const QRect& r, Dir d, const QColor& c)
 {
     p->setPen(c);
     const QPoint m = r.center();
+    // A point given across the chevron (-3..3) and along the direction it points.
+    auto at = [d, m](int across, int along) {
+        switch (d) {
+        case Dir::Up:
+            return QPoint(m.x() + across, m.y() - along);
+        case Dir::Right:
+            return QPoint(m.x() + along, m.y() + across);
+        case Dir::Left:
+            return QPoint(m.x() - along, m.y() + across);
+        case Dir::Down:
+            break;
+        }
+        return QPoint(m.x() + across, m.y() + along);
+    };
     // Small buttons (spin-box halves) get two chevrons.
     const int stack = qMin(r.width(), r.height()) >= 10 ? 3 : 2;
     for (int t = 0; t < stack; ++t) {
-        switch (d) {
-        case Dir::Down:
-            p->drawLine(m.x() - 3, m.y() - 2 + t, m.x(), m.y() + 1 + t);
-            p->drawLine(m.x(), m.y() + 1 + t, m.x() + 3, m.y() - 2 + t);
-            break;
-        case Dir::Up:
-            p->drawLine(m.x() - 3, m.y() + 2 - t, m.x(), m.y() - 1 - t);
-            p->drawLine(m.x(), m.y() - 1 - t, m.x() + 3, m.y() + 2 - t);
-            break;
-        case Dir::Right:
-            p->drawLine(m.x() - 2 + t, m.y() - 3, m.x() + 1 + t, m.y());
-            p->drawLine(m.x() + 1 + t, m.y(), m.x() - 2 + t, m.y() + 3);
-            break;
-        case Dir::Left:
-            p->drawLine(m.x() + 2 - t, m.y() - 3, m.x() - 1 - t, m.y());
-            p->drawLine(m.x() - 1 - t, m.y(), m.x() + 2 - t, m.y() + 3);
-            break;
-        }
+        p->drawLine(at(-3, -2 + t), at(0, 1 + t));
+        p->drawLine(at(0, 1 + t), at(3, -2 + t));
     }
 }
 
@@ -189,6 +180,105 @@ void editFrame(QPainter* p, const QRect& r, const QColor& inside)
     p->drawRect(r.adjusted(0, 0, -1, -1));
     p->setPen(inside);
     p->drawRect(r.adjusted(1, 1, -2, -2));
+}
+
+// The face of an edit, combo box or spin box, framed when the control has a frame.
+void editPanel(QPainter* p, const QRect& r, const QStyleOption* opt, bool framed)
+{
+    const bool enabled = opt->state & QStyle::State_Enabled;
+    const QColor base = opt->palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+    p->fillRect(r, base);
+    if (framed)
+        editFrame(p, r, base);
+}
+
+// The 13-pixel box of a check or radio indicator, centred in r.
+QRect indicatorBox(const QRect& r)
+{
+    return QRect(r.left() + (r.width() - 13) / 2, r.top() + (r.height() - 13) / 2, 13, 13);
+}
+
+// The dark frame around a highlighted menu entry or a checked menu image.
+void menuFrame(QPainter* p, const QRect& r)
+{
+    p->setPen(TEvXPStyle::bgr(0x800000));
+    p->drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+// A menu caption's pen: the given role while enabled, the disabled text colour otherwise.
+QColor menuTextColor(const QStyleOption* opt, bool enabled, QPalette::ColorRole role)
+{
+    return enabled ? opt->palette.color(role) : opt->palette.color(QPalette::Disabled, QPalette::Text);
+}
+
+// A menu-bar title over its white background: a gradient and frame while open or hot.
+void menuBarItem(QPainter* p, const QStyleOptionMenuItem* mi, bool enabled)
+{
+    const QRect r = mi->rect;
+    const QColor window = Qt::white;
+    const bool open = mi->state & QStyle::State_Sunken;
+    const bool hot = (mi->state & QStyle::State_Selected) && enabled;
+    if (open || hot) {
+        const QColor target = open ? TEvXPStyle::bgr(0xE4AD87) : TEvXPStyle::bgr(0x97D4FF);
+        gradient(p, r.adjusted(1, 1, -1, -1), TEvXPStyle::blend(window, target, 25), target);
+        menuFrame(p, r);
+    }
+    p->setPen(menuTextColor(mi, enabled, QPalette::WindowText));
+    p->drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, mi->text);
+}
+
+// A pop-up menu entry over its white background: the image column, then the entry.
+void menuItem(QPainter* p, const QStyleOptionMenuItem* mi, bool enabled)
+{
+    const QRect r = mi->rect;
+    const QColor window = Qt::white;
+    const QRect imageCol(r.left(), r.top(), 24, r.height());
+    gradient(p, imageCol, window, TEvXPStyle::bgr(0xE4AD87), Qt::Horizontal);
+    const QRect text = r.adjusted(24, 0, 0, 0);
+    if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
+        p->setPen(TEvXPStyle::bgr(0xCB8C6A));
+        const int y = r.center().y();
+        p->drawLine(text.left() + 6, y, text.right(), y);
+        return;
+    }
+    const bool selected = (mi->state & QStyle::State_Selected) && enabled;
+    if (selected) {
+        p->fillRect(r.adjusted(1, 1, -1, -1), TEvXPStyle::bgr(0xC2EEFF));
+        menuFrame(p, r);
+    }
+    if (mi->checkType != QStyleOptionMenuItem::NotCheckable && mi->checked) {
+        const QRect box = imageCol.adjusted(3, 3, -3, -3);
+        p->fillRect(box, selected ? TEvXPStyle::bgr(0x3E80FE) : TEvXPStyle::bgr(0x6FC0FF));
+        menuFrame(p, box);
+        if (mi->icon.isNull()) {
+            p->setPen(QPen(Qt::black, 1.5));
+            const QPoint c = box.center();
+            const QPoint t[] = {{c.x() - 3, c.y()}, {c.x() - 1, c.y() + 2}, {c.x() + 3, c.y() - 2}};
+            p->drawPolyline(t, 3);
+        }
+    }
+    if (!mi->icon.isNull()) {
+        const QPixmap pm = mi->icon.pixmap(16, 16, enabled ? QIcon::Normal : QIcon::Disabled);
+        p->drawPixmap(imageCol.center() - QPoint(7, 7), pm);
+    }
+    QString caption = mi->text;
+    QString shortcut;
+    const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
+    if (tab >= 0) {
+        shortcut = caption.mid(tab + 1);
+        caption = caption.left(tab);
+    }
+    QFont f = mi->font;
+    if (mi->menuItemType == QStyleOptionMenuItem::DefaultItem)
+        f.setBold(true);
+    p->setFont(f);
+    p->setPen(menuTextColor(mi, enabled, QPalette::Text));
+    const QRect tr = text.adjusted(6, 0, -6, 0);
+    p->drawText(tr, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, caption);
+    if (!shortcut.isEmpty())
+        p->drawText(tr, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcut);
+    if (mi->menuItemType == QStyleOptionMenuItem::SubMenu)
+        chevron(p, QRect(r.right() - 12, r.top(), 10, r.height()), Dir::Right, mi->palette.color(QPalette::Text));
 }
 
 QColor parentColor(const QWidget* w, const QStyleOption* opt)
@@ -327,10 +417,7 @@ void TEvXPStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPa
     switch (pe) {
     case PE_PanelLineEdit: {
         const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opt);
-        const QColor base = opt->palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Base);
-        p->fillRect(r, base);
-        if (f && f->lineWidth > 0)
-            editFrame(p, r, base);
+        editPanel(p, r, opt, f && f->lineWidth > 0);
         break;
     }
     case PE_FrameLineEdit:
@@ -350,11 +437,11 @@ void TEvXPStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPa
         const QRect face = r.adjusted(1, 1, -1, -1);
         if (pressed) {
             p->fillRect(face, C("clBtnFaceSilver"));
-            gradientV(p, face.adjusted(0, face.height() / 4, 0, 0), C("clBtnFaceSilver"), Qt::white);
+            gradient(p, face.adjusted(0, face.height() / 4, 0, 0), C("clBtnFaceSilver"), Qt::white);
         } else {
             p->fillRect(face, Qt::white);
             const int from = hot ? face.height() / 2 : face.height() / 4;
-            gradientV(p, face.adjusted(0, from, 0, 0), C("clBtnFaceLight"), C("clBtnFaceSilver"));
+            gradient(p, face.adjusted(0, from, 0, 0), C("clBtnFaceLight"), C("clBtnFaceSilver"));
         }
         roundFrame(p, r, C("clBtnBorder"), parent);
         if (!pressed && enabled) {
@@ -390,7 +477,7 @@ void TEvXPStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPa
         break;
     }
     case PE_IndicatorCheckBox: {
-        const QRect box(r.left() + (r.width() - 13) / 2, r.top() + (r.height() - 13) / 2, 13, 13);
+        const QRect box = indicatorBox(r);
         QColor face = C("clBtnFaceLight");
         if (!enabled)
             face = opt->palette.color(QPalette::Base);
@@ -413,7 +500,7 @@ void TEvXPStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPa
         break;
     }
     case PE_IndicatorRadioButton: {
-        const QRect box(r.left() + (r.width() - 13) / 2, r.top() + (r.height() - 13) / 2, 13, 13);
+        const QRect box = indicatorBox(r);
         p->setRenderHint(QPainter::Antialiasing);
         QRadialGradient g(box.center(), 7, box.topLeft() + QPoint(4, 4));
         g.setColorAt(0, Qt::white);
@@ -468,17 +555,15 @@ void TEvXPStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPa
         const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(opt);
         if (!h)
             break;
+        if (h->sortIndicator != QStyleOptionHeader::SortDown && h->sortIndicator != QStyleOptionHeader::SortUp)
+            break;
         const QPoint c = r.center();
         p->setPen(bgr(kSortGlyph));
         p->setBrush(bgr(kSortGlyph));
         // Ascending (Qt's SortDown) points down.
-        if (h->sortIndicator == QStyleOptionHeader::SortDown) {
-            const QPoint t[] = {{c.x() - 4, c.y() - 2}, {c.x() + 4, c.y() - 2}, {c.x(), c.y() + 2}};
-            p->drawPolygon(t, 3);
-        } else if (h->sortIndicator == QStyleOptionHeader::SortUp) {
-            const QPoint t[] = {{c.x() - 4, c.y() + 2}, {c.x() + 4, c.y() + 2}, {c.x(), c.y() - 2}};
-            p->drawPolygon(t, 3);
-        }
+        const int tip = h->sortIndicator == QStyleOptionHeader::SortDown ? 2 : -2;
+        const QPoint t[] = {{c.x() - 4, c.y() - tip}, {c.x() + 4, c.y() - tip}, {c.x(), c.y() + tip}};
+        p->drawPolygon(t, 3);
         break;
     }
     default:
@@ -569,10 +654,10 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
     }
     case CE_HeaderSection: {
         const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(opt);
+        p->save();
+        const QColor window = opt->palette.color(QPalette::Base);
         if (h && h->orientation == Qt::Vertical) {
             // The row indicator of a grid: diagonal gradient, 3-D frame, arrow on the current row.
-            p->save();
-            const QColor window = opt->palette.color(QPalette::Base);
             const QColor f = C("clGridHeaderFace");
             const QColor mid = blend(f, window, 50);
             const auto* view = w ? qobject_cast<const QAbstractItemView*>(w->parentWidget()) : nullptr;
@@ -592,13 +677,11 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
             p->restore();
             return;
         }
-        p->save();
-        const QColor window = opt->palette.color(QPalette::Base);
         QColor f = C("clGridHeaderFace");
         if (opt->state & State_Sunken)
             f = blend(f, C("clGridHeaderBorder"), 50);
         p->fillRect(r, f);
-        gradientV(p, r.adjusted(0, 0, 0, -3), blend(f, window, 40), f);
+        gradient(p, r.adjusted(0, 0, 0, -3), blend(f, window, 40), f);
         const bool current = h && (opt->state & State_On);
         const QColor under = current ? C("clGridHeaderSelected") : C("clGridHeaderBorder");
         const int pcts[] = {33, 66, 99};
@@ -639,83 +722,17 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
     case CE_MenuBarEmptyArea:
         p->fillRect(r, Qt::white);
         return;
-    case CE_MenuBarItem: {
-        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
-        if (!mi)
-            break;
-        p->save();
-        const QColor window = Qt::white;
-        p->fillRect(r, window);
-        const bool open = opt->state & State_Sunken;
-        const bool hot = (opt->state & State_Selected) && enabled;
-        if (open || hot) {
-            const QColor target = open ? bgr(0xE4AD87) : bgr(0x97D4FF);
-            gradientV(p, r.adjusted(1, 1, -1, -1), blend(window, target, 25), target);
-            p->setPen(bgr(0x800000));
-            p->drawRect(r.adjusted(0, 0, -1, -1));
-        }
-        p->setPen(enabled ? opt->palette.color(QPalette::WindowText) : opt->palette.color(QPalette::Disabled, QPalette::Text));
-        p->drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, mi->text);
-        p->restore();
-        return;
-    }
+    case CE_MenuBarItem:
     case CE_MenuItem: {
         const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
         if (!mi)
             break;
         p->save();
-        const QColor window = Qt::white;
-        p->fillRect(r, window);
-        const QRect imageCol(r.left(), r.top(), 24, r.height());
-        gradientH(p, imageCol, window, bgr(0xE4AD87));
-        const QRect text = r.adjusted(24, 0, 0, 0);
-        if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
-            p->setPen(bgr(0xCB8C6A));
-            const int y = r.center().y();
-            p->drawLine(text.left() + 6, y, text.right(), y);
-            p->restore();
-            return;
-        }
-        const bool selected = (opt->state & State_Selected) && enabled;
-        if (selected) {
-            p->fillRect(r.adjusted(1, 1, -1, -1), bgr(0xC2EEFF));
-            p->setPen(bgr(0x800000));
-            p->drawRect(r.adjusted(0, 0, -1, -1));
-        }
-        if (mi->checkType != QStyleOptionMenuItem::NotCheckable && mi->checked) {
-            const QRect box = imageCol.adjusted(3, 3, -3, -3);
-            p->fillRect(box, selected ? bgr(0x3E80FE) : bgr(0x6FC0FF));
-            p->setPen(bgr(0x800000));
-            p->drawRect(box.adjusted(0, 0, -1, -1));
-            if (mi->icon.isNull()) {
-                p->setPen(QPen(Qt::black, 1.5));
-                const QPoint c = box.center();
-                const QPoint t[] = {{c.x() - 3, c.y()}, {c.x() - 1, c.y() + 2}, {c.x() + 3, c.y() - 2}};
-                p->drawPolyline(t, 3);
-            }
-        }
-        if (!mi->icon.isNull()) {
-            const QPixmap pm = mi->icon.pixmap(16, 16, enabled ? QIcon::Normal : QIcon::Disabled);
-            p->drawPixmap(imageCol.center() - QPoint(7, 7), pm);
-        }
-        QString caption = mi->text;
-        QString shortcut;
-        const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
-        if (tab >= 0) {
-            shortcut = caption.mid(tab + 1);
-            caption = caption.left(tab);
-        }
-        QFont f = mi->font;
-        if (mi->menuItemType == QStyleOptionMenuItem::DefaultItem)
-            f.setBold(true);
-        p->setFont(f);
-        p->setPen(enabled ? opt->palette.color(QPalette::Text) : opt->palette.color(QPalette::Disabled, QPalette::Text));
-        const QRect tr = text.adjusted(6, 0, -6, 0);
-        p->drawText(tr, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, caption);
-        if (!shortcut.isEmpty())
-            p->drawText(tr, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcut);
-        if (mi->menuItemType == QStyleOptionMenuItem::SubMenu)
-            chevron(p, QRect(r.right() - 12, r.top(), 10, r.height()), Dir::Right, opt->palette.color(QPalette::Text));
+        p->fillRect(r, Qt::white);
+        if (ce == CE_MenuBarItem)
+            menuBarItem(p, mi, enabled);
+        else
+            menuItem(p, mi, enabled);
         p->restore();
         return;
     }
@@ -753,10 +770,7 @@ void TEvXPStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex
         if (!cb)
             break;
         p->save();
-        const QColor base = opt->palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Base);
-        p->fillRect(opt->rect, base);
-        if (cb->frame)
-            editFrame(p, opt->rect, base);
+        editPanel(p, opt->rect, opt, cb->frame);
         const QRect arrow(opt->rect.right() - 2 - 16, opt->rect.top() + 2, 17, opt->rect.height() - 4);
         const bool overButton = opt->activeSubControls & SC_ComboBoxArrow;
         const bool hot = enabled && (opt->state & State_MouseOver) && (!cb->editable || overButton);
@@ -770,10 +784,7 @@ void TEvXPStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex
         if (!sb)
             break;
         p->save();
-        const QColor base = opt->palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Base);
-        p->fillRect(opt->rect, base);
-        if (sb->frame)
-            editFrame(p, opt->rect, base);
+        editPanel(p, opt->rect, opt, sb->frame);
         const QRect up = subControlRect(cc, opt, SC_SpinBoxUp, w);
         const QRect down = subControlRect(cc, opt, SC_SpinBoxDown, w);
         const bool mouse = enabled && (opt->state & State_MouseOver);
