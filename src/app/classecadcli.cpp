@@ -51,22 +51,6 @@ bool identificadorValido(const QString& nome)
     return re.match(nome).hasMatch();
 }
 
-// Runs f in the connection's unit of work: the open explicit transaction, or an automatic
-// one committed (or rolled back on an error) right after.
-template <typename F>
-auto naTransacao(TFDConnection* c, F&& f)
-{
-    fb::Transaction& tr = c->workTransaction();
-    try {
-        auto r = f(tr);
-        c->finishWork(true);
-        return r;
-    } catch (...) {
-        c->finishWork(false);
-        throw;
-    }
-}
-
 } // namespace
 
 TCadCli::TCadCli(TFDConnection* Conexao, int DB) : FConexao(Conexao), FDB(DB)
@@ -301,7 +285,7 @@ void TCadCli::SetCampo(const QString& campo, const QString& valor)
         throw ErroBancoDados(QStringLiteral("Campo: ") + campo + QStringLiteral(" não encontrado na tabela cadcli."));
     const QString filtro = FiltraDB(QString(), QStringLiteral("WHERE"));
     // A write joins the transaction a screen has open, like every other write of the program.
-    naTransacao(FConexao, [&](fb::Transaction& tr) {
+    FConexao->emTrabalho([&](fb::Transaction& tr) {
         if (valor.isEmpty())
             return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = NULL ") + filtro);
         return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = ? ") + filtro,

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace orvek::app {
 
@@ -51,6 +52,26 @@ public:
     // the automatic transaction and leaves an explicit one alone.
     fb::Transaction& workTransaction();
     void finishWork(bool ok);
+    // Runs f(transaction) as one unit of work: finished with success when f returns, rolled
+    // back (and the error passed on) when f or the commit throws. Returns what f returns.
+    template <typename F>
+    decltype(auto) emTrabalho(F&& f)
+    {
+        fb::Transaction& tr = workTransaction();
+        try {
+            if constexpr (std::is_void_v<decltype(f(tr))>) {
+                f(tr);
+                finishWork(true);
+            } else {
+                decltype(auto) r = f(tr);
+                finishWork(true);
+                return r;
+            }
+        } catch (...) {
+            finishWork(false);
+            throw;
+        }
+    }
 
     QDateTime lastActivity() const { return m_lastActivity; }
     void touch() { m_lastActivity = QDateTime::currentDateTime(); }

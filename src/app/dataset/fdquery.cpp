@@ -19,6 +19,16 @@ TFDConnection& need(TFDConnection* c)
 
 bool isKeyName(const QString& upper) { return upper.startsWith(QLatin1String("PK_")); }
 
+// Runs one statement in the connection's unit of work.
+template <typename F>
+void comStatement(TFDConnection& c, const QString& sql, F&& usa)
+{
+    c.emTrabalho([&](fb::Transaction& tr) {
+        fb::Statement st(tr, sql);
+        usa(st);
+    });
+}
+
 } // namespace
 
 QList<DsField> fieldsFromColumns(const QList<fb::Column>& columns, TFDConnection* conn)
@@ -65,17 +75,8 @@ void TFDQuery::setSQL(const QString& sql)
 
 QStringList TFDQuery::paramNames()
 {
-    TFDConnection& c = need(m_conn);
-    fb::Transaction& tr = c.workTransaction();
     QStringList names;
-    try {
-        fb::Statement st(tr, m_sql);
-        names = st.paramNames();
-    } catch (...) {
-        c.finishWork(false);
-        throw;
-    }
-    c.finishWork(true);
+    comStatement(need(m_conn), m_sql, [&](fb::Statement& st) { names = st.paramNames(); });
     return names;
 }
 
@@ -89,11 +90,9 @@ void TFDQuery::open()
 {
     TFDConnection& c = need(m_conn);
     close();
-    fb::Transaction& tr = c.workTransaction();
     QList<fb::Column> columns;
     QList<QList<fb::Value>> rows;
-    try {
-        fb::Statement st(tr, m_sql);
+    comStatement(c, m_sql, [&](fb::Statement& st) {
         if (beforeExecute)
             beforeExecute(*this, st.paramNames());
         bindAll(st);
@@ -101,11 +100,7 @@ void TFDQuery::open()
         while (st.fetch())
             rows.append(st.row());
         columns = st.columns();
-    } catch (...) {
-        c.finishWork(false);
-        throw;
-    }
-    c.finishWork(true);
+    });
     m_fields = fieldsFromColumns(columns, &c);
     m_rows = std::move(rows);
     m_active = true;
@@ -140,21 +135,14 @@ const fb::Value& TFDQuery::value(const QString& name) const
 
 qint64 TFDQuery::execSQL()
 {
-    TFDConnection& c = need(m_conn);
-    fb::Transaction& tr = c.workTransaction();
     qint64 n = 0;
-    try {
-        fb::Statement st(tr, m_sql);
+    comStatement(need(m_conn), m_sql, [&](fb::Statement& st) {
         if (beforeExecute)
             beforeExecute(*this, st.paramNames());
         bindAll(st);
         st.execute();
         n = st.rowsAffected();
-    } catch (...) {
-        c.finishWork(false);
-        throw;
-    }
-    c.finishWork(true);
+    });
     return n;
 }
 
@@ -167,11 +155,8 @@ qint64 TFDQuery::execSQL(const QString& sql)
 qint64 TFDQuery::execSQL(const QString& sql, const QList<fb::Value>& values)
 {
     setSQL(sql);
-    TFDConnection& c = need(m_conn);
-    fb::Transaction& tr = c.workTransaction();
     qint64 n = 0;
-    try {
-        fb::Statement st(tr, m_sql);
+    comStatement(need(m_conn), m_sql, [&](fb::Statement& st) {
         const QStringList names = st.paramNames();
         if (!names.isEmpty()) {
             for (int i = 0; i < names.size() && i < values.size(); ++i)
@@ -182,11 +167,7 @@ qint64 TFDQuery::execSQL(const QString& sql, const QList<fb::Value>& values)
         }
         st.execute();
         n = st.rowsAffected();
-    } catch (...) {
-        c.finishWork(false);
-        throw;
-    }
-    c.finishWork(true);
+    });
     return n;
 }
 

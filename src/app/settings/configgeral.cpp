@@ -119,8 +119,7 @@ std::optional<QString> SequenciasGerencia::contador(const QString& tabela, const
     QList<fb::Value> binds{fb::Value(1), fb::Value(ano), fb::Value(tabela)};
     const QString sql = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND TABELA = ?")
                         + particao(binds);
-    fb::Transaction& tr = m_conexao.workTransaction();
-    try {
+    return m_conexao.emTrabalho([&](fb::Transaction& tr) {
         fb::Statement st(tr, sql);
         for (int i = 0; i < binds.size(); ++i)
             st.bind(i, binds.at(i));
@@ -129,20 +128,15 @@ std::optional<QString> SequenciasGerencia::contador(const QString& tabela, const
         if (st.fetch())
             r = st.value(0).toStringOrEmpty().trimmed();
         st.close();
-        m_conexao.finishWork(true);
         return r;
-    } catch (...) {
-        m_conexao.finishWork(false);
-        throw;
-    }
+    });
 }
 
 void SequenciasGerencia::gravaContador(const QString& tabela, const QString& ano, qint64 valor)
 {
     QList<fb::Value> binds{fb::Value(ano), fb::Value(tabela)};
     const QString existe = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA WHERE ANO = ? AND TABELA = ?") + particao(binds);
-    fb::Transaction& tr = m_conexao.workTransaction();
-    try {
+    m_conexao.emTrabalho([&](fb::Transaction& tr) {
         if (tr.queryValue(existe, binds).toInt64() == 0) {
             const fb::Value db = valorParticao();
             if (db.isNull())
@@ -154,25 +148,16 @@ void SequenciasGerencia::gravaContador(const QString& tabela, const QString& ano
         }
         QList<fb::Value> b{fb::Value(QString::number(valor)), fb::Value(tabela), fb::Value(ano)};
         tr.execute(QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?") + particao(b), b);
-        m_conexao.finishWork(true);
-    } catch (...) {
-        m_conexao.finishWork(false);
-        throw;
-    }
+    });
     m_conexao.touch();
 }
 
 void SequenciasGerencia::removeContador(const QString& tabela, const QString& ano)
 {
     QList<fb::Value> b{fb::Value(tabela), fb::Value(ano)};
-    fb::Transaction& tr = m_conexao.workTransaction();
-    try {
+    m_conexao.emTrabalho([&](fb::Transaction& tr) {
         tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?") + particao(b), b);
-        m_conexao.finishWork(true);
-    } catch (...) {
-        m_conexao.finishWork(false);
-        throw;
-    }
+    });
     m_conexao.touch();
 }
 
@@ -183,8 +168,7 @@ std::optional<SequenciasGerencia::Documento> SequenciasGerencia::documentoAnteri
     QList<fb::Value> binds{fb::Value(QString::fromUtf16(kTabelaDocumentoLicitacao))};
     const QString sql = QStringLiteral("SELECT IDPESSOA, MES, ANO, ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = ?") + particao(binds);
     std::optional<Documento> melhor;
-    fb::Transaction& tr = m_conexao.workTransaction();
-    try {
+    m_conexao.emTrabalho([&](fb::Transaction& tr) {
         fb::Statement st(tr, sql);
         for (int i = 0; i < binds.size(); ++i)
             st.bind(i, binds.at(i));
@@ -202,11 +186,7 @@ std::optional<SequenciasGerencia::Documento> SequenciasGerencia::documentoAnteri
                 melhor = Documento{d, st.value(3).toStringOrEmpty().trimmed()};
         }
         st.close();
-        m_conexao.finishWork(true);
-    } catch (...) {
-        m_conexao.finishWork(false);
-        throw;
-    }
+    });
     return melhor;
 }
 
