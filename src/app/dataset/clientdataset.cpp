@@ -589,13 +589,7 @@ void TClientDataSet::addLookupField(const QString& name, const QStringList& keyF
     f.lookupDataSet = lookup;
     f.lookupKeyFields = lookupKeyFields;
     f.lookupResultField = resultField;
-    f.readOnly = true;
-    f.inUpdate = f.inWhere = false;
-    m_fields.append(f);
-    for (Row& r : m_rows)
-        r.values.resize(m_fields.size());
-    if (!m_buffer.isEmpty())
-        m_buffer.resize(m_fields.size());
+    addDerivedField(f);
 }
 
 void TClientDataSet::addCalculatedField(const QString& name, fb::SqlType type, int size)
@@ -605,6 +599,13 @@ void TClientDataSet::addCalculatedField(const QString& name, fb::SqlType type, i
     f.kind = DsFieldKind::Calculated;
     f.type = type;
     f.size = size;
+    addDerivedField(f);
+}
+
+// A field the dataset works out itself: never written, never part of a WHERE; every row
+// (and the edit buffer) gains its slot.
+void TClientDataSet::addDerivedField(DsField f)
+{
     f.readOnly = true;
     f.inUpdate = f.inWhere = false;
     m_fields.append(f);

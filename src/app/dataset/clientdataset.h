@@ -246,6 +246,7 @@ Q_SIGNALS:
     void stateChanged(DsState state);
 
 private:
+    void addDerivedField(DsField f);
     struct Row
     {
         quint64 id = 0;

@@ -535,13 +535,14 @@ QString DataPorExtenso(const QString& Data)
 
 // --- codes, keys and versions ----------------------------------------------------
 
-QString FormataCodigoReceita(const QString& Codigo)
+namespace {
+
+// A revenue code of 16 characters (completed with zeros on the right), cut into groups joined
+// by points.
+QString agrupaCodigo16(QString c, std::initializer_list<int> grupos)
 {
-    QString c = Codigo;
-    c.remove(u'.');
     if (c.size() < 16)
         c += QString(16 - c.size(), u'0');
-    static const int grupos[] = {1, 1, 1, 1, 2, 1, 1, 2, 2, 2};
     QStringList partes;
     int pos = 0;
     for (int g : grupos) {
@@ -551,19 +552,18 @@ QString FormataCodigoReceita(const QString& Codigo)
     return partes.join(u'.');
 }
 
+} // namespace
+
+QString FormataCodigoReceita(const QString& Codigo)
+{
+    QString c = Codigo;
+    c.remove(u'.');
+    return agrupaCodigo16(c, {1, 1, 1, 1, 2, 1, 1, 2, 2, 2});
+}
+
 QString FormataNaturezaReceita(const QString& Codigo)
 {
-    QString c = ApenasDigitos(Codigo);
-    if (c.size() < 16)
-        c += QString(16 - c.size(), u'0');
-    static const int grupos[] = {4, 2, 1, 1, 2, 2, 2, 2};
-    QStringList partes;
-    int pos = 0;
-    for (int g : grupos) {
-        partes << c.mid(pos, g);
-        pos += g;
-    }
-    return partes.join(u'.');
+    return agrupaCodigo16(ApenasDigitos(Codigo), {4, 2, 1, 1, 2, 2, 2, 2});
 }
 
 bool ValidaChaveNFe(const QString& Chave)
