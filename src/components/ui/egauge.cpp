@@ -1,5 +1,6 @@
 #include "components/ui/egauge.h"
 
+#include "components/ui/evpaint.h"
 #include "components/ui/expstyle.h"
 
 #include <QPainter>
@@ -218,14 +219,8 @@ void TEvGauge::paintEvent(QPaintEvent*)
         if (m_bevel != TEvGaugeBevel::bvNone) {
             const QColor shadow = palette().color(QPalette::Dark);
             const QColor light = palette().color(QPalette::Light);
-            const QColor tl = m_bevel == TEvGaugeBevel::bvLowered ? shadow : light;
-            const QColor br = m_bevel == TEvGaugeBevel::bvLowered ? light : shadow;
-            p.setPen(tl);
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(br);
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
+            const bool lowered = m_bevel == TEvGaugeBevel::bvLowered;
+            evFrame3d(&p, r, lowered ? shadow : light, lowered ? light : shadow);
         }
     }
     drawBar(p);

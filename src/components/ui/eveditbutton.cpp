@@ -1,5 +1,7 @@
 #include "components/ui/eveditbutton.h"
 
+#include "components/ui/evpaint.h"
+
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionToolButton>
@@ -34,16 +36,8 @@ void TEvEditButton::paintEvent(QPaintEvent*)
     if (!down) {
         // Two 3-D frames: face/frame outside, highlight/shadow inside.
         const QPalette& pal = palette();
-        auto frame3d = [&p](QRect q, const QColor& tl, const QColor& br) {
-            p.setPen(tl);
-            p.drawLine(q.topLeft(), q.topRight());
-            p.drawLine(q.topLeft(), q.bottomLeft());
-            p.setPen(br);
-            p.drawLine(q.bottomLeft(), q.bottomRight());
-            p.drawLine(q.topRight(), q.bottomRight());
-        };
-        frame3d(r, pal.color(QPalette::Button), pal.color(QPalette::Shadow));
-        frame3d(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
+        evFrame3d(&p, r, pal.color(QPalette::Button), pal.color(QPalette::Shadow));
+        evFrame3d(&p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
     } else {
         p.setPen(palette().color(QPalette::Dark));
         p.drawRect(r.adjusted(0, 0, -1, -1));

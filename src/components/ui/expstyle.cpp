@@ -1,6 +1,7 @@
 #include "components/ui/expstyle.h"
 
 #include "components/ui/efoccol.h"
+#include "components/ui/evpaint.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -75,20 +76,10 @@ constexpr Pal4 kArrowPressed{{0xF0A47C, 0xF4A683, 0xEEB2A2, 0xEEA797}};
 constexpr Pal4 kArrowDisabled{{0xECF1F1, 0xEAF0F0, 0xE3EBEB, 0xE4ECEC}};
 constexpr quint32 kSortGlyph = 0xC9A164;
 
-void frame3d(QPainter* p, const QRect& r, const QColor& tl, const QColor& br)
-{
-    p->setPen(tl);
-    p->drawLine(r.left(), r.top(), r.right(), r.top());
-    p->drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p->setPen(br);
-    p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p->drawLine(r.right(), r.top(), r.right(), r.bottom());
-}
-
 void palette4(QPainter* p, const QRect& r, const Pal4& pal)
 {
-    frame3d(p, r, TEvXPStyle::bgr(pal.c[0]), TEvXPStyle::bgr(pal.c[2]));
-    frame3d(p, r.adjusted(1, 1, -1, -1), TEvXPStyle::bgr(pal.c[1]), TEvXPStyle::bgr(pal.c[3]));
+    evFrame3d(p, r, TEvXPStyle::bgr(pal.c[0]), TEvXPStyle::bgr(pal.c[2]));
+    evFrame3d(p, r.adjusted(1, 1, -1, -1), TEvXPStyle::bgr(pal.c[1]), TEvXPStyle::bgr(pal.c[3]));
 }
 
 // One-pixel frame with cut corners, the pixels next to each corner softened against bg.
@@ -666,7 +657,7 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
             g.setColorAt(0, current ? window : mid);
             g.setColorAt(1, current ? mid : f);
             p->fillRect(r, g);
-            frame3d(p, r, f, C("clGridHeaderBorder"));
+            evFrame3d(p, r, f, C("clGridHeaderBorder"));
             if (current) {
                 p->setPen(Qt::NoPen);
                 p->setBrush(C("clArrow"));
