@@ -145,32 +145,9 @@ QFrame* TFrameFileManagerBase::criaRegua()
     return r;
 }
 
-void TFrameFileManagerBase::criaColunasFinais(QHBoxLayout* h, QVBoxLayout* v, QLabel*& data,
-                                              TRotuloClicavel*& editar, TRotuloClicavel*& excluir)
-{
-    data = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), kLarguraData);
-    h->addWidget(data);
-    h->addStretch(1);
-    auto* pnlEdit = new QFrame(this);
-    pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
-    pnlEdit->setFixedWidth(16);
-    auto* he = new QHBoxLayout(pnlEdit);
-    he->setContentsMargins(0, 0, 0, 0);
-    editar = icone(pnlEdit, QStringLiteral("imgEdit"), fileicons::Editar(14), 16);
-    editar->hide();
-    he->addWidget(editar);
-    h->addWidget(pnlEdit);
-    h->addSpacing(4);
-    excluir = icone(this, QStringLiteral("imgDelete"), fileicons::Excluir(14), 16);
-    excluir->hide();
-    h->addWidget(excluir);
-    v->addLayout(h, 1);
-    v->addWidget(criaRegua());
-}
+// ---- TFrameRegistro ------------------------------------------------------------------------
 
-// ---- TFrameArquivo -------------------------------------------------------------------------
-
-TFrameArquivo::TFrameArquivo(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
+TFrameRegistro::TFrameRegistro(QWidget* AOwner, const TNomes& ANomes) : TFrameFileManagerBase(AOwner)
 {
     setFixedHeight(30);
     auto* v = new QVBoxLayout(this);
@@ -179,32 +156,107 @@ TFrameArquivo::TFrameArquivo(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
     auto* h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 4, 0);
     h->setSpacing(0);
-    imgFileKind = new QLabel(this);
-    imgFileKind->setObjectName(QStringLiteral("imgFileKind"));
-    imgFileKind->setFixedSize(30, 25);
-    imgFileKind->setAlignment(Qt::AlignCenter);
-    h->addWidget(imgFileKind);
-    auto* pnlFileContentName = new QFrame(this);
-    pnlFileContentName->setObjectName(QStringLiteral("pnlFileContentName"));
-    pnlFileContentName->setFixedWidth(315);
-    auto* hn = new QHBoxLayout(pnlFileContentName);
+    FIcone = new QLabel(this);
+    FIcone->setObjectName(ANomes.icone);
+    FIcone->setFixedSize(30, 25);
+    FIcone->setAlignment(Qt::AlignCenter);
+    h->addWidget(FIcone);
+    auto* painelNome = new QFrame(this);
+    painelNome->setObjectName(ANomes.painelNome);
+    painelNome->setFixedWidth(315);
+    auto* hn = new QHBoxLayout(painelNome);
     hn->setContentsMargins(4, 0, 4, 0);
-    lblFileName = new TRotuloClicavel(pnlFileContentName);
-    lblFileName->setObjectName(QStringLiteral("lblFileName"));
-    lblFileName->setCursor(Qt::PointingHandCursor);
-    lblFileName->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
-    hn->addWidget(lblFileName);
-    h->addWidget(pnlFileContentName);
-    lblFileSize = rotulo(this, QStringLiteral("lblFileSize"), QStringLiteral("999,99 KB"), 100);
-    h->addWidget(lblFileSize);
-    criaColunasFinais(h, v, lblDataInclusao, imgEdit, imgDelete);
+    FNome = new TRotuloClicavel(painelNome);
+    FNome->setObjectName(ANomes.nome);
+    FNome->setCursor(Qt::PointingHandCursor);
+    FNome->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
+    hn->addWidget(FNome);
+    h->addWidget(painelNome);
+    FTamanho = rotulo(this, ANomes.tamanho, ANomes.textoTamanho, 100);
+    h->addWidget(FTamanho);
 
-    connect(lblFileName, &TRotuloClicavel::clicado, this, &TFrameArquivo::lblFileNameClick);
-    connect(lblFileName, &TRotuloClicavel::entrou, this,
-            [this] { sublinha(lblFileName, tem(FFilePermissions, TFilePermission::DOWNLOAD)); });
-    connect(lblFileName, &TRotuloClicavel::saiu, this, [this] { sublinha(lblFileName, false); });
-    connect(imgEdit, &TRotuloClicavel::clicado, this, &TFrameArquivo::imgEditClick);
-    connect(imgDelete, &TRotuloClicavel::clicado, this, &TFrameArquivo::imgDeleteClick);
+    // inclusion date, edit and delete icons (hidden until the row's rights allow them), the rule
+    lblDataInclusao = rotulo(this, QStringLiteral("lblDataInclusao"), QStringLiteral("01/01/2019"), kLarguraData);
+    h->addWidget(lblDataInclusao);
+    h->addStretch(1);
+    auto* pnlEdit = new QFrame(this);
+    pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
+    pnlEdit->setFixedWidth(16);
+    auto* he = new QHBoxLayout(pnlEdit);
+    he->setContentsMargins(0, 0, 0, 0);
+    imgEdit = icone(pnlEdit, QStringLiteral("imgEdit"), fileicons::Editar(14), 16);
+    imgEdit->hide();
+    he->addWidget(imgEdit);
+    h->addWidget(pnlEdit);
+    h->addSpacing(4);
+    imgDelete = icone(this, QStringLiteral("imgDelete"), fileicons::Excluir(14), 16);
+    imgDelete->hide();
+    h->addWidget(imgDelete);
+    v->addLayout(h, 1);
+    v->addWidget(criaRegua());
+
+    connect(FNome, &TRotuloClicavel::clicado, this, [this] { NomeClick(); });
+    connect(FNome, &TRotuloClicavel::entrou, this, [this] { sublinha(FNome, NomeAtivo()); });
+    connect(FNome, &TRotuloClicavel::saiu, this, [this] { sublinha(FNome, false); });
+    connect(imgEdit, &TRotuloClicavel::clicado, this, [this] { EditarClick(); });
+    connect(imgDelete, &TRotuloClicavel::clicado, this, [this] { ExcluirClick(); });
+}
+
+void TFrameRegistro::ShowActions(bool AShow)
+{
+    imgEdit->setVisible(AShow && PodeAlterar());
+    imgDelete->setVisible(AShow && PodeExcluir());
+}
+
+void TFrameRegistro::AtualizaCursorNome() { FNome->setCursor(NomeAtivo() ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+
+void TFrameRegistro::enterEvent(QEnterEvent* e)
+{
+    TFrameFileManagerBase::enterEvent(e);
+    ShowActions(true);
+}
+
+void TFrameRegistro::leaveEvent(QEvent* e)
+{
+    TFrameFileManagerBase::leaveEvent(e);
+    ShowActions(false);
+}
+
+void TFrameRegistro::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
+    NomeClick();
+}
+
+void TFrameRegistro::EditaDescricao(const QString& ATitulo, const std::function<void(const QString&)>& AGuarda,
+                                    const std::function<bool(TBooleanCallBack)>& AEnvia)
+{
+    QString descricao;
+    if (!TDialogsInput::Show(ATitulo, descricao, FNome->text()))
+        return;
+    if (descricao.trimmed() == FNome->text())
+        return;
+    AGuarda(descricao);
+    QPointer<TFrameRegistro> eu = this;
+    AEnvia([eu, descricao, AGuarda](bool ok) {
+        if (!eu)
+            return;
+        if (ok)
+            eu->FNome->setText(descricao);
+        else
+            AGuarda(eu->FNome->text());
+    });
+}
+
+// ---- TFrameArquivo -------------------------------------------------------------------------
+
+TFrameArquivo::TFrameArquivo(QWidget* AOwner)
+    : TFrameRegistro(AOwner, {QStringLiteral("imgFileKind"), QStringLiteral("pnlFileContentName"),
+                              QStringLiteral("lblFileName"), QStringLiteral("lblFileSize"), QStringLiteral("999,99 KB")})
+{
+    imgFileKind = FIcone;
+    lblFileName = FNome;
+    lblFileSize = FTamanho;
 }
 
 void TFrameArquivo::SetFile(const TGrArquivo& AFile)
@@ -222,31 +274,7 @@ void TFrameArquivo::SetFile(const TGrArquivo& AFile)
         FFilePermissions |= unsigned(TFilePermission::DELETE);
     if (FFile.Download == QLatin1String("S"))
         FFilePermissions |= unsigned(TFilePermission::DOWNLOAD);
-    lblFileName->setCursor(tem(FFilePermissions, TFilePermission::DOWNLOAD) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void TFrameArquivo::ShowActions(bool AShow)
-{
-    imgEdit->setVisible(AShow && tem(FFilePermissions, TFilePermission::UPDATE));
-    imgDelete->setVisible(AShow && tem(FFilePermissions, TFilePermission::DELETE));
-}
-
-void TFrameArquivo::enterEvent(QEnterEvent* e)
-{
-    TFrameFileManagerBase::enterEvent(e);
-    ShowActions(true);
-}
-
-void TFrameArquivo::leaveEvent(QEvent* e)
-{
-    TFrameFileManagerBase::leaveEvent(e);
-    ShowActions(false);
-}
-
-void TFrameArquivo::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    e->accept();
-    lblFileNameClick();
+    AtualizaCursorNome();
 }
 
 void TFrameArquivo::lblFileNameClick()
@@ -263,63 +291,26 @@ void TFrameArquivo::imgDeleteClick()
 
 void TFrameArquivo::imgEditClick()
 {
-    QString descricao;
-    if (!TDialogsInput::Show(QStringLiteral("Informações do Arquivo"), descricao, lblFileName->text()))
-        return;
-    if (descricao.trimmed() == lblFileName->text())
-        return;
-    FFile.Descricao = descricao;
-    if (!FCallbacks.edit)
-        return;
-    QPointer<TFrameArquivo> eu = this;
-    FCallbacks.edit(FFile, [eu, descricao](bool ok) {
-        if (!eu)
-            return;
-        if (ok)
-            eu->lblFileName->setText(descricao);
-        else
-            eu->FFile.Descricao = eu->lblFileName->text();
-    });
+    EditaDescricao(
+        QStringLiteral("Informações do Arquivo"), [this](const QString& d) { FFile.Descricao = d; },
+        [this](TBooleanCallBack concluido) {
+            if (!FCallbacks.edit)
+                return false;
+            FCallbacks.edit(FFile, std::move(concluido));
+            return true;
+        });
 }
 
 // ---- TFramePasta ---------------------------------------------------------------------------
 
-TFramePasta::TFramePasta(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
+TFramePasta::TFramePasta(QWidget* AOwner)
+    : TFrameRegistro(AOwner, {QStringLiteral("imgFolder"), QStringLiteral("pnlFolderContentName"),
+                              QStringLiteral("lblFolderName"), QStringLiteral("lblFolderSize"), QString()})
 {
-    setFixedHeight(30);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    auto* h = new QHBoxLayout;
-    h->setContentsMargins(0, 0, 4, 0);
-    h->setSpacing(0);
-    imgFolder = new QLabel(this);
-    imgFolder->setObjectName(QStringLiteral("imgFolder"));
-    imgFolder->setFixedSize(30, 25);
-    imgFolder->setAlignment(Qt::AlignCenter);
+    imgFolder = FIcone;
+    lblFolderName = FNome;
+    lblFolderSize = FTamanho;
     imgFolder->setPixmap(fileicons::Pasta(20));
-    h->addWidget(imgFolder);
-    auto* pnlFolderContentName = new QFrame(this);
-    pnlFolderContentName->setObjectName(QStringLiteral("pnlFolderContentName"));
-    pnlFolderContentName->setFixedWidth(315);
-    auto* hn = new QHBoxLayout(pnlFolderContentName);
-    hn->setContentsMargins(4, 0, 4, 0);
-    lblFolderName = new TRotuloClicavel(pnlFolderContentName);
-    lblFolderName->setObjectName(QStringLiteral("lblFolderName"));
-    lblFolderName->setCursor(Qt::PointingHandCursor);
-    lblFolderName->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
-    hn->addWidget(lblFolderName);
-    h->addWidget(pnlFolderContentName);
-    lblFolderSize = rotulo(this, QStringLiteral("lblFolderSize"), QString(), 100);
-    h->addWidget(lblFolderSize);
-    criaColunasFinais(h, v, lblDataInclusao, imgEdit, imgDelete);
-
-    connect(lblFolderName, &TRotuloClicavel::clicado, this, &TFramePasta::lblFolderNameClick);
-    connect(lblFolderName, &TRotuloClicavel::entrou, this,
-            [this] { sublinha(lblFolderName, tem(FFolderPermissions, TFolderPermission::OPEN)); });
-    connect(lblFolderName, &TRotuloClicavel::saiu, this, [this] { sublinha(lblFolderName, false); });
-    connect(imgEdit, &TRotuloClicavel::clicado, this, &TFramePasta::imgEditClick);
-    connect(imgDelete, &TRotuloClicavel::clicado, this, &TFramePasta::imgDeleteClick);
 }
 
 void TFramePasta::LoadFolderData(const QJsonObject& AFolderData)
@@ -339,7 +330,7 @@ void TFramePasta::LoadFolderData(const QJsonObject& AFolderData)
         FFolderPermissions |= unsigned(TFolderPermission::DELETE);
     if (s("abrir_pas"))
         FFolderPermissions |= unsigned(TFolderPermission::OPEN);
-    lblFolderName->setCursor(tem(FFolderPermissions, TFolderPermission::OPEN) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    AtualizaCursorNome();
 }
 
 QString TFramePasta::GetIdFolder() const
@@ -348,30 +339,6 @@ QString TFramePasta::GetIdFolder() const
     if (v.isDouble())
         return QString::number(v.toInteger());
     return v.isString() ? v.toString() : QString();
-}
-
-void TFramePasta::ShowActions(bool AShow)
-{
-    imgEdit->setVisible(AShow && tem(FFolderPermissions, TFolderPermission::UPDATE));
-    imgDelete->setVisible(AShow && tem(FFolderPermissions, TFolderPermission::DELETE));
-}
-
-void TFramePasta::enterEvent(QEnterEvent* e)
-{
-    TFrameFileManagerBase::enterEvent(e);
-    ShowActions(true);
-}
-
-void TFramePasta::leaveEvent(QEvent* e)
-{
-    TFrameFileManagerBase::leaveEvent(e);
-    ShowActions(false);
-}
-
-void TFramePasta::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    e->accept();
-    lblFolderNameClick();
 }
 
 void TFramePasta::lblFolderNameClick()
@@ -393,23 +360,15 @@ void TFramePasta::imgDeleteClick()
 
 void TFramePasta::imgEditClick()
 {
-    QString descricao;
-    if (!TDialogsInput::Show(QStringLiteral("Informações da Pasta"), descricao, lblFolderName->text()))
-        return;
-    if (descricao.trimmed() == lblFolderName->text())
-        return;
-    FFolderData.insert(QStringLiteral("descr_pas"), descricao);
-    if (!FCallbacks.edit)
-        return;
-    QPointer<TFramePasta> eu = this;
-    FCallbacks.edit(FFolderData, [eu, descricao](bool ok) {
-        if (!eu)
-            return;
-        if (ok)
-            eu->lblFolderName->setText(descricao);
-        else
-            eu->FFolderData.insert(QStringLiteral("descr_pas"), eu->lblFolderName->text());
-    });
+    EditaDescricao(
+        QStringLiteral("Informações da Pasta"),
+        [this](const QString& d) { FFolderData.insert(QStringLiteral("descr_pas"), d); },
+        [this](TBooleanCallBack concluido) {
+            if (!FCallbacks.edit)
+                return false;
+            FCallbacks.edit(FFolderData, std::move(concluido));
+            return true;
+        });
 }
 
 // ---- TFrameFileUpload ----------------------------------------------------------------------

@@ -56,13 +56,59 @@ protected:
     void setCor(const QColor& c);
     // The bottom rule of every row.
     QFrame* criaRegua();
-    // The columns every file and folder row ends with: inclusion date, edit and delete icons
-    // (hidden until the row's rights allow them), then the rule under the row.
-    void criaColunasFinais(QHBoxLayout* h, QVBoxLayout* v, QLabel*& data, TRotuloClicavel*& editar,
-                           TRotuloClicavel*& excluir);
 };
 
-class TFrameArquivo final : public TFrameFileManagerBase
+// A stored file's or folder's row: kind icon, name, size, inclusion date, then the edit and delete
+// icons, shown while the mouse is over the row as far as its rights allow. The two rows differ only
+// in their record, their rights and what a click on the name does.
+class TFrameRegistro : public TFrameFileManagerBase
+{
+    Q_OBJECT
+public:
+    void ShowActions(bool AShow);
+
+    QLabel* lblDataInclusao = nullptr;
+    TRotuloClicavel* imgEdit = nullptr;
+    TRotuloClicavel* imgDelete = nullptr;
+
+protected:
+    // Object names of the row's own widgets, and the size column's text before a record comes.
+    struct TNomes
+    {
+        QString icone;
+        QString painelNome;
+        QString nome;
+        QString tamanho;
+        QString textoTamanho;
+    };
+    TFrameRegistro(QWidget* AOwner, const TNomes& ANomes);
+
+    virtual bool PodeAlterar() const = 0;
+    virtual bool PodeExcluir() const = 0;
+    // Whether a click on the name acts: it is underlined under the mouse and shows the hand cursor.
+    virtual bool NomeAtivo() const = 0;
+    virtual void NomeClick() = 0;
+    virtual void EditarClick() = 0;
+    virtual void ExcluirClick() = 0;
+
+    // After a new record: the name's cursor follows its rights.
+    void AtualizaCursorNome();
+    // Asks for a new description under ATitulo. On a change it is kept in the record (AGuarda) and
+    // sent (AEnvia, false when nobody listens); the answer shows it on the row, or a refusal puts
+    // the shown one back in the record.
+    void EditaDescricao(const QString& ATitulo, const std::function<void(const QString&)>& AGuarda,
+                        const std::function<bool(TBooleanCallBack)>& AEnvia);
+
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+    QLabel* FIcone = nullptr;
+    TRotuloClicavel* FNome = nullptr;
+    QLabel* FTamanho = nullptr;
+};
+
+class TFrameArquivo final : public TFrameRegistro
 {
     Q_OBJECT
 public:
@@ -71,7 +117,6 @@ public:
     void SetFile(const TGrArquivo& AFile);
     const TGrArquivo& File() const { return FFile; }
     TFilePermissions FilePermissions() const { return FFilePermissions; }
-    void ShowActions(bool AShow);
     void SetCallbacks(const TFileRowCallbacks& c) { FCallbacks = c; }
 
     void imgDeleteClick();
@@ -81,14 +126,14 @@ public:
     QLabel* imgFileKind = nullptr;
     TRotuloClicavel* lblFileName = nullptr;
     QLabel* lblFileSize = nullptr;
-    QLabel* lblDataInclusao = nullptr;
-    TRotuloClicavel* imgEdit = nullptr;
-    TRotuloClicavel* imgDelete = nullptr;
 
 protected:
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool PodeAlterar() const override { return tem(FFilePermissions, TFilePermission::UPDATE); }
+    bool PodeExcluir() const override { return tem(FFilePermissions, TFilePermission::DELETE); }
+    bool NomeAtivo() const override { return tem(FFilePermissions, TFilePermission::DOWNLOAD); }
+    void NomeClick() override { lblFileNameClick(); }
+    void EditarClick() override { imgEditClick(); }
+    void ExcluirClick() override { imgDeleteClick(); }
 
 private:
     TGrArquivo FFile;
@@ -96,7 +141,7 @@ private:
     TFileRowCallbacks FCallbacks;
 };
 
-class TFramePasta final : public TFrameFileManagerBase
+class TFramePasta final : public TFrameRegistro
 {
     Q_OBJECT
 public:
@@ -106,7 +151,6 @@ public:
     const QJsonObject& FolderData() const { return FFolderData; }
     QString GetIdFolder() const;
     TFolderPermissions FolderPermissions() const { return FFolderPermissions; }
-    void ShowActions(bool AShow);
     void SetCallbacks(const TFolderRowCallbacks& c) { FCallbacks = c; }
 
     void imgDeleteClick();
@@ -119,14 +163,14 @@ public:
     QLabel* imgFolder = nullptr;
     TRotuloClicavel* lblFolderName = nullptr;
     QLabel* lblFolderSize = nullptr;
-    QLabel* lblDataInclusao = nullptr;
-    TRotuloClicavel* imgEdit = nullptr;
-    TRotuloClicavel* imgDelete = nullptr;
 
 protected:
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool PodeAlterar() const override { return tem(FFolderPermissions, TFolderPermission::UPDATE); }
+    bool PodeExcluir() const override { return tem(FFolderPermissions, TFolderPermission::DELETE); }
+    bool NomeAtivo() const override { return tem(FFolderPermissions, TFolderPermission::OPEN); }
+    void NomeClick() override { lblFolderNameClick(); }
+    void EditarClick() override { imgEditClick(); }
+    void ExcluirClick() override { imgDeleteClick(); }
 
 private:
     QJsonObject FFolderData;
