@@ -5,12 +5,7 @@
 
 #include "docflow/tramova/tramovaerror.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QHttpPart>
 #include <QJsonDocument>
-#include <QNetworkRequest>
 
 IFileManagerRequest TFileManagerRequest::New(const IResponse& AResponse)
 {
@@ -101,25 +96,7 @@ bool TFileManagerRequest::Executa(const QByteArray& verbo, bool ignore404, bool 
     } else if (verbo == "POST") {
         const QString arquivo = FFile;
         const QByteArray json = FBody;
-        pedido.multipart = [arquivo, json]() -> QHttpMultiPart* {
-            QFile f(arquivo);
-            if (!f.open(QIODevice::ReadOnly))
-                throw ETramova(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(arquivo));
-            auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-            QHttpPart parte;
-            parte.setHeader(QNetworkRequest::ContentDispositionHeader,
-                            QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(QFileInfo(arquivo).fileName()));
-            parte.setHeader(QNetworkRequest::ContentTypeHeader, TFunctions::GetFileMIMEType(arquivo));
-            parte.setBody(f.readAll());
-            form->append(parte);
-            QHttpPart parteJson;
-            parteJson.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"json\""));
-            parteJson.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
-            parteJson.setRawHeader("Content-Transfer-Encoding", "8bit");
-            parteJson.setBody(json);
-            form->append(parteJson);
-            return form;
-        };
+        pedido.multipart = [arquivo, json] { return TramovaFormArquivo(arquivo, json); };
         // the multipart form sets its own content type with the boundary
         for (qsizetype i = pedido.cabecalhos.size() - 1; i >= 0; --i)
             if (pedido.cabecalhos[i].first.compare("Content-Type", Qt::CaseInsensitive) == 0)

@@ -10,13 +10,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QHttpPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QSaveFile>
 
@@ -152,19 +148,7 @@ IResponse TArquivo::CompressFile(TGrArquivo& AFile, const IResponse& AResponse)
             if (p.cabecalhos[i].first == "Content-Type")
                 p.cabecalhos.removeAt(i);
         const QString caminho = AFile.Path;
-        p.multipart = [caminho]() -> QHttpMultiPart* {
-            QFile f(caminho);
-            if (!f.open(QIODevice::ReadOnly))
-                throw ETramova(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(caminho));
-            auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-            QHttpPart parte;
-            parte.setHeader(QNetworkRequest::ContentDispositionHeader,
-                            QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(QFileInfo(caminho).fileName()));
-            parte.setHeader(QNetworkRequest::ContentTypeHeader, TFunctions::GetFileMIMEType(caminho));
-            parte.setBody(f.readAll());
-            form->append(parte);
-            return form;
-        };
+        p.multipart = [caminho] { return TramovaFormArquivo(caminho); };
         TTramovaHttp http;
         const TTramovaHttpResposta r = http.executar(p);
         // A refused compression keeps the original file: an error page must never be uploaded.

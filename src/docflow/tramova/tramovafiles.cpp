@@ -5,14 +5,8 @@
 #include "tramovajson.h"
 #include "tramovarequest.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QHttpPart>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMimeDatabase>
-#include <QNetworkRequest>
 #include <QStringList>
 
 namespace {
@@ -106,27 +100,7 @@ TTramovaHttpPedido TTramovaFiles::pedidoMultipart(const QByteArray& verbo, const
     TTramovaHttpPedido pedido = pedidoArquivo(verbo, caminho);
     const QString arquivo = AArquivo.Arquivo();
     const QByteArray json = QJsonDocument(AArquivo.toJson()).toJson(QJsonDocument::Compact);
-    pedido.multipart = [arquivo, json]() -> QHttpMultiPart* {
-        QFile f(arquivo);
-        if (arquivo.isEmpty() || !f.open(QIODevice::ReadOnly))
-            throw ETramova(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(arquivo));
-        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        QHttpPart parteArquivo;
-        const QString nome = QFileInfo(arquivo).fileName();
-        parteArquivo.setHeader(QNetworkRequest::ContentDispositionHeader,
-                               QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(nome));
-        parteArquivo.setHeader(QNetworkRequest::ContentTypeHeader,
-                               QMimeDatabase().mimeTypeForFile(arquivo, QMimeDatabase::MatchExtension).name());
-        parteArquivo.setBody(f.readAll());
-        form->append(parteArquivo);
-        QHttpPart parteJson;
-        parteJson.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"json\""));
-        parteJson.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
-        parteJson.setRawHeader("Content-Transfer-Encoding", "8bit");
-        parteJson.setBody(json);
-        form->append(parteJson);
-        return form;
-    };
+    pedido.multipart = [arquivo, json] { return TramovaFormArquivo(arquivo, json); };
     return pedido;
 }
 

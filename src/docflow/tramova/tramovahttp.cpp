@@ -3,7 +3,11 @@
 #include "tramovaerror.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QHttpMultiPart>
+#include <QHttpPart>
+#include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -25,6 +29,34 @@ void removerCabecalho(TTramovaCabecalhos& cabecalhos, const QByteArray& nome)
 }
 
 } // namespace
+
+QHttpMultiPart* TramovaFormArquivo(const QString& AArquivo)
+{
+    QFile f(AArquivo);
+    if (AArquivo.isEmpty() || !f.open(QIODevice::ReadOnly))
+        throw ETramova(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(AArquivo));
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart parteArquivo;
+    parteArquivo.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(QFileInfo(AArquivo).fileName()));
+    parteArquivo.setHeader(QNetworkRequest::ContentTypeHeader,
+                           QMimeDatabase().mimeTypeForFile(AArquivo, QMimeDatabase::MatchExtension).name());
+    parteArquivo.setBody(f.readAll());
+    form->append(parteArquivo);
+    return form;
+}
+
+QHttpMultiPart* TramovaFormArquivo(const QString& AArquivo, const QByteArray& AJson)
+{
+    QHttpMultiPart* form = TramovaFormArquivo(AArquivo);
+    QHttpPart parteJson;
+    parteJson.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"json\""));
+    parteJson.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
+    parteJson.setRawHeader("Content-Transfer-Encoding", "8bit");
+    parteJson.setBody(AJson);
+    form->append(parteJson);
+    return form;
+}
 
 QString TTramovaHttpResposta::linhaStatus() const
 {

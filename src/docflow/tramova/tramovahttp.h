@@ -39,6 +39,12 @@ struct TTramovaHttpPedido
     int tempoLimiteMs = 120000;
 };
 
+// The file service's forms: part "file" with the file's bytes under its own name and its
+// extension's media type, then (uploads) part "json" with the record. Raise ETramova when the
+// file cannot be read.
+QHttpMultiPart* TramovaFormArquivo(const QString& AArquivo);
+QHttpMultiPart* TramovaFormArquivo(const QString& AArquivo, const QByteArray& AJson);
+
 struct TTramovaHttpResposta
 {
     int status = 0;
