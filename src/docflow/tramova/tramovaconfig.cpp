@@ -16,77 +16,30 @@ QString TTramovaConfig::comBarra(const QString& url)
     return url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
 }
 
-QString TTramovaConfig::TramovaApiUrl() const
+QString TTramovaConfig::lido(const QString& campo) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_tramovaApiUrl;
+    return campo;
 }
 
-void TTramovaConfig::setTramovaApiUrl(const QString& url)
+void TTramovaConfig::grava(QString& campo, const QString& valor)
 {
     QMutexLocker lock(&m_mutex);
-    m_tramovaApiUrl = comBarra(url);
+    campo = valor;
 }
 
-QString TTramovaConfig::AccessToken() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_accessToken;
-}
-
-void TTramovaConfig::setAccessToken(const QString& token)
-{
-    QMutexLocker lock(&m_mutex);
-    m_accessToken = token;
-}
-
-QString TTramovaConfig::RefreshToken() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_refreshToken;
-}
-
-void TTramovaConfig::setRefreshToken(const QString& token)
-{
-    QMutexLocker lock(&m_mutex);
-    m_refreshToken = token;
-}
-
-QString TTramovaConfig::TramovaUrl() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_tramovaUrl;
-}
-
-void TTramovaConfig::setTramovaUrl(const QString& url)
-{
-    QMutexLocker lock(&m_mutex);
-    m_tramovaUrl = comBarra(url);
-}
-
-QString TTramovaConfig::CallbackUrl() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_callbackUrl;
-}
-
-void TTramovaConfig::setCallbackUrl(const QString& url)
-{
-    QMutexLocker lock(&m_mutex);
-    m_callbackUrl = url;
-}
-
-QString TTramovaConfig::FallbackUsuario() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_fallbackUsuario;
-}
-
-QString TTramovaConfig::FallbackSenha() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_fallbackSenha;
-}
+QString TTramovaConfig::TramovaApiUrl() const { return lido(m_tramovaApiUrl); }
+void TTramovaConfig::setTramovaApiUrl(const QString& url) { grava(m_tramovaApiUrl, comBarra(url)); }
+QString TTramovaConfig::AccessToken() const { return lido(m_accessToken); }
+void TTramovaConfig::setAccessToken(const QString& token) { grava(m_accessToken, token); }
+QString TTramovaConfig::RefreshToken() const { return lido(m_refreshToken); }
+void TTramovaConfig::setRefreshToken(const QString& token) { grava(m_refreshToken, token); }
+QString TTramovaConfig::TramovaUrl() const { return lido(m_tramovaUrl); }
+void TTramovaConfig::setTramovaUrl(const QString& url) { grava(m_tramovaUrl, comBarra(url)); }
+QString TTramovaConfig::CallbackUrl() const { return lido(m_callbackUrl); }
+void TTramovaConfig::setCallbackUrl(const QString& url) { grava(m_callbackUrl, url); }
+QString TTramovaConfig::FallbackUsuario() const { return lido(m_fallbackUsuario); }
+QString TTramovaConfig::FallbackSenha() const { return lido(m_fallbackSenha); }
 
 void TTramovaConfig::setFallbackAccount(const QString& usuario, const QString& senha)
 {

@@ -40,6 +40,9 @@ private:
     TTramovaConfig();
 
     static QString comBarra(const QString& url);
+    // One field read or written under the lock.
+    QString lido(const QString& campo) const;
+    void grava(QString& campo, const QString& valor);
 
     mutable QMutex m_mutex;
     QString m_tramovaApiUrl;
