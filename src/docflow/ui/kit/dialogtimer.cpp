@@ -100,23 +100,15 @@ TFrmTimer::TFrmTimer(QWidget* parent)
     setObjectName(QStringLiteral("FrmTimer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(400, 110);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    kit::PintaPainelEscuro(this);
 
     imgLogoNorvalis = new QLabel(this);
     imgLogoNorvalis->setObjectName(QStringLiteral("imgLogoNorvalis"));
     imgLogoNorvalis->setGeometry(13, 31, 48, 48);
     imgLogoNorvalis->setPixmap(logo());
 
-    lblMessagem = new QLabel(this);
-    lblMessagem->setObjectName(QStringLiteral("lblMessagem"));
-    lblMessagem->setGeometry(69, 31, 322, 48);
-    lblMessagem->setWordWrap(true);
-    lblMessagem->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblMessagem = kit::RotuloPainel(this, QStringLiteral("lblMessagem"), QString(), QRect(69, 31, 322, 48),
+                                    Qt::AlignLeft | Qt::AlignVCenter);
     QFont f = lblMessagem->font();
     f.setPointSize(10);
     lblMessagem->setFont(f);

@@ -1,9 +1,12 @@
 #include "kitbase.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPalette>
 #include <QPointer>
+#include <QRect>
 #include <QThread>
 #include <QVariant>
 #include <QWidget>
@@ -66,6 +69,27 @@ void ExecutaNaInterface(const std::function<void()>& f)
         Qt::BlockingQueuedConnection);
     if (erro)
         std::rethrow_exception(erro);
+}
+
+void PintaPainelEscuro(QWidget* w)
+{
+    w->setFixedSize(400, 110);
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(pal);
+}
+
+QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, const QRect& ARect,
+                     Qt::Alignment alinhamento)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    l->setGeometry(ARect);
+    l->setWordWrap(true);
+    l->setAlignment(alinhamento);
+    return l;
 }
 
 } // namespace kit

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
 
+class QLabel;
+class QRect;
 class QWidget;
 
 namespace kit {
@@ -28,5 +31,11 @@ void SetTag(QWidget* w, int tag);
 bool NaInterface();
 // Runs f on the user-interface thread and waits for it (directly when already there).
 void ExecutaNaInterface(const std::function<void()>& f);
+
+// The black 400 x 110 panel with white text of the wait window and the toasts.
+void PintaPainelEscuro(QWidget* w);
+// A word-wrapped label of those panels, placed at ARect.
+QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, const QRect& ARect,
+                     Qt::Alignment alinhamento);
 
 } // namespace kit

@@ -22,31 +22,20 @@ TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     setAttribute(Qt::WA_DeleteOnClose);
     // The wait window itself is never disabled by the block it brings.
     kit::SetTag(this, -1);
-    setFixedSize(400, 110);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    kit::PintaPainelEscuro(this);
     setWindowOpacity(150.0 / 255.0);
 
     ActivityIndicator = new TActivityIndicator(this, 48, Qt::white);
     ActivityIndicator->move(17, 29);
 
-    lblTitle = new QLabel(QStringLiteral("Title"), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(80, 29, 306, 20);
-    lblTitle->setWordWrap(true);
-    lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblTitle = kit::RotuloPainel(this, QStringLiteral("lblTitle"), QStringLiteral("Title"), QRect(80, 29, 306, 20),
+                                 Qt::AlignLeft | Qt::AlignVCenter);
     QFont ft = lblTitle->font();
     ft.setPixelSize(15);
     lblTitle->setFont(ft);
 
-    lblSubTitle = new QLabel(QStringLiteral("Sub Title"), this);
-    lblSubTitle->setObjectName(QStringLiteral("lblSubTitle"));
-    lblSubTitle->setGeometry(80, 57, 306, 40);
-    lblSubTitle->setWordWrap(true);
-    lblSubTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSubTitle = kit::RotuloPainel(this, QStringLiteral("lblSubTitle"), QStringLiteral("Sub Title"),
+                                    QRect(80, 57, 306, 40), Qt::AlignLeft | Qt::AlignTop);
     QFont fs = lblSubTitle->font();
     fs.setPixelSize(13);
     lblSubTitle->setFont(fs);
