@@ -53,6 +53,16 @@ QPixmap novo(int l, int a)
     return p;
 }
 
+// The round badge of the remove and done marks: a disc of the mark's colour, after which the
+// painter holds the white pen the mark is drawn with.
+void selo(QPainter& g, int lado, const QColor& cor)
+{
+    g.setPen(Qt::NoPen);
+    g.setBrush(cor);
+    g.drawEllipse(QRectF(1, 1, lado - 2, lado - 2));
+    g.setPen(QPen(Qt::white, qMax(1.5, lado / 8.0), Qt::SolidLine, Qt::RoundCap));
+}
+
 } // namespace
 
 QPixmap TipoArquivo(const QString& nomeArquivo, int lado)
@@ -130,10 +140,7 @@ QPixmap Remover(int lado)
     QPixmap p = novo(lado, lado);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0xE5, 0x39, 0x35));
-    g.drawEllipse(QRectF(1, 1, lado - 2, lado - 2));
-    g.setPen(QPen(Qt::white, qMax(1.5, lado / 8.0), Qt::SolidLine, Qt::RoundCap));
+    selo(g, lado, QColor(0xE5, 0x39, 0x35));
     g.drawLine(QPointF(lado * 0.32, lado * 0.32), QPointF(lado * 0.68, lado * 0.68));
     g.drawLine(QPointF(lado * 0.68, lado * 0.32), QPointF(lado * 0.32, lado * 0.68));
     return p;
@@ -144,10 +151,7 @@ QPixmap Ok(int lado)
     QPixmap p = novo(lado, lado);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0x43, 0xA0, 0x47));
-    g.drawEllipse(QRectF(1, 1, lado - 2, lado - 2));
-    g.setPen(QPen(Qt::white, qMax(1.5, lado / 8.0), Qt::SolidLine, Qt::RoundCap));
+    selo(g, lado, QColor(0x43, 0xA0, 0x47));
     g.drawPolyline(QPolygonF{QPointF(lado * 0.28, lado * 0.52), QPointF(lado * 0.45, lado * 0.68),
                              QPointF(lado * 0.72, lado * 0.36)});
     return p;
