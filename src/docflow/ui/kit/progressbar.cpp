@@ -19,59 +19,42 @@ int TProgressBarDefault::Max() const { return FProgressBar ? FProgressBar->maxim
 
 int TProgressBarDefault::Position() const { return FProgressBar ? FProgressBar->value() : 0; }
 
-IProgressBarContract& TProgressBarDefault::SetMax(int Value)
+IProgressBarContract& TProgressBarDefault::naBarra(const std::function<void(QProgressBar&)>& f)
 {
     kit::ExecutaNaInterface([&] {
         if (!FProgressBar)
             return;
-        FProgressBar->setMaximum(Value);
+        f(*FProgressBar);
         FProgressBar->repaint();
     });
     return *this;
+}
+
+IProgressBarContract& TProgressBarDefault::SetMax(int Value)
+{
+    return naBarra([Value](QProgressBar& b) { b.setMaximum(Value); });
 }
 
 IProgressBarContract& TProgressBarDefault::Step(int Value)
 {
-    kit::ExecutaNaInterface([&] {
-        if (!FProgressBar)
-            return;
-        if (FProgressBar->isHidden())
-            FProgressBar->show();
-        FProgressBar->setValue(FProgressBar->value() + Value);
-        FProgressBar->repaint();
+    return naBarra([Value](QProgressBar& b) {
+        if (b.isHidden())
+            b.show();
+        b.setValue(b.value() + Value);
     });
-    return *this;
 }
 
 IProgressBarContract& TProgressBarDefault::SetPosition(int Value)
 {
-    kit::ExecutaNaInterface([&] {
-        if (!FProgressBar)
-            return;
-        FProgressBar->setValue(Value);
-        FProgressBar->repaint();
-    });
-    return *this;
+    return naBarra([Value](QProgressBar& b) { b.setValue(Value); });
 }
 
 IProgressBarContract& TProgressBarDefault::Show()
 {
-    kit::ExecutaNaInterface([&] {
-        if (FProgressBar) {
-            FProgressBar->show();
-            FProgressBar->repaint();
-        }
-    });
-    return *this;
+    return naBarra([](QProgressBar& b) { b.show(); });
 }
 
 IProgressBarContract& TProgressBarDefault::Hide()
 {
-    kit::ExecutaNaInterface([&] {
-        if (FProgressBar) {
-            FProgressBar->hide();
-            FProgressBar->repaint();
-        }
-    });
-    return *this;
+    return naBarra([](QProgressBar& b) { b.hide(); });
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <functional>
 #include <memory>
 
 class IProgressBarContract
@@ -37,6 +38,9 @@ public:
     IProgressBarContract& Hide() override;
 
 private:
+    // Runs f on the gauge on the user-interface thread and repaints it.
+    IProgressBarContract& naBarra(const std::function<void(QProgressBar&)>& f);
+
     // The gauge may go with its window before the provider: then nothing happens.
     QPointer<QProgressBar> FProgressBar;
 };
