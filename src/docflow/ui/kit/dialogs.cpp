@@ -25,16 +25,11 @@ int TDialogModalError::Tipo() const { return int(MsgTipo::Erro); }
 int TDialogModalInfo::Tipo() const { return int(MsgTipo::Informacao); }
 int TDialogModalWarning::Tipo() const { return int(MsgTipo::Aviso); }
 
+// The same prompt as the query; a cancel gives the default back.
 QString TDialogInputBox::Show(const QString& ADescription, const QString& ADefault)
 {
-    IBlockUI bloqueio = TBlockUI::New();
-    QInputDialog d(kit::FormPrincipal());
-    d.setWindowTitle(kit::TituloAplicacao());
-    d.setLabelText(ADescription);
-    d.setTextValue(ADefault);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Cancelar"));
-    return d.exec() == QDialog::Accepted ? d.textValue() : ADefault;
+    QString texto = ADefault;
+    return TDialogInputQuery().Show(ADescription, texto) ? texto : ADefault;
 }
 
 bool TDialogInputQuery::Show(const QString& ADescription, QString& ANewString)
