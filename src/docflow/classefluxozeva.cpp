@@ -204,25 +204,19 @@ void TFluxoZEVA::setPermiteProcesso(bool v) { QMutexLocker t(&FMutex); FPermiteP
 QString TFluxoZEVA::MsgErroLogin() const { QMutexLocker t(&FMutex); return FMsgErroLogin; }
 QString TFluxoZEVA::LogInicializacao() const { QMutexLocker t(&FMutex); return FLogInicializacao; }
 
-QString TFluxoZEVA::ConfUrlAPI()
+QString TFluxoZEVA::LeUrl(const QString& ACampoFluxo, const QString& ACampoAnexos)
 {
     try {
-        const QString u = LeIntegracao(QStringLiteral("URLAPI"), kFluxo);
-        return u.isEmpty() ? LeIntegracao(QStringLiteral("URL_API"), kAnexos) : u;
+        const QString u = LeIntegracao(ACampoFluxo, kFluxo);
+        return u.isEmpty() ? LeIntegracao(ACampoAnexos, kAnexos) : u;
     } catch (const std::exception&) {
         return QString();
     }
 }
 
-QString TFluxoZEVA::ConfUrlFluxo()
-{
-    try {
-        const QString u = LeIntegracao(QStringLiteral("URLBASE"), kFluxo);
-        return u.isEmpty() ? LeIntegracao(QStringLiteral("URL_BASE"), kAnexos) : u;
-    } catch (const std::exception&) {
-        return QString();
-    }
-}
+QString TFluxoZEVA::ConfUrlAPI() { return LeUrl(QStringLiteral("URLAPI"), QStringLiteral("URL_API")); }
+
+QString TFluxoZEVA::ConfUrlFluxo() { return LeUrl(QStringLiteral("URLBASE"), QStringLiteral("URL_BASE")); }
 
 bool TFluxoZEVA::IntegradoAPIArquivos()
 {

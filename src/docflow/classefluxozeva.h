@@ -114,6 +114,8 @@ private:
     void GetParametros();
     bool GetToken();
     QString LeIntegracao(const QString& Campo, const QString& Sistema);
+    // An address of the flow's settings, else the attachments' (blank when neither can be read).
+    QString LeUrl(const QString& ACampoFluxo, const QString& ACampoAnexos);
     void gravaIntegracao(fb::Transaction& tr, const QString& campo, const QString& valor);
     void log(const QString& html);
     void erroLogin(const QString& html);
