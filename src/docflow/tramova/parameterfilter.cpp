@@ -1,5 +1,15 @@
 #include "parameterfilter.h"
 
+namespace {
+
+TFilter comParametro(TFilter f, const QString& AParamName)
+{
+    f.setParamName(AParamName);
+    return f;
+}
+
+} // namespace
+
 QString CodigoCondicao(TCondicaoFiltro condicao)
 {
     switch (condicao) {
@@ -57,24 +67,18 @@ TFilter TFilter::New(const QString& AFieldName, TCondicaoFiltro ACondition)
 TFilter TFilter::New(const QString& AParamName, const QString& AFieldName, TCondicaoFiltro ACondition,
                      const QString& AValue)
 {
-    TFilter f = New(AFieldName, ACondition, AValue);
-    f.FParamName = AParamName;
-    return f;
+    return comParametro(New(AFieldName, ACondition, AValue), AParamName);
 }
 
 TFilter TFilter::New(const QString& AParamName, const QString& AFieldName, TCondicaoFiltro ACondition)
 {
-    TFilter f = New(AFieldName, ACondition);
-    f.FParamName = AParamName;
-    return f;
+    return comParametro(New(AFieldName, ACondition), AParamName);
 }
 
 TFilter TFilter::New(const QString& AParamName, const QString& AFieldName, TCondicaoFiltro ACondition,
                      const QStringList& AValues)
 {
-    TFilter f = New(AFieldName, ACondition, AValues);
-    f.FParamName = AParamName;
-    return f;
+    return comParametro(New(AFieldName, ACondition, AValues), AParamName);
 }
 
 TFilter TFilter::NewCommand(const QString& ACommand, TCondicaoFiltro ACondition, const QStringList& AValues)
