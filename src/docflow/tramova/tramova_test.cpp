@@ -2,13 +2,11 @@
 #include "docflow/tramova/tramovaconfig.h"
 #include "docflow/tramova/tramovaerror.h"
 
+#include "stubtls_test.h"
 #include "support/httpstub.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonArray>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -119,20 +117,11 @@ TEST_F(TramovaTest, ConsultarDocumentoFalhasComAsMensagensDoPrograma)
 TEST_F(TramovaTest, HttpsNaoMandaUnsecure)
 {
     // The test certificate is trusted as an authority for this test only (verification stays on).
-    const QSslConfiguration antes = QSslConfiguration::defaultConfiguration();
-    QFile pem(QStringLiteral(ORVEK_TESTDATA_DIR "/stub-cert.pem"));
-    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
-    QSslConfiguration confiando = antes;
-    confiando.addCaCertificate(QSslCertificate(pem.readAll(), QSsl::Pem));
-    QSslConfiguration::setDefaultConfiguration(confiando);
-    struct Restaura
-    {
-        QSslConfiguration c;
-        ~Restaura() { QSslConfiguration::setDefaultConfiguration(c); }
-    } restaura{antes};
+    TConfiaNoStub confia;
+    ASSERT_TRUE(confia.lido());
 
     HttpStub seguro;
-    ASSERT_TRUE(seguro.useTls(QStringLiteral(ORVEK_TESTDATA_DIR "/stub-cert.pem"), QStringLiteral(ORVEK_TESTDATA_DIR "/stub-key.pem")));
+    ASSERT_TRUE(seguro.useTls(StubCertificado(), StubChave()));
     TTramovaConfig::GetInstance().setTramovaApiUrl(seguro.baseUrl());
     seguro.on("GET", "/api/auth/anonymous", HttpStubResponse::json(200, QJsonObject{}));
     seguro.on("GET", "/api/auth/users/9/authorized-systems", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"id", 1}}}));

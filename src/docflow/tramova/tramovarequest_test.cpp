@@ -2,12 +2,10 @@
 #include "docflow/tramova/tramovaerror.h"
 #include "docflow/tramova/tramovarequest.h"
 
+#include "stubtls_test.h"
 #include "support/httpstub.h"
 
 #include <QJsonArray>
-#include <QFile>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -258,7 +256,7 @@ TEST_F(TramovaRequestTest, RedirecionamentoMantemAutorizacaoSoNaMesmaOrigem)
 TEST_F(TramovaRequestTest, CertificadoNaoConfiavelERecusado)
 {
     HttpStub seguro;
-    ASSERT_TRUE(seguro.useTls(QStringLiteral(ORVEK_TESTDATA_DIR "/stub-cert.pem"), QStringLiteral(ORVEK_TESTDATA_DIR "/stub-key.pem")));
+    ASSERT_TRUE(seguro.useTls(StubCertificado(), StubChave()));
     seguro.on("GET", "/api/x", HttpStubResponse::json(200, QJsonObject{}));
     ITramovaRequest r = TTramovaRequest::New(true);
     r->BaseURL(seguro.baseUrl()).Resource("api/x");
@@ -278,20 +276,11 @@ TEST_F(TramovaRequestTest, RedirecionamentoDeHttpsParaHttpERecusado)
     EXPECT_TRUE(TTramovaHttp::mesmaOrigem(QUrl("https://A.test/x"), QUrl("https://a.test:443/y")));
 
     // Trust the test certificate as an authority for this test only (verification stays on).
-    const QSslConfiguration antes = QSslConfiguration::defaultConfiguration();
-    QFile pem(QStringLiteral(ORVEK_TESTDATA_DIR "/stub-cert.pem"));
-    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
-    QSslConfiguration confiando = antes;
-    confiando.addCaCertificate(QSslCertificate(pem.readAll(), QSsl::Pem));
-    QSslConfiguration::setDefaultConfiguration(confiando);
-    struct Restaura
-    {
-        QSslConfiguration c;
-        ~Restaura() { QSslConfiguration::setDefaultConfiguration(c); }
-    } restaura{antes};
+    TConfiaNoStub confia;
+    ASSERT_TRUE(confia.lido());
 
     HttpStub seguro;
-    ASSERT_TRUE(seguro.useTls(QStringLiteral(ORVEK_TESTDATA_DIR "/stub-cert.pem"), QStringLiteral(ORVEK_TESTDATA_DIR "/stub-key.pem")));
+    ASSERT_TRUE(seguro.useTls(StubCertificado(), StubChave()));
     seguro.on("GET", "/api/ok", HttpStubResponse::json(200, QJsonObject{{"tls", true}}));
     seguro.on("GET", "/api/desce", HttpStubResponse::redirect(302, (stub.baseUrl() + "api/x").toUtf8()));
     stub.on("GET", "/api/x", HttpStubResponse::json(200, QJsonObject{}));

@@ -1,0 +1,36 @@
+// The HTTPS side of the tests' HTTP stub: its certificate and key, and that certificate trusted
+// as an authority while a TConfiaNoStub lives (verification itself stays on).
+#pragma once
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QString>
+
+inline QString StubCertificado() { return QStringLiteral(ORVEK_TESTDATA_DIR "/stub-cert.pem"); }
+inline QString StubChave() { return QStringLiteral(ORVEK_TESTDATA_DIR "/stub-key.pem"); }
+
+class TConfiaNoStub
+{
+public:
+    TConfiaNoStub() : FAntes(QSslConfiguration::defaultConfiguration())
+    {
+        QFile pem(StubCertificado());
+        FLido = pem.open(QIODevice::ReadOnly);
+        if (!FLido)
+            return;
+        QSslConfiguration confiando = FAntes;
+        confiando.addCaCertificate(QSslCertificate(pem.readAll(), QSsl::Pem));
+        QSslConfiguration::setDefaultConfiguration(confiando);
+    }
+    ~TConfiaNoStub() { QSslConfiguration::setDefaultConfiguration(FAntes); }
+    TConfiaNoStub(const TConfiaNoStub&) = delete;
+    TConfiaNoStub& operator=(const TConfiaNoStub&) = delete;
+
+    // False when the certificate could not be read (nothing is trusted then).
+    bool lido() const { return FLido; }
+
+private:
+    QSslConfiguration FAntes;
+    bool FLido = false;
+};
