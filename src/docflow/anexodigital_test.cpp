@@ -3,8 +3,7 @@
 #include "docflow/anexonomes.h"
 #include "docflow/udmintegra.h"
 
-#include "docflow/filemanager/filemanagerconfig.h"
-#include "docflow/tramova/tramovaconfig.h"
+#include "docflow/configfluxo_test.h"
 #include "docflow/tramova/tramovaerror.h"
 
 #include "app/dataset/fdquery.h"
@@ -49,12 +48,7 @@ class AnexoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TTramovaConfig& c = TTramovaConfig::GetInstance();
-        c.setAccessToken(QString());
-        c.setRefreshToken(QString());
-        c.setTramovaApiUrl(QString());
-        c.setTramovaUrl(QString());
-        TFileManagerConfig::GetInstance().reinicia();
+        ReiniciaConfigFluxo();
         att = std::make_unique<fb::Attachment>(db.params());
         conn = std::make_unique<TFDConnection>(*att);
         sql(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, NOME) "

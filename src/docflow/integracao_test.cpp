@@ -3,6 +3,7 @@
 #include "docflow/udmintegra.h"
 #include "docflow/uintegrafluxo.h"
 
+#include "docflow/configfluxo_test.h"
 #include "docflow/filemanager/filemanagerconfig.h"
 #include "docflow/tramova/tramovaconfig.h"
 #include "docflow/tramova/tramovaerror.h"
@@ -35,12 +36,7 @@ class IntegracaoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TTramovaConfig& c = TTramovaConfig::GetInstance();
-        c.setAccessToken(QString());
-        c.setRefreshToken(QString());
-        c.setTramovaApiUrl(QString());
-        c.setTramovaUrl(QString());
-        TFileManagerConfig::GetInstance().reinicia();
+        ReiniciaConfigFluxo();
         att = std::make_unique<fb::Attachment>(db.params());
         // the register of the cancellation log: none yet, then created
         stub.on("GET", "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{}));
