@@ -4,6 +4,7 @@
 #include "components/ui/evbeep.h"
 #include "components/ui/eveditbutton.h"
 #include "components/ui/evlocale.h"
+#include "components/ui/evpopup.h"
 #include "components/ui/frmdbnumedcalc.h"
 
 #include <QApplication>
@@ -206,8 +207,7 @@ void TEvDBNumEdit::ShowCalculator()
 
 void TEvDBNumEdit::takeCalculatorText(const QString& s)
 {
-    window()->activateWindow();
-    setFocus(Qt::OtherFocusReason);
+    EvPopup::giveBackFocus(this);
     if (canStartModify())
         setText(s);
     selectAll();

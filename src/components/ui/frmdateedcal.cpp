@@ -3,6 +3,7 @@
 #include "components/ui/edateed.h"
 #include "components/ui/edbdate.h"
 #include "components/ui/evlocale.h"
+#include "components/ui/evpopup.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,21 +70,14 @@ protected:
     {
         if (e->button() != Qt::LeftButton)
             return;
+        EvPopup::dragMove(m_form, e, m_dragFrom);
         const int c = int(e->position().x()) / kColW;
         const int row = int(e->position().y()) / kRowH;
-        m_dragFrom = e->globalPosition().toPoint();
         if (row >= 1 && row < 7 && c >= 0 && c < 7)
             m_form->StrGridClick(row, c);
     }
 
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (!(e->buttons() & Qt::LeftButton))
-            return;
-        const QPoint g = e->globalPosition().toPoint();
-        m_form->move(m_form->pos() + (g - m_dragFrom));
-        m_dragFrom = g;
-    }
+    void mouseMoveEvent(QMouseEvent* e) override { EvPopup::dragMove(m_form, e, m_dragFrom); }
 
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
@@ -197,34 +190,27 @@ TFrmDBDateEdCal* TFrmDBDateEdCal::instance()
 
 QPoint TFrmDateEdCal::placeFor(const QRect& e, const QSize& form, const QRect& desktop)
 {
-    const int x = e.left(), y = e.top();
-    const int left = (x + kFormW > desktop.right() + 1) ? x + e.width() - form.width() - 2 : x - 2;
-    const int top = (y + kFormH > desktop.bottom() + 1) ? y - form.height() - 2 : y + e.height() - 3;
-    return {left, top};
+    return EvPopup::placeFor(e, form, desktop, QSize(kFormW, kFormH));
+}
+
+void TFrmDateEdCal::attach(TEvDateEditBase* edit)
+{
+    m_edit = edit;
+    move(placeFor(EvPopup::onScreen(edit), size(), EvPopup::desktopOf(edit)));
+    m_active = edit->DateEmpty() ? EvLocale::today() : edit->Date();
+    FillMonth();
 }
 
 void TFrmDateEdCal::open(TEvDateEditBase* edit)
 {
-    m_edit = edit;
-    const QRect onScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
-    QScreen* scr = edit->screen() ? edit->screen() : QGuiApplication::primaryScreen();
-    move(placeFor(onScreen, size(), scr->geometry()));
-    m_active = edit->DateEmpty() ? EvLocale::today() : edit->Date();
-    FillMonth();
+    attach(edit);
     exec();
 }
 
 void TFrmDBDateEdCal::open(TEvDateEditBase* edit)
 {
-    m_edit = edit;
-    const QRect onScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
-    QScreen* scr = edit->screen() ? edit->screen() : QGuiApplication::primaryScreen();
-    move(placeFor(onScreen, size(), scr->geometry()));
-    setActiveDate(edit->DateEmpty() ? EvLocale::today() : edit->Date());
-    FillMonth();
-    show();
-    raise();
-    activateWindow();
+    attach(edit);
+    EvPopup::showActive(this);
 }
 
 void TFrmDateEdCal::FillMonth()
@@ -293,10 +279,8 @@ void TFrmDateEdCal::closeToEdit()
 {
     close();
     // Hand the activation back explicitly: a window manager need not return it to the edit.
-    if (m_edit) {
-        m_edit->window()->activateWindow();
-        m_edit->setFocus(Qt::OtherFocusReason);
-    }
+    if (m_edit)
+        EvPopup::giveBackFocus(m_edit);
 }
 
 void TFrmDateEdCal::choose()
@@ -343,19 +327,7 @@ bool TFrmDateEdCal::event(QEvent* e)
 bool TFrmDateEdCal::eventFilter(QObject* o, QEvent* e)
 {
     // Dragging the month panel moves the borderless form.
-    if (o == m_panMonth) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->button() == Qt::LeftButton)
-                m_dragFrom = me->globalPosition().toPoint();
-        } else if (e->type() == QEvent::MouseMove) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->buttons() & Qt::LeftButton) {
-                const QPoint g = me->globalPosition().toPoint();
-                move(pos() + (g - m_dragFrom));
-                m_dragFrom = g;
-            }
-        }
-    }
+    if (o == m_panMonth)
+        EvPopup::dragMove(this, e, m_dragFrom);
     return QDialog::eventFilter(o, e);
 }

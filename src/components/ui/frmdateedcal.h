@@ -42,6 +42,8 @@ public:
 
 protected:
     explicit TFrmDateEdCal(QWidget* parent = nullptr);
+    // Takes the edit, moves next to it and shows the month of its date (today when empty).
+    void attach(TEvDateEditBase* edit);
     virtual void choose();
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -2,14 +2,13 @@
 
 #include "components/ui/edbnum.h"
 #include "components/ui/evlocale.h"
+#include "components/ui/evpopup.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -129,24 +128,17 @@ TFrmDBNumEdCalc* TFrmDBNumEdCalc::instance()
 
 QPoint TFrmDBNumEdCalc::placeFor(const QRect& e, const QSize& form, const QRect& desktop)
 {
-    const int x = e.left(), y = e.top();
-    const int left = (x + kFormW > desktop.right() + 1) ? x + e.width() - form.width() - 2 : x - 2;
-    const int top = (y + kFormH > desktop.bottom() + 1) ? y - form.height() - 2 : y + e.height() - 3;
-    return {left, top};
+    return EvPopup::placeFor(e, form, desktop, QSize(kFormW, kFormH));
 }
 
 void TFrmDBNumEdCalc::open(TEvDBNumEdit* edit)
 {
     m_edit = edit;
-    const QRect onScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
-    QScreen* scr = edit->screen() ? edit->screen() : QGuiApplication::primaryScreen();
-    move(placeFor(onScreen, frameGeometry().size(), scr->geometry()));
+    move(placeFor(EvPopup::onScreen(edit), frameGeometry().size(), EvPopup::desktopOf(edit)));
     Reset();
     FValBuffer = edit->Value();
     setDisplay(TEvDBNumEdit::plainNotation(FValBuffer));
-    show();
-    raise();
-    activateWindow();
+    EvPopup::showActive(this);
 }
 
 QString TFrmDBNumEdCalc::display() const { return PanDisplay->text(); }
@@ -280,8 +272,7 @@ void TFrmDBNumEdCalc::BtnOKClick()
     if (result != QLatin1String("E") && m_edit) {
         m_edit->takeCalculatorText(result);
     } else if (m_edit) {
-        m_edit->window()->activateWindow();
-        m_edit->setFocus(Qt::OtherFocusReason);
+        EvPopup::giveBackFocus(m_edit);
         m_edit->selectAll();
     }
 }
@@ -289,10 +280,8 @@ void TFrmDBNumEdCalc::BtnOKClick()
 void TFrmDBNumEdCalc::BtnCancelClick()
 {
     close();
-    if (m_edit) {
-        m_edit->window()->activateWindow();
-        m_edit->setFocus(Qt::OtherFocusReason);
-    }
+    if (m_edit)
+        EvPopup::giveBackFocus(m_edit);
 }
 
 void TFrmDBNumEdCalc::keyPressEvent(QKeyEvent* e)
@@ -351,19 +340,7 @@ void TFrmDBNumEdCalc::mouseMoveEvent(QMouseEvent* e)
 bool TFrmDBNumEdCalc::eventFilter(QObject* o, QEvent* e)
 {
     // Dragging the display or the background moves the form.
-    if (o == PanDisplay) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->button() == Qt::LeftButton)
-                m_dragFrom = me->globalPosition().toPoint();
-        } else if (e->type() == QEvent::MouseMove) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->buttons() & Qt::LeftButton) {
-                const QPoint g = me->globalPosition().toPoint();
-                move(pos() + (g - m_dragFrom));
-                m_dragFrom = g;
-            }
-        }
-    }
+    if (o == PanDisplay)
+        EvPopup::dragMove(this, e, m_dragFrom);
     return QDialog::eventFilter(o, e);
 }
