@@ -75,6 +75,20 @@ protected:
         stub.on("POST", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"bearer", "chave"}}));
         stub.on("GET", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"access", "AAA"}, {"refresh", "RRR"}}));
     }
+    // The file service integrated through the attachments' settings, its web pages at urlBase.
+    void integraAnexos(const QString& urlBase)
+    {
+        config("DB_ANEXOS", "INTEGRADO", "S");
+        config("DB_ANEXOS", "URL_API", stub.baseUrl());
+        config("DB_ANEXOS", "URL_BASE", urlBase);
+    }
+    // The document flow integrated, its web pages at urlBase.
+    void integraFluxo(const QString& urlBase)
+    {
+        config("FLUXO", "INTEGRADO", "S");
+        config("FLUXO", "URLAPI", stub.baseUrl());
+        config("FLUXO", "URLBASE", urlBase);
+    }
     TFluxoZEVAEntrada entrada(const QString& login = QStringLiteral("maria"))
     {
         TFluxoZEVAEntrada e;
@@ -99,9 +113,7 @@ TEST_F(IntegracaoTest, EstadosDaFachadaPelasConfiguracoes)
         EXPECT_FALSE(f.IntegradoAPIArquivos());
         EXPECT_TRUE(f.MsgErroLogin().startsWith(naoConfigurada));
     }
-    config("DB_ANEXOS", "INTEGRADO", "S");
-    config("DB_ANEXOS", "URL_API", stub.baseUrl());
-    config("DB_ANEXOS", "URL_BASE", QStringLiteral("https://web.tramova.test/"));
+    integraAnexos(QStringLiteral("https://web.tramova.test/"));
     {
         TFluxoZEVA f(entrada());
         EXPECT_FALSE(f.Integrado());
@@ -193,9 +205,7 @@ TEST_F(IntegracaoTest, LoginNoFluxoGuardaOsTokens)
 {
     usuario();
     servicoDeLogin();
-    config("FLUXO", "INTEGRADO", "S");
-    config("FLUXO", "URLAPI", stub.baseUrl());
-    config("FLUXO", "URLBASE", QStringLiteral("https://web.tramova.test/"));
+    integraFluxo(QStringLiteral("https://web.tramova.test/"));
     config("FLUXO", "URLCALLBACK", QStringLiteral("https://retorno.test/"));
     TFluxoZEVA f(entrada());
     EXPECT_TRUE(f.Integrado());
@@ -215,9 +225,7 @@ TEST_F(IntegracaoTest, LoginNoFluxoGuardaOsTokens)
 
 TEST_F(IntegracaoTest, AnexosEnviarBaixarERemover)
 {
-    config("DB_ANEXOS", "INTEGRADO", "S");
-    config("DB_ANEXOS", "URL_API", stub.baseUrl());
-    config("DB_ANEXOS", "URL_BASE", stub.baseUrl());
+    integraAnexos(stub.baseUrl());
     TFluxoZEVA f(entrada());
 
     stub.on("GET", "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_cad", 40}}}));
@@ -254,30 +262,31 @@ TEST_F(IntegracaoTest, AnexosEnviarBaixarERemover)
 
 class ModuloTest : public IntegracaoTest
 {
+protected:
+    // The module's inputs: this test's database and user, the exercise given.
+    TIntegraEntradas entradas(const QString& exercicio)
+    {
+        TIntegraEntradas e;
+        e.entrada = [this] { return entrada(); };
+        e.exercicio = [exercicio] { return exercicio; };
+        return e;
+    }
 };
 
 TEST_F(ModuloTest, CaptionPorExercicioEConfiguracao)
 {
     {
-        TIntegraEntradas e;
-        e.entrada = [this] { return entrada(); };
-        e.exercicio = [] { return QStringLiteral("2026"); };
-        TdmIntegra m(e);
+        TdmIntegra m(entradas(QStringLiteral("2026")));
         EXPECT_TRUE(m.DEMONSTRA_INTEGRACAO().isEmpty()); // no facade yet
         EXPECT_THROW(m.FluxoZEVAObrigatorio(), ETramova);
         EXPECT_THROW(m.ExcluirPdf(3), ETramova);
     }
-    config("DB_ANEXOS", "INTEGRADO", "S");
-    config("DB_ANEXOS", "URL_API", stub.baseUrl());
-    config("DB_ANEXOS", "URL_BASE", stub.baseUrl());
+    integraAnexos(stub.baseUrl());
     const struct { const char* exercicio; const char* caption; } casos[] = {
         {"2024", ""}, {"2025", "(integrado com API de Arquivos)"}, {"2026", "(integrado com API de Arquivos)"},
     };
     for (const auto& c : casos) {
-        TIntegraEntradas e;
-        e.entrada = [this] { return entrada(); };
-        e.exercicio = [c] { return QString::fromLatin1(c.exercicio); };
-        TdmIntegra m(e);
+        TdmIntegra m(entradas(QString::fromLatin1(c.exercicio)));
         m.Integrar_File_Server();
         EXPECT_EQ(m.DEMONSTRA_INTEGRACAO(), QString::fromUtf8(c.caption)) << c.exercicio;
         m.aguardaSegundoPlano();
@@ -288,13 +297,8 @@ TEST_F(ModuloTest, FachadaDoSegundoPlanoSoEntraCompleta)
 {
     usuario();
     servicoDeLogin();
-    config("FLUXO", "INTEGRADO", "S");
-    config("FLUXO", "URLAPI", stub.baseUrl());
-    config("FLUXO", "URLBASE", stub.baseUrl());
-    TIntegraEntradas e;
-    e.entrada = [this] { return entrada(); };
-    e.exercicio = [] { return QStringLiteral("2025"); };
-    TdmIntegra m(e);
+    integraFluxo(stub.baseUrl());
+    TdmIntegra m(entradas(QStringLiteral("2025")));
 
     // the background login is slow: the module keeps the facade of the call meanwhile
     stub.on("GET", "/api/fluxo/pessoas", HttpStubResponse::json(200, comDados({QJsonObject{{"id_pes", 7}}})).withDelay(300));
@@ -319,14 +323,9 @@ TEST_F(ModuloTest, FachadaDoSegundoPlanoSoEntraCompleta)
 TEST_F(ModuloTest, FalhaDoLoginSoApareceUmaVez)
 {
     usuario();
-    config("FLUXO", "INTEGRADO", "S");
-    config("FLUXO", "URLAPI", stub.baseUrl());
-    config("FLUXO", "URLBASE", stub.baseUrl());
+    integraFluxo(stub.baseUrl());
     stub.on("GET", "/api/auth/anonymous", HttpStubResponse::json(401, QJsonObject{{"error", "401 recusado"}}));
-    TIntegraEntradas e;
-    e.entrada = [this] { return entrada(); };
-    e.exercicio = [] { return QStringLiteral("2026"); };
-    TdmIntegra m(e);
+    TdmIntegra m(entradas(QStringLiteral("2026")));
     m.Integrar_File_Server();
     m.aguardaSegundoPlano();
     ASSERT_EQ(rec.quantidade(), 1);
@@ -336,13 +335,8 @@ TEST_F(ModuloTest, FalhaDoLoginSoApareceUmaVez)
 
 TEST_F(ModuloTest, ExcluirPdfToleraRegistroNaoEncontrado)
 {
-    config("DB_ANEXOS", "INTEGRADO", "S");
-    config("DB_ANEXOS", "URL_API", stub.baseUrl());
-    config("DB_ANEXOS", "URL_BASE", stub.baseUrl());
-    TIntegraEntradas e;
-    e.entrada = [this] { return entrada(); };
-    e.exercicio = [] { return QStringLiteral("2026"); };
-    TdmIntegra m(e);
+    integraAnexos(stub.baseUrl());
+    TdmIntegra m(entradas(QStringLiteral("2026")));
     m.Integrar_File_Server();
     m.aguardaSegundoPlano();
     stub.on("DELETE", "/api/files/arquivos/11", HttpStubResponse::json(404, QJsonObject{{"error", "Registro não encontrado"}}));
@@ -472,9 +466,7 @@ protected:
         IntegracaoTest::SetUp();
         usuario();
         servicoDeLogin();
-        config("FLUXO", "INTEGRADO", "S");
-        config("FLUXO", "URLAPI", stub.baseUrl());
-        config("FLUXO", "URLBASE", QStringLiteral("https://web.tramova.test/"));
+        integraFluxo(QStringLiteral("https://web.tramova.test/"));
         fachada = std::make_unique<TFluxoZEVA>(entrada());
         ASSERT_TRUE(fachada->LoginEfetuado()) << fachada->MsgErroLogin().toStdString();
         stub.clearLog();
