@@ -3,6 +3,7 @@
 #include "components/everror.h"
 #include "components/ui/evbeep.h"
 #include "components/ui/eveditbutton.h"
+#include "components/ui/evfocus.h"
 #include "components/ui/evlocale.h"
 #include "components/ui/evpopup.h"
 #include "components/ui/frmdbnumedcalc.h"
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTimer>
 
 namespace {
 
@@ -169,23 +169,14 @@ bool TEvDBNumEdit::updateRecord()
 
 void TEvDBNumEdit::refuse()
 {
-    if (OnOutOfRange)
-        OnOutOfRange(this);
-    else
-        EvBeep::beep();
+    EvFocus::complain(OnOutOfRange, this);
     selectAll();
     refocusLater();
 }
 
 void TEvDBNumEdit::refocusLater()
 {
-    QPointer<TEvDBNumEdit> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self)
-            return;
-        self->setFocus(Qt::OtherFocusReason);
-        self->selectAll();
-    });
+    EvFocus::refocusLater(this);
 }
 
 void TEvDBNumEdit::clickButton()
@@ -342,7 +333,7 @@ void TEvDBNumEdit::paste()
 void TEvDBNumEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+    if (EvFocus::isPassing(e))
         return;
     m_focused = true;
     dataChange();
@@ -352,7 +343,7 @@ void TEvDBNumEdit::focusInEvent(QFocusEvent* e)
 
 void TEvDBNumEdit::focusOutEvent(QFocusEvent* e)
 {
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) {
+    if (EvFocus::isPassing(e)) {
         QLineEdit::focusOutEvent(e);
         return;
     }

@@ -2,11 +2,10 @@
 
 #include "components/evcheckbase.h"
 #include "components/everror.h"
-#include "components/ui/evbeep.h"
+#include "components/ui/evfocus.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 TEvCheckAssociate::TEvCheckAssociate(TEvCheckBase* checker) : QObject(checker), m_checker(checker) {}
 
@@ -27,8 +26,7 @@ bool TEvCheckAssociate::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_edit || event->type() != QEvent::FocusOut)
         return false;
     // Switching windows or opening a pop-up does not leave the edit.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (EvFocus::isPassing(static_cast<QFocusEvent*>(event)))
         return false;
     QLineEdit* edit = m_edit;
     bool valid = false;
@@ -41,17 +39,7 @@ bool TEvCheckAssociate::eventFilter(QObject* watched, QEvent* event)
     }
     if (valid)
         return false;
-    if (m_checker->OnError)
-        m_checker->OnError(edit);
-    else
-        EvBeep::beep();
-    // The focus cannot be taken back while it is moving; do it right after.
-    QPointer<QLineEdit> guard(edit);
-    QTimer::singleShot(0, edit, [guard] {
-        if (!guard)
-            return;
-        guard->setFocus(Qt::OtherFocusReason);
-        guard->selectAll();
-    });
+    EvFocus::complain(m_checker->OnError, edit);
+    EvFocus::refocusLater(edit);
     return true;
 }

@@ -1,16 +1,14 @@
 #include "components/ui/evdateeditbase.h"
 
-#include "components/ui/evbeep.h"
 #include "components/ui/eveditbutton.h"
+#include "components/ui/evfocus.h"
 #include "components/ui/evlocale.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTimer>
 
 TEvDateEditBase::TEvDateEditBase(QWidget* parent) : QLineEdit(parent)
 {
@@ -198,24 +196,14 @@ QDate TEvDateEditBase::fromDateValue(double v)
 
 void TEvDateEditBase::refuse()
 {
-    if (OnDateError)
-        OnDateError(this);
-    else
-        EvBeep::beep();
+    EvFocus::complain(OnDateError, this);
     selectAll();
     refocusLater();
 }
 
 void TEvDateEditBase::refocusLater()
 {
-    // The focus cannot be taken back while it is moving; do it right after.
-    QPointer<TEvDateEditBase> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self)
-            return;
-        self->setFocus(Qt::OtherFocusReason);
-        self->selectAll();
-    });
+    EvFocus::refocusLater(this);
 }
 
 void TEvDateEditBase::keyPressEvent(QKeyEvent* e)
@@ -265,7 +253,7 @@ void TEvDateEditBase::focusInEvent(QFocusEvent* e)
 void TEvDateEditBase::focusOutEvent(QFocusEvent* e)
 {
     // Switching windows or opening the calendar does not leave the edit.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) {
+    if (EvFocus::isPassing(e)) {
         QLineEdit::focusOutEvent(e);
         return;
     }
