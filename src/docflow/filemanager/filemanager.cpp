@@ -385,6 +385,25 @@ void TFileManager::RefreshFolder()
     LoadCurrentFolder();
 }
 
+void TFileManager::registraEspera(const IResponse& r, const IFrameFileUpload* f, const IResponse& resposta,
+                                  const QString& AFalha)
+{
+    if (r->IsSuccess()) {
+        if (FFileControl)
+            filemanager::executaNaInterface([this] { FFileControl->SetRefreshFlag(); });
+    } else {
+        resposta->AddError(AFalha.arg(f->NomeExibido(), r->GetMensagem()));
+    }
+}
+
+void TFileManager::concluiLinha(const std::weak_ptr<TFileManager>& fraco, const IResponse& r, IFrameFileUpload* frame)
+{
+    if (!r->IsSuccess())
+        frame->SetErro(r->GetMensagem());
+    else if (auto m = fraco.lock(); m && m->FFileControl)
+        m->FFileControl->SetRefreshFlag();
+}
+
 IResponse TFileManager::UploadFiles(const QList<IFrameFileUpload*>& l, bool AWaitAll)
 {
     IResponse resposta = TResponse::New();
@@ -396,12 +415,7 @@ IResponse TFileManager::UploadFiles(const QList<IFrameFileUpload*>& l, bool AWai
         for (IFrameFileUpload* f : l) {
             IResponse r = TResponse::New();
             FServer->Arquivo().UploadFile(f->File(), r);
-            if (r->IsSuccess()) {
-                if (FFileControl)
-                    filemanager::executaNaInterface([this] { FFileControl->SetRefreshFlag(); });
-            } else {
-                resposta->AddError(QStringLiteral("O arquivo %1 não foi enviado. Motivo: %2").arg(f->NomeExibido(), r->GetMensagem()));
-            }
+            registraEspera(r, f, resposta, QStringLiteral("O arquivo %1 não foi enviado. Motivo: %2"));
         }
         // every row leaves the list, failed ones too: their failure is in the answer
         filemanager::executaNaInterface([&l] {
@@ -415,10 +429,7 @@ IResponse TFileManager::UploadFiles(const QList<IFrameFileUpload*>& l, bool AWai
         f->StartUpload();
         FServer->Arquivo().UploadFile(f, [fraco](const IResponse& r, IFrameFileUpload* frame) {
             frame->EndUpload(r->IsSuccess());
-            if (!r->IsSuccess())
-                frame->SetErro(r->GetMensagem());
-            else if (auto m = fraco.lock(); m && m->FFileControl)
-                m->FFileControl->SetRefreshFlag();
+            concluiLinha(fraco, r, frame);
         });
     }
     return resposta;
@@ -438,12 +449,7 @@ IResponse TFileManager::CompressFiles(const QList<IFrameFileUpload*>& l, bool AW
         if (AWaitAll) {
             IResponse r = TResponse::New();
             FServer->Arquivo().CompressFile(f->File(), r);
-            if (r->IsSuccess()) {
-                if (FFileControl)
-                    filemanager::executaNaInterface([this] { FFileControl->SetRefreshFlag(); });
-            } else {
-                resposta->AddError(QStringLiteral("O arquivo %1 não foi comprimido. Motivo: %2").arg(f->NomeExibido(), r->GetMensagem()));
-            }
+            registraEspera(r, f, resposta, QStringLiteral("O arquivo %1 não foi comprimido. Motivo: %2"));
             continue;
         }
         f->StartUpload();
@@ -451,10 +457,7 @@ IResponse TFileManager::CompressFiles(const QList<IFrameFileUpload*>& l, bool AW
             frame->EndUpload(false);
             frame->SetComprimido(true);
             frame->SetTamanho(TFunctions::FormatFileSize(TFunctions::GetFileSize(frame->File().Path)));
-            if (!r->IsSuccess())
-                frame->SetErro(r->GetMensagem());
-            else if (auto m = fraco.lock(); m && m->FFileControl)
-                m->FFileControl->SetRefreshFlag();
+            concluiLinha(fraco, r, frame);
         });
     }
     return resposta;
