@@ -181,13 +181,7 @@ TFrmFileControl::TFrmFileControl(QWidget* AOwner) : QDialog(AOwner)
     coluna(QStringLiteral("lblDataInclusao"), QStringLiteral("Data Inclusão"), TFrameFileManagerBase::kLarguraData);
     hh->addStretch(1);
     hv->addLayout(hh);
-    auto* regua = new QFrame(pnlHeaderFileList);
-    regua->setFixedHeight(1);
-    regua->setAutoFillBackground(true);
-    QPalette pr = regua->palette();
-    pr.setColor(QPalette::Window, QColor(0xE7, 0xE7, 0xE7));
-    regua->setPalette(pr);
-    hv->addWidget(regua);
+    hv->addWidget(TFrameFileManagerBase::NovaRegua(pnlHeaderFileList));
     vl->addWidget(pnlHeaderFileList);
     pnlFileList = caixaRolagem(tabFilesList, QStringLiteral("pnlFileList"), FListaConteudo, FListaLayout);
     vl->addWidget(pnlFileList, 1);

@@ -133,15 +133,21 @@ void TFrameFileManagerBase::leaveEvent(QEvent* e)
     FrameMouseLeave();
 }
 
-QFrame* TFrameFileManagerBase::criaRegua()
+QFrame* TFrameFileManagerBase::NovaRegua(QWidget* pai)
 {
-    auto* r = new QFrame(this);
-    r->setObjectName(QStringLiteral("Shape"));
+    auto* r = new QFrame(pai);
     r->setFixedHeight(1);
     r->setAutoFillBackground(true);
     QPalette pal = r->palette();
     pal.setColor(QPalette::Window, QColor(0xE7, 0xE7, 0xE7));
     r->setPalette(pal);
+    return r;
+}
+
+QFrame* TFrameFileManagerBase::criaRegua()
+{
+    QFrame* r = NovaRegua(this);
+    r->setObjectName(QStringLiteral("Shape"));
     return r;
 }
 

@@ -49,6 +49,8 @@ public:
     static constexpr int kLarguraData = 95;
     void FrameMouseEnter();
     void FrameMouseLeave();
+    // The thin grey rule under the list's header and under every row.
+    static QFrame* NovaRegua(QWidget* pai);
 
 protected:
     void enterEvent(QEnterEvent* e) override;
