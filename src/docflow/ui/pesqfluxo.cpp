@@ -1,5 +1,7 @@
 #include "pesqfluxo.h"
 
+#include "kit/kitbase.h"
+
 #include "docflow/tramova/tramova.h"
 
 #include <QDateTime>
@@ -200,12 +202,7 @@ TFrmPesqFluxo::TFrmPesqFluxo(QWidget* parent) : QDialog(parent), FDm(std::make_u
     auto* hr = new QHBoxLayout(rodape);
     hr->setContentsMargins(10, 6, 10, 8);
     auto botao = [&](const QString& nome, const QString& texto, const QString& dica = QString()) {
-        auto* b = new QPushButton(texto, rodape);
-        b->setObjectName(nome);
-        b->setToolTip(dica);
-        b->setAutoDefault(false);
-        hr->addWidget(b);
-        return b;
+        return kit::BotaoRodape(rodape, hr, nome, texto, dica);
     };
     btnPrimeiro = botao(QStringLiteral("btnPrimeiro"), QStringLiteral("|<"), QStringLiteral("Primeiro Registro"));
     btnAnterior = botao(QStringLiteral("btnAnterior"), QStringLiteral("<"), QStringLiteral("Registro Anterior"));

@@ -160,12 +160,7 @@ TFrmDialogSelect::TFrmDialogSelect(QWidget* parent) : QDialog(parent)
     auto* lr = new QHBoxLayout(pnlFooterPesquisa);
     lr->setContentsMargins(8, 6, 8, 6);
     auto botao = [&](const QString& nome, const QString& texto, const QString& dica) {
-        auto* b = new QPushButton(texto, pnlFooterPesquisa);
-        b->setObjectName(nome);
-        b->setToolTip(dica);
-        b->setAutoDefault(false);
-        lr->addWidget(b);
-        return b;
+        return kit::BotaoRodape(pnlFooterPesquisa, lr, nome, texto, dica);
     };
     btnPrimeiroPesquisa = botao(QStringLiteral("btnPrimeiroPesquisa"), QStringLiteral("|<"), QStringLiteral("Primeiro registro"));
     btnPesquisaAnterior = botao(QStringLiteral("btnPesquisaAnterior"), QStringLiteral("<"), QStringLiteral("Registro anterior"));

@@ -1,11 +1,13 @@
 #include "kitbase.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QThread>
 #include <QVariant>
@@ -90,6 +92,17 @@ QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, co
     l->setWordWrap(true);
     l->setAlignment(alinhamento);
     return l;
+}
+
+QPushButton* BotaoRodape(QWidget* pai, QBoxLayout* ALayout, const QString& nome, const QString& texto,
+                         const QString& dica)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setAutoDefault(false);
+    ALayout->addWidget(b);
+    return b;
 }
 
 } // namespace kit

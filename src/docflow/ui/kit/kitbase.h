@@ -8,7 +8,9 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QRect;
 class QWidget;
 
@@ -37,5 +39,9 @@ void PintaPainelEscuro(QWidget* w);
 // A word-wrapped label of those panels, placed at ARect.
 QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, const QRect& ARect,
                      Qt::Alignment alinhamento);
+
+// A button of a dialog's bottom bar, put at the end of ALayout; Enter never presses it.
+QPushButton* BotaoRodape(QWidget* pai, QBoxLayout* ALayout, const QString& nome, const QString& texto,
+                         const QString& dica = QString());
 
 } // namespace kit
