@@ -12,9 +12,6 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace {
 
@@ -27,18 +24,12 @@ QLocale plainLocale()
 
 } // namespace
 
-TEvDBNumEdit::TEvDBNumEdit(QWidget* parent) : QLineEdit(parent)
+TEvDBNumEdit::TEvDBNumEdit(QWidget* parent) : TEvButtonEdit(&TEvEditButton::calculatorGlyph, parent)
 {
-    m_background = new QWidget(this);
-    m_background->setAutoFillBackground(true);
-    m_button = new TEvEditButton(m_background);
-    m_button->setGlyph(TEvEditButton::calculatorGlyph());
-    connect(m_button, &QToolButton::clicked, this, &TEvDBNumEdit::clickButton);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_loading)
             m_modified = true;
     });
-    relayout();
     dataChange();
 }
 
@@ -60,24 +51,10 @@ void TEvDBNumEdit::setDecimals(int d)
     dataChange();
 }
 
-void TEvDBNumEdit::setGlyph(const QPixmap& pm)
-{
-    m_button->setGlyph(pm.isNull() ? TEvEditButton::calculatorGlyph() : pm);
-}
-
-QString TEvDBNumEdit::HintBtn() const { return m_button->toolTip(); }
-void TEvDBNumEdit::setHintBtn(const QString& s) { m_button->setToolTip(s); }
-
 void TEvDBNumEdit::setMaxLength(int n)
 {
     m_maxLength = qMax(0, n);
     QLineEdit::setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
-}
-
-void TEvDBNumEdit::setShowButton(bool b)
-{
-    m_showButton = b;
-    relayout();
 }
 
 double TEvDBNumEdit::valueOf(const QString& s)
@@ -179,16 +156,6 @@ void TEvDBNumEdit::refocusLater()
     EvFocus::refocusLater(this);
 }
 
-void TEvDBNumEdit::clickButton()
-{
-    if (!buttonEnabled())
-        return;
-    if (OnBtnClick)
-        OnBtnClick(this);
-    else
-        ShowCalculator();
-}
-
 void TEvDBNumEdit::ShowCalculator()
 {
     if (!m_link || !m_link->hasField() || !(m_link->autoEdit() || m_link->editing()))
@@ -251,7 +218,7 @@ void TEvDBNumEdit::processChar(QChar k)
     const bool numeric = k == u',' || k == u'-' || k == u'.' || k.isDigit();
     if (numeric && !hasSelectedText() && !(k == u'-' && negative)) {
         const QFontMetrics fm(font());
-        const int buttonW = m_showButton ? m_button->width() : 0;
+        const int buttonW = ShowButton() ? editButton()->width() : 0;
         const int free = contentsRect().width() - buttonW - 2 * 2 - fm.horizontalAdvance(txt) - 3;
         if (free < fm.horizontalAdvance(k))
             return; // no room left
@@ -375,32 +342,3 @@ QString TEvDBNumEdit::displayedText() const
     return m_showSeparator ? numberText(Value()) : fixedText(Value());
 }
 
-void TEvDBNumEdit::paintEvent(QPaintEvent* e)
-{
-    m_button->setEnabled(buttonEnabled());
-    if (hasFocus()) {
-        QLineEdit::paintEvent(e);
-        return;
-    }
-    QPainter p(this);
-    QStyleOptionFrame opt;
-    initStyleOption(&opt);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
-    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
-    const QMargins m = textMargins();
-    r = r.adjusted(m.left() + 2, m.top(), -m.right() - 2, -m.bottom());
-    p.setPen(isEnabled() ? palette().color(QPalette::Text) : QColor(128, 128, 128));
-    p.setFont(font());
-    p.drawText(r, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, displayedText());
-}
-
-void TEvDBNumEdit::resizeEvent(QResizeEvent* e)
-{
-    QLineEdit::resizeEvent(e);
-    relayout();
-}
-
-void TEvDBNumEdit::relayout()
-{
-    evLayoutEditButton(this, m_background, m_button, m_showButton);
-}

@@ -2,20 +2,15 @@
 // Data-aware numeric edit: keeps its text a number with a fixed count of decimals, shows
 // thousands separators while unfocused, checks an optional range on exit and offers a
 // pop-up calculator.
+#include "components/ui/evbuttonedit.h"
 #include "components/ui/evfieldlink.h"
 
-#include <QLineEdit>
 #include <QPointer>
-#include <functional>
 
-class TEvEditButton;
-
-class TEvDBNumEdit : public QLineEdit
+class TEvDBNumEdit : public TEvButtonEdit
 {
     Q_OBJECT
 public:
-    using TNotifyEvent = std::function<void(QObject* sender)>;
-
     explicit TEvDBNumEdit(QWidget* parent = nullptr);
 
     TEvFieldLink* Field() const { return m_link; }
@@ -27,21 +22,16 @@ public:
     void setDecimals(int d);
     bool EnabledBtn() const { return m_enabledBtn; }
     void setEnabledBtn(bool b) { m_enabledBtn = b; update(); }
-    void setGlyph(const QPixmap& pm);     // a null picture reloads the calculator picture
-    QString HintBtn() const;
-    void setHintBtn(const QString& s);
+    // setGlyph: a null picture reloads the calculator picture.
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int n);             // 0: no limit
     double MaxValue() const { return m_max; }
     void setMaxValue(double v) { m_max = v; }
     double MinValue() const { return m_min; }
     void setMinValue(double v) { m_min = v; }
-    bool ShowButton() const { return m_showButton; }
-    void setShowButton(bool b);
     bool ShowSeparator() const { return m_showSeparator; }
     void setShowSeparator(bool b) { m_showSeparator = b; update(); }
 
-    TNotifyEvent OnBtnClick;    // replaces the calculator when set
     TNotifyEvent OnOutOfRange;  // replaces the beep when set
 
     // The number in the text: digits and the first decimal separator, negative when the
@@ -52,8 +42,7 @@ public:
     static QString plainNotation(double v);
 
     void ShowCalculator();
-    void clickButton();
-    bool buttonEnabled() const;
+    bool buttonEnabled() const override;
     bool inRange() const;
     bool updateRecord();
     void dataChange();
@@ -70,8 +59,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void showPopup() override { ShowCalculator(); }
+    QString unfocusedText() const override { return displayedText(); }
+    QColor disabledTextColor() const override { return QColor(128, 128, 128); }
 
 private:
     // The key rules for one typed character.
@@ -81,7 +71,6 @@ private:
     void refocusLater();
     QString fixedText(double v) const;
     QString numberText(double v) const;
-    void relayout();
 
     QPointer<TEvFieldLink> m_link;
     bool m_autoHide = true;
@@ -90,11 +79,7 @@ private:
     int m_maxLength = 0;
     double m_max = 0;
     double m_min = 0;
-    bool m_showButton = false;
     bool m_showSeparator = true;
-    bool m_focused = false;
     bool m_modified = false;
     bool m_loading = false;
-    QWidget* m_background = nullptr;
-    TEvEditButton* m_button = nullptr;
 };

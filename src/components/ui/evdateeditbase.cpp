@@ -6,19 +6,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
-TEvDateEditBase::TEvDateEditBase(QWidget* parent) : QLineEdit(parent)
+TEvDateEditBase::TEvDateEditBase(QWidget* parent) : TEvButtonEdit(&TEvEditButton::calendarGlyph, parent)
 {
-    m_background = new QWidget(this);
-    m_background->setAutoFillBackground(true);
-    m_button = new TEvEditButton(m_background);
-    m_button->setGlyph(TEvEditButton::calendarGlyph());
-    connect(m_button, &QToolButton::clicked, this, &TEvDateEditBase::clickButton);
     setInputMask(editMask());
-    relayout();
 }
 
 void TEvDateEditBase::setBaseChar(QChar c)
@@ -40,39 +31,15 @@ void TEvDateEditBase::setCentury(bool b)
 void TEvDateEditBase::setEnabledBtn(bool b)
 {
     m_enabledBtn = b;
-    m_button->setEnabled(buttonEnabled());
+    editButton()->setEnabled(buttonEnabled());
 }
 
-QPixmap TEvDateEditBase::Glyph() const { return m_button->glyph(); }
-
-void TEvDateEditBase::setGlyph(const QPixmap& pm)
-{
-    m_button->setGlyph(pm.isNull() ? TEvEditButton::calendarGlyph() : pm);
-}
-
-QString TEvDateEditBase::HintBtn() const { return m_button->toolTip(); }
-void TEvDateEditBase::setHintBtn(const QString& s) { m_button->setToolTip(s); }
+QPixmap TEvDateEditBase::Glyph() const { return editButton()->glyph(); }
 
 void TEvDateEditBase::setOverCentury(int v)
 {
     if (v >= 0 && v <= 99)
         m_overCentury = v;
-}
-
-void TEvDateEditBase::setShowButton(bool b)
-{
-    m_showButton = b;
-    relayout();
-}
-
-void TEvDateEditBase::clickButton()
-{
-    if (!buttonEnabled())
-        return;
-    if (OnBtnClick)
-        OnBtnClick(this);
-    else
-        ShowCalendar();
 }
 
 QString TEvDateEditBase::editMask() const
@@ -275,36 +242,8 @@ void TEvDateEditBase::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
-void TEvDateEditBase::paintEvent(QPaintEvent* e)
+QString TEvDateEditBase::unfocusedText() const
 {
-    m_button->setEnabled(buttonEnabled());
-    if (hasFocus()) {
-        QLineEdit::paintEvent(e);
-        return;
-    }
-    // Unfocused, only a real date is shown: an empty or invalid one leaves the edit blank.
-    QPainter p(this);
-    QStyleOptionFrame opt;
-    initStyleOption(&opt);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
     const QString n = Normalize(displayText());
-    const QString shown = (!IsEmptyText(n) && IsValidText(n)) ? displayText() : QString();
-    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
-    const QMargins m = textMargins();
-    r = r.adjusted(m.left() + 2, m.top(), -m.right() - 2, -m.bottom());
-    p.setPen(isEnabled() ? palette().color(QPalette::Text)
-                         : palette().color(QPalette::Disabled, QPalette::Text));
-    p.setFont(font());
-    p.drawText(r, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shown);
-}
-
-void TEvDateEditBase::resizeEvent(QResizeEvent* e)
-{
-    QLineEdit::resizeEvent(e);
-    relayout();
-}
-
-void TEvDateEditBase::relayout()
-{
-    evLayoutEditButton(this, m_background, m_button, m_showButton);
+    return (!IsEmptyText(n) && IsValidText(n)) ? displayText() : QString();
 }

@@ -1,17 +1,14 @@
 #pragma once
 // What the two masked date edits share: the mask, the completion of partial dates, the key
-// rules, the button at the right end and the unfocused painting.
+// rules, the calendar button and what the unfocused edit shows.
+#include "components/ui/evbuttonedit.h"
+
 #include <QDate>
-#include <QLineEdit>
-#include <functional>
 
-class TEvEditButton;
-
-class TEvDateEditBase : public QLineEdit
+class TEvDateEditBase : public TEvButtonEdit
 {
     Q_OBJECT
 public:
-    using TNotifyEvent = std::function<void(QObject* sender)>;
     // One day before 1 January of year 1 in the 1899-12-30 day count: no real date.
     static constexpr double EmptyDate = -693594;
 
@@ -27,23 +24,16 @@ public:
     void setCentury(bool b);
     bool EnabledBtn() const { return m_enabledBtn; }
     void setEnabledBtn(bool b);
-    QPixmap Glyph() const;
-    void setGlyph(const QPixmap& pm);   // a null picture reloads the calendar picture
-    QString HintBtn() const;
-    void setHintBtn(const QString& s);
+    QPixmap Glyph() const;   // setGlyph: a null picture reloads the calendar picture
     int OverCentury() const { return m_overCentury; }
     void setOverCentury(int v);
-    bool ShowButton() const { return m_showButton; }
-    void setShowButton(bool b);
 
-    TNotifyEvent OnBtnClick;   // replaces the calendar when set
     TNotifyEvent OnDateError;  // replaces the beep when set
 
     virtual double DateValue() const = 0;
     bool DateEmpty() const { return DateValue() == EmptyDate; }
     QDate Date() const { return fromDateValue(DateValue()); }
     virtual void ShowCalendar() = 0;
-    void clickButton();
 
     // Date rules, on the edit's settings and EvLocale::today().
     QString editMask() const;
@@ -59,7 +49,7 @@ public:
     static QDate fromDateValue(double v);
     static int daysInMonth(int month, int year);
 
-    TEvEditButton* button() const { return m_button; }
+    TEvEditButton* button() const { return editButton(); }
 
 Q_SIGNALS:
     // The exit event: the edit was left with an accepted date.
@@ -70,13 +60,14 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
     // Asks the data behind the edit to accept a change; false drops the key.
     virtual bool canStartModify() { return true; }
     virtual void escapePressed() {}
-    virtual bool buttonEnabled() const { return m_enabledBtn; }
+    bool buttonEnabled() const override { return m_enabledBtn; }
+    void showPopup() override { ShowCalendar(); }
+    // Unfocused, only a real date is shown: an empty or invalid one leaves the edit blank.
+    QString unfocusedText() const override;
     // Runs the exit rules; false keeps the focus in the edit.
     virtual bool leave() = 0;
     virtual void maskChanged() {}
@@ -85,9 +76,6 @@ protected:
 
     void refuse();
     void refocusLater();
-    void relayout();
-
-    bool m_focused = false;
 
 private:
     bool m_assumeDefault = true;
@@ -96,8 +84,5 @@ private:
     bool m_century = true;
     bool m_enabledBtn = true;
     int m_overCentury = 0;
-    bool m_showButton = false;
     bool m_mouseFocus = false;
-    QWidget* m_background = nullptr;
-    TEvEditButton* m_button = nullptr;
 };
