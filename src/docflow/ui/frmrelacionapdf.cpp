@@ -378,30 +378,29 @@ void TFrmRelacionarPDF::regrasDeNome(Pag& g)
     Pag* gp = &g;
     auto data = [gp](const char* campo) { return textoDe(gp->edicao()->value(QString::fromLatin1(campo))); };
     auto texto = [gp](const char* campo) { return gp->edicao()->value(QString::fromLatin1(campo)).toStringOrEmpty(); };
+    // After the name is formed: a warning when the field it comes from exceeds the court's 5 digits.
+    auto avisaSeIncompativel = [texto](const char* campo, const QString& aviso) {
+        return [texto, campo, aviso] {
+            if (anexonomes::OrigemIncompativel(texto(campo)))
+                MensagemOK(aviso, MsgTipo::Personalizado);
+        };
+    };
     TAnexoDigital& a = *g.anexo;
     switch (g.tipo) {
     case Convenio:
         a.formaNome = [=] { return anexonomes::NomeConvenio(data("DATA"), texto("NUMCONV")); };
-        a.aposNome = [=] {
-            if (anexonomes::OrigemIncompativel(texto("NUMCONV")))
-                MensagemOK(QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Número!\r"
-                                          "O tamanho definido no APLIC é de 5 algarismos!\r"
-                                          "Verifique, pois para esse registro o campo NÚMERO está incompatível !"),
-                           MsgTipo::Personalizado);
-        };
+        a.aposNome = avisaSeIncompativel("NUMCONV", QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Número!\r"
+                                                                  "O tamanho definido no APLIC é de 5 algarismos!\r"
+                                                                  "Verifique, pois para esse registro o campo NÚMERO está incompatível !"));
         break;
     case ConvenioAditivo:
         a.formaNome = [=] { return anexonomes::NomeConvenioAditivo(data("DTLAN"), texto("TERMO")); };
         break;
     case Comissao:
         a.formaNome = [=] { return anexonomes::NomeComissao(data("DATA"), texto("PORTARIA")); };
-        a.aposNome = [=] {
-            if (anexonomes::OrigemIncompativel(texto("PORTARIA")))
-                MensagemOK(QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Portaria!\r"
-                                          "O tamanho definido no APLIC é de 5 algarismos!\r"
-                                          "Verifique, pois para esse registro o campo PORTARIA está incompatível !"),
-                           MsgTipo::Personalizado);
-        };
+        a.aposNome = avisaSeIncompativel("PORTARIA", QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Portaria!\r"
+                                                                   "O tamanho definido no APLIC é de 5 algarismos!\r"
+                                                                   "Verifique, pois para esse registro o campo PORTARIA está incompatível !"));
         break;
     case Programa:
     case Programa2026:
