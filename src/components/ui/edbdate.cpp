@@ -15,14 +15,7 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget* parent) : TEvDateEditBase(parent)
 
 void TEvDBDateEdit::setField(TEvFieldLink* link)
 {
-    if (m_link == link)
-        return;
-    if (m_link)
-        disconnect(m_link, nullptr, this, nullptr);
-    m_link = link;
-    if (m_link)
-        connect(m_link, &TEvFieldLink::dataChanged, this, &TEvDBDateEdit::dataChange);
-    dataChange();
+    EvLink::setField(this, m_link, link);
 }
 
 double TEvDBDateEdit::DateValue() const
@@ -37,14 +30,12 @@ double TEvDBDateEdit::DateValue() const
 
 bool TEvDBDateEdit::buttonEnabled() const
 {
-    return EnabledBtn() && m_link && m_link->hasField();
+    return EnabledBtn() && EvLink::hasField(m_link);
 }
 
 bool TEvDBDateEdit::canStartModify()
 {
-    if (!m_link || !m_link->hasField())
-        return false;
-    return m_link->editing() || m_link->edit();
+    return EvLink::canStartModify(m_link);
 }
 
 void TEvDBDateEdit::escapePressed()
@@ -57,10 +48,8 @@ void TEvDBDateEdit::dataChange()
 {
     m_loading = true;
     m_modified = false;
-    if (m_link && m_link->hasField()) {
-        const Qt::Alignment a = m_link->alignment() & Qt::AlignHorizontal_Mask;
-        if (a != (alignment() & Qt::AlignHorizontal_Mask))
-            setAlignment(a | Qt::AlignVCenter);
+    if (EvLink::hasField(m_link)) {
+        EvLink::followAlignment(this, m_link);
         setInputMask(editMask());
         const QVariant v = m_link->value();
         const QDate d = v.toDate();
@@ -77,7 +66,7 @@ void TEvDBDateEdit::dataChange()
 
 bool TEvDBDateEdit::updateRecord()
 {
-    if (!m_link || !m_link->hasField())
+    if (!EvLink::hasField(m_link))
         return true;
     const QString n = Normalize(displayText());
     if (IsEmptyText(n)) {
@@ -122,7 +111,7 @@ bool TEvDBDateEdit::leave()
 
 void TEvDBDateEdit::ShowCalendar()
 {
-    if (!m_link || !m_link->hasField() || !(m_link->autoEdit() || m_link->editing()))
+    if (!EvLink::mayEdit(m_link))
         return;
     TFrmDBDateEdCal::instance()->open(this);
 }

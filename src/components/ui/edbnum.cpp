@@ -35,14 +35,7 @@ TEvDBNumEdit::TEvDBNumEdit(QWidget* parent) : TEvButtonEdit(&TEvEditButton::calc
 
 void TEvDBNumEdit::setField(TEvFieldLink* link)
 {
-    if (m_link == link)
-        return;
-    if (m_link)
-        disconnect(m_link, nullptr, this, nullptr);
-    m_link = link;
-    if (m_link)
-        connect(m_link, &TEvFieldLink::dataChanged, this, &TEvDBNumEdit::dataChange);
-    dataChange();
+    EvLink::setField(this, m_link, link);
 }
 
 void TEvDBNumEdit::setDecimals(int d)
@@ -95,23 +88,19 @@ QString TEvDBNumEdit::numberText(double v) const
 
 bool TEvDBNumEdit::buttonEnabled() const
 {
-    return m_enabledBtn && m_link && m_link->hasField();
+    return m_enabledBtn && EvLink::hasField(m_link);
 }
 
 bool TEvDBNumEdit::canStartModify()
 {
-    if (!m_link || !m_link->hasField())
-        return false;
-    return m_link->editing() || m_link->edit();
+    return EvLink::canStartModify(m_link);
 }
 
 void TEvDBNumEdit::dataChange()
 {
     m_loading = true;
-    if (m_link && m_link->hasField()) {
-        const Qt::Alignment a = m_link->alignment() & Qt::AlignHorizontal_Mask;
-        if (a != (alignment() & Qt::AlignHorizontal_Mask))
-            setAlignment(a | Qt::AlignVCenter);
+    if (EvLink::hasField(m_link)) {
+        EvLink::followAlignment(this, m_link);
         const QVariant v = m_link->value();
         const double d = v.isNull() ? 0.0 : v.toDouble();
         setText((m_focused && m_link->canModify()) ? fixedText(d) : numberText(d));
@@ -135,7 +124,7 @@ bool TEvDBNumEdit::inRange() const
 
 bool TEvDBNumEdit::updateRecord()
 {
-    if (!m_link || !m_link->hasField())
+    if (!EvLink::hasField(m_link))
         return true;
     if (!inRange())
         return false;
@@ -158,7 +147,7 @@ void TEvDBNumEdit::refocusLater()
 
 void TEvDBNumEdit::ShowCalculator()
 {
-    if (!m_link || !m_link->hasField() || !(m_link->autoEdit() || m_link->editing()))
+    if (!EvLink::mayEdit(m_link))
         return;
     TFrmDBNumEdCalc::instance()->open(this);
 }

@@ -3,8 +3,11 @@
 // implements it over its client datasets. TEvMemoryFieldLink is a self-contained one for
 // screens without a dataset and for tests.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
+
+class QLineEdit;
 
 class TEvFieldLink : public QObject
 {
@@ -68,3 +71,31 @@ private:
     QString m_failMessage;
     int m_writes = 0;
 };
+
+// What the data-aware edits ask of their link; a missing link has no field.
+namespace EvLink {
+
+bool hasField(const TEvFieldLink* link);
+// The edit may change the field: the dataset is editing, or starts editing now.
+bool canStartModify(TEvFieldLink* link);
+// A pop-up may open: the field is there and the dataset is editing or may start by itself.
+bool mayEdit(const TEvFieldLink* link);
+// The edit takes the field's horizontal alignment when it differs.
+void followAlignment(QLineEdit* edit, const TEvFieldLink* link);
+
+// Points the edit at another link and shows its field, again on every change of it; the same
+// link again changes nothing.
+template <class Edit>
+void setField(Edit* edit, QPointer<TEvFieldLink>& current, TEvFieldLink* link)
+{
+    if (current == link)
+        return;
+    if (current)
+        QObject::disconnect(current, nullptr, edit, nullptr);
+    current = link;
+    if (current)
+        QObject::connect(current, &TEvFieldLink::dataChanged, edit, &Edit::dataChange);
+    edit->dataChange();
+}
+
+} // namespace EvLink
