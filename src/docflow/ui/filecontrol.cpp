@@ -64,12 +64,8 @@ QFrame* cabecalho(QWidget* pai, QLabel*& titulo, const QString& texto, TRotuloCl
     titulo->setStyleSheet(QStringLiteral("color:#3C3C3C;"));
     h->addWidget(titulo, 1);
     v->addLayout(h);
-    auto* regua = new QFrame(p);
-    regua->setFixedHeight(2);
-    regua->setAutoFillBackground(true);
-    QPalette pal = regua->palette();
-    pal.setColor(QPalette::Window, QColor(0xE7, 0xE7, 0xE7));
-    regua->setPalette(pal);
+    QFrame* regua = TFrameFileManagerBase::NovaRegua(p);
+    regua->setFixedHeight(2); // the title's rule is heavier than the list's
     v->addWidget(regua);
     return p;
 }
