@@ -23,14 +23,7 @@ void TEvDateEdit::decode(const QString& n, int& day, int& month, int& year) cons
 
 void TEvDateEdit::recompute()
 {
-    const QString n = Normalize(displayText());
-    if (IsEmptyText(n) || !IsValidText(n)) {
-        m_date = EmptyDate;
-        return;
-    }
-    int d, m, y;
-    decode(n, d, m, y);
-    m_date = toDateValue(QDate(y, m, d));
+    m_date = shownDateValue();
 }
 
 void TEvDateEdit::writeText()
@@ -91,17 +84,8 @@ void TEvDateEdit::focusInEvent(QFocusEvent* e)
 
 bool TEvDateEdit::leave()
 {
-    const QString n = Normalize(displayText());
-    const bool empty = IsEmptyText(n);
-    if (empty || IsValidText(n)) {
-        if (!empty)
-            setText(Complete(n));
-    } else if (AssumeDefault()) {
-        setText(Complete(n));
-    } else {
-        refuse();
+    if (!acceptTypedDate())
         return false;
-    }
     recompute();
     // Cleared after every accepted exit, completed dates included, so the next entry
     // always re-applies the mask.

@@ -20,12 +20,7 @@ void TEvDBDateEdit::setField(TEvFieldLink* link)
 
 double TEvDBDateEdit::DateValue() const
 {
-    const QString n = Normalize(displayText());
-    if (IsEmptyText(n) || !IsValidText(n))
-        return EmptyDate;
-    int d, m, y;
-    decode(n, d, m, y);
-    return toDateValue(QDate(y, m, d));
+    return shownDateValue();
 }
 
 bool TEvDBDateEdit::buttonEnabled() const
@@ -83,17 +78,8 @@ bool TEvDBDateEdit::updateRecord()
 
 bool TEvDBDateEdit::leave()
 {
-    const QString n = Normalize(displayText());
-    const bool empty = IsEmptyText(n);
-    if (empty || IsValidText(n)) {
-        if (!empty)
-            setText(Complete(n));
-    } else if (AssumeDefault()) {
-        setText(Complete(n));
-    } else {
-        refuse();
+    if (!acceptTypedDate())
         return false;
-    }
     if (m_modified) {
         try {
             if (!updateRecord())

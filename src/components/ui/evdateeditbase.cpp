@@ -168,6 +168,32 @@ void TEvDateEditBase::refuse()
     refocusLater();
 }
 
+bool TEvDateEditBase::acceptTypedDate()
+{
+    const QString n = Normalize(displayText());
+    const bool empty = IsEmptyText(n);
+    if (empty || IsValidText(n)) {
+        if (!empty)
+            setText(Complete(n));
+    } else if (AssumeDefault()) {
+        setText(Complete(n));
+    } else {
+        refuse();
+        return false;
+    }
+    return true;
+}
+
+double TEvDateEditBase::shownDateValue() const
+{
+    const QString n = Normalize(displayText());
+    if (IsEmptyText(n) || !IsValidText(n))
+        return EmptyDate;
+    int d, m, y;
+    decode(n, d, m, y);
+    return toDateValue(QDate(y, m, d));
+}
+
 void TEvDateEditBase::refocusLater()
 {
     EvFocus::refocusLater(this);

@@ -76,6 +76,11 @@ protected:
 
     void refuse();
     void refocusLater();
+    // The exit rule of the typed text: a partial date is completed, an impossible one too
+    // under AssumeDefault, else it is refused (false).
+    bool acceptTypedDate();
+    // The date of the text shown; EmptyDate when it is empty or no real date.
+    double shownDateValue() const;
 
 private:
     bool m_assumeDefault = true;
