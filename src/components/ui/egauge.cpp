@@ -56,20 +56,12 @@ void TEvGauge::setAutoSize(bool b)
 
 void TEvGauge::setBevelStyle(TEvGaugeBevel b)
 {
-    if (b == m_bevel)
-        return;
-    m_bevel = b;
-    autoResize();
-    update();
+    reshape(m_bevel, b);
 }
 
 void TEvGauge::setBorderSingle(bool b)
 {
-    if (b == m_border)
-        return;
-    m_border = b;
-    autoResize();
-    update();
+    reshape(m_border, b);
 }
 
 void TEvGauge::setBoxColor(const QColor& c)
@@ -100,20 +92,13 @@ void TEvGauge::setBoxNumber(int n)
 
 void TEvGauge::setBoxSpace(int n)
 {
-    if (n < 1 || n > 10 || n == m_boxSpace)
-        return;
-    m_boxSpace = n;
-    autoResize();
-    update();
+    if (n >= 1 && n <= 10)
+        reshape(m_boxSpace, n);
 }
 
 void TEvGauge::setGaugeStyle(TEvGaugeStyle s)
 {
-    if (s == m_style)
-        return;
-    m_style = s;
-    autoResize();
-    update();
+    reshape(m_style, s);
 }
 
 void TEvGauge::setImage(const QPixmap& pm)
@@ -125,11 +110,8 @@ void TEvGauge::setImage(const QPixmap& pm)
 
 void TEvGauge::setMargin(int n)
 {
-    if (n < 0 || n > 9 || n == m_margin)
-        return;
-    m_margin = n;
-    autoResize();
-    update();
+    if (n >= 0 && n <= 9)
+        reshape(m_margin, n);
 }
 
 void TEvGauge::setMaxValue(int v)

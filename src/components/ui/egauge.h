@@ -63,6 +63,16 @@ protected:
 private:
     void autoResize();
     void drawBar(QPainter& p);
+    // Sets a value that the size and the drawing depend on.
+    template <class T>
+    void reshape(T& field, const T& v)
+    {
+        if (v == field)
+            return;
+        field = v;
+        autoResize();
+        update();
+    }
 
     bool m_autoSize = true;
     TEvGaugeBevel m_bevel = TEvGaugeBevel::bvLowered;
