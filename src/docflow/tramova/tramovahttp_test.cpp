@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHttpMultiPart>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>

@@ -184,7 +184,8 @@ TEST_F(ServidorArquivos, JanelaAbreOCadastroENavegaPelasPastas)
         }
         if (auto* p = qobject_cast<TFramePasta*>(w->Linhas().value(0)))
             QTest::mouseClick(p->lblFolderName, Qt::LeftButton);
-        QTest::qWaitFor([&] { return w->lblCurrentPath->text().endsWith(QStringLiteral("Leis")); }, 5000);
+        // checked below through the path read right after
+        (void)QTest::qWaitFor([&] { return w->lblCurrentPath->text().endsWith(QStringLiteral("Leis")); }, 5000);
         caminhoLeis = w->lblCurrentPath->text();
         uploadVisivelNaSubpasta = !w->btnUpload->isHidden();
         w->reject();
