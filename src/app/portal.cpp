@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <exception>
 
@@ -87,9 +88,18 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
 {
     QString arquivo = Arquivo;
     bool produzido = false;
+    // The report is printed into a folder of its own: two publications at the same time (two users of one
+    // installation) cannot overwrite each other's PDF, and a read-only program folder does not stop it.
+    QTemporaryDir pastaTemporaria;
     try {
         if (arquivo.isEmpty()) {
-            arquivo = QCoreApplication::applicationFilePath() + CodigoRel + QStringLiteral(".PDF");
+            if (!pastaTemporaria.isValid())
+                throw std::runtime_error(
+                    QStringLiteral("Não foi possível criar a pasta temporária do relatório (%1).")
+                        .arg(pastaTemporaria.errorString())
+                        .toStdString());
+            arquivo = pastaTemporaria.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + CodigoRel
+                                               + QStringLiteral(".PDF"));
             if (Relatorio)
                 ExportaRelatorioArquivo(*Relatorio, QStringLiteral("PDF"), arquivo, false);
             produzido = true;

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,12 +26,14 @@ public:
     void exporta(const QString& dispositivo, const QString& arquivo, const QString& autor, const QString&) override
     {
         dispositivos << dispositivo;
+        arquivos << arquivo;
         QFile f(arquivo);
         f.open(QIODevice::WriteOnly);
         f.write("%PDF-1.4 " + conteudo + " " + autor.toUtf8());
     }
     QByteArray conteudo = "um";
     QStringList dispositivos;
+    QStringList arquivos;
 };
 
 class Portal : public ::testing::Test
@@ -84,8 +87,16 @@ TEST_F(Portal, RepublicationReplacesThePdf)
     EXPECT_EQ(linhas(&pdf), 1);
     EXPECT_TRUE(pdf.contains("dois"));
     EXPECT_TRUE(rec.vazio());
-    // The temporary export beside the executable is gone.
-    EXPECT_FALSE(QFile::exists(QCoreApplication::applicationFilePath() + "ANEXO1.PDF"));
+    // Each export went to a folder of its own (not the program folder, which may be read-only or shared by
+    // two users publishing at once), named after the program and the report code, and is gone afterwards.
+    ASSERT_EQ(r.arquivos.size(), 2);
+    EXPECT_NE(r.arquivos[0], r.arquivos[1]);
+    for (const QString& a : r.arquivos) {
+        EXPECT_EQ(QFileInfo(a).fileName(), QFileInfo(QCoreApplication::applicationFilePath()).fileName() + "ANEXO1.PDF");
+        EXPECT_NE(QFileInfo(a).absolutePath(), QCoreApplication::applicationDirPath());
+        EXPECT_FALSE(QFileInfo::exists(a));
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(a).absolutePath()));
+    }
 }
 
 TEST_F(Portal, StoredRowWithoutPeriodServesAnyPeriod)
