@@ -18,6 +18,7 @@
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
 #include "generation/ui/frmgeraaplic.h"
+#include "platform/fb/motor.h"
 #include "platform/fb/sinais.h"
 
 #include <QApplication>
@@ -136,5 +137,8 @@ int main(int argc, char** argv)
     registraObjetosDeInicio();
     registraAcoesMenu();
     registraTelasManuais();
-    return orvek::app::executaPrograma(QApplication::arguments());
+    const int codigo = orvek::app::executaPrograma(QApplication::arguments());
+    // Every database is closed by now; the engine ends before the process does.
+    fb::encerraMotor();
+    return codigo;
 }

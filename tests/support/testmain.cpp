@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "platform/fb/motor.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,5 +19,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ORVEK9"));
     QApplication::setOrganizationName(QStringLiteral("ORVEK9"));
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    // As the program does on its way out: the engine (and the service threads of a backup,
+    // restore or sweep still winding down) ends before the process does.
+    fb::encerraMotor();
+    return resultado;
 }
