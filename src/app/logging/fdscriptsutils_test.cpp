@@ -165,6 +165,12 @@ TEST_P(FDScriptsDbTest, BackupRestoreAndSweep)
 {
     QTemporaryDir dir;
     const QString fbk = QDir(GetParam() == fbtest::Path::Server ? db->folder() : dir.path()).filePath(QStringLiteral("copia.fbk"));
+    // A backup onto a folder that does not exist is the service's error, kept and raised. It comes
+    // first: the engine's utility still winds down after raising it, and the process must not end
+    // under it (see fb::encerraMotor).
+    EXPECT_THROW(u.execBackup(QStringLiteral("/nao/existe/pasta/x.fbk"), false, nullptr), fb::Error);
+    EXPECT_FALSE(u.pErrorBackupExec().isEmpty());
+
     QStringList progresso;
     ASSERT_TRUE(u.execBackup(fbk, false, &progresso));
     EXPECT_TRUE(QFile::exists(fbk));
@@ -187,10 +193,6 @@ TEST_P(FDScriptsDbTest, BackupRestoreAndSweep)
     destino.closeCnx();
     EXPECT_TRUE(destino.execSweep(false, nullptr));
     EXPECT_TRUE(destino.execAnalyze(false, nullptr));
-
-    // A backup onto a folder that does not exist is the service's error, kept and raised.
-    EXPECT_THROW(u.execBackup(QStringLiteral("/nao/existe/pasta/x.fbk"), false, nullptr), fb::Error);
-    EXPECT_FALSE(u.pErrorBackupExec().isEmpty());
 }
 
 TEST_P(FDScriptsDbTest, ConnectedProcessesQueryRuns)
