@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <exception>
+#include <optional>
 
 namespace orvek::app {
 
@@ -90,15 +91,16 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
     bool produzido = false;
     // The report is printed into a folder of its own: two publications at the same time (two users of one
     // installation) cannot overwrite each other's PDF, and a read-only program folder does not stop it.
-    QTemporaryDir pastaTemporaria;
+    std::optional<QTemporaryDir> pastaTemporaria;
     try {
         if (arquivo.isEmpty()) {
-            if (!pastaTemporaria.isValid())
+            pastaTemporaria.emplace();
+            if (!pastaTemporaria->isValid())
                 throw std::runtime_error(
                     QStringLiteral("Não foi possível criar a pasta temporária do relatório (%1).")
-                        .arg(pastaTemporaria.errorString())
+                        .arg(pastaTemporaria->errorString())
                         .toStdString());
-            arquivo = pastaTemporaria.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + CodigoRel
+            arquivo = pastaTemporaria->filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + CodigoRel
                                                + QStringLiteral(".PDF"));
             if (Relatorio)
                 ExportaRelatorioArquivo(*Relatorio, QStringLiteral("PDF"), arquivo, false);
