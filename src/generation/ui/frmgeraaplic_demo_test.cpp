@@ -9,6 +9,7 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/tipocarga.h"
+#include "generation/ui/testdata/basecontabil.h"
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 
@@ -47,13 +48,7 @@ protected:
         aplic = dir.filePath(QStringLiteral("MT/"));
         ASSERT_TRUE(QDir().mkpath(saida));
         ASSERT_TRUE(QDir().mkpath(aplic));
-        ctx.base = base.get();
-        ctx.filtraDB = [](const QString& alias, const QString& c) {
-            return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias);
-        };
-        ctx.arquivoIni = dir.filePath(QStringLiteral("TCEMTPARAM.INI"));
-        ctx.pastaExecutavel = dir.path() + QLatin1Char('/');
-        ctx.pastaDados = dir.path();
+        geracaotest::contextoNaPasta(ctx, base.get(), dir);
         ctx.verSeTemProgAplic = [this] { return aplic; };
         ctx.logAuditoria = [](bool) {};
     }

@@ -41,13 +41,7 @@ protected:
         base = std::make_unique<TBaseGeracaoFb>(*att);
         saida = dir.filePath(QStringLiteral("saida/"));
         QDir().mkpath(saida);
-        ctx.base = base.get();
-        ctx.filtraDB = [](const QString& alias, const QString& c) {
-            return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias);
-        };
-        ctx.arquivoIni = dir.filePath(QStringLiteral("TCEMTPARAM.INI"));
-        ctx.pastaExecutavel = dir.path() + QLatin1Char('/');
-        ctx.pastaDados = dir.path();
+        geracaotest::contextoNaPasta(ctx, base.get(), dir);
         ctx.verSeTemProgAplic = [this]() -> QString { return dir.path() + QLatin1Char('/'); };
         ctx.logAuditoria = [this](bool ligado) { auditoria << (ligado ? "on" : "off"); };
         ctx.demonstrarCriterio = [this](const QString& a) { criterios << a; };

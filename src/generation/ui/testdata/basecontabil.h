@@ -2,6 +2,7 @@
 // Test fixture: a fresh exercise database with the accounting tables the
 // generation form reads (testdata/contabil.sql over the shared schema), the
 // client row of partition 1 and two entities.
+#include "generation/ui/frmgeraaplic.h"
 #include "support/fbtestdb.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace geracaotest {
 
@@ -68,6 +70,18 @@ inline void inserirCliente(fb::Attachment& att, const QString& exercicio = QStri
     tr.execute(QStringLiteral(
         "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, INCORPORADO) VALUES (1, 7, 'AAA FUNDO EXTINTO', 4, 'S')"));
     tr.commit();
+}
+
+// The form's context over a test database and a temporary folder: partition 1, the parameter
+// file, the program and data folders all inside that folder.
+inline void contextoNaPasta(TContextoFormGeracao& ctx, IBaseGeracao* base,
+                            const QTemporaryDir& dir)
+{
+    ctx.base = base;
+    ctx.filtraDB = [](const QString& alias, const QString& c) { return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias); };
+    ctx.arquivoIni = dir.filePath(QStringLiteral("TCEMTPARAM.INI"));
+    ctx.pastaExecutavel = dir.path() + QLatin1Char('/');
+    ctx.pastaDados = dir.path();
 }
 
 } // namespace geracaotest
