@@ -46,7 +46,7 @@ TEscritorTabela escritorOrgao()
                 {QStringLiteral("ORG_Nome"), PacketFieldType::String, 60},
                 {QStringLiteral("ORG_Valor"), PacketFieldType::String, 16},
                 {QStringLiteral("ORG_Qtde"), PacketFieldType::Integer}};
-    e.sql = [](TDmArqs& m) {
+    e.sql = [](TDmArqs& m) -> QString {
         return QStringLiteral("SELECT EMPRESA, CODIGO, NOME, VALOR, QTDE FROM ORGAO_TESTE WHERE 1 = 1")
                + m.FiltraDB(QStringLiteral("ORGAO_TESTE"));
     };

@@ -1,6 +1,6 @@
 #include "generation/y2026/dmarqs2026.h"
 
-#include "generation/framework/estruturaorcamento.h"
+#include "generation/escritores/estruturaorcamento.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QSet>

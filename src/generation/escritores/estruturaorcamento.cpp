@@ -1,4 +1,4 @@
-#include "generation/framework/estruturaorcamento.h"
+#include "generation/escritores/estruturaorcamento.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
