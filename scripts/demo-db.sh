@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the demo installation with Firebird's embedded engine:
-#   <folder>/ZEVA_8/ARQ2026/ZEVA2026.FDB   the 2026 exercise (db/schema + the db/demo scripts below)
+#   <folder>/ZEVA_8/ARQ2026/ZEVA2026.FDB   the 2026 exercise (db/schema + db/demo/exercicio/*.sql)
 #   <folder>/ZEVA_8/ARQ2025/ZEVA2025.FDB   the previous exercise
 #   <folder>/ZEVA_8/TABDEF/TCE_PCASP.FDB   the chart-of-accounts database
 #   <folder>/ZEVA.INI, <folder>/ORVEK9.INI the settings files pointing at them
@@ -42,9 +42,8 @@ cria_base() { # file year data-script...
 
 # The files are built under their final names (the path is not stored in the database).
 stage="$work/demo"
-# Exercise rows first, then the budget structure that refers to them.
-exercicio=("$here/db/demo/exercicio.sql" "$here/db/demo/estrutura_orcamento.sql" "$here/db/demo/deducoes_receita.sql"
-           "$here/db/demo/licitacoes.sql" "$here/db/demo/limites_licitacao.sql")
+# The exercise's data scripts in name order: the exercise rows first (000_), then what refers to them.
+exercicio=("$here"/db/demo/exercicio/*.sql)
 cria_base "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" 2026 "${exercicio[@]}"
 cria_base "$stage/ZEVA_8/ARQ2025/ZEVA2025.FDB" 2025 "${exercicio[@]}"
 cria_base "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB" 2026 "$here/db/demo/pcasp.sql"

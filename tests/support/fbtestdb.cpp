@@ -443,4 +443,19 @@ void DatabaseTest::TearDown()
     m_db.reset();
 }
 
+void applyDemoScripts(fb::Attachment& attachment, int year)
+{
+    const QDir pasta(QStringLiteral(ORVEK_DEMO_DIR "/exercicio"));
+    const QStringList nomes = pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    if (nomes.isEmpty())
+        throw std::runtime_error("no demo scripts in db/demo/exercicio");
+    for (const QString& nome : nomes) {
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QString(u"cannot read " + f.fileName()).toStdString());
+        fb::runScript(attachment,
+                      QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QString::number(year)), nome);
+    }
+}
+
 } // namespace fbtest

@@ -130,6 +130,11 @@ inline auto bothPaths()
     return ::testing::Values(Path::Embedded, Path::Server);
 }
 
+// The demo exercise's data (db/demo/exercicio/*.sql in name order, as
+// scripts/demo-db.sh loads them, with the exercise year put in) applied to a
+// database that has the schema.
+void applyDemoScripts(fb::Attachment& attachment, int year = 2026);
+
 struct PathParamName {
     std::string operator()(const ::testing::TestParamInfo<Path>& info) const { return pathName(info.param).toStdString(); }
 };

@@ -33,8 +33,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         att = std::make_unique<fb::Attachment>(db.params());
         // the demo builder's data scripts, in its order, with the exercise year put in
-        for (const char* nome : {"exercicio.sql", "estrutura_orcamento.sql", "deducoes_receita.sql"}) {
-            QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/") + QString::fromLatin1(nome));
+        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "110_deducoes_receita.sql"}) {
+            QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             const QString copia = dir.filePath(QString::fromLatin1(nome));
             QFile saidaScript(copia);

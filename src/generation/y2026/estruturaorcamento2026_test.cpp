@@ -226,9 +226,9 @@ TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
 {
     {
         fb::Attachment att(db.params());
-        for (const char* arquivo : {"exercicio.sql", "estrutura_orcamento.sql"}) {
+        for (const char* arquivo : {"000_exercicio.sql", "100_estrutura_orcamento.sql"}) {
             const QString texto =
-                QString::fromUtf8(ler(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/") + QString::fromLatin1(arquivo)));
+                QString::fromUtf8(ler(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio/") + QString::fromLatin1(arquivo)));
             ASSERT_FALSE(texto.isEmpty()) << arquivo;
             fb::runScript(att, QString(texto).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
                           QString::fromLatin1(arquivo));
