@@ -1,0 +1,386 @@
+// The accounting family on a real database: the ledger repairs of the journal and
+// movement writers (entry numbers, entry classes, the XML mark, the ledger lock)
+// asserted in the database, case by case; a failure at any step or at the file's
+// save leaves every touched table as it was; a second partition with the same entity
+// and exercise is never touched nor sent; the files equal hand-written goldens.
+#include "support/fbtestdb.h"
+#include "generation/errogeracao.h"
+#include "generation/escritores/contabil.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+#include "platform/fb/statement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                              "SALDO_CONTA_CONTABIL_ZOVEV"};
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A ledger line of entity 1 (or `ug`), written to partition 3 and, unchanged, to partition 4.
+struct Linha {
+    int sequencia;
+    const char* seq; // SEQ_SAGRES; nullptr: none
+    const char* data; // 'YYYY-MM-DD'
+    const char* ie;
+    const char* evento;
+    const char* balco;
+    const char* debito;
+    const char* credito;
+    const char* automa = nullptr;
+    const char* discri = "LANCAMENTO DE TESTE";
+    int ug = 1;
+};
+
+class ContabilTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/travas.sql"));
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/base.sql"));
+    }
+
+    void sql(const QString& texto, const QList<fb::Value>& p = {})
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(texto, p);
+        tr.commit();
+    }
+
+    void inserir(const QList<Linha>& linhas)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        for (int particao : {3, 4})
+            for (const Linha& l : linhas)
+                tr.execute(QStringLiteral("INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, "
+                                          "DEBIT, CREDI, AUTOMA, DISCRI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {particao, l.ug, l.sequencia, l.seq ? fb::Value(l.seq) : fb::Value(),
+                            fb::Value(QDate::fromString(QString::fromLatin1(l.data), Qt::ISODate)), l.ie,
+                            l.evento ? fb::Value(l.evento) : fb::Value(), l.balco, fb::Value(QString::fromLatin1(l.debito)),
+                            fb::Value(QString::fromLatin1(l.credito)), l.automa ? fb::Value(l.automa) : fb::Value(),
+                            l.discri ? fb::Value(l.discri) : fb::Value()});
+        tr.commit();
+    }
+
+    // "SEQUENCIA=SEQ_SAGRES/IE" of a partition's lines, in key order.
+    QStringList livro(int particao)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        fb::Statement st(tr, QStringLiteral("SELECT SEQUENCIA, COALESCE(SEQ_SAGRES, '-'), IE, COALESCE(XML, 0) "
+                                            "FROM CONDIA_TCE WHERE DB = ? ORDER BY SEQUENCIA"));
+        st.bind(0, fb::Value(particao));
+        st.execute();
+        QStringList l;
+        while (st.fetch())
+            l << QStringLiteral("%1=%2/%3%4")
+                     .arg(st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty(),
+                          st.value(3).toInt() ? QStringLiteral("/xml") : QString());
+        return l;
+    }
+
+    QString trava(int particao, int empresa)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        const fb::Value v = tr.queryValue(
+            QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = ? AND EMPRESA = ?"), {particao, empresa});
+        return v.isNull() ? QStringLiteral("null") : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    }
+
+    // The changes written down by the test triggers: "TABLE:DB:KEY:before>after".
+    QStringList alteracoes(const QString& tabela)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        fb::Statement st(tr, QStringLiteral("SELECT DB, CHAVE, COALESCE(ANTES, 'null'), COALESCE(DEPOIS, 'null') "
+                                            "FROM ALTERACOES_TESTE WHERE TABELA = ? ORDER BY ID"));
+        st.bind(0, fb::Value(tabela));
+        st.execute();
+        QStringList l;
+        while (st.fetch())
+            l << QStringLiteral("%1:%2:%3>%4").arg(st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(),
+                                                 st.value(2).toStringOrEmpty(), st.value(3).toStringOrEmpty());
+        return l;
+    }
+
+    void limparAlteracoes() { sql(QStringLiteral("DELETE FROM ALTERACOES_TESTE")); }
+
+    // One run of the 2026 module on partition 3 with the given files selected.
+    // `falhar` sets the failure the test triggers inject ("FALHAR_DISCRI", value).
+    void rodar(const QString& tipo, const QString& mes, const QStringList& arquivos, const QString& subpasta,
+               const QString& entidade = QStringLiteral("1"), const QPair<QString, QString>& falhar = {})
+    {
+        fb::Attachment att(db.params());
+        if (!falhar.first.isEmpty()) {
+            fb::Transaction tr(att);
+            tr.queryValue(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', ?, ?) FROM RDB$DATABASE"),
+                          {falhar.first, falhar.second});
+            tr.commit();
+        }
+        TBaseGeracaoFb base(att);
+        log.Recriar();
+        progresso = TGravadorProgresso();
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.pathAplic = aplic;
+        ambiente.dataMovDiario = dataMovDiario;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        saida = QDir(pasta.path()).absoluteFilePath(subpasta) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(saida));
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), entidade);
+        o.SetValor(QStringLiteral("PATHXML"), saida);
+        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
+        o.SetValor(QStringLiteral("MES"), mes);
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
+            if (c.tamanho == 1)
+                o.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
+        o.SetValor(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
+        const QString prefixo = TiposCarga::Prefixo(tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, arquivos.contains(f.mid(prefixo.size())));
+        TDmArqs_2026 modulo(ambiente);
+        modulo.Gera_Arquivos(o);
+    }
+
+    QStringList achados() const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : log.Registros())
+            l << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(r.erro, r.descricao, r.tipo).arg(r.linha).arg(r.problema, r.solucao);
+        return l;
+    }
+
+    void compararComGabarito(const QString& gabaritos, const QStringList& arquivos)
+    {
+        for (const QString& a : arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            const QByteArray esperado = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/") + gabaritos + QLatin1Char('/')
+                                            + a + QStringLiteral(".XML"))
+                                            .trimmed();
+            ASSERT_FALSE(esperado.isEmpty());
+            EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+        }
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    QString aplic;
+    QString dataMovDiario = QStringLiteral("INICIAL");
+    QString zeroADireita = QStringLiteral("N");
+    TLogGeracao log;
+    TGravadorProgresso progresso;
+};
+
+// ---- The ledger repairs, case by case ------------------------------------------------
+
+struct CasoLivro {
+    const char* nome;
+    QString tipo;
+    QString mes;
+    QList<Linha> linhas;
+    QStringList esperado; // partition 3 after the run
+};
+
+class LedgerCases : public ContabilTest, public ::testing::WithParamInterface<CasoLivro> {};
+
+const char* Caixa = "11111010100";
+const char* Deposito = "21881010100";
+
+TEST_P(LedgerCases, RenumbersInTheDatabaseAndRestoresTheLock)
+{
+    const CasoLivro& c = GetParam();
+    inserir(c.linhas);
+    const QStringList outraAntes = livro(4);
+    rodar(c.tipo, c.mes, {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QString::fromLatin1(c.nome));
+    EXPECT_EQ(livro(3), c.esperado);
+    // the other partition, with the same entity, exercise and lines, stays as it was
+    EXPECT_EQ(livro(4), outraAntes);
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(trava(4, 1), QStringLiteral("01.02.2026"));
+    for (const QString& a : alteracoes(QStringLiteral("CONDIA_TCE")))
+        EXPECT_TRUE(a.startsWith(QStringLiteral("3:"))) << a.toStdString();
+    for (const QString& a : alteracoes(QStringLiteral("TABEMPRESA")))
+        EXPECT_TRUE(a.startsWith(QStringLiteral("3:1:"))) << a.toStdString();
+}
+
+// Dates in March are before the lock of 5 March only on days 1 to 5: those lines can
+// only change with the lock lifted.
+INSTANTIATE_TEST_SUITE_P(
+    Journal, LedgerCases,
+    ::testing::Values(
+        CasoLivro{"J3_one_date_one_number", TiposCarga::CargaMensal, "03",
+                  {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                   {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+                   {3, "102", "2026-03-02", "5", "5.R.006", Caixa, "7.00", "0"},
+                   {4, "102", "2026-03-02", "5", "5.R.006", Deposito, "0", "7.00"}},
+                  {"1=1/5", "2=1/5", "3=102/5", "4=102/5"}},
+        CasoLivro{"J3_two_dates_two_numbers", TiposCarga::CargaMensal, "03",
+                  {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                   {2, "101", "2026-03-03", "5", "5.R.006", Deposito, "0", "5.00"}},
+                  {"1=1/5", "2=2/5"}},
+        CasoLivro{"J5_totals_differ_nothing", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8", "2026-03-02", "5", "1.01-01", Deposito, "0", "4.00"}},
+                  {"1=7/5", "2=8/5"}},
+        CasoLivro{"J5_totals_equal_one_number", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
+                   {3, "9", "2026-03-03", "5", "1.01-01", Caixa, "3.00", "3.00"}},
+                  {"1=1/5", "2=1/5", "3=9/5"}},
+        CasoLivro{"J4_class_10_groups", TiposCarga::CargaMensal, "03",
+                  {{1, nullptr, "2026-03-02", "10", "2.01-01", Caixa, "10.00", "0", "G1"},
+                   {2, "0", "2026-03-02", "10", "2.01-01", Deposito, "0", "10.00", "G1"},
+                   {3, "55", "2026-03-04", "10", "2.01-01", Caixa, "4.00", "0", "G1"},
+                   {4, "0", "2026-03-02", "10", "2.01-01", Caixa, "5.00", "5.00", "G2"},
+                   {5, "60", "2026-03-02", "10", "2.01-01", Caixa, "4.00", "0", "G3"},
+                   {6, "60", "2026-04-02", "10", "2.01-01", Deposito, "0", "4.00", "G1"}},
+                  {"1=1/10", "2=1/10", "3=1/10", "4=2/10", "5=60/10", "6=60/10"}},
+        CasoLivro{"J7_gaps_closed", TiposCarga::CargaInicial, "01",
+                  {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {2, "7", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {3, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {4, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                  {"1=5/1", "2=6/1", "3=6/1", "4=7/1"}},
+        CasoLivro{"J7_numbers_as_numbers", TiposCarga::CargaInicial, "01",
+                  {{1, "9", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {2, "10", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                  {"1=9/1", "2=10/1"}},
+        CasoLivro{"J7_unnumbered_first", TiposCarga::CargaInicial, "01",
+                  {{1, nullptr, "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {2, "0", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {4, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                  {"1=0/1", "2=0/1", "3=5/1", "4=6/1"}},
+        CasoLivro{"J1_J8_closing_events_december", TiposCarga::CargaMensal, "12",
+                  {{1, "70", "2026-12-31", "4", "8.13-22", Caixa, "1.00", "0"},
+                   {2, "70", "2026-12-31", "32", "8.13-23", Deposito, "0", "1.00"},
+                   {3, "71", "2026-12-31", "32", "8.11-01", Deposito, "0", "1.00"}},
+                  {"1=70/33", "2=70/33", "3=71/32"}}),
+    [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
+
+TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNotWritten)
+{
+    inserir({{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+             {2, "101", "2026-03-03", "5", "5.R.006", Deposito, "0", "5.00"},
+             {3, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0", nullptr, "OUTRA", 2}});
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("TRAVA"));
+    // one bracket per J3 update: cleared, then written back with the same date
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")),
+              (QStringList{"3:1:2026-03-05>null", "3:1:null>2026-03-05", "3:1:2026-03-05>null",
+                           "3:1:null>2026-03-05"}));
+    limparAlteracoes();
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("SEMTRAVA"),
+          QStringLiteral("2"));
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), QStringList());
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList{"3:3:100/5>3/5"});
+    EXPECT_EQ(trava(3, 2), QStringLiteral("null"));
+}
+
+TEST_F(ContabilTest, NoGapsMeansNoWrite)
+{
+    inserir({{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+             {2, "4", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+             {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "2.00"}});
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("SEMLACUNA"));
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), QStringList());
+    EXPECT_TRUE(QFile::exists(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
+}
+
+// ---- Failures leave the database as it was -------------------------------------------
+
+struct CasoFalha {
+    const char* nome;
+    QString tipo;
+    QString mes;
+    QString arquivo;
+    QPair<QString, QString> falhar; // session variable of the test trigger
+    bool salvarFalha;               // the file cannot be saved
+    QString mensagem;               // beginning of the run's failure message
+};
+
+class FailureCases : public ContabilTest, public ::testing::WithParamInterface<CasoFalha> {};
+
+TEST_P(FailureCases, EveryTouchedTableIsAsBefore)
+{
+    const CasoFalha& c = GetParam();
+    // one line of each step: an unbalanced 5.R.006 pair of a locked day, a class-10
+    // group, a gap for the renumbering, closing events and an element change
+    inserir({{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0", nullptr, "J3"},
+             {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+             {3, nullptr, "2026-03-03", "10", "2.01-01", Caixa, "4.00", "4.00", "G1", "J4"},
+             {4, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+             {5, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00", nullptr, "J7"},
+             {6, "40", "2026-12-31", "31", "8.12-01", Caixa, "1.00", "0"},
+             {7, "42", "2026-12-31", "31", "8.12-01", Deposito, "0", "1.00", nullptr, "J7E"},
+             {8, "43", "2026-12-31", "33", "8.13-22", Caixa, "1.00", "1.00"}});
+    const QStringList antes = livro(3);
+    if (c.salvarFalha)
+        ASSERT_TRUE(QDir().mkpath(QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(c.nome)) + QLatin1Char('/')
+                                  + c.arquivo + QStringLiteral(".XML")));
+    try {
+        rodar(c.tipo, c.mes, {c.arquivo}, QString::fromLatin1(c.nome), QStringLiteral("1"), c.falhar);
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(c.mensagem)) << e.mensagem().toStdString();
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(c.mensagem.isEmpty()) << e.what();
+    }
+    EXPECT_EQ(livro(3), antes);
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), QStringList());
+    EXPECT_FALSE(QFileInfo(saida + c.arquivo + QStringLiteral(".XML")).isFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledger, FailureCases,
+    ::testing::Values(
+        CasoFalha{"J3", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J3"}, false,
+                  "Erro(2) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
+        CasoFalha{"J4", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J4"}, false,
+                  "Erro(4) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
+        CasoFalha{"J7", TiposCarga::CargaInicial, "01", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J7"}, false,
+                  "Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
+        // the closing load: J1 moved the events to class 4 and J7 renumbered before J8 fails
+        CasoFalha{"J8", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_IE", "33"}, false,
+                  ""},
+        CasoFalha{"JournalSave", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {}, true,
+                  "Não foi possível excluir o arquivo"},
+        CasoFalha{"M2", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {"FALHAR_IE", "33"}, false,
+                  ""},
+        CasoFalha{"MovementSave", TiposCarga::CargaMensal, "12", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {}, true,
+                  "Não foi possível excluir o arquivo"}),
+    [](const ::testing::TestParamInfo<CasoFalha>& i) { return std::string(i.param.nome); });
+
+} // namespace
