@@ -383,4 +383,87 @@ INSTANTIATE_TEST_SUITE_P(
                   "Não foi possível excluir o arquivo"}),
     [](const ::testing::TestParamInfo<CasoFalha>& i) { return std::string(i.param.nome); });
 
+// ---- The files of each load against hand-written goldens -----------------------------
+
+class ExerciseFiles : public ContabilTest {
+protected:
+    void SetUp() override
+    {
+        ContabilTest::SetUp();
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/exercicio.sql"));
+        aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    }
+
+    QString avisoReceita() const
+    {
+        return QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.0000|Tabela de Especificação Receitas 2026|A|0|"
+                              "Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2026.XML\", erro: "
+                              "\"Tabela \"ESPECIFICACAO_RECEITA_2026.xml\" do APLIC não encontrada na pasta do programa "
+                              "do APLIC (")
+               + aplic
+               + QStringLiteral("). Verifique a pasta do APLIC nas Configurações Gerais e se o APLIC está "
+                                "atualizado.\"|Verificar se respectivo arquivo está na pasta de geração");
+    }
+};
+
+TEST_F(ExerciseFiles, EveryLoadWritesItsFilesAndRepairsOnlyItsPartition)
+{
+    const QStringList outra = livro(4);
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"), Arquivos, QStringLiteral("INICIAL"));
+    EXPECT_EQ(achados(), QStringList{avisoReceita()});
+    compararComGabarito(QStringLiteral("inicial"), {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"});
+    // entry 3 closed the gap; nothing else moved
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")),
+              (QStringList{"3:11:1/1>1/1", "3:12:1/1>1/1", "3:13:3/1>2/1", "3:14:3/1>2/1"}));
+    limparAlteracoes();
+
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("00"), Arquivos, QStringLiteral("PLANEJAMENTO"));
+    EXPECT_EQ(achados(), QStringList{avisoReceita()});
+    compararComGabarito(QStringLiteral("planejamento"),
+                        {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"});
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
+    EXPECT_EQ(achados(),
+              (QStringList{avisoReceita(),
+                           "LANCAMENTO_CONTABIL_DIARIO_TCE.0008|Cód. Receita|E|4|Descrição do Lançamento \"34\" não pode "
+                           "ser vazio|Módulo Diario > Lançamento de Rotina > Manutenção > Procure o lançamento e insira "
+                           "uma descrição."}));
+    compararComGabarito(QStringLiteral("mensal"), Arquivos);
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), Arquivos, QStringLiteral("ENCERRAMENTO"));
+    EXPECT_EQ(achados(), QStringList{avisoReceita()});
+    compararComGabarito(QStringLiteral("encerramento"), Arquivos);
+    // the closing events went to class 4 and back twice (journal, then movements)
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")),
+              (QStringList{"3:45:43/33>43/4", "3:46:43/33>43/4", "3:41:40/32>40/32", "3:42:40/32>40/32",
+                           "3:43:42/31>41/31", "3:44:42/31>41/31", "3:45:43/4>43/33", "3:46:43/4>43/33",
+                           "3:45:43/33>43/4", "3:46:43/33>43/4", "3:45:43/4>43/33", "3:46:43/4>43/33"}));
+    EXPECT_EQ(livro(4), outra);
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+}
+
+// The packets are read back by the independent reader when it is at hand
+// (ORVEK_PKTDUMP or /tmp/pktdump).
+TEST_F(ExerciseFiles, IndependentReaderReadsEveryFile)
+{
+    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
+    if (!QFile::exists(leitor))
+        GTEST_SKIP() << "independent packet reader not built";
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
+    const QList<QPair<QString, int>> esperado = {
+        {"LANCAMENTO_CONTABIL_DIARIO_TCE", 4}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", 20}, {"SALDO_CONTA_CONTABIL_ZOVEV", 14}};
+    for (const auto& [arquivo, linhas] : esperado) {
+        SCOPED_TRACE(arquivo.toStdString());
+        QProcess p;
+        p.start(leitor, {saida + arquivo + QStringLiteral(".XML")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QString texto = QString::fromLatin1(p.readAllStandardOutput());
+        EXPECT_TRUE(texto.contains(QStringLiteral("ROWS %1").arg(linhas))) << texto.toStdString();
+    }
+}
+
 } // namespace
