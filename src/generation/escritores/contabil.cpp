@@ -296,27 +296,34 @@ TTravaDiario::TTravaDiario(IBaseGeracao& base, qint64 entidade, const QString& p
 
 void TTravaDiario::Liberar()
 {
-    const TResultadoConsulta r = m_base.Consultar(
-        QStringLiteral("SELECT FIRST 1 TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?") + m_particao, {m_entidade});
-    m_salva.reset();
-    if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
-        return;
-    m_salva = r.linhas.first().value(0).toDate();
-    m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = ?") + m_particao,
-                    {m_entidade});
+    m_salvas.clear();
+    const TResultadoConsulta r =
+        m_entidade == 0
+            ? m_base.Consultar(QStringLiteral("SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE TRAVADIARIO IS NOT NULL")
+                               + m_particao + QStringLiteral(" ORDER BY EMPRESA"))
+            : m_base.Consultar(QStringLiteral("SELECT FIRST 1 EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?")
+                                   + m_particao,
+                               {m_entidade});
+    for (const QList<QVariant>& linha : r.linhas) {
+        if (linha.value(1).isNull())
+            continue;
+        const qint64 empresa = linha.value(0).toLongLong();
+        m_salvas.append({empresa, linha.value(1).toDate()});
+        m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = ?") + m_particao,
+                        {empresa});
+    }
 }
 
 void TTravaDiario::Restaurar()
 {
-    if (!m_salva)
-        return;
-    m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?") + m_particao,
-                    {*m_salva, m_entidade});
+    for (const auto& [empresa, data] : m_salvas)
+        m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?") + m_particao,
+                        {data, empresa});
 }
 
 QString TTravaDiario::TextoSalvo() const
 {
-    return m_salva ? textoData(*m_salva) : QStringLiteral("00.00.0000");
+    return m_salvas.isEmpty() ? QStringLiteral("00.00.0000") : textoData(m_salvas.first().second);
 }
 
 // ---- Court ledger ------------------------------------------------------------------
@@ -1047,7 +1054,7 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m)
             c << ForaAlteracaoElemento;
         c << m.FiltraDB(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2");
     }
-    c << QStringLiteral(" ORDER BY 1, 2");
+    c << QStringLiteral(" ORDER BY 1, 2, 3, 4");
     m.AbrirConsultaGeral(c.sql, true, c.parametros);
     while (!m.CdsGeral.Eof()) {
         const int r = saida.appendRow();

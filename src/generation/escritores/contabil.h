@@ -54,8 +54,9 @@ TComandoSql& operator<<(TComandoSql& c, const TComandoSql& outro);
 
 // The entity's ledger lock: Liberar reads the lock date (afresh at every call)
 // and clears it; Restaurar writes the saved date back. No lock (or no entity
-// row) saves nothing and writes nothing. The statements carry the partition
-// condition given for TABEMPRESA.
+// row) saves nothing and writes nothing. Entity 0 (all entities) lifts the lock
+// of every entity of the partition, whose lines the gap renumbering rewrites.
+// The statements carry the partition condition given for TABEMPRESA.
 class TTravaDiario {
 public:
     TTravaDiario(IBaseGeracao& base, qint64 entidade, const QString& particao);
@@ -68,7 +69,7 @@ private:
     IBaseGeracao& m_base;
     qint64 m_entidade;
     QString m_particao;
-    std::optional<QDate> m_salva;
+    QList<QPair<qint64, QDate>> m_salvas; // entity, its lock
 };
 
 // Values the journal reads once per run and keeps for its rows; the current

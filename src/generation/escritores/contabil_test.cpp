@@ -4,12 +4,14 @@
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
 #include "support/fbtestdb.h"
+#include "components/qstringprint_test.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/contabil.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
+#include "app/packet/packetreader.h"
 #include "platform/fb/script.h"
 #include "platform/fb/statement.h"
 
@@ -463,6 +465,270 @@ TEST_F(ExerciseFiles, IndependentReaderReadsEveryFile)
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         const QString texto = QString::fromLatin1(p.readAllStandardOutput());
         EXPECT_TRUE(texto.contains(QStringLiteral("ROWS %1").arg(linhas))) << texto.toStdString();
+    }
+}
+
+// The rows of a written file, each as its fields joined by "|" ("" when the file is absent).
+QStringList linhasArquivo(const QString& caminho)
+{
+    if (!QFile::exists(caminho))
+        return {};
+    const DataPacket p = loadPacketFile(caminho);
+    QStringList l;
+    for (int r = 0; r < p.rowCount(); ++r) {
+        QStringList campos;
+        for (int c = 0; c < p.fieldCount(); ++c)
+            campos << p.value(r, c).toString();
+        l << campos.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
+// ---- Findings, case by case ----------------------------------------------------------
+
+struct CasoAchado {
+    const char* nome;
+    QString tipo;
+    QString mes;
+    QString arquivo;
+    QList<Linha> linhas;
+    QStringList ajustes; // SQL run after the lines are in
+    bool semElenco;      // the court's folder without its list of accounts
+    QStringList esperado; // findings other than the revenue catalogue's warning
+};
+
+class FindingCases : public ContabilTest, public ::testing::WithParamInterface<CasoAchado> {};
+
+TEST_P(FindingCases, AreRecordedWithTheirTextsAndTheRowIsWritten)
+{
+    const CasoAchado& c = GetParam();
+    inserir(c.linhas);
+    // the case's details go in past the test's own ledger lock
+    sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = 1"));
+    for (const QString& a : c.ajustes)
+        sql(a);
+    sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-03-05' WHERE DB = 3 AND EMPRESA = 1"));
+    sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-02-01' WHERE DB = 4 AND EMPRESA = 1"));
+    QTemporaryDir vazia;
+    aplic = c.semElenco ? vazia.path() + QLatin1Char('/') : QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    rodar(c.tipo, c.mes, {c.arquivo}, QString::fromLatin1(c.nome));
+    QStringList l = achados();
+    l.removeIf([](const QString& a) { return a.contains(QStringLiteral("ESPECIFICACAO_RECEITA_2026")); });
+    if (c.semElenco) {
+        ASSERT_FALSE(l.isEmpty());
+        // the court's own message follows the file name; the start is ours
+        EXPECT_TRUE(l.first().startsWith(
+            QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.0000|Tabela de Dadire TCE-MT 2026|A|0|Falha ao "
+                           "carregar/arquivo não encontrado: \"ELENCO_ZIDUZE_ZOVEV_2026.XML\", erro: \"Tabela ")))
+            << l.first().toStdString();
+        EXPECT_TRUE(l.first().endsWith(QStringLiteral("\"|Verificar se respectivo arquivo está na pasta de geração")));
+        l.removeFirst();
+    }
+    EXPECT_EQ(l, c.esperado);
+    EXPECT_TRUE(QFile::exists(saida + c.arquivo + QStringLiteral(".XML")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounting, FindingCases,
+    ::testing::Values(
+        CasoAchado{"ORC67_10", TiposCarga::CargaInicial, "01", "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                   {{1, "1", "2026-01-01", "1", "1.00-01", "51111000000", "100.00", "0"},
+                    {2, "1", "2026-01-01", "1", "1.00-01", "61111000000", "0", "90.00"},
+                    {3, "2", "2026-01-01", "1", "1.00-01", "51111000000", "50.00", "0"},
+                    {4, "2", "2026-01-01", "1", "1.00-01", "61111000000", "0", "50.00"},
+                    {5, "3", "2026-01-01", "1", "1.00-01", "51111000000", "20.00", "0"},
+                    {6, "3", "2026-01-01", "1", "1.00-01", Caixa, "0", "20.00"}},
+                   {"UPDATE CONDIA_TCE SET CDPROGRAMA = '0001' WHERE SEQUENCIA IN (1, 2)",
+                    "UPDATE CONDIA_TCE SET CDPROGRAMA = '0002' WHERE SEQUENCIA IN (3, 4)",
+                    "UPDATE CONDIA_TCE SET CDPROGRAMA = '0003' WHERE SEQUENCIA IN (5, 6)"},
+                   false,
+                   {"LANCAMENTO_CONTABIL_DIARIO_TCE.0000|Validacao ORC67-10|E|0|Validação ORC67-10 – O Saldo Acumulado "
+                    "dos programas deve conferir na 511 x 611 |O Saldo Acumulado do programa 0001 nas ziduze 511 100.00 "
+                    "difere do acumulado nas ziduze 611 90.00 Revisar informações no PPA e relançar diário! "}},
+        CasoAchado{"REC17", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                   {{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {2, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {3, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {4, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {5, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "4.00"}},
+                   {"UPDATE CONDIA_TCE SET CODRE = '17180611000000', FONCODIGO = '01', FICHA_REC = 11 WHERE SEQUENCIA = 1",
+                    "UPDATE CONDIA_TCE SET CODRE = '17180131000000', FONCODIGO = '02', FICHA_REC = 12 WHERE SEQUENCIA = 2",
+                    "UPDATE CONDIA_TCE SET CODRE = '11120000000000', FONCODIGO = '01', FICHA_REC = 13 WHERE SEQUENCIA = 3",
+                    "UPDATE CONDIA_TCE SET CODRE = '13210011010900', FONCODIGO = '01', FICHA_REC = 14 WHERE SEQUENCIA = 4"},
+                   false,
+                   {"LANCAMENTO_CONTABIL_DIARIO_TCE.0001|Validacao REC17-01|E|2|Validação REC17-01 – A fonte de recurso "
+                    "02 deve registrar somente com as receitas base de aplicação em ASPS|Verifique a ficha de receita: 12",
+                    "LANCAMENTO_CONTABIL_DIARIO_TCE.0001|Validacao REC17-03|E|3|Validação REC17-03 – A fonte de recurso "
+                    "01 deve ser registrada somente nas naturezas de receita base de aplicação em MDE|Verifique a ficha "
+                    "de receita: 13"}},
+        CasoAchado{"ElencoMissing", TiposCarga::CargaMensal, "03", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                   {{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "1.00"}},
+                   {}, true, {}},
+        CasoAchado{"ClosingWithoutType4", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                   {{1, "40", "2026-12-31", "31", "8.12-01", Caixa, "1.00", "0"},
+                    {2, "40", "2026-12-31", "31", "8.12-01", Deposito, "0", "1.00"}},
+                   {}, false,
+                   {"MOVIMENTO_CONTA_CONTABIL_ZOVEV.00001|Encerramento|E|0|É obrigatório enviar o tipo "
+                    "\"3-Encerramento do Exercício\" para esta carga|Módulo Diário > Lançto Final > Encerramento"}}),
+    [](const ::testing::TestParamInfo<CasoAchado>& i) { return std::string(i.param.nome); });
+
+// ---- Options that change the output --------------------------------------------------
+
+// Element changes of the budget: detail level "M" sends the element, so the journal and
+// the movements of the closing leave out the lines of the change (marked XML = 1 by the
+// movement writer) and the lines of event 10.R.009; level "E" sends them all.
+TEST_F(ContabilTest, DetailLevelDecidesWhetherElementChangesAreSent)
+{
+    inserir({{51, "60", "2026-12-31", "32", "8.11-01", Caixa, "9.00", "0"},
+             {52, "60", "2026-12-31", "32", "8.11-01", Deposito, "0", "9.00"},
+             {53, "61", "2026-12-31", "31", "9.14-03", Caixa, "2.00", "0", nullptr, "ALTERACAO"},
+             {54, "61", "2026-12-31", "31", "9.14-03", Deposito, "0", "2.00", nullptr, "ALTERACAO"},
+             {55, "62", "2026-12-31", "31", "10.R.009", Caixa, "1.00", "0", nullptr, "Alter. elemento 339030"},
+             {56, "62", "2026-12-31", "31", "10.R.009", Deposito, "0", "1.00", nullptr, "Alter. elemento 339030"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET DESALD = 900 WHERE SEQUENCIA IN (53, 54)"));
+    sql(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA) VALUES (500, 3, 1, 1)"));
+    sql(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA) VALUES (501, 4, 1, 1)"));
+    sql(QStringLiteral("INSERT INTO CADDECRETO (PK_CADDECRETO, DB, DECRETO, HISTORICO) VALUES (600, 3, '10', 'ALTER. ELEMENTO DA DESPESA')"));
+    sql(QStringLiteral("INSERT INTO CADDECRETO (PK_CADDECRETO, DB, DECRETO, HISTORICO) VALUES (601, 4, '10', 'ALTER. ELEMENTO DA DESPESA')"));
+    sql(QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, NLANC, FK_DECRETO, FK_DESDIS, IE) VALUES (3, 1, 1, 900, 600, 500, '6')"));
+    sql(QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, NLANC, FK_DECRETO, FK_DESDIS, IE) VALUES (4, 1, 1, 900, 601, 501, '6')"));
+    aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    const QStringList arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"};
+
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), arquivos, QStringLiteral("NIVEL_E"));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).size(), 6);
+    const QStringList movE = linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_TRUE(movE.contains(QStringLiteral("11111010100|31/12/2026|2|3.00|0.00")));
+    EXPECT_TRUE(movE.contains(QStringLiteral("11111010100|31/12/2026|4|9.00|0.00")));
+    EXPECT_FALSE(livro(3).join(QLatin1Char(',')).contains(QStringLiteral("/xml")));
+
+    sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3"));
+    sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'E' WHERE DB = 4"));
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), arquivos, QStringLiteral("NIVEL_M"));
+    const QStringList diarioM = linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+    ASSERT_EQ(diarioM.size(), 2);
+    EXPECT_TRUE(diarioM.at(0).startsWith(QStringLiteral("11111010100|60|1|31/12/2026|4|")));
+    const QStringList movM = linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_FALSE(movM.contains(QStringLiteral("11111010100|31/12/2026|2|3.00|0.00")));
+    EXPECT_FALSE(movM.join(QLatin1Char(',')).contains(QStringLiteral("|31/12/2026|2|")));
+    EXPECT_TRUE(movM.contains(QStringLiteral("11111010100|31/12/2026|4|9.00|0.00")));
+    // the element-change lines of the run's partition keep their mark
+    EXPECT_EQ(livro(3), (QStringList{"51=60/32", "52=60/32", "53=61/31/xml", "54=61/31/xml", "55=62/31", "56=62/31"}));
+    EXPECT_EQ(livro(4), (QStringList{"51=60/32", "52=60/32", "53=61/31", "54=61/31", "55=62/31", "56=62/31"}));
+}
+
+// Balances: level "E" sends no level-4 code for accounts of 3650, "M" does, and leaves
+// out the element changes of event 10.R.009.
+TEST_F(ContabilTest, BalanceLevelsFollowTheDetailLevel)
+{
+    inserir({{1, "5", "2026-02-10", "5", "3.01-01", "36501010100", "7.00", "0"},
+             {2, "5", "2026-02-10", "5", "3.01-01", "36511010100", "3.00", "0"},
+             {3, "6", "2026-02-11", "5", "10.R.009", "52212010100", "4.00", "0", nullptr, "ALTER. ELEMENTO 339030"},
+             {4, "7", "2026-03-01", "5", "3.01-01", "36501010100", "100.00", "0"}});
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_E"));
+    const QStringList e = linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_EQ(e.filter(QStringLiteral("36500000000|")), QStringList{"36500000000|03|10.00|0.00"});
+    EXPECT_TRUE(e.contains(QStringLiteral("36510000000|03|3.00|0.00")));
+    EXPECT_TRUE(e.contains(QStringLiteral("52212010100|03|4.00|0.00")));
+    EXPECT_TRUE(e.contains(QStringLiteral("30000000000|03|10.00|0.00")));
+
+    sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3"));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_M"));
+    const QStringList m = linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_EQ(m.filter(QStringLiteral("36500000000|")),
+              (QStringList{"36500000000|03|7.00|0.00", "36500000000|03|10.00|0.00"}));
+    EXPECT_FALSE(m.join(QLatin1Char(',')).contains(QStringLiteral("5221")));
+
+    // January: the opening lines of January only
+    inserir({{10, "1", "2026-01-01", "1", "1.00-01", Caixa, "50.00", "0"},
+             {11, "1", "2026-01-20", "5", "1.00-01", Caixa, "8.00", "0"}});
+    rodar(TiposCarga::CargaMensal, QStringLiteral("01"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_JAN"));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML")).filter(QStringLiteral("11111010100|")),
+              QStringList{"11111010100|01|50.00|0.00"});
+}
+
+TEST_F(ContabilTest, CutOffDateAndAllEntities)
+{
+    inserir({{1, "1", "2026-01-01", "1", "1.00-01", Caixa, "10.00", "0"},
+             {2, "1", "2026-01-01", "1", "1.00-01", Deposito, "0", "10.00"},
+             {3, "8", "2026-01-01", "1", "1.00-01", Caixa, "4.00", "0", nullptr, "DA CAMARA", 2},
+             {4, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "4.00", nullptr, "DA CAMARA", 2}});
+    aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    dataMovDiario = QStringLiteral("FINAL");
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("FINAL"));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
+              (QStringList{"11111010100|1|1|31/12/2025|1||LANCAMENTO DE TESTE|0.00|10.00",
+                           "21881010100|1|2|31/12/2025|1||LANCAMENTO DE TESTE|10.00|0.00"}));
+    EXPECT_TRUE(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
+                    .contains(QStringLiteral("11111010100|31/12/2025|1|10.00|0.00")));
+
+    // entity "0": the journal holds every entity's lines of the partition (renumbered
+    // together: 1 and 8 become 1 and 2), the movements none
+    dataMovDiario = QStringLiteral("INICIAL");
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"),
+          QStringLiteral("0"));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
+              (QStringList{"11111010100|1|1|01/01/2026|1||LANCAMENTO DE TESTE|0.00|10.00",
+                           "21881010100|1|2|01/01/2026|1||LANCAMENTO DE TESTE|10.00|0.00",
+                           "11111010100|2|1|01/01/2026|1||DA CAMARA|0.00|4.00",
+                           "21881010100|2|2|01/01/2026|1||DA CAMARA|4.00|0.00"}));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")));
+    // every entity's lock of the partition was lifted for the renumbering and is back
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(trava(4, 1), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(livro(4), (QStringList{"1=1/1", "2=1/1", "3=8/1", "4=8/1"}));
+}
+
+// The allocation code of the main query: the unit with its zero on the left or on the
+// right, and the expense category cut after the element for the tags that carry it.
+TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
+{
+    inserir({{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+             {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "1.00"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODLO = '010203', CDFUNCAO = '12', CDSUBFUNCAO = '361', CDPROGRAMA = '0005', "
+                       "CDPROJATIV = '2010', CDCATEC = '3.3.90.30.07', FONGRUPO = '1', FONCODIGO = '500'"));
+    sql(QStringLiteral("UPDATE CONPLA_TCE SET TAG = '10' WHERE BALCO = '21881010100'"));
+    struct {
+        const char* unidadeADireita;
+        const char* nivel;
+        QStringList esperado; // per line
+    } casos[] = {
+        {"N", "E", {"02.003.12.361.0005.20010.3.3.90.30.07.1.500.", "02.003.12.361.0005.20010.3.3.90.30.00.1.500."}},
+        {"S", "M", {"02.030.12.361.0005.20010.3.3.90.30.07.1.500.", "02.030.12.361.0005.20010.3.3.90.00.00.1.500."}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.unidadeADireita);
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        TDmArqs_2026 modulo(ambiente);
+        modulo.TipoArq_ = TiposCarga::CargaMensal;
+        modulo.Mes_ = QStringLiteral("03");
+        modulo.Ano_ = QStringLiteral("2026");
+        modulo.Entidade_ = QStringLiteral("1");
+        modulo.CkZeroADireitaNaUnidade = QString::fromLatin1(caso.unidadeADireita);
+        TDiarioTce diario(modulo);
+        diario.DefinirCondicoes();
+        TValoresDiario valores;
+        valores.nivelDetalha = QString::fromLatin1(caso.nivel);
+        diario.EstenderCondicao(valores.nivelDetalha);
+        const TComandoSql c = ConsultaPrincipalDiario(diario, valores);
+        const TResultadoConsulta r = base.Consultar(c.sql, c.parametros);
+        QStringList codigos;
+        for (const auto& linha : r.linhas)
+            codigos << TextoDoValor(linha.value(r.Indice(QStringLiteral("DOT_CODIGORESUMIDO"))));
+        EXPECT_EQ(codigos, caso.esperado);
+        EXPECT_EQ(TextoDoValor(r.linhas.value(0).value(r.Indice(QStringLiteral("COD_TCE")))), QStringLiteral("1111111"));
+        EXPECT_EQ(TextoDoValor(r.linhas.value(0).value(r.Indice(QStringLiteral("PRAT_NUMERO")))), QStringLiteral("20010"));
     }
 }
 
