@@ -259,6 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, "8", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
                    {3, "9", "2026-03-03", "5", "1.01-01", Caixa, "3.00", "3.00"}},
                   {"1=1/5", "2=1/5", "3=9/5"}},
+        // an account of the other partition's chart only: its line is not one of the month's
+        CasoLivro{"J5_chart_of_the_partition", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8", "2026-03-03", "5", "1.01-01", "99911010100", "0", "10.00"}},
+                  {"1=7/5", "2=8/5"}},
         CasoLivro{"J4_class_10_groups", TiposCarga::CargaMensal, "03",
                   {{1, nullptr, "2026-03-02", "10", "2.01-01", Caixa, "10.00", "0", "G1"},
                    {2, "0", "2026-03-02", "10", "2.01-01", Deposito, "0", "10.00", "G1"},
@@ -445,6 +450,9 @@ TEST_F(ExerciseFiles, EveryLoadWritesItsFilesAndRepairsOnlyItsPartition)
                            "3:45:43/33>43/4", "3:46:43/33>43/4", "3:45:43/4>43/33", "3:46:43/4>43/33"}));
     EXPECT_EQ(livro(4), outra);
     EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+    // the lock was lifted around each of the four class changes (J1, J8, M1, M2) and
+    // around the renumbering
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")).size(), 10);
 }
 
 // The packets are read back by the independent reader when it is at hand
