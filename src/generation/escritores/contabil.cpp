@@ -341,7 +341,6 @@ QString TDiarioTce::Particao(const QString& alias) const
 
 void TDiarioTce::DefinirCondicoes()
 {
-    const QString ano = m.Ano_.trimmed();
     const int exercicio = exercicioDaCarga(m);
     m_w = TComandoSql();
     m_mw = TComandoSql();
@@ -385,7 +384,6 @@ void TDiarioTce::DefinirCondicoes()
     }
     m.DatIni = textoData(m_inicio);
     m.DatFim = textoData(m_fim);
-    Q_UNUSED(ano);
 }
 
 qint64 TDiarioTce::ProximoSeqSagres()

@@ -54,8 +54,22 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
+        prepararBase(att);
+    }
+
+    virtual void prepararBase(fb::Attachment& att)
+    {
         fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/travas.sql"));
         fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/base.sql"));
+    }
+
+    // "FILE=rows" of the run's file list, in calling order.
+    QStringList arquivosGerados() const
+    {
+        QStringList l;
+        for (const auto& linha : progresso.linhas)
+            l << linha.arquivo + QLatin1Char('=') + linha.dados.registros;
+        return l;
     }
 
     void sql(const QString& texto, const QList<fb::Value>& p = {})
@@ -149,8 +163,8 @@ protected:
         ambiente.registro = &registro;
         ambiente.pathAplic = aplic;
         ambiente.dataMovDiario = dataMovDiario;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        ambiente.filtraDB = [this](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
         };
         saida = QDir(pasta.path()).absoluteFilePath(subpasta) + QLatin1Char('/');
         ASSERT_TRUE(QDir().mkpath(saida));
@@ -195,6 +209,7 @@ protected:
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
+    int particao = 3; // the partition the runs read and repair
     QString saida;
     QString aplic;
     QString dataMovDiario = QStringLiteral("INICIAL");
@@ -352,9 +367,11 @@ TEST_P(FailureCases, EveryTouchedTableIsAsBefore)
              {7, "42", "2026-12-31", "31", "8.12-01", Deposito, "0", "1.00", nullptr, "J7E"},
              {8, "43", "2026-12-31", "33", "8.13-22", Caixa, "1.00", "1.00"}});
     const QStringList antes = livro(3);
-    if (c.salvarFalha)
+    if (c.salvarFalha) {
+        // a folder where the file should go: the old file cannot be removed, the save fails
         ASSERT_TRUE(QDir().mkpath(QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(c.nome)) + QLatin1Char('/')
                                   + c.arquivo + QStringLiteral(".XML")));
+    }
     try {
         rodar(c.tipo, c.mes, {c.arquivo}, QString::fromLatin1(c.nome), QStringLiteral("1"), c.falhar);
         ADD_FAILURE() << "the run did not fail";
@@ -742,89 +759,60 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
 
 // ---- The demo municipality -----------------------------------------------------------
 
-TEST(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
-{
-    fbtest::TempDatabase db;
+class ContabilDemo : public ContabilTest {
+protected:
+    void prepararBase(fb::Attachment& att) override
     {
-        fb::Attachment att(db.params());
         fbtest::applyDemoScripts(att, 2026);
+        particao = 1;
     }
-    QTemporaryDir pasta;
-    auto rodar = [&](const QString& tipo, const QString& mes) {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        TGravadorProgresso progresso;
-        TLogGeracao log;
-        TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
-        };
-        const QString saida = pasta.path() + QLatin1Char('/') + TiposCarga::Prefixo(tipo) + QLatin1Char('/');
-        QDir().mkpath(saida);
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
-        o.SetValor(QStringLiteral("PATHXML"), saida);
-        o.SetValor(QStringLiteral("MES"), mes);
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        const QString prefixo = TiposCarga::Prefixo(tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, Arquivos.contains(f.mid(prefixo.size())));
-        TDmArqs_2026 modulo(ambiente);
-        modulo.Gera_Arquivos(o);
-        QStringList linhas;
-        for (const auto& l : progresso.linhas)
-            linhas << l.arquivo + QLatin1Char('=') + l.dados.registros;
-        // the only finding of the demo: no court folder for the revenue catalogue
-        // (and, for the movements, the list of accounts)
+
+    // "SEQUENCIA=SEQ_SAGRES/IE" of the given lines.
+    QStringList linhasDoLivro(const QString& sequencias)
+    {
+        QStringList l = livro(1);
+        l.removeIf([&](const QString& x) { return !sequencias.split(QLatin1Char(',')).contains(x.section(QLatin1Char('='), 0, 0)); });
+        return l;
+    }
+
+    // The demo's only findings are warnings: no court folder for the revenue catalogue
+    // (and, for the movements, the list of accounts).
+    void somenteAvisos() const
+    {
         for (const TRegistroLog& r : log.Registros())
             EXPECT_EQ(r.tipo, QStringLiteral("A")) << r.problema.toStdString();
-        return linhas;
-    };
-    auto livro = [&](const QString& sequencias) {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        fb::Statement st(tr, QStringLiteral("SELECT SEQUENCIA, SEQ_SAGRES, IE FROM CONDIA_TCE WHERE SEQUENCIA IN (")
-                                 + sequencias + QStringLiteral(") ORDER BY SEQUENCIA"));
-        st.execute();
-        QStringList l;
-        while (st.fetch())
-            l << st.value(0).toStringOrEmpty() + QLatin1Char('=') + st.value(1).toStringOrEmpty() + QLatin1Char('/')
-                     + st.value(2).toStringOrEmpty();
-        return l;
-    };
-    auto trava = [&] {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        return tr.queryValue(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = 1 AND EMPRESA = 1"))
-            .toDate()
-            .toString(QStringLiteral("dd.MM.yyyy"));
-    };
+    }
+};
 
-    EXPECT_EQ(rodar(TiposCarga::CargaInicial, QStringLiteral("01")),
+TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
+{
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"), Arquivos, QStringLiteral("INICIAL"));
+    somenteAvisos();
+    EXPECT_EQ(arquivosGerados(),
               (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=19"}));
-    EXPECT_EQ(livro(QStringLiteral("1001, 1002, 1003, 1004")), (QStringList{"1001=1/1", "1002=1/1", "1003=2/1", "1004=2/1"}));
-    EXPECT_EQ(rodar(TiposCarga::PecasPlanejamento, QStringLiteral("00")),
+    EXPECT_EQ(linhasDoLivro(QStringLiteral("1001,1002,1003,1004")),
+              (QStringList{"1001=1/1", "1002=1/1", "1003=2/1", "1004=2/1"}));
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("00"), Arquivos, QStringLiteral("PLANEJAMENTO"));
+    somenteAvisos();
+    EXPECT_EQ(arquivosGerados(),
               (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=2", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=9"}));
-    EXPECT_EQ(rodar(TiposCarga::CargaMensal, QStringLiteral("03")),
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
+    somenteAvisos();
+    EXPECT_EQ(arquivosGerados(),
               (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=6", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=42",
                            "SALDO_CONTA_CONTABIL_ZOVEV.XML=28"}));
     // the unbalanced 5.R.006 pair of one day became one entry, the class-10 group got its number
     // (the demo's numbers restart after 100)
-    EXPECT_EQ(livro(QStringLiteral("1012, 1013, 1014, 1015")),
+    EXPECT_EQ(linhasDoLivro(QStringLiteral("1012,1013,1014,1015")),
               (QStringList{"1012=101/5", "1013=101/5", "1014=102/10", "1015=102/10"}));
-    EXPECT_EQ(rodar(TiposCarga::Encerramento, QStringLiteral("13")),
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), Arquivos, QStringLiteral("ENCERRAMENTO"));
+    somenteAvisos();
+    EXPECT_EQ(arquivosGerados(),
               (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=28",
                            "SALDO_CONTA_CONTABIL_ZOVEV.XML=42"}));
-    EXPECT_EQ(livro(QStringLiteral("1040, 1042, 1044, 1045")),
+    EXPECT_EQ(linhasDoLivro(QStringLiteral("1040,1042,1044,1045")),
               (QStringList{"1040=40/32", "1042=41/31", "1044=43/33", "1045=43/33"}));
-    EXPECT_EQ(trava(), QStringLiteral("28.02.2026"));
+    EXPECT_EQ(trava(1, 1), QStringLiteral("28.02.2026"));
 }
 
 } // namespace
