@@ -140,6 +140,12 @@ protected:
 
     void limparAlteracoes() { sql(QStringLiteral("DELETE FROM ALTERACOES_TESTE")); }
 
+    void alteracaoDeElemento()
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/alteracao_elemento.sql"));
+    }
+
     // One run of the 2026 module on partition 3 with the given files selected.
     // `falhar` sets the failure the test triggers inject ("FALHAR_DISCRI", value).
     void rodar(const QString& tipo, const QString& mes, const QStringList& arquivos, const QString& subpasta,
@@ -349,6 +355,7 @@ struct CasoFalha {
     QPair<QString, QString> falhar; // session variable of the test trigger
     bool salvarFalha;               // the file cannot be saved
     QString mensagem;               // beginning of the run's failure message
+    bool nivelM = false;            // detail level "M": the closing marks element changes
 };
 
 class FailureCases : public ContabilTest, public ::testing::WithParamInterface<CasoFalha> {};
@@ -365,7 +372,13 @@ TEST_P(FailureCases, EveryTouchedTableIsAsBefore)
              {5, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00", nullptr, "J7"},
              {6, "40", "2026-12-31", "31", "8.12-01", Caixa, "1.00", "0"},
              {7, "42", "2026-12-31", "31", "8.12-01", Deposito, "0", "1.00", nullptr, "J7E"},
-             {8, "43", "2026-12-31", "33", "8.13-22", Caixa, "1.00", "1.00"}});
+             {8, "43", "2026-12-31", "33", "8.13-22", Caixa, "1.00", "1.00"},
+             {9, "44", "2026-12-31", "31", "9.14-03", Caixa, "1.00", "1.00"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET DESALD = 900 WHERE SEQUENCIA = 9"));
+    alteracaoDeElemento();
+    if (c.nivelM)
+        sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3"));
+    limparAlteracoes();
     const QStringList antes = livro(3);
     if (c.salvarFalha) {
         // a folder where the file should go: the old file cannot be removed, the save fails
@@ -404,7 +417,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalha{"M2", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {"FALHAR_IE", "33"}, false,
                   ""},
         CasoFalha{"MovementSave", TiposCarga::CargaMensal, "12", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {}, true,
-                  "Não foi possível excluir o arquivo"}),
+                  "Não foi possível excluir o arquivo"},
+        // M1 marked the element change with XML = 1 before M2 fails
+        CasoFalha{"M2_after_the_mark", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                  {"FALHAR_IE", "33"}, false, "", true}),
     [](const ::testing::TestParamInfo<CasoFalha>& i) { return std::string(i.param.nome); });
 
 // ---- The files of each load against hand-written goldens -----------------------------
@@ -612,12 +628,7 @@ TEST_F(ContabilTest, DetailLevelDecidesWhetherElementChangesAreSent)
              {55, "62", "2026-12-31", "31", "10.R.009", Caixa, "1.00", "0", nullptr, "Alter. elemento 339030"},
              {56, "62", "2026-12-31", "31", "10.R.009", Deposito, "0", "1.00", nullptr, "Alter. elemento 339030"}});
     sql(QStringLiteral("UPDATE CONDIA_TCE SET DESALD = 900 WHERE SEQUENCIA IN (53, 54)"));
-    sql(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA) VALUES (500, 3, 1, 1)"));
-    sql(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA) VALUES (501, 4, 1, 1)"));
-    sql(QStringLiteral("INSERT INTO CADDECRETO (PK_CADDECRETO, DB, DECRETO, HISTORICO) VALUES (600, 3, '10', 'ALTER. ELEMENTO DA DESPESA')"));
-    sql(QStringLiteral("INSERT INTO CADDECRETO (PK_CADDECRETO, DB, DECRETO, HISTORICO) VALUES (601, 4, '10', 'ALTER. ELEMENTO DA DESPESA')"));
-    sql(QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, NLANC, FK_DECRETO, FK_DESDIS, IE) VALUES (3, 1, 1, 900, 600, 500, '6')"));
-    sql(QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, NLANC, FK_DECRETO, FK_DESDIS, IE) VALUES (4, 1, 1, 900, 601, 501, '6')"));
+    alteracaoDeElemento();
     aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
     const QStringList arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"};
 
@@ -650,7 +661,8 @@ TEST_F(ContabilTest, BalanceLevelsFollowTheDetailLevel)
     inserir({{1, "5", "2026-02-10", "5", "3.01-01", "36501010100", "7.00", "0"},
              {2, "5", "2026-02-10", "5", "3.01-01", "36511010100", "3.00", "0"},
              {3, "6", "2026-02-11", "5", "10.R.009", "52212010100", "4.00", "0", nullptr, "ALTER. ELEMENTO 339030"},
-             {4, "7", "2026-03-01", "5", "3.01-01", "36501010100", "100.00", "0"}});
+             {4, "7", "2026-03-01", "5", "3.01-01", "36501010100", "100.00", "0"},
+             {5, "8", "2025-02-10", "5", "3.01-01", "36501010100", "1000.00", "0"}});
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_E"));
     const QStringList e = linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
     EXPECT_EQ(e.filter(QStringLiteral("36500000000|")), QStringList{"36500000000|03|10.00|0.00"});
