@@ -56,7 +56,10 @@ CREATE TABLE TABEMPRESA (
     RESP_LIQUIDA       VARCHAR(20),
     TIPO               INTEGER,
     MNOME              VARCHAR(1),
-    TRAVADIARIO        VARCHAR(10),
+    -- the entity's ledger lock: no journal line up to this date may change
+    TRAVADIARIO        DATE,
+    -- the entity's own code in the chart (counterpart entities of transfers)
+    CODIF              VARCHAR(10),
     NOME_AUTORID       VARCHAR(40),
     CPF_AUTORID        VARCHAR(14),
     RG_AUTORID         VARCHAR(15),

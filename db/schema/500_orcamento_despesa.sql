@@ -96,7 +96,13 @@ CREATE TABLE DESALD (
     FICHA      INTEGER,
     DTLAN      DATE,
     TIPO       VARCHAR(2),
-    VALOR      NUMERIC(18, 2)
+    VALOR      NUMERIC(18, 2),
+    -- the movement's number (the journal lines it produced carry it in CONDIA_TCE.DESALD),
+    -- its decree and budget line, and its entry class
+    NLANC      INTEGER,
+    FK_DECRETO INTEGER,
+    FK_DESDIS  INTEGER,
+    IE         VARCHAR(2)
 );
 
 -- Budget laws: the date of the law and its phase ('Aprovada' once passed).

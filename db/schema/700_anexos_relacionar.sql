@@ -70,7 +70,12 @@ CREATE TABLE DESCON (
     DB           INTEGER,
     CONTA        VARCHAR(12),
     NOME         VARCHAR(60),
-    DATA_ENCERRA DATE
+    DATA_ENCERRA DATE,
+    -- bank, branch, account number with its check digit ("12345-6") and account class
+    BANCO        VARCHAR(5),
+    AGENCIA      VARCHAR(10),
+    CONTAC       VARCHAR(20),
+    CLASSPI      VARCHAR(2)
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133

@@ -1,6 +1,9 @@
 #include "generation/framework/basegeracao.h"
 
+#include "generation/errogeracao.h"
+
 #include <QDate>
+#include <QDebug>
 #include <QDateTime>
 #include <QTime>
 
@@ -28,4 +31,46 @@ QString TextoDoValor(const QVariant& valor)
     default:
         return valor.toString();
     }
+}
+
+void IBaseGeracao::IniciarTransacao()
+{
+    throw ErroGeracao(QStringLiteral("A base de dados desta geração não mantém transações: a gravação foi recusada."));
+}
+
+void IBaseGeracao::ConfirmarTransacao()
+{
+    throw ErroGeracao(QStringLiteral("Não há transação aberta para confirmar na base de dados da geração."));
+}
+
+void IBaseGeracao::DesfazerTransacao() {}
+
+TTransacaoGeracao::TTransacaoGeracao(IBaseGeracao& base) : m_base(base)
+{
+    m_base.IniciarTransacao();
+    m_aberta = true;
+}
+
+TTransacaoGeracao::~TTransacaoGeracao()
+{
+    if (!m_aberta)
+        return;
+    try {
+        m_base.DesfazerTransacao();
+    } catch (const std::exception& e) {
+        // Unwinding already: the engine rolls back what its connection leaves open.
+        qCritical("%s", e.what());
+    }
+}
+
+void TTransacaoGeracao::Confirmar()
+{
+    m_aberta = false;
+    m_base.ConfirmarTransacao();
+}
+
+void TTransacaoGeracao::Desfazer()
+{
+    m_aberta = false;
+    m_base.DesfazerTransacao();
 }

@@ -24,8 +24,40 @@ public:
     // All rows of a SELECT. Raises on any database error.
     virtual TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) = 0;
     // Runs one statement in a transaction of its own and commits it; raises
-    // (after rolling back) on any database error.
+    // (after rolling back) on any database error. Inside an open transaction
+    // (IniciarTransacao) the statement runs in it and is committed with it.
     virtual void Executar(const QString& sql, const QVariantList& parametros = {}) = 0;
+
+    // One transaction for a group of writes that must land together or not at
+    // all (a writer's ledger repairs and its file). While it is open, Consultar
+    // and Executar run inside it, so reads see its writes and other connections
+    // see none of them until ConfirmarTransacao. One at a time: starting a second
+    // raises. A database that cannot keep transactions raises ErroGeracao from
+    // IniciarTransacao, so no writer believes its writes are undoable when they
+    // are not.
+    virtual void IniciarTransacao();
+    virtual void ConfirmarTransacao();
+    // Undoes everything since IniciarTransacao; nothing happens when none is open.
+    virtual void DesfazerTransacao();
+    virtual bool EmTransacao() const { return false; }
+};
+
+// A transaction for the scope: started on construction, rolled back on leaving
+// the scope unless Confirmar() committed it (also when an error unwinds).
+class TTransacaoGeracao {
+public:
+    explicit TTransacaoGeracao(IBaseGeracao& base);
+    ~TTransacaoGeracao();
+    TTransacaoGeracao(const TTransacaoGeracao&) = delete;
+    TTransacaoGeracao& operator=(const TTransacaoGeracao&) = delete;
+
+    void Confirmar();
+    // Rolls back now (raises on a database error, unlike the destructor).
+    void Desfazer();
+
+private:
+    IBaseGeracao& m_base;
+    bool m_aberta = false;
 };
 
 // A value as the writers read it: dates as "DD/MM/YYYY", date-times with

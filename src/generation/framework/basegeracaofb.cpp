@@ -1,5 +1,7 @@
 #include "generation/framework/basegeracaofb.h"
 
+#include "generation/errogeracao.h"
+
 #include "platform/fb/attachment.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -59,11 +61,19 @@ fb::Value TBaseGeracaoFb::ParaValor(const QVariant& v)
     }
 }
 
+TBaseGeracaoFb::TBaseGeracaoFb(fb::Attachment& conexao) : m_conexao(conexao) {}
+
+TBaseGeracaoFb::~TBaseGeracaoFb() = default;
+
 TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantList& parametros)
 {
-    fb::TransactionOptions opcoes;
-    opcoes.readOnly = true;
-    fb::Transaction tr(m_conexao, opcoes);
+    std::unique_ptr<fb::Transaction> propria;
+    if (!m_transacao) {
+        fb::TransactionOptions opcoes;
+        opcoes.readOnly = true;
+        propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+    }
+    fb::Transaction& tr = m_transacao ? *m_transacao : *propria;
     fb::Statement st(tr, sql);
     for (int i = 0; i < parametros.size(); ++i)
         st.bind(i, ParaValor(parametros.at(i)));
@@ -79,16 +89,48 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
         r.linhas.append(linha);
     }
     st.close();
-    tr.commit();
+    if (propria)
+        propria->commit();
     return r;
 }
 
 void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros)
 {
-    fb::Transaction tr(m_conexao);
     QList<fb::Value> valores;
     for (const QVariant& p : parametros)
         valores.append(ParaValor(p));
+    if (m_transacao) {
+        // A failed statement leaves the transaction as it was before it; the
+        // caller decides whether the whole transaction goes.
+        m_transacao->execute(sql, valores);
+        return;
+    }
+    fb::Transaction tr(m_conexao);
     tr.execute(sql, valores);
     tr.commit();
+}
+
+void TBaseGeracaoFb::IniciarTransacao()
+{
+    if (m_transacao)
+        throw ErroGeracao(QStringLiteral("Já existe uma transação aberta na base de dados da geração."));
+    m_transacao = std::make_unique<fb::Transaction>(m_conexao);
+}
+
+void TBaseGeracaoFb::ConfirmarTransacao()
+{
+    if (!m_transacao)
+        throw ErroGeracao(QStringLiteral("Não há transação aberta para confirmar na base de dados da geração."));
+    // Whatever the commit's outcome, the transaction is over for the caller: a
+    // failed commit is rolled back when its object goes.
+    std::unique_ptr<fb::Transaction> tr = std::move(m_transacao);
+    tr->commit();
+}
+
+void TBaseGeracaoFb::DesfazerTransacao()
+{
+    if (!m_transacao)
+        return;
+    std::unique_ptr<fb::Transaction> tr = std::move(m_transacao);
+    tr->rollback();
 }

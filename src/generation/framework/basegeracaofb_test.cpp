@@ -235,4 +235,69 @@ TEST(BaseGeracaoFb, ValuesKeepTheirKindsAndDecimalsStayExact)
     EXPECT_THROW(base.Consultar(QStringLiteral("SELECT X FROM TABELA_QUE_NAO_EXISTE")), fb::Error);
 }
 
+// The run's transaction: what is written inside it is seen by its own reads, by no other
+// connection until it is committed, and is gone after a rollback, also when an error
+// leaves the scope; a failed statement does not end it.
+TEST(BaseGeracaoFb, TransactionKeepsItsWritesUntilConfirmed)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    fb::Attachment outra(db.params());
+    TBaseGeracaoFb base(att);
+    auto nomes = [](fb::Attachment& a) {
+        fb::Transaction tr(a);
+        fb::Statement st(tr, QStringLiteral("SELECT NOME FROM TABDB ORDER BY DB"));
+        st.execute();
+        QStringList l;
+        while (st.fetch())
+            l << st.value(0).toStringOrEmpty();
+        return l;
+    };
+    auto contar = [&base] {
+        return base.Consultar(QStringLiteral("SELECT COUNT(*) FROM TABDB")).linhas.first().first().toInt();
+    };
+
+    {
+        TTransacaoGeracao t(base);
+        EXPECT_TRUE(base.EmTransacao());
+        EXPECT_THROW(base.IniciarTransacao(), ErroGeracao);
+        base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (?, ?)"), {1, QStringLiteral("UM")});
+        EXPECT_EQ(contar(), 1);       // its own reads see it
+        EXPECT_EQ(nomes(outra), QStringList()); // nobody else does
+        // a failed statement (duplicate key) leaves the transaction and its writes
+        EXPECT_THROW(base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (1, 'DE NOVO')")), fb::Error);
+        EXPECT_TRUE(base.EmTransacao());
+        base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (2, 'DOIS')"));
+        t.Confirmar();
+    }
+    EXPECT_FALSE(base.EmTransacao());
+    EXPECT_EQ(nomes(outra), (QStringList{"UM", "DOIS"}));
+
+    try {
+        TTransacaoGeracao t(base);
+        base.Executar(QStringLiteral("UPDATE TABDB SET NOME = 'MUDOU'"));
+        throw ErroGeracao(QStringLiteral("falha no meio"));
+    } catch (const ErroGeracao&) {
+    }
+    EXPECT_FALSE(base.EmTransacao());
+    EXPECT_EQ(nomes(outra), (QStringList{"UM", "DOIS"}));
+
+    // outside a transaction every statement commits at once
+    base.Executar(QStringLiteral("DELETE FROM TABDB WHERE DB = 2"));
+    EXPECT_EQ(nomes(outra), QStringList{"UM"});
+    EXPECT_THROW(base.ConfirmarTransacao(), ErroGeracao);
+    EXPECT_NO_THROW(base.DesfazerTransacao());
+}
+
+// A database stand-in that keeps no transactions refuses to start one.
+TEST(BaseGeracao, WithoutTransactionsTheStartIsRefused)
+{
+    struct SemTransacao : IBaseGeracao {
+        TResultadoConsulta Consultar(const QString&, const QVariantList&) override { return {}; }
+        void Executar(const QString&, const QVariantList&) override {}
+    } base;
+    EXPECT_THROW(TTransacaoGeracao t(base), ErroGeracao);
+    EXPECT_FALSE(base.EmTransacao());
+}
+
 } // namespace

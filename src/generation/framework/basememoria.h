@@ -36,6 +36,31 @@ public:
         return {};
     }
 
+    // Transactions are written down, not kept: the statements stay in
+    // `execucoes`; `transacoes` records "INICIO", "CONFIRMA" and "DESFAZ".
+    QStringList transacoes;
+    bool transacaoAberta = false;
+    void IniciarTransacao() override
+    {
+        if (transacaoAberta)
+            throw std::runtime_error("transação já aberta");
+        transacaoAberta = true;
+        transacoes << QStringLiteral("INICIO");
+    }
+    void ConfirmarTransacao() override
+    {
+        transacaoAberta = false;
+        transacoes << QStringLiteral("CONFIRMA");
+    }
+    void DesfazerTransacao() override
+    {
+        if (!transacaoAberta)
+            return;
+        transacaoAberta = false;
+        transacoes << QStringLiteral("DESFAZ");
+    }
+    bool EmTransacao() const override { return transacaoAberta; }
+
     void Executar(const QString& sql, const QVariantList& parametros = {}) override
     {
         execucoes.append({sql, parametros});

@@ -1,0 +1,1075 @@
+#include "generation/escritores/contabil.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace {
+
+const QString ArquivoDiario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+const QString ArquivoMovimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
+const QString ArquivoSaldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
+
+// The closing events and the accounts the closing load leaves out.
+const QString EventosEncerramento = QStringLiteral("('8.13-22','8.13-23','8.13-24')");
+const QString ContasForaEncerramento = QStringLiteral("('62213010000','62213020000','62213030000')");
+// Element changes of the budget (detail level "M" sends the element, not the change).
+const QString ForaAlteracaoElemento = QStringLiteral(
+    " AND NOT ((A.EVENTO = '10.R.009') AND (SUBSTRING(UPPER(A.DISCRI) FROM 1 FOR 15) = 'ALTER. ELEMENTO')) ");
+
+// ---- Findings ----------------------------------------------------------------
+// Every finding of the family once: code, title, kind and the texts of its problem
+// and hint, where %1, %2, ... are the values of the case.
+enum class Achado { Orc6710, TabelaReceita, Rec1703, Rec1701, HistoricoVazio, TabelaElenco, Encerramento };
+
+struct TAchadoContabil {
+    Achado id;
+    QString codigo, titulo, tipo, problema, dica;
+};
+
+QList<TAchadoContabil> achados(const TParametrosContabil& par)
+{
+    const QString falhaTabela =
+        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"%1.XML\", erro: \"%2\"");
+    const QString dicaTabela = QStringLiteral("Verificar se respectivo arquivo está na pasta de geração");
+    return {
+        {Achado::Orc6710, ArquivoDiario + QStringLiteral(".0000"), QStringLiteral("Validacao ORC67-10"), QStringLiteral("E"),
+         QStringLiteral("Validação ORC67-10 – O Saldo Acumulado dos programas deve conferir na 511 x 611 "),
+         QStringLiteral("O Saldo Acumulado do programa %1 nas ziduze 511 %2 difere do acumulado nas ziduze 611 %3 "
+                        "Revisar informações no PPA e relançar diário! ")},
+        {Achado::TabelaReceita, ArquivoDiario + QStringLiteral(".0000"), par.tituloEspecificacaoReceita,
+         QStringLiteral("A"), QString(falhaTabela).replace(QStringLiteral("%1"), par.tabelaEspecificacaoReceita)
+                                  .replace(QStringLiteral("%2"), QStringLiteral("%1")),
+         dicaTabela},
+        {Achado::Rec1703, ArquivoDiario + QStringLiteral(".0001"), QStringLiteral("Validacao REC17-03"), QStringLiteral("E"),
+         QStringLiteral("Validação REC17-03 – A fonte de recurso 01 deve ser registrada somente nas naturezas de "
+                        "receita base de aplicação em MDE"),
+         QStringLiteral("Verifique a ficha de receita: %1")},
+        {Achado::Rec1701, ArquivoDiario + QStringLiteral(".0001"), QStringLiteral("Validacao REC17-01"), QStringLiteral("E"),
+         QStringLiteral("Validação REC17-01 – A fonte de recurso 02 deve registrar somente com as receitas base de "
+                        "aplicação em ASPS"),
+         QStringLiteral("Verifique a ficha de receita: %1")},
+        {Achado::HistoricoVazio, ArquivoDiario + QStringLiteral(".0008"), QStringLiteral("Cód. Receita"), QStringLiteral("E"),
+         QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio"),
+         QStringLiteral("Módulo Diario > Lançamento de Rotina > Manutenção > Procure o lançamento e insira uma "
+                        "descrição.")},
+        {Achado::TabelaElenco, ArquivoMovimento + QStringLiteral(".0000"), par.tituloElenco, QStringLiteral("A"),
+         QString(falhaTabela).replace(QStringLiteral("%1"), par.tabelaElenco).replace(QStringLiteral("%2"), QStringLiteral("%1")),
+         dicaTabela},
+        {Achado::Encerramento, ArquivoMovimento + QStringLiteral(".00001"), QStringLiteral("Encerramento"),
+         QStringLiteral("E"), QStringLiteral("É obrigatório enviar o tipo \"3-Encerramento do Exercício\" para esta carga"),
+         QStringLiteral("Módulo Diário > Lançto Final > Encerramento")},
+    };
+}
+
+// %1, %2, ... of a text replaced by the values (a text without them stays as it is).
+QString preencher(QString texto, const QStringList& valores)
+{
+    for (int i = valores.size(); i >= 1; --i)
+        texto.replace(QLatin1Char('%') + QString::number(i), valores.at(i - 1));
+    return texto;
+}
+
+void registrar(TDmArqs& m, const TParametrosContabil& par, Achado id, const QStringList& valores, int linha)
+{
+    for (const TAchadoContabil& a : achados(par))
+        if (a.id == id) {
+            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, preencher(a.problema, valores),
+                                  preencher(a.dica, valores), linha);
+            return;
+        }
+}
+
+// ---- Small helpers ---------------------------------------------------------------
+
+QString formatado(const QString& tipo, const QString& valor, int tamanho)
+{
+    QString r;
+    FormatarCampo(tipo, valor, r, tamanho);
+    return r;
+}
+
+QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c)
+{
+    const TResultadoConsulta r = base.Consultar(c.sql, c.parametros);
+    return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
+}
+
+// The run's entity as a number: blank counts 0 (all entities); anything else
+// that is not a number stops the run.
+qint64 entidadeDaCarga(const TDmArqs& m)
+{
+    const QString texto = m.Entidade_.trimmed();
+    if (texto.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 e = texto.toLongLong(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Entidade_));
+    return e;
+}
+
+int exercicioDaCarga(const TDmArqs& m)
+{
+    bool ok = false;
+    const int ano = m.Ano_.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido: '%1'.").arg(m.Ano_));
+    return ano;
+}
+
+QDate dataDoTexto(const QString& texto)
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('\''));
+    const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid())
+        throw ErroGeracao(QStringLiteral("Data inválida para a geração: '%1'.").arg(texto));
+    return d;
+}
+
+QString textoData(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+bool mesDeEncerramento(const TDmArqs& m)
+{
+    return m.Mes_ == QLatin1String("12") || m.Mes_ == QLatin1String("13");
+}
+
+// CADCLI.ZOVEV_NIVELDETALHA of the open partition.
+QString nivelDetalha(TDmArqs& m)
+{
+    TComandoSql c;
+    c << QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") << m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+      << QStringLiteral(" ORDER BY PK_CADCLI");
+    return primeiroTexto(m.Base(), c).trimmed();
+}
+
+// The exercise of the open partition (CADCLI.MEXER) as an SQL value.
+QString exercicioDaParticao(TDmArqs& m)
+{
+    return QStringLiteral("(SELECT FIRST 1 CAST(X.MEXER AS INTEGER) FROM CADCLI X")
+           + m.FiltraDB(QStringLiteral("X"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY X.PK_CADCLI)");
+}
+
+// A reference table of the court, or the warning that it cannot be read (the
+// file goes on without it).
+void carregarOuAvisar(TDmArqs& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
+                      Achado achado)
+{
+    try {
+        m.CarregarTabelaAplic(tabela, destino);
+    } catch (const std::exception& e) {
+        destino.Fechar();
+        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+        registrar(m, par, achado, {eg ? eg->mensagem() : QString::fromUtf8(e.what())}, 0);
+    }
+}
+
+// Commits the writer's ledger changes once its file is saved. When the commit
+// fails the file goes too: it would show numbers the ledger does not have.
+void confirmarComArquivo(TDmArqs& m, TTransacaoGeracao& transacao)
+{
+    try {
+        transacao.Confirmar();
+    } catch (const std::exception& e) {
+        QFile::remove(m.PathXml_ + m.ArqXML);
+        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+        throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados as alterações do diário feitas "
+                                         "para o arquivo %1; o arquivo foi descartado: %2")
+                              .arg(m.ArqXML, eg ? eg->mensagem() : QString::fromUtf8(e.what())));
+    }
+}
+
+// A database step of the journal: its failure ends the run with the step's text
+// followed directly by the error's.
+template <typename F>
+void passo(const QString& mensagem, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (const std::exception& e) {
+        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+        throw ErroGeracao(mensagem + (eg ? eg->mensagem() : QString::fromUtf8(e.what())));
+    }
+}
+
+QString erroDiario(int numero)
+{
+    return QStringLiteral("Erro(%1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!").arg(numero);
+}
+
+} // namespace
+
+// ---- SQL text with its values ------------------------------------------------
+
+TComandoSql& operator<<(TComandoSql& c, const QString& texto)
+{
+    c.sql += texto;
+    return c;
+}
+
+TComandoSql& operator<<(TComandoSql& c, const ValorSql& valor)
+{
+    c.sql += QLatin1Char('?');
+    c.parametros << valor.valor;
+    return c;
+}
+
+TComandoSql& operator<<(TComandoSql& c, const TComandoSql& outro)
+{
+    c.sql += outro.sql;
+    c.parametros << outro.parametros;
+    return c;
+}
+
+QString SeqSagresNumerico(const QString& alias)
+{
+    return QStringLiteral("CAST(COALESCE(NULLIF(TRIM(%1.SEQ_SAGRES), ''), '0') AS BIGINT)").arg(alias);
+}
+
+TParametrosContabil ParametrosContabilDoAno(int ano)
+{
+    TParametrosContabil p;
+    p.tabelaEspecificacaoReceita = QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(ano);
+    p.tituloEspecificacaoReceita = QStringLiteral("Tabela de Especificação Receitas %1").arg(ano);
+    p.tabelaElenco = QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(ano);
+    p.tituloElenco = QStringLiteral("Tabela de Dadire TCE-MT %1").arg(ano);
+    p.exercicioElenco = QString::number(ano);
+    return p;
+}
+
+// ---- Layouts -------------------------------------------------------------------
+
+const QList<PacketField>& LayoutLancamentoContabilDiario()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("ECTCE_Codigo"), PacketFieldType::String, 11},
+        {QStringLiteral("LCDTCE_NUMLANCAMENTO"), PacketFieldType::Integer},
+        {QStringLiteral("LCDTCE_NumSequencial"), PacketFieldType::Integer},
+        {QStringLiteral("MCC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("TMC_Codigo"), PacketFieldType::String, 1},
+        {QStringLiteral("LCDTCE_ContaCorrente"), PacketFieldType::String, 255},
+        {QStringLiteral("LCDTCE_Historico"), PacketFieldType::String, 255},
+        {QStringLiteral("LCDTCE_ValorCredito"), PacketFieldType::String, 17},
+        {QStringLiteral("LCDTCE_ValorDebito"), PacketFieldType::String, 17},
+    };
+    return campos;
+}
+
+const QList<PacketField>& LayoutMovimentoContaContabil()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("ECTCE_CODIGO"), PacketFieldType::String, 11},
+        {QStringLiteral("MCC_DATA"), PacketFieldType::String, 10},
+        {QStringLiteral("TMC_CODIGO"), PacketFieldType::String, 1},
+        {QStringLiteral("MCC_VALORDEBITO"), PacketFieldType::String, 17},
+        {QStringLiteral("MCC_VALORCREDITO"), PacketFieldType::String, 17},
+    };
+    return campos;
+}
+
+const QList<PacketField>& LayoutSaldoContaContabil()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("ECTCE_CODIGO"), PacketFieldType::String, 11},
+        {QStringLiteral("SCC_MESCOMPETENCIA"), PacketFieldType::String, 2},
+        {QStringLiteral("SCC_VALORDEBITO"), PacketFieldType::String, 17},
+        {QStringLiteral("SCC_VALORCREDITO"), PacketFieldType::String, 17},
+    };
+    return campos;
+}
+
+// ---- Ledger lock -----------------------------------------------------------------
+
+TTravaDiario::TTravaDiario(IBaseGeracao& base, qint64 entidade, const QString& particao)
+    : m_base(base), m_entidade(entidade), m_particao(particao)
+{
+}
+
+void TTravaDiario::Liberar()
+{
+    m_salvas.clear();
+    const TResultadoConsulta r =
+        m_entidade == 0
+            ? m_base.Consultar(QStringLiteral("SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE TRAVADIARIO IS NOT NULL")
+                               + m_particao + QStringLiteral(" ORDER BY EMPRESA"))
+            : m_base.Consultar(QStringLiteral("SELECT FIRST 1 EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?")
+                                   + m_particao,
+                               {m_entidade});
+    for (const QList<QVariant>& linha : r.linhas) {
+        if (linha.value(1).isNull())
+            continue;
+        const qint64 empresa = linha.value(0).toLongLong();
+        m_salvas.append({empresa, linha.value(1).toDate()});
+        m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = ?") + m_particao,
+                        {empresa});
+    }
+}
+
+void TTravaDiario::Restaurar()
+{
+    for (const auto& [empresa, data] : m_salvas)
+        m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?") + m_particao,
+                        {data, empresa});
+}
+
+QString TTravaDiario::TextoSalvo() const
+{
+    return m_salvas.isEmpty() ? QStringLiteral("00.00.0000") : textoData(m_salvas.first().second);
+}
+
+// ---- Court ledger ------------------------------------------------------------------
+
+TDiarioTce::TDiarioTce(TDmArqs& modulo)
+    : m(modulo), m_entidade(entidadeDaCarga(modulo)),
+      m_trava(modulo.Base(), m_entidade, modulo.FiltraDB(QStringLiteral("TABEMPRESA")))
+{
+}
+
+QString TDiarioTce::Particao(const QString& alias) const
+{
+    return m.FiltraDB(alias);
+}
+
+void TDiarioTce::DefinirCondicoes()
+{
+    const int exercicio = exercicioDaCarga(m);
+    m_w = TComandoSql();
+    m_mw = TComandoSql();
+    m_colunaData = TComandoSql();
+    if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
+        m_inicio = QDate(exercicio, 1, 1);
+        m_fim = QDate(exercicio, 1, 31);
+        m_w << (m.TipoArq_ == TiposCarga::CargaInicial ? QStringLiteral(" (A.IE IN ('0','1')) ")
+                                                       : QStringLiteral(" A.IE IN ('2') "));
+        m_colunaTipo = QStringLiteral(" '1' AS TMC_CODIGO, ");
+        QDate data = QDate(exercicio, 1, 1);
+        if (m.TipoArq_ == TiposCarga::CargaInicial) {
+            m.DefinirDataCorteCarga();
+            data = dataDoTexto(m.DataMovimento);
+        }
+        m_colunaData << QStringLiteral(" CAST(") << ValorSql{data} << QStringLiteral(" AS DATE) AS MCC_DATA, ");
+        m.DataLANC = QLatin1Char('\'') + textoData(data) + QStringLiteral("' as MCC_DATA, ");
+    } else if (m.TipoArq_ == TiposCarga::Encerramento) {
+        m_inicio = QDate(exercicio, 12, 1);
+        m_fim = QDate(exercicio, 12, 31);
+        m_w << QStringLiteral(" (CAST(A.IE AS INTEGER) >= 30) AND (A.EVENTO NOT IN ") + EventosEncerramento
+                   + QStringLiteral(") AND NOT (A.BALCO IN ") + ContasForaEncerramento + QStringLiteral(") ");
+        m_colunaTipo = QStringLiteral(" '4' AS TMC_CODIGO, ");
+        m_colunaData << QStringLiteral(" CAST(") << ValorSql{m_fim} << QStringLiteral(" AS DATE) AS MCC_DATA, ");
+        m.DataLANC = QLatin1Char('\'') + textoData(m_fim) + QStringLiteral("' as MCC_DATA, ");
+    } else {
+        bool ok = false;
+        const int mes = m.Mes_.trimmed().toInt(&ok);
+        if (!ok || mes < 1 || mes > 12)
+            throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+        m_inicio = QDate(exercicio, mes, 1);
+        m_fim = QDate(exercicio, mes, m_inicio.daysInMonth());
+        m_mw << QStringLiteral(" (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
+             << ValorSql{m_fim} << QStringLiteral(") ");
+        m_w << m_mw << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
+        m_colunaTipo = QStringLiteral(" CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
+                       + EventosEncerramento
+                       + QStringLiteral(" THEN '3' WHEN A.ESTORNO = 'S' THEN '6' ELSE '2' END AS TMC_CODIGO, ");
+        m_colunaData << QStringLiteral(" A.DATAE AS MCC_DATA, ");
+        m.DataLANC = QStringLiteral("  A.DATAE AS MCC_DATA, ");
+    }
+    m.DatIni = textoData(m_inicio);
+    m.DatFim = textoData(m_fim);
+}
+
+qint64 TDiarioTce::ProximoSeqSagres()
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1) AS INTEGER) AS COD FROM RDB$DATABASE"));
+    return r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
+}
+
+void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
+{
+    m_trava.Liberar();
+    m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ? WHERE (A.EVENTO IN ") + EventosEncerramento
+                          + QStringLiteral(") AND (A.UG = ?)") + Particao(QStringLiteral("A")),
+                      {classe, m_entidade});
+    m_trava.Restaurar();
+}
+
+void TDiarioTce::MarcarAlteracaoElemento()
+{
+    m_trava.Liberar();
+    m.Base().Executar(
+        QStringLiteral("UPDATE CONDIA_TCE A SET A.XML = 1 WHERE (A.EVENTO = '9.14-03') AND (A.DESALD IN ("
+                       "SELECT DESALD.NLANC FROM DESALD "
+                       "INNER JOIN CADDECRETO ON CADDECRETO.PK_CADDECRETO = DESALD.FK_DECRETO "
+                       "INNER JOIN DESDIS ON DESDIS.PK_DESDIS = DESALD.FK_DESDIS "
+                       "WHERE CAST(DESALD.IE AS INTEGER) > 5 AND COALESCE(CADDECRETO.ORIGEM, 'SU') <> 'EX' "
+                       "AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')")
+            + m.FiltraDB(QStringLiteral("DESALD")) + QStringLiteral(")) AND (A.UG = ?)") + Particao(QStringLiteral("A")),
+        {m_entidade});
+    m_trava.Restaurar();
+}
+
+void TDiarioTce::AgruparDesequilibrados5R006()
+{
+    passo(erroDiario(2), [this] {
+        TComandoSql filtro;
+        filtro << QStringLiteral(" WHERE ") << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
+               << QStringLiteral(" AND A.EVENTO = '5.R.006'") << Particao(QStringLiteral("A"));
+        const QString desequilibrio =
+            QStringLiteral(" HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
+                           "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) ");
+        TComandoSql somas;
+        somas << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (SELECT A.SEQ_SAGRES, "
+                                "CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
+                                "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
+              << filtro << QStringLiteral(" GROUP BY 1") << desequilibrio << QStringLiteral(") S");
+        const TResultadoConsulta t = m.Base().Consultar(somas.sql, somas.parametros);
+        auto zero = [](const QVariant& v) { return v.isNull() || FormatarDecimalTexto(TextoDoValor(v), 2) == QLatin1String("0.00"); };
+        if (t.linhas.isEmpty() || (zero(t.linhas.first().value(0)) && zero(t.linhas.first().value(1))))
+            return;
+        TComandoSql grupos;
+        grupos << QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES FROM CONDIA_TCE A") << filtro
+               << QStringLiteral(" GROUP BY 1, 2") << desequilibrio << QStringLiteral(" ORDER BY 1, 2");
+        const TResultadoConsulta g = m.Base().Consultar(grupos.sql, grupos.parametros);
+        QDate anterior;
+        qint64 numero = 0;
+        for (const QList<QVariant>& linha : g.linhas) {
+            const QDate data = linha.value(0).toDate();
+            if (!anterior.isValid() || data != anterior)
+                numero = ProximoSeqSagres();
+            anterior = data;
+            m_trava.Liberar();
+            // An entry without a number is matched as the empty text, as it always was.
+            m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? WHERE A.SEQ_SAGRES = ? "
+                                             "AND A.DATAE = ? AND A.UG = ?")
+                                  + Particao(QStringLiteral("A")),
+                              {QString::number(numero), TextoDoValor(linha.value(1)), data, m_entidade});
+            m_trava.Restaurar();
+        }
+    });
+}
+
+void TDiarioTce::NumerarGruposClasse10()
+{
+    TComandoSql c;
+    c << QStringLiteral("SELECT A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
+      << QStringLiteral(" AND A.IE = '10' AND ") << m_mw
+      << QStringLiteral(" AND A.AUTOMA IS NOT NULL AND ((A.SEQ_SAGRES IS NULL) OR (A.SEQ_SAGRES = '0'))")
+      << Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
+    TResultadoConsulta grupos;
+    passo(erroDiario(3), [&] { grupos = m.Base().Consultar(c.sql, c.parametros); });
+    for (int i = 0; i < grupos.linhas.size(); ++i) {
+        const QString automa = TextoDoValor(grupos.linhas.at(i).value(0));
+        passo(erroDiario(i + 1 == grupos.linhas.size() ? 4 : 3), [&] {
+            m_trava.Liberar();
+            const qint64 numero = ProximoSeqSagres();
+            TComandoSql u;
+            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(numero)}
+              << QStringLiteral(" WHERE A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" AND A.IE = '10' AND ")
+              << m_mw << QStringLiteral(" AND A.AUTOMA = ") << ValorSql{automa} << Particao(QStringLiteral("A"));
+            m.Base().Executar(u.sql, u.parametros);
+            m_trava.Restaurar();
+        });
+    }
+}
+
+void TDiarioTce::AgruparDesequilibradosMes()
+{
+    passo(erroDiario(7), [this] {
+        TComandoSql c;
+        c << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
+                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A "
+                            "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE A.UG = ")
+          << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
+          << QStringLiteral(" AND CAST(A.IE AS INTEGER) >= 4") << Particao(QStringLiteral("A"))
+          << QStringLiteral(" GROUP BY 1 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> "
+                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2))");
+        TComandoSql ordenada = c;
+        ordenada << QStringLiteral(" ORDER BY 1");
+        const TResultadoConsulta r = m.Base().Consultar(ordenada.sql, ordenada.parametros);
+        if (r.linhas.isEmpty())
+            return;
+        // The totals summed by the engine, exact.
+        TComandoSql soma;
+        soma << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (") << c << QStringLiteral(") S");
+        const TResultadoConsulta t = m.Base().Consultar(soma.sql, soma.parametros);
+        if (FormatarDecimalTexto(TextoDoValor(t.linhas.first().value(0)), 2)
+            != FormatarDecimalTexto(TextoDoValor(t.linhas.first().value(1)), 2))
+            return;
+        m_trava.Liberar();
+        const QString numero = QString::number(ProximoSeqSagres());
+        for (const QList<QVariant>& linha : r.linhas) {
+            const QString seq = TextoDoValor(linha.value(0));
+            if (seq.isEmpty())
+                continue;
+            TComandoSql u;
+            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
+              << QStringLiteral(" WHERE A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
+              << QStringLiteral(" AND A.SEQ_SAGRES = ") << ValorSql{seq} << Particao(QStringLiteral("A"));
+            m.Base().Executar(u.sql, u.parametros);
+        }
+        m_trava.Restaurar();
+    });
+}
+
+void TDiarioTce::EstenderCondicao(const QString& nivel)
+{
+    if (m.Entidade_.trimmed().isEmpty())
+        m.Entidade_ = QStringLiteral("0");
+    if (m_entidade > 0)
+        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") ");
+    if (m.TipoArq_ == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
+        return;
+    m_w << ForaAlteracaoElemento;
+    if (m.TipoArq_ == TiposCarga::Encerramento)
+        m_w << QStringLiteral(
+                   " AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
+                   + m.FiltraDB(QStringLiteral("Z"))
+                   + QStringLiteral(" AND Z.DESALD IN (SELECT DESALD.NLANC FROM DESALD "
+                                    "INNER JOIN CADDECRETO ON CADDECRETO.PK_CADDECRETO = DESALD.FK_DECRETO "
+                                    "INNER JOIN DESDIS ON DESDIS.PK_DESDIS = DESALD.FK_DESDIS "
+                                    "WHERE CAST(DESALD.IE AS INTEGER) > 5 AND COALESCE(CADDECRETO.ORIGEM, 'SU') <> 'EX' "
+                                    "AND SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO'")
+                   + m.FiltraDB(QStringLiteral("DESALD")) + QStringLiteral("))) ");
+}
+
+void TDiarioTce::RenumerarSequencial()
+{
+    passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
+        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+        TComandoSql origem;
+        origem << QStringLiteral(" FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                                 "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+               << m_w << Particao(QStringLiteral("A"));
+        TComandoSql contagem;
+        contagem << QStringLiteral("SELECT COUNT(DISTINCT ") + numero + QStringLiteral("), MIN(") + numero
+                        + QStringLiteral("), MAX(") + numero + QStringLiteral(")")
+                 << origem;
+        const TResultadoConsulta t = m.Base().Consultar(contagem.sql, contagem.parametros);
+        const qint64 quantos = t.linhas.isEmpty() ? 0 : t.linhas.first().value(0).toLongLong();
+        const qint64 menor = t.linhas.isEmpty() ? 0 : t.linhas.first().value(1).toLongLong();
+        const qint64 maior = t.linhas.isEmpty() ? 0 : t.linhas.first().value(2).toLongLong();
+        if (maior - menor + 1 == quantos)
+            return;
+        m_trava.Liberar();
+        TComandoSql linhas;
+        linhas << QStringLiteral("SELECT ") + numero + QStringLiteral(" AS SEQ_SAGRES, COALESCE(A.SEQUENCIA, 0) AS SEQUENCIA")
+               << origem << QStringLiteral(" ORDER BY 1, 2");
+        const TResultadoConsulta r = m.Base().Consultar(linhas.sql, linhas.parametros);
+        m.Progresso().ProgParcialIniciar(int(r.linhas.size()) + 1);
+        m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.ArqXML);
+        qint64 novo = 0, anterior = 0;
+        for (const QList<QVariant>& linha : r.linhas) {
+            const qint64 antigo = linha.value(0).toLongLong();
+            if (novo == 0) {
+                novo = antigo;
+                anterior = antigo;
+            }
+            if (anterior != antigo) {
+                ++novo;
+                anterior = antigo;
+            }
+            m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? WHERE A.SEQUENCIA = ?")
+                                  + Particao(QStringLiteral("A")),
+                              {QString::number(novo), linha.value(1)});
+            m.Progresso().ProcessarEventos();
+            m.Progresso().ProgParcialAvancar();
+        }
+        m_trava.Restaurar();
+    });
+}
+
+// ---- Journal -------------------------------------------------------------------------
+
+namespace {
+
+// PARAMORC's law, the entity's CNPJ and the detail level of the open partition.
+TValoresDiario lerValoresDiario(TDmArqs& m)
+{
+    TValoresDiario v;
+    IBaseGeracao& base = m.Base();
+    const TResultadoConsulta lei = base.Consultar(QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC")
+                                                  + m.FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
+                                                  + QStringLiteral(" ORDER BY PK_PARAMORC"));
+    if (!lei.linhas.isEmpty()) {
+        v.lei = TextoDoValor(lei.linhas.first().value(0));
+        v.dtLei = TextoDoValor(lei.linhas.first().value(1));
+    }
+    TComandoSql cgc;
+    cgc << QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") << m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+        << QStringLiteral(" ORDER BY PK_CADCLI");
+    const QString c = primeiroTexto(base, cgc);
+    // "99999999/9999-99" as the client row keeps it.
+    v.cnpjEntidade = c.mid(0, 2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/')
+                     + c.mid(9, 4) + QLatin1Char('-') + c.mid(14, 2);
+    v.nivelDetalha = nivelDetalha(m);
+    return v;
+}
+
+void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
+{
+    TDmArqs& m = d.Modulo();
+    TComandoSql ant;
+    ant << QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 FROM DESPES INNER JOIN DESDIS ON DESDIS.PK_DESDIS = "
+                          "DESPES.FK_DESDIS WHERE DESDIS.EMPRESA = ")
+        << ValorSql{d.Entidade()} << QStringLiteral(" AND DESPES.CATEC_ANT2 IS NOT NULL")
+        << m.FiltraDB(QStringLiteral("DESPES"));
+    v.categoriasAnteriores = !m.Base().Consultar(ant.sql, ant.parametros).linhas.isEmpty();
+
+    TComandoSql rec;
+    rec << QStringLiteral("SELECT FIRST 1 A.CODRE FROM CONDIA_TCE A INNER JOIN RECTAB R ON "
+                          "SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) = A.CODRE AND R.DB = A.DB WHERE ")
+        << d.W()
+        << QStringLiteral(" AND A.UG = ") << ValorSql{d.Entidade()}
+        << QStringLiteral(" AND A.CODRE IS NOT NULL AND NOT (A.CODRE LIKE '9999%') AND NOT (R.CODRENUMERO LIKE '9999%') "
+                          "AND A.CODRE <> SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
+                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
+                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "
+                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 19 FOR 2)")
+        << d.Particao(QStringLiteral("A"));
+    v.receitasATraduzir = !m.Base().Consultar(rec.sql, rec.parametros).linhas.isEmpty();
+}
+
+// ORC67-10: the accumulated balance of every programme on 511 and 611 must agree.
+void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
+{
+    TDmArqs& m = d.Modulo();
+    auto saldo = [&](const QString& conta, bool debitoMenosCredito) -> QString {
+        return QStringLiteral("(SELECT CAST(") + QString(debitoMenosCredito ? QStringLiteral("SUM(X.DEBIT) - SUM(X.CREDI)")
+                                                                            : QStringLiteral("SUM(X.CREDI) - SUM(X.DEBIT)"))
+               + QStringLiteral(" AS DECIMAL(18,2)) FROM CONDIA_TCE X WHERE X.CDPROGRAMA = P.CDPROGRAMA AND X.UG = ? "
+                                "AND X.BALCO LIKE '")
+               + conta + QStringLiteral("%' AND X.IE = '1'") + m.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+    };
+    TComandoSql c;
+    c << QStringLiteral("SELECT P.CDPROGRAMA, ") + saldo(QStringLiteral("511"), true) + QStringLiteral(" AS SALDO511, ")
+             + saldo(QStringLiteral("611"), false)
+             + QStringLiteral(" AS SALDO611 FROM (SELECT DISTINCT Y.CDPROGRAMA FROM CONDIA_TCE Y "
+                              "WHERE Y.CDPROGRAMA IS NOT NULL AND Y.UG = ?")
+             + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") P ORDER BY 1");
+    c.parametros << d.Entidade() << d.Entidade() << d.Entidade();
+    const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+    for (const QList<QVariant>& linha : r.linhas) {
+        if (linha.value(1).isNull() || linha.value(2).isNull())
+            continue;
+        const QString s511 = FormatarDecimalTexto(TextoDoValor(linha.value(1)), 2);
+        const QString s611 = FormatarDecimalTexto(TextoDoValor(linha.value(2)), 2);
+        if (s511 != s611)
+            registrar(m, par, Achado::Orc6710, {TextoDoValor(linha.value(0)), s511, s611}, 0);
+    }
+}
+
+// REC17-03 and REC17-01: the sources 01 and 02 go only with the revenues that are the
+// base of the education (MDE) and health (ASPS) minimums.
+void verificarFonteReceita(TDmArqs& m, const TParametrosContabil& par)
+{
+    const QString especie = m.CdsGeral.Texto(QStringLiteral("ESPRC_CODIGO"));
+    const QString ficha = m.CdsGeral.Texto(QStringLiteral("FICHA_REC"));
+    if (especie.isEmpty() || ficha.isEmpty())
+        return;
+    static const QStringList baseMde = {"1113031", "1113034", "1118011", "1118014", "1118023", "1118024",
+                                        "1119011", "1718012", "1718013", "1718014", "1718015", "1718018",
+                                        "1718061", "1718991", "1728011", "1728012", "1728013"};
+    static const QStringList baseAsps = {"1113031", "1113034", "1118011", "1118014", "1118023",
+                                         "1118024", "1119011", "1718012", "1718015", "1718061",
+                                         "1718991", "1728011", "1728012", "1728013", "7630011"};
+    const QString fonte = m.CdsGeral.Texto(QStringLiteral("DRESP_CODIGO"));
+    const int linha = m.CdsGeral.RecNo();
+    if (fonte == QLatin1String("01") && !baseMde.contains(especie.left(7))
+        && especie.left(12) != QLatin1String("132100110109"))
+        registrar(m, par, Achado::Rec1703, {ficha}, linha);
+    if (fonte == QLatin1String("02") && !baseAsps.contains(especie.left(7))
+        && especie.left(12) != QLatin1String("132100110110"))
+        registrar(m, par, Achado::Rec1701, {ficha}, linha);
+}
+
+} // namespace
+
+TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
+{
+    TDmArqs& m = d.Modulo();
+    const QString unidade = m.CkZeroADireitaNaUnidade == QLatin1String("S")
+                                ? QStringLiteral("SUBSTRING(A.CODLO FROM 5 FOR 2) || '0'")
+                                : QStringLiteral("'0' || SUBSTRING(A.CODLO FROM 5 FOR 2)");
+    // The expense category: tags that carry the element only cut it after it.
+    QString categoria = QStringLiteral("A.CDCATEC");
+    if (v.nivelDetalha == QLatin1String("M"))
+        categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN "
+                                   "SUBSTRING(A.CDCATEC FROM 1 FOR 7) || '00.00' ELSE A.CDCATEC END");
+    else if (v.nivelDetalha == QLatin1String("E"))
+        categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN "
+                                   "SUBSTRING(A.CDCATEC FROM 1 FOR 10) || '00' ELSE A.CDCATEC END");
+    const QString projeto = QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || "
+                                           "SUBSTRING(A.CDPROJATIV FROM 2 FOR 3))");
+    const QString ug = QStringLiteral("CAST(A.UG AS VARCHAR(10))");
+    const QString contaVazia = QStringLiteral("(A.CONTA_XML IS NULL OR A.CONTA_XML = '') AND CHAR_LENGTH(D.CONTAC) > 1");
+
+    TComandoSql c;
+    c << QStringLiteral("SELECT A.SEQUENCIA, A.IE, A.UG AS EMPRESA, COALESCE(A.SEQ_SAGRES, '0') AS SEQ_SAGRES, "
+                        "A.SEQUENCIA, ")
+      << d.ColunaData() << d.ColunaTipoMovimento()
+      << QStringLiteral("COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)), 0) AS MCC_VALORDEBITO, "
+                        "COALESCE(CAST(A.CREDI AS NUMERIC(18,2)), 0) AS MCC_VALORCREDITO, "
+                        "SUBSTRING(A.DISCRI FROM 1 FOR 255) AS LCDTCE_HISTORICO, A.BALCO AS ECTCE_CODIGO, "
+                        "B.TAG, B.ESPECIFIC, A.UG AS ENT_CODIGO, "
+                        "SUBSTRING(A.CODLO FROM 3 FOR 2) || '.' || ")
+             + unidade + QStringLiteral(" || '.' || A.CDFUNCAO || '.' || A.CDSUBFUNCAO || '.' || A.CDPROGRAMA || '.' || ")
+             + projeto + QStringLiteral(" || '.' || ") + categoria
+             + QStringLiteral(" || '.' || A.FONGRUPO || '.' || A.FONCODIGO || '.' AS DOT_CODIGORESUMIDO, "
+                              "COALESCE(A.FONRO, '0') AS DESTREC_CODIGO, A.GRUPO_DES AS NDESP_CODIGO, "
+                              "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS NDESP_CODIGO2, "
+                              "SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(A.CDCATEC FROM 8 FOR 2) AS ELDE_CODIGO, "
+                              "A.CODRE AS ESPRC_CODIGO, A.FICHA_REC, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
+                              "A.CDPROGRAMA AS PRG_CODIGO, ")
+             + projeto + QStringLiteral(" AS PRAT_NUMERO, COALESCE(A.EXERC_COMPET, ")
+      << ValorSql{m.Ano_.trimmed()}
+      << QStringLiteral(") AS PPA_EXERCICIO, A.EXERC_COMPET, A.FONGRUPO AS DRGRP_CODIGO, A.FONCODIGO AS DRESP_CODIGO, "
+                        "A.FORN_TIPO, A.FORN_IDENT AS CG_IDENTIFICACAO, COALESCE(A.BANCO, D.BANCO) AS BCO_CODIGO, "
+                        "COALESCE(A.AGENCIA, D.AGENCIA) AS AGN_CODIGO, G.AGENCIA_XML, CASE WHEN ")
+             + contaVazia
+             + QStringLiteral(" THEN REPLACE(SUBSTRING(D.CONTAC FROM 1 FOR CHAR_LENGTH(D.CONTAC) - 1), '-', '') "
+                              "ELSE A.CONTA_XML END AS CCBCO_NUMERO, CASE WHEN ")
+             + contaVazia
+             + QStringLiteral(" THEN RIGHT(D.CONTAC, 1) ELSE A.DVCONTA_XML END AS CCBCO_DIG, "
+                              "COALESCE(A.CONTA_TIPO, D.CLASSPI) AS CCBCO_TIPO, COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC, "
+                              "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
+                              "A.GRUPO_PAT || A.CHAPA_PAT AS IMOV_MATRICULA, A.GRUPO_PAT || A.CHAPA_PAT AS MOV_NUMRP, "
+                              "A.GRUPO_PAT, A.CHAPA_PAT, COALESCE(A.ANO_CONTRATO, '0000') AS ANO_CONTRATO, "
+                              "SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONT_NUMERO, A.CONTRATO_XML, "
+                              "A.CONTRATO_ADIT || '/' || A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO, "
+                              "COALESCE(A.CONTRATO_ADIT_ANO, '0000') AS ANO_CONTRATO_ADIT, A.CONTRATO_TIPO AS CONT_TIPO, "
+                              "A.NUMCONV AS CONV_NUMERO, A.ANO_CONV, A.CONVENIO_ADIT AS CONV_NUMADITIVO, A.CONVENIO_ADIT_ANO, "
+                              "A.DOC_FIN AS PGTODOC_NUMDOCUMENTO, A.DOC_FIN_TIPO AS PGTODOC_TIPODOCUMENTO, "
+                              "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
+                              "CASE WHEN A.BALCO LIKE '211420%' OR A.BALCO LIKE '221420%' OR A.BALCO LIKE '31212%' "
+                              "OR A.BALCO LIKE '1138217%' THEN (SELECT FIRST 1 COALESCE(E8.COD_TCE, ")
+             + ug
+             + QStringLiteral(") FROM TABEMPRESA E8 WHERE E8.TIPO = 8 AND E8.DB = A.DB ORDER BY E8.PK_TABEMPRESA) "
+                              "WHEN A.BALCO LIKE '451220202%' OR A.BALCO LIKE '451220204%' THEN (SELECT FIRST 1 "
+                              "P.CODIGOUG_DOACAO_PAT FROM PT_CADPAT P WHERE P.CODIGO_PAT = A.CODIGO_PAT AND P.DB = A.DB "
+                              "ORDER BY P.PK_PT_CADPAT) "
+                              "WHEN B.TAG IN ('6','37','44','69') THEN COALESCE((SELECT FIRST 1 COALESCE(EF.COD_TCE, ")
+             + ug
+             + QStringLiteral(") FROM TABEMPRESA EF WHERE EF.CODIF = A.CODIF AND EF.DB = A.DB ORDER BY EF.PK_TABEMPRESA), "
+                              "C.COD_TCE) ELSE COALESCE(C.COD_TCE, ")
+             + ug
+             + QStringLiteral(") END AS COD_TCE, "
+                              "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, "
+                              "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
+                              "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
+                              "CLI.ZOVEV_NIVELDETALHA, "
+                              "CASE A.TIPO_MSC WHEN 'ED' THEN '1' WHEN 'SD' THEN '2' ELSE '0' END AS DESPESA_MDE_ASPS, "
+                              "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
+                              "FROM CONDIA_TCE A "
+                              "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                              "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "
+                              "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
+                              "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
+                              "LEFT JOIN CADCLI CLI ON CLI.MEXER = ")
+      << ValorSql{m.Ano_.trimmed()}
+      << QStringLiteral(" AND CLI.DB = A.DB "
+                        "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.CDPROJATIV AND PRJ.DB = A.DB WHERE ")
+      << d.W() << d.Particao(QStringLiteral("A"))
+      << QStringLiteral(" ORDER BY ") + SeqSagresNumerico(QStringLiteral("A")) + QStringLiteral(", A.SEQUENCIA");
+    return c;
+}
+
+QString ContaCorrenteDaLinha(TDmArqs& modulo, const TValoresDiario& valores)
+{
+    // The current account by account tag is composed elsewhere; until it is wired
+    // in, every line goes as an untagged account does: without one.
+    Q_UNUSED(modulo);
+    Q_UNUSED(valores);
+    return QString();
+}
+
+void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& par)
+{
+    m.ArqXML = ArquivoDiario + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoDiario))
+        return;
+    TTransacaoGeracao transacao(m.Base());
+    TDiarioTce diario(m);
+    TValoresDiario valores = lerValoresDiario(m);
+
+    const bool encerramento = mesDeEncerramento(m);
+    if (encerramento)
+        diario.ClasseEventosEncerramento(QStringLiteral("4"));
+    diario.DefinirCondicoes();
+    lerSinaisDiario(diario, valores);
+    diario.AgruparDesequilibrados5R006();
+    if (m.TipoArq_ == TiposCarga::CargaMensal)
+        diario.NumerarGruposClasse10();
+    if (m.TipoArq_ == TiposCarga::CargaInicial && !m.Entidade_.trimmed().isEmpty())
+        verificarOrc6710(diario, par);
+    if (m.TipoArq_ == TiposCarga::CargaMensal)
+        diario.AgruparDesequilibradosMes();
+
+    DataPacket saida(LayoutLancamentoContabilDiario());
+    carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, Achado::TabelaReceita);
+
+    diario.EstenderCondicao(valores.nivelDetalha);
+    if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::Encerramento)
+        diario.RenumerarSequencial();
+
+    const TComandoSql consulta = ConsultaPrincipalDiario(diario, valores);
+    m.CdsGeral.Fechar();
+    m.CdsGeral.Carregar(m.Base().Consultar(consulta.sql, consulta.parametros));
+    m.Progresso().ProgParcialIniciar(m.CdsGeral.RecordCount() + 1);
+    m.Progresso().LabParcial(QStringLiteral("Gravando o Arquivo => ") + m.ArqXML);
+
+    QString lancamento;
+    int sequencial = 0;
+    while (!m.CdsGeral.Eof()) {
+        const QString seq = m.CdsGeral.Texto(QStringLiteral("SEQ_SAGRES"));
+        // Lines of entry "0" are counted on into the entry that follows them.
+        if (lancamento == QLatin1String("0"))
+            lancamento = seq;
+        if (lancamento != seq) {
+            lancamento = seq;
+            sequencial = 0;
+        }
+        ++sequencial;
+        verificarFonteReceita(m, par);
+        const QString contaCorrente = ContaCorrenteDaLinha(m, valores);
+        const QString historico = m.CdsGeral.Texto(QStringLiteral("LCDTCE_HISTORICO"));
+        if (EmBranco(historico))
+            registrar(m, par, Achado::HistoricoVazio, {m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))}, m.CdsGeral.RecNo());
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO")), 11));
+        saida.setValue(r, 1, formatado(QStringLiteral("I"), seq, 0).toLongLong());
+        saida.setValue(r, 2, sequencial);
+        saida.setValue(r, 3, m.CdsGeral.Texto(QStringLiteral("MCC_DATA")).replace(QLatin1Char('.'), QLatin1Char('/')));
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO")), 1));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), contaCorrente, 255));
+        saida.setValue(r, 6, formatado(QStringLiteral("S"), historico, 255));
+        saida.setValue(r, 7, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("MCC_VALORCREDITO")), 2));
+        saida.setValue(r, 8, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("MCC_VALORDEBITO")), 2));
+        m.ProximoRegistro();
+    }
+
+    if (encerramento)
+        diario.ClasseEventosEncerramento(QStringLiteral("33"));
+    m.FinalizarArquivo(saida.rowCount(), saida);
+    confirmarComArquivo(m, transacao);
+}
+
+// ---- Account movements -------------------------------------------------------------
+
+namespace {
+
+const QStringList CondicoesNivel = {
+    QStringLiteral(" AND SUBSTRING(B.N1 FROM 2 FOR 10) = '0000000000' "),
+    QStringLiteral(" AND (B.N1 <> B.N2) AND SUBSTRING(B.N2 FROM 3 FOR 9) = '000000000' "),
+    QStringLiteral(" AND (B.N2 <> B.N3) AND SUBSTRING(B.N3 FROM 4 FOR 8) = '00000000' "),
+    QStringLiteral(" AND (B.N3 <> B.N4) AND SUBSTRING(B.N4 FROM 5 FOR 7) = '0000000' "),
+    QStringLiteral(" AND (B.N4 <> B.N5) AND SUBSTRING(B.N5 FROM 6 FOR 6) = '000000' "),
+    QStringLiteral(" AND (B.N5 <> B.N6) AND SUBSTRING(B.N6 FROM 8 FOR 4) = '0000' "),
+    QStringLiteral(" AND (B.N6 <> B.N7) AND SUBSTRING(B.N7 FROM 10 FOR 2) = '00' "),
+    QStringLiteral(" AND SUBSTRING(B.N8 FROM 10 FOR 2) <> '00' "),
+};
+
+TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel)
+{
+    TDmArqs& m = d.Modulo();
+    const qint64 entidade = d.Entidade();
+    TComandoSql c;
+    if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
+        const bool inicial = m.TipoArq_ == TiposCarga::CargaInicial;
+        for (int k = 1; k <= 8; ++k) {
+            m.DefinirDataCorteCarga();
+            if (k > 1)
+                c << QStringLiteral(" UNION ");
+            c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, CAST(").arg(k)
+              << ValorSql{dataDoTexto(m.DataMovimento)}
+              << QStringLiteral(" AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, COALESCE(SUM(A.DEBIT), 0) AS MCC_VALORDEBITO, "
+                                "COALESCE(SUM(A.CREDI), 0) AS MCC_VALORCREDITO FROM CONDIA_TCE A "
+                                "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ")
+              << (inicial ? QStringLiteral(" (A.IE IN ('0','1')) ") + CondicoesNivel.at(k - 1)
+                          : QStringLiteral(" A.IE IN ('2') "))
+              << QStringLiteral(" AND A.UG = ") << ValorSql{entidade} << d.Particao(QStringLiteral("A"))
+              << QStringLiteral(" GROUP BY 1, 2, 3, 4");
+        }
+        return c;
+    }
+    const bool encerramento = m.Mes_ >= QLatin1String("13");
+    for (int i = 1; i <= 24; ++i) {
+        const int k = ((i - 1) % 8) + 1;
+        QString classe = i <= 8 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN ('3','4') ")
+                         : i <= 16 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('3') ")
+                                   : QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('4') ");
+        if (i <= 8)
+            classe += CondicoesNivel.at(k - 1);
+        if (nivel == QLatin1String("M")) {
+            classe += ForaAlteracaoElemento;
+            if (m.TipoArq_ == TiposCarga::Encerramento)
+                classe += QStringLiteral(" AND ((A.XML IS NULL) OR (A.XML <> 1)) ");
+        }
+        const QString nivel4 = k == 4 ? QStringLiteral(" AND (SUBSTRING(A.BALCO FROM 4 FOR 1) <> '0') ") : QStringLiteral(" ");
+        if (i > 1)
+            c << QStringLiteral(" UNION ");
+        c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, A.DATAE AS MCC_DATA, "
+                            "CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
+                     .arg(k)
+                 + EventosEncerramento
+                 + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
+                                  "COALESCE(SUM(CAST(A.DEBIT AS NUMERIC(18,2))), 0) AS MCC_VALORDEBITO, "
+                                  "COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))), 0) AS MCC_VALORCREDITO "
+                                  "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ");
+        if (!encerramento)
+            c << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
+        else
+            c << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + EventosEncerramento
+                     + QStringLiteral(") AND NOT (A.BALCO IN ") + ContasForaEncerramento
+                     + QStringLiteral(") AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
+        c << classe << nivel4 << QStringLiteral(" AND A.UG = ") << ValorSql{entidade} << d.Particao(QStringLiteral("A"))
+          << QStringLiteral(" GROUP BY 1, 2, 3, 4");
+    }
+    return c;
+}
+
+} // namespace
+
+void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
+{
+    m.ArqXML = ArquivoMovimento + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoMovimento))
+        return;
+    TTransacaoGeracao transacao(m.Base());
+    TDiarioTce diario(m);
+    const bool bracketEncerramento = mesDeEncerramento(m);
+    const QString nivel = nivelDetalha(m);
+    if (bracketEncerramento) {
+        diario.ClasseEventosEncerramento(QStringLiteral("4"));
+        if (m.Mes_ == QLatin1String("13") && nivel == QLatin1String("M"))
+            diario.MarcarAlteracaoElemento();
+    }
+    DataPacket saida(LayoutMovimentoContaContabil());
+    // The month window of the monthly load (the closing month "13" has none).
+    if (m.TipoArq_ == TiposCarga::CargaMensal)
+        diario.DefinirCondicoes();
+
+    QSet<QString> elenco;
+    const bool filtrarElenco = !par.exercicioElenco.isEmpty() && m.Ano_.trimmed() == par.exercicioElenco;
+    if (filtrarElenco) {
+        carregarOuAvisar(m, par, par.tabelaElenco, m.CdsVerElenco, Achado::TabelaElenco);
+        if (m.CdsVerElenco.Aberta()) {
+            // Read once: a lookup per row in a set, not a scan of the list.
+            const DataPacket& dados = m.CdsVerElenco.Dados();
+            const int campo = dados.fieldIndex(QStringLiteral("ECTCE_CODIGO"));
+            if (campo < 0)
+                throw ErroGeracao(QStringLiteral("A tabela \"%1\" não tem o campo ECTCE_CODIGO.").arg(par.tabelaElenco));
+            for (int r = 0; r < dados.rowCount(); ++r)
+                elenco.insert(dados.value(r, campo).toString());
+        }
+    }
+
+    TComandoSql c = consultaMovimento(diario, nivel);
+    c << QStringLiteral(" ORDER BY 1, 3, 2, 4");
+    m.AbrirConsultaGeral(c.sql, false, c.parametros);
+    bool tipoEncerramento = false;
+    while (!m.CdsGeral.Eof()) {
+        const QString codigo = m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO"));
+        const QString tipo = m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO"));
+        if (m.Mes_ == QLatin1String("13") && tipo == QLatin1String("4"))
+            tipoEncerramento = true;
+        if (filtrarElenco && m.CdsVerElenco.Aberta() && !elenco.contains(ZerosAEsquerda(codigo, 11))) {
+            m.ProximoRegistro();
+            continue;
+        }
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 11));
+        saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("MCC_DATA")).replace(QLatin1Char('.'), QLatin1Char('/')));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), tipo, 1));
+        saida.setValue(r, 3, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("MCC_VALORDEBITO")), 2));
+        saida.setValue(r, 4, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("MCC_VALORCREDITO")), 2));
+        m.ProximoRegistro();
+    }
+    if (m.Mes_ == QLatin1String("13") && !tipoEncerramento)
+        registrar(m, par, Achado::Encerramento, {}, m.CdsGeral.RecNo());
+    if (bracketEncerramento)
+        diario.ClasseEventosEncerramento(QStringLiteral("33"));
+    m.FinalizarArquivo(saida.rowCount(), saida);
+    confirmarComArquivo(m, transacao);
+}
+
+// ---- Account balances ----------------------------------------------------------------
+
+void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m)
+{
+    m.ArqXML = ArquivoSaldo + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoSaldo))
+        return;
+    DataPacket saida(LayoutSaldoContaContabil());
+    const QString nivel = nivelDetalha(m);
+    const qint64 entidade = entidadeDaCarga(m);
+    const int exercicio = exercicioDaCarga(m);
+    bool ok = false;
+    const int mes = m.Mes_.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+
+    // The balance before the month: January sends the opening lines, the closing
+    // load the year below class 30 with the closing events of any class.
+    TComandoSql periodo;
+    if (mes == 1)
+        periodo << QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) = 1 AND CAST(A.IE AS INTEGER) <= 2 ");
+    else if (mes == 13)
+        periodo << QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) < 13 AND ((A.EVENTO IN ") + EventosEncerramento
+                       + QStringLiteral(") OR (CAST(A.IE AS INTEGER) < 30)) ");
+    else
+        periodo << QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) < ") << ValorSql{mes} << QStringLiteral(" ");
+    periodo << QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") << ValorSql{exercicio};
+
+    static const int digitos[] = {1, 2, 3, 4, 5, 7, 9};
+    TComandoSql c;
+    for (int nivelConta = 1; nivelConta <= 8; ++nivelConta) {
+        if (nivelConta > 1)
+            c << QStringLiteral(" UNION ");
+        const QString codigo = nivelConta == 8
+                                   ? QStringLiteral("A.BALCO")
+                                   : QStringLiteral("SUBSTRING(A.BALCO FROM 1 FOR %1) || '%2'")
+                                         .arg(digitos[nivelConta - 1])
+                                         .arg(QString(11 - digitos[nivelConta - 1], QLatin1Char('0')));
+        c << QStringLiteral("SELECT DISTINCT A.UG AS EMPRESA, ") + codigo
+                 + QStringLiteral(" AS ECTCE_CODIGO, SUM(CAST(A.DEBIT AS NUMERIC(14,2))) AS SCC_VALORDEBITO, "
+                                  "SUM(CAST(A.CREDI AS NUMERIC(14,2))) AS SCC_VALORCREDITO FROM CONDIA_TCE A WHERE A.UG = ")
+          << ValorSql{entidade} << periodo;
+        if (nivelConta == 4 && nivel != QLatin1String("M"))
+            c << QStringLiteral(" AND A.BALCO NOT LIKE '3650%' ");
+        if (nivel == QLatin1String("M"))
+            c << ForaAlteracaoElemento;
+        c << m.FiltraDB(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2");
+    }
+    c << QStringLiteral(" ORDER BY 1, 2, 3, 4");
+    m.AbrirConsultaGeral(c.sql, true, c.parametros);
+    while (!m.CdsGeral.Eof()) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO")), 11));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), m.Mes_, 2));
+        saida.setValue(r, 2, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("SCC_VALORDEBITO")), 2));
+        saida.setValue(r, 3, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("SCC_VALORCREDITO")), 2));
+        m.ProximoRegistro();
+    }
+    m.FinalizarArquivo(saida.rowCount(), saida);
+}
+
+void RegistrarEscritoresContabil(TRegistroEscritores& registro, int ano, const TParametrosContabil& parametros)
+{
+    registro.Registrar(ano, ArquivoDiario,
+                       [parametros](TDmArqs& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); });
+    registro.Registrar(ano, ArquivoMovimento,
+                       [parametros](TDmArqs& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); });
+    registro.Registrar(ano, ArquivoSaldo, [](TDmArqs& m) { Gera_SALDO_CONTA_CONTABIL_ZOVEV(m); });
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The accounting family: the court ledger repairs run before the journal (new
+// numbers for unbalanced entries and class-'10' groups, gaps closed, the closing
+// events moved to class '4' while the files are written) and the three files
+// built from the ledger CONDIA_TCE: the accounting journal
+// (LANCAMENTO_CONTABIL_DIARIO_TCE), the account movements
+// (MOVIMENTO_CONTA_CONTABIL_ZOVEV) and the account balances
+// (SALDO_CONTA_CONTABIL_ZOVEV).
+//
+// Every ledger change is made with the entity's ledger lock
+// (TABEMPRESA.TRAVADIARIO) lifted and then written back, and all the changes of
+// one writer run in one transaction that is committed only once its file is
+// saved: a writer that fails leaves the ledger, the entry classes, the XML
+// marks and the lock exactly as it found them.
+#include "generation/framework/dmarqs.h"
+
+#include <QDate>
+#include <QSet>
+
+#include <optional>
+
+// What differs by layout year.
+struct TParametrosContabil {
+    // The court's revenue catalogue read by the journal, and the title of the
+    // warning when it cannot be read.
+    QString tabelaEspecificacaoReceita;
+    QString tituloEspecificacaoReceita;
+    // The court's list of accounts that filters the movement file of the
+    // exercise `exercicioElenco` only (other exercises send every account).
+    QString tabelaElenco;
+    QString tituloElenco;
+    QString exercicioElenco;
+};
+// The names of a layout year ("ESPECIFICACAO_RECEITA_2026", "ELENCO_ZIDUZE_ZOVEV_2026", ...).
+TParametrosContabil ParametrosContabilDoAno(int ano);
+
+// Output layouts, fields in file order.
+const QList<PacketField>& LayoutLancamentoContabilDiario();
+const QList<PacketField>& LayoutMovimentoContaContabil();
+const QList<PacketField>& LayoutSaldoContaContabil();
+
+// An SQL text with its bound values, built together.
+struct TComandoSql {
+    QString sql;
+    QVariantList parametros;
+};
+// A value to bind where it is written: `c << Valor(x)` appends "?" and binds x.
+struct ValorSql {
+    QVariant valor;
+};
+TComandoSql& operator<<(TComandoSql& c, const QString& texto);
+TComandoSql& operator<<(TComandoSql& c, const ValorSql& valor);
+TComandoSql& operator<<(TComandoSql& c, const TComandoSql& outro);
+
+// The entity's ledger lock: Liberar reads the lock date (afresh at every call)
+// and clears it; Restaurar writes the saved date back. No lock (or no entity
+// row) saves nothing and writes nothing. Entity 0 (all entities) lifts the lock
+// of every entity of the partition, whose lines the gap renumbering rewrites.
+// The statements carry the partition condition given for TABEMPRESA.
+class TTravaDiario {
+public:
+    TTravaDiario(IBaseGeracao& base, qint64 entidade, const QString& particao);
+    void Liberar();
+    void Restaurar();
+    // "DD.MM.YYYY", or "00.00.0000" when there is no lock.
+    QString TextoSalvo() const;
+
+private:
+    IBaseGeracao& m_base;
+    qint64 m_entidade;
+    QString m_particao;
+    QList<QPair<qint64, QDate>> m_salvas; // entity, its lock
+};
+
+// Values the journal reads once per run and keeps for its rows; the current
+// account reads them.
+struct TValoresDiario {
+    QString lei, dtLei;      // budget law (PARAMORC) of the partition
+    QString cnpjEntidade;    // "99.999.999/9999-99" from CADCLI.CGC
+    QString nivelDetalha;    // CADCLI.ZOVEV_NIVELDETALHA ("M" or "E")
+    bool categoriasAnteriores = false;  // commitments carry an earlier category (CATEC_ANT2)
+    bool receitasATraduzir = false;     // revenue codes of the load differ from the court's
+};
+
+// The court ledger of one journal or movement run: the ledger conditions of the
+// load and the repair steps, each with the lock lifted around it. The steps
+// must run inside the writer's transaction.
+class TDiarioTce {
+public:
+    explicit TDiarioTce(TDmArqs& modulo);
+
+    TDmArqs& Modulo() const { return m; }
+    qint64 Entidade() const { return m_entidade; }
+    TTravaDiario& Trava() { return m_trava; }
+
+    // The load's base condition W on alias A, the month window MW (monthly),
+    // DatIni/DatFim and DataLANC of the module, and the load's type of movement
+    // and date columns of the main query.
+    void DefinirCondicoes();
+    const TComandoSql& W() const { return m_w; }
+    const TComandoSql& MW() const { return m_mw; }
+    const TComandoSql& ColunaData() const { return m_colunaData; }
+    const QString& ColunaTipoMovimento() const { return m_colunaTipo; }
+
+    // The closing events 8.13-22/23/24 of the entity to entry class `classe`
+    // ("4" while the files are written, "33" afterwards).
+    void ClasseEventosEncerramento(const QString& classe);
+    // Marks with XML = 1 the element-change lines of the closing load (detail "M").
+    void MarcarAlteracaoElemento();
+    // The unbalanced '5.R.006' entries of a date under one new number.
+    void AgruparDesequilibrados5R006();
+    // A new number for each class-'10' group of the month with unnumbered lines.
+    void NumerarGruposClasse10();
+    // The month's unbalanced entries under one number when together they balance.
+    void AgruparDesequilibradosMes();
+    // Entity and detail-level conditions added to W before the gap renumbering.
+    void EstenderCondicao(const QString& nivelDetalha);
+    // Entry numbers of the load without gaps (initial and closing loads).
+    void RenumerarSequencial();
+    // The next number of GEN_CONPLA_SAGRES_ID.
+    qint64 ProximoSeqSagres();
+
+    // The partition condition of an alias ("" without partitions).
+    QString Particao(const QString& alias) const;
+
+private:
+    TDmArqs& m;
+    qint64 m_entidade = 0;
+    TTravaDiario m_trava;
+    TComandoSql m_w, m_mw, m_colunaData;
+    QString m_colunaTipo;
+    QDate m_inicio, m_fim;
+};
+
+// The text of a SEQ_SAGRES column as a number (NULL and blanks count 0), so
+// that entry numbers compare and sort as numbers, never as text.
+QString SeqSagresNumerico(const QString& alias);
+
+// The journal's main query (aliases A, B, C, D, G, CLI, PRJ) with the columns
+// the journal and its current account read, in the ledger order.
+TComandoSql ConsultaPrincipalDiario(TDiarioTce& diario, const TValoresDiario& valores);
+
+// The current account of the journal line in hand (LCDTCE_ContaCorrente).
+QString ContaCorrenteDaLinha(TDmArqs& modulo, const TValoresDiario& valores);
+
+// The writers.
+void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& modulo, const TParametrosContabil& parametros);
+void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& modulo, const TParametrosContabil& parametros);
+void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& modulo);
+
+// Registers the three writers under the layout year.
+void RegistrarEscritoresContabil(TRegistroEscritores& registro, int ano, const TParametrosContabil& parametros);

@@ -1,0 +1,830 @@
+// The accounting family on a real database: the ledger repairs of the journal and
+// movement writers (entry numbers, entry classes, the XML mark, the ledger lock)
+// asserted in the database, case by case; a failure at any step or at the file's
+// save leaves every touched table as it was; a second partition with the same entity
+// and exercise is never touched nor sent; the files equal hand-written goldens.
+#include "support/fbtestdb.h"
+#include "components/qstringprint_test.h"
+#include "generation/errogeracao.h"
+#include "generation/escritores/contabil.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "app/packet/packetreader.h"
+#include "platform/fb/script.h"
+#include "platform/fb/statement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                              "SALDO_CONTA_CONTABIL_ZOVEV"};
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A ledger line of entity 1 (or `ug`), written to partition 3 and, unchanged, to partition 4.
+struct Linha {
+    int sequencia;
+    const char* seq; // SEQ_SAGRES; nullptr: none
+    const char* data; // 'YYYY-MM-DD'
+    const char* ie;
+    const char* evento;
+    const char* balco;
+    const char* debito;
+    const char* credito;
+    const char* automa = nullptr;
+    const char* discri = "LANCAMENTO DE TESTE";
+    int ug = 1;
+};
+
+class ContabilTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        prepararBase(att);
+    }
+
+    virtual void prepararBase(fb::Attachment& att)
+    {
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/travas.sql"));
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/base.sql"));
+    }
+
+    // "FILE=rows" of the run's file list, in calling order.
+    QStringList arquivosGerados() const
+    {
+        QStringList l;
+        for (const auto& linha : progresso.linhas)
+            l << linha.arquivo + QLatin1Char('=') + linha.dados.registros;
+        return l;
+    }
+
+    void sql(const QString& texto, const QList<fb::Value>& p = {})
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(texto, p);
+        tr.commit();
+    }
+
+    void inserir(const QList<Linha>& linhas)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        for (int particao : {3, 4})
+            for (const Linha& l : linhas)
+                tr.execute(QStringLiteral("INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, "
+                                          "DEBIT, CREDI, AUTOMA, DISCRI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {particao, l.ug, l.sequencia, l.seq ? fb::Value(l.seq) : fb::Value(),
+                            fb::Value(QDate::fromString(QString::fromLatin1(l.data), Qt::ISODate)), l.ie,
+                            l.evento ? fb::Value(l.evento) : fb::Value(), l.balco, fb::Value(QString::fromLatin1(l.debito)),
+                            fb::Value(QString::fromLatin1(l.credito)), l.automa ? fb::Value(l.automa) : fb::Value(),
+                            l.discri ? fb::Value(l.discri) : fb::Value()});
+        tr.commit();
+    }
+
+    // "SEQUENCIA=SEQ_SAGRES/IE" of a partition's lines, in key order.
+    QStringList livro(int particao)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        fb::Statement st(tr, QStringLiteral("SELECT SEQUENCIA, COALESCE(SEQ_SAGRES, '-'), IE, COALESCE(XML, 0) "
+                                            "FROM CONDIA_TCE WHERE DB = ? ORDER BY SEQUENCIA"));
+        st.bind(0, fb::Value(particao));
+        st.execute();
+        QStringList l;
+        while (st.fetch())
+            l << QStringLiteral("%1=%2/%3%4")
+                     .arg(st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty(),
+                          st.value(3).toInt() ? QStringLiteral("/xml") : QString());
+        return l;
+    }
+
+    QString trava(int particao, int empresa)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        const fb::Value v = tr.queryValue(
+            QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = ? AND EMPRESA = ?"), {particao, empresa});
+        return v.isNull() ? QStringLiteral("null") : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    }
+
+    // The changes written down by the test triggers: "TABLE:DB:KEY:before>after".
+    QStringList alteracoes(const QString& tabela)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        fb::Statement st(tr, QStringLiteral("SELECT DB, CHAVE, COALESCE(ANTES, 'null'), COALESCE(DEPOIS, 'null') "
+                                            "FROM ALTERACOES_TESTE WHERE TABELA = ? ORDER BY ID"));
+        st.bind(0, fb::Value(tabela));
+        st.execute();
+        QStringList l;
+        while (st.fetch())
+            l << QStringLiteral("%1:%2:%3>%4").arg(st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(),
+                                                 st.value(2).toStringOrEmpty(), st.value(3).toStringOrEmpty());
+        return l;
+    }
+
+    void limparAlteracoes() { sql(QStringLiteral("DELETE FROM ALTERACOES_TESTE")); }
+
+    void alteracaoDeElemento()
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/alteracao_elemento.sql"));
+    }
+
+    // One run of the 2026 module on partition 3 with the given files selected.
+    // `falhar` sets the failure the test triggers inject ("FALHAR_DISCRI", value).
+    void rodar(const QString& tipo, const QString& mes, const QStringList& arquivos, const QString& subpasta,
+               const QString& entidade = QStringLiteral("1"), const QPair<QString, QString>& falhar = {})
+    {
+        fb::Attachment att(db.params());
+        if (!falhar.first.isEmpty()) {
+            fb::Transaction tr(att);
+            tr.queryValue(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', ?, ?) FROM RDB$DATABASE"),
+                          {falhar.first, falhar.second});
+            tr.commit();
+        }
+        TBaseGeracaoFb base(att);
+        log.Recriar();
+        progresso = TGravadorProgresso();
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.pathAplic = aplic;
+        ambiente.dataMovDiario = dataMovDiario;
+        ambiente.filtraDB = [this](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
+        };
+        saida = QDir(pasta.path()).absoluteFilePath(subpasta) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(saida));
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), entidade);
+        o.SetValor(QStringLiteral("PATHXML"), saida);
+        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
+        o.SetValor(QStringLiteral("MES"), mes);
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
+            if (c.tamanho == 1)
+                o.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
+        o.SetValor(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
+        const QString prefixo = TiposCarga::Prefixo(tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, arquivos.contains(f.mid(prefixo.size())));
+        TDmArqs_2026 modulo(ambiente);
+        modulo.Gera_Arquivos(o);
+    }
+
+    QStringList achados() const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : log.Registros())
+            l << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(r.erro, r.descricao, r.tipo).arg(r.linha).arg(r.problema, r.solucao);
+        return l;
+    }
+
+    void compararComGabarito(const QString& gabaritos, const QStringList& arquivos)
+    {
+        for (const QString& a : arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            const QByteArray esperado = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/") + gabaritos + QLatin1Char('/')
+                                            + a + QStringLiteral(".XML"))
+                                            .trimmed();
+            ASSERT_FALSE(esperado.isEmpty());
+            EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+        }
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    int particao = 3; // the partition the runs read and repair
+    QString saida;
+    QString aplic;
+    QString dataMovDiario = QStringLiteral("INICIAL");
+    QString zeroADireita = QStringLiteral("N");
+    TLogGeracao log;
+    TGravadorProgresso progresso;
+};
+
+// ---- The ledger repairs, case by case ------------------------------------------------
+
+struct CasoLivro {
+    const char* nome;
+    QString tipo;
+    QString mes;
+    QList<Linha> linhas;
+    QStringList esperado; // partition 3 after the run
+};
+
+class LedgerCases : public ContabilTest, public ::testing::WithParamInterface<CasoLivro> {};
+
+const char* Caixa = "11111010100";
+const char* Deposito = "21881010100";
+
+TEST_P(LedgerCases, RenumbersInTheDatabaseAndRestoresTheLock)
+{
+    const CasoLivro& c = GetParam();
+    inserir(c.linhas);
+    const QStringList outraAntes = livro(4);
+    rodar(c.tipo, c.mes, {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QString::fromLatin1(c.nome));
+    EXPECT_EQ(livro(3), c.esperado);
+    // the other partition, with the same entity, exercise and lines, stays as it was
+    EXPECT_EQ(livro(4), outraAntes);
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(trava(4, 1), QStringLiteral("01.02.2026"));
+    for (const QString& a : alteracoes(QStringLiteral("CONDIA_TCE")))
+        EXPECT_TRUE(a.startsWith(QStringLiteral("3:"))) << a.toStdString();
+    for (const QString& a : alteracoes(QStringLiteral("TABEMPRESA")))
+        EXPECT_TRUE(a.startsWith(QStringLiteral("3:1:"))) << a.toStdString();
+}
+
+// Dates in March are before the lock of 5 March only on days 1 to 5: those lines can
+// only change with the lock lifted.
+INSTANTIATE_TEST_SUITE_P(
+    Journal, LedgerCases,
+    ::testing::Values(
+        CasoLivro{"J3_one_date_one_number", TiposCarga::CargaMensal, "03",
+                  {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                   {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+                   {3, "102", "2026-03-02", "5", "5.R.006", Caixa, "7.00", "0"},
+                   {4, "102", "2026-03-02", "5", "5.R.006", Deposito, "0", "7.00"}},
+                  {"1=1/5", "2=1/5", "3=102/5", "4=102/5"}},
+        CasoLivro{"J3_two_dates_two_numbers", TiposCarga::CargaMensal, "03",
+                  {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                   {2, "101", "2026-03-03", "5", "5.R.006", Deposito, "0", "5.00"}},
+                  {"1=1/5", "2=2/5"}},
+        CasoLivro{"J5_totals_differ_nothing", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8", "2026-03-02", "5", "1.01-01", Deposito, "0", "4.00"}},
+                  {"1=7/5", "2=8/5"}},
+        CasoLivro{"J5_totals_equal_one_number", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
+                   {3, "9", "2026-03-03", "5", "1.01-01", Caixa, "3.00", "3.00"}},
+                  {"1=1/5", "2=1/5", "3=9/5"}},
+        // an account of the other partition's chart only: its line is not one of the month's
+        CasoLivro{"J5_chart_of_the_partition", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8", "2026-03-03", "5", "1.01-01", "99911010100", "0", "10.00"}},
+                  {"1=7/5", "2=8/5"}},
+        CasoLivro{"J4_class_10_groups", TiposCarga::CargaMensal, "03",
+                  {{1, nullptr, "2026-03-02", "10", "2.01-01", Caixa, "10.00", "0", "G1"},
+                   {2, "0", "2026-03-02", "10", "2.01-01", Deposito, "0", "10.00", "G1"},
+                   {3, "55", "2026-03-04", "10", "2.01-01", Caixa, "4.00", "0", "G1"},
+                   {4, "0", "2026-03-02", "10", "2.01-01", Caixa, "5.00", "5.00", "G2"},
+                   {5, "60", "2026-03-02", "10", "2.01-01", Caixa, "4.00", "0", "G3"},
+                   {6, "60", "2026-04-02", "10", "2.01-01", Deposito, "0", "4.00", "G1"}},
+                  {"1=1/10", "2=1/10", "3=1/10", "4=2/10", "5=60/10", "6=60/10"}},
+        CasoLivro{"J7_gaps_closed", TiposCarga::CargaInicial, "01",
+                  {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {2, "7", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {3, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {4, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                  {"1=5/1", "2=6/1", "3=6/1", "4=7/1"}},
+        CasoLivro{"J7_numbers_as_numbers", TiposCarga::CargaInicial, "01",
+                  {{1, "9", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {2, "10", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                  {"1=9/1", "2=10/1"}},
+        CasoLivro{"J7_unnumbered_first", TiposCarga::CargaInicial, "01",
+                  {{1, nullptr, "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {2, "0", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {4, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                  {"1=0/1", "2=0/1", "3=5/1", "4=6/1"}},
+        CasoLivro{"J1_J8_closing_events_december", TiposCarga::CargaMensal, "12",
+                  {{1, "70", "2026-12-31", "4", "8.13-22", Caixa, "1.00", "0"},
+                   {2, "70", "2026-12-31", "32", "8.13-23", Deposito, "0", "1.00"},
+                   {3, "71", "2026-12-31", "32", "8.11-01", Deposito, "0", "1.00"}},
+                  {"1=70/33", "2=70/33", "3=71/32"}}),
+    [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
+
+TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNotWritten)
+{
+    inserir({{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+             {2, "101", "2026-03-03", "5", "5.R.006", Deposito, "0", "5.00"},
+             {3, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0", nullptr, "OUTRA", 2}});
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("TRAVA"));
+    // one bracket per J3 update: cleared, then written back with the same date
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")),
+              (QStringList{"3:1:2026-03-05>null", "3:1:null>2026-03-05", "3:1:2026-03-05>null",
+                           "3:1:null>2026-03-05"}));
+    limparAlteracoes();
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("SEMTRAVA"),
+          QStringLiteral("2"));
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), QStringList());
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList{"3:3:100/5>3/5"});
+    EXPECT_EQ(trava(3, 2), QStringLiteral("null"));
+}
+
+TEST_F(ContabilTest, NoGapsMeansNoWrite)
+{
+    inserir({{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+             {2, "4", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+             {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "2.00"}});
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("SEMLACUNA"));
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), QStringList());
+    EXPECT_TRUE(QFile::exists(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
+}
+
+// ---- Failures leave the database as it was -------------------------------------------
+
+struct CasoFalha {
+    const char* nome;
+    QString tipo;
+    QString mes;
+    QString arquivo;
+    QPair<QString, QString> falhar; // session variable of the test trigger
+    bool salvarFalha;               // the file cannot be saved
+    QString mensagem;               // beginning of the run's failure message
+    bool nivelM = false;            // detail level "M": the closing marks element changes
+};
+
+class FailureCases : public ContabilTest, public ::testing::WithParamInterface<CasoFalha> {};
+
+TEST_P(FailureCases, EveryTouchedTableIsAsBefore)
+{
+    const CasoFalha& c = GetParam();
+    // one line of each step: an unbalanced 5.R.006 pair of a locked day, a class-10
+    // group, a gap for the renumbering, closing events and an element change
+    inserir({{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0", nullptr, "J3"},
+             {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+             {3, nullptr, "2026-03-03", "10", "2.01-01", Caixa, "4.00", "4.00", "G1", "J4"},
+             {4, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+             {5, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00", nullptr, "J7"},
+             {6, "40", "2026-12-31", "31", "8.12-01", Caixa, "1.00", "0"},
+             {7, "42", "2026-12-31", "31", "8.12-01", Deposito, "0", "1.00", nullptr, "J7E"},
+             {8, "43", "2026-12-31", "33", "8.13-22", Caixa, "1.00", "1.00"},
+             {9, "44", "2026-12-31", "31", "9.14-03", Caixa, "1.00", "1.00"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET DESALD = 900 WHERE SEQUENCIA = 9"));
+    alteracaoDeElemento();
+    if (c.nivelM)
+        sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3"));
+    limparAlteracoes();
+    const QStringList antes = livro(3);
+    if (c.salvarFalha) {
+        // a folder where the file should go: the old file cannot be removed, the save fails
+        ASSERT_TRUE(QDir().mkpath(QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(c.nome)) + QLatin1Char('/')
+                                  + c.arquivo + QStringLiteral(".XML")));
+    }
+    try {
+        rodar(c.tipo, c.mes, {c.arquivo}, QString::fromLatin1(c.nome), QStringLiteral("1"), c.falhar);
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(c.mensagem)) << e.mensagem().toStdString();
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(c.mensagem.isEmpty()) << e.what();
+    }
+    EXPECT_EQ(livro(3), antes);
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), QStringList());
+    EXPECT_FALSE(QFileInfo(saida + c.arquivo + QStringLiteral(".XML")).isFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledger, FailureCases,
+    ::testing::Values(
+        CasoFalha{"J3", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J3"}, false,
+                  "Erro(2) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
+        CasoFalha{"J4", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J4"}, false,
+                  "Erro(4) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
+        CasoFalha{"J7", TiposCarga::CargaInicial, "01", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J7"}, false,
+                  "Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
+        // the closing load: J1 moved the events to class 4 and J7 renumbered before J8 fails
+        CasoFalha{"J8", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_IE", "33"}, false,
+                  ""},
+        CasoFalha{"JournalSave", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {}, true,
+                  "Não foi possível excluir o arquivo"},
+        CasoFalha{"M2", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {"FALHAR_IE", "33"}, false,
+                  ""},
+        CasoFalha{"MovementSave", TiposCarga::CargaMensal, "12", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {}, true,
+                  "Não foi possível excluir o arquivo"},
+        // M1 marked the element change with XML = 1 before M2 fails
+        CasoFalha{"M2_after_the_mark", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                  {"FALHAR_IE", "33"}, false, "", true}),
+    [](const ::testing::TestParamInfo<CasoFalha>& i) { return std::string(i.param.nome); });
+
+// ---- The files of each load against hand-written goldens -----------------------------
+
+class ExerciseFiles : public ContabilTest {
+protected:
+    void SetUp() override
+    {
+        ContabilTest::SetUp();
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/exercicio.sql"));
+        aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    }
+
+    QString avisoReceita() const
+    {
+        return QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.0000|Tabela de Especificação Receitas 2026|A|0|"
+                              "Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2026.XML\", erro: "
+                              "\"Tabela \"ESPECIFICACAO_RECEITA_2026.xml\" do APLIC não encontrada na pasta do programa "
+                              "do APLIC (")
+               + aplic
+               + QStringLiteral("). Verifique a pasta do APLIC nas Configurações Gerais e se o APLIC está "
+                                "atualizado.\"|Verificar se respectivo arquivo está na pasta de geração");
+    }
+};
+
+TEST_F(ExerciseFiles, EveryLoadWritesItsFilesAndRepairsOnlyItsPartition)
+{
+    const QStringList outra = livro(4);
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"), Arquivos, QStringLiteral("INICIAL"));
+    EXPECT_EQ(achados(), QStringList{avisoReceita()});
+    compararComGabarito(QStringLiteral("inicial"), {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"});
+    // entry 3 closed the gap; nothing else moved
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")),
+              (QStringList{"3:11:1/1>1/1", "3:12:1/1>1/1", "3:13:3/1>2/1", "3:14:3/1>2/1"}));
+    limparAlteracoes();
+
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("00"), Arquivos, QStringLiteral("PLANEJAMENTO"));
+    EXPECT_EQ(achados(), QStringList{avisoReceita()});
+    compararComGabarito(QStringLiteral("planejamento"),
+                        {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"});
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
+    EXPECT_EQ(achados(),
+              (QStringList{avisoReceita(),
+                           "LANCAMENTO_CONTABIL_DIARIO_TCE.0008|Cód. Receita|E|4|Descrição do Lançamento \"34\" não pode "
+                           "ser vazio|Módulo Diario > Lançamento de Rotina > Manutenção > Procure o lançamento e insira "
+                           "uma descrição."}));
+    compararComGabarito(QStringLiteral("mensal"), Arquivos);
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), Arquivos, QStringLiteral("ENCERRAMENTO"));
+    EXPECT_EQ(achados(), QStringList{avisoReceita()});
+    compararComGabarito(QStringLiteral("encerramento"), Arquivos);
+    // the closing events went to class 4 and back twice (journal, then movements)
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")),
+              (QStringList{"3:45:43/33>43/4", "3:46:43/33>43/4", "3:41:40/32>40/32", "3:42:40/32>40/32",
+                           "3:43:42/31>41/31", "3:44:42/31>41/31", "3:45:43/4>43/33", "3:46:43/4>43/33",
+                           "3:45:43/33>43/4", "3:46:43/33>43/4", "3:45:43/4>43/33", "3:46:43/4>43/33"}));
+    EXPECT_EQ(livro(4), outra);
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+    // the lock was lifted around each of the four class changes (J1, J8, M1, M2) and
+    // around the renumbering
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")).size(), 10);
+}
+
+// The packets are read back by the independent reader when it is at hand
+// (ORVEK_PKTDUMP or /tmp/pktdump).
+TEST_F(ExerciseFiles, IndependentReaderReadsEveryFile)
+{
+    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
+    if (!QFile::exists(leitor))
+        GTEST_SKIP() << "independent packet reader not built";
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
+    const QList<QPair<QString, int>> esperado = {
+        {"LANCAMENTO_CONTABIL_DIARIO_TCE", 4}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", 20}, {"SALDO_CONTA_CONTABIL_ZOVEV", 14}};
+    for (const auto& [arquivo, linhas] : esperado) {
+        SCOPED_TRACE(arquivo.toStdString());
+        QProcess p;
+        p.start(leitor, {saida + arquivo + QStringLiteral(".XML")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QString texto = QString::fromLatin1(p.readAllStandardOutput());
+        EXPECT_TRUE(texto.contains(QStringLiteral("ROWS %1").arg(linhas))) << texto.toStdString();
+    }
+}
+
+// The rows of a written file, each as its fields joined by "|" ("" when the file is absent).
+QStringList linhasArquivo(const QString& caminho)
+{
+    if (!QFile::exists(caminho))
+        return {};
+    const DataPacket p = loadPacketFile(caminho);
+    QStringList l;
+    for (int r = 0; r < p.rowCount(); ++r) {
+        QStringList campos;
+        for (int c = 0; c < p.fieldCount(); ++c)
+            campos << p.value(r, c).toString();
+        l << campos.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
+// ---- Findings, case by case ----------------------------------------------------------
+
+struct CasoAchado {
+    const char* nome;
+    QString tipo;
+    QString mes;
+    QString arquivo;
+    QList<Linha> linhas;
+    QStringList ajustes; // SQL run after the lines are in
+    bool semElenco;      // the court's folder without its list of accounts
+    QStringList esperado; // findings other than the revenue catalogue's warning
+};
+
+class FindingCases : public ContabilTest, public ::testing::WithParamInterface<CasoAchado> {};
+
+TEST_P(FindingCases, AreRecordedWithTheirTextsAndTheRowIsWritten)
+{
+    const CasoAchado& c = GetParam();
+    inserir(c.linhas);
+    // the case's details go in past the test's own ledger lock
+    sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = 1"));
+    for (const QString& a : c.ajustes)
+        sql(a);
+    sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-03-05' WHERE DB = 3 AND EMPRESA = 1"));
+    sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-02-01' WHERE DB = 4 AND EMPRESA = 1"));
+    QTemporaryDir vazia;
+    aplic = c.semElenco ? vazia.path() + QLatin1Char('/') : QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    rodar(c.tipo, c.mes, {c.arquivo}, QString::fromLatin1(c.nome));
+    QStringList l = achados();
+    l.removeIf([](const QString& a) { return a.contains(QStringLiteral("ESPECIFICACAO_RECEITA_2026")); });
+    if (c.semElenco) {
+        ASSERT_FALSE(l.isEmpty());
+        // the court's own message follows the file name; the start is ours
+        EXPECT_TRUE(l.first().startsWith(
+            QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.0000|Tabela de Dadire TCE-MT 2026|A|0|Falha ao "
+                           "carregar/arquivo não encontrado: \"ELENCO_ZIDUZE_ZOVEV_2026.XML\", erro: \"Tabela ")))
+            << l.first().toStdString();
+        EXPECT_TRUE(l.first().endsWith(QStringLiteral("\"|Verificar se respectivo arquivo está na pasta de geração")));
+        l.removeFirst();
+    }
+    EXPECT_EQ(l, c.esperado);
+    EXPECT_TRUE(QFile::exists(saida + c.arquivo + QStringLiteral(".XML")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounting, FindingCases,
+    ::testing::Values(
+        CasoAchado{"ORC67_10", TiposCarga::CargaInicial, "01", "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                   {{1, "1", "2026-01-01", "1", "1.00-01", "51111000000", "100.00", "0"},
+                    {2, "1", "2026-01-01", "1", "1.00-01", "61111000000", "0", "90.00"},
+                    {3, "2", "2026-01-01", "1", "1.00-01", "51111000000", "50.00", "0"},
+                    {4, "2", "2026-01-01", "1", "1.00-01", "61111000000", "0", "50.00"},
+                    {5, "3", "2026-01-01", "1", "1.00-01", "51111000000", "20.00", "0"},
+                    {6, "3", "2026-01-01", "1", "1.00-01", Caixa, "0", "20.00"}},
+                   {"UPDATE CONDIA_TCE SET CDPROGRAMA = '0001' WHERE SEQUENCIA IN (1, 2)",
+                    "UPDATE CONDIA_TCE SET CDPROGRAMA = '0002' WHERE SEQUENCIA IN (3, 4)",
+                    "UPDATE CONDIA_TCE SET CDPROGRAMA = '0003' WHERE SEQUENCIA IN (5, 6)"},
+                   false,
+                   {"LANCAMENTO_CONTABIL_DIARIO_TCE.0000|Validacao ORC67-10|E|0|Validação ORC67-10 – O Saldo Acumulado "
+                    "dos programas deve conferir na 511 x 611 |O Saldo Acumulado do programa 0001 nas ziduze 511 100.00 "
+                    "difere do acumulado nas ziduze 611 90.00 Revisar informações no PPA e relançar diário! "}},
+        CasoAchado{"REC17", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                   {{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {2, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {3, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {4, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {5, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "4.00"}},
+                   {"UPDATE CONDIA_TCE SET CODRE = '17180611000000', FONCODIGO = '01', FICHA_REC = 11 WHERE SEQUENCIA = 1",
+                    "UPDATE CONDIA_TCE SET CODRE = '17180131000000', FONCODIGO = '02', FICHA_REC = 12 WHERE SEQUENCIA = 2",
+                    "UPDATE CONDIA_TCE SET CODRE = '11120000000000', FONCODIGO = '01', FICHA_REC = 13 WHERE SEQUENCIA = 3",
+                    "UPDATE CONDIA_TCE SET CODRE = '13210011010900', FONCODIGO = '01', FICHA_REC = 14 WHERE SEQUENCIA = 4"},
+                   false,
+                   {"LANCAMENTO_CONTABIL_DIARIO_TCE.0001|Validacao REC17-01|E|2|Validação REC17-01 – A fonte de recurso "
+                    "02 deve registrar somente com as receitas base de aplicação em ASPS|Verifique a ficha de receita: 12",
+                    "LANCAMENTO_CONTABIL_DIARIO_TCE.0001|Validacao REC17-03|E|3|Validação REC17-03 – A fonte de recurso "
+                    "01 deve ser registrada somente nas naturezas de receita base de aplicação em MDE|Verifique a ficha "
+                    "de receita: 13"}},
+        CasoAchado{"ElencoMissing", TiposCarga::CargaMensal, "03", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                   {{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+                    {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "1.00"}},
+                   {}, true, {}},
+        CasoAchado{"ClosingWithoutType4", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                   {{1, "40", "2026-12-31", "31", "8.12-01", Caixa, "1.00", "0"},
+                    {2, "40", "2026-12-31", "31", "8.12-01", Deposito, "0", "1.00"}},
+                   {}, false,
+                   {"MOVIMENTO_CONTA_CONTABIL_ZOVEV.00001|Encerramento|E|0|É obrigatório enviar o tipo "
+                    "\"3-Encerramento do Exercício\" para esta carga|Módulo Diário > Lançto Final > Encerramento"}}),
+    [](const ::testing::TestParamInfo<CasoAchado>& i) { return std::string(i.param.nome); });
+
+// ---- Options that change the output --------------------------------------------------
+
+// Element changes of the budget: detail level "M" sends the element, so the journal and
+// the movements of the closing leave out the lines of the change (marked XML = 1 by the
+// movement writer) and the lines of event 10.R.009; level "E" sends them all.
+TEST_F(ContabilTest, DetailLevelDecidesWhetherElementChangesAreSent)
+{
+    inserir({{51, "60", "2026-12-31", "32", "8.11-01", Caixa, "9.00", "0"},
+             {52, "60", "2026-12-31", "32", "8.11-01", Deposito, "0", "9.00"},
+             {53, "61", "2026-12-31", "31", "9.14-03", Caixa, "2.00", "0", nullptr, "ALTERACAO"},
+             {54, "61", "2026-12-31", "31", "9.14-03", Deposito, "0", "2.00", nullptr, "ALTERACAO"},
+             {55, "62", "2026-12-31", "31", "10.R.009", Caixa, "1.00", "0", nullptr, "Alter. elemento 339030"},
+             {56, "62", "2026-12-31", "31", "10.R.009", Deposito, "0", "1.00", nullptr, "Alter. elemento 339030"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET DESALD = 900 WHERE SEQUENCIA IN (53, 54)"));
+    alteracaoDeElemento();
+    aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    const QStringList arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"};
+
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), arquivos, QStringLiteral("NIVEL_E"));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).size(), 6);
+    const QStringList movE = linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_TRUE(movE.contains(QStringLiteral("11111010100|31/12/2026|2|3.00|0.00")));
+    EXPECT_TRUE(movE.contains(QStringLiteral("11111010100|31/12/2026|4|9.00|0.00")));
+    EXPECT_FALSE(livro(3).join(QLatin1Char(',')).contains(QStringLiteral("/xml")));
+
+    sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3"));
+    sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'E' WHERE DB = 4"));
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), arquivos, QStringLiteral("NIVEL_M"));
+    const QStringList diarioM = linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+    ASSERT_EQ(diarioM.size(), 2);
+    EXPECT_TRUE(diarioM.at(0).startsWith(QStringLiteral("11111010100|60|1|31/12/2026|4|")));
+    const QStringList movM = linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_FALSE(movM.contains(QStringLiteral("11111010100|31/12/2026|2|3.00|0.00")));
+    EXPECT_FALSE(movM.join(QLatin1Char(',')).contains(QStringLiteral("|31/12/2026|2|")));
+    EXPECT_TRUE(movM.contains(QStringLiteral("11111010100|31/12/2026|4|9.00|0.00")));
+    // the element-change lines of the run's partition keep their mark
+    EXPECT_EQ(livro(3), (QStringList{"51=60/32", "52=60/32", "53=61/31/xml", "54=61/31/xml", "55=62/31", "56=62/31"}));
+    EXPECT_EQ(livro(4), (QStringList{"51=60/32", "52=60/32", "53=61/31", "54=61/31", "55=62/31", "56=62/31"}));
+}
+
+// Balances: level "E" sends no level-4 code for accounts of 3650, "M" does, and leaves
+// out the element changes of event 10.R.009.
+TEST_F(ContabilTest, BalanceLevelsFollowTheDetailLevel)
+{
+    inserir({{1, "5", "2026-02-10", "5", "3.01-01", "36501010100", "7.00", "0"},
+             {2, "5", "2026-02-10", "5", "3.01-01", "36511010100", "3.00", "0"},
+             {3, "6", "2026-02-11", "5", "10.R.009", "52212010100", "4.00", "0", nullptr, "ALTER. ELEMENTO 339030"},
+             {4, "7", "2026-03-01", "5", "3.01-01", "36501010100", "100.00", "0"},
+             {5, "8", "2025-02-10", "5", "3.01-01", "36501010100", "1000.00", "0"}});
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_E"));
+    const QStringList e = linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_EQ(e.filter(QStringLiteral("36500000000|")), QStringList{"36500000000|03|10.00|0.00"});
+    EXPECT_TRUE(e.contains(QStringLiteral("36510000000|03|3.00|0.00")));
+    EXPECT_TRUE(e.contains(QStringLiteral("52212010100|03|4.00|0.00")));
+    EXPECT_TRUE(e.contains(QStringLiteral("30000000000|03|10.00|0.00")));
+
+    sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3"));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_M"));
+    const QStringList m = linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_EQ(m.filter(QStringLiteral("36500000000|")),
+              (QStringList{"36500000000|03|7.00|0.00", "36500000000|03|10.00|0.00"}));
+    EXPECT_FALSE(m.join(QLatin1Char(',')).contains(QStringLiteral("5221")));
+
+    // January: the opening lines of January only
+    inserir({{10, "1", "2026-01-01", "1", "1.00-01", Caixa, "50.00", "0"},
+             {11, "1", "2026-01-20", "5", "1.00-01", Caixa, "8.00", "0"}});
+    rodar(TiposCarga::CargaMensal, QStringLiteral("01"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_JAN"));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML")).filter(QStringLiteral("11111010100|")),
+              QStringList{"11111010100|01|50.00|0.00"});
+}
+
+TEST_F(ContabilTest, CutOffDateAndAllEntities)
+{
+    inserir({{1, "1", "2026-01-01", "1", "1.00-01", Caixa, "10.00", "0"},
+             {2, "1", "2026-01-01", "1", "1.00-01", Deposito, "0", "10.00"},
+             {3, "8", "2026-01-01", "1", "1.00-01", Caixa, "4.00", "0", nullptr, "DA CAMARA", 2},
+             {4, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "4.00", nullptr, "DA CAMARA", 2}});
+    aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    dataMovDiario = QStringLiteral("FINAL");
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("FINAL"));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
+              (QStringList{"11111010100|1|1|31/12/2025|1||LANCAMENTO DE TESTE|0.00|10.00",
+                           "21881010100|1|2|31/12/2025|1||LANCAMENTO DE TESTE|10.00|0.00"}));
+    EXPECT_TRUE(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
+                    .contains(QStringLiteral("11111010100|31/12/2025|1|10.00|0.00")));
+
+    // entity "0": the journal holds every entity's lines of the partition (renumbered
+    // together: 1 and 8 become 1 and 2), the movements none
+    dataMovDiario = QStringLiteral("INICIAL");
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"),
+          QStringLiteral("0"));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
+              (QStringList{"11111010100|1|1|01/01/2026|1||LANCAMENTO DE TESTE|0.00|10.00",
+                           "21881010100|1|2|01/01/2026|1||LANCAMENTO DE TESTE|10.00|0.00",
+                           "11111010100|2|1|01/01/2026|1||DA CAMARA|0.00|4.00",
+                           "21881010100|2|2|01/01/2026|1||DA CAMARA|4.00|0.00"}));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")));
+    // every entity's lock of the partition was lifted for the renumbering and is back
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(trava(4, 1), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(livro(4), (QStringList{"1=1/1", "2=1/1", "3=8/1", "4=8/1"}));
+}
+
+// The allocation code of the main query: the unit with its zero on the left or on the
+// right, and the expense category cut after the element for the tags that carry it.
+TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
+{
+    inserir({{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+             {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "1.00"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODLO = '010203', CDFUNCAO = '12', CDSUBFUNCAO = '361', CDPROGRAMA = '0005', "
+                       "CDPROJATIV = '2010', CDCATEC = '3.3.90.30.07', FONGRUPO = '1', FONCODIGO = '500'"));
+    sql(QStringLiteral("UPDATE CONPLA_TCE SET TAG = '10' WHERE BALCO = '21881010100'"));
+    struct {
+        const char* unidadeADireita;
+        const char* nivel;
+        QStringList esperado; // per line
+    } casos[] = {
+        {"N", "E", {"02.003.12.361.0005.20010.3.3.90.30.07.1.500.", "02.003.12.361.0005.20010.3.3.90.30.00.1.500."}},
+        {"S", "M", {"02.030.12.361.0005.20010.3.3.90.30.07.1.500.", "02.030.12.361.0005.20010.3.3.90.00.00.1.500."}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.unidadeADireita);
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        TDmArqs_2026 modulo(ambiente);
+        modulo.TipoArq_ = TiposCarga::CargaMensal;
+        modulo.Mes_ = QStringLiteral("03");
+        modulo.Ano_ = QStringLiteral("2026");
+        modulo.Entidade_ = QStringLiteral("1");
+        modulo.CkZeroADireitaNaUnidade = QString::fromLatin1(caso.unidadeADireita);
+        TDiarioTce diario(modulo);
+        diario.DefinirCondicoes();
+        TValoresDiario valores;
+        valores.nivelDetalha = QString::fromLatin1(caso.nivel);
+        diario.EstenderCondicao(valores.nivelDetalha);
+        const TComandoSql c = ConsultaPrincipalDiario(diario, valores);
+        const TResultadoConsulta r = base.Consultar(c.sql, c.parametros);
+        QStringList codigos;
+        for (const auto& linha : r.linhas)
+            codigos << TextoDoValor(linha.value(r.Indice(QStringLiteral("DOT_CODIGORESUMIDO"))));
+        EXPECT_EQ(codigos, caso.esperado);
+        EXPECT_EQ(TextoDoValor(r.linhas.value(0).value(r.Indice(QStringLiteral("COD_TCE")))), QStringLiteral("1111111"));
+        EXPECT_EQ(TextoDoValor(r.linhas.value(0).value(r.Indice(QStringLiteral("PRAT_NUMERO")))), QStringLiteral("20010"));
+    }
+}
+
+// ---- The demo municipality -----------------------------------------------------------
+
+class ContabilDemo : public ContabilTest {
+protected:
+    void prepararBase(fb::Attachment& att) override
+    {
+        fbtest::applyDemoScripts(att, 2026);
+        particao = 1;
+    }
+
+    // "SEQUENCIA=SEQ_SAGRES/IE" of the given lines.
+    QStringList linhasDoLivro(const QString& sequencias)
+    {
+        QStringList l = livro(1);
+        l.removeIf([&](const QString& x) { return !sequencias.split(QLatin1Char(',')).contains(x.section(QLatin1Char('='), 0, 0)); });
+        return l;
+    }
+
+    // The demo's only findings are warnings: no court folder for the revenue catalogue
+    // (and, for the movements, the list of accounts).
+    void somenteAvisos() const
+    {
+        for (const TRegistroLog& r : log.Registros())
+            EXPECT_EQ(r.tipo, QStringLiteral("A")) << r.problema.toStdString();
+    }
+};
+
+TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
+{
+    rodar(TiposCarga::CargaInicial, QStringLiteral("01"), Arquivos, QStringLiteral("INICIAL"));
+    somenteAvisos();
+    EXPECT_EQ(arquivosGerados(),
+              (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=19"}));
+    EXPECT_EQ(linhasDoLivro(QStringLiteral("1001,1002,1003,1004")),
+              (QStringList{"1001=1/1", "1002=1/1", "1003=2/1", "1004=2/1"}));
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("00"), Arquivos, QStringLiteral("PLANEJAMENTO"));
+    somenteAvisos();
+    EXPECT_EQ(arquivosGerados(),
+              (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=2", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=9"}));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
+    somenteAvisos();
+    EXPECT_EQ(arquivosGerados(),
+              (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=6", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=42",
+                           "SALDO_CONTA_CONTABIL_ZOVEV.XML=28"}));
+    // the unbalanced 5.R.006 pair of one day became one entry, the class-10 group got its number
+    // (the demo's numbers restart after 100)
+    EXPECT_EQ(linhasDoLivro(QStringLiteral("1012,1013,1014,1015")),
+              (QStringList{"1012=101/5", "1013=101/5", "1014=102/10", "1015=102/10"}));
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), Arquivos, QStringLiteral("ENCERRAMENTO"));
+    somenteAvisos();
+    EXPECT_EQ(arquivosGerados(),
+              (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=28",
+                           "SALDO_CONTA_CONTABIL_ZOVEV.XML=42"}));
+    EXPECT_EQ(linhasDoLivro(QStringLiteral("1040,1042,1044,1045")),
+              (QStringList{"1040=40/32", "1042=41/31", "1044=43/33", "1045=43/33"}));
+    EXPECT_EQ(trava(1, 1), QStringLiteral("28.02.2026"));
+}
+
+} // namespace
