@@ -70,7 +70,13 @@ CREATE TABLE DESCON (
     DB           INTEGER,
     CONTA        VARCHAR(12),
     NOME         VARCHAR(60),
-    DATA_ENCERRA DATE
+    DATA_ENCERRA DATE,
+    -- bank, agency (AGENCIA), the account with its check digit as the bank writes
+    -- it ("12345-6") and its class ("1-...")
+    BANCO        VARCHAR(3),
+    AGENCIA      VARCHAR(10),
+    CONTAC       VARCHAR(20),
+    CLASSPI      VARCHAR(20)
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133
