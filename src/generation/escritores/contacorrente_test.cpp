@@ -830,44 +830,72 @@ TEST_F(ContaCorrenteFirebird, EachKeyIsReadOncePerRun)
     EXPECT_EQ(contada->consultas, 12);
 }
 
-// The fixture month: each line of the file with the current account written by
-// hand beside it; composed from the rows as the journal's main query gives them.
-TEST(ContaCorrenteMes, FixtureMonthLinesGiveTheirHandWrittenCurrentAccounts)
+QStringList linhasEsperadas(const char* arquivo)
 {
-    fbtest::TempDatabase db;
-    fb::Attachment att(db.params());
-    fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes.sql"));
-    TBaseGeracaoFb base(att);
-    BaseContada contada(base);
-    TConsultasContaCorrenteFb consultas(contada,
-                                        [](const QString& alias) { return QStringLiteral(" AND %1.DB = 3 ").arg(alias); });
-
-    QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes_contacorrente.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList esperado;
+    QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/") + QString::fromLatin1(arquivo));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << arquivo;
+    QStringList l;
     for (const QString& linha : QString::fromUtf8(f.readAll()).split('\n'))
         if (!linha.isEmpty() && !linha.startsWith('#'))
-            esperado << linha;
+            l << linha;
+    return l;
+}
+
+// Each month line of the partition as "SEQUENCIA<TAB>current account", from the
+// rows as the journal's main query gives them (mes_consulta.sql on that partition).
+QStringList contasCorrentesDoMes(fb::Attachment& att, int particao, Achados& achados, int* leituras)
+{
+    TBaseGeracaoFb base(att);
+    BaseContada contada(base);
+    TConsultasContaCorrenteFb consultas(
+        contada, [particao](const QString& alias) { return QStringLiteral(" AND %1.DB = %2 ").arg(alias).arg(particao); });
     QFile consulta(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes_consulta.sql"));
-    ASSERT_TRUE(consulta.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_TRUE(consulta.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString sql = QString::fromUtf8(consulta.readAll());
+    sql.replace(QStringLiteral("A.DB = 3"), QStringLiteral("A.DB = %1").arg(particao));
     TConsultaGeral cds;
-    cds.Carregar(base.Consultar(QString::fromUtf8(consulta.readAll())));
+    cds.Carregar(base.Consultar(sql));
 
     TContextoContaCorrente c = contextoBase();
     c.FlagCategoriasAnteriores = consultas.FlagCategoriasAnteriores("1");
-    Achados a;
-    TContaCorrente cc(c, consultas, a.sink());
+    TContaCorrente cc(c, consultas, achados.sink());
     QStringList obtido;
     while (!cds.Eof()) {
         const TLinhaContaCorrente l = LinhaContaCorrente(cds);
         obtido << l.SEQUENCIA + '\t' + cc.Montar(l);
         cds.Proximo();
     }
-    EXPECT_EQ(obtido.join('\n').toStdString(), esperado.join('\n').toStdString());
+    *leituras = contada.consultas;
+    return obtido;
+}
+
+// The fixture month: each line with the current account written by hand beside it.
+TEST(ContaCorrenteMes, FixtureMonthLinesGiveTheirHandWrittenCurrentAccounts)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes.sql"));
+    Achados a;
+    int leituras = 0;
+    EXPECT_EQ(contasCorrentesDoMes(att, 3, a, &leituras).join('\n').toStdString(),
+              linhasEsperadas("mes_contacorrente.txt").join('\n').toStdString());
     EXPECT_EQ(a.lista, QStringList());
     // Commitment 900 (organ, sub-element), TR10, change 55, work 4/2025 and the flag:
     // each read once although several lines ask.
-    EXPECT_EQ(contada.consultas, 6);
+    EXPECT_EQ(leituras, 6);
+}
+
+// The demo exercise's March lines carry real current accounts.
+TEST(ContaCorrenteMes, DemoMonthLinesGiveTheirHandWrittenCurrentAccounts)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    fbtest::applyDemoScripts(att);
+    Achados a;
+    int leituras = 0;
+    EXPECT_EQ(contasCorrentesDoMes(att, 1, a, &leituras).join('\n').toStdString(),
+              linhasEsperadas("demo_contacorrente.txt").join('\n').toStdString());
+    EXPECT_EQ(a.lista, QStringList());
 }
 
 } // namespace
