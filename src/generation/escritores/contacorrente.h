@@ -6,16 +6,20 @@
 // (CONPLA_TCE.TAG).
 //
 // How the journal writer uses it:
-//   once per run, after its own per-run reads (budget law of PARAMORC, entity
-//   CNPJ, the two flags):
-//       TConsultasContaCorrenteFb consultas(m);            // reads, each key once
-//       TContaCorrente contaCorrente(ContextoContaCorrente(m, lei, dtLei, cnpj,
-//                                                          flagCategorias, flagReceitas),
+//   once per run, after its own per-run reads (the budget law LEI/DTLEI of PARAMORC,
+//   the entity CNPJ of CADCLI) and before its row loop:
+//       TConsultasContaCorrenteFb consultas(m);            // reads, each key once a run
+//       const bool categorias = consultas.FlagCategoriasAnteriores(m.Entidade_);
+//       const bool receitas = consultas.FlagReceitasATraduzir(W, parametrosW, m.Entidade_);
+//       TContaCorrente contaCorrente(ContextoContaCorrente(m, lei, dtLei, cnpj, categorias, receitas),
 //                                    consultas, SinkDoModulo(m));
-//   then for every row of its main query (CdsGeral):
+//   (W: the load's ledger condition on alias A before its extensions, with its bound
+//   values), and the revenue table loaded into m.CdsVer (or left closed) first;
+//   then for every row of its main query (CdsGeral), as step 4 of the row:
 //       const QString cc = contaCorrente.Montar(LinhaContaCorrente(m.CdsGeral));
 //       FormatarCampo("S", cc, campo, 255);
-// The line's findings go to the run log through the sink; none stops the line.
+// The line's findings go to the run log under m.Arq; none stops the line or the file.
+// The reads answer for the line's own entity (UG) and the open partition.
 #include "generation/framework/dmarqs.h"
 
 #include <QHash>
