@@ -7,14 +7,12 @@
 //
 // How the journal writer uses it:
 //   once per run, after its own per-run reads (the budget law LEI/DTLEI of PARAMORC,
-//   the entity CNPJ of CADCLI) and before its row loop:
+//   the entity CNPJ of CADCLI, the flags of earlier categories and of revenue codes
+//   to translate) and with the revenue table loaded into m.CdsVer (or left closed),
+//   before its row loop:
 //       TConsultasContaCorrenteFb consultas(m);            // reads, each key once a run
-//       const bool categorias = consultas.FlagCategoriasAnteriores(m.Entidade_);
-//       const bool receitas = consultas.FlagReceitasATraduzir(W, parametrosW, m.Entidade_);
 //       TContaCorrente contaCorrente(ContextoContaCorrente(m, lei, dtLei, cnpj, categorias, receitas),
 //                                    consultas, SinkDoModulo(m));
-//   (W: the load's ledger condition on alias A before its extensions, with its bound
-//   values), and the revenue table loaded into m.CdsVer (or left closed) first;
 //   then for every row of its main query (CdsGeral), as step 4 of the row:
 //       const QString cc = contaCorrente.Montar(LinhaContaCorrente(m.CdsGeral));
 //       FormatarCampo("S", cc, campo, 255);
@@ -122,14 +120,6 @@ public:
     std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp) override;
     std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
                                                        const QString& ano) override;
-
-    // Per-run flags of the journal writer. Earlier categories: the entity has
-    // commitments with a category of an earlier year.
-    bool FlagCategoriasAnteriores(const QString& entidade);
-    // Revenue codes to translate: a revenue code of the load's lines (condition
-    // `condicaoW` on alias A = CONDIA_TCE, with its bound values) whose revenue
-    // account carries a different court code.
-    bool FlagReceitasATraduzir(const QString& condicaoW, const QVariantList& parametrosW, const QString& entidade);
 
 private:
     TResultadoConsulta consultar(const QString& sql, const QVariantList& parametros);

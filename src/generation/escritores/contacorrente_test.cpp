@@ -804,10 +804,6 @@ TEST_F(ContaCorrenteFirebird, EachLookupAnswersForTheLinesEntityAndPartition)
     EXPECT_EQ(BancoLinha(*q.ContrapartidaTransferencia("2", "TR55", true), "N"), "237|9|888-8|1");
     EXPECT_FALSE(q.ContrapartidaTransferencia("1", "TR56", true));
 
-    EXPECT_TRUE(q.FlagCategoriasAnteriores("1"));
-    EXPECT_FALSE(q.FlagCategoriasAnteriores("3"));
-    EXPECT_TRUE(q.FlagReceitasATraduzir(QStringLiteral(" A.IE = ? "), {QStringLiteral("5")}, "1"));
-    EXPECT_FALSE(q.FlagReceitasATraduzir(QStringLiteral(" A.IE = ? "), {QStringLiteral("5")}, "2"));
 }
 
 TEST_F(ContaCorrenteFirebird, EachKeyIsReadOncePerRun)
@@ -856,9 +852,7 @@ QStringList contasCorrentesDoMes(fb::Attachment& att, int particao, Achados& ach
     TConsultaGeral cds;
     cds.Carregar(base.Consultar(sql));
 
-    TContextoContaCorrente c = contextoBase();
-    c.FlagCategoriasAnteriores = consultas.FlagCategoriasAnteriores("1");
-    TContaCorrente cc(c, consultas, achados.sink());
+    TContaCorrente cc(contextoBase(), consultas, achados.sink());
     QStringList obtido;
     while (!cds.Eof()) {
         const TLinhaContaCorrente l = LinhaContaCorrente(cds);
@@ -880,9 +874,9 @@ TEST(ContaCorrenteMes, FixtureMonthLinesGiveTheirHandWrittenCurrentAccounts)
     EXPECT_EQ(contasCorrentesDoMes(att, 3, a, &leituras).join('\n').toStdString(),
               linhasEsperadas("mes_contacorrente.txt").join('\n').toStdString());
     EXPECT_EQ(a.lista, QStringList());
-    // Commitment 900 (organ, sub-element), TR10, change 55, work 4/2025 and the flag:
-    // each read once although several lines ask.
-    EXPECT_EQ(leituras, 6);
+    // Commitment 900 (organ, sub-element), TR10, change 55, work 4/2025: each read
+    // once although several lines ask.
+    EXPECT_EQ(leituras, 5);
 }
 
 // The demo exercise's March lines carry real current accounts.

@@ -84,14 +84,7 @@ INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, IE, NDOC, BALCO, CREDI, DEBIT, BANCO,
                         CONTA)
 VALUES (3, 1, 21, '5', 'TR55', '11111190100', 0, 50, '001', '0321', '777', '0', 'C2');
 
--- Revenue lines: entity 1's code has another court code in RECTAB; entity 2's has
--- the same (and another partition's line of entity 2 would need translating).
-INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, IE, BALCO, CREDI, CODRE)
-VALUES (3, 1, 40, '5', '62120000000', 10, '11125001000000');
-INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, IE, BALCO, CREDI, CODRE)
-VALUES (3, 2, 41, '5', '62120000000', 10, '17180111000000');
-INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, IE, BALCO, CREDI, CODRE)
-VALUES (4, 2, 42, '5', '62120000000', 10, '11125001000000');
+-- Another partition's court code for the same revenue account.
 INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, CODRE_ORIGEM)
 VALUES (4, '1112.50.0.1.00.00.00.00', '1112500100000000', '1112.52.0.1.00.00.00');
 
