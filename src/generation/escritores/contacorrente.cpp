@@ -1118,6 +1118,14 @@ QString texto(const TResultadoConsulta& r, int coluna)
     return TextoDoValor(r.linhas.first().value(coluna));
 }
 
+// The first column of the first row; std::nullopt without rows.
+std::optional<QString> primeiroTexto(const TResultadoConsulta& r)
+{
+    if (r.linhas.isEmpty())
+        return std::nullopt;
+    return texto(r, 0);
+}
+
 std::optional<TAlteracaoOrcamentaria> alteracao(const TResultadoConsulta& r)
 {
     if (r.linhas.isEmpty())
@@ -1177,15 +1185,12 @@ std::optional<QString> TConsultasContaCorrenteFb::CategoriaAnterior(const QStrin
         const std::optional<qint64> e = inteiro(entidade), n = inteiro(numero);
         if (!e || !n)
             return std::nullopt;
-        const TResultadoConsulta r = consultar(
+        return primeiroTexto(consultar(
             QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = "
                            "DESPES.FICHA AND DESDIS.DB = DESPES.DB WHERE DESDIS.EMPRESA = ? AND DESPES.NEMPG = ? "
                            "AND DESPES.ANO_RESTO = ? AND DESPES.TPEM = 'EX' AND DESPES.CATEC_ANT2 IS NOT NULL")
                 + m_filtraDB(QStringLiteral("DESPES")),
-            {*e, *n, anoResto});
-        if (r.linhas.isEmpty())
-            return std::nullopt;
-        return texto(r, 0);
+            {*e, *n, anoResto}));
     });
 }
 
@@ -1196,26 +1201,20 @@ std::optional<QString> TConsultasContaCorrenteFb::Desdobramento(const QString& e
         if (!e || !k)
             return std::nullopt;
         // The line's own entity, as for the commitment's organ and unit.
-        const TResultadoConsulta r = consultar(
+        return primeiroTexto(consultar(
             QStringLiteral("SELECT FIRST 1 A.DESDOBRO FROM DESPES A INNER JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS "
                            "AND C.DB = A.DB WHERE C.EMPRESA = ? AND A.PKEMP = ?")
                 + m_filtraDB(QStringLiteral("A")),
-            {*e, *k});
-        if (r.linhas.isEmpty())
-            return std::nullopt;
-        return texto(r, 0);
+            {*e, *k}));
     });
 }
 
 std::optional<QString> TConsultasContaCorrenteFb::CodigoOrigemReceita(const QString& codre)
 {
     return lembrar(m_receitas, chave({codre}), [&]() -> std::optional<QString> {
-        const TResultadoConsulta r = consultar(
+        return primeiroTexto(consultar(
             QStringLiteral("SELECT FIRST 1 R.CODRE_ORIGEM FROM RECTAB R WHERE R.CODRE = ?") + m_filtraDB(QStringLiteral("R")),
-            {codre});
-        if (r.linhas.isEmpty())
-            return std::nullopt;
-        return texto(r, 0);
+            {codre}));
     });
 }
 
@@ -1253,14 +1252,10 @@ std::optional<TAlteracaoOrcamentaria> TConsultasContaCorrenteFb::AlteracaoR2(con
 std::optional<QString> TConsultasContaCorrenteFb::SequenciaBemTce(const QString& grupo, const QString& chapa)
 {
     return lembrar(m_bens, chave({grupo, chapa}), [&]() -> std::optional<QString> {
-        const TResultadoConsulta r =
-            consultar(QStringLiteral("SELECT FIRST 1 P.SEQ_TCE FROM PT_CADPAT P WHERE P.GRUPO_PAT = ? AND "
+        return primeiroTexto(consultar(QStringLiteral("SELECT FIRST 1 P.SEQ_TCE FROM PT_CADPAT P WHERE P.GRUPO_PAT = ? AND "
                                      "P.CHAPA_PAT = ? AND P.SEQ_TCE IS NOT NULL AND TRIM(P.SEQ_TCE) <> ''")
                           + m_filtraDB(QStringLiteral("P")),
-                      {grupo, chapa});
-        if (r.linhas.isEmpty())
-            return std::nullopt;
-        return texto(r, 0);
+                      {grupo, chapa}));
     });
 }
 
@@ -1270,13 +1265,10 @@ std::optional<QString> TConsultasContaCorrenteFb::CodigoGeoObra(const QString& n
         const std::optional<qint64> n = inteiro(numero), a = inteiro(ano);
         if (!n || !a)
             return std::nullopt;
-        const TResultadoConsulta r = consultar(
+        return primeiroTexto(consultar(
             QStringLiteral("SELECT FIRST 1 O.COD_GEOOBRA FROM CADOBRA O WHERE O.NUMERO = ? AND O.ANO = ?")
                 + m_filtraDB(QStringLiteral("O")),
-            {*n, *a});
-        if (r.linhas.isEmpty())
-            return std::nullopt;
-        return texto(r, 0);
+            {*n, *a}));
     });
 }
 
