@@ -75,7 +75,7 @@ CREATE TABLE DESCON (
     BANCO        VARCHAR(5),
     AGENCIA      VARCHAR(10),
     CONTAC       VARCHAR(20),
-    CLASSPI      VARCHAR(2)
+    CLASSPI      VARCHAR(20)
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133

@@ -1,0 +1,196 @@
+#pragma once
+// The current account of a journal line (LCDTCE_ContaCorrente of
+// LANCAMENTO_CONTABIL_DIARIO_TCE): the detail of the line's account as parts
+// joined by "|" — allocation, fund source, bank account, supplier, revenue
+// code, contract, asset ... — chosen by the account's tag in the court chart
+// (CONPLA_TCE.TAG).
+//
+// How the journal writer uses it:
+//   once per run, after its own per-run reads (the budget law LEI/DTLEI of PARAMORC,
+//   the entity CNPJ of CADCLI, the flags of earlier categories and of revenue codes
+//   to translate) and with the revenue table loaded into m.CdsVer (or left closed),
+//   before its row loop:
+//       TConsultasContaCorrenteFb consultas(m);            // reads, each key once a run
+//       TContaCorrente contaCorrente(ContextoContaCorrente(m, lei, dtLei, cnpj, categorias, receitas),
+//                                    consultas, SinkDoModulo(m));
+//   then for every row of its main query (CdsGeral), as step 4 of the row:
+//       const QString cc = contaCorrente.Montar(LinhaContaCorrente(m.CdsGeral));
+//       FormatarCampo("S", cc, campo, 255);
+// The line's findings go to the run log under m.Arq; none stops the line or the file.
+// The reads answer for the line's own entity (UG) and the open partition.
+#include "generation/framework/dmarqs.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+// ---- The line ---------------------------------------------------------------
+
+// The columns of the journal's main query that the current account reads, by
+// the names the query gives them (the query's `sequencia` and `SEQUENCIA` are
+// the same column). Values are texts as the row renders them; NULL is "".
+struct TLinhaContaCorrente {
+    QString SEQUENCIA, IE, EMPRESA, SEQ_SAGRES, MCC_VALORDEBITO, MCC_VALORCREDITO, ECTCE_CODIGO, TAG, especific,
+        ENT_CODIGO, DOT_CODIGORESUMIDO, DESTREC_CODIGO, NDESP_CODIGO, CTEC_CODIGO, NDESP_CODIGO2, MDAP_CODIGO,
+        ELDE_CODIGO, ESPRC_CODIGO, FICHA_REC, FN_CODIGO, SFN_CODIGO, PRG_CODIGO, PRAT_NUMERO, PPA_EXERCICIO,
+        EXERC_COMPET, DRGRP_CODIGO, DRESP_CODIGO, forn_tipo, CG_IDENTIFICACAO, BCO_CODIGO, AGN_CODIGO, AGENCIA_XML,
+        CCBCO_NUMERO, CCBCO_DIG, CCBCO_TIPO, NDOC, ANO_DOC, ORG_CODIGO, UNOR_CODIGO, IMOV_MATRICULA, MOV_NUMRP,
+        GRUPO_PAT, CHAPA_PAT, ANO_CONTRATO, CONT_NUMERO, CONTRATO_XML, CONT_NUMADITIVO, ANO_CONTRATO_ADIT, CONT_TIPO,
+        CONV_NUMERO, ANO_CONV, CONV_NUMADITIVO, CONVENIO_ADIT_ANO, PGTODOC_NUMDOCUMENTO, PGTODOC_TIPODOCUMENTO,
+        PGTO_NUMERO, EMPOP_CODIGO, EMPOP_ANO, COD_TCE, CODIGO_PAT, ORGAORECEBEDOR, ORGAOCONCESSOR, BALCO, DESALD,
+        CODDIVIDA_FUNDADA, PKEMP, MES, NDOC_TIPO, TIPO_MOV, NUMLIQ, EVENTO, NUMEROATO, DECRETO, DECRETO_DATA,
+        TIPO_ALTERACAO_LOA, TIPO_RECURSO, DECRETO_TIPOALT, ZOVEV_NIVELDETALHA, DESPESA_MDE_ASPS, DIVIDACONSOLIDADA,
+        MODALIDADE_BAIXA_DIVIDA_ATIVA;
+    // Record number of the row in the main query (the findings' line).
+    int registro = 0;
+};
+
+// The column names above, in the order the journal's main query gives them.
+const QStringList& ColunasLinhaContaCorrente();
+// The current row of the main query. A column the query lacks reads as "".
+TLinhaContaCorrente LinhaContaCorrente(const TConsultaGeral& cds);
+
+// ---- The database reads -----------------------------------------------------
+
+// Budget change of a DESALD line with its decree (R1; R2 adds the resource type).
+struct TAlteracaoOrcamentaria {
+    QString ANOLEI, LEI, ANODECRETO, DECRETO, TIPOALTERACAO, ALTLOA_TipoRecursos;
+};
+// Bank columns of a ledger line, as BANCO takes them.
+struct TContaBancariaLinha {
+    QString BCO_CODIGO, AGN_CODIGO, AGENCIA_XML, CCBCO_NUMERO, CCBCO_DIG, CCBCO_TIPO;
+};
+struct TOrgaoUnidade {
+    QString ORG_CODIGO, UNOR_CODIGO;
+};
+
+// The small reads of the current account. Each answers for the line's own
+// entity and the open partition; std::nullopt is "no row".
+class IConsultasContaCorrente {
+public:
+    virtual ~IConsultasContaCorrente() = default;
+    // DESPES.CATEC_ANT2 of the entity's commitment `numero` carried over from `anoResto`.
+    virtual std::optional<QString> CategoriaAnterior(const QString& entidade, const QString& numero,
+                                                     const QString& anoResto) = 0;
+    // DESPES.DESDOBRO of the entity's commitment PKEMP.
+    virtual std::optional<QString> Desdobramento(const QString& entidade, const QString& pkemp) = 0;
+    // RECTAB.CODRE_ORIGEM of the revenue account CODRE (dotted).
+    virtual std::optional<QString> CodigoOrigemReceita(const QString& codre) = 0;
+    // The budget change NLANC with its decree: R1, and R2 (which needs the budget line).
+    virtual std::optional<TAlteracaoOrcamentaria> AlteracaoR1(const QString& desald) = 0;
+    virtual std::optional<TAlteracaoOrcamentaria> AlteracaoR2(const QString& desald) = 0;
+    // PT_CADPAT.SEQ_TCE (not blank) of the asset group/plate.
+    virtual std::optional<QString> SequenciaBemTce(const QString& grupo, const QString& chapa) = 0;
+    // CADOBRA.COD_GEOOBRA of the public work (a row with an empty code is "").
+    virtual std::optional<QString> CodigoGeoObra(const QString& numero, const QString& ano) = 0;
+    // The bank of the other side of a transfer document: the entity's first line
+    // (lowest SEQUENCIA) of an account 1... with that NDOC on the credit side
+    // (`ladoCredito`) or on the debit side.
+    virtual std::optional<TContaBancariaLinha> ContrapartidaTransferencia(const QString& entidade, const QString& ndoc,
+                                                                         bool ladoCredito) = 0;
+    // Organ and unit of the entity's commitment, by its key or by number and year.
+    virtual std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp) = 0;
+    virtual std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
+                                                               const QString& ano) = 0;
+};
+
+// The reads on the exercise database, each key read once per run (the answers
+// are kept for the run). Row values are bound parameters; a key that cannot be
+// the column's number (an "TR..." document as a commitment number) is "no row".
+class TConsultasContaCorrenteFb : public IConsultasContaCorrente {
+public:
+    using FiltroParticao = std::function<QString(const QString& alias)>;
+    TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB);
+    explicit TConsultasContaCorrenteFb(TDmArqs& modulo);
+
+    std::optional<QString> CategoriaAnterior(const QString& entidade, const QString& numero,
+                                             const QString& anoResto) override;
+    std::optional<QString> Desdobramento(const QString& entidade, const QString& pkemp) override;
+    std::optional<QString> CodigoOrigemReceita(const QString& codre) override;
+    std::optional<TAlteracaoOrcamentaria> AlteracaoR1(const QString& desald) override;
+    std::optional<TAlteracaoOrcamentaria> AlteracaoR2(const QString& desald) override;
+    std::optional<QString> SequenciaBemTce(const QString& grupo, const QString& chapa) override;
+    std::optional<QString> CodigoGeoObra(const QString& numero, const QString& ano) override;
+    std::optional<TContaBancariaLinha> ContrapartidaTransferencia(const QString& entidade, const QString& ndoc,
+                                                                 bool ladoCredito) override;
+    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp) override;
+    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
+                                                       const QString& ano) override;
+
+private:
+    TResultadoConsulta consultar(const QString& sql, const QVariantList& parametros);
+
+    IBaseGeracao& m_base;
+    FiltroParticao m_filtraDB;
+    QHash<QString, std::optional<QString>> m_categorias, m_desdobros, m_receitas, m_bens, m_obras;
+    QHash<QString, std::optional<TAlteracaoOrcamentaria>> m_r1, m_r2;
+    QHash<QString, std::optional<TContaBancariaLinha>> m_contrapartidas;
+    QHash<QString, std::optional<TOrgaoUnidade>> m_orgaos;
+};
+
+// ---- The run's settings and the findings ---------------------------------------
+
+// What the current account reads once per run.
+struct TContextoContaCorrente {
+    QString Ano, Mes;                       // the run's _Ano and _Mes
+    QString CkZeroADireitaNaUnidade;        // "S": unit code with "0" on the right
+    QString CkZeroAEsquerdaNaContaBancaria; // "S": agency and account zero-filled
+    QString CkNumeroBemMovelDiferenciado;   // "S": tag 21 from the asset number's kind
+    QString vsZOVEV_Contrato;               // "D": contract number from CONTRATO_XML
+    QString CnpjEntidade;                   // CNPJ_ENTIDADE, "99.999.999/9999-99"
+    QString LeiOrcamento, DtLeiOrcamento;   // PARAMORC LEI and the DTLEI text
+    bool FlagCategoriasAnteriores = false;
+    bool FlagReceitasATraduzir = false;
+    // The court form of a revenue code checked against the revenue table
+    // (TDmArqs::LocalizarReceita, which records its own warning "RECEITA").
+    std::function<QString(const QString&)> LocalizarReceita;
+};
+
+// The per-run context from the module's options; the rest is the writer's reads.
+TContextoContaCorrente ContextoContaCorrente(TDmArqs& modulo, const QString& lei, const QString& dtLei,
+                                             const QString& cnpjEntidade, bool flagCategoriasAnteriores,
+                                             bool flagReceitasATraduzir);
+
+// A finding: code, title, kind ("E" error, "A" warning), problem, hint, record number.
+using TSinkOcorrencia = std::function<void(const QString& codigo, const QString& titulo, const QString& tipo,
+                                           const QString& problema, const QString& solucao, int registro)>;
+// Findings to the module's run log, under the file in hand (TDmArqs::Arq).
+TSinkOcorrencia SinkDoModulo(TDmArqs& modulo);
+
+// ---- Building blocks (functions of the line) ------------------------------------
+
+QString DestinoRecurso(const TLinhaContaCorrente& l);
+QString FonteRecurso(const TLinhaContaCorrente& l);
+QString DocumentoLinha(const TLinhaContaCorrente& l);
+QString BancoLinha(const TContaBancariaLinha& conta, const QString& ckZeroAEsquerdaNaContaBancaria);
+QString PessoaLinha(const TLinhaContaCorrente& l);
+// VarUNOR_Codigo: "0" + unit, or unit + "0" with CkZeroADireitaNaUnidade "S".
+QString UnidadeTce(const QString& unorCodigo, const QString& ckZeroADireitaNaUnidade);
+QString ReceitaCurta(const QString& receitaBase);
+QString ReceitaLonga(const QString& receitaBase);
+QString BimestreDoMes(const QString& mes);
+// Act number as "NNNNN/AAAA". An act without a "/" or without digits on a side
+// gives "00000/0000" with `valido` false.
+QString FormatarNumeroAno(const QString& texto, bool* valido = nullptr);
+// Change-type mappings of TIPOALTERACAO: T1 (tags 10, 30, 40, 70) and T2 (tag 83).
+QString MapearTipoAlteracaoT1(const QString& tipo);
+QString MapearTipoAlteracaoT2(const QString& tipo);
+
+// ---- The composition ------------------------------------------------------------
+
+class TContaCorrente {
+public:
+    TContaCorrente(TContextoContaCorrente contexto, IConsultasContaCorrente& consultas, TSinkOcorrencia sink);
+    // The line's current account ("" for an empty tag, a tag that is not a number
+    // or a tag without a rule — the last two with a warning).
+    QString Montar(const TLinhaContaCorrente& linha);
+
+private:
+    TContextoContaCorrente m_contexto;
+    IConsultasContaCorrente& m_consultas;
+    TSinkOcorrencia m_sink;
+};
