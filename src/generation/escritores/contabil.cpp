@@ -1,4 +1,5 @@
 #include "generation/escritores/contabil.h"
+#include "generation/escritores/contacorrente.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -782,15 +783,6 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
     return c;
 }
 
-QString ContaCorrenteDaLinha(TDmArqs& modulo, const TValoresDiario& valores)
-{
-    // The current account by account tag is composed elsewhere; until it is wired
-    // in, every line goes as an untagged account does: without one.
-    Q_UNUSED(modulo);
-    Q_UNUSED(valores);
-    return QString();
-}
-
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& par)
 {
     m.ArqXML = ArquivoDiario + QStringLiteral(".XML");
@@ -827,6 +819,13 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     m.Progresso().ProgParcialIniciar(m.CdsGeral.RecordCount() + 1);
     m.Progresso().LabParcial(QStringLiteral("Gravando o Arquivo => ") + m.ArqXML);
 
+    // The current account reads each key once a run and answers for the line's
+    // own entity and the partition; the revenue table is already in CdsVer.
+    TConsultasContaCorrenteFb consultasContaCorrente(m);
+    TContaCorrente montadorContaCorrente(ContextoContaCorrente(m, valores.lei, valores.dtLei, valores.cnpjEntidade,
+                                                               valores.categoriasAnteriores, valores.receitasATraduzir),
+                                         consultasContaCorrente, SinkDoModulo(m));
+
     QString lancamento;
     int sequencial = 0;
     while (!m.CdsGeral.Eof()) {
@@ -840,7 +839,7 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         }
         ++sequencial;
         verificarFonteReceita(m, par);
-        const QString contaCorrente = ContaCorrenteDaLinha(m, valores);
+        const QString contaCorrente = montadorContaCorrente.Montar(LinhaContaCorrente(m.CdsGeral));
         const QString historico = m.CdsGeral.Texto(QStringLiteral("LCDTCE_HISTORICO"));
         if (EmBranco(historico))
             registrar(m, par, Achado::HistoricoVazio, {m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))}, m.CdsGeral.RecNo());

@@ -140,9 +140,6 @@ QString SeqSagresNumerico(const QString& alias);
 // the journal and its current account read, in the ledger order.
 TComandoSql ConsultaPrincipalDiario(TDiarioTce& diario, const TValoresDiario& valores);
 
-// The current account of the journal line in hand (LCDTCE_ContaCorrente).
-QString ContaCorrenteDaLinha(TDmArqs& modulo, const TValoresDiario& valores);
-
 // The writers.
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& modulo, const TParametrosContabil& parametros);
 void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& modulo, const TParametrosContabil& parametros);
