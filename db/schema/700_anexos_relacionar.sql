@@ -17,7 +17,8 @@ CREATE TABLE CADCONV (
     NOME_ARQDIGITAL_TCE VARCHAR(50),
     TPARQDIGITAL        VARCHAR(4),
     ARQDIGITAL          BLOB SUB_TYPE BINARY,
-    ID_FX_ARQUIVO       BIGINT
+    ID_FX_ARQUIVO       BIGINT,
+    DTVENC              DATE
 );
 
 -- Agreement amendments.
@@ -32,7 +33,8 @@ CREATE TABLE CADCONVADITAMENTO (
     NOME_ARQDIGITAL_TCE  VARCHAR(50),
     TPARQDIGITAL         VARCHAR(4),
     ARQDIGITAL           BLOB SUB_TYPE BINARY,
-    ID_FX_ARQUIVO        BIGINT
+    ID_FX_ARQUIVO        BIGINT,
+    DATAENCERRAMENTO     DATE
 );
 
 -- Bidding commissions; PORTARIADECRETO 'Portaria' when appointed by ordinance.
@@ -70,7 +72,12 @@ CREATE TABLE DESCON (
     DB           INTEGER,
     CONTA        VARCHAR(12),
     NOME         VARCHAR(60),
-    DATA_ENCERRA DATE
+    DATA_ENCERRA DATE,
+    BALCO        VARCHAR(20),
+    BANCO        VARCHAR(3),
+    AGENCIA      VARCHAR(10),
+    CONTAC       VARCHAR(20),
+    CLASSPI      INTEGER
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133
