@@ -245,11 +245,11 @@ QString chave(std::initializer_list<QString> partes)
 QString orgaoUnidadeDesconto(const QString& d, const QString& b)
 {
     const QString codlo = QStringLiteral("COALESCE(%1.CODLO_TCE, %1.CODLO_ANT)").arg(b);
-    return QStringLiteral("CASE WHEN %1.BALCO STARTING WITH '3211' THEN SUBSTRING(%3 FROM 3 FOR 2) "
+    return QStringLiteral("CASE WHEN %1.BALCO STARTING WITH '3211' THEN SUBSTRING(%2 FROM 3 FOR 2) "
                           "ELSE SUBSTRING(%1.ORGAO FROM 1 FOR 2) END AS ORG_CODIGO, "
-                          "CASE WHEN %1.BALCO STARTING WITH '3211' THEN SUBSTRING(%3 FROM 5 FOR 2) "
+                          "CASE WHEN %1.BALCO STARTING WITH '3211' THEN SUBSTRING(%2 FROM 5 FOR 2) "
                           "ELSE SUBSTRING(%1.UNIDADE FROM 1 FOR 2) END AS UNOR_CODIGO, ")
-        .arg(d, b, codlo);
+        .arg(d, codlo);
 }
 
 QString tipoDesconto(TDmArqs& m)
@@ -491,10 +491,13 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
                                 "WHEN A.LICIT IN ('PREGÃO ELETRÔNICO', 'PREGAO ELETRONICO') THEN '13' ELSE '08' END) "
                                 "AS MLIC_CODIGO, CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
                                 "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, CT.CONTRATONUM AS CONTRATO_XML, "
-                                "A.CONTRATO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.TIPOCO AS CONT_TIPO, ")
-               + SqlAditivoContrato(m, p)
-               + QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") + SqlAditivoConvenio(m, p)
-               + QStringLiteral(
+                                "A.CONTRATO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.TIPOCO AS CONT_TIPO, ");
+        // Placeholders are numbered in text order: each fragment that binds values is
+        // appended in a statement of its own, so its values follow the ones before it.
+        sql += SqlAditivoContrato(m, p);
+        sql += QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+        sql += SqlAditivoConvenio(m, p);
+        sql += QStringLiteral(
                    "COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, "
                    "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO "
                    "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
@@ -505,8 +508,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
                    "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = A.NUMLIC AND I.DB = A.DB "
                    "LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
                    "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
-                   "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
+                   "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
+        sql += mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
                + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         return sql;
@@ -763,13 +766,13 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&)
         lerConsultasLiquidacao(m, *consultas);
         const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("FLIQ.MATRICULA")
                                                                                 : QStringLiteral("I.MATRICULA_TCE");
-        return QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+        QString sql = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
                               "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
                + matricula
-               + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
-               + SqlAditivoConvenio(m, p)
-               + QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
+               + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+        sql += SqlAditivoConvenio(m, p);
+        sql += QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
                                 "'52', '62') THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
                                 "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE '3' END END AS LIQ_TIPODOCUMENTOHABIL, "
                                 "A.PKEMP, A.NUMSUB, B.CATEC, SUBSTRING(F.MATRICULA FROM 1 FOR 10) AS "
@@ -783,9 +786,10 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&)
                                 "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_RESPATESTO AND F.DB = A.DB "
                                 "LEFT JOIN DESFOR FLIQ ON FLIQ.CODIF = A.CODIF_LOGIN AND FLIQ.DB = A.DB "
                                 "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
-               + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ")
-               + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");
+        sql += entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
+        return sql;
     });
     e.mapear = [consultas](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
@@ -1290,23 +1294,24 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
         auto selecao = [&m, &p](const QString& valor, const QString& condicao) -> QString {
             QString s = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
                                        "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
-                                       "CV.ANO AS ANOCONVENIO, ")
-                        + SqlAditivoConvenio(m, p) + valor
-                        + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
-                                         "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                         "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
-                                         "LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO AND CV.DB = C.DB WHERE ")
-                        + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), p) + QStringLiteral(" AND A.VALOR >= 0 AND ")
-                        + condicao
+                                       "CV.ANO AS ANOCONVENIO, ");
+            s += SqlAditivoConvenio(m, p);
+            s += valor
+                 + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
+                                  "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                  "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
+                                  "LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO AND CV.DB = C.DB WHERE ");
+            s += condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), p) + QStringLiteral(" AND A.VALOR >= 0 AND ")
+                 + condicao
                         + QStringLiteral(" GROUP BY D.EMPRESA, A.ORDPGSEQ, EXTRACT(YEAR FROM A.DTLAN), A.DTLAN, "
                                          "CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC");
             return s;
         };
         // A payment discounted in full is still reported, with amount 0 unless the
         // first selection gives it one.
-        return QStringLiteral("WITH TABPAGAMENTO AS (") + selecao(QStringLiteral("SUM(A.VALOR)"), SemDesconto)
-               + QStringLiteral(" UNION ") + selecao(QStringLiteral("CAST(0 AS NUMERIC(18, 2))"), QStringLiteral("A.DESCO = A.VALOR"))
-               + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, "
+        QString sql = QStringLiteral("WITH TABPAGAMENTO AS (") + selecao(QStringLiteral("SUM(A.VALOR)"), SemDesconto);
+        sql += QStringLiteral(" UNION ") + selecao(QStringLiteral("CAST(0 AS NUMERIC(18, 2))"), QStringLiteral("A.DESCO = A.VALOR"));
+        return sql + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, "
                                 "CONV_NUMADITIVO, CONV_NATUREZA, SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
                                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8");
     });

@@ -3,6 +3,8 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
+#include <QDate>
+
 namespace {
 
 const QString Zeros11 = QStringLiteral("00000000000");
@@ -30,13 +32,12 @@ QString texto(const TDmArqs& m, const QString& campo)
 }
 
 // An amendment row X is in force in the reference month: launched not after it,
-// closed not before it (year and month compared).
+// closed not before it (year and month compared, as dates of the month's bounds).
 QString emVigor(const QString& alias, QVariantList& parametros, int referencia)
 {
-    parametros << referencia << referencia;
-    return QStringLiteral("(EXTRACT(YEAR FROM %1.DTLAN) * 100 + EXTRACT(MONTH FROM %1.DTLAN) <= ? "
-                          "AND EXTRACT(YEAR FROM %1.DATAENCERRAMENTO) * 100 + EXTRACT(MONTH FROM %1.DATAENCERRAMENTO) >= ?)")
-        .arg(alias);
+    const QDate inicio(referencia / 100, referencia % 100, 1);
+    parametros << inicio.addMonths(1) << inicio;
+    return QStringLiteral("(%1.DTLAN < ? AND %1.DATAENCERRAMENTO >= ?)").arg(alias);
 }
 
 } // namespace
