@@ -237,4 +237,163 @@ TEST_F(ExpenditureFiles, FindingsOfTheMonth)
     }
 }
 
+// Each option, and the entity of the run, changes what it must and nothing else.
+TEST_F(ExpenditureFiles, OptionsChangeTheirFields)
+{
+    carregar(QStringLiteral("mes.sql"));
+    const QString linha15 = QStringLiteral("EMP_Data=\"%1\" EMP_Descricao=\"AQUISIÇÃO DE CESTAS BÁSICAS\" EMP_Tipo=\"3\" "
+                                           "EMP_Valor=\"%2\"");
+    // every event of commitment 15 of the month carries the sum of its number and type,
+    // in the row's entity and partition
+    opcoes[QStringLiteral("TratarEmpenhoGlobal")] = QStringLiteral("S");
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("GLOBAL"));
+    EXPECT_TRUE(linhas("EMPENHO").contains(linha15.arg(QStringLiteral("05/03/2026"), QStringLiteral("1500.00"))));
+    EXPECT_TRUE(linhas("EMPENHO").contains(linha15.arg(QStringLiteral("20/03/2026"), QStringLiteral("1500.00"))));
+    EXPECT_TRUE(linhas("EMPENHO").contains(QStringLiteral("EMP_Valor=\"250.50\"")));
+    // a run over every entity sums each row in its own entity
+    rodar(QStringLiteral("0"), {"EMPENHO"}, QStringLiteral("GLOBAL_TODAS"));
+    EXPECT_TRUE(linhas("EMPENHO").startsWith(QStringLiteral("<ROW ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000001/2026\"")));
+    EXPECT_TRUE(linhas("EMPENHO").contains(QStringLiteral("EMP_Valor=\"300.00\"")));
+    EXPECT_TRUE(linhas("EMPENHO").contains(linha15.arg(QStringLiteral("05/03/2026"), QStringLiteral("1500.00"))));
+    for (const QString& a : achados())
+        EXPECT_FALSE(a.startsWith(QLatin1String("EMPENHO.00004"))) << a.toStdString();
+    opcoes.clear();
+
+    // the unit completed on the right
+    opcoes[QStringLiteral("ZeroADireitaNaUnidade")] = QStringLiteral("S");
+    rodar(QStringLiteral("1"), {"EMPENHO", "PAGAMENTO_EMPENHO_LIQUIDACAO"}, QStringLiteral("UNIDADE"));
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("UNOR_Codigo=\"010\"")), 3);
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("UNOR_Codigo=\"020\"")), 2);
+    EXPECT_EQ(linhas("PAGAMENTO_EMPENHO_LIQUIDACAO").count(QStringLiteral("UNOR_Codigo=\"010\"")), 3);
+    opcoes.clear();
+
+    // branch and account zero-filled, the branch's court code not used
+    opcoes[QStringLiteral("ZeroAEsquerdaNaContaBancaria")] = QStringLiteral("S");
+    rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_DOCUMENTO", "DESCONTO_LIQUIDADO_PAGO"}, QStringLiteral("CONTA"));
+    EXPECT_TRUE(linhas("PAGAMENTO_EMPENHO_DOCUMENTO")
+                    .startsWith(QStringLiteral("<ROW PGTODOC_NumDocumento=\"000123\" PGTODOC_TipoDocumento=\"1\" "
+                                               "PGTO_Numero=\"00000000031/2026\" PGTODOC_Valor=\"600.05\" "
+                                               "BCO_Codigo=\"001\" AGN_Codigo=\"000000012X\" "
+                                               "CCBCO_Numero=\"00000000012345-6\" CCBCO_Tipo=\"3\"/>")))
+        << linhas("PAGAMENTO_EMPENHO_DOCUMENTO").toStdString();
+    EXPECT_TRUE(linhas("DESCONTO_LIQUIDADO_PAGO")
+                    .endsWith(QStringLiteral("DLP_Valor=\"30.00\" AGN_Codigo=\"000000012X\" BCO_Codigo=\"001\" "
+                                             "CCBCO_Numero=\"00000000012345-6\" CCBCO_Tipo=\"3\"/>")))
+        << linhas("DESCONTO_LIQUIDADO_PAGO").toStdString();
+    opcoes.clear();
+
+    // bids numbered by hand: the bid's own number, else the modality's, with its year
+    executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_NUMLIC = 'M' WHERE DB = 3"));
+    executar(QStringLiteral("UPDATE CADLIC SET ESPECIETCE_NRO = '0042' WHERE NUMLIC = 7"));
+    executar(QStringLiteral("UPDATE DESPES SET NUMLICMOD = '0099/25' WHERE NEMPG = 15 AND DB = 3"));
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("NUMLIC"));
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("PLIC_Numero=\"00000000042/2025\" MLIC_Codigo=\"13\"")), 2);
+    executar(QStringLiteral("UPDATE CADLIC SET ESPECIETCE_NRO = NULL WHERE NUMLIC = 7"));
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("NUMLIC_MODALIDADE"));
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("PLIC_Numero=\"00000000099/2025\" MLIC_Codigo=\"13\"")), 2);
+}
+
+// Who answers for a liquidation: the unit's authoriser, the user who entered it
+// ("U"), the period post's CPF ("L"), or the period post itself with the option.
+TEST_F(ExpenditureFiles, LiquidationRegistrationByParameterAndOption)
+{
+    carregar(QStringLiteral("mes.sql"));
+    struct Caso {
+        const char *parametro, *porPeriodo, *matricula;
+        int semMatricula; // rows with .00003/.00005
+    } casos[] = {
+        {nullptr, "S", "0000000888", 0},
+        {"U", "N", "0000004567", 0},
+        {"U", "S", "0000000888", 0},
+        {"L", "N", "0000000123", 0},
+        {"L", "S", "0000000123", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.parametro ? c.parametro : "-") + c.porPeriodo);
+        executar(QStringLiteral("DELETE FROM CONFIG_ZEVA"));
+        if (c.parametro)
+            executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', "
+                                    "'matr_resp_liq', '%1')").arg(QString::fromLatin1(c.parametro)));
+        opcoes[QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo")] = QString::fromLatin1(c.porPeriodo);
+        rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("MATR"));
+        EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"%1\"").arg(QString::fromLatin1(c.matricula))), 5);
+        for (const QString& a : achados())
+            EXPECT_FALSE(a.startsWith(QLatin1String("LIQUIDACAO_EMPENHO.00003"))
+                         || a.startsWith(QLatin1String("LIQUIDACAO_EMPENHO.00005")))
+                << a.toStdString();
+    }
+    // "L" without a supplier record for the post's CPF
+    executar(QStringLiteral("UPDATE ORDENPER SET CPF = '00000000000'"));
+    opcoes[QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo")] = QStringLiteral("N");
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("MATR_L"));
+    EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"0000000000\"")), 5);
+    const QStringList l = achados();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.first(), QStringLiteral("LIQUIDACAO_EMPENHO.00005|E|LIQUIDACAO_EMPENHO|1|Matrícula do Responsável pela "
+                                        "Liquidação não Informado para o CPF: 00000000000 - Empenho: 15"));
+    EXPECT_EQ(log.Registros().first().solucao,
+              QStringLiteral("No Cadastro Auxiliar, Cargos por Período, está indicado o código: 1 para responsável da "
+                             "Liquidação!\rMas o código da matrícula, não foi registrado para esse CPF !\r\rMódulo "
+                             "Dadire > Cadastro Auxiliares > Fornecedores, complete a matrícula do funcionário para o "
+                             "CPF indicado! ( Em Outras Opções ). "));
+}
+
+// A run over every entity: each receipt is tested in its own entity; the paid-over
+// deductions, which the court's layout restricts to the run's entity in the query,
+// have none.
+TEST_F(ExpenditureFiles, RunOverEveryEntity)
+{
+    carregar(QStringLiteral("mes.sql"));
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("UMA"));
+    const QStringList umaEntidade = achados();
+    rodar(QStringLiteral("0"), Arquivos, QStringLiteral("TODAS"));
+    EXPECT_EQ(achados(QStringLiteral("LIQUIDACAO_EMPENHO")), umaEntidade);
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("<ROW ")), 6);
+    EXPECT_EQ(linhas("DESCONTO_LIQUIDADO_PAGO"), QString());
+    EXPECT_EQ(linhas("DESCONTO_LIQUIDADO").count(QStringLiteral("<ROW ")), 2);
+}
+
+// A missing reference table and a value that is no number are findings; the files
+// are still written.
+TEST_F(ExpenditureFiles, BadInputBecomesFindings)
+{
+    carregar(QStringLiteral("mes.sql"));
+    QTemporaryDir vazia;
+    pathAplic = vazia.path() + QLatin1Char('/');
+    executar(QStringLiteral("UPDATE CADOBRA SET ZOVEV_TIPOENG = 'X4' WHERE NUMERO = 2"));
+    rodar(QStringLiteral("1"), {"ITEM_LIQUIDACAO_EMPENHO", "EMPENHO"}, QStringLiteral("FALHAS"));
+    EXPECT_EQ(linhas("ITEM_LIQUIDACAO_EMPENHO").count(QStringLiteral("<ROW ")), 7);
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("<ROW ")), 5);
+    const QStringList item = achados(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"));
+    ASSERT_GE(item.size(), 2);
+    EXPECT_TRUE(item.at(0).startsWith(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000|A|ITEM_LIQUIDACAO_EMPENHO|0|Falha ao "
+                                                     "carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")))
+        << item.at(0).toStdString();
+    EXPECT_EQ(item.at(1), QStringLiteral("CONVERSAO_CAMPO.00001|E|ITEM_LIQUIDACAO_EMPENHO|6|O valor \"X4\" do campo "
+                                         "ILIQ_TipoServicoEngenharia não é um número inteiro."));
+    EXPECT_TRUE(achados(QStringLiteral("EMPENHO"))
+                    .contains(QStringLiteral("CONVERSAO_CAMPO.00001|E|EMPENHO|4|O valor \"X4\" do campo "
+                                             "EMP_TipoServicoEngenharia não é um número inteiro.")));
+}
+
+// The files are read back by the independent reader when it is at hand
+// (ORVEK_PKTDUMP or /tmp/pktdump).
+TEST_F(ExpenditureFiles, IndependentReaderReadsEveryFile)
+{
+    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
+    if (!QFile::exists(leitor))
+        GTEST_SKIP() << "independent packet reader not built";
+    carregar(QStringLiteral("mes.sql"));
+    rodar(QStringLiteral("1"), Arquivos, QStringLiteral("MENSAL"));
+    for (const auto& l : progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        QProcess p;
+        p.start(leitor, {saida + l.arquivo});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QString texto = QString::fromLatin1(p.readAllStandardOutput());
+        EXPECT_TRUE(texto.contains(QStringLiteral("ROWS ") + l.dados.registros)) << texto.toStdString();
+    }
+}
+
 } // namespace
