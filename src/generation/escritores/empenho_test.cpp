@@ -396,4 +396,23 @@ TEST_F(ExpenditureFiles, IndependentReaderReadsEveryFile)
     }
 }
 
+// The demo exercise's March: each of the fourteen files is written with rows and
+// without findings.
+TEST_F(ExpenditureFiles, DemoMonthWritesEveryFile)
+{
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    particao = 1;
+    rodar(QStringLiteral("1"), Arquivos, QStringLiteral("DEMO"));
+    ASSERT_EQ(progresso.linhas.size(), Arquivos.size());
+    for (const auto& l : progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        EXPECT_GT(l.dados.registros.toInt(), 0);
+        EXPECT_TRUE(QFile::exists(saida + l.arquivo));
+    }
+    EXPECT_EQ(achados(), QStringList());
+}
+
 } // namespace
