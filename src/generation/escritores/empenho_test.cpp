@@ -415,4 +415,57 @@ TEST_F(ExpenditureFiles, DemoMonthWritesEveryFile)
     EXPECT_EQ(achados(), QStringList());
 }
 
+// The family registers every file of the monthly load under its year.
+TEST(ExpenditureRegistration, EveryFileUnderItsYear)
+{
+    TRegistroEscritores registro;
+    RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
+    for (const QString& a : Arquivos) {
+        EXPECT_NE(registro.Buscar(2026, a), nullptr) << a.toStdString();
+        EXPECT_EQ(registro.Buscar(2025, a), nullptr) << a.toStdString();
+    }
+}
+
+// The run's partition alone is read: partition 4's commitment 15, its amendments and
+// its withholdings stay out of partition 3 (the goldens), and partition 4 sees only its own.
+TEST_F(ExpenditureFiles, OtherPartitionReadsOnlyItsOwnRows)
+{
+    carregar(QStringLiteral("mes.sql"));
+    particao = 4;
+    rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO"}, QStringLiteral("P4"));
+    const QString empenho = linhas("EMPENHO");
+    EXPECT_EQ(empenho.count(QStringLiteral("<ROW ")), 1);
+    EXPECT_TRUE(empenho.contains(QStringLiteral("EMP_Numero=\"000015/2026\"")));
+    EXPECT_TRUE(empenho.contains(QStringLiteral("EMP_Valor=\"999.00\"")));
+    EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("<ROW ")), 1);
+}
+
+// An amendment in force without its term is reported on the commitment's row; a
+// number of seven digits is reported the same way in the annulment files.
+TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (DB, CONTRATO, DTLAN, DATAENCERRAMENTO, TERMO, TIPOHIST) "
+                            "VALUES (3, '15/2026', '2026-03-01', '2026-12-31', NULL, '2 - VALOR')"));
+    executar(QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, PKEMPA, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, "
+                            "EXTRA, VADEM, PRODU, CODIF, ELEMENTO) VALUES (13, 13, 5, 3, 11, 11, 1234567, 'AN', "
+                            "'2026-03-30', 'N', -1.00, 'ANULAÇÃO', 100, '36')"));
+    rodar(QStringLiteral("1"), {"EMPENHO", "ANULACAO_EMPENHO"}, QStringLiteral("ADITIVO"));
+    const QString aviso = QStringLiteral("CONTRATO.ADITIVO.00001|A|EMPENHO|%1|Para Natureza de Contrato diferente de 1, o "
+                                         "Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser vazio");
+    const QStringList emp = achados(QStringLiteral("EMPENHO"));
+    EXPECT_TRUE(emp.contains(aviso.arg(1))) << emp.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(emp.contains(aviso.arg(2)));
+    // the contract is still the commitment's instrument
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("EMP_InstrumentoContrato=\"1\"")), 2);
+    EXPECT_TRUE(linhas("ANULACAO_EMPENHO")
+                    .endsWith(QStringLiteral("<ROW ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"123456/2026\" "
+                                             "ANUL_NumNotaAnulacao=\"000013/2026\" ANUL_Data=\"30/03/2026\" "
+                                             "ANUL_Valor=\"1.00\" ANUL_Motivo=\"ANULAÇÃO\" ANUL_CodigoMotivo=\"5\"/>")))
+        << linhas("ANULACAO_EMPENHO").toStdString();
+    EXPECT_TRUE(achados(QStringLiteral("ANULACAO_EMPENHO"))
+                    .contains(QStringLiteral("NUMERO_DOCUMENTO.00001|E|ANULACAO_EMPENHO|3|O número 1234567 do empenho "
+                                             "tem mais de 6 dígitos (ano 2026).")));
+}
+
 } // namespace
