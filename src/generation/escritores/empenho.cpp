@@ -1368,7 +1368,8 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         return sql;
     });
     // One record per document, type and payment: amounts of the same document are
-    // added as exact decimals and formatted once per addition.
+    // added as exact decimals kept beside the record, and the field is formatted from
+    // that sum, never read back from its text.
     struct Documentos {
         QHash<QString, int> linhas;
         QHash<QString, Decimal> somas;
