@@ -34,7 +34,8 @@ CREATE TABLE DESFOR (
     NOME                           VARCHAR(100),
     INSMF                          VARCHAR(20),
     EMAIL                          VARCHAR(100),
-    EMAIL_PESSOAL                  VARCHAR(100)
+    EMAIL_PESSOAL                  VARCHAR(100),
+    MATRICULA                      VARCHAR(20)
 );
 
 SET TERM ^ ;

@@ -84,7 +84,11 @@ CREATE TABLE DESDIS (
     PROJATIV   VARCHAR(4),
     EXTRA      VARCHAR(1),
     BALCO      VARCHAR(20),
-    DOTAC      NUMERIC(18, 2)
+    DOTAC      NUMERIC(18, 2),
+    FONINDUSO  VARCHAR(1),
+    FONGRUPO   VARCHAR(1),
+    FONCODIGO  VARCHAR(3),
+    FONRO      VARCHAR(7)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

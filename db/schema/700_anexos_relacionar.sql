@@ -17,7 +17,8 @@ CREATE TABLE CADCONV (
     NOME_ARQDIGITAL_TCE VARCHAR(50),
     TPARQDIGITAL        VARCHAR(4),
     ARQDIGITAL          BLOB SUB_TYPE BINARY,
-    ID_FX_ARQUIVO       BIGINT
+    ID_FX_ARQUIVO       BIGINT,
+    DTVENC              DATE
 );
 
 -- Agreement amendments.
@@ -32,7 +33,8 @@ CREATE TABLE CADCONVADITAMENTO (
     NOME_ARQDIGITAL_TCE  VARCHAR(50),
     TPARQDIGITAL         VARCHAR(4),
     ARQDIGITAL           BLOB SUB_TYPE BINARY,
-    ID_FX_ARQUIVO        BIGINT
+    ID_FX_ARQUIVO        BIGINT,
+    DATAENCERRAMENTO     DATE
 );
 
 -- Bidding commissions; PORTARIADECRETO 'Portaria' when appointed by ordinance.
@@ -75,7 +77,8 @@ CREATE TABLE DESCON (
     BANCO        VARCHAR(5),
     AGENCIA      VARCHAR(10),
     CONTAC       VARCHAR(20),
-    CLASSPI      VARCHAR(20)
+    CLASSPI      VARCHAR(20),
+    BALCO        VARCHAR(20)
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133

@@ -1,6 +1,7 @@
 #include "generation/y2026/dmarqs2026.h"
 
 #include "generation/escritores/contabil.h"
+#include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/framework/tipocarga.h"
 
@@ -33,6 +34,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     estrutura.anoInicialPpa = 2026; // the plan 2026-2029
     RegistrarEscritoresEstruturaOrcamento(registro, 2026, estrutura);
     RegistrarEscritoresContabil(registro, 2026, ParametrosContabilDoAno(2026));
+    RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

@@ -1,0 +1,53 @@
+#pragma once
+// The expenditure files of the monthly load: commitments (EMPENHO), their
+// annulments and public works; liquidations, their items and annulments; the
+// deductions on payments and their reversals, the deductions paid over, payment
+// annulments; and the payments with their documents and the liquidations paid.
+// A layout year that shares these writers registers them with its own EMPENHO
+// layout (the field list changes between layout years).
+#include "generation/framework/dmarqs.h"
+
+struct TParametrosEmpenho {
+    // The EMPENHO fields in file order; empty gives this program's current layout.
+    QList<PacketField> layoutEmpenho;
+};
+
+const QList<PacketField>& LayoutEmpenho2026();
+const QList<PacketField>& LayoutAnulacaoEmpenho();
+const QList<PacketField>& LayoutEmpenhoObraProjeto();
+const QList<PacketField>& LayoutLiquidacaoEmpenho();
+const QList<PacketField>& LayoutItemLiquidacaoEmpenho();
+const QList<PacketField>& LayoutAnulacaoLiquidacaoEmpenho();
+const QList<PacketField>& LayoutDescontoLiquidado();
+const QList<PacketField>& LayoutAnulacaoEstornoDescLiquidad();
+const QList<PacketField>& LayoutDescontoLiquidadoPago();
+const QList<PacketField>& LayoutAnulacaoEstornoDescLiqPago();
+const QList<PacketField>& LayoutAnulacaoPagamentoEmpenho();
+const QList<PacketField>& LayoutPagamentoEmpenho();
+const QList<PacketField>& LayoutPagamentoEmpenhoDocumento();
+const QList<PacketField>& LayoutPagamentoEmpenhoLiquidacao();
+
+// The findings the family's writers raise: code, title, kind ("E"/"A") and hint
+// (a hint with "%1" takes the row's detail).
+struct TAchadoEscritor {
+    QString codigo, titulo, tipo, dica;
+};
+const QList<TAchadoEscritor>& AchadosEmpenho();
+
+TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs& modulo);
+TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorDescontoLiquidado(const TDmArqs& modulo);
+TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs& modulo);
+TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs& modulo);
+TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs& modulo);
+TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs& modulo);
+TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo);
+
+// Registers the fourteen writers under the layout year.
+void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);

@@ -1,0 +1,471 @@
+// The expenditure files of the monthly load on a real database: a fixture month
+// (March 2026, partition 3, with a council entity and a second partition sharing
+// its keys) writes the fourteen files byte for byte as the court's layouts give
+// them, raises its findings, and every option changes what it must.
+#include "support/fbtestdb.h"
+#include "generation/escritores/empenho.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/tipocarga.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// In the order the monthly load calls them.
+const QStringList Arquivos = {"ANULACAO_EMPENHO",
+                              "ANULACAO_ESTORNO_DESC_LIQ_PAGO",
+                              "ANULACAO_ESTORNO_DESC_LIQUIDAD",
+                              "ANULACAO_LIQUIDACAO_EMPENHO",
+                              "ANULACAO_PAGAMENTO_EMPENHO",
+                              "EMPENHO",
+                              "DESCONTO_LIQUIDADO",
+                              "DESCONTO_LIQUIDADO_PAGO",
+                              "EMPENHO_OBRA_PROJETO",
+                              "ITEM_LIQUIDACAO_EMPENHO",
+                              "LIQUIDACAO_EMPENHO",
+                              "PAGAMENTO_EMPENHO",
+                              "PAGAMENTO_EMPENHO_DOCUMENTO",
+                              "PAGAMENTO_EMPENHO_LIQUIDACAO"};
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TPoliticaAno politica()
+{
+    TPoliticaAno p;
+    p.ano = 2026;
+    p.filtraParticao = true;
+    return p;
+}
+
+TTabelaDespacho despacho()
+{
+    QList<TItemDespacho> itens;
+    for (const QString& a : Arquivos)
+        itens << TItemDespacho{a, false};
+    return {{TiposCarga::CargaMensal, itens}};
+}
+
+class ExpenditureFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
+
+    void carregar(const QString& script)
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/") + script);
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    // One monthly run of March 2026 with the given files selected.
+    void rodar(const QString& entidade, const QStringList& arquivos, const QString& subpasta)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        log.Recriar();
+        progresso = TGravadorProgresso();
+        TRegistroEscritores registro;
+        RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.pathAplic = pathAplic;
+        ambiente.filtraDB = [this](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
+        };
+        saida = QDir(pasta.path()).absoluteFilePath(subpasta) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(saida));
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), TiposCarga::CargaMensal);
+        o.SetValor(QStringLiteral("ENTIDADE"), entidade);
+        o.SetValor(QStringLiteral("PATHXML"), saida);
+        o.SetValor(QStringLiteral("DIA"), QStringLiteral("31"));
+        o.SetValor(QStringLiteral("MES"), QStringLiteral("03"));
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
+            if (c.tamanho == 1)
+                o.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
+        for (auto it = opcoes.cbegin(); it != opcoes.cend(); ++it)
+            o.SetValor(it.key(), it.value());
+        const QString prefixo = TiposCarga::Prefixo(TiposCarga::CargaMensal);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, arquivos.contains(f.mid(prefixo.size())));
+        TDmArqs modulo(politica(), despacho(), ambiente);
+        try {
+            modulo.Gera_Arquivos(o);
+        } catch (...) {
+            ADD_FAILURE() << "run failed at " << modulo.ArqXML.toStdString() << ": "
+                          << (progresso.sql.isEmpty() ? std::string() : progresso.sql.last().toStdString());
+            throw;
+        }
+    }
+
+    QByteArray arquivo(const QString& tag) const { return ler(saida + tag + QStringLiteral(".XML")); }
+
+    // Rows of a written file, as its text between ROWDATA tags.
+    QString linhas(const QString& tag) const
+    {
+        const QString t = QString::fromUtf8(arquivo(tag));
+        const int i = t.indexOf(QLatin1String("<ROWDATA>"));
+        const int f = t.indexOf(QLatin1String("</ROWDATA>"));
+        return i < 0 || f < 0 ? QString() : t.mid(i + 9, f - i - 9);
+    }
+
+    QStringList achados(const QString& arquivoTag = QString()) const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : log.Registros())
+            if (arquivoTag.isEmpty() || r.Arquivo == arquivoTag)
+                l << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
+        return l;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    QString pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/aplic/");
+    int particao = 3;
+    QHash<QString, QString> opcoes;
+    TLogGeracao log;
+    TGravadorProgresso progresso;
+};
+
+TEST_F(ExpenditureFiles, MonthWritesTheFourteenFilesAsTheLayoutsGiveThem)
+{
+    carregar(QStringLiteral("mes.sql"));
+    rodar(QStringLiteral("1"), Arquivos, QStringLiteral("MENSAL"));
+    for (const QString& a : Arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray esperado = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/mensal/") + a + QStringLiteral(".XML"));
+        ASSERT_FALSE(esperado.isEmpty());
+        EXPECT_EQ(arquivo(a).toStdString(), esperado.toStdString());
+    }
+    // the list rows in calling order
+    QStringList lista;
+    for (const auto& l : progresso.linhas)
+        lista << l.arquivo + QLatin1Char('=') + l.dados.registros;
+    EXPECT_EQ(lista, (QStringList{"ANULACAO_EMPENHO.XML=2", "ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML=1",
+                                  "ANULACAO_ESTORNO_DESC_LIQUIDAD.XML=1", "ANULACAO_LIQUIDACAO_EMPENHO.XML=2",
+                                  "ANULACAO_PAGAMENTO_EMPENHO.XML=1", "EMPENHO.XML=5", "DESCONTO_LIQUIDADO.XML=2",
+                                  "DESCONTO_LIQUIDADO_PAGO.XML=2", "EMPENHO_OBRA_PROJETO.XML=2",
+                                  "ITEM_LIQUIDACAO_EMPENHO.XML=7", "LIQUIDACAO_EMPENHO.XML=5",
+                                  "PAGAMENTO_EMPENHO.XML=3", "PAGAMENTO_EMPENHO_DOCUMENTO.XML=3",
+                                  "PAGAMENTO_EMPENHO_LIQUIDACAO.XML=3"}));
+}
+
+// Every finding of the fixture month: code, kind, file, record number and text.
+TEST_F(ExpenditureFiles, FindingsOfTheMonth)
+{
+    carregar(QStringLiteral("mes.sql"));
+    rodar(QStringLiteral("1"), Arquivos, QStringLiteral("MENSAL"));
+    const QString engenharia = QStringLiteral(
+        "O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, independentemente do "
+        "SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 ou o Elemento for 39 e SubElementos for 05 ou "
+        "16 ou 21.");
+    const QStringList esperado = {
+        "ANULACAO_EMPENHO.00001|E|ANULACAO_EMPENHO|2|Histórico do Empenho de Anulação não pode ser vazio (Empenho: "
+        "000016/2026)",
+        "ANULACAO_LIQUIDACAO_EMPENHO.00001|E|ANULACAO_LIQUIDACAO_EMPENHO|0|Histórico da Anulação de Liquidação do "
+        "Empenho não pode ser vazio (Empenho: 000016/2026, Liquidação de Anulação: 000002/2026)",
+        "EMPENHO.00001|E|EMPENHO|3|Histórico do Empenho não Informado (Empenho: 16)",
+        "EMPENHO.00002|E|EMPENHO|4|Tipo do Fundamento de Compra Direta \"0\" do Empenho não Informado ou esta "
+        "inválida. (Empenho: 17)",
+        "EMPENHO.00003|E|EMPENHO|4|Tipo de Assistência Social \"\" do Empenho não Informado ou esta inválida. "
+        "(Empenho: 17)",
+        "NUMERO_DOCUMENTO.00001|E|EMPENHO|5|O número 1234567 do empenho tem mais de 6 dígitos (ano 2026).",
+        "EMPENHO_OBRA_PROJETO.00001|E|EMPENHO_OBRA_PROJETO|2|O conteúdo do GEOOBRAS está em branco para o código "
+        "da obra: 2",
+        "ITEM_LIQUIDACAO_EMPENHO.00002|E|ITEM_LIQUIDACAO_EMPENHO|6|Para o Elemento e SubElemento Escolhido o Campo "
+        "ILIQ_TipoServicoEngenharia (Tipo de Serviço Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente "
+        "preencher este campo com o tipo 04 (Outros Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  o "
+        "Elemento for 39 e o SubElemento for 16. (vide layout Aplic)",
+        "NUMERO_DOCUMENTO.00001|E|ITEM_LIQUIDACAO_EMPENHO|7|O número 1234567 do empenho tem mais de 6 dígitos (ano "
+        "2026).",
+        "ITEM_LIQUIDACAO_EMPENHO.00001|E|ITEM_LIQUIDACAO_EMPENHO|7|" + engenharia,
+        "LIQUIDACAO_EMPENHO.00001|E|LIQUIDACAO_EMPENHO|2|Para Liquidação do Tipo \"Recibo\" será necessário ter um "
+        "Lançamento de Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para "
+        "outro. Empenho/Liquidação: \"16/1\"",
+        "LIQUIDACAO_EMPENHO.00003|E|LIQUIDACAO_EMPENHO|2|Matrícula do Responsável pela Liquidação não Informado. "
+        "Empresa/Orgao/Unidade: 1/03/02 EMP: 16",
+        "LIQUIDACAO_EMPENHO.00004|E|LIQUIDACAO_EMPENHO|2|Matrícula do Responsável pelo Atesto da Liquidação não "
+        "Informado. Empresa/Orgao/Unidade: 1/03/02 EMP: 16",
+        "LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|3|Para Liquidação do Tipo \"Nota Fiscal\" será necessário "
+        "ter uma Nota Fiscal Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de documento para "
+        "outro. Empenho/Liquidação: \"17/1\"",
+        "LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|4|Para Liquidação do Tipo \"Nota Fiscal\" será necessário "
+        "ter uma Nota Fiscal Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de documento para "
+        "outro. Empenho/Liquidação: \"1234567/1\"",
+        "LIQUIDACAO_EMPENHO.00003|E|LIQUIDACAO_EMPENHO|4|Matrícula do Responsável pela Liquidação não Informado. "
+        "Empresa/Orgao/Unidade: 1/03/02 EMP: 1234567",
+        "NUMERO_DOCUMENTO.00001|E|LIQUIDACAO_EMPENHO|4|O número 1234567 do empenho tem mais de 6 dígitos (ano "
+        "2026).",
+    };
+    EXPECT_EQ(achados(), esperado);
+    // titles and hints come from the family's table
+    for (const TRegistroLog& r : log.Registros()) {
+        if (r.erro == QLatin1String("LIQUIDACAO_EMPENHO.00004")) {
+            EXPECT_EQ(r.descricao, QStringLiteral("Responsável pelo Atesto"));
+            EXPECT_EQ(r.solucao, QStringLiteral("Módulo Dadire > Cadastro Auxiliares > 3 - Fornecedores, informar "
+                                                "Matricula do fornecedor: 202"));
+        }
+        if (r.erro == QLatin1String("ITEM_LIQUIDACAO_EMPENHO.00001"))
+            EXPECT_EQ(r.solucao, QStringLiteral(" => Empenho: 123456/2026 - Elemento: 36 - SubElemento: 06 - Tipo de Obra: "));
+        if (r.erro == QLatin1String("EMPENHO.00003"))
+            EXPECT_EQ(r.solucao, QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho \r\rREGRA: O conteúdo do campo "
+                                                "deverá estar preenchido com \"1...3\", quando o conteúdo do campo "
+                                                "\"FN_Codigo\" for \"08\""));
+    }
+}
+
+// Each option, and the entity of the run, changes what it must and nothing else.
+TEST_F(ExpenditureFiles, OptionsChangeTheirFields)
+{
+    carregar(QStringLiteral("mes.sql"));
+    const QString linha15 = QStringLiteral("EMP_Data=\"%1\" EMP_Descricao=\"AQUISIÇÃO DE CESTAS BÁSICAS\" EMP_Tipo=\"3\" "
+                                           "EMP_Valor=\"%2\"");
+    // every event of commitment 15 of the month carries the sum of its number and type,
+    // in the row's entity and partition
+    opcoes[QStringLiteral("TratarEmpenhoGlobal")] = QStringLiteral("S");
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("GLOBAL"));
+    EXPECT_TRUE(linhas("EMPENHO").contains(linha15.arg(QStringLiteral("05/03/2026"), QStringLiteral("1500.00"))));
+    EXPECT_TRUE(linhas("EMPENHO").contains(linha15.arg(QStringLiteral("20/03/2026"), QStringLiteral("1500.00"))));
+    EXPECT_TRUE(linhas("EMPENHO").contains(QStringLiteral("EMP_Valor=\"250.50\"")));
+    // a run over every entity sums each row in its own entity
+    rodar(QStringLiteral("0"), {"EMPENHO"}, QStringLiteral("GLOBAL_TODAS"));
+    EXPECT_TRUE(linhas("EMPENHO").startsWith(QStringLiteral("<ROW ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000001/2026\"")));
+    EXPECT_TRUE(linhas("EMPENHO").contains(QStringLiteral("EMP_Valor=\"300.00\"")));
+    EXPECT_TRUE(linhas("EMPENHO").contains(linha15.arg(QStringLiteral("05/03/2026"), QStringLiteral("1500.00"))));
+    for (const QString& a : achados())
+        EXPECT_FALSE(a.startsWith(QLatin1String("EMPENHO.00004"))) << a.toStdString();
+    opcoes.clear();
+
+    // the unit completed on the right
+    opcoes[QStringLiteral("ZeroADireitaNaUnidade")] = QStringLiteral("S");
+    rodar(QStringLiteral("1"), {"EMPENHO", "PAGAMENTO_EMPENHO_LIQUIDACAO"}, QStringLiteral("UNIDADE"));
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("UNOR_Codigo=\"010\"")), 3);
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("UNOR_Codigo=\"020\"")), 2);
+    EXPECT_EQ(linhas("PAGAMENTO_EMPENHO_LIQUIDACAO").count(QStringLiteral("UNOR_Codigo=\"010\"")), 3);
+    opcoes.clear();
+
+    // branch and account zero-filled, the branch's court code not used
+    opcoes[QStringLiteral("ZeroAEsquerdaNaContaBancaria")] = QStringLiteral("S");
+    rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_DOCUMENTO", "DESCONTO_LIQUIDADO_PAGO"}, QStringLiteral("CONTA"));
+    EXPECT_TRUE(linhas("PAGAMENTO_EMPENHO_DOCUMENTO")
+                    .startsWith(QStringLiteral("<ROW PGTODOC_NumDocumento=\"000123\" PGTODOC_TipoDocumento=\"1\" "
+                                               "PGTO_Numero=\"00000000031/2026\" PGTODOC_Valor=\"600.05\" "
+                                               "BCO_Codigo=\"001\" AGN_Codigo=\"000000012X\" "
+                                               "CCBCO_Numero=\"00000000012345-6\" CCBCO_Tipo=\"3\"/>")))
+        << linhas("PAGAMENTO_EMPENHO_DOCUMENTO").toStdString();
+    EXPECT_TRUE(linhas("DESCONTO_LIQUIDADO_PAGO")
+                    .endsWith(QStringLiteral("DLP_Valor=\"30.00\" AGN_Codigo=\"000000012X\" BCO_Codigo=\"001\" "
+                                             "CCBCO_Numero=\"00000000012345-6\" CCBCO_Tipo=\"3\"/>")))
+        << linhas("DESCONTO_LIQUIDADO_PAGO").toStdString();
+    opcoes.clear();
+
+    // bids numbered by hand: the bid's own number, else the modality's, with its year
+    executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_NUMLIC = 'M' WHERE DB = 3"));
+    executar(QStringLiteral("UPDATE CADLIC SET ESPECIETCE_NRO = '0042' WHERE NUMLIC = 7"));
+    executar(QStringLiteral("UPDATE DESPES SET NUMLICMOD = '0099/25' WHERE NEMPG = 15 AND DB = 3"));
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("NUMLIC"));
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("PLIC_Numero=\"00000000042/2025\" MLIC_Codigo=\"13\"")), 2);
+    executar(QStringLiteral("UPDATE CADLIC SET ESPECIETCE_NRO = NULL WHERE NUMLIC = 7"));
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("NUMLIC_MODALIDADE"));
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("PLIC_Numero=\"00000000099/2025\" MLIC_Codigo=\"13\"")), 2);
+}
+
+// Who answers for a liquidation: the unit's authoriser, the user who entered it
+// ("U"), the period post's CPF ("L"), or the period post itself with the option.
+TEST_F(ExpenditureFiles, LiquidationRegistrationByParameterAndOption)
+{
+    carregar(QStringLiteral("mes.sql"));
+    struct Caso {
+        const char *parametro, *porPeriodo, *matricula;
+        int semMatricula; // rows with .00003/.00005
+    } casos[] = {
+        {nullptr, "S", "0000000888", 0},
+        {"U", "N", "0000004567", 0},
+        {"U", "S", "0000000888", 0},
+        {"L", "N", "0000000123", 0},
+        {"L", "S", "0000000123", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.parametro ? c.parametro : "-") + c.porPeriodo);
+        executar(QStringLiteral("DELETE FROM CONFIG_ZEVA"));
+        if (c.parametro)
+            executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', "
+                                    "'matr_resp_liq', '%1')").arg(QString::fromLatin1(c.parametro)));
+        opcoes[QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo")] = QString::fromLatin1(c.porPeriodo);
+        rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("MATR"));
+        EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"%1\"").arg(QString::fromLatin1(c.matricula))), 5);
+        for (const QString& a : achados())
+            EXPECT_FALSE(a.startsWith(QLatin1String("LIQUIDACAO_EMPENHO.00003"))
+                         || a.startsWith(QLatin1String("LIQUIDACAO_EMPENHO.00005")))
+                << a.toStdString();
+    }
+    // "L" without a supplier record for the post's CPF
+    executar(QStringLiteral("UPDATE ORDENPER SET CPF = '00000000000'"));
+    opcoes[QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo")] = QStringLiteral("N");
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("MATR_L"));
+    EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"0000000000\"")), 5);
+    const QStringList l = achados();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.first(), QStringLiteral("LIQUIDACAO_EMPENHO.00005|E|LIQUIDACAO_EMPENHO|1|Matrícula do Responsável pela "
+                                        "Liquidação não Informado para o CPF: 00000000000 - Empenho: 15"));
+    EXPECT_EQ(log.Registros().first().solucao,
+              QStringLiteral("No Cadastro Auxiliar, Cargos por Período, está indicado o código: 1 para responsável da "
+                             "Liquidação!\rMas o código da matrícula, não foi registrado para esse CPF !\r\rMódulo "
+                             "Dadire > Cadastro Auxiliares > Fornecedores, complete a matrícula do funcionário para o "
+                             "CPF indicado! ( Em Outras Opções ). "));
+}
+
+// A run over every entity: each receipt is tested in its own entity; the paid-over
+// deductions, which the court's layout restricts to the run's entity in the query,
+// have none.
+TEST_F(ExpenditureFiles, RunOverEveryEntity)
+{
+    carregar(QStringLiteral("mes.sql"));
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("UMA"));
+    const QStringList umaEntidade = achados();
+    rodar(QStringLiteral("0"), Arquivos, QStringLiteral("TODAS"));
+    EXPECT_EQ(achados(QStringLiteral("LIQUIDACAO_EMPENHO")), umaEntidade);
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("<ROW ")), 6);
+    EXPECT_EQ(linhas("DESCONTO_LIQUIDADO_PAGO"), QString());
+    EXPECT_EQ(linhas("DESCONTO_LIQUIDADO").count(QStringLiteral("<ROW ")), 2);
+}
+
+// A missing reference table and a value that is no number are findings; the files
+// are still written.
+TEST_F(ExpenditureFiles, BadInputBecomesFindings)
+{
+    carregar(QStringLiteral("mes.sql"));
+    QTemporaryDir vazia;
+    pathAplic = vazia.path() + QLatin1Char('/');
+    executar(QStringLiteral("UPDATE CADOBRA SET ZOVEV_TIPOENG = 'X4' WHERE NUMERO = 2"));
+    rodar(QStringLiteral("1"), {"ITEM_LIQUIDACAO_EMPENHO", "EMPENHO"}, QStringLiteral("FALHAS"));
+    EXPECT_EQ(linhas("ITEM_LIQUIDACAO_EMPENHO").count(QStringLiteral("<ROW ")), 7);
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("<ROW ")), 5);
+    const QStringList item = achados(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"));
+    ASSERT_GE(item.size(), 2);
+    EXPECT_TRUE(item.at(0).startsWith(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000|A|ITEM_LIQUIDACAO_EMPENHO|0|Falha ao "
+                                                     "carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")))
+        << item.at(0).toStdString();
+    EXPECT_EQ(item.at(1), QStringLiteral("CONVERSAO_CAMPO.00001|E|ITEM_LIQUIDACAO_EMPENHO|6|O valor \"X4\" do campo "
+                                         "ILIQ_TipoServicoEngenharia não é um número inteiro."));
+    EXPECT_TRUE(achados(QStringLiteral("EMPENHO"))
+                    .contains(QStringLiteral("CONVERSAO_CAMPO.00001|E|EMPENHO|4|O valor \"X4\" do campo "
+                                             "EMP_TipoServicoEngenharia não é um número inteiro.")));
+}
+
+// The files are read back by the independent reader when it is at hand
+// (ORVEK_PKTDUMP or /tmp/pktdump).
+TEST_F(ExpenditureFiles, IndependentReaderReadsEveryFile)
+{
+    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
+    if (!QFile::exists(leitor))
+        GTEST_SKIP() << "independent packet reader not built";
+    carregar(QStringLiteral("mes.sql"));
+    rodar(QStringLiteral("1"), Arquivos, QStringLiteral("MENSAL"));
+    for (const auto& l : progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        QProcess p;
+        p.start(leitor, {saida + l.arquivo});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QString texto = QString::fromLatin1(p.readAllStandardOutput());
+        EXPECT_TRUE(texto.contains(QStringLiteral("ROWS ") + l.dados.registros)) << texto.toStdString();
+    }
+}
+
+// The demo exercise's March: each of the fourteen files is written with rows and
+// without findings.
+TEST_F(ExpenditureFiles, DemoMonthWritesEveryFile)
+{
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    particao = 1;
+    rodar(QStringLiteral("1"), Arquivos, QStringLiteral("DEMO"));
+    ASSERT_EQ(progresso.linhas.size(), Arquivos.size());
+    for (const auto& l : progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        EXPECT_GT(l.dados.registros.toInt(), 0);
+        EXPECT_TRUE(QFile::exists(saida + l.arquivo));
+    }
+    EXPECT_EQ(achados(), QStringList());
+}
+
+// The family registers every file of the monthly load under its year.
+TEST(ExpenditureRegistration, EveryFileUnderItsYear)
+{
+    TRegistroEscritores registro;
+    RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
+    for (const QString& a : Arquivos) {
+        EXPECT_NE(registro.Buscar(2026, a), nullptr) << a.toStdString();
+        EXPECT_EQ(registro.Buscar(2025, a), nullptr) << a.toStdString();
+    }
+}
+
+// The run's partition alone is read: partition 4's commitment 15, its amendments and
+// its withholdings stay out of partition 3 (the goldens), and partition 4 sees only its own.
+TEST_F(ExpenditureFiles, OtherPartitionReadsOnlyItsOwnRows)
+{
+    carregar(QStringLiteral("mes.sql"));
+    particao = 4;
+    rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO"}, QStringLiteral("P4"));
+    const QString empenho = linhas("EMPENHO");
+    EXPECT_EQ(empenho.count(QStringLiteral("<ROW ")), 1);
+    EXPECT_TRUE(empenho.contains(QStringLiteral("EMP_Numero=\"000015/2026\"")));
+    EXPECT_TRUE(empenho.contains(QStringLiteral("EMP_Valor=\"999.00\"")));
+    EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("<ROW ")), 1);
+}
+
+// An amendment in force without its term is reported on the commitment's row; a
+// number of seven digits is reported the same way in the annulment files.
+TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (DB, CONTRATO, DTLAN, DATAENCERRAMENTO, TERMO, TIPOHIST) "
+                            "VALUES (3, '15/2026', '2026-03-01', '2026-12-31', NULL, '2 - VALOR')"));
+    executar(QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, PKEMPA, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, "
+                            "EXTRA, VADEM, PRODU, CODIF, ELEMENTO) VALUES (13, 13, 5, 3, 11, 11, 1234567, 'AN', "
+                            "'2026-03-30', 'N', -1.00, 'ANULAÇÃO', 100, '36')"));
+    rodar(QStringLiteral("1"), {"EMPENHO", "ANULACAO_EMPENHO"}, QStringLiteral("ADITIVO"));
+    const QString aviso = QStringLiteral("CONTRATO.ADITIVO.00001|A|EMPENHO|%1|Para Natureza de Contrato diferente de 1, o "
+                                         "Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser vazio");
+    const QStringList emp = achados(QStringLiteral("EMPENHO"));
+    EXPECT_TRUE(emp.contains(aviso.arg(1))) << emp.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(emp.contains(aviso.arg(2)));
+    // the contract is still the commitment's instrument
+    EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("EMP_InstrumentoContrato=\"1\"")), 2);
+    EXPECT_TRUE(linhas("ANULACAO_EMPENHO")
+                    .endsWith(QStringLiteral("<ROW ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"123456/2026\" "
+                                             "ANUL_NumNotaAnulacao=\"000013/2026\" ANUL_Data=\"30/03/2026\" "
+                                             "ANUL_Valor=\"1.00\" ANUL_Motivo=\"ANULAÇÃO\" ANUL_CodigoMotivo=\"5\"/>")))
+        << linhas("ANULACAO_EMPENHO").toStdString();
+    EXPECT_TRUE(achados(QStringLiteral("ANULACAO_EMPENHO"))
+                    .contains(QStringLiteral("NUMERO_DOCUMENTO.00001|E|ANULACAO_EMPENHO|3|O número 1234567 do empenho "
+                                             "tem mais de 6 dígitos (ano 2026).")));
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "generation/framework/contratos.h"
+
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QDate>
+
+namespace {
+
+const QString Zeros11 = QStringLiteral("00000000000");
+
+// The part before the first "/" (of "0/0" when the text is blank).
+QString parteAntesDaBarra(const QString& texto)
+{
+    const QString t = EmBranco(texto) ? QStringLiteral("0/0") : texto;
+    return t.section(QLatin1Char('/'), 0, 0);
+}
+
+// A number part counts as zero when it is made of zeros only. Letters or signs in
+// it make it non-zero, so a comparison never fails on them, whatever its length.
+bool valorZero(const QString& parte)
+{
+    for (const QChar c : parte)
+        if (c != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
+QString texto(const TDmArqs& m, const QString& campo)
+{
+    return m.CdsGeral.PossuiCampo(campo) ? m.CdsGeral.Texto(campo) : QString();
+}
+
+// An amendment row X is in force in the reference month: launched not after it,
+// closed not before it (year and month compared, as dates of the month's bounds).
+QString emVigor(const QString& alias, QVariantList& parametros, int referencia)
+{
+    const QDate inicio(referencia / 100, referencia % 100, 1);
+    parametros << inicio.addMonths(1) << inicio;
+    return QStringLiteral("(%1.DTLAN < ? AND %1.DATAENCERRAMENTO >= ?)").arg(alias);
+}
+
+} // namespace
+
+int MesReferenciaAditivos(const TDmArqs& m)
+{
+    const int ano = m.Ano_.trimmed().toInt();
+    const int mes = m.TipoArq_ == TiposCarga::CargaInicial ? 1 : m.Mes_.trimmed().toInt();
+    return ano * 100 + mes;
+}
+
+QString SqlAditivoContrato(const TDmArqs& m, QVariantList& p)
+{
+    const int ref = MesReferenciaAditivos(m);
+    // Every sub-select keeps to the run's partition, so that another partition's
+    // amendments of a contract with the same code never count.
+    const QString de = QStringLiteral("FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = CT.CODIGO") + m.FiltraDB(QStringLiteral("CA"));
+    const QString ultimo = QStringLiteral(" ORDER BY CA.DTLAN DESC, CA.PK_CONTRATOSADITAMENTO DESC)");
+    const QString semAditivo = QStringLiteral("NOT EXISTS (SELECT 1 ") + de + QLatin1Char(')');
+    QString sql = QStringLiteral("CASE WHEN ") + semAditivo
+                  + QStringLiteral(" THEN '00000000000/' || CT.ANO ELSE COALESCE((SELECT FIRST 1 "
+                                   "SUBSTRING(COALESCE(CA.TERMO, '') FROM 1 FOR 8) ")
+                  + de + QStringLiteral(" AND ") + emVigor(QStringLiteral("CA"), p, ref) + ultimo
+                  + QStringLiteral(", '') END AS CONT_NUMADITIVO, ");
+    sql += QStringLiteral("(SELECT FIRST 1 COALESCE(CA.CODTCE, '') ") + de + QStringLiteral(" AND ")
+           + emVigor(QStringLiteral("CA"), p, ref) + ultimo + QStringLiteral(" AS ADITIVO_XML, ");
+    sql += QStringLiteral("CASE WHEN ") + semAditivo
+           + QStringLiteral(" THEN '1' ELSE COALESCE((SELECT FIRST 1 CASE WHEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) "
+                            "IN ('2', '3', '4', '5', '6', '7') THEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) ELSE '99' END ")
+           + de + QStringLiteral(" AND ") + emVigor(QStringLiteral("CA"), p, ref) + ultimo
+           + QStringLiteral(", '1') END AS CONT_NATUREZA, ");
+    return sql;
+}
+
+QString SqlAditivoConvenio(const TDmArqs& m, QVariantList& p)
+{
+    const int ref = MesReferenciaAditivos(m);
+    const QString de = QStringLiteral("FROM CADCONVADITAMENTO CVA WHERE CVA.CONVENIO = CV.CONVENIO") + m.FiltraDB(QStringLiteral("CVA"));
+    const QString ultimo = QStringLiteral(" ORDER BY CVA.DTLAN DESC, CVA.PK_CADCONVADITAMENTO DESC)");
+    // "No amendment": no amendment row with a term at all, whatever order the rows come in.
+    const QString semAditivo = QStringLiteral("NOT EXISTS (SELECT 1 ") + de + QStringLiteral(" AND CVA.TERMO IS NOT NULL)");
+    QString sql = QStringLiteral("CASE WHEN ") + semAditivo
+                  + QStringLiteral(" THEN '00000000000/' || CV.ANO ELSE COALESCE((SELECT FIRST 1 "
+                                   "SUBSTRING(CVA.TERMO FROM 1 FOR 8) ")
+                  + de + QStringLiteral(" AND ") + emVigor(QStringLiteral("CVA"), p, ref) + ultimo
+                  + QStringLiteral(", '00000000000/' || CV.ANO) END AS CONV_NUMADITIVO, ");
+    sql += QStringLiteral("CASE WHEN ") + semAditivo
+           + QStringLiteral(" THEN '1' ELSE COALESCE((SELECT FIRST 1 CASE "
+                            "WHEN CVA.TIPOHIST IS NOT NULL THEN SUBSTRING(CVA.TIPOHIST FROM 1 FOR 1) "
+                            "WHEN CVA.VALOR <> 0 AND CVA.DATAENCERRAMENTO > CV.DTVENC THEN '4' "
+                            "WHEN CVA.VALOR = 0 AND CVA.DATAENCERRAMENTO > CV.DTVENC THEN '3' "
+                            "WHEN CVA.VALOR <> 0 AND CVA.DATAENCERRAMENTO = CV.DTVENC THEN '2' "
+                            "ELSE '5' END ")
+           + de + QStringLiteral(" AND ") + emVigor(QStringLiteral("CVA"), p, ref) + ultimo
+           + QStringLiteral(", '1') END AS CONV_NATUREZA, ");
+    return sql;
+}
+
+void FormatarNumeroContrato(TDmArqs& m, const QString& natureza, bool registrar)
+{
+    const QString numero = texto(m, QStringLiteral("CONT_NUMERO"));
+    const QString aditivo = texto(m, QStringLiteral("CONT_NUMADITIVO"));
+    const QString ano = texto(m, QStringLiteral("CONT_ANO")).trimmed();
+    const QString contratoXml = texto(m, QStringLiteral("CONTRATO_XML"));
+    const QString aditivoXml = texto(m, QStringLiteral("ADITIVO_XML"));
+    const bool numeracaoPropria = m.vsZOVEV_Contrato == QLatin1String("D");
+    const QString parteNumero = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(numero)), 11);
+    const QString parteAditivo = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(aditivo)), 11);
+    m.VarContNumero.clear();
+    m.VarContNumAdit.clear();
+    const QString numeroComAno = numeracaoPropria ? ZerosAEsquerdaTexto(contratoXml, 16)
+                                                  : QString(parteNumero + QLatin1Char('/') + ano);
+    auto aviso = [&m](const QString& problema) {
+        m.RegistrarOcorrencia(QStringLiteral("CONTRATO.ADITIVO.00001"), QStringLiteral("Natureza de Contrato"),
+                              QStringLiteral("A"), m.Arq, problema,
+                              QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 12 - Contratos"), m.CdsGeral.RecNo());
+    };
+    if (natureza.trimmed() == QLatin1String("1")) {
+        if (parteNumero != Zeros11)
+            m.VarContNumero = numeroComAno;
+        m.VarContNumAdit = parteAditivo + QLatin1Char('/') + (ano.isEmpty() ? m.Ano_ : ano);
+        return;
+    }
+    if (valorZero(parteNumero)) {
+        if (registrar)
+            aviso(QStringLiteral("Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado."));
+        return;
+    }
+    m.VarContNumero = numeroComAno;
+    if (valorZero(parteAditivo)) {
+        if (registrar)
+            aviso(QStringLiteral("Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: ")
+                  + numero + QStringLiteral(") não pode ser vazio"));
+        return;
+    }
+    if (numeracaoPropria && !EmBranco(aditivoXml))
+        m.VarContNumAdit = ZerosAEsquerdaTexto(aditivoXml, 16);
+    else
+        m.VarContNumAdit = parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).mid(5, 2);
+}
+
+QString FormatarNumeroConvenio(TDmArqs& m, const QString& natureza, bool registrar)
+{
+    const QString numero = texto(m, QStringLiteral("CONV_NUMERO"));
+    const QString aditivo = texto(m, QStringLiteral("CONV_NUMADITIVO"));
+    const QString ano = texto(m, QStringLiteral("ANOCONVENIO")).trimmed();
+    const QString parteNumero = ZerosAEsquerda(ApenasDigitos(parteAntesDaBarra(numero)), 11);
+    const QString parteAditivo = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(aditivo)), 11);
+    m.VarConvNumero.clear();
+    QString resultado;
+    auto aviso = [&m](const QString& problema, const QString& dica) {
+        m.RegistrarOcorrencia(QStringLiteral("CONVÊNIO.ADITIVO.00001"), QStringLiteral("Natureza de Convênio"),
+                              QStringLiteral("A"), m.Arq, problema, dica, m.CdsGeral.RecNo());
+    };
+    if (natureza.trimmed() == QLatin1String("1")) {
+        if (parteNumero != Zeros11)
+            m.VarConvNumero = parteNumero + QLatin1Char('/') + ano;
+        resultado = parteAditivo == Zeros11 ? aditivo : QString(parteAditivo + QLatin1Char('/') + ano);
+        return resultado;
+    }
+    if (parteNumero.size() == 11) {
+        m.VarConvNumero = parteNumero + QLatin1Char('/') + ano;
+        if (parteAditivo.size() == 11)
+            resultado = parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).right(2);
+        else if (valorZero(parteAditivo) && registrar)
+            aviso(QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: ")
+                      + numero + QStringLiteral(") não pode ser vazio"),
+                  QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênio"));
+    } else if (valorZero(parteNumero) && registrar) {
+        aviso(QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado."),
+              QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênios"));
+    }
+    return resultado;
+}
+
+QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& condicaoExtra)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 MODELO_RTF.SITUACAOTCE FROM MODELO_RTF "
+                       "INNER JOIN DOCUMENTOS_RTF ON DOCUMENTOS_RTF.TIPO = MODELO_RTF.CODIGO "
+                       "AND DOCUMENTOS_RTF.DB = MODELO_RTF.DB "
+                       "WHERE COALESCE(MODELO_RTF.SITUACAOTCE, '') <> '' AND DOCUMENTOS_RTF.NUMLIC = ? ")
+            + condicaoExtra + m.FiltraDB(QStringLiteral("MODELO_RTF"))
+            + QStringLiteral(" ORDER BY DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF"),
+        {chave});
+    if (r.linhas.isEmpty()) {
+        m.RegistrarOcorrencia(QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), QStringLiteral("Situação da Licitação"),
+                              QStringLiteral("E"), m.Arq,
+                              QStringLiteral("Situação da Licitação Nº.: \"") + numero
+                                  + QStringLiteral("\" não Informado e é necessário."),
+                              QStringLiteral("Complete informação em Lcto Manual > Documentos > Parametrização"),
+                              m.CdsGeral.RecNo());
+        return QString();
+    }
+    return TextoDoValor(r.linhas.first().value(0));
+}
+
+void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 H.LOTELIC FROM CADPROLIC H WHERE H.NUMLIC = ?") + m.FiltraDB(QStringLiteral("H"))
+            + QStringLiteral(" ORDER BY H.PK_CADPROLIC"),
+        {chave});
+    const qint64 loteItem = r.linhas.isEmpty() ? 0 : TextoDoValor(r.linhas.first().value(0)).trimmed().toLongLong();
+    if (loteItem == 0) {
+        m.LOTE_NumeroLote = QStringLiteral("0");
+        m.PLIC_LoteItem = QStringLiteral("2");
+        return;
+    }
+    m.PLIC_LoteItem = QStringLiteral("1");
+    const QString dicaFim = QStringLiteral(" nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
+                                           "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
+    auto erro = [&m](const QString& codigo, const QString& problema, const QString& dica) {
+        m.RegistrarOcorrencia(codigo, QStringLiteral("Número do Lote"), QStringLiteral("E"), m.Arq, problema, dica,
+                              m.CdsGeral.RecNo());
+        m.LOTE_NumeroLote.clear();
+    };
+    bool temLetra = false;
+    for (const QChar c : lote)
+        temLetra = temLetra || c.isLetter();
+    if (EmBranco(lote))
+        erro(QStringLiteral("BuscaLoteLicitacao.00001"),
+             QStringLiteral("Número do Lote da Licitação Nº.: ") + numero + QStringLiteral(" não Informado e é necessário."),
+             QStringLiteral("Inclua o Lote") + dicaFim);
+    else if (temLetra)
+        erro(QStringLiteral("BuscaLoteLicitacao.00002"),
+             QStringLiteral("Número do Lote da Licitação Nº.: ") + numero + QStringLiteral(" com caracteres inválidos."),
+             QStringLiteral("Informar somente Números no Lote") + dicaFim);
+    else {
+        // "007" is batch 7; digits beyond a 64-bit number keep their text without leading zeros.
+        QString digitos = ApenasDigitos(lote);
+        while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
+            digitos.remove(0, 1);
+        m.LOTE_NumeroLote = digitos.isEmpty() ? QStringLiteral("0") : digitos;
+    }
+}

@@ -1,0 +1,320 @@
+// Contract, agreement and bid numbers: the court's number forms from the row in
+// hand, the amendment in force in the reference month on a real database, and the
+// bid's situation and batch lookups, each kept to the run's partition.
+#include "support/fbtestdb.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/contratos.h"
+#include "generation/framework/tipocarga.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TPoliticaAno politica()
+{
+    TPoliticaAno p;
+    p.ano = 2026;
+    p.filtraParticao = true;
+    return p;
+}
+
+// A module over an optional database, partition 3, exercise 2026, month 03.
+struct Modulo {
+    explicit Modulo(IBaseGeracao* base = nullptr)
+    {
+        TAmbienteGeracao a;
+        a.base = base;
+        a.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        m = std::make_unique<TDmArqs>(politica(), TTabelaDespacho(), a);
+        m->Ano_ = QStringLiteral("2026");
+        m->Mes_ = QStringLiteral("03");
+        m->TipoArq_ = TiposCarga::CargaMensal;
+        m->Arq = QStringLiteral("EMPENHO");
+    }
+    // The general query's current row.
+    void linha(const QStringList& colunas, const QList<QVariant>& valores)
+    {
+        TResultadoConsulta r;
+        r.colunas = colunas;
+        r.linhas = {valores};
+        m->CdsGeral.Carregar(r);
+    }
+    QStringList achados() const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : m->Log().Registros())
+            l << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(r.erro, r.tipo, r.descricao).arg(r.linha).arg(r.problema, r.solucao);
+        return l;
+    }
+    std::unique_ptr<TDmArqs> m;
+};
+
+const QString DicaContrato = QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 12 - Contratos");
+
+TEST(ContractNumbers, NumberAndAmendmentByNature)
+{
+    struct Caso {
+        const char *natureza, *numero, *aditivo, *ano, *contratoXml, *aditivoXml;
+        bool numeracaoPropria, registrar;
+        const char *esperadoNumero, *esperadoAditivo, *problema;
+    } casos[] = {
+        {"1", "15/2026", "00000000000/2026", "2026", "", "", false, true, "00000000015/2026", "00000000000/2026", ""},
+        {"2", "15/2026", "00001/26", "2026", "", "", false, true, "00000000015/2026", "00000000001/2026", ""},
+        {"1", "15/2026", "00000000000/2026", "2026", "123", "", true, true, "0000000000000123", "00000000000/2026", ""},
+        {"2", "15/2026", "00001/26", "2026", "123", "7", true, true, "0000000000000123", "0000000000000007", ""},
+        // "D" without the amendment's own number keeps the formed one
+        {"2", "15/2026", "00001/26", "2026", "123", "", true, true, "0000000000000123", "00000000001/2026", ""},
+        // blank number; blank year takes the exercise
+        {"1", "", "", "", "", "", false, true, "", "00000000000/2026", ""},
+        {"3", "0/2026", "00001/26", "2026", "", "", false, true, "", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado."},
+        {"2", "15/2026", "", "2026", "", "", false, true, "00000000015/2026", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser "
+         "vazio"},
+        {"2", "15/2026", "", "2026", "", "", false, false, "00000000015/2026", "", ""},
+        // other characters and long numbers never break the comparison with zero
+        {"2", "A-15/2026", "0000X/26", "2026", "", "", false, true, "0000000A-15/2026", "0000000000X/206", ""},
+        {"1", "123456789012/2026", "00000000000/2026", "2026", "", "", false, true, "123456789012/2026",
+         "00000000000/2026", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
+        Modulo mod;
+        mod.m->vsZOVEV_Contrato = c.numeracaoPropria ? QStringLiteral("D") : QStringLiteral("N");
+        mod.m->VarContNumero = QStringLiteral("antigo");
+        mod.linha({"CONT_NUMERO", "CONT_NUMADITIVO", "CONT_ANO", "CONTRATO_XML", "ADITIVO_XML"},
+                  {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QString::fromUtf8(c.ano),
+                   QString::fromUtf8(c.contratoXml), QString::fromUtf8(c.aditivoXml)});
+        FormatarNumeroContrato(*mod.m, QString::fromLatin1(c.natureza), c.registrar);
+        EXPECT_EQ(mod.m->VarContNumero.toStdString(), c.esperadoNumero);
+        EXPECT_EQ(mod.m->VarContNumAdit.toStdString(), c.esperadoAditivo);
+        const QStringList esperado =
+            *c.problema ? QStringList{QStringLiteral("CONTRATO.ADITIVO.00001|A|Natureza de Contrato|1|")
+                                      + QString::fromUtf8(c.problema) + QLatin1Char('|') + DicaContrato}
+                        : QStringList();
+        EXPECT_EQ(mod.achados(), esperado);
+    }
+}
+
+TEST(AgreementNumbers, NumberAndAmendmentByNature)
+{
+    struct Caso {
+        const char *natureza, *numero, *aditivo, *ano;
+        const char *esperadoNumero, *esperadoAditivo, *problema, *dica;
+    } casos[] = {
+        {"1", "0042/2025", "00000000000/2025", "2025", "00000000042/2025", "00000000000/2025", "", ""},
+        {"1", "42/2025", "00003/25", "2025", "00000000042/2025", "00000000003/2025", "", ""},
+        {"1", "", "", "2025", "", "", "", ""},
+        {"4", "0042/2025", "00001/26", "2025", "00000000042/2025", "00000000001/2026", "", ""},
+        // the number keeps only its digits
+        {"2", "CV-42/2025", "00002/26", "2025", "00000000042/2025", "00000000002/2026", "", ""},
+        {"4", "000000000000/2025", "00001/26", "2025", "", "",
+         "Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado.",
+         "Módulo Dadire > Cadastros Auxiliares > Convênios"},
+        {"4", "0042/2025", "000000000000/26", "2025", "00000000042/2025", "",
+         "Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: 0042/2025) não pode "
+         "ser vazio",
+         "Módulo Dadire > Cadastros Auxiliares > Convênio"},
+        {"4", "123456789012/2025", "00001/26", "2025", "", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
+        Modulo mod;
+        mod.linha({"CONV_NUMERO", "CONV_NUMADITIVO", "ANOCONVENIO"},
+                  {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QString::fromUtf8(c.ano)});
+        const QString aditivo = FormatarNumeroConvenio(*mod.m, QString::fromLatin1(c.natureza), true);
+        EXPECT_EQ(mod.m->VarConvNumero.toStdString(), c.esperadoNumero);
+        EXPECT_EQ(aditivo.toStdString(), c.esperadoAditivo);
+        const QStringList esperado =
+            *c.problema ? QStringList{QStringLiteral("CONVÊNIO.ADITIVO.00001|A|Natureza de Convênio|1|")
+                                      + QString::fromUtf8(c.problema) + QLatin1Char('|') + QString::fromUtf8(c.dica)}
+                        : QStringList();
+        EXPECT_EQ(mod.achados(), esperado);
+    }
+}
+
+class AmendmentsInForce : public ::testing::Test {
+protected:
+    void SetUp() override { att = std::make_unique<fb::Attachment>(db.params()); }
+
+    void sql(const QString& texto, const QVariantList& p = {})
+    {
+        TBaseGeracaoFb base(*att);
+        base.Executar(texto, p);
+    }
+
+    // The three contract items for contract `codigo` of partition 3.
+    QStringList contrato(const QString& codigo, const QString& tipoArq = TiposCarga::CargaMensal,
+                         const QString& mes = QStringLiteral("03"))
+    {
+        TBaseGeracaoFb base(*att);
+        Modulo mod(&base);
+        mod.m->TipoArq_ = tipoArq;
+        mod.m->Mes_ = mes;
+        QVariantList p;
+        const QString fragmento = SqlAditivoContrato(*mod.m, p);
+        p << codigo;
+        const TResultadoConsulta r = base.Consultar(
+            QStringLiteral("SELECT ") + fragmento + QStringLiteral("1 AS FIM FROM CONTRATOS CT WHERE CT.CODIGO = ? AND CT.DB = 3"), p);
+        if (r.linhas.isEmpty())
+            return {};
+        const auto& l = r.linhas.first();
+        return {TextoDoValor(l.at(0)), l.at(1).isNull() ? QStringLiteral("<null>") : TextoDoValor(l.at(1)), TextoDoValor(l.at(2))};
+    }
+
+    QStringList convenio(int numero, const QString& tipoArq = TiposCarga::CargaMensal)
+    {
+        TBaseGeracaoFb base(*att);
+        Modulo mod(&base);
+        mod.m->TipoArq_ = tipoArq;
+        QVariantList p;
+        const QString fragmento = SqlAditivoConvenio(*mod.m, p);
+        p << numero;
+        const TResultadoConsulta r = base.Consultar(
+            QStringLiteral("SELECT ") + fragmento + QStringLiteral("1 AS FIM FROM CADCONV CV WHERE CV.CONVENIO = ? AND CV.DB = 3"), p);
+        if (r.linhas.isEmpty())
+            return {};
+        return {TextoDoValor(r.linhas.first().at(0)), TextoDoValor(r.linhas.first().at(1))};
+    }
+
+    void aditivoContrato(int db, const char* contrato, const char* lancamento, const char* encerramento,
+                         const QVariant& termo, const QVariant& codtce, const QVariant& tipohist)
+    {
+        sql(QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (DB, CONTRATO, DTLAN, DATAENCERRAMENTO, TERMO, CODTCE, "
+                           "TIPOHIST) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {db, contrato, QDate::fromString(QString::fromLatin1(lancamento), Qt::ISODate),
+             QDate::fromString(QString::fromLatin1(encerramento), Qt::ISODate), termo, codtce, tipohist});
+    }
+
+    void aditivoConvenio(int db, int convenio, const char* lancamento, const char* encerramento, const QVariant& termo,
+                         const char* valor, const QVariant& tipohist)
+    {
+        sql(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, DTLAN, DATAENCERRAMENTO, TERMO, VALOR, "
+                           "TIPOHIST) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {db, convenio, QDate::fromString(QString::fromLatin1(lancamento), Qt::ISODate),
+             QDate::fromString(QString::fromLatin1(encerramento), Qt::ISODate), termo, QString::fromLatin1(valor),
+             tipohist});
+    }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+};
+
+TEST_F(AmendmentsInForce, ContractAmendmentOfTheReferenceMonth)
+{
+    for (const char* c : {"C1", "C2", "C3", "C4", "C5", "C6"})
+        sql(QStringLiteral("INSERT INTO CONTRATOS (DB, CODIGO, CONTRATONUM, ANO) VALUES (3, ?, '1', 2026)"), {c});
+    // C2: closed before March; C3: two in force, the later one counts; C4: a history
+    // outside 2..7; C5: only the other partition's amendment; C6: January only
+    aditivoContrato(3, "C2", "2026-01-05", "2026-02-28", "00001/26", "11", "2 - VALOR");
+    aditivoContrato(3, "C3", "2026-01-10", "2026-12-31", "00001/26", "21", "2 - VALOR");
+    aditivoContrato(3, "C3", "2026-03-02", "2026-12-31", "0002/2026X", "22", "3 - PRAZO");
+    aditivoContrato(3, "C4", "2026-02-01", "2026-03-01", "00004/26", QVariant(), "9 - OUTROS");
+    aditivoContrato(4, "C5", "2026-02-01", "2026-12-31", "00005/26", "55", "3 - PRAZO");
+    aditivoContrato(3, "C6", "2026-01-15", "2026-01-31", "00006/26", "66", "4 - PRAZO E VALOR");
+    struct Caso {
+        const char *codigo, *tipo, *mes;
+        QStringList esperado;
+    } casos[] = {
+        {"C1", "CARGA MENSAL", "03", {"00000000000/2026", "<null>", "1"}},
+        {"C2", "CARGA MENSAL", "03", {"", "<null>", "1"}},
+        {"C2", "CARGA MENSAL", "02", {"00001/26", "11", "2"}},
+        {"C3", "CARGA MENSAL", "03", {"0002/202", "22", "3"}},
+        {"C3", "CARGA MENSAL", "02", {"00001/26", "21", "2"}},
+        {"C4", "CARGA MENSAL", "03", {"00004/26", "", "99"}},
+        {"C5", "CARGA MENSAL", "03", {"00000000000/2026", "<null>", "1"}},
+        {"C6", "CARGA MENSAL", "03", {"", "<null>", "1"}},
+        // the initial load looks at January whatever month the record names
+        {"C6", "CARGA INICIAL", "03", {"00006/26", "66", "4"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.tipo + " " + c.mes);
+        EXPECT_EQ(contrato(QString::fromLatin1(c.codigo), QString::fromUtf8(c.tipo), QString::fromLatin1(c.mes)),
+                  c.esperado);
+    }
+}
+
+TEST_F(AmendmentsInForce, AgreementAmendmentAndItsNature)
+{
+    for (int c = 1; c <= 8; ++c)
+        sql(QStringLiteral("INSERT INTO CADCONV (DB, CONVENIO, NUMCONV, ANO, DTVENC) VALUES (3, ?, '1', 2025, '2026-06-30')"),
+            {c});
+    // 2: a row without a term only; 3: a row without a term read first, then one in force
+    aditivoConvenio(3, 2, "2026-02-01", "2026-12-31", QVariant(), "10", QVariant());
+    aditivoConvenio(3, 3, "2026-01-01", "2026-12-31", QVariant(), "10", QVariant());
+    aditivoConvenio(3, 3, "2026-02-01", "2026-12-31", "00003/26", "10", QVariant());
+    aditivoConvenio(3, 4, "2026-02-01", "2026-12-31", "00004/26", "0", QVariant());   // period only
+    aditivoConvenio(3, 5, "2026-02-01", "2026-06-30", "00005/26", "10", QVariant());  // value, same end
+    aditivoConvenio(3, 6, "2026-02-01", "2026-05-31", "00006/26", "10", QVariant());  // ends earlier
+    aditivoConvenio(3, 7, "2026-02-01", "2026-12-31", "00007/26", "0", "6 - OUTRO");
+    aditivoConvenio(3, 8, "2026-04-01", "2026-12-31", "00008/26", "10", QVariant());  // not yet in force
+    aditivoConvenio(4, 1, "2026-02-01", "2026-12-31", "00009/26", "10", QVariant());  // other partition
+    const QList<QStringList> esperado = {
+        {"00000000000/2025", "1"}, {"00000000000/2025", "1"}, {"00003/26", "4"}, {"00004/26", "3"},
+        {"00005/26", "2"},         {"00006/26", "5"},         {"00007/26", "6"}, {"00000000000/2025", "1"},
+    };
+    for (int c = 1; c <= 8; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(convenio(c), esperado.at(c - 1));
+    }
+}
+
+TEST_F(AmendmentsInForce, BidSituationAndBatch)
+{
+    sql(QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE) VALUES (3, 1, '')"));
+    sql(QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE) VALUES (3, 2, '2')"));
+    sql(QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE) VALUES (4, 3, '7')"));
+    sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, TIPO, NUMLIC) VALUES (3, 1, 10)"));
+    sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, TIPO, NUMLIC) VALUES (3, 2, 10)"));
+    sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, TIPO, NUMLIC) VALUES (4, 3, 11)"));
+    sql(QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC) VALUES (4, 10, 0)"));
+    sql(QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC) VALUES (3, 10, 3)"));
+    sql(QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC) VALUES (3, 10, 0)"));
+    sql(QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC) VALUES (3, 11, 0)"));
+    TBaseGeracaoFb base(*att);
+    Modulo mod(&base);
+    mod.m->Arq = QStringLiteral("PROCESSO_LICITATORIO");
+    EXPECT_EQ(BuscarSituacaoLicitacao(*mod.m, 10, QStringLiteral("000010/2026")), QStringLiteral("2"));
+    EXPECT_EQ(BuscarSituacaoLicitacao(*mod.m, 10, QStringLiteral("000010/2026"),
+                                      QStringLiteral("AND (MODELO_RTF.SITUACAOTCE IN (1))")),
+              QString());
+    // the other partition's document does not count
+    EXPECT_EQ(BuscarSituacaoLicitacao(*mod.m, 11, QStringLiteral("000011/2026")), QString());
+    const QString situacao = QStringLiteral("ACHA_SITUACAO_PUBLIC.00001|E|Situação da Licitação|0|Situação da "
+                                            "Licitação Nº.: \"%1\" não Informado e é necessário.|Complete informação "
+                                            "em Lcto Manual > Documentos > Parametrização");
+    const QString dicaLote = QStringLiteral(" nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
+                                            "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
+    struct Caso {
+        int chave;
+        const char *lote, *loteItem, *numeroLote;
+        QString achado;
+    } casos[] = {
+        {10, "007", "1", "7", QString()},
+        {10, " ", "1", "", QStringLiteral("BuscaLoteLicitacao.00001|E|Número do Lote|0|Número do Lote da Licitação "
+                                          "Nº.: 000010/2026 não Informado e é necessário.|Inclua o Lote")
+                               + dicaLote},
+        {10, "A1", "1", "", QStringLiteral("BuscaLoteLicitacao.00002|E|Número do Lote|0|Número do Lote da Licitação "
+                                           "Nº.: 000010/2026 com caracteres inválidos.|Informar somente Números no Lote")
+                                + dicaLote},
+        {11, "5", "2", "0", QString()},
+        {12, "5", "2", "0", QString()},
+    };
+    const QStringList antes = mod.achados();
+    EXPECT_EQ(antes, (QStringList{situacao.arg(QStringLiteral("000010/2026")),
+                                  situacao.arg(QStringLiteral("000011/2026"))}));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.lote) + " " + std::to_string(c.chave));
+        mod.m->Log().Recriar();
+        BuscaLoteLicitacao(*mod.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
+        EXPECT_EQ(mod.m->PLIC_LoteItem.toStdString(), c.loteItem);
+        EXPECT_EQ(mod.m->LOTE_NumeroLote.toStdString(), c.numeroLote);
+        EXPECT_EQ(mod.achados(), c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
+    }
+}
+
+} // namespace
