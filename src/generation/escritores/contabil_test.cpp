@@ -234,6 +234,9 @@ struct CasoLivro {
     QStringList esperado; // partition 3 after the run
 };
 
+// The case by its name in test lists and messages.
+void PrintTo(const CasoLivro& c, std::ostream* os) { *os << c.nome; }
+
 class LedgerCases : public ContabilTest, public ::testing::WithParamInterface<CasoLivro> {};
 
 const char* Caixa = "11111010100";
@@ -357,6 +360,9 @@ struct CasoFalha {
     QString mensagem;               // beginning of the run's failure message
     bool nivelM = false;            // detail level "M": the closing marks element changes
 };
+
+// The case by its name in test lists and messages.
+void PrintTo(const CasoFalha& c, std::ostream* os) { *os << c.nome; }
 
 class FailureCases : public ContabilTest, public ::testing::WithParamInterface<CasoFalha> {};
 
@@ -537,6 +543,9 @@ struct CasoAchado {
     bool semElenco;      // the court's folder without its list of accounts
     QStringList esperado; // findings other than the revenue catalogue's warning
 };
+
+// The case by its name in test lists and messages.
+void PrintTo(const CasoAchado& c, std::ostream* os) { *os << c.nome; }
 
 class FindingCases : public ContabilTest, public ::testing::WithParamInterface<CasoAchado> {};
 
