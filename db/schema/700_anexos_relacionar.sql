@@ -17,7 +17,14 @@ CREATE TABLE CADCONV (
     NOME_ARQDIGITAL_TCE VARCHAR(50),
     TPARQDIGITAL        VARCHAR(4),
     ARQDIGITAL          BLOB SUB_TYPE BINARY,
-    ID_FX_ARQUIVO       BIGINT
+    ID_FX_ARQUIVO       BIGINT,
+    -- object, total amount, accountability term (its text from the 5th character) and the
+    -- grantee (FK_CODIF) and grantor (FK_CODIF_CONC) in DESFOR
+    ESPECIF             VARCHAR(1000),
+    VALOR               NUMERIC(18, 2),
+    TIPOPRES            VARCHAR(40),
+    FK_CODIF            INTEGER,
+    FK_CODIF_CONC       INTEGER
 );
 
 -- Agreement amendments.
