@@ -73,7 +73,7 @@ protected:
     static QByteArray layoutMarcado(const QString& marca)
     {
         relatorio::LayoutRelatorio l =
-            anexos::LayoutAnexo({QStringLiteral("XX"), 20}, {marca}, {{QStringLiteral("Nº"), QStringLiteral("NUMCONV"), 30}},
+            anexos::LayoutAnexo({QStringLiteral("XX"), 20}, {marca}, {{QStringLiteral("Nº"), QStringLiteral("NUMCONV"), 30, {}, Qt::AlignLeft, false}},
                                 QStringLiteral("anexoXX"));
         return relatorio::LayoutParaBytes(l);
     }

@@ -33,7 +33,7 @@ orvek::relatorio::LayoutRelatorio layoutAnexoXX()
     return orvek::anexos::LayoutAnexo(
         kNomesXX, {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Convênios")},
         {
-            ColunaAnexo{QStringLiteral("Nº Convênio"), QStringLiteral("NUMCONV"), 22, {}, cen, false},
+            ColunaAnexo{QStringLiteral("Nº Convênio"), QStringLiteral("NUMCONV"), 22, QStringLiteral("#000000"), cen, false},
             ColunaAnexo{QStringLiteral("Data"), QStringLiteral("DATA"), 18, data, cen, false},
             ColunaAnexo{QStringLiteral("Convenente"), QStringLiteral("CONVENENTE"), 40, {}, esq, true},
             ColunaAnexo{QStringLiteral("Concedente"), QStringLiteral("CONCEDENTE"), 40, {}, esq, true},

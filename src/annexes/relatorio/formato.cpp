@@ -35,11 +35,6 @@ QStringList secoes(const QString& picture)
     return r;
 }
 
-bool ehMarcador(QChar c)
-{
-    return c == u'0' || c == u'#' || c == u',' || c == u'.';
-}
-
 // One section applied to a non-negative amount.
 QString aplicaSecao(const QString& secao, const Decimal& absoluto)
 {
@@ -315,6 +310,17 @@ QString FormataValorCampo(const QString& picture, const fb::Value& valor)
                                   valor.toDateTime());
     case fb::Value::Kind::Boolean:
         return valor.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
+    case fb::Value::Kind::Text: {
+        // numbers kept as text (agreement and commitment numbers) take a number picture; any
+        // other text prints as stored
+        const QString t = valor.toString().trimmed();
+        bool soDigitos = !t.isEmpty() && t.size() <= 18 && !picture.trimmed().isEmpty();
+        for (QChar c : t)
+            soDigitos = soDigitos && c.isDigit();
+        if (soDigitos && !picture.contains(u'd') && !picture.contains(u'y'))
+            return FormataNumeroPicture(picture, Decimal::fromString(t));
+        return valor.toString();
+    }
     default:
         return valor.toString();
     }

@@ -28,7 +28,8 @@ QString FormataNumeroPicture(const QString& picture, double valor);
 QString FormataDataPicture(const QString& picture, const QDateTime& valor);
 
 // A field's value after its picture: numbers by the number picture, dates and times by the
-// date picture (a date without a picture prints dd/mm/yyyy), texts unchanged; NULL prints empty.
+// date picture (a date without a picture prints dd/mm/yyyy), a text of digits only by the number
+// picture, any other text unchanged; NULL prints empty.
 QString FormataValorCampo(const QString& picture, const fb::Value& valor);
 
 } // namespace orvek::relatorio

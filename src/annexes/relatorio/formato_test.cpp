@@ -58,6 +58,8 @@ TEST(FormatoPicture, DoubleEValoresDeCampo)
     EXPECT_EQ(FormataValorCampo(QStringLiteral("#,0.00"), fb::Value()), QString());
     EXPECT_EQ(FormataValorCampo(QStringLiteral("#000000"), fb::Value(QStringLiteral("12/2026"))),
               QStringLiteral("12/2026"));
+    EXPECT_EQ(FormataValorCampo(QStringLiteral("#000000"), fb::Value(QStringLiteral("12"))), QStringLiteral("000012"));
+    EXPECT_EQ(FormataValorCampo(QString(), fb::Value(QStringLiteral("0012"))), QStringLiteral("0012"));
 }
 
 TEST(FormatoPicture, Datas)

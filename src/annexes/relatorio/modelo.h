@@ -69,6 +69,9 @@ struct Elemento
 
 struct Banda
 {
+    Banda() = default;
+    explicit Banda(TipoBanda t, const QString& n = QString(), double a = 5) : tipo(t), nome(n), altura(a) {}
+
     TipoBanda tipo = TipoBanda::Detalhe;
     QString nome;
     double altura = 5;

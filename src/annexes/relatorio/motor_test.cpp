@@ -319,6 +319,49 @@ TEST(MotorRelatorio, SubRelatorioFiltradoAntesDeCadaImpressaoRegiaoEGanchos)
     EXPECT_DOUBLE_EQ(acha(r, QStringLiteral("a1")).second, r.layout().pagina.margens.top() + 5);
 }
 
+TEST(MotorRelatorio, SubRelatorioSobreDetalheLigadoAoMestre)
+{
+    // a detail dataset linked to the master by field follows the master's row by itself
+    TClientDataSet mestre(QStringLiteral("mestre"));
+    mestre.createDataSet({campoDef("CONTA", fb::SqlType::VarChar)});
+    for (const char* c : {"111", "222", "333"}) {
+        mestre.append();
+        mestre.setValue(QStringLiteral("CONTA"), fb::Value(QString::fromLatin1(c)));
+        mestre.post();
+    }
+    TClientDataSet itens(QStringLiteral("itens"));
+    itens.createDataSet({campoDef("CONTA", fb::SqlType::VarChar), campoDef("ITEM", fb::SqlType::VarChar)});
+    for (const auto& [c, i] : {std::pair{"222", "b1"}, {"111", "a1"}, {"222", "b2"}}) {
+        itens.append();
+        itens.setValue(QStringLiteral("CONTA"), fb::Value(QString::fromLatin1(c)));
+        itens.setValue(QStringLiteral("ITEM"), fb::Value(QString::fromLatin1(i)));
+        itens.post();
+    }
+    itens.setMaster(&mestre, {{QStringLiteral("CONTA"), QStringLiteral("CONTA")}}, orvek::app::MasterMode::FieldLink);
+
+    LayoutRelatorio l;
+    l.pipeline = QStringLiteral("mestre");
+    Banda det{TipoBanda::Detalhe, QStringLiteral("detalhe"), 5};
+    det.elementos << campo(QStringLiteral("CONTA"), 0, 30);
+    Elemento sub = el(TipoElemento::SubRelatorio, QStringLiteral("subItens"), 10, 5, 100, 5);
+    sub.sub = std::make_shared<LayoutRelatorio>();
+    sub.sub->pipeline = QStringLiteral("itens");
+    Banda subDet{TipoBanda::Detalhe, QStringLiteral("subDetalhe"), 4};
+    subDet.elementos << campo(QStringLiteral("ITEM"), 0, 30);
+    sub.sub->bandas << subDet;
+    det.elementos << sub;
+    l.bandas << det;
+    TRelatorio r(QStringLiteral("RelSub"), l);
+    r.definePipeline(QStringLiteral("mestre"), &mestre);
+    r.definePipeline(QStringLiteral("itens"), &itens);
+    r.prepara();
+    QStringList ordem;
+    for (const OperacaoDesenho& op : r.paginas().at(0).operacoes)
+        ordem << op.texto;
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("111"), QStringLiteral("a1"), QStringLiteral("222"), QStringLiteral("b1"),
+                                  QStringLiteral("b2"), QStringLiteral("333")}));
+}
+
 TEST(MotorRelatorio, SemDadosImprimeCabecalhoESumarioEGravaPdfNoLugar)
 {
     TClientDataSet ds(QStringLiteral("dados"));
