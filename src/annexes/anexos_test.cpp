@@ -78,16 +78,13 @@ protected:
         return relatorio::LayoutParaBytes(l);
     }
 
-    static QString titulo(const TRelatorio& r)
+    // The title label of the page header the report will print with ("Demonstrativo..." in the
+    // built-in layout, the mark in the stored ones).
+    static QString titulo(TRelatorio& r)
     {
-        // the title is the third label of the page header
-        const relatorio::Banda* b = r.layoutEmbutido().banda(relatorio::TipoBanda::CabecalhoPagina);
-        Q_UNUSED(b);
-        for (const relatorio::Elemento& e : const_cast<TRelatorio&>(r).layout().banda(relatorio::TipoBanda::CabecalhoPagina)->elementos)
-            if (e.tipo == relatorio::TipoElemento::Rotulo && e.texto.startsWith(QStringLiteral("Demonstrativo")))
-                return e.texto;
-        for (const relatorio::Elemento& e : const_cast<TRelatorio&>(r).layout().banda(relatorio::TipoBanda::CabecalhoPagina)->elementos)
-            if (e.tipo == relatorio::TipoElemento::Rotulo && e.texto.startsWith(QStringLiteral("MARCA")))
+        for (const relatorio::Elemento& e : r.layout().banda(relatorio::TipoBanda::CabecalhoPagina)->elementos)
+            if (e.tipo == relatorio::TipoElemento::Rotulo
+                && (e.texto.startsWith(QStringLiteral("Demonstrativo")) || e.texto.startsWith(QStringLiteral("MARCA"))))
                 return e.texto;
         return {};
     }

@@ -193,6 +193,14 @@ TEST(VisualizaRelatorio, ZoomBotoesESalvarPdf)
     EXPECT_EQ(v.BtnSalvarPdf->text(), QStringLiteral("Salvar PDF"));
     EXPECT_DOUBLE_EQ(v.Visualizador->zoomFactor(), 0.8);
     EXPECT_TRUE(v.windowState() & Qt::WindowMaximized);
+    // the preview is painted through the printer by the report's own painter
+    v.Visualizador->updatePreview();
+    EXPECT_EQ(v.Visualizador->pageCount(), 1);
+    if (qEnvironmentVariableIsSet("ORVEK_VISUALIZA_PNG")) {
+        v.resize(1000, 700);
+        v.show();
+        v.grab().save(qEnvironmentVariable("ORVEK_VISUALIZA_PNG"));
+    }
     QTemporaryDir dir;
     v.SalvarPdf(dir.filePath(QStringLiteral("termo")));
     QFile f(dir.filePath(QStringLiteral("termo.pdf")));
