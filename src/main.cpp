@@ -1,3 +1,5 @@
+#include "annexes/udmanexos.h"
+#include "annexes/ui/visualizarelatorio.h"
 #include "app/basedados.h"
 #include "app/inicio.h"
 #include "app/classecadcli.h"
@@ -73,6 +75,11 @@ static void registraObjetosDeInicio()
     orvek::app::registraTDM();
     orvek::app::registraTFrmPrincipalOV8();
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
+    // The report layouts and the annexes; their prints open the report preview over the main form.
+    RegistraModulosAnexos([](orvek::relatorio::TRelatorio& relatorio) {
+        VisualizaRelatorio(relatorio, true,
+                           qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
+    });
     OrdemCriacao::instancia().registra(QStringLiteral("TdmIntegra"), [] {
         return new ModuloInicial<TdmIntegra>(std::make_unique<TdmIntegra>());
     });

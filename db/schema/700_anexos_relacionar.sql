@@ -18,7 +18,12 @@ CREATE TABLE CADCONV (
     TPARQDIGITAL        VARCHAR(4),
     ARQDIGITAL          BLOB SUB_TYPE BINARY,
     ID_FX_ARQUIVO       BIGINT,
-    DTVENC              DATE
+    DTVENC              DATE,
+    ESPECIF             VARCHAR(1000),
+    VALOR               NUMERIC(18, 2),
+    TIPOPRES            VARCHAR(40),
+    FK_CODIF            INTEGER,
+    FK_CODIF_CONC       INTEGER
 );
 
 -- Agreement amendments.

@@ -1,0 +1,443 @@
+// The annex frame over the demo exercise, the report-layout store and the signature store, on
+// real Firebird databases.
+#include "annexes/assinaturas.h"
+#include "annexes/layoutanexo.h"
+#include "annexes/relatorio/motor.h"
+#include "annexes/udmanexos.h"
+#include "annexes/udmrelatorios.h"
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/datasetcontext.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/xmldb.h"
+#include "support/fbtestdb.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orvek;
+using app::TClientDataSet;
+using app::TFDConnection;
+using relatorio::TRelatorio;
+
+namespace {
+
+QStringList textosPdf(const QByteArray& pdf)
+{
+    QByteArray copia = pdf;
+    QBuffer buffer(&copia);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    QStringList r;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        r << doc.getAllText(i).text();
+    return r;
+}
+
+class BaseAnexos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        att = std::make_unique<fb::Attachment>(db.params());
+        fbtest::applyDemoScripts(*att, 2026);
+        conn = std::make_unique<TFDConnection>(*att);
+        app::DatasetContext::instance().partition = 1;
+        relatorios = std::make_unique<TdmRelatorios>(conn.get());
+        relatorios->registraAviso = [this](const QString& t) { avisos << t; };
+        relatorios->pastaRTM = [this]() -> QString { return pasta.path() + u'/'; };
+    }
+    void TearDown() override
+    {
+        app::DatasetContext::instance().partition = -1;
+    }
+
+    // A stored layout row (bound values, as the program writes them).
+    void gravaLayout(int pastaRel, const QString& form, const QString& comp, const QString& padrao,
+                     const QByteArray& bytes, double modificado = 46000)
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, FORMULARIO, "
+                                  "PADRAO, COMPONENTE) VALUES (?, 0, ?, 1, ?, ?, ?, ?, ?)"),
+                   {fb::Value(pastaRel), fb::Value(comp + QStringLiteral(".rtm")), fb::Value(modificado), fb::Value(bytes),
+                    fb::Value(form), fb::Value(padrao), fb::Value(comp)});
+        tr.commit();
+    }
+
+    // The built-in layout with its title changed: tells a stored layout from the built-in one.
+    static QByteArray layoutMarcado(const QString& marca)
+    {
+        relatorio::LayoutRelatorio l =
+            anexos::LayoutAnexo({QStringLiteral("XX"), 20}, {marca}, {{QStringLiteral("Nº"), QStringLiteral("NUMCONV"), 30, {}, Qt::AlignLeft, false}},
+                                QStringLiteral("anexoXX"));
+        return relatorio::LayoutParaBytes(l);
+    }
+
+    // The title label of the page header the report will print with ("Demonstrativo..." in the
+    // built-in layout, the mark in the stored ones).
+    static QString titulo(TRelatorio& r)
+    {
+        for (const relatorio::Elemento& e : r.layout().banda(relatorio::TipoBanda::CabecalhoPagina)->elementos)
+            if (e.tipo == relatorio::TipoElemento::Rotulo
+                && (e.texto.startsWith(QStringLiteral("Demonstrativo")) || e.texto.startsWith(QStringLiteral("MARCA"))))
+                return e.texto;
+        return {};
+    }
+
+    anexos::ContextoAnexos contexto()
+    {
+        anexos::ContextoAnexos c;
+        c.conexao = conn.get();
+        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
+                + QStringLiteral("DB = 1 ");
+        };
+        c.exercicio = [] { return QStringLiteral("2026"); };
+        c.retornaEntidade = [](int e) {
+            app::CabecalhoEntidade h;
+            h.NOME_ENTIDADE = e == 0 ? QStringLiteral("MUNICÍPIO DE CHAPADA DOS GUIMARÃES  (Cód. TCE - 1111111)")
+                                     : QStringLiteral("PREFEITURA MUNICIPAL DE CHAPADA DOS GUIMARÃES  (Cód. TCE - 1111111)");
+            return h;
+        };
+        c.assinatura = &assinatura;
+        c.relatorios = relatorios.get();
+        c.agora = [] { return QDateTime(QDate(2026, 3, 15), QTime(10, 30, 0)); };
+        c.visualizar = [this](TRelatorio& r) {
+            ++visualizacoes;
+            pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome());
+        };
+        return c;
+    }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<TFDConnection> conn;
+    std::unique_ptr<TdmRelatorios> relatorios;
+    QTemporaryDir pasta;
+    QStringList avisos;
+    TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
+    QByteArray pdf;
+    int visualizacoes = 0;
+};
+
+} // namespace
+
+TEST(MesExtenso, NomesComoEscritos)
+{
+    const struct
+    {
+        const char* mes;
+        const char* nome;
+    } casos[] = {{"1", "Janeiro"}, {"01", "Janeiro"}, {"03", "Marco"},     {"3", "Marco"},  {"12", "Dezembro"},
+                 {"13", "Dec.Terc."}, {"07", "Julho"}, {"0", ""},          {"14", ""},      {"", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        EXPECT_EQ(TdmAnexos::MesExtenso(QString::fromLatin1(c.mes)), QString::fromUtf8(c.nome));
+    }
+}
+
+// --- annex XX through the frame ---------------------------------------------------------------
+
+TEST_F(BaseAnexos, AnexoXXDaEntidade1EmMarcoComSoAAssinaturaDaEsquerda)
+{
+    assinatura.createDataSet(app::camposAssinatura(true));
+    assinatura.append();
+    assinatura.setValue(QStringLiteral("COD_EMPRESA"), fb::Value(QStringLiteral("1")));
+    assinatura.setValue(QStringLiteral("NOME_ESQUERDA"), fb::Value(QStringLiteral("MARIA APARECIDA COSTA")));
+    assinatura.setValue(QStringLiteral("CARGO_ESQUERDA"), fb::Value(QStringLiteral("CONTADORA")));
+    assinatura.setValue(QStringLiteral("CPF_ESQUERDA"), fb::Value(QStringLiteral("529.982.247-25")));
+    assinatura.setValue(QStringLiteral("NOME_CENTRO"), fb::Value(QStringLiteral("JOÃO DA SILVA PRADO")));
+    assinatura.setValue(QStringLiteral("CPF_CENTRO"), fb::Value(QStringLiteral("111.444.777-35")));
+    assinatura.setValue(QStringLiteral("NOME_DIREITA"), fb::Value(QStringLiteral("ANTÔNIO PEREIRA LIMA")));
+    assinatura.setValue(QStringLiteral("CPF_DIREITA"), fb::Value(QStringLiteral("853.513.468-93")));
+    assinatura.post();
+
+    TdmAnexos anexos(contexto());
+    anexos.MostraAssinaturaESQ = true;
+    anexos.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("1"));
+    ASSERT_EQ(visualizacoes, 1);
+    const QStringList t = textosPdf(pdf);
+    ASSERT_EQ(t.size(), 1);
+    const QString& p = t[0];
+    for (const char* esperado :
+         {"ANEXO XX", "PREFEITURA MUNICIPAL DE CHAPADA DOS GUIMARÃES", "Demonstrativo Analítico das Ocorrências Mensais",
+          "Relativas a Convênios", "Mês/Ano: 03/2026", "Nº Convênio", "Valor Total R$", "000012", "000013",
+          "05/03/2026", "18/03/2026", "250.000,00", "48.600,50", "SECRETARIA DE ESTADO DE", "60 DIAS APÓS",
+          "15 de março de 2026.", "15/03/2026 10:30:00", "Página 1 de 1", "MARIA APARECIDA COSTA", "529.982.247-25"}) {
+        EXPECT_TRUE(p.contains(QString::fromUtf8(esperado))) << esperado << "\n" << p.toStdString();
+    }
+    // April's agreement, entity 2's and the blocks not shown stay out
+    for (const char* ausente : {"000014", "000015", "JOÃO DA SILVA PRADO", "111.444.777-35", "ANTÔNIO PEREIRA LIMA",
+                                "853.513.468-93"})
+        EXPECT_FALSE(p.contains(QString::fromUtf8(ausente))) << ausente;
+    EXPECT_EQ(anexos.cdsAnexoXX().recordCount(), 2);
+    if (qEnvironmentVariableIsSet("ORVEK_ANEXO_PDF")) {
+        // a look at the page: ORVEK_ANEXO_PDF=/tmp/anexo writes anexo.pdf and anexo.png
+        const QString base = qEnvironmentVariable("ORVEK_ANEXO_PDF");
+        QFile f(base + QStringLiteral(".pdf"));
+        f.open(QIODevice::WriteOnly);
+        f.write(pdf);
+        f.close();
+        QPdfDocument doc;
+        doc.load(base + QStringLiteral(".pdf"));
+        doc.render(0, QSize(1684, 1190)).save(base + QStringLiteral(".png"));
+    }
+}
+
+TEST_F(BaseAnexos, AnexoXXConsolidadoComDataDoUltimoDia)
+{
+    auto c = contexto();
+    c.imprimirUltimoDia = [] { return true; };
+    TdmAnexos anexos(c);
+    anexos.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("0"));
+    EXPECT_EQ(anexos.viDia, 31);
+    const QStringList t = textosPdf(pdf);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("000015"))); // every entity of the partition
+    EXPECT_TRUE(t[0].contains(QStringLiteral("MUNICÍPIO DE CHAPADA DOS GUIMARÃES")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("31 de março de 2026")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("15 de março de 2026.")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("000014")));
+}
+
+TEST_F(BaseAnexos, AnexoXXFalhandoDizONumeroDoAnexoEAMensagem)
+{
+    gravaLayout(0, QStringLiteral("FRMANEXOS"), QStringLiteral("RELANEXOXX"), QStringLiteral("S"),
+                QByteArray(relatorio::kCabecalhoLayout) + "\n{\"nome\": ");
+    TdmAnexos anexos(contexto());
+    try {
+        anexos.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("1"));
+        FAIL() << "printed";
+    } catch (const EEvError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Ocorreu um erro durante a impressão do Anexo XX.\rErro: ")))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("RELANEXOXX")));
+    }
+    EXPECT_EQ(visualizacoes, 0);
+
+    // a database error reaches the user the same way
+    fb::Transaction tr(*att);
+    tr.execute(QStringLiteral("DELETE FROM RB_RELATORIOS"));
+    tr.execute(QStringLiteral("ALTER TABLE CADCONV DROP ESPECIF"));
+    tr.commit();
+    try {
+        anexos.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("1"));
+        FAIL() << "printed";
+    } catch (const EEvError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Ocorreu um erro durante a impressão do Anexo XX.\rErro: ")));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ESPECIF"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(BaseAnexos, LayoutGravadoSemUmaDasRegioesImprimeSemErro)
+{
+    // a stored layout of ours whose summary lacks the signature regions
+    gravaLayout(0, QStringLiteral("FRMANEXOS"), QStringLiteral("RELANEXOXX"), QStringLiteral("S"),
+                layoutMarcado(QStringLiteral("MARCA GRAVADA")));
+    TdmAnexos anexos(contexto());
+    anexos.MostraAssinaturaESQ = anexos.MostraAssinaturaCEN = anexos.MostraAssinaturaDIR = true;
+    anexos.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("1"));
+    EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("MARCA GRAVADA")));
+}
+
+// --- the layout store ---------------------------------------------------------------------------
+
+TEST_F(BaseAnexos, LayoutPadraoPorFormularioEComponenteSemDistinguirCaixa)
+{
+    TRelatorio rel(QStringLiteral("RelAnexoXX"), relatorio::LayoutRelatorio{});
+    // rows that must never load: another folder, a non-default
+    gravaLayout(1, QStringLiteral("FRMANEXOS"), QStringLiteral("RELANEXOXX"), QStringLiteral("S"),
+                layoutMarcado(QStringLiteral("MARCA PASTA 1")));
+    gravaLayout(0, QStringLiteral("FRMANEXOS"), QStringLiteral("RELANEXOXX"), QStringLiteral("N"),
+                layoutMarcado(QStringLiteral("MARCA NAO PADRAO")));
+    relatorios->CarregarLayoutPadrao(QStringLiteral("FrmAnexos"), rel);
+    EXPECT_FALSE(rel.usaLayoutGravado());
+
+    gravaLayout(0, QStringLiteral("FRMANEXOS"), QStringLiteral("RELANEXOXX"), QStringLiteral("S"),
+                layoutMarcado(QStringLiteral("MARCA PADRAO")));
+    for (const char* form : {"FrmAnexos", "FRMANEXOS", "frmanexos"}) {
+        SCOPED_TRACE(form);
+        rel.restauraLayoutEmbutido();
+        relatorios->CarregarLayoutPadrao(QString::fromLatin1(form), rel);
+        ASSERT_TRUE(rel.usaLayoutGravado());
+        EXPECT_EQ(titulo(rel), QStringLiteral("MARCA PADRAO"));
+    }
+    // of two defaults, the one changed last
+    gravaLayout(0, QStringLiteral("FRMANEXOS"), QStringLiteral("RELANEXOXX"), QStringLiteral("S"),
+                layoutMarcado(QStringLiteral("MARCA MAIS NOVA")), 46100);
+    relatorios->CarregarLayoutPadrao(QStringLiteral("FrmAnexos"), rel);
+    EXPECT_EQ(titulo(rel), QStringLiteral("MARCA MAIS NOVA"));
+    // another report finds nothing and prints its own layout
+    TRelatorio outro(QStringLiteral("RelAnexoXXI"), relatorio::LayoutRelatorio{});
+    relatorios->CarregarLayoutPadrao(QStringLiteral("FrmAnexos"), outro);
+    EXPECT_FALSE(outro.usaLayoutGravado());
+}
+
+TEST_F(BaseAnexos, LayoutDeOutroProgramaImprimeOEmbutidoEAvisaUmaVez)
+{
+    // the start of a binary template of another report tool
+    gravaLayout(0, QStringLiteral("FRMANEXOS"), QStringLiteral("RELANEXOXX"), QStringLiteral("S"),
+                QByteArray("TPF0\x0bTppReport\x09RelAnexoXX", 26));
+    TdmAnexos anexos(contexto());
+    anexos.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("1"));
+    anexos.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("1"));
+    EXPECT_EQ(visualizacoes, 2);
+    EXPECT_FALSE(anexos.RelAnexoXX().usaLayoutGravado());
+    EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("000012")));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.first().contains(QStringLiteral("RELANEXOXX")));
+}
+
+TEST_F(BaseAnexos, LayoutNossoComDefeitoParaAImpressaoNomeandoORelatorio)
+{
+    const QByteArray cab = QByteArray(relatorio::kCabecalhoLayout) + '\n';
+    const QByteArray casos[] = {
+        cab + "{\"bandas\": [",                                                  // broken JSON
+        cab + "[1, 2]",                                                          // not an object
+        cab + "{\"bandas\": [{\"tipo\": \"rodape\", \"altura\": 5}]}",           // unknown band
+        cab + "{\"bandas\": [{\"tipo\": \"detalhe\", \"elementos\": [{\"tipo\": \"campo\", \"ret\": [0,0,10,5]}]}]}",
+        cab + QByteArray(relatorio::kTamanhoMaximoLayout, ' '),                  // over the size limit
+    };
+    for (const QByteArray& bytes : casos) {
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("DELETE FROM RB_RELATORIOS"));
+        tr.commit();
+        gravaLayout(0, QStringLiteral("FRMANEXOS"), QStringLiteral("RELANEXOXX"), QStringLiteral("S"), bytes);
+        TRelatorio rel(QStringLiteral("RelAnexoXX"), relatorio::LayoutRelatorio{});
+        try {
+            relatorios->CarregarLayoutPadrao(QStringLiteral("FrmAnexos"), rel);
+            ADD_FAILURE() << "loaded";
+        } catch (const EEvError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("RELANEXOXX"))) << e.message().toStdString();
+        }
+    }
+    EXPECT_TRUE(avisos.isEmpty());
+}
+
+TEST_F(BaseAnexos, ImportarDuasVezesDeixaUmPadraoERenomeiaOArquivo)
+{
+    TRelatorio rel(QStringLiteral("RelAnexoXX"), relatorio::LayoutRelatorio{});
+    auto escreve = [&](const QString& nome, const QByteArray& bytes) {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    escreve(QStringLiteral("anexoxx_1.rtm"), layoutMarcado(QStringLiteral("MARCA UM")));
+    escreve(QStringLiteral("anexoxx_2.rtm"), layoutMarcado(QStringLiteral("MARCA DOIS")));
+    relatorios->ImportarArquivoLayout(QStringLiteral("FrmAnexos"), QStringLiteral("anexoxx_1.rtm"), rel);
+    relatorios->ImportarArquivoLayout(QStringLiteral("FrmAnexos"), QStringLiteral("anexoxx_2.rtm"), rel);
+    relatorios->ImportarArquivoLayout(QStringLiteral("FrmAnexos"), QStringLiteral("nao_existe.rtm"), rel);
+
+    fb::Transaction tr(*att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE PADRAO = 'S'")).toInt(), 1);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE PASTA = 0 AND FORMULARIO = 'FRMANEXOS' "
+                                           "AND COMPONENTE = 'RELANEXOXX'"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT NOME FROM RB_RELATORIOS WHERE PADRAO = 'S'")).toString(),
+              QStringLiteral("anexoxx_2.rtm"));
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE CODIGO = 0")).toInt(), 0);
+    tr.commit();
+    relatorios->CarregarLayoutPadrao(QStringLiteral("FrmAnexos"), rel);
+    EXPECT_EQ(titulo(rel), QStringLiteral("MARCA DOIS"));
+    QStringList arquivos = QDir(pasta.path()).entryList(QDir::Files);
+    arquivos.sort();
+    EXPECT_EQ(arquivos, (QStringList{QStringLiteral("_IMPORTADO_anexoxx_1.rtm"), QStringLiteral("_IMPORTADO_anexoxx_2.rtm")}));
+
+    // a file that is not a layout of ours changes nothing and keeps its name
+    escreve(QStringLiteral("velho.rtm"), QByteArray("TPF0\x0bTppReport", 15));
+    EXPECT_THROW(relatorios->ImportarArquivoLayout(QStringLiteral("FrmAnexos"), QStringLiteral("velho.rtm"), rel), EEvError);
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("velho.rtm"))));
+    fb::Transaction tr2(*att);
+    EXPECT_EQ(tr2.queryValue(QStringLiteral("SELECT NOME FROM RB_RELATORIOS WHERE PADRAO = 'S'")).toString(),
+              QStringLiteral("anexoxx_2.rtm"));
+}
+
+// --- the signature store ------------------------------------------------------------------------
+
+TEST_F(BaseAnexos, ConfirmarUmaEntidadeGuardaOQueOutraEstacaoGravou)
+{
+    const QString nome = anexos::NomePacoteAssinatura(QStringLiteral("/dados/"));
+    // this workstation read the packet (none yet) before another stored entity 3
+    fb::Attachment outra(db.params());
+    TFDConnection conexaoOutra(outra);
+    anexos::LinhaAssinatura l3;
+    l3.codEmpresa = QStringLiteral("3");
+    l3.blocos[0].nome = QStringLiteral("FULANO DA ENTIDADE 3");
+    ASSERT_EQ(anexos::GravaAssinaturaEntidade(conexaoOutra, nome, l3), 0);
+
+    anexos::LinhaAssinatura l7;
+    l7.codEmpresa = QStringLiteral("7");
+    l7.blocos[1].faz = false;
+    l7.blocos[1].nome = QStringLiteral("BELTRANO DA ENTIDADE 7");
+    l7.blocos[1].tipo = 2;
+    TClientDataSet memoria(QStringLiteral("CdsAssinatura"));
+    ASSERT_EQ(anexos::GravaAssinaturaEntidade(*conn, nome, l7, &memoria), 0);
+    EXPECT_EQ(memoria.recordCount(), 2);
+
+    // confirming 7 again changes its row only
+    l7.blocos[1].nome = QStringLiteral("CICRANO DA ENTIDADE 7");
+    ASSERT_EQ(anexos::GravaAssinaturaEntidade(*conn, nome, l7), 0);
+
+    app::XmlDb store(&conexaoOutra);
+    TClientDataSet lido(QStringLiteral("lido"));
+    store.LOAD_XML_DB(lido, nome);
+    ASSERT_EQ(lido.recordCount(), 2);
+    anexos::LinhaAssinatura r;
+    ASSERT_TRUE(anexos::LeAssinaturaEntidade(lido, QStringLiteral("3"), r));
+    EXPECT_EQ(r.blocos[0].nome, QStringLiteral("FULANO DA ENTIDADE 3"));
+    ASSERT_TRUE(anexos::LeAssinaturaEntidade(lido, QStringLiteral("7"), r));
+    EXPECT_EQ(r.blocos[1].nome, QStringLiteral("CICRANO DA ENTIDADE 7"));
+    EXPECT_FALSE(r.blocos[1].faz);
+    EXPECT_TRUE(r.blocos[0].faz);
+    EXPECT_EQ(r.blocos[1].tipo, 2);
+    EXPECT_GE(lido.fieldIndex(QStringLiteral("CODLO")), 0);
+}
+
+TEST_F(BaseAnexos, GravacaoRecusadaPeloBancoDevolveErroENaoMudaNada)
+{
+    const QString nome = anexos::NomePacoteAssinatura(QStringLiteral("/dados/"));
+    anexos::LinhaAssinatura l1;
+    l1.codEmpresa = QStringLiteral("1");
+    l1.blocos[0].nome = QStringLiteral("PRIMEIRO");
+    ASSERT_EQ(anexos::GravaAssinaturaEntidade(*conn, nome, l1), 0);
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravação recusada'"));
+        tr.commit();
+        fb::Transaction tr2(*att);
+        tr2.execute(QStringLiteral("CREATE TRIGGER XMLFORFILES_RECUSA FOR XMLFORFILES BEFORE UPDATE AS BEGIN "
+                                   "EXCEPTION E_RECUSA; END"));
+        tr2.commit();
+    }
+    anexos::LinhaAssinatura l2;
+    l2.codEmpresa = QStringLiteral("2");
+    int erros = 0;
+    try {
+        erros = anexos::GravaAssinaturaEntidade(*conn, nome, l2);
+    } catch (const std::exception&) {
+        erros = -1; // a thrown refusal counts as a refusal too
+    }
+    EXPECT_NE(erros, 0);
+    EXPECT_FALSE(conn->inTransaction());
+    app::XmlDb store(conn.get());
+    TClientDataSet lido(QStringLiteral("lido"));
+    store.LOAD_XML_DB(lido, nome);
+    EXPECT_EQ(lido.recordCount(), 1);
+}
+
+TEST(CodigoEmpresaAssinatura, SemZerosENuncaCortado)
+{
+    EXPECT_EQ(anexos::CodigoEmpresaAssinatura(QStringLiteral("0007")), QStringLiteral("7"));
+    EXPECT_EQ(anexos::CodigoEmpresaAssinatura(QString()), QStringLiteral("0"));
+    EXPECT_EQ(anexos::CodigoEmpresaAssinatura(QStringLiteral("12345")), QStringLiteral("12345"));
+    EXPECT_EQ(anexos::ColunasDoPapel(2).cargo, QStringLiteral("CARGO_CONTADOR"));
+    EXPECT_EQ(anexos::ColunasDoPapel(3).cargo, QStringLiteral("CARGO_TESOU"));
+    EXPECT_TRUE(anexos::ColunasDoPapel(0).nome.isEmpty());
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The annex data module: every annex report with its dataset, the print flags the annex screen
+// sets before printing and the frame every annex print follows: stored default layout, the
+// signature blocks by the entity's flags, the "Mês/Ano: " label, the entity and partition
+// conditions, today's date or the month's last day written out, the report header of the
+// entity, and the preview.
+//
+// Created at start-up and alive until the program ends; the annex screen uses it in place.
+// What it needs of the main data module and of the screens comes in ContextoAnexos, so tests
+// print over a database of their own.
+#include "annexes/relatorio/motor.h"
+#include "app/basedados.h"
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/fdquery.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TdmRelatorios;
+
+namespace orvek::anexos {
+
+struct ContextoAnexos
+{
+    app::TFDConnection* conexao = nullptr;
+    // The partition condition (TCadCli.FiltraDB).
+    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+    // The exercise (CADCLI.MEXER), read again for every print.
+    std::function<QString()> exercicio;
+    // The report header of an entity (TDM.Retorna_Entidade); 0 is the consolidated header.
+    std::function<app::CabecalhoEntidade(int entidade)> retornaEntidade;
+    // The signature packet, filtered to the entity by the check before printing (not owned).
+    app::TClientDataSet* assinatura = nullptr;
+    TdmRelatorios* relatorios = nullptr;
+    // The annex screen's "Imprimir Data do Ultimo Dia do Período".
+    std::function<bool()> imprimirUltimoDia = [] { return false; };
+    std::function<QDateTime()> agora = [] { return QDateTime::currentDateTime(); };
+    // Shows the prepared report (the preview window); without one nothing is shown.
+    std::function<void(relatorio::TRelatorio&)> visualizar;
+};
+
+// The context over the main data module (DM) and the report-layout module.
+ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios);
+
+} // namespace orvek::anexos
+
+class TdmAnexos : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TdmAnexos(orvek::anexos::ContextoAnexos contexto, QObject* parent = nullptr);
+    ~TdmAnexos() override;
+
+    // Signature blocks to show, set by the annex screen from the entity's signature row.
+    bool MostraAssinaturaESQ = false;
+    bool MostraAssinaturaCEN = false;
+    bool MostraAssinaturaDIR = false;
+    // Month being printed (the term's text) and the last day of the closing-date label.
+    QString IMPRIMIR_MES;
+    int viDia = 0;
+    int Contagem = 0;
+    // Annex II running totals.
+    double TotAntDeb = 0, TotAntCre = 0, TotMovDebMes = 0, TotMovDebAte = 0, TotMovCreAte = 0, TotMovCreMes = 0,
+           TotSalCre = 0, TotSalDeb = 0;
+
+    // "Janeiro" .. "Dezembro", "Dec.Terc." for "1".."13" or "01".."13" ("Marco" as written).
+    static QString MesExtenso(const QString& Mes);
+
+    // Annex XX, agreements of the month (MesAtual "01".."12"; Entidade the decimal code, "0" all).
+    void ImprimirAnexoXX(const QString& MesAtual, const QString& Entidade);
+
+    orvek::relatorio::TRelatorio& RelAnexoXX() { return *m_relAnexoXX; }
+    orvek::app::TClientDataSet& cdsAnexoXX() { return m_cdsAnexoXX; }
+    orvek::anexos::ContextoAnexos& contexto() { return m_ctx; }
+
+private:
+    struct Moldura;
+    // The frame around one annex's query; `wrap` re-words errors with the annex number.
+    void imprime(const Moldura& m, const QString& MesAtual, const QString& Entidade);
+
+    orvek::anexos::ContextoAnexos m_ctx;
+    orvek::app::TFDQuery m_qrAnexoXX;
+    orvek::app::TClientDataSet m_cdsAnexoXX{QStringLiteral("cdsAnexoXX")};
+    orvek::app::TClientDataSet m_cabecalho{QStringLiteral("Cabecalho")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoXX;
+};
+
+// Registers the module (and the report-layout module it uses) in the start-up creation order;
+// `visualizar` is the preview of the screens layer.
+void RegistraModulosAnexos(std::function<void(orvek::relatorio::TRelatorio&)> visualizar);
