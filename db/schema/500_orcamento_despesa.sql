@@ -84,7 +84,9 @@ CREATE TABLE DESDIS (
     PROJATIV   VARCHAR(4),
     EXTRA      VARCHAR(1),
     BALCO      VARCHAR(20),
-    DOTAC      NUMERIC(18, 2)
+    DOTAC      NUMERIC(18, 2),
+    -- credit kind of the line: 'OR' ordinary budget, else an additional credit
+    CREDITO    VARCHAR(2)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation
@@ -96,7 +98,12 @@ CREATE TABLE DESALD (
     FICHA      INTEGER,
     DTLAN      DATE,
     TIPO       VARCHAR(2),
-    VALOR      NUMERIC(18, 2)
+    VALOR      NUMERIC(18, 2),
+    -- the budget decree of the movement (CADDECRETO), the line moved, indicator and movement type ("1-", "10")
+    FK_DECRETO INTEGER,
+    FK_DESDIS  INTEGER,
+    IE         VARCHAR(1),
+    TIPO_MS    VARCHAR(30)
 );
 
 -- Budget laws: the date of the law and its phase ('Aprovada' once passed).

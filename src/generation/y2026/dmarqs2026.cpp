@@ -1,5 +1,6 @@
 #include "generation/y2026/dmarqs2026.h"
 
+#include "generation/escritores/atos.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/framework/tipocarga.h"
 
@@ -31,6 +32,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     TParametrosEstruturaOrcamento estrutura;
     estrutura.anoInicialPpa = 2026; // the plan 2026-2029
     RegistrarEscritoresEstruturaOrcamento(registro, 2026, estrutura);
+    RegistrarEscritoresAtos(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

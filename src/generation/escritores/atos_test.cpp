@@ -1,0 +1,255 @@
+// The acts files of the 2026 layout end to end on a real database: each load
+// that writes them (planning, initial, monthly, assets and the special loads)
+// runs on the family's fixture; its files equal hand-written goldens, its PDFs
+// lie beside them byte for byte (from the BLOBs or the stand-in file service),
+// its findings are as listed, and the independent reader reads every file.
+#include "support/fbtestdb.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/servicoarquivosteste.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The fixture's PDFs: "%PDF-1.4", a line naming the act, "%%EOF".
+QByteArray pdf(const char* ato)
+{
+    return QByteArray("%PDF-1.4\n% ") + ato + "\n%%EOF\n";
+}
+
+struct Pdf {
+    const char* nome;
+    QByteArray bytes;
+};
+
+struct Carga {
+    const char* nome;      // test name and golden folder
+    QString tipo;          // TIPOARQ
+    const char* entidade;
+    const char* mes;
+    const char* dia;
+    QStringList arquivos;  // selected files (each has a golden)
+    bool servidorArquivos; // the run takes attachments from the file service
+    QList<Pdf> pdfs;       // every PDF the run writes
+    QStringList achados;   // "code|kind|file|line|problem", in run order
+};
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+
+const QString Servico = QStringLiteral("LEI.XML - Utilizando Servidor de Arquivos");
+
+const QList<Carga>& Cargas()
+{
+    static const QList<Carga> cargas = {
+        {"planejamento", TiposCarga::PecasPlanejamento, "0", "00", "00",
+         {"DOCUMENTO_DIVERSO", "LEI", "LEI_ALTERADA"}, false,
+         {{"DOC_PLAN_001.PDF", pdf("PLANEJAMENTO 001")},
+          {"LEI_202600_00001.PDF", pdf("LEI 10/2026")},
+          {"LDO_2026.PDF", pdf("LDO 2026")},
+          // the law registered twice: the PDF of its first row
+          {"LEI_202600_00003.PDF", pdf("LOA 2026 primeira")}},
+         {"LEI.00001|E|LEI|0|Existe mais de uma Lei com essa natureza ('06') em seus Registros. '2' Registros "
+          "Duplicados, verifique!",
+          "LEI.00003|E|LEI|5|Data da Aprovação da Lei n.º 00003 não informado",
+          "LEI.00004|E|LEI|5|Data da Publicação da Lei n.º 00003 não informado",
+          "LEI.00005|E|LEI|5|Veiculo de Comunicação n.º 00003 não informado"}},
+        {"inicial", TiposCarga::CargaInicial, "1", "00", "00", {"DOCUMENTO_DIVERSO", "LEI"}, false,
+         {{"DOC_INI_01.PDF", pdf("CARGA INICIAL 01")}, {"LEI_5_2024.PDF", pdf("LEI 5/2024")}},
+         {}},
+        {"mensal", TiposCarga::CargaMensal, "1", "03", "31",
+         {"DECRETO", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO", "LEI", "LEI_ALTERADA",
+          "PROCESSO_LICITATORIO_LIMITES"},
+         true,
+         {{"DECRETO_8_2026.PDF", pdf("DECRETO 8/2026")},
+          {"REL_BIM_1_2026.PDF", pdf("RELATORIO 108")},
+          {"PUB_REL_108.PDF", pdf("PUBLICACAO 108")},
+          {"PUB_ATA_05.PDF", pdf("PUBLICACAO ATA 05 (servico)")},
+          {"LEI_202603_00001.PDF", pdf("LEI 20/2026")},
+          {"LEI_202603_00002.PDF", pdf("LEI 21/2026 (servico)")}},
+         {"VERIF.LEI.00011|A|DECRETO|0|Lei Não Registrada: 12 Ano: 2025 Tipo: ",
+          "DECRETO.00001|E|DECRETO|1|O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
+          "preenchido com um valor válido",
+          "LEI.00006|E|LEI|3|API. Não retornou o pdf da lei n.º 00022 Lei n.º 00022",
+          "LEI.00006|E|LEI|4|API. Falha ao recuperar o pdf: \"tempo esgotado\"! Lei n.º 00023",
+          "LEI.00007|A|LEI|4|" + Servico,
+          "DOCUMENTO_DIVERSO.00001|E|DOCUMENTO_DIVERSO|2|API. Não retornou o pdf do documento n.º ATA-05 Documento "
+          "n.º ATA-05",
+          "DOCUMENTO_DIVERSO.00002|A|DOCUMENTO_DIVERSO|2|DOCUMENTO_DIVERSO.XML - Utilizando Servidor de Arquivos",
+          "DOCUMENTO_DIVERSO_PUBLICACAO.00002|A|DOCUMENTO_DIVERSO_PUBLICACAO|2|DOCUMENTO_DIVERSO_PUBLICACAO.XML - "
+          "Utilizando Servidor de Arquivos"}},
+        {"patrimonio", TiposCarga::Patrimonio, "1", "03", "31",
+         {"CONSELHO_MUNICIPAL", "DECRETO", "DOCUMENTO_DIVERSO"}, true,
+         {{"DECR_15_2026.PDF", pdf("DECRETO 15/2026")}, {"INVENTARIO_2026.PDF", pdf("INVENTARIO 2026")}},
+         {"VERIF.LEI.00011|A|CONSELHO_MUNICIPAL|0|Lei Não Registrada: 14 Ano: 2026 Tipo: ",
+          "VERIF.LEI.00005|E|CONSELHO_MUNICIPAL|3|Lei/Ano não pode ser vazio",
+          "DECRETO.00001|E|DECRETO|2|O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
+          "preenchido com um valor válido",
+          "DECRETO.00002|E|DECRETO|2|O nome do arquivo PDF \"DECRETO_16_2026_REMANEJAMENTO.PDF\" tem mais de 21 "
+          "caracteres e não cabe no arquivo. Decreto n.º 16",
+          "DECRETO.00003|A|DECRETO|2|DECRETO.XML - Utilizando Servidor de Arquivos"}},
+        {"ppa", TiposCarga::EspecialPpa, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false,
+         {{"PPA_2026_2029.PDF", pdf("PPA 2026-2029")}}, {}},
+        {"ldo", TiposCarga::EspecialLdo, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false,
+         {{"LDO_2027.PDF", pdf("LDO 2027")}}, {}},
+        {"loa", TiposCarga::EspecialLoa, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false,
+         {{"LOA_2027.PDF", pdf("LOA 2027")}}, {}},
+        {"governo", TiposCarga::EspecialGoverno, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false,
+         {{"CONTAS_GOV_2025.PDF", pdf("CONTAS DE GOVERNO 2025")}}, {}},
+        {"decreto_legislativo", TiposCarga::DecretoLegislativo, "1", "00", "00",
+         {"DECRETO_LEGISLATIVO", "DOCUMENTO_DIVERSO"}, false,
+         {{"DECLEG_01_2025.PDF", pdf("DECRETO LEGISLATIVO 1/2025")}}, {}},
+    };
+    return cargas;
+}
+
+class Atos2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/atos/atos.sql"));
+        servico.Arquivo(900, pdf("LDO 2026 (servico)"));
+        servico.Arquivo(901, pdf("LEI 21/2026 (servico)"));
+        servico.SemArquivo(902);
+        servico.Falha(903, QStringLiteral("tempo esgotado"));
+        servico.Arquivo(904, pdf("DECRETO 16/2026 (servico)"));
+        servico.SemArquivo(906);
+        servico.Arquivo(907, pdf("PUBLICACAO ATA 05 (servico)"));
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    // One run of the 2026 module on partition 3 with the given files selected.
+    void rodar(const Carga& c)
+    {
+        if (c.servidorArquivos)
+            executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) "
+                                    "VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        log.Recriar();
+        TGravadorProgresso progresso;
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        ambiente.baixarArquivo = servico.Baixar();
+        saida = QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(c.nome)) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(saida));
+
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), c.tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), QString::fromLatin1(c.entidade));
+        o.SetValor(QStringLiteral("PATHXML"), saida);
+        o.SetValor(QStringLiteral("DIA"), QString::fromLatin1(c.dia));
+        o.SetValor(QStringLiteral("MES"), QString::fromLatin1(c.mes));
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        for (const TOpcoesGeracao::CampoTexto& campo : TOpcoesGeracao::CamposTexto())
+            if (campo.tamanho == 1)
+                o.SetValor(QString::fromLatin1(campo.nome), QStringLiteral("N"));
+        const QString prefixo = TiposCarga::Prefixo(c.tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, c.arquivos.contains(f.mid(prefixo.size())));
+        TDmArqs_2026 modulo(ambiente);
+        modulo.Gera_Arquivos(o);
+    }
+
+    QStringList achados() const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : log.Registros())
+            l << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
+        return l;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    TLogGeracao log;
+    TServicoArquivosTeste servico;
+};
+
+class Atos2026Carga : public Atos2026, public ::testing::WithParamInterface<Carga> {};
+
+TEST_P(Atos2026Carga, WritesTheGoldenFilesAndPdfs)
+{
+    const Carga& c = GetParam();
+    rodar(c);
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+
+    QStringList esperados;
+    for (const QString& a : c.arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray gabarito =
+            ler(QStringLiteral(ORVEK_TESTDATA_DIR "/atos/") + QString::fromLatin1(c.nome) + QLatin1Char('/') + a
+                + QStringLiteral(".XML"));
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
+        esperados << a + QStringLiteral(".XML");
+    }
+    for (const Pdf& p : c.pdfs) {
+        SCOPED_TRACE(p.nome);
+        EXPECT_EQ(ler(saida + QString::fromLatin1(p.nome)), p.bytes);
+        esperados << QString::fromLatin1(p.nome);
+    }
+    // Nothing else in the folder: no PDF of another row, partition or entity, no temporary file.
+    QStringList presentes = QDir(saida).entryList(QDir::Files | QDir::Hidden);
+    presentes.sort();
+    esperados.sort();
+    EXPECT_EQ(presentes, esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cargas, Atos2026Carga, ::testing::ValuesIn(Cargas()),
+                         [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+// The packets are read back by the independent reader when it is at hand
+// (ORVEK_PKTDUMP or /tmp/pktdump).
+TEST_F(Atos2026, IndependentReaderReadsEveryFile)
+{
+    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
+    if (!QFile::exists(leitor))
+        GTEST_SKIP() << "independent packet reader not built";
+    for (const Carga& c : Cargas()) {
+        rodar(c);
+        for (const QString& a : c.arquivos) {
+            SCOPED_TRACE(std::string(c.nome) + "/" + a.toStdString());
+            QProcess p;
+            p.start(leitor, {saida + a + QStringLiteral(".XML")});
+            ASSERT_TRUE(p.waitForFinished(30000));
+            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            EXPECT_TRUE(p.readAllStandardOutput().contains("ROWS ")) << "no rows read";
+        }
+        if (c.servidorArquivos)
+            executar(QStringLiteral("DELETE FROM INTEGRACAO"));
+    }
+}
+
+} // namespace
