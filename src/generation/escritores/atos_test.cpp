@@ -230,6 +230,87 @@ TEST_P(Atos2026Carga, WritesTheGoldenFilesAndPdfs)
 INSTANTIATE_TEST_SUITE_P(Cargas, Atos2026Carga, ::testing::ValuesIn(Cargas()),
                          [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
 
+// Variants of the fixture, each run for one file: what the file holds (rows
+// counted, rows it must hold) and the codes of the findings.
+struct Variante {
+    const char* nome;
+    const char* sql;       // change to the fixture before the run (or nullptr)
+    QString tipo;
+    const char* entidade;
+    const char* mes;
+    const char* arquivo;
+    int linhas;            // rows in the file (-1: no file)
+    QStringList contem;    // rows the file holds
+    QStringList codigos;   // findings, in order
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Atos2026Variante : public Atos2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Atos2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        executar(QString::fromUtf8(v.sql));
+    const Carga c{v.nome, v.tipo, v.entidade, v.mes, "31", {QString::fromLatin1(v.arquivo)}, false, {}, {}};
+    rodar(c);
+    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
+    if (v.linhas < 0)
+        EXPECT_FALSE(QFile::exists(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML")));
+    else
+        EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    QStringList codigos;
+    for (const TRegistroLog& r : log.Registros())
+        codigos << r.erro;
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Atos2026Variante,
+    ::testing::Values(
+        // Level E lists the council's decree 9, whose only movement is a "5-" with
+        // indicator 7 (level M leaves it out: decree 7 alone).
+        Variante{"decreeLevelE", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'E' WHERE DB = 3", TiposCarga::CargaMensal,
+                 "2", "03", "DECRETO", 2,
+                 {R"(<ROW DECR_Numero="00009/2026" LEI_Numero="00012/2025" DECR_Data="20/03/2026" )"
+                  R"(DECR_NomeArqPDF="DECR_202603_00009.PDF" DECR_DataPublicacao="20/03/2026" )"
+                  R"(DECR_AdicionaCreditoOrcamento="N"/>)"},
+                 {"VERIF.LEI.00011", "DECRETO.00001", "VERIF.LEI.00011", "DECRETO.00001"}},
+        Variante{"decreeLevelM", nullptr, TiposCarga::CargaMensal, "2", "03", "DECRETO", 1,
+                 {R"(<ROW DECR_Numero="00007/2026" LEI_Numero="00012/2025" DECR_Data="05/03/2026" )"
+                  R"(DECR_NomeArqPDF="DECR_202603_00007.PDF" DECR_DataPublicacao="05/03/2026" )"
+                  R"(DECR_AdicionaCreditoOrcamento="S" DECR_ValorCreditoAdicional="1500.50"/>)"},
+                 {"VERIF.LEI.00011", "DECRETO.00001"}},
+        // Every entity: decree 7 once per entity whose lines it moves.
+        Variante{"decreeTwoEntities", nullptr, TiposCarga::CargaMensal, "0", "03", "DECRETO", 3,
+                 {R"(<ROW DECR_Numero="00007/2026" LEI_Numero="00012/2025" DECR_Data="05/03/2026" )"
+                  R"(DECR_NomeArqPDF="DECR_202603_00007.PDF")"},
+                 {"VERIF.LEI.00011", "DECRETO.00001", "VERIF.LEI.00011", "DECRETO.00001"}},
+        // A decree without any budget law: an empty law reference and its finding.
+        Variante{"decreeWithoutLaw", "UPDATE PARAMORC SET LEI = NULL WHERE DB = 3", TiposCarga::CargaMensal, "1",
+                 "03", "DECRETO", 2, {R"(<ROW DECR_Numero="00007/2026" DECR_Data="05/03/2026" )"},
+                 {"VERIF.LEI.00001", "DECRETO.00001"}},
+        // The council's laws alone: its nature 06 law registered twice is one law.
+        Variante{"planningOneEntity", nullptr, TiposCarga::PecasPlanejamento, "2", "00", "LEI", 1,
+                 {R"(LEI_NomeArqPDF="LEI_202600_00001.PDF")"}, {"LEI.00003", "LEI.00004", "LEI.00005"}},
+        // No law registered in January: LEI.00002 and no file.
+        Variante{"planningWithoutLaws", "DELETE FROM ZOVEV_LEI", TiposCarga::PecasPlanejamento, "1", "00", "LEI", -1,
+                 {}, {"LEI.00002"}},
+        // The council's bid limits: its own law, which the first row of every entity would hide.
+        Variante{"bidLimitsOfTheEntity", nullptr, TiposCarga::CargaMensal, "2", "03", "PROCESSO_LICITATORIO_LIMITES", 1,
+                 {R"(<ROW Lei_Numero="00010/2026" PLICLIM_ObraConvite="660000.00")"}, {}},
+        // No law with limits: no record.
+        Variante{"noBidLimits", "UPDATE ZOVEV_LEI SET LIMLIC_COD = NULL", TiposCarga::CargaMensal, "1", "03",
+                 "PROCESSO_LICITATORIO_LIMITES", -1, {}, {}},
+        // The closing load's documents have competence 13; the assets load of March lists
+        // only its own documents' publications.
+        Variante{"assetsPublications", nullptr, TiposCarga::Patrimonio, "1", "03", "DOCUMENTO_DIVERSO_PUBLICACAO", -1,
+                 {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
 // The packets are read back by the independent reader when it is at hand
 // (ORVEK_PKTDUMP or /tmp/pktdump).
 TEST_F(Atos2026, IndependentReaderReadsEveryFile)
