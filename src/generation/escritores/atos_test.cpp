@@ -311,6 +311,71 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
+// The demo exercise: every load that writes acts files writes each of them with rows.
+TEST(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    struct {
+        QString tipo;
+        const char* mes;
+        QStringList arquivos;
+    } cargas[] = {
+        {TiposCarga::PecasPlanejamento, "00", {"LEI", "DOCUMENTO_DIVERSO"}},
+        {TiposCarga::CargaInicial, "00", {"DOCUMENTO_DIVERSO"}},
+        {TiposCarga::CargaMensal, "03",
+         {"LEI", "LEI_ALTERADA", "DECRETO", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO"}},
+        {TiposCarga::CargaMensal, "02", {"PROCESSO_LICITATORIO_LIMITES"}},
+        {TiposCarga::Patrimonio, "03", {"LEI", "DECRETO", "CONSELHO_MUNICIPAL", "DOCUMENTO_DIVERSO"}},
+        {TiposCarga::EspecialPpa, "00", {"DOCUMENTO_DIVERSO"}},
+        {TiposCarga::EspecialLdo, "00", {"DOCUMENTO_DIVERSO"}},
+        {TiposCarga::EspecialLoa, "00", {"DOCUMENTO_DIVERSO"}},
+        {TiposCarga::EspecialGoverno, "00", {"DOCUMENTO_DIVERSO"}},
+        {TiposCarga::DecretoLegislativo, "00", {"DECRETO_LEGISLATIVO", "DOCUMENTO_DIVERSO"}},
+    };
+    QTemporaryDir pasta;
+    int n = 0;
+    for (const auto& c : cargas) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        TLogGeracao log;
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
+        };
+        const QString saida = pasta.path() + QStringLiteral("/%1/").arg(++n);
+        ASSERT_TRUE(QDir().mkpath(saida));
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), c.tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+        o.SetValor(QStringLiteral("PATHXML"), saida);
+        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
+        o.SetValor(QStringLiteral("MES"), QString::fromLatin1(c.mes));
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        const QString prefixo = TiposCarga::Prefixo(c.tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, c.arquivos.contains(f.mid(prefixo.size())));
+        TDmArqs_2026 modulo(ambiente);
+        modulo.Gera_Arquivos(o);
+        for (const QString& a : c.arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            EXPECT_GE(ler(saida + a + QStringLiteral(".XML")).count("<ROW "), 1);
+        }
+        // Every PDF the files name from a stored name is beside them, a PDF from its first bytes.
+        for (const QString& f : QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
+            EXPECT_TRUE(ler(saida + f).startsWith("%PDF-1.4")) << f.toStdString();
+    }
+}
+
 // The packets are read back by the independent reader when it is at hand
 // (ORVEK_PKTDUMP or /tmp/pktdump).
 TEST_F(Atos2026, IndependentReaderReadsEveryFile)
