@@ -124,11 +124,14 @@ QString valorCadCli(TDmArqs& m, const QString& coluna)
     return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0)).trimmed();
 }
 
-// The exercise (CADCLI.MEXER of the partition) as a number.
+// The exercise: CADCLI.MEXER of the partition; the run's year when the client
+// row does not give it.
 int exercicio(TDmArqs& m)
 {
     bool ok = false;
-    const int ano = valorCadCli(m, QStringLiteral("MEXER")).toInt(&ok);
+    int ano = valorCadCli(m, QStringLiteral("MEXER")).toInt(&ok);
+    if (!ok)
+        ano = m.Ano_.trimmed().toInt(&ok);
     if (!ok)
         throw ErroGeracao(QStringLiteral("O exercício da base de dados (CADCLI.MEXER) não está informado."));
     return ano;
