@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -374,6 +375,37 @@ TEST(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
         for (const QString& f : QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
             EXPECT_TRUE(ler(saida + f).startsWith("%PDF-1.4")) << f.toStdString();
     }
+}
+
+// Every finding of the family carries its title and hint.
+TEST_F(Atos2026, FindingsCarryTheirTitlesAndHints)
+{
+    const QMap<QString, QString> esperado = {
+        {"LEI.00001", "Lei|Configurações > 01.00 LEI > Natureza da Lei "},
+        {"LEI.00003", "Lei|Configurações > 01.00 LEI > Data da LEI"},
+        {"LEI.00004", "Lei|Configurações > 01.00 LEI > Data da Publicação"},
+        {"LEI.00005", "Lei|Configurações > 01.00 LEI > Local da Publicação"},
+        {"LEI.00006", "Lei|Configurações de Integrações"},
+        {"LEI.00007", "Lei|Informativo"},
+        {"DECRETO.00001", "Local da Publicação|Módulo Orçamento > Parâmetros > Orçamentário > Campo Local da Publicação"},
+        // the over-long name: where the name is kept
+        {"DECRETO.00002", "Decreto|Corrija o nome do arquivo PDF no cadastro do registro."},
+        {"DECRETO.00003", "Decreto|Informativo"},
+        {"DOCUMENTO_DIVERSO.00001", "DOCUMENTO_DIVERSO|Configurações de Integrações"},
+        {"DOCUMENTO_DIVERSO.00002", "DOCUMENTO_DIVERSO|Informativo"},
+        {"DOCUMENTO_DIVERSO_PUBLICACAO.00002", "DOCUMENTO_DIVERSO_PUBLICACAO|Informativo"},
+        {"VERIF.LEI.00005", "Verificar Lei|LANÇTO MANUAL > 05.00 - Conselho Municipal > 05.01 Cadastro > Campo Lei e Ano"},
+    };
+    QMap<QString, QString> obtido;
+    for (const Carga& c : Cargas()) {
+        if (QByteArray(c.nome) != "planejamento" && QByteArray(c.nome) != "mensal" && QByteArray(c.nome) != "patrimonio")
+            continue;
+        rodar(c);
+        for (const TRegistroLog& r : log.Registros())
+            if (r.erro != QLatin1String("VERIF.LEI.00011"))
+                obtido.insert(r.erro, r.descricao + QLatin1Char('|') + r.solucao);
+    }
+    EXPECT_EQ(obtido, esperado);
 }
 
 // The packets are read back by the independent reader when it is at hand
