@@ -306,7 +306,14 @@ INSTANTIATE_TEST_SUITE_P(
         // No law with limits: no record.
         Variante{"noBidLimits", "UPDATE ZOVEV_LEI SET LIMLIC_COD = NULL", TiposCarga::CargaMensal, "1", "03",
                  "PROCESSO_LICITATORIO_LIMITES", -1, {}, {}},
-        // The closing load's documents have competence 13; the assets load of March lists
+        // The closing load's document has competence 13; a publication dated only in the
+        // second date column carries that date.
+        Variante{"closingPublication", nullptr, TiposCarga::Encerramento, "1", "13", "DOCUMENTO_DIVERSO_PUBLICACAO", 1,
+                 {R"(<ROW DD_Exercicio="2026" DD_MesCompetencia="13" DD_Numero="BAL-2026" LCPUBL_Codigo="2" )"
+                  R"(DDP_TipoPublicacao="1" DDP_DataPublicacao="30/01/2027" DDP_LocalPublicacao="JORNAL A GAZETA" )"
+                  R"(DDP_NomeArqPDF="PUB_BALANCO.PDF"/>)"},
+                 {}},
+        // The assets load of March lists
         // only its own documents' publications.
         Variante{"assetsPublications", nullptr, TiposCarga::Patrimonio, "1", "03", "DOCUMENTO_DIVERSO_PUBLICACAO", -1,
                  {}, {}}),
