@@ -88,7 +88,8 @@ CREATE TABLE DESDIS (
     FONINDUSO  VARCHAR(1),
     FONGRUPO   VARCHAR(1),
     FONCODIGO  VARCHAR(3),
-    FONRO      VARCHAR(7)
+    FONRO      VARCHAR(7),
+    CREDITO    VARCHAR(2)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

@@ -1,5 +1,6 @@
 #include "generation/geracaolinhacomando.h"
 
+#include "generation/baixaarquivofluxo.h"
 #include "generation/dmgeracaofactory.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -153,6 +154,7 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         ambiente.progresso = &progresso;
         ambiente.log = &log;
         ambiente.hash = &hash;
+        ambiente.baixarArquivo = BaixarArquivoFluxo;
         bool particaoOk = false;
         const int particao = a.valores.value(QStringLiteral("--particao"), QStringLiteral("-1")).toInt(&particaoOk);
         if (particaoOk && particao >= 0)

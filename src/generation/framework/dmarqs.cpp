@@ -345,5 +345,7 @@ void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
         e.mapear(m, saida);
         m.ProximoRegistro();
     }
+    if (e.aoTerminar)
+        e.aoTerminar(m);
     m.FinalizarArquivo(saida.rowCount(), saida);
 }

@@ -24,7 +24,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QByteArray>
+
 #include <functional>
+#include <optional>
 
 // What a run reaches outside itself. The generation form fills it from the main
 // data module; the headless run and the tests fill it with their own.
@@ -38,6 +41,12 @@ struct TAmbienteGeracao {
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
     // Starts the file-service login for the run without waiting for it.
     std::function<void()> integrarFileServer;
+    // Downloads a file of the document-flow file service by its identifier: its
+    // bytes, or nothing when the service has no file for it; raises (a
+    // std::exception with the reason) when the download fails. The program hands
+    // over the integration facade's DownloadArquivo; tests a stand-in
+    // (servicoarquivosteste.h). Unset: every download fails with a message.
+    std::function<std::optional<QByteArray>(qint64 idArquivo)> baixarArquivo;
     // Writers by (year, tag); the program's registry when null.
     TRegistroEscritores* registro = nullptr;
     // The court program's folder (LOCAL_APLIC), where its reference tables lie;
@@ -130,6 +139,7 @@ public:
     QString TabelaEspecificacaoReceita() const;
     QString TabelaElenco() const;
     const QString& PathAplic() const { return m_ambiente.pathAplic; }
+    const TAmbienteGeracao& Ambiente() const { return m_ambiente; }
 
     // ---- Run state ----
     // (The record's values; names follow the program's, without its leading underscore.)
@@ -210,5 +220,7 @@ struct TEscritorTabela {
     // Called once the query is open, before its rows (a file-level check).
     std::function<void(TDmArqs&)> aoAbrir;
     std::function<void(TDmArqs&, DataPacket&)> mapear;
+    // Called after the last row, before the file is saved (a file-level notice).
+    std::function<void(TDmArqs&)> aoTerminar;
 };
 void GerarArquivoTabela(TDmArqs& modulo, const TEscritorTabela& escritor);

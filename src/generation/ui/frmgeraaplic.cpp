@@ -5,6 +5,7 @@
 #include "app/shared/mensagens.h"
 #include "app/shared/pastas.h"
 #include "components/ui/edateed.h"
+#include "generation/baixaarquivofluxo.h"
 #include "generation/dmgeracaofactory.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -893,6 +894,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         amb.hash = m_hash;
         amb.filtraDB = m_ctx.filtraDB;
         amb.integrarFileServer = m_ctx.integrarFileServer;
+        amb.baixarArquivo = BaixarArquivoFluxo;
         // The court folder found by the checks above, and the initial load's cut-off setting.
         amb.pathAplic = PathAplic;
         amb.dataMovDiario = m_dataMovDiario;

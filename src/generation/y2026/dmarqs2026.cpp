@@ -1,5 +1,6 @@
 #include "generation/y2026/dmarqs2026.h"
 
+#include "generation/escritores/atos.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
@@ -35,6 +36,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresEstruturaOrcamento(registro, 2026, estrutura);
     RegistrarEscritoresContabil(registro, 2026, ParametrosContabilDoAno(2026));
     RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
+    RegistrarEscritoresAtos(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

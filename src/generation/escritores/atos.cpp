@@ -1,0 +1,841 @@
+#include "generation/escritores/atos.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <memory>
+
+namespace {
+
+// ---- Findings of the family ---------------------------------------------------
+
+const QString DicaIntegracoes = QStringLiteral("Configurações de Integrações");
+
+const QList<TAchadoAto>& Achados()
+{
+    static const QList<TAchadoAto> tabela = {
+        {"LEI.00001", "Lei", "E", "Configurações > 01.00 LEI > Natureza da Lei "},
+        {"LEI.00002", "Lei", "E", "Configurações > 01.00 LEI > Campo data de Cadastro. Precisa estar no exercicio atual."},
+        {"LEI.00003", "Lei", "E", "Configurações > 01.00 LEI > Data da LEI"},
+        {"LEI.00004", "Lei", "E", "Configurações > 01.00 LEI > Data da Publicação"},
+        {"LEI.00005", "Lei", "E", "Configurações > 01.00 LEI > Local da Publicação"},
+        {"LEI.00006", "Lei", "E", "Configurações de Integrações"},
+        {"LEI.00007", "Lei", "A", "Informativo"},
+        {"DECRETO.00001", "Local da Publicação", "E",
+         "Módulo Orçamento > Parâmetros > Orçamentário > Campo Local da Publicação"},
+        {"DECRETO.00002", "Decreto", "E", "Configurações de Integrações"},
+        {"DECRETO.00003", "Decreto", "A", "Informativo"},
+        {"DOCUMENTO_DIVERSO.00001", "DOCUMENTO_DIVERSO", "E", "Configurações de Integrações"},
+        {"DOCUMENTO_DIVERSO.00002", "DOCUMENTO_DIVERSO", "A", "Informativo"},
+        {"DOCUMENTO_DIVERSO_PUBLICACAO.00001", "DOCUMENTO_DIVERSO_PUBLICACAO", "E", "Configurações de Integrações"},
+        {"DOCUMENTO_DIVERSO_PUBLICACAO.00002", "DOCUMENTO_DIVERSO_PUBLICACAO", "A", "Informativo"},
+    };
+    return tabela;
+}
+
+const TAchadoAto& achadoDe(const char* codigo)
+{
+    for (const TAchadoAto& a : Achados())
+        if (qstrcmp(a.codigo, codigo) == 0)
+            return a;
+    throw ErroGeracao(QStringLiteral("Ocorrência desconhecida: %1").arg(QLatin1String(codigo)));
+}
+
+QString titulo(const char* codigo)
+{
+    return QString::fromUtf8(achadoDe(codigo).titulo);
+}
+
+void registrar(TDmArqs& m, const char* codigo, const QString& problema, int linha)
+{
+    const TAchadoAto& a = achadoDe(codigo);
+    m.RegistrarOcorrencia(QString::fromLatin1(a.codigo), QString::fromUtf8(a.titulo), QString::fromLatin1(a.tipo), m.Arq,
+                          problema, QString::fromUtf8(a.dica), linha);
+}
+
+// The attachment's findings: the writer's download error (title, hint of the table).
+TAnexo anexoDe(const char* codigoErro, const QString& semArquivo, const QString& sufixo)
+{
+    TAnexo a;
+    a.codigoErro = QString::fromLatin1(codigoErro);
+    a.titulo = titulo(codigoErro);
+    a.textoSemArquivo = semArquivo;
+    a.sufixo = sufixo;
+    return a;
+}
+
+// The file-service notice after the last row, and the notice cleared before the first.
+void comAvisoServidorArquivos(TEscritorTabela& e, const char* codigo)
+{
+    const std::function<void(TDmArqs&)> antes = e.aoAbrir;
+    e.aoAbrir = [antes](TDmArqs& m) {
+        m.LogInformaFileServer.clear();
+        if (antes)
+            antes(m);
+    };
+    e.aoTerminar = [codigo](TDmArqs& m) { InformarServidorArquivos(m, QString::fromLatin1(codigo), titulo(codigo)); };
+}
+
+// ---- Values -----------------------------------------------------------------
+
+QString formatado(const QString& tipo, const QString& valor, int tamanho)
+{
+    QString r;
+    FormatarCampo(tipo, valor, r, tamanho);
+    return r;
+}
+
+QString texto(const TDmArqs& m, const char* campo)
+{
+    return m.CdsGeral.Texto(QString::fromLatin1(campo));
+}
+
+// An integer field: the value as "I" gives it ("0" when empty).
+QVariant inteiro(const QString& valor)
+{
+    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong();
+}
+
+// A number and year as the court writes acts: "00012/2026".
+QString numeroAno(const QString& numero, const QString& ano)
+{
+    return ZerosAEsquerda(numero.trimmed(), 5) + QLatin1Char('/') + ano.trimmed();
+}
+
+// A query and its bound values, built together when the file is selected.
+void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
+{
+    auto parametros = std::make_shared<QVariantList>();
+    e.sql = [montar, parametros](TDmArqs& m) -> QString {
+        parametros->clear();
+        return montar(m, *parametros);
+    };
+    e.parametros = [parametros](TDmArqs&) { return *parametros; };
+}
+
+// A column of the client row of the open partition.
+QString valorCadCli(TDmArqs& m, const QString& coluna)
+{
+    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + coluna + QStringLiteral(" FROM CADCLI")
+                                                    + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+    return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0)).trimmed();
+}
+
+// The exercise: CADCLI.MEXER of the partition; the run's year when the client
+// row does not give it.
+int exercicio(TDmArqs& m)
+{
+    bool ok = false;
+    int ano = valorCadCli(m, QStringLiteral("MEXER")).toInt(&ok);
+    if (!ok)
+        ano = m.Ano_.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("O exercício da base de dados (CADCLI.MEXER) não está informado."));
+    return ano;
+}
+
+// The month of the run as a number; a month that is not one ends the run.
+int mesDaCarga(const TDmArqs& m)
+{
+    bool ok = false;
+    const int mes = m.Mes_.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1.").arg(m.Mes_));
+    return mes;
+}
+
+// A date column in the run's month of the exercise.
+QString noMesDoExercicio(TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    p << mesDaCarga(m) << exercicio(m);
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = ?").arg(coluna);
+}
+
+// The competence month as the documents screen may have stored it: "3" or "03".
+QString competenciaDoMes(TDmArqs& m, QVariantList& p)
+{
+    const int mes = mesDaCarga(m);
+    p << QString::number(mes) << ZerosAEsquerda(QString::number(mes), 2);
+    return QStringLiteral("DD_MESCOMPETENCIA IN (?, ?)");
+}
+
+// The court's competence of a document: the period number for the period documents.
+QString competenciaDocumento(const TDmArqs& m)
+{
+    static const QStringList porPeriodo = {QStringLiteral("107"), QStringLiteral("108"), QStringLiteral("109"),
+                                           QStringLiteral("124")};
+    return porPeriodo.contains(texto(m, "TDD_CODIGO").trimmed()) ? texto(m, "NRO_PERIODO") : texto(m, "DD_MESCOMPETENCIA");
+}
+
+// The run's entity as a bound condition, when one is chosen.
+QString daEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    bool ok = false;
+    const qint64 entidade = m.Entidade_.trimmed().toLongLong(&ok);
+    if (!ok || entidade == 0)
+        return QString();
+    p << entidade;
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+}
+
+// ---- LEI and LEI_ALTERADA -----------------------------------------------------
+
+enum class JanelaLei { Planejamento, Inicial, Mensal };
+
+JanelaLei janelaLei(const TDmArqs& m)
+{
+    if (m.TipoArq_ == TiposCarga::PecasPlanejamento)
+        return JanelaLei::Planejamento;
+    if (m.TipoArq_ == TiposCarga::CargaInicial)
+        return JanelaLei::Inicial;
+    return JanelaLei::Mensal;
+}
+
+// The laws of the load (alias A). The altered-laws file takes the whole
+// exercise in the planning load.
+QString condicaoJanelaLei(TDmArqs& m, JanelaLei janela, bool alteradas, QVariantList& p)
+{
+    switch (janela) {
+    case JanelaLei::Inicial:
+        p << exercicio(m);
+        return QStringLiteral("EXTRACT(YEAR FROM A.DATAAPROVACAO) < ? "
+                              "AND LPAD(SUBSTRING(A.NATUREZA FROM 1 FOR 2), 2, ' ') NOT IN ('05', '06', '07')");
+    case JanelaLei::Planejamento:
+        if (alteradas) {
+            p << exercicio(m);
+            return QStringLiteral("EXTRACT(YEAR FROM A.DATACADASTRO) = ?");
+        }
+        p << 1 << exercicio(m);
+        return QStringLiteral("EXTRACT(MONTH FROM A.DATACADASTRO) = ? AND EXTRACT(YEAR FROM A.DATACADASTRO) = ?");
+    case JanelaLei::Mensal:
+        break;
+    }
+    return noMesDoExercicio(m, QStringLiteral("A.DATACADASTRO"), p);
+}
+
+// A value in SQL quotes, as the law check's text shows it: ('06').
+QString citado(QString valor)
+{
+    return QLatin1Char('\'') + valor.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// Planning load: a nature with more than one law in the window.
+void verificarNaturezasDuplicadas(TDmArqs& m)
+{
+    QVariantList p;
+    const QString janela = condicaoJanelaLei(m, JanelaLei::Planejamento, false, p);
+    const QString entidade = daEntidade(m, QStringLiteral("A.EMPRESA"), p);
+    // A law registered twice is one law: count entity, number and year once.
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT A.NATUREZA, COUNT(DISTINCT CAST(A.EMPRESA AS VARCHAR(12)) || '|' || A.LEI_NUMERO || '|' "
+                       "|| A.LEI_ANO) FROM ZOVEV_LEI A WHERE ")
+            + janela + entidade + m.FiltraDB(QStringLiteral("A"))
+            + QStringLiteral(" GROUP BY A.NATUREZA HAVING COUNT(DISTINCT CAST(A.EMPRESA AS VARCHAR(12)) || '|' || "
+                             "A.LEI_NUMERO || '|' || A.LEI_ANO) > 1 ORDER BY 1"),
+        p);
+    for (const QList<QVariant>& linha : r.linhas)
+        registrar(m, "LEI.00001",
+                  QStringLiteral("Existe mais de uma Lei com essa natureza (") + citado(TextoDoValor(linha.value(0)))
+                      + QStringLiteral(") em seus Registros. ") + citado(TextoDoValor(linha.value(1)))
+                      + QStringLiteral(" Registros Duplicados, verifique!"),
+                  0);
+}
+
+// The court's nature number: "05" and "5-" are 5, an empty nature 0.
+QString naturezaLei(const QString& natureza)
+{
+    QString n = natureza;
+    n.remove(QLatin1Char('-'));
+    return QString::number(FormataNumeroZeros(n, 2).toInt());
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutLei()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
+                                              {QStringLiteral("LEI_EsferaOrigem"), PacketFieldType::String, 1},
+                                              {QStringLiteral("LEI_Natureza"), PacketFieldType::Integer},
+                                              {QStringLiteral("LEI_DataAprovacao"), PacketFieldType::String, 10},
+                                              {QStringLiteral("LEI_Altera"), PacketFieldType::String, 1},
+                                              {QStringLiteral("LEI_NomeArqPDF"), PacketFieldType::String, 20},
+                                              {QStringLiteral("LEI_DataPublicacao"), PacketFieldType::String, 10},
+                                              {QStringLiteral("LEI_VeicComunicacao"), PacketFieldType::String, 255}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutLeiAlterada()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("Lei_Numero"), PacketFieldType::String, 10},
+                                              {QStringLiteral("Lei_NumeroAltera"), PacketFieldType::String, 10},
+                                              {QStringLiteral("Lei_Tipo"), PacketFieldType::String, 1}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutDecreto()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
+        {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
+        {QStringLiteral("DECR_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("DECR_Tipo"), PacketFieldType::String, 1},
+        {QStringLiteral("DECR_NomeArqPDF"), PacketFieldType::String, 21},
+        {QStringLiteral("LEI_NumeroDecrAlterado"), PacketFieldType::String, 10},
+        {QStringLiteral("DECR_NumeroAlterado"), PacketFieldType::String, 10},
+        {QStringLiteral("DECR_DataPublicacao"), PacketFieldType::String, 10},
+        {QStringLiteral("DECR_VeicComunicacao"), PacketFieldType::String, 255},
+        {QStringLiteral("DECR_AdicionaCreditoOrcamento"), PacketFieldType::String, 1},
+        {QStringLiteral("DECR_ValorCreditoAdicional"), PacketFieldType::String, 17}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutDecretoLegislativo()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("DECRL_Exercicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("DECRL_Data"), PacketFieldType::String, 10},
+                                              {QStringLiteral("DECRL_DecisaoCamara"), PacketFieldType::Integer},
+                                              {QStringLiteral("DECRL_JulgamentoLegislativo"), PacketFieldType::Integer}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutConselhoMunicipal()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("TCMUNIC_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("CMUNIC_NaturezaCodigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("CMUNIC_DataInicio"), PacketFieldType::String, 10},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutDocumentoDiverso()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("DD_Exercicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("DD_MesCompetencia"), PacketFieldType::Integer},
+                                              {QStringLiteral("DD_Numero"), PacketFieldType::String, 16},
+                                              {QStringLiteral("DD_NomeArqPDF"), PacketFieldType::String, 19},
+                                              {QStringLiteral("DD_TipoPeriodo"), PacketFieldType::Integer},
+                                              {QStringLiteral("TDD_Codigo"), PacketFieldType::Integer}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutDocumentoDiversoPublicacao()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("DD_Exercicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("DD_MesCompetencia"), PacketFieldType::Integer},
+                                              {QStringLiteral("DD_Numero"), PacketFieldType::String, 16},
+                                              {QStringLiteral("LCPUBL_Codigo"), PacketFieldType::Integer},
+                                              {QStringLiteral("DDP_TipoPublicacao"), PacketFieldType::Integer},
+                                              {QStringLiteral("DDP_DataPublicacao"), PacketFieldType::String, 10},
+                                              {QStringLiteral("DDP_LocalPublicacao"), PacketFieldType::String, 255},
+                                              {QStringLiteral("DDP_NumDiario"), PacketFieldType::String, 10},
+                                              {QStringLiteral("DDP_Pagina"), PacketFieldType::Integer},
+                                              {QStringLiteral("DDP_PaginaFinal"), PacketFieldType::Integer},
+                                              {QStringLiteral("DDP_NomeArqPDF"), PacketFieldType::String, 20}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutProcessoLicitatorioLimites()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("Lei_Numero"), PacketFieldType::String, 10},
+                                              {QStringLiteral("PLICLIM_ObraConvite"), PacketFieldType::String, 17},
+                                              {QStringLiteral("PLICLIM_ObraTomadaPreco"), PacketFieldType::String, 17},
+                                              {QStringLiteral("PLICLIM_ObraConcorrencia"), PacketFieldType::String, 17},
+                                              {QStringLiteral("PLICLIM_ComprasConvite"), PacketFieldType::String, 17},
+                                              {QStringLiteral("PLICLIM_ComprasTomadaPreco"), PacketFieldType::String, 17},
+                                              {QStringLiteral("PLICLIM_ComprasConcorrencia"), PacketFieldType::String, 17}};
+    return campos;
+}
+
+// ---- LEI ------------------------------------------------------------------------
+
+TEscritorTabela EscritorLei(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LEI");
+    e.campos = LayoutLei();
+    e.filtroEntidade = true;
+    const JanelaLei janela = janelaLei(modulo);
+    definirConsulta(e, [janela](TDmArqs& m, QVariantList& p) -> QString {
+        // One row per law of the window, with the values of the law's first row
+        // (its lowest CODIGO, whatever its registration date); laws in a fixed
+        // order, so the row-numbered PDF names stay the same from run to run.
+        return QStringLiteral("SELECT F.EMPRESA, F.CODIGO, F.LEI_NUMERO, F.LEI_ANO AS ANOLEI, "
+                              "SUBSTRING(F.ESFERA FROM 1 FOR 1) AS LEI_ESFERAORIGEM, "
+                              "LPAD(SUBSTRING(F.NATUREZA FROM 1 FOR 2), 2, ' ') AS LEI_NATUREZA, "
+                              "F.DATAAPROVACAO AS LEI_DATAAPROVACAO, F.LEI_ALTERA, F.LEI_DATAPUBLICACAO, "
+                              "F.LEI_VEICCOMUNICACAO, F.NOME_ARQDIGITAL_TCE, F.ID_FX_ARQUIVO "
+                              "FROM (SELECT DISTINCT A.DB, A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO FROM ZOVEV_LEI A WHERE ")
+               + condicaoJanelaLei(m, janela, false, p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(") K INNER JOIN ZOVEV_LEI F ON F.CODIGO = (SELECT MIN(G.CODIGO) FROM ZOVEV_LEI G "
+                                "WHERE G.DB IS NOT DISTINCT FROM K.DB AND G.EMPRESA IS NOT DISTINCT FROM K.EMPRESA "
+                                "AND G.LEI_NUMERO IS NOT DISTINCT FROM K.LEI_NUMERO "
+                                "AND G.LEI_ANO IS NOT DISTINCT FROM K.LEI_ANO) "
+                                "AND F.DB IS NOT DISTINCT FROM K.DB AND F.EMPRESA IS NOT DISTINCT FROM K.EMPRESA "
+                                "AND F.LEI_NUMERO IS NOT DISTINCT FROM K.LEI_NUMERO "
+                                "AND F.LEI_ANO IS NOT DISTINCT FROM K.LEI_ANO "
+                                "ORDER BY F.EMPRESA, F.LEI_ANO, F.LEI_NUMERO, F.CODIGO");
+    });
+    if (janela == JanelaLei::Planejamento)
+        e.aoAbrir = [](TDmArqs& m) {
+            verificarNaturezasDuplicadas(m);
+            if (m.CdsGeral.RecordCount() == 0)
+                registrar(m, "LEI.00002",
+                          QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
+                                         "seus Registros, verifique!"),
+                          0);
+        };
+    comAvisoServidorArquivos(e, "LEI.00007");
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString numero = texto(m, "LEI_NUMERO");
+        const QString ano = texto(m, "ANOLEI");
+        const QString empresa = texto(m, "EMPRESA");
+        const bool esfera3 = texto(m, "LEI_ESFERAORIGEM") == QLatin1String("3");
+        m.VarArqPDF.clear();
+        if (esfera3) {
+            if (EmBranco(texto(m, "LEI_DATAAPROVACAO")))
+                registrar(m, "LEI.00003",
+                          QStringLiteral("Data da Aprovação da Lei n.º ") + numero + QStringLiteral(" não informado"),
+                          linha);
+            if (EmBranco(texto(m, "LEI_DATAPUBLICACAO")))
+                registrar(m, "LEI.00004",
+                          QStringLiteral("Data da Publicação da Lei n.º ") + numero + QStringLiteral(" não informado"),
+                          linha);
+            if (EmBranco(texto(m, "LEI_VEICCOMUNICACAO")))
+                registrar(m, "LEI.00005",
+                          QStringLiteral("Veiculo de Comunicação n.º ") + numero + QStringLiteral(" não informado"),
+                          linha);
+        }
+        const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
+        m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()
+                          ? nomeGuardado
+                          : QString(QStringLiteral("LEI_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+                                    + ZerosAEsquerdaNumero(5, linha) + QStringLiteral(".PDF"));
+
+        // The PDF of the very row whose values are sent.
+        TAnexo anexo = anexoDe("LEI.00006", QStringLiteral("API. Não retornou o pdf da lei n.º ") + numero,
+                               QStringLiteral(" Lei n.º ") + numero);
+        anexo.nomeArquivo = m.VarArqPDF;
+        anexo.tamanhoMaximo = 20;
+        anexo.tabela = QStringLiteral("ZOVEV_LEI");
+        anexo.condicaoChave = QStringLiteral("CODIGO = ? AND EMPRESA = ? AND LEI_ANO = ? AND LEI_NUMERO = ?");
+        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO")), m.CdsGeral.Valor(QStringLiteral("EMPRESA")), ano,
+                       numero};
+        anexo.guarda = !empresa.isEmpty() && !ano.isEmpty() && !numero.isEmpty();
+        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        ExportarAnexo(m, anexo);
+
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroAno(numero, ano), 10));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "LEI_ESFERAORIGEM"), 1));
+        if (esfera3) {
+            saida.setValue(r, 2, inteiro(naturezaLei(texto(m, "LEI_NATUREZA"))));
+            saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "LEI_DATAAPROVACAO"), 10));
+            saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "LEI_DATAPUBLICACAO"), 10));
+            saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "LEI_VEICCOMUNICACAO"), 255));
+        }
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "LEI_ALTERA"), 1));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), m.VarArqPDF, 20));
+    };
+    return e;
+}
+
+// ---- LEI_ALTERADA ---------------------------------------------------------------------
+
+TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LEI_ALTERADA");
+    e.campos = LayoutLeiAlterada();
+    e.filtroEntidade = true;
+    const JanelaLei janela = janelaLei(modulo);
+    definirConsulta(e, [janela](TDmArqs& m, QVariantList& p) -> QString {
+        // The altered law may be of any entity of the partition; a pair is sent once
+        // however many laws of that number and year there are.
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, B.LEI_ANO AS ANOLEI, B.LEI_NUMERO, "
+                              "A.LEI_ANO AS ANOLEIALTERA, A.LEI_NUMERO AS LEI_NUMEROALTERA, "
+                              "A.LEI_TIPOALTERA AS LEI_TIPO FROM ZOVEV_LEI A "
+                              "INNER JOIN ZOVEV_LEI B ON B.LEI_NUMERO = A.LEI_NUMEROALT AND B.LEI_ANO = A.LEI_ANOALT "
+                              "AND B.DB IS NOT DISTINCT FROM A.DB WHERE A.LEI_ALTERA = 'S' AND ")
+               + condicaoJanelaLei(m, janela, true, p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroAno(texto(m, "LEI_NUMERO"), texto(m, "ANOLEI")), 10));
+        saida.setValue(r, 1,
+                       formatado(QStringLiteral("S"), numeroAno(texto(m, "LEI_NUMEROALTERA"), texto(m, "ANOLEIALTERA")),
+                                 10));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "LEI_TIPO"), 1));
+    };
+    return e;
+}
+
+// ---- DECRETO -----------------------------------------------------------------------------
+
+namespace {
+
+// The additional-credit movements of the decrees sharing A's DECRETO key (aliases X, Y, Z).
+QString movimentosCreditoAdicional(TDmArqs& m, const QString& selecao, const QString& particao)
+{
+    return QStringLiteral("SELECT ") + selecao
+           + QStringLiteral(" FROM DESDIS X INNER JOIN DESALD Y ON Y.FK_DESDIS = X.PK_DESDIS "
+                            "INNER JOIN CADDECRETO Z ON Z.PK_CADDECRETO = Y.FK_DECRETO "
+                            "WHERE Z.DECRETO = A.DECRETO AND X.CREDITO IS NOT NULL AND X.CREDITO <> 'OR' "
+                            "AND Y.IE IN ('2', '3', '4')")
+           + m.FiltraDB(particao);
+}
+
+QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p)
+{
+    QString movimentos;
+    // At the level of the modality only the movements that change the credits count.
+    if (valorCadCli(m, QStringLiteral("ZOVEV_NIVELDETALHA")) == QLatin1String("M"))
+        movimentos = QStringLiteral(" AND ((SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('1-', '2-', '3-', '4-', '9-', '10')) "
+                                    "OR (SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('5-', '6-') AND B.IE = '9') "
+                                    "OR (SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('7-', '8-') AND B.IE = '7'))");
+    const QString janela = noMesDoExercicio(m, QStringLiteral("A.DTLAN"), p);
+    return QStringLiteral("SELECT DISTINCT C.EMPRESA, A.DECRETONUM AS DECR_NUMERO, "
+                          "EXTRACT(YEAR FROM A.DTLAN) AS ANODECRETO, D.CODIGO AS CODIGO_DECRETO, D.ID_FX_ARQUIVO, "
+                          "D.NOME_ARQDIGITAL_TCE, COALESCE(A.LEI, P.LEI) AS LEI_NUMERO, "
+                          "COALESCE(EXTRACT(YEAR FROM A.DTLEI), EXTRACT(YEAR FROM P.DTLEI)) AS ANOLEI, "
+                          "A.DTLAN AS DECR_DATA, A.DTLAN AS DTPUBLICACAO, "
+                          "COALESCE(D.DECR_VEICCOMUNICACAO, CAST(SUBSTRING(P.LOCAL_PUBLICACAO FROM 1 FOR 255) "
+                          "AS VARCHAR(255))) AS DECR_VEICCOMUNICACAO, "
+                          "CASE WHEN EXISTS(")
+           + movimentosCreditoAdicional(m, QStringLiteral("1"), QStringLiteral("X"))
+           + QStringLiteral(") THEN 'S' ELSE 'N' END AS DECR_ADICIONACREDITOORCAMENTO, "
+                            "CAST(COALESCE((")
+           + movimentosCreditoAdicional(m, QStringLiteral("SUM(Y.VALOR)"), QStringLiteral("Y"))
+           + QStringLiteral("), 0) AS NUMERIC(14, 2)) AS DECR_VALORCREDITOADICIONAL "
+                            "FROM CADDECRETO A "
+                            "INNER JOIN DESALD B ON B.FK_DECRETO = A.PK_CADDECRETO "
+                            "INNER JOIN DESDIS C ON C.PK_DESDIS = B.FK_DESDIS "
+                            "LEFT JOIN ZOVEV_DECRETO D ON D.DECRETO = A.DECRETO AND D.DB = A.DB "
+                            // the budget parameters of the partition: the budget law and the place of publication
+                            "LEFT JOIN (SELECT FIRST 1 Q.LEI, Q.DTLEI, Q.LOCAL_PUBLICACAO FROM PARAMORC Q")
+           + m.FiltraDB(QStringLiteral("Q"), QStringLiteral("WHERE"))
+           + QStringLiteral(" ORDER BY Q.PK_PARAMORC) P ON 1 = 1 WHERE ") + janela + movimentos
+           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 9, 2, 1, 4");
+}
+
+QString consultaDecretoPatrimonio(TDmArqs& m, QVariantList& p)
+{
+    return QStringLiteral("SELECT A.CODIGO, A.EMPRESA, A.DECR_NUMERO, A.DECR_ANO AS ANODECRETO, A.LEI_NUMERO, "
+                          "A.LEI_ANO AS ANOLEI, A.DECR_DATA, A.DECR_DATAPUBLICACAO AS DTPUBLICACAO, "
+                          "A.DECR_VEICCOMUNICACAO, A.DECR_ALTERA, A.DECR_TIPO, A.LEI_NUMEROALT AS LEI_NUMERO_ALT, "
+                          "A.LEI_ANOALT AS ANOLEI_ALT, A.DECR_NUMEROALT AS DECR_NUMERO_ALT, "
+                          "A.DECR_ANOALT AS ANODECRETO_ALT, A.NOME_ARQDIGITAL_TCE, A.ID_FX_ARQUIVO "
+                          "FROM ZOVEV_DECRETO A WHERE ")
+           + noMesDoExercicio(m, QStringLiteral("A.DECR_DATACADASTRO"), p) + m.FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" ORDER BY A.DECR_DATA, A.CODIGO");
+}
+
+// The decree's PDF from the court-module decree row, by its key.
+void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
+{
+    const QString numero = texto(m, "DECR_NUMERO");
+    TAnexo anexo = anexoDe("DECRETO.00002", QStringLiteral("API. Não retornou o pdf do decreto n.º ") + numero,
+                           QStringLiteral(" Decreto n.º ") + numero);
+    anexo.nomeArquivo = nome;
+    anexo.tamanhoMaximo = 21;
+    anexo.tabela = QStringLiteral("ZOVEV_DECRETO");
+    anexo.condicaoChave = QStringLiteral("CODIGO = ?");
+    anexo.chave = {codigo};
+    anexo.guarda = !codigo.isNull();
+    anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+    ExportarAnexo(m, anexo);
+}
+
+void verificarVeiculoDecreto(TDmArqs& m)
+{
+    if (EmBranco(texto(m, "DECR_VEICCOMUNICACAO")))
+        registrar(m, "DECRETO.00001",
+                  QStringLiteral("O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
+                                 "preenchido com um valor válido"),
+                  m.CdsGeral.RecNo());
+}
+
+void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida)
+{
+    const QString numero = texto(m, "DECR_NUMERO");
+    m.VarLeiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                    texto(m, "EMPRESA"), QString(), true);
+    const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
+    m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()
+                      ? nomeGuardado
+                      : QString(QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_') + ZerosAEsquerda(numero, 5)
+                                + QStringLiteral(".PDF"));
+    exportarPdfDecreto(m, m.VarArqPDF, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
+    verificarVeiculoDecreto(m);
+
+    const bool adicional = texto(m, "DECR_ADICIONACREDITOORCAMENTO") == QLatin1String("S");
+    const int r = saida.appendRow();
+    saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroAno(numero, texto(m, "ANODECRETO")), 10));
+    saida.setValue(r, 1, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+    saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DECR_DATA"), 10));
+    saida.setValue(r, 4, formatado(QStringLiteral("S"), m.VarArqPDF, 21));
+    saida.setValue(r, 7, formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
+    saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "DECR_VEICCOMUNICACAO"), 255));
+    saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "DECR_ADICIONACREDITOORCAMENTO"), 1));
+    if (adicional)
+        saida.setValue(r, 10, formatado(QStringLiteral("V"), texto(m, "DECR_VALORCREDITOADICIONAL"), 2));
+}
+
+void mapearDecretoPatrimonio(TDmArqs& m, DataPacket& saida)
+{
+    verificarVeiculoDecreto(m);
+    const int r = saida.appendRow();
+    auto numeroAnoCompleto = [&m](const char* numero, const char* ano) -> QString {
+        return ZerosAEsquerda(texto(m, numero).trimmed(), 5) + QLatin1Char('/') + ZerosAEsquerda(texto(m, ano).trimmed(), 4);
+    };
+    const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
+    saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroAnoCompleto("DECR_NUMERO", "ANODECRETO"), 10));
+    saida.setValue(r, 1, formatado(QStringLiteral("S"), numeroAnoCompleto("LEI_NUMERO", "ANOLEI"), 10));
+    saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DECR_DATA"), 10));
+    saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "DECR_TIPO"), 1));
+    saida.setValue(r, 4, formatado(QStringLiteral("S"), nome, 21));
+    if (texto(m, "DECR_ALTERA") == QLatin1String("S")) {
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), numeroAnoCompleto("LEI_NUMERO_ALT", "ANOLEI_ALT"), 10));
+        saida.setValue(r, 6, formatado(QStringLiteral("S"), numeroAnoCompleto("DECR_NUMERO_ALT", "ANODECRETO_ALT"), 10));
+    }
+    saida.setValue(r, 7, formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
+    saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "DECR_VEICCOMUNICACAO"), 255));
+    saida.setValue(r, 9, QStringLiteral("N"));
+    // The PDF under the name the file carries; a longer stored name is refused.
+    exportarPdfDecreto(m, nome, m.CdsGeral.Valor(QStringLiteral("CODIGO")));
+}
+
+} // namespace
+
+TEscritorTabela EscritorDecreto(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DECRETO");
+    e.campos = LayoutDecreto();
+    e.filtroEntidade = true;
+    const bool patrimonio = modulo.TipoArq_ == TiposCarga::Patrimonio;
+    definirConsulta(e, patrimonio ? consultaDecretoPatrimonio : consultaDecretoOrcamento);
+    e.mapear = patrimonio ? mapearDecretoPatrimonio : mapearDecretoOrcamento;
+    comAvisoServidorArquivos(e, "DECRETO.00003");
+    return e;
+}
+
+// ---- DECRETO_LEGISLATIVO -----------------------------------------------------------------------
+
+TEscritorTabela EscritorDecretoLegislativo(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DECRETO_LEGISLATIVO");
+    e.campos = LayoutDecretoLegislativo();
+    e.filtroEntidade = true;
+    // Every legislative decree of the entity, whatever its year.
+    e.sql = [](TDmArqs& m) -> QString {
+        return QStringLiteral("SELECT TE.ENTIDADE AS EMPRESA, TE.ANO, TE.DATA, TE.COD_DECISAO, TE.COD_JULGAMENTO "
+                              "FROM ZOVEV_DECRETO_LEGISLATIVO TE")
+               + m.FiltraDB(QStringLiteral("TE"), QStringLiteral("WHERE"))
+               + QStringLiteral(" ORDER BY TE.ANO, TE.DATA, TE.PK_ZOVEV_DECRETO_LEGISLATIVO");
+    };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "ANO"), 4));
+        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
+        saida.setValue(r, 2, inteiro(texto(m, "COD_DECISAO")));
+        saida.setValue(r, 3, inteiro(texto(m, "COD_JULGAMENTO")));
+    };
+    return e;
+}
+
+// ---- CONSELHO_MUNICIPAL ---------------------------------------------------------------------------
+
+TEscritorTabela EscritorConselhoMunicipal(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONSELHO_MUNICIPAL");
+    e.campos = LayoutConselhoMunicipal();
+    e.filtroEntidade = true;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The entity of the council's own partition: one row per council.
+        return QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
+                              "SUBSTRING(A.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, "
+                              "A.DATAINICIO AS CMUNIC_DATAINICIO, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI "
+                              "FROM ZOVEV_CONSMUNIC A INNER JOIN TABEMPRESA T ON T.EMPRESA = A.EMPRESA "
+                              "AND T.DB IS NOT DISTINCT FROM A.DB WHERE ")
+               + noMesDoExercicio(m, QStringLiteral("A.DATAINICIO"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY A.DATAINICIO, A.CODIGO");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarLeiNumero = m.VerificarLei(QStringLiteral("CONSELHO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                        texto(m, "EMPRESA"), QString(), true);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "TCMUNIC_CODIGO"), 2));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "CMUNIC_NATUREZACODIGO"), 2));
+        saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "CMUNIC_DATAINICIO"), 10));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+    };
+    return e;
+}
+
+// ---- DOCUMENTO_DIVERSO -------------------------------------------------------------------------------
+
+namespace {
+
+// A document's PDF (first or publication BLOB and identifier of the same row).
+void exportarPdfDocumento(TDmArqs& m, const char* codigoErro, const QString& nome, int tamanho,
+                          const QString& colunaBlob, const char* colunaId)
+{
+    const QString numero = texto(m, "DD_NUMERO");
+    TAnexo anexo = anexoDe(codigoErro, QStringLiteral("API. Não retornou o pdf do documento n.º ") + numero,
+                           QStringLiteral(" Documento n.º ") + numero);
+    anexo.textoFalha = QStringLiteral("API. Falha ao recuperar o pdf do documento: \"%1\"!");
+    anexo.nomeArquivo = nome;
+    anexo.tamanhoMaximo = tamanho;
+    anexo.tabela = QStringLiteral("ZOVEV_DOCDIVERSOS");
+    anexo.colunaBlob = colunaBlob;
+    anexo.condicaoChave = QStringLiteral("CODIGO = ?");
+    anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO"))};
+    anexo.idArquivo = m.CdsGeral.Valor(QString::fromLatin1(colunaId));
+    ExportarAnexo(m, anexo);
+}
+
+} // namespace
+
+TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DOCUMENTO_DIVERSO");
+    e.campos = LayoutDocumentoDiverso();
+    // Every entity's documents of the load.
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        p << m.TipoArq_;
+        QString periodo;
+        if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::EspecialGoverno) {
+            p << m.Ano_;
+            periodo = QStringLiteral(" AND DD_EXERCICIO = ?");
+        } else if (m.TipoArq_ == TiposCarga::DecretoLegislativo) {
+            periodo = QStringLiteral(" AND ") + competenciaDoMes(m, p);
+        } else {
+            periodo = QStringLiteral(" AND ") + competenciaDoMes(m, p);
+            p << m.Ano_;
+            periodo += QStringLiteral(" AND DD_EXERCICIO = ?");
+        }
+        return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, "
+                              "TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO1 FROM ZOVEV_DOCDIVERSOS "
+                              "WHERE TIPO = ?")
+               + periodo + m.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS")) + QStringLiteral(" ORDER BY CODIGO");
+    });
+    comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO.00002");
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString tipoPeriodo = texto(m, "TIPO_PERIODO").trimmed();
+        const QString nome = texto(m, "DD_NOMEARQPDF");
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "DD_EXERCICIO"), 4));
+        saida.setValue(r, 1, inteiro(competenciaDocumento(m)));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "DD_NUMERO"), 16));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), nome, 19));
+        if (tipoPeriodo == QLatin1String("Qua"))
+            saida.setValue(r, 4, 1);
+        else if (tipoPeriodo == QLatin1String("Sem"))
+            saida.setValue(r, 4, 2);
+        saida.setValue(r, 5, inteiro(texto(m, "TDD_CODIGO")));
+        exportarPdfDocumento(m, "DOCUMENTO_DIVERSO.00001", nome, 19, QStringLiteral("ARQDIGITAL"), "ID_FX_ARQUIVO1");
+    };
+    return e;
+}
+
+// ---- DOCUMENTO_DIVERSO_PUBLICACAO ------------------------------------------------------------------------
+
+TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO");
+    e.campos = LayoutDocumentoDiversoPublicacao();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        p << m.TipoArq_;
+        const QString competencia = competenciaDoMes(m, p);
+        p << m.Ano_;
+        return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, "
+                              "DDP_DATAPUBLIC, DDP_DATAPUBLICACAO, DDP_TIPOPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
+                              "DDP_NOMEARQPDF, TDD_CODIGO, TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO2 "
+                              "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND LCPUBL_CODIGO IS NOT NULL AND ")
+               + competencia + QStringLiteral(" AND DD_EXERCICIO = ?") + m.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
+               + QStringLiteral(" ORDER BY CODIGO");
+    });
+    comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO_PUBLICACAO.00002");
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString local = texto(m, "LCPUBL_CODIGO").trimmed();
+        const QString nome = texto(m, "DDP_NOMEARQPDF");
+        const QString dataPublic = texto(m, "DDP_DATAPUBLIC");
+        const QString data = !dataPublic.trimmed().isEmpty() ? dataPublic : texto(m, "DDP_DATAPUBLICACAO");
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "DD_EXERCICIO"), 4));
+        saida.setValue(r, 1, inteiro(competenciaDocumento(m)));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "DD_NUMERO"), 16));
+        saida.setValue(r, 3, inteiro(local));
+        saida.setValue(r, 4, inteiro(texto(m, "DDP_TIPOPUBLICACAO")));
+        if (!data.trimmed().isEmpty())
+            saida.setValue(r, 5, formatado(QStringLiteral("D"), data, 10));
+        saida.setValue(r, 6, formatado(QStringLiteral("S"), texto(m, "DDP_LOCALPUBLICACAO"), 255));
+        // The gazette's number and pages belong to a publication in the official gazette.
+        if (local == QLatin1String("3")) {
+            saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "DDP_NUMDIARIO"), 10));
+            saida.setValue(r, 8, inteiro(texto(m, "DDP_PAGINA")));
+            saida.setValue(r, 9, inteiro(texto(m, "DDP_PAGINA")));
+        }
+        saida.setValue(r, 10, formatado(QStringLiteral("S"), nome, 20));
+        exportarPdfDocumento(m, "DOCUMENTO_DIVERSO_PUBLICACAO.00001", nome, 20, QStringLiteral("ARQDIGITAL2"),
+                             "ID_FX_ARQUIVO2");
+    };
+    return e;
+}
+
+// ---- PROCESSO_LICITATORIO_LIMITES ---------------------------------------------------------------------------
+
+TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROCESSO_LICITATORIO_LIMITES");
+    e.campos = LayoutProcessoLicitatorioLimites();
+    e.filtroEntidade = true;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The latest law of the run's entity that adopts a limit set.
+        const QString entidade = daEntidade(m, QStringLiteral("A.EMPRESA"), p);
+        return QStringLiteral("SELECT FIRST 1 A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI, L.CNVOBR, L.TMDOBR, "
+                              "L.CNCOBR, L.CNVCOM, L.TMDCOM, L.CNCCOM FROM ZOVEV_LEI A "
+                              "INNER JOIN LIMLIC L ON L.COD = A.LIMLIC_COD")
+               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" WHERE 1 = 1") + entidade
+               + QStringLiteral(" ORDER BY A.LEI_ANO DESC, A.DATAAPROVACAO DESC NULLS LAST, A.LEI_NUMERO DESC, "
+                                "A.CODIGO DESC");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                        texto(m, "EMPRESA"), QString(), true);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, m.VarLeiNumero.left(10));
+        const char* limites[] = {"CNVOBR", "TMDOBR", "CNCOBR", "CNVCOM", "TMDCOM", "CNCCOM"};
+        for (int i = 0; i < 6; ++i)
+            saida.setValue(r, 1 + i, formatado(QStringLiteral("V"), texto(m, limites[i]), 2));
+    };
+    return e;
+}
+
+void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano)
+{
+    const QList<QPair<QString, TEscritorTabela (*)(const TDmArqs&)>> escritores = {
+        {QStringLiteral("LEI"), &EscritorLei},
+        {QStringLiteral("LEI_ALTERADA"), &EscritorLeiAlterada},
+        {QStringLiteral("DECRETO"), &EscritorDecreto},
+        {QStringLiteral("DECRETO_LEGISLATIVO"), &EscritorDecretoLegislativo},
+        {QStringLiteral("CONSELHO_MUNICIPAL"), &EscritorConselhoMunicipal},
+        {QStringLiteral("DOCUMENTO_DIVERSO"), &EscritorDocumentoDiverso},
+        {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"), &EscritorDocumentoDiversoPublicacao},
+        {QStringLiteral("PROCESSO_LICITATORIO_LIMITES"), &EscritorProcessoLicitatorioLimites},
+    };
+    for (const auto& [tag, fabrica] : escritores)
+        registro.Registrar(ano, tag, [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The acts files: laws (LEI, LEI_ALTERADA), decrees (DECRETO, DECRETO_LEGISLATIVO),
+// municipal councils (CONSELHO_MUNICIPAL), miscellaneous documents and their
+// publications (DOCUMENTO_DIVERSO, DOCUMENTO_DIVERSO_PUBLICACAO) and the law of
+// bid limits (PROCESSO_LICITATORIO_LIMITES). Laws, decrees and documents carry
+// their PDFs into the run's folder (exportaranexo.h). Nothing is written to the
+// database.
+#include "generation/framework/dmarqs.h"
+
+// Output layouts, fields in file order.
+const QList<PacketField>& LayoutLei();
+const QList<PacketField>& LayoutLeiAlterada();
+const QList<PacketField>& LayoutDecreto();
+const QList<PacketField>& LayoutDecretoLegislativo();
+const QList<PacketField>& LayoutConselhoMunicipal();
+const QList<PacketField>& LayoutDocumentoDiverso();
+const QList<PacketField>& LayoutDocumentoDiversoPublicacao();
+const QList<PacketField>& LayoutProcessoLicitatorioLimites();
+
+// A writer's finding as the run log shows it.
+struct TAchadoAto {
+    const char* codigo;
+    const char* titulo;
+    const char* tipo; // "E" error, "A" warning
+    const char* dica;
+};
+
+// The writers for the run's load type.
+TEscritorTabela EscritorLei(const TDmArqs& modulo);
+TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo);
+TEscritorTabela EscritorDecreto(const TDmArqs& modulo);
+TEscritorTabela EscritorDecretoLegislativo(const TDmArqs& modulo);
+TEscritorTabela EscritorConselhoMunicipal(const TDmArqs& modulo);
+TEscritorTabela EscritorDocumentoDiverso(const TDmArqs& modulo);
+TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs& modulo);
+TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs& modulo);
+
+// Registers the eight writers under the layout year.
+void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano);

@@ -1,0 +1,119 @@
+#include "generation/framework/exportaranexo.h"
+
+#include "generation/errogeracao.h"
+#include "generation/framework/dmarqs.h"
+#include "platform/gravacaoarquivo.h"
+
+#include <exception>
+
+namespace {
+
+const QString DicaIntegracoes = QStringLiteral("Configurações de Integrações");
+const QString DicaNome = QStringLiteral("Corrija o nome do arquivo PDF no cadastro do registro.");
+const QString DicaPasta = QStringLiteral("Verifique a pasta dos arquivos gerados (permissão de gravação e espaço livre).");
+
+QString mensagemDe(const std::exception& e)
+{
+    if (const auto* g = dynamic_cast<const ErroGeracao*>(&e))
+        return g->mensagem();
+    return QString::fromUtf8(e.what());
+}
+
+void registrarErro(TDmArqs& m, const TAnexo& a, const QString& problema, const QString& dica)
+{
+    m.RegistrarOcorrencia(a.codigoErro, a.titulo, QStringLiteral("E"), m.Arq, problema + a.sufixo, dica,
+                          m.CdsGeral.RecNo());
+}
+
+} // namespace
+
+QString CaminhoNaPasta(const QString& pasta, const QString& nome)
+{
+    QString p = pasta.trimmed();
+    while (p.endsWith(QLatin1Char('/')) || p.endsWith(QLatin1Char('\\')))
+        p.chop(1);
+    return p + QLatin1Char('/') + nome.trimmed();
+}
+
+QString ProblemaNomeArquivo(const QString& nome)
+{
+    const QString n = nome.trimmed();
+    static const QString proibidos = QStringLiteral("/\\:*?\"<>|");
+    bool invalido = n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..");
+    for (const QChar c : n)
+        if (c.unicode() < 0x20 || proibidos.contains(c))
+            invalido = true;
+    if (!invalido)
+        return QString();
+    return QStringLiteral("O nome do arquivo PDF \"%1\" contém caracteres não permitidos em nomes de arquivo.").arg(n);
+}
+
+TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
+{
+    const QString nome = a.nomeArquivo.trimmed();
+    const bool servico = m.UtilizaFileServer == QLatin1String("S") && !a.idArquivo.isNull();
+    if (nome.isEmpty() || (!servico && !a.guarda))
+        return TResultadoAnexo::Nenhum;
+    if (servico)
+        m.LogInformaFileServer = m.ArqXML + QStringLiteral(" - Utilizando Servidor de Arquivos");
+
+    // The name becomes a path of the run's folder: it must stay a plain name there,
+    // and it must be the very name the record carries.
+    if (const QString problema = ProblemaNomeArquivo(nome); !problema.isEmpty()) {
+        registrarErro(m, a, problema, DicaNome);
+        return TResultadoAnexo::Falha;
+    }
+    if (a.tamanhoMaximo > 0 && nome.size() > a.tamanhoMaximo) {
+        registrarErro(m, a,
+                      QStringLiteral("O nome do arquivo PDF \"%1\" tem mais de %2 caracteres e não cabe no arquivo.")
+                          .arg(nome)
+                          .arg(a.tamanhoMaximo),
+                      DicaNome);
+        return TResultadoAnexo::Falha;
+    }
+    const QString caminho = CaminhoNaPasta(m.PathXml_, nome);
+
+    if (!servico) {
+        const TResultadoConsulta r =
+            m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + a.colunaBlob + QStringLiteral(" AS ARQDIGITAL FROM ")
+                                   + a.tabela + QStringLiteral(" WHERE ") + a.condicaoChave + m.FiltraDB(a.tabela),
+                               a.chave);
+        if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
+            return TResultadoAnexo::Nenhum;
+        QString erro;
+        if (!gravacao::GravarArquivo(caminho, r.linhas.first().value(0).toByteArray(), &erro)) {
+            registrarErro(m, a, erro, DicaPasta);
+            return TResultadoAnexo::Falha;
+        }
+        return TResultadoAnexo::Gravado;
+    }
+
+    QString mensagem;
+    try {
+        const auto& baixar = m.Ambiente().baixarArquivo;
+        if (!baixar)
+            throw ErroGeracao(QStringLiteral("O servidor de arquivos não está disponível nesta geração."));
+        const std::optional<QByteArray> bytes = baixar(a.idArquivo.toLongLong());
+        if (!bytes) {
+            mensagem = a.textoSemArquivo;
+        } else {
+            QString erro;
+            if (!gravacao::GravarArquivo(caminho, *bytes, &erro))
+                throw ErroGeracao(erro);
+        }
+    } catch (const std::exception& e) {
+        mensagem = a.textoFalha.arg(mensagemDe(e));
+    }
+    if (mensagem.isEmpty())
+        return TResultadoAnexo::Gravado;
+    registrarErro(m, a, mensagem, DicaIntegracoes);
+    return TResultadoAnexo::Falha;
+}
+
+void InformarServidorArquivos(TDmArqs& m, const QString& codigo, const QString& titulo)
+{
+    if (m.LogInformaFileServer.isEmpty())
+        return;
+    m.RegistrarOcorrencia(codigo, titulo, QStringLiteral("A"), m.Arq, m.LogInformaFileServer,
+                          QStringLiteral("Informativo"), m.CdsGeral.RecordCount());
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The PDF of a submission record, copied into the run's folder beside the XML
+// files under the court file name the record carries.
+//
+// A writer fills one TAnexo per record, after the record's checks, and calls
+// ExportarAnexo:
+//   - file service: when the run uses it (UtilizaFileServer "S") and the row has
+//     a file identifier, the PDF is downloaded through the run's environment
+//     (TAmbienteGeracao::baixarArquivo) and LogInformaFileServer is set to
+//     ArqXML + " - Utilizando Servidor de Arquivos";
+//   - database otherwise: when `guarda` holds, the BLOB of the first row of
+//     `tabela` that meets `condicaoChave` (values bound, partition condition
+//     appended) is written; a null BLOB writes nothing and reports nothing.
+// The file is written whole or not at all (gravacao::GravarArquivo). Any failure
+// is an error of the record (`codigoErro`, `titulo`), recorded with the general
+// query's row number, and the run goes on: no PDF from the service, a failed
+// download, a failed save, a name that is not a plain file name of the folder
+// (a separator, "..", a character file names cannot hold) or one longer than
+// the record's name field. The record itself is written by the writer either way.
+//
+// After its last record the writer calls InformarServidorArquivos, which records
+// the file-service notice once when any record used the service.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class TDmArqs;
+
+struct TAnexo {
+    // The court file name, as the record's name field holds it. Empty: nothing is exported.
+    QString nomeArquivo;
+    // Width of the record's name field; a longer name is refused (0: no limit).
+    int tamanhoMaximo = 0;
+
+    // Database road: SELECT FIRST 1 <colunaBlob> FROM <tabela> WHERE <condicaoChave>
+    // with `chave` bound to its "?" marks and the partition condition of `tabela`.
+    QString tabela;
+    QString colunaBlob = QStringLiteral("ARQDIGITAL");
+    QString condicaoChave;
+    QVariantList chave;
+    // The writer's condition for the database road (as a rule: the key values are not empty).
+    bool guarda = true;
+
+    // File-service identifier of the row (a 64-bit integer); null: the database road.
+    QVariant idArquivo;
+
+    // Findings: code and title of the writer's download error.
+    QString codigoErro;
+    QString titulo;
+    // Problem text when the service returns no file ("API. Não retornou o pdf da lei n.º 12").
+    QString textoSemArquivo;
+    // Appended to every problem text of the record (" Lei n.º 12").
+    QString sufixo;
+    // Problem text of a failed download or save, %1 the reason.
+    QString textoFalha = QStringLiteral("API. Falha ao recuperar o pdf: \"%1\"!");
+};
+
+// What happened to the record's PDF.
+enum class TResultadoAnexo {
+    Nenhum,   // nothing to export (no name, guard false, no row or a null BLOB)
+    Gravado,  // the file was written
+    Falha,    // an error was recorded
+};
+
+TResultadoAnexo ExportarAnexo(TDmArqs& modulo, const TAnexo& anexo);
+
+// After the file's last record: the warning `codigo` (hint "Informativo",
+// problem LogInformaFileServer) when any record used the file service, on the
+// position of the last row of the general query.
+void InformarServidorArquivos(TDmArqs& modulo, const QString& codigo, const QString& titulo);
+
+// The path of a file of the run's folder; the folder may end with "\" or "/"
+// as the settings keep it.
+QString CaminhoNaPasta(const QString& pasta, const QString& nome);
+
+// Why `nome` cannot be a file of the run's folder; empty when it can.
+QString ProblemaNomeArquivo(const QString& nome);

@@ -1,0 +1,194 @@
+// A record's PDF beside the submission files, on a real database: from its
+// BLOB (partition respected), from the file service stand-in, and every way
+// it can fail, each with the file written, the finding and the notice.
+#include "support/fbtestdb.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/dmarqs.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/servicoarquivosteste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Bytes a text reader would mangle: a NUL, CR LF and bytes above 0x7F.
+const QByteArray PdfBanco = QByteArray("%PDF-1.4\r\n\0\xe2\xe3\xcf\xd3 banco\n%%EOF", 32);
+const QByteArray PdfServico = QByteArray("%PDF-1.7\n\0\xff servico\r\n%%EOF", 27);
+
+enum class Blob { Com, Nulo, OutraParticao };
+enum class Servico { Desligado, Arquivo, SemArquivo, Falha };
+
+struct Caso {
+    const char* nome;
+    Servico servico;
+    bool comIdentificador;
+    Blob blob;
+    const char* arquivo;     // court file name of the record
+    int tamanhoMaximo;
+    bool pastaNoCaminho;     // a folder of the PDF's name is in the way
+    // expected
+    QByteArray gravado;      // empty: no file
+    const char* achado;      // "code|kind|problem" or nullptr
+    bool aviso;              // the file-service notice follows
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+const QString Sufixo = QStringLiteral(" Lei n.º 00012");
+
+class ExportarAnexoTest : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        const QString ins = QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO, ARQDIGITAL) "
+                                           "VALUES (?, 1, ?, '00012', '2026', ?)");
+        tr.execute(ins, {3, 1, fb::Value(PdfBanco)});
+        tr.execute(ins, {3, 2, fb::Value()});
+        tr.execute(ins, {4, 3, fb::Value(QByteArray("outra particao"))});
+        tr.commit();
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+};
+
+TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
+{
+    const Caso& c = GetParam();
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    TLogGeracao log;
+    TServicoArquivosTeste servico;
+    servico.Arquivo(50, PdfServico);
+    servico.SemArquivo(51);
+    servico.Falha(52, QStringLiteral("tempo esgotado"));
+
+    TAmbienteGeracao ambiente;
+    ambiente.base = &base;
+    ambiente.log = &log;
+    ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+    };
+    ambiente.baixarArquivo = servico.Baixar();
+    TPoliticaAno politica;
+    politica.ano = 9999;
+    TDmArqs m(politica, {}, ambiente);
+    // The folder as the settings keep it, with a Windows separator at its end.
+    m.PathXml_ = pasta.path() + QStringLiteral("/lote\\");
+    const QString saida = pasta.path() + QStringLiteral("/lote");
+    ASSERT_TRUE(QDir().mkpath(saida));
+    // A folder in the way of the file: the save fails, whoever runs the test.
+    if (c.pastaNoCaminho)
+        ASSERT_TRUE(QDir().mkpath(saida + QLatin1Char('/') + QString::fromUtf8(c.arquivo)));
+    m.ArqXML = QStringLiteral("LEI.XML");
+    m.Arq = QStringLiteral("LEI");
+    m.UtilizaFileServer = c.servico == Servico::Desligado ? QStringLiteral("N") : QStringLiteral("S");
+    m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}, {1}}});
+    m.CdsGeral.Proximo(); // the second row is in hand
+
+    TAnexo a;
+    a.nomeArquivo = QString::fromUtf8(c.arquivo);
+    a.tamanhoMaximo = c.tamanhoMaximo;
+    a.tabela = QStringLiteral("ZOVEV_LEI");
+    a.condicaoChave = QStringLiteral("CODIGO = ?");
+    a.chave = {c.blob == Blob::Com ? 1 : c.blob == Blob::Nulo ? 2 : 3};
+    const qint64 ids[] = {0, 50, 51, 52};
+    if (c.comIdentificador)
+        a.idArquivo = ids[int(c.servico)];
+    a.codigoErro = QStringLiteral("LEI.00006");
+    a.titulo = QStringLiteral("Lei");
+    a.textoSemArquivo = QStringLiteral("API. Não retornou o pdf da lei n.º 00012");
+    a.sufixo = Sufixo;
+
+    ExportarAnexo(m, a);
+    InformarServidorArquivos(m, QStringLiteral("LEI.00007"), QStringLiteral("Lei"));
+
+    // The file, byte for byte, and nothing else in the folder (no temporary left,
+    // nothing written outside it).
+    const QStringList presentes = QDir(saida).entryList(QDir::Files | QDir::Hidden);
+    if (c.gravado.isEmpty()) {
+        EXPECT_EQ(presentes, QStringList());
+    } else {
+        ASSERT_EQ(presentes, QStringList{QString::fromUtf8(c.arquivo).trimmed()});
+        QFile f(saida + QLatin1Char('/') + presentes.first());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.gravado);
+    }
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList());
+
+    QStringList achados;
+    for (const TRegistroLog& r : log.Registros())
+        achados << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
+    QStringList esperados;
+    if (c.achado)
+        esperados << (QString::fromUtf8(c.achado).contains(QLatin1String("%1")) ? QString::fromUtf8(c.achado).arg(Sufixo)
+                                                                                : QString::fromUtf8(c.achado));
+    if (c.aviso)
+        esperados << QStringLiteral("LEI.00007|A|LEI|2|LEI.XML - Utilizando Servidor de Arquivos");
+    if (c.pastaNoCaminho) {
+        // The system's reason follows the path: the save's finding is compared up to it.
+        ASSERT_EQ(achados.size(), esperados.size()) << achados.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(achados.first().startsWith(esperados.first())) << achados.first().toStdString();
+        EXPECT_TRUE(achados.first().endsWith(Sufixo)) << achados.first().toStdString();
+        achados.removeFirst();
+        esperados.removeFirst();
+    }
+    EXPECT_EQ(achados, esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ExportarAnexoTest,
+    ::testing::Values(
+        Caso{"blob", Servico::Desligado, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfBanco, nullptr, false},
+        Caso{"blobNameTrimmed", Servico::Desligado, false, Blob::Com, " LEI 12.PDF ", 20, false, PdfBanco, nullptr,
+             false},
+        Caso{"nullBlob", Servico::Desligado, false, Blob::Nulo, "LEI_202603_00002.PDF", 20, false, {}, nullptr, false},
+        Caso{"otherPartition", Servico::Desligado, false, Blob::OutraParticao, "LEI_202603_00002.PDF", 20, false, {},
+             nullptr, false},
+        Caso{"noName", Servico::Arquivo, true, Blob::Com, "", 20, false, {}, nullptr, false},
+        Caso{"serviceStream", Servico::Arquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfServico,
+             nullptr, true},
+        Caso{"serviceNoStream", Servico::SemArquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {},
+             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1", true},
+        Caso{"serviceRaises", Servico::Falha, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {},
+             "LEI.00006|E|LEI|2|API. Falha ao recuperar o pdf: \"tempo esgotado\"!%1", true},
+        Caso{"serviceOnIdentifierNull", Servico::Arquivo, false, Blob::Com, "LEI_202603_00002.PDF", 20, false,
+             PdfBanco, nullptr, false},
+        Caso{"separatorInName", Servico::Desligado, false, Blob::Com, "../LEI.PDF", 20, false, {},
+             "LEI.00006|E|LEI|2|O nome do arquivo PDF \"../LEI.PDF\" contém caracteres não permitidos em nomes de "
+             "arquivo.%1",
+             false},
+        Caso{"backslashInName", Servico::Arquivo, true, Blob::Com, "..\\LEI.PDF", 20, false, {},
+             "LEI.00006|E|LEI|2|O nome do arquivo PDF \"..\\LEI.PDF\" contém caracteres não permitidos em nomes de "
+             "arquivo.%1",
+             true},
+        Caso{"reservedCharacter", Servico::Desligado, false, Blob::Com, "LEI:12?.PDF", 20, false, {},
+             "LEI.00006|E|LEI|2|O nome do arquivo PDF \"LEI:12?.PDF\" contém caracteres não permitidos em nomes de "
+             "arquivo.%1",
+             false},
+        Caso{"overLongName", Servico::Desligado, false, Blob::Com, "DECRETO_2026_00007_ALTERA.PDF", 21, false, {},
+             "LEI.00006|E|LEI|2|O nome do arquivo PDF \"DECRETO_2026_00007_ALTERA.PDF\" tem mais de 21 caracteres "
+             "e não cabe no arquivo.%1",
+             false},
+        Caso{"failingSaveFromBlob", Servico::Desligado, false, Blob::Com, "LEI.PDF", 20, true, {},
+             "LEI.00006|E|LEI|2|Não foi possível gravar o arquivo ", false},
+        Caso{"failingSaveFromService", Servico::Arquivo, true, Blob::Com, "LEI.PDF", 20, true, {},
+             "LEI.00006|E|LEI|2|API. Falha ao recuperar o pdf: \"Não foi possível gravar o arquivo ", true}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+TEST(CaminhoNaPasta, JoinsWhateverSeparatorTheFolderEndsWith)
+{
+    EXPECT_EQ(CaminhoNaPasta(QStringLiteral("/tmp/x\\"), QStringLiteral(" A.PDF ")), QStringLiteral("/tmp/x/A.PDF"));
+    EXPECT_EQ(CaminhoNaPasta(QStringLiteral("/tmp/x/"), QStringLiteral("A.PDF")), QStringLiteral("/tmp/x/A.PDF"));
+    EXPECT_EQ(CaminhoNaPasta(QStringLiteral("/tmp/x"), QStringLiteral("A.PDF")), QStringLiteral("/tmp/x/A.PDF"));
+}
+
+} // namespace
