@@ -5,6 +5,7 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/marcacaoenvio.h"
 #include "generation/framework/tipocarga.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QDate>
 #include <QFile>
@@ -253,15 +254,22 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     saida.mergeChangeLog();
     VarChavePrimaria.clear();
+    // A file that could not be saved is absent (the old one was deleted above
+    // and the write never leaves part of a file): its row shows why, it gets no
+    // hash line, and the run ends failed.
+    QString erroGravacao;
     if (registros > 0 || CkReg) {
+        QByteArray bytes;
         try {
-            savePacketFile(saida, caminho, PacketForm::Utf8);
+            bytes = writePacket(saida, PacketForm::Utf8);
         } catch (const PacketError& e) {
-            throw ErroGeracao(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message()));
+            erroGravacao = QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message());
         }
+        if (erroGravacao.isEmpty())
+            gravacao::GravarArquivo(caminho, bytes, &erroGravacao);
     }
     const QFileInfo info(caminho);
-    const bool gravado = info.exists();
+    const bool gravado = erroGravacao.isEmpty() && info.exists();
     if (CheckAssinatura && gravado)
         m_hash->Adicionar(ArqXML + QLatin1Char(';') + CalcularHashArquivo(caminho));
 
@@ -272,6 +280,15 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     linha.tamanho = local.toString(double(bytes) / 1024.0, 'f', 3) + QStringLiteral(" Kb");
+    if (!erroGravacao.isEmpty()) {
+        linha.status = erroGravacao;
+        linha.imagem = IProgressoGeracao::ImagemErro;
+        HoraFinal = QDateTime::currentDateTime();
+        linha.tempo = textoTempoDecorrido();
+        m_progresso->ConcluirArquivo(m_linhaLista, linha);
+        m_progresso->ProcessarEventos();
+        throw ErroGeracao(erroGravacao);
+    }
     if (QtdErros != 0) {
         linha.status = QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
         linha.imagem = IProgressoGeracao::ImagemErro;
