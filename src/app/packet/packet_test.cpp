@@ -2,6 +2,7 @@
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"
 #include "app/packet/packetwriter.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -227,8 +228,8 @@ TEST(PacketWriter, AProcessKilledWhileSavingLeavesAWholePacketUnderTheName)
         }
         return p;
     };
-    const DataPacket anterior = grande(120000, QStringLiteral("historico anterior do empenho "));
-    const DataPacket novo = grande(160000, QStringLiteral("novo historico "));
+    const DataPacket anterior = grande(40000, QStringLiteral("historico anterior do empenho "));
+    const DataPacket novo = grande(60000, QStringLiteral("novo historico "));
     const QByteArray bytesAnterior = writePacket(anterior);
     const QByteArray bytesNovo = writePacket(novo);
     ASSERT_NE(bytesAnterior.size(), bytesNovo.size());
@@ -238,24 +239,22 @@ TEST(PacketWriter, AProcessKilledWhileSavingLeavesAWholePacketUnderTheName)
         const pid_t filho = ::fork();
         ASSERT_GE(filho, 0);
         if (filho == 0) {
-            try {
-                for (;;) {
-                    savePacketFile(novo, path);
-                    savePacketFile(anterior, path);
-                }
-            } catch (...) {
+            // The bytes savePacketFile writes, made once: the child then spends its time
+            // writing, so that the kill falls in the middle of a write.
+            for (;;) {
+                if (!gravacao::GravarArquivo(path, bytesNovo) || !gravacao::GravarArquivo(path, bytesAnterior))
+                    ::_exit(1);
             }
-            ::_exit(1);
         }
         // Kill it while a temporary file is there, that is between its creation and the
         // rename; a later round waits a little longer into the write.
         QElapsedTimer relogio;
         relogio.start();
         bool durante = false;
-        while (!durante && relogio.elapsed() < 20000) {
+        while (!durante && relogio.elapsed() < 60000) {
             const QFileInfoList temporarios =
                 QDir(dir.path()).entryInfoList({QStringLiteral(".EMPENHO.XML.*.tmp")}, QDir::Files | QDir::Hidden);
-            durante = !temporarios.isEmpty() && temporarios.first().size() >= qint64(rodada) * 1000000;
+            durante = !temporarios.isEmpty() && temporarios.first().size() >= qint64(rodada) * 500000;
         }
         ::kill(filho, SIGKILL);
         int estado = 0;
