@@ -191,11 +191,11 @@ protected:
         ASSERT_TRUE(QDir().mkpath(saida));
     }
 
-    int rodar(const QStringList& extra)
+    int rodar(const QStringList& extra, const QString& tipo = QStringLiteral("PEÇAS DE PLANEJAMENTO"))
     {
         texto.clear();
         QTextStream s(&texto);
-        QStringList args = {"--banco", db.file(), "--ano", "2026", "--tipo", "PEÇAS DE PLANEJAMENTO", "--entidade",
+        QStringList args = {"--banco", db.file(), "--ano", "2026", "--tipo", tipo, "--entidade",
                             "1", "--mes", "00", "--particao", "1"};
         return ExecutarGeracaoLinhaComando(args + extra, s);
     }
@@ -246,6 +246,22 @@ TEST_F(HeadlessFullDiskTest, AHashFileThatCannotBeWrittenFailsTheRun)
     QFile f(saida + QStringLiteral("/ORGAO.XML"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().endsWith("</ROWDATA></DATAPACKET>")) << "the packet itself is whole";
+}
+
+TEST_F(HeadlessFullDiskTest, AnImmediateSendWhoseHashFileFailsLeavesItsBidUnsent)
+{
+    ASSERT_TRUE(cheia.Encher(1));
+    const int codigo = rodar({"--saida", saida, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S", "--arquivo",
+                              "ORGAO"},
+                             QStringLiteral("CARGA DE ENVIO IMEDIATO"));
+    EXPECT_EQ(codigo, 2) << texto.toStdString();
+    EXPECT_TRUE(texto.trimmed().endsWith(semEspaco(saida + QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT"))))
+        << texto.toStdString();
+    // the bid of the send date (2) keeps its unsent state: the submission is not complete
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(),
+              QString());
 }
 
 TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenFailsAnOtherwiseCleanRun)

@@ -104,12 +104,23 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     }
     ExecutarDespacho();
 
-    // 15: the bids of the send date are marked sent.
-    if (TipoArq_ == TiposCarga::EnvioImediato)
-        MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_, FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
-
-    // 16-17
+    // 16 before 15 (the bids of the send date marked sent): a hash file that
+    // cannot be written fails the run, and a failed run must not leave its bids
+    // marked as sent. When the marking fails, the hash file goes again, as in
+    // any run that ends with an error.
     GravarHashArquivos(PathXml_, *m_hash, CheckAssinatura);
+    if (TipoArq_ == TiposCarga::EnvioImediato) {
+        try {
+            MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_,
+                                     FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
+        } catch (...) {
+            if (CheckAssinatura)
+                QFile::remove(PathXml_ + NomeArquivoHash);
+            throw;
+        }
+    }
+
+    // 17
     m_progresso->ProgTotalConcluir();
     return true;
 }
