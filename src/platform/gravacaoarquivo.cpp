@@ -110,7 +110,11 @@ bool ArquivoAtomico::Abrir(QString* erro)
     if (d->caminho.trimmed().isEmpty() || info.fileName().isEmpty())
         return d->falhar(erro, QStringLiteral("o nome do arquivo está vazio"));
     // A link stays a link: the file it points to gets the new content.
-    d->destino = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    d->destino = info.absoluteFilePath();
+    if (info.isSymbolicLink()) {
+        const QString fim = info.canonicalFilePath(); // through every link of a chain
+        d->destino = fim.isEmpty() ? info.symLinkTarget() : fim;
+    }
     const QFileInfo destino(d->destino);
     const QString pasta = destino.absolutePath();
     if (!QFileInfo(pasta).isDir())

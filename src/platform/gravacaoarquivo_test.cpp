@@ -81,13 +81,17 @@ TEST(GravarArquivo, KeepsTheTargetsPermissionsAndItsLink)
                                                  | QFileDevice::ReadUser | QFileDevice::WriteUser;
     ASSERT_TRUE(QFile::setPermissions(real, somenteDono));
     const QString link = dir.filePath(QStringLiteral("LINK.INI"));
+    const QString linkDoLink = dir.filePath(QStringLiteral("LINK2.INI"));
     ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(QFile::link(link, linkDoLink));
 
-    ASSERT_TRUE(GravarArquivo(link, "novo"));
-    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link must stay a link";
+    ASSERT_TRUE(GravarArquivo(linkDoLink, "novo"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the links must stay links";
+    EXPECT_TRUE(QFileInfo(linkDoLink).isSymLink());
     EXPECT_EQ(ler(real), QByteArray("novo"));
     EXPECT_EQ(QFile::permissions(real), somenteDono);
-    EXPECT_EQ(conteudo(dir.path()), (QStringList{QStringLiteral("LINK.INI"), QStringLiteral("ZEVA.INI")}));
+    EXPECT_EQ(conteudo(dir.path()),
+              (QStringList{QStringLiteral("LINK.INI"), QStringLiteral("LINK2.INI"), QStringLiteral("ZEVA.INI")}));
 }
 
 TEST(GravarArquivo, RefusesWhatCannotBeAFileWithAClearMessage)
