@@ -10,11 +10,11 @@
 #include "app/shared/erros.h"
 #include "app/shared/mensagens.h"
 #include "app/shared/zevautil.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -283,9 +283,9 @@ void TAnexoDigital::visualizaDoServico(qint64 id)
         if (!bytes) {
             mensagemSimples(QStringLiteral("API. Não retornou o pdf!"));
         } else {
-            QSaveFile f(copia);
-            if (!f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size() || !f.commit())
-                throw ETramova(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(copia), f.errorString()));
+            QString erro;
+            if (!gravacao::GravarArquivo(copia, *bytes, &erro))
+                throw ETramova(erro);
             salvo = true;
         }
     } catch (const ETramova& e) {

@@ -190,12 +190,15 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         saida << r.tipo << '\t' << r.erro << '\t' << r.Arquivo << '\t' << r.linha << '\t' << r.problema << '\n';
     const QString caminhoLog = a.valores.value(QStringLiteral("--log"));
     if (!caminhoLog.isEmpty()) {
+        // A log that cannot be written fails the run: nobody may read "OK" above a missing log.
         try {
             log.Salvar(caminhoLog);
         } catch (const ErroGeracao& e) {
-            saida << e.mensagem() << '\n';
-            if (codigo == 0)
-                codigo = 2;
+            if (codigo == 2)
+                saida << e.mensagem() << '\n';
+            else
+                resultado = QStringLiteral("FALHA: ") + e.mensagem();
+            codigo = 2;
         }
     }
     saida << resultado << '\n';

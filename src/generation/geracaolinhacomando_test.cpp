@@ -1,6 +1,7 @@
 // The headless run end to end on a real database file: arguments, the run, the
 // files, the run log, the outcome and its exit code.
 #include "support/fbtestdb.h"
+#include "support/pastacheia.h"
 #include "generation/geracaolinhacomando.h"
 #include "platform/fb/script.h"
 
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -168,6 +170,109 @@ TEST_F(HeadlessDemoRunTest, ImmediateSendOfTheCityHallMarksItsBidWithoutDatabase
                                            "'TBU_CADLIC' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"))
                   .toInt(),
               4);
+}
+
+// Every entry of a folder, hidden ones included (a temporary file left behind shows).
+QStringList conteudo(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs into a folder of a full file system: what cannot be written fails the
+// run, is listed with its error and leaves no file behind.
+class HeadlessFullDiskTest : public HeadlessDemoRunTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessDemoRunTest::SetUp();
+        if (!cheia.disponivel())
+            GTEST_SKIP() << "sem tmpfs cheio para esta prova: " << cheia.motivo().toStdString();
+        saida = cheia.path() + QStringLiteral("/PLANEJAMENTO");
+        ASSERT_TRUE(QDir().mkpath(saida));
+    }
+
+    int rodar(const QStringList& extra, const QString& tipo = QStringLiteral("PEÇAS DE PLANEJAMENTO"))
+    {
+        texto.clear();
+        QTextStream s(&texto);
+        QStringList args = {"--banco", db.file(), "--ano", "2026", "--tipo", tipo, "--entidade",
+                            "1", "--mes", "00", "--particao", "1"};
+        return ExecutarGeracaoLinhaComando(args + extra, s);
+    }
+
+    static QString semEspaco(const QString& caminho)
+    {
+        return QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": No space left on device");
+    }
+
+    fbtest::PastaCheia cheia;
+    QString saida;
+    QString texto;
+};
+
+TEST_F(HeadlessFullDiskTest, APacketThatCannotBeWrittenFailsTheRunAndIsListedWithItsError)
+{
+    ASSERT_TRUE(cheia.Encher());
+    const QString log = pasta.filePath(QStringLiteral("log.json"));
+    const int codigo = rodar({"--saida", saida, "--log", log, "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO",
+                              "--arquivo", "PROGRAMA"});
+    const QString erro = semEspaco(saida + QStringLiteral("/ORGAO.XML"));
+    EXPECT_EQ(codigo, 2) << texto.toStdString();
+    const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(linhas.isEmpty());
+    // the file's row carries the error; the run stops there and says so
+    const QStringList orgao = linhas.filter(QRegularExpression(QStringLiteral("^ORGAO\\.XML\t")));
+    ASSERT_EQ(orgao.size(), 1) << texto.toStdString();
+    EXPECT_TRUE(orgao.first().endsWith(QLatin1Char('\t') + erro)) << orgao.first().toStdString();
+    EXPECT_EQ(linhas.last(), QStringLiteral("FALHA: ") + erro);
+    EXPECT_FALSE(linhas.contains(QStringLiteral("OK"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("PROGRAMA.XML")));
+    // no packet, no hash file, no temporary file
+    EXPECT_TRUE(conteudo(saida).isEmpty()) << conteudo(saida).join(u' ').toStdString();
+    EXPECT_TRUE(QFile::exists(log)) << "the log goes where there is room";
+}
+
+TEST_F(HeadlessFullDiskTest, AHashFileThatCannotBeWrittenFailsTheRun)
+{
+    // room for one small file: the packet fits, its hash file does not
+    ASSERT_TRUE(cheia.Encher(1));
+    const int codigo = rodar({"--saida", saida, "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO"});
+    EXPECT_EQ(codigo, 2) << texto.toStdString();
+    const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.last(), QStringLiteral("FALHA: ") + semEspaco(saida + QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")));
+    EXPECT_FALSE(linhas.contains(QStringLiteral("OK"))) << texto.toStdString();
+    EXPECT_EQ(conteudo(saida), QStringList{QStringLiteral("ORGAO.XML")});
+    QFile f(saida + QStringLiteral("/ORGAO.XML"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith("</ROWDATA></DATAPACKET>")) << "the packet itself is whole";
+}
+
+TEST_F(HeadlessFullDiskTest, AnImmediateSendWhoseHashFileFailsLeavesItsBidUnsent)
+{
+    ASSERT_TRUE(cheia.Encher(1));
+    const int codigo = rodar({"--saida", saida, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S", "--arquivo",
+                              "ORGAO"},
+                             QStringLiteral("CARGA DE ENVIO IMEDIATO"));
+    EXPECT_EQ(codigo, 2) << texto.toStdString();
+    EXPECT_TRUE(texto.trimmed().endsWith(semEspaco(saida + QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT"))))
+        << texto.toStdString();
+    // the bid of the send date (2) keeps its unsent state: the submission is not complete
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(),
+              QString());
+}
+
+TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenFailsAnOtherwiseCleanRun)
+{
+    ASSERT_TRUE(cheia.Encher());
+    const QString log = cheia.path() + QStringLiteral("/log.json");
+    const int codigo = rodar({"--saida", pasta.filePath(QStringLiteral("PLANEJAMENTO")), "--log", log});
+    EXPECT_EQ(codigo, 2) << texto.toStdString();
+    EXPECT_EQ(texto, QStringLiteral("FALHA: ") + semEspaco(log) + QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("PLANEJAMENTO")});
 }
 
 TEST(HeadlessRun, AMissingDatabaseFailsTheRun)

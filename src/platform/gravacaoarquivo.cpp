@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <filesystem>
 #include <system_error>
@@ -21,17 +21,54 @@ QString MensagemFalhaGravacao(const QString& caminho, const QString& motivo)
     return QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(caminho), motivo);
 }
 
+struct ArquivoAtomico::Estado {
+    QString caminho; // as the caller gave it, for the messages
+    QString destino; // the file that is replaced (a link's target)
+    QFile temporario;
+    qint64 escritos = 0;
+    bool aberto = false;
+    bool concluido = false;
+    QString erro; // the first failure; later calls repeat it
+
+    bool falhar(QString* saida, const QString& motivo)
+    {
+        if (erro.isEmpty())
+            erro = MensagemFalhaGravacao(caminho, motivo);
+        descartar();
+        if (saida)
+            *saida = erro;
+        return false;
+    }
+
+    void descartar()
+    {
+        if (temporario.isOpen())
+            temporario.close();
+        if (aberto && !concluido)
+            QFile::remove(temporario.fileName());
+        aberto = false;
+    }
+};
+
 namespace {
 
-bool falhar(QString* erro, const QString& caminho, const QString& motivo)
+QString motivoDoSistema(const QFileDevice& f, const QString& seVazio)
 {
-    if (erro)
-        *erro = MensagemFalhaGravacao(caminho, motivo);
-    return false;
+    const QString m = f.errorString();
+    return m.isEmpty() || f.error() == QFileDevice::NoError ? seVazio : m;
 }
 
-// Flushes the file's data to the device, so that the rename below never
-// publishes a file whose blocks the system could still fail to write.
+QString sufixoAleatorio()
+{
+    static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString s;
+    for (int i = 0; i < 8; ++i)
+        s += QLatin1Char(letras[QRandomGenerator::global()->bounded(36)]);
+    return s;
+}
+
+// Flushes the file's data to the device, so that the rename never publishes a
+// file whose blocks the system could still fail to write.
 bool sincronizar(QFile& f, QString& motivo)
 {
 #ifdef Q_OS_UNIX
@@ -48,48 +85,119 @@ bool sincronizar(QFile& f, QString& motivo)
 
 } // namespace
 
-bool GravarArquivo(const QString& caminho, const QByteArray& dados, QString* erro)
+ArquivoAtomico::ArquivoAtomico(const QString& caminho) : d(std::make_unique<Estado>())
 {
-    const QFileInfo destino(caminho);
+    d->caminho = caminho;
+}
+
+ArquivoAtomico::~ArquivoAtomico()
+{
+    d->descartar();
+}
+
+void ArquivoAtomico::Descartar()
+{
+    d->descartar();
+}
+
+bool ArquivoAtomico::Abrir(QString* erro)
+{
+    if (!d->erro.isEmpty())
+        return d->falhar(erro, QString());
+    if (d->aberto || d->concluido)
+        return d->falhar(erro, QStringLiteral("o arquivo já foi aberto para gravação"));
+    const QFileInfo info(d->caminho);
+    if (d->caminho.trimmed().isEmpty() || info.fileName().isEmpty())
+        return d->falhar(erro, QStringLiteral("o nome do arquivo está vazio"));
+    // A link stays a link: the file it points to gets the new content.
+    d->destino = info.absoluteFilePath();
+    if (info.isSymbolicLink()) {
+        const QString fim = info.canonicalFilePath(); // through every link of a chain
+        d->destino = fim.isEmpty() ? info.symLinkTarget() : fim;
+    }
+    const QFileInfo destino(d->destino);
     const QString pasta = destino.absolutePath();
     if (!QFileInfo(pasta).isDir())
-        return falhar(erro, caminho, QStringLiteral("a pasta %1 não existe").arg(QDir::toNativeSeparators(pasta)));
+        return d->falhar(erro, QStringLiteral("a pasta %1 não existe").arg(QDir::toNativeSeparators(pasta)));
     if (destino.isDir())
-        return falhar(erro, caminho, QStringLiteral("já existe uma pasta com esse nome"));
+        return d->falhar(erro, QStringLiteral("já existe uma pasta com esse nome"));
 
-    QTemporaryFile temporario(pasta + QStringLiteral("/.") + destino.fileName() + QStringLiteral(".XXXXXX.tmp"));
-    temporario.setAutoRemove(true);
-    if (!temporario.open())
-        return falhar(erro, caminho, temporario.errorString());
+    // Hidden, beside the target (the rename must not cross file systems), and
+    // short enough for the system's limit on a name.
+    const QString base = pasta + QStringLiteral("/.") + destino.fileName().left(80) + QLatin1Char('.');
+    for (int tentativa = 0;; ++tentativa) {
+        const QString nome = base + sufixoAleatorio() + QStringLiteral(".tmp");
+        d->temporario.setFileName(nome);
+        if (d->temporario.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (!QFileInfo::exists(nome) || tentativa >= 20)
+            return d->falhar(erro, motivoDoSistema(d->temporario, QStringLiteral("o arquivo temporário não pôde ser criado")));
+    }
+    d->aberto = true;
+    d->escritos = 0;
+    // The new file replaces the old one with the permissions it had; a new
+    // target gets those of any new file (the process's umask applied).
+    if (destino.exists())
+        d->temporario.setPermissions(QFile::permissions(d->destino));
+    return true;
+}
 
-    // write() may write part of the buffer; a short write is a failure here.
-    const qint64 escritos = temporario.write(dados);
-    if (escritos != dados.size() || temporario.error() != QFileDevice::NoError)
-        return falhar(erro, caminho, temporario.errorString());
-    if (!temporario.flush() || temporario.error() != QFileDevice::NoError)
-        return falhar(erro, caminho, temporario.errorString());
+bool ArquivoAtomico::Escrever(const QByteArray& dados, QString* erro)
+{
+    return Escrever(dados.constData(), dados.size(), erro);
+}
+
+bool ArquivoAtomico::Escrever(const char* dados, qint64 tamanho, QString* erro)
+{
+    if (!d->erro.isEmpty())
+        return d->falhar(erro, QString());
+    if (!d->aberto)
+        return d->falhar(erro, QStringLiteral("o arquivo não foi aberto para gravação"));
+    // A write may take part of the buffer (the disk filled up in the middle);
+    // the next one then fails and gives the system's reason.
+    while (tamanho > 0) {
+        const qint64 n = d->temporario.write(dados, tamanho);
+        if (n <= 0)
+            return d->falhar(erro, motivoDoSistema(d->temporario, QStringLiteral("nenhum byte pôde ser gravado")));
+        dados += n;
+        tamanho -= n;
+        d->escritos += n;
+    }
+    return true;
+}
+
+bool ArquivoAtomico::Concluir(QString* erro)
+{
+    if (!d->erro.isEmpty())
+        return d->falhar(erro, QString());
+    if (!d->aberto)
+        return d->falhar(erro, QStringLiteral("o arquivo não foi aberto para gravação"));
     QString motivo;
-    if (!sincronizar(temporario, motivo))
-        return falhar(erro, caminho, motivo);
-    const QString nomeTemporario = temporario.fileName();
-    temporario.close();
-    if (temporario.error() != QFileDevice::NoError)
-        return falhar(erro, caminho, temporario.errorString());
-    if (QFileInfo(nomeTemporario).size() != dados.size())
-        return falhar(erro, caminho, QStringLiteral("o arquivo gravado ficou incompleto"));
-
-    // QTemporaryFile creates its file readable by the owner only; a saved file
-    // gets the permissions an ordinary new file would have.
-    QFile::setPermissions(nomeTemporario, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                              | QFileDevice::ReadOther);
+    if (!d->temporario.flush())
+        return d->falhar(erro, motivoDoSistema(d->temporario, QStringLiteral("falha ao descarregar os dados")));
+    if (!sincronizar(d->temporario, motivo))
+        return d->falhar(erro, motivo);
+    const QString nomeTemporario = d->temporario.fileName();
+    d->temporario.close();
+    if (d->temporario.error() != QFileDevice::NoError)
+        return d->falhar(erro, motivoDoSistema(d->temporario, QStringLiteral("falha ao fechar o arquivo")));
+    if (QFileInfo(nomeTemporario).size() != d->escritos)
+        return d->falhar(erro, QStringLiteral("o arquivo gravado ficou incompleto"));
 
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(nomeTemporario.toStdU16String()),
-                            std::filesystem::path(destino.absoluteFilePath().toStdU16String()), ec);
+                            std::filesystem::path(d->destino.toStdU16String()), ec);
     if (ec)
-        return falhar(erro, caminho, QString::fromLocal8Bit(ec.message().c_str()));
-    temporario.setAutoRemove(false); // renamed: nothing left to remove
+        return d->falhar(erro, QString::fromLocal8Bit(ec.message().c_str()));
+    d->concluido = true; // renamed: nothing left to remove
+    d->aberto = false;
     return true;
+}
+
+bool GravarArquivo(const QString& caminho, const QByteArray& dados, QString* erro)
+{
+    ArquivoAtomico arquivo(caminho);
+    return arquivo.Abrir(erro) && arquivo.Escrever(dados, erro) && arquivo.Concluir(erro);
 }
 
 } // namespace gravacao

@@ -1,7 +1,7 @@
 #pragma once
 // Writing a whole file so that it is either complete or not changed at all.
 //
-// The bytes go to a temporary file in the target's folder; the write, the
+// The bytes go to a temporary file in the target's folder; every write, the
 // flush to disk and the close are each checked, the temporary file's size
 // must equal the bytes given, and only then is it renamed over the target
 // (an atomic replace on the same file system). On any failure the target keeps
@@ -9,8 +9,15 @@
 // full disk, a file-size limit or a killed process never leaves a short file
 // under the final name. (QSaveFile is not enough here: Qt 6.4's commit()
 // answers true after a write that failed with "No space left on device".)
+//
+// A target that already exists keeps its permissions; a symbolic link keeps
+// pointing where it did and the file it points to is replaced. A process
+// killed while writing may leave its temporary file (".<name>.<random>.tmp"
+// beside the target), never a partial file under the target's name.
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace gravacao {
 
@@ -21,5 +28,31 @@ bool GravarArquivo(const QString& caminho, const QByteArray& dados, QString* err
 
 // The message of a failed write of `caminho` for `motivo`.
 QString MensagemFalhaGravacao(const QString& caminho, const QString& motivo);
+
+// The same guarantees for a file written in pieces (a copy of a large file):
+//   ArquivoAtomico a(caminho);
+//   ok = a.Abrir(&erro) && a.Escrever(parte1, &erro) && ... && a.Concluir(&erro);
+// Until Concluir succeeds the target is untouched; an object destroyed without
+// it (or after a failure) removes its temporary file. Errors carry the message
+// of GravarArquivo.
+class ArquivoAtomico {
+public:
+    explicit ArquivoAtomico(const QString& caminho);
+    ~ArquivoAtomico();
+    ArquivoAtomico(const ArquivoAtomico&) = delete;
+    ArquivoAtomico& operator=(const ArquivoAtomico&) = delete;
+
+    bool Abrir(QString* erro = nullptr);
+    bool Escrever(const QByteArray& dados, QString* erro = nullptr);
+    bool Escrever(const char* dados, qint64 tamanho, QString* erro = nullptr);
+    // Flushes, closes, checks the size and renames into place.
+    bool Concluir(QString* erro = nullptr);
+    // Gives up: removes the temporary file; the target stays as it was.
+    void Descartar();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> d;
+};
 
 } // namespace gravacao

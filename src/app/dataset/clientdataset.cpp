@@ -8,12 +8,12 @@
 #include "platform/fb/error.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -1660,9 +1660,9 @@ void TClientDataSet::saveBlobToFile(const QString& field, const QString& path) c
 {
     const fb::Value v = value(field);
     const QByteArray bytes = v.isNull() ? QByteArray() : v.toBytes();
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw ErroBancoDados(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(path), f.errorString()));
+    QString erro;
+    if (!gravacao::GravarArquivo(path, bytes, &erro))
+        throw ErroBancoDados(erro);
 }
 
 } // namespace orvek::app

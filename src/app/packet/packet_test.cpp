@@ -2,12 +2,19 @@
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"
 #include "app/packet/packetwriter.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +209,72 @@ TEST(PacketWriter, UnwritableFolderGivesAClearError)
         FAIL();
     } catch (const PacketError& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível gravar o arquivo"))) << e.message().toStdString();
+    }
+}
+
+// A process killed while it saves a large packet: whatever the moment, the
+// file under its final name is one of the two whole packets, never part of one.
+TEST(PacketWriter, AProcessKilledWhileSavingLeavesAWholePacketUnderTheName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("EMPENHO.XML"));
+    auto grande = [](int linhas, const QString& texto) {
+        DataPacket p({{"EMP_Numero", PacketFieldType::Integer}, {"EMP_Historico", PacketFieldType::String, 120}});
+        for (int i = 0; i < linhas; ++i) {
+            const int r = p.appendRow();
+            p.setValue(r, 0, i);
+            p.setValue(r, 1, QString(texto + QString::number(i)));
+        }
+        return p;
+    };
+    const DataPacket anterior = grande(40000, QStringLiteral("historico anterior do empenho "));
+    const DataPacket novo = grande(60000, QStringLiteral("novo historico "));
+    const QByteArray bytesAnterior = writePacket(anterior);
+    const QByteArray bytesNovo = writePacket(novo);
+    ASSERT_NE(bytesAnterior.size(), bytesNovo.size());
+    savePacketFile(anterior, path);
+
+    for (int rodada = 0; rodada < 4; ++rodada) {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            // The bytes savePacketFile writes, made once: the child then spends its time
+            // writing, so that the kill falls in the middle of a write.
+            for (;;) {
+                if (!gravacao::GravarArquivo(path, bytesNovo) || !gravacao::GravarArquivo(path, bytesAnterior))
+                    ::_exit(1);
+            }
+        }
+        // Kill it while a temporary file is there, that is between its creation and the
+        // rename; a later round waits a little longer into the write.
+        QElapsedTimer relogio;
+        relogio.start();
+        bool durante = false;
+        while (!durante && relogio.elapsed() < 60000) {
+            const QFileInfoList temporarios =
+                QDir(dir.path()).entryInfoList({QStringLiteral(".EMPENHO.XML.*.tmp")}, QDir::Files | QDir::Hidden);
+            durante = !temporarios.isEmpty() && temporarios.first().size() >= qint64(rodada) * 500000;
+        }
+        ::kill(filho, SIGKILL);
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        EXPECT_TRUE(WIFSIGNALED(estado)) << "the child stopped by itself";
+        EXPECT_TRUE(durante) << "no write was caught in the middle";
+
+        const QByteArray agora = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("ausente");
+        }();
+        EXPECT_TRUE(agora == bytesAnterior || agora == bytesNovo) << "round " << rodada << ": " << agora.size() << " bytes";
+        // What a kill may leave is a hidden temporary file beside it, nothing else.
+        for (const QFileInfo& i : QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (i.fileName() == QLatin1String("EMPENHO.XML"))
+                continue;
+            EXPECT_TRUE(i.fileName().startsWith(QLatin1String(".EMPENHO.XML.")) && i.fileName().endsWith(QLatin1String(".tmp")))
+                << i.fileName().toStdString();
+            QFile::remove(i.filePath());
+        }
     }
 }
 

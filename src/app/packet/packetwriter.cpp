@@ -1,11 +1,10 @@
 #include "app/packet/packetwriter.h"
 
+#include "platform/gravacaoarquivo.h"
+
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTime>
 
 namespace {
@@ -254,9 +253,7 @@ QByteArray writePacket(const DataPacket& p, PacketForm form)
 void savePacketFile(const DataPacket& p, const QString& path, PacketForm form)
 {
     const QByteArray bytes = writePacket(p, form); // every check happens before the file is touched
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        throw PacketError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(path), f.errorString()));
-    }
+    QString erro;
+    if (!gravacao::GravarArquivo(path, bytes, &erro))
+        throw PacketError(erro);
 }

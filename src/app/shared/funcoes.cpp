@@ -3,6 +3,7 @@
 #include "app/shared/erros.h"
 #include "app/shared/mensagens.h"
 #include "components/echkcnpj.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -685,8 +685,8 @@ bool CopiaArquivo(const QString& Origem, const QString& Destino, bool ApagaOrige
         QFile origem(Origem);
         if (!origem.open(QIODevice::ReadOnly))
             return false;
-        QSaveFile destino(Destino);
-        if (!destino.open(QIODevice::WriteOnly))
+        gravacao::ArquivoAtomico destino(Destino);
+        if (!destino.Abrir())
             return false;
         QByteArray buffer;
         constexpr qint64 kBloco = 1048576;
@@ -694,13 +694,13 @@ bool CopiaArquivo(const QString& Origem, const QString& Destino, bool ApagaOrige
             buffer = origem.read(kBloco);
             if (buffer.isEmpty() && origem.error() != QFileDevice::NoError)
                 return false;
-            if (destino.write(buffer) != buffer.size())
+            if (!destino.Escrever(buffer))
                 return false;
         }
         if (origem.error() != QFileDevice::NoError)
             return false;
         origem.close();
-        if (!destino.commit())
+        if (!destino.Concluir())
             return false;
         const bool mesmoArquivo = QFileInfo(Origem).canonicalFilePath() == QFileInfo(Destino).canonicalFilePath();
         if (ApagaOrigem && !mesmoArquivo && QFileInfo::exists(Origem))

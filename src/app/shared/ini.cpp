@@ -1,9 +1,10 @@
 #include "app/shared/ini.h"
 
+#include "platform/gravacaoarquivo.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace orvek::ini {
@@ -291,13 +292,7 @@ bool IniFile::save(QString* error) const
             *error = QStringLiteral("Não é possível criar o diretório: %1").arg(info.absolutePath());
         return false;
     }
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        if (error)
-            *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(m_path, out.errorString());
-        return false;
-    }
-    return true;
+    return gravacao::GravarArquivo(m_path, bytes, error);
 }
 
 QString readIniString(const QString& path, const QString& section, const QString& key, const QString& def)

@@ -1,5 +1,6 @@
 #include "app/shared/pastas.h"
 
+#include "app/shared/funcoes.h"
 #include "app/shared/ini.h"
 #include "app/shared/ini_programa.h"
 
@@ -344,7 +345,7 @@ QString LocalizaArquivoINI(const QString& NomeArquivo)
     if (!QFileInfo::exists(copia)) {
         if (!criaPasta(u))
             return pastaExe;
-        if (!QFile::copy(arquivoNaPasta(pastaExe, NomeArquivo), u + NomeArquivo))
+        if (!CopiaArquivo(arquivoNaPasta(pastaExe, NomeArquivo), u + NomeArquivo, false))
             return pastaExe;
     }
     return QFileInfo::exists(arquivoNaPasta(u, NomeArquivo)) ? u : pastaExe;

@@ -1,13 +1,13 @@
 #include "app/shared/zevautil.h"
 
 #include "app/dataset/clientdataset.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QAbstractItemModel>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 FonteCSV::~FonteCSV() = default;
@@ -277,11 +277,6 @@ bool TZEVAUtil::ExportarDataSetToCSV(const FonteCSV* ds, const QString& caminho,
         return true;
     const QString texto = DataSetToCSV(ds, dic);
     QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     // UTF-8 with its byte-order mark, so spreadsheet programs read the accents.
-    f.write("\xEF\xBB\xBF");
-    f.write(texto.toUtf8());
-    return f.commit();
+    return gravacao::GravarArquivo(caminho, QByteArray("\xEF\xBB\xBF") + texto.toUtf8());
 }

@@ -7,6 +7,7 @@
 
 #include "docflow/tramova/tramovaerror.h"
 #include "docflow/tramova/tramovahttp.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QProcess>
-#include <QSaveFile>
 
 namespace {
 
@@ -155,11 +155,9 @@ IResponse TArquivo::CompressFile(TGrArquivo& AFile, const IResponse& AResponse)
         if (r.status != 200)
             throw ETramova(erroDoDownload(r));
         const QString destino = TFunctions::GetTempDirectory() + QStringLiteral("compressed.pdf");
-        QFile::remove(destino);
-        QFile f(destino);
-        if (!f.open(QIODevice::WriteOnly) || f.write(r.corpo) != r.corpo.size())
-            throw ETramova(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(destino));
-        f.close();
+        QString erro;
+        if (!gravacao::GravarArquivo(destino, r.corpo, &erro))
+            throw ETramova(erro);
         AFile.Path = destino;
         AFile.Tamanho = r.corpo.size();
     } catch (const ETramova& e) {
@@ -191,9 +189,9 @@ void TArquivo::DownloadFile(const TGrArquivo& AFile, const QString& ADownloadPat
         nome = QStringLiteral("_");
     const QString destino = pasta + nome + AFile.Extension();
     const QByteArray corpo = baixa(EnderecoDownload(AFile.Id, false));
-    QSaveFile f(destino);
-    if (!f.open(QIODevice::WriteOnly) || f.write(corpo) != corpo.size() || !f.commit())
-        throw ETramova(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(destino));
+    QString erro;
+    if (!gravacao::GravarArquivo(destino, corpo, &erro))
+        throw ETramova(erro);
     if (ADownloadPath.trimmed().isEmpty()) {
         {
             QMutexLocker t(&FMutex);

@@ -5,6 +5,7 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/marcacaoenvio.h"
 #include "generation/framework/tipocarga.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QDate>
 #include <QFile>
@@ -103,12 +104,23 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     }
     ExecutarDespacho();
 
-    // 15: the bids of the send date are marked sent.
-    if (TipoArq_ == TiposCarga::EnvioImediato)
-        MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_, FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
-
-    // 16-17
+    // 16 before 15 (the bids of the send date marked sent): a hash file that
+    // cannot be written fails the run, and a failed run must not leave its bids
+    // marked as sent. When the marking fails, the hash file goes again, as in
+    // any run that ends with an error.
     GravarHashArquivos(PathXml_, *m_hash, CheckAssinatura);
+    if (TipoArq_ == TiposCarga::EnvioImediato) {
+        try {
+            MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_,
+                                     FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
+        } catch (...) {
+            if (CheckAssinatura)
+                QFile::remove(PathXml_ + NomeArquivoHash);
+            throw;
+        }
+    }
+
+    // 17
     m_progresso->ProgTotalConcluir();
     return true;
 }
@@ -253,15 +265,22 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     saida.mergeChangeLog();
     VarChavePrimaria.clear();
+    // A file that could not be saved is absent (the old one was deleted above
+    // and the write never leaves part of a file): its row shows why, it gets no
+    // hash line, and the run ends failed.
+    QString erroGravacao;
     if (registros > 0 || CkReg) {
+        QByteArray bytes;
         try {
-            savePacketFile(saida, caminho, PacketForm::Utf8);
+            bytes = writePacket(saida, PacketForm::Utf8);
         } catch (const PacketError& e) {
-            throw ErroGeracao(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message()));
+            erroGravacao = QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message());
         }
+        if (erroGravacao.isEmpty())
+            gravacao::GravarArquivo(caminho, bytes, &erroGravacao);
     }
     const QFileInfo info(caminho);
-    const bool gravado = info.exists();
+    const bool gravado = erroGravacao.isEmpty() && info.exists();
     if (CheckAssinatura && gravado)
         m_hash->Adicionar(ArqXML + QLatin1Char(';') + CalcularHashArquivo(caminho));
 
@@ -272,6 +291,15 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     linha.tamanho = local.toString(double(bytes) / 1024.0, 'f', 3) + QStringLiteral(" Kb");
+    if (!erroGravacao.isEmpty()) {
+        linha.status = erroGravacao;
+        linha.imagem = IProgressoGeracao::ImagemErro;
+        HoraFinal = QDateTime::currentDateTime();
+        linha.tempo = textoTempoDecorrido();
+        m_progresso->ConcluirArquivo(m_linhaLista, linha);
+        m_progresso->ProcessarEventos();
+        throw ErroGeracao(erroGravacao);
+    }
     if (QtdErros != 0) {
         linha.status = QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
         linha.imagem = IProgressoGeracao::ImagemErro;

@@ -7,11 +7,17 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
+#include "support/processofilho.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +214,53 @@ TEST_F(RunTest, PacketSavedThroughTheCycleEqualsTheHandWrittenFile)
               QByteArray("ORGAO.XML;7D63D91521D020E0305643153339D3D9\r\n"));
     EXPECT_EQ(modulo.GetQuantidadeErrosGeral(), 0);
     EXPECT_EQ(modulo.GetQuantidadeAdvertenciasGeral(), 0);
+}
+
+// A file-size limit that ORGAO.XML (538 bytes) fits under and ORGAO_TIPO.XML
+// does not, in a child process: the run ends failed at the second file, whose
+// row shows the system's reason, which gets no hash line and leaves no file.
+TEST_F(RunTest, ASaveThatFailsEndsTheRunAndListsTheFileWithItsError)
+{
+    roteiro({QStringLiteral("ORGAO_TIPO"), 40, 0, 0});
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    o.SetFlag(QStringLiteral("Mes-ORGAO_TIPO"), true);
+    QFile antigo(caminho(QStringLiteral("ORGAO_TIPO.XML")));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("de uma geração anterior");
+    antigo.close();
+
+    const fbtest::ResultadoFilho r = fbtest::RodarEmFilho([&]() -> QByteArray {
+        const rlimit limite{600, 600};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            return "setrlimit";
+        std::signal(SIGXFSZ, SIG_IGN);
+        QStringList relato;
+        TDmArqs modulo(politica, despacho, ambiente);
+        try {
+            modulo.Gera_Arquivos(o);
+            relato << QStringLiteral("terminou");
+        } catch (const ErroGeracao& e) {
+            relato << QStringLiteral("falhou: ") + e.mensagem();
+        }
+        for (const TGravadorProgresso::Linha& l : progresso.linhas)
+            relato << l.arquivo + QLatin1Char('|') + l.dados.registros + QLatin1Char('|') + l.dados.status
+                          + QLatin1Char('|') + QString::number(l.imagem) + QLatin1Char('|')
+                          + QString::number(l.concluida);
+        relato << hash.Linhas();
+        return relato.join(u'\n').toUtf8();
+    });
+    ASSERT_TRUE(r.iniciado);
+    ASSERT_EQ(r.codigo, 0) << "signal " << r.sinal;
+    const QString erro = QStringLiteral("Não foi possível gravar o arquivo ") + caminho(QStringLiteral("ORGAO_TIPO.XML"))
+                         + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EFBIG));
+    EXPECT_EQ(QString::fromUtf8(r.saida).split(u'\n'),
+              (QStringList{QStringLiteral("falhou: ") + erro, QStringLiteral("ORGAO.XML|2||1|1"),
+                           QStringLiteral("ORGAO_TIPO.XML|40|") + erro + QStringLiteral("|0|1"),
+                           QStringLiteral("ORGAO.XML;7D63D91521D020E0305643153339D3D9")}));
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("ORGAO.XML"))), golden("ORGAO.XML"));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ORGAO.XML")})
+        << "no ORGAO_TIPO.XML, no temporary file, no hash file of a failed run";
 }
 
 TEST_F(RunTest, EntityZeroWritesEveryEntitysRows)

@@ -1,10 +1,10 @@
 #include "generation/framework/hasharquivos.h"
 
 #include "generation/errogeracao.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assi
     QByteArray conteudo;
     for (const QString& l : linhas)
         conteudo += l.toUtf8() + "\r\n";
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
-        throw ErroGeracao(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, f.errorString()));
+    QString erro;
+    if (!gravacao::GravarArquivo(caminho, conteudo, &erro))
+        throw ErroGeracao(erro);
 }

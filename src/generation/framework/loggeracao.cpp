@@ -1,11 +1,11 @@
 #include "generation/framework/loggeracao.h"
 
 #include "generation/errogeracao.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 void TLogGeracao::Salvar(const QString& caminho) const
 {
@@ -21,9 +21,7 @@ void TLogGeracao::Salvar(const QString& caminho) const
         o.insert(QStringLiteral("solucao"), r.solucao);
         lista.append(o);
     }
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)
-        || arquivo.write(QJsonDocument(lista).toJson(QJsonDocument::Indented)) < 0 || !arquivo.commit())
-        throw ErroGeracao(QStringLiteral("Não foi possível gravar o log da geração em %1: %2")
-                              .arg(caminho, arquivo.errorString()));
+    QString erro;
+    if (!gravacao::GravarArquivo(caminho, QJsonDocument(lista).toJson(QJsonDocument::Indented), &erro))
+        throw ErroGeracao(erro);
 }

@@ -9,6 +9,7 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/ui/frmlicittemp.h"
 #include "generation/ui/testdata/basecontabil.h"
+#include "support/pastacheia.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -274,6 +275,39 @@ TEST_F(FormGeracaoTest, FailedRunShowsItsMessageAndSwitchesLoggingOn)
                                                  "de arquivos para o exercício 2030."));
     EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
     EXPECT_EQ(f->BtnFechar->text(), QStringLiteral("Fechar"));
+}
+
+// Into a folder of a full file system: the run fails with the system's reason,
+// the file's row shows it, and no message says the files were generated.
+TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
+{
+    fbtest::PastaCheia cheia;
+    if (!cheia.disponivel())
+        GTEST_SKIP() << "sem tmpfs cheio para esta prova: " << cheia.motivo().toStdString();
+    const QString local = cheia.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(local + QStringLiteral("PEÇAS DE PLANEJAMENTO")));
+    ASSERT_TRUE(cheia.Encher());
+    sql("UPDATE CADCLI SET ZOVEV_COM_REGISTRO = 'N'"); // empty files are saved too
+    auto f = abrir();
+    f->ComboTIPO->setCurrentIndex(0);
+    f->EdtLocal->setText(local);
+    marcarSomente(*f, {"ORGAO", "ORGAO_TIPO"});
+    f->BtnConfirmaClick();
+
+    const QString erro = QStringLiteral("Não foi possível gravar o arquivo ") + local
+                         + QStringLiteral("PEÇAS DE PLANEJAMENTO/ORGAO.XML: No space left on device");
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro);
+    ASSERT_EQ(f->LstArqs->topLevelItemCount(), 1) << "the run stops at the file that failed";
+    QTreeWidgetItem* linha = f->LstArqs->topLevelItem(0);
+    EXPECT_EQ(linha->text(0), QStringLiteral("ORGAO.XML"));
+    EXPECT_EQ(linha->text(5), erro);
+    EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), int(IProgressoGeracao::ImagemErro));
+    EXPECT_TRUE(QDir(local + QStringLiteral("PEÇAS DE PLANEJAMENTO"))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
 }
 
 TEST_F(FormGeracaoTest, FileRowsStatesAndColours)

@@ -1,0 +1,260 @@
+// Whole-file writes that are complete or leave the target as it was, with the
+// failures made real: a file-size limit in a child process and a full tmpfs.
+#include "platform/gravacaoarquivo.h"
+#include "support/pastacheia.h"
+#include "support/processofilho.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+using gravacao::ArquivoAtomico;
+using gravacao::GravarArquivo;
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void criar(const QString& caminho, const QByteArray& dados)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(dados), dados.size());
+}
+
+// Every entry of the folder, hidden ones included: a temporary file left
+// behind would show here.
+QStringList conteudo(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString mensagem(const QString& caminho, const char* motivo)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ")
+           + QString::fromLocal8Bit(motivo);
+}
+
+QByteArray padrao(qsizetype tamanho, char semente)
+{
+    QByteArray b(tamanho, Qt::Uninitialized);
+    for (qsizetype i = 0; i < tamanho; ++i)
+        b[i] = char(semente + i % 23);
+    return b;
+}
+
+TEST(GravarArquivo, WritesANewFileAndReplacesAnOldOneExactly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString alvo = dir.filePath(QStringLiteral("ORGAO.XML"));
+    const QByteArray casos[] = {QByteArray("<primeiro/>"), padrao(3 * 1024 * 1024 + 7, 'a'), QByteArray(),
+                                QByteArray("\xEF\xBB\xBFçã\r\n", 9)};
+    for (const QByteArray& dados : casos) {
+        QString erro = QStringLiteral("intocado");
+        ASSERT_TRUE(GravarArquivo(alvo, dados, &erro)) << erro.toStdString();
+        EXPECT_EQ(erro, QStringLiteral("intocado")) << "no message on success";
+        EXPECT_EQ(ler(alvo), dados);
+        EXPECT_EQ(conteudo(dir.path()), QStringList{QStringLiteral("ORGAO.XML")});
+    }
+}
+
+TEST(GravarArquivo, KeepsTheTargetsPermissionsAndItsLink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString real = dir.filePath(QStringLiteral("ZEVA.INI"));
+    criar(real, "antigo");
+    const QFileDevice::Permissions somenteDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(real, somenteDono));
+    const QString link = dir.filePath(QStringLiteral("LINK.INI"));
+    const QString linkDoLink = dir.filePath(QStringLiteral("LINK2.INI"));
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(QFile::link(link, linkDoLink));
+
+    ASSERT_TRUE(GravarArquivo(linkDoLink, "novo"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the links must stay links";
+    EXPECT_TRUE(QFileInfo(linkDoLink).isSymLink());
+    EXPECT_EQ(ler(real), QByteArray("novo"));
+    EXPECT_EQ(QFile::permissions(real), somenteDono);
+    EXPECT_EQ(conteudo(dir.path()),
+              (QStringList{QStringLiteral("LINK.INI"), QStringLiteral("LINK2.INI"), QStringLiteral("ZEVA.INI")}));
+}
+
+TEST(GravarArquivo, RefusesWhatCannotBeAFileWithAClearMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("PASTA")));
+    const struct {
+        QString caminho;
+        QString esperado;
+    } casos[] = {
+        {dir.filePath(QStringLiteral("NAO_HA/A.XML")),
+         QStringLiteral("Não foi possível gravar o arquivo %1: a pasta %2 não existe")
+             .arg(dir.filePath(QStringLiteral("NAO_HA/A.XML")), dir.filePath(QStringLiteral("NAO_HA")))},
+        {dir.filePath(QStringLiteral("PASTA")),
+         QStringLiteral("Não foi possível gravar o arquivo %1: já existe uma pasta com esse nome")
+             .arg(dir.filePath(QStringLiteral("PASTA")))},
+        {QString(), QStringLiteral("Não foi possível gravar o arquivo : o nome do arquivo está vazio")},
+    };
+    for (const auto& c : casos) {
+        QString erro;
+        EXPECT_FALSE(GravarArquivo(c.caminho, "x", &erro));
+        EXPECT_EQ(erro, c.esperado);
+    }
+    EXPECT_EQ(conteudo(dir.path()), QStringList{QStringLiteral("PASTA")});
+    EXPECT_TRUE(conteudo(dir.filePath(QStringLiteral("PASTA"))).isEmpty());
+}
+
+TEST(GravarArquivo, AStreamThatIsNotConcludedLeavesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString alvo = dir.filePath(QStringLiteral("COPIA.PDF"));
+    criar(alvo, "anterior");
+    {
+        ArquivoAtomico a(alvo);
+        ASSERT_TRUE(a.Abrir());
+        ASSERT_TRUE(a.Escrever("parte 1 "));
+        ASSERT_TRUE(a.Escrever("parte 2"));
+        EXPECT_EQ(ler(alvo), QByteArray("anterior")) << "the target changes only at the end";
+    } // abandoned
+    EXPECT_EQ(ler(alvo), QByteArray("anterior"));
+    EXPECT_EQ(conteudo(dir.path()), QStringList{QStringLiteral("COPIA.PDF")});
+
+    ArquivoAtomico b(alvo);
+    ASSERT_TRUE(b.Abrir());
+    ASSERT_TRUE(b.Escrever("parte 1 ") && b.Escrever("parte 2"));
+    ASSERT_TRUE(b.Concluir());
+    EXPECT_EQ(ler(alvo), QByteArray("parte 1 parte 2"));
+    EXPECT_EQ(conteudo(dir.path()), QStringList{QStringLiteral("COPIA.PDF")});
+}
+
+// A file-size limit (SIGXFSZ ignored, so writes past it fail with EFBIG) in a
+// child process: a write stopped at the limit must not reach the target.
+struct CasoLimite {
+    const char* nome;
+    qsizetype tamanho; // bytes to write; the limit is 64 KiB
+    bool alvoExiste;
+    bool emPartes;
+};
+
+class GravarArquivoComLimite : public ::testing::TestWithParam<CasoLimite> {};
+
+TEST_P(GravarArquivoComLimite, FailsWithTheSystemsReasonAndLeavesTheTargetAsItWas)
+{
+    const CasoLimite& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString alvo = dir.filePath(QStringLiteral("PROGRAMA.XML"));
+    const QByteArray antigo = "<antigo completo/>";
+    if (c.alvoExiste)
+        criar(alvo, antigo);
+    const QByteArray dados = padrao(c.tamanho, 'k');
+
+    const fbtest::ResultadoFilho r = fbtest::RodarEmFilho([&]() -> QByteArray {
+        const rlimit limite{64 * 1024, 64 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            return QByteArray("setrlimit falhou");
+        std::signal(SIGXFSZ, SIG_IGN);
+        QString erro;
+        bool ok = false;
+        if (c.emPartes) {
+            ArquivoAtomico a(alvo);
+            ok = a.Abrir(&erro);
+            for (qsizetype i = 0; ok && i < dados.size(); i += 10000)
+                ok = a.Escrever(dados.mid(i, 10000), &erro);
+            ok = ok && a.Concluir(&erro);
+        } else {
+            ok = GravarArquivo(alvo, dados, &erro);
+        }
+        return (ok ? QByteArray("OK") : QByteArray("FALHOU")) + '\n' + erro.toUtf8();
+    });
+    ASSERT_TRUE(r.iniciado);
+    ASSERT_EQ(r.codigo, 0) << "signal " << r.sinal;
+    EXPECT_EQ(QString::fromUtf8(r.saida), QStringLiteral("FALHOU\n") + mensagem(alvo, std::strerror(EFBIG)));
+    if (c.alvoExiste) {
+        EXPECT_EQ(ler(alvo), antigo);
+        EXPECT_EQ(conteudo(dir.path()), QStringList{QStringLiteral("PROGRAMA.XML")});
+    } else {
+        EXPECT_TRUE(conteudo(dir.path()).isEmpty()) << conteudo(dir.path()).join(u' ').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GravarArquivoComLimite,
+    ::testing::Values(CasoLimite{"UmByteAlem", 64 * 1024 + 1, true, false},
+                      CasoLimite{"MuitoAlem", 5 * 1024 * 1024, true, false},
+                      CasoLimite{"ArquivoNovo", 200 * 1024, false, false},
+                      CasoLimite{"EmPartes", 200 * 1024, true, true}),
+    [](const ::testing::TestParamInfo<CasoLimite>& i) { return std::string(i.param.nome); });
+
+TEST(GravarArquivo, UpToTheLimitIsWrittenWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString alvo = dir.filePath(QStringLiteral("PROGRAMA.XML"));
+    const QByteArray dados = padrao(64 * 1024, 'z');
+    const fbtest::ResultadoFilho r = fbtest::RodarEmFilho([&]() -> QByteArray {
+        const rlimit limite{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, SIG_IGN);
+        QString erro;
+        return GravarArquivo(alvo, dados, &erro) ? QByteArray("OK") : erro.toUtf8();
+    });
+    ASSERT_TRUE(r.iniciado);
+    EXPECT_EQ(r.saida, QByteArray("OK"));
+    EXPECT_EQ(ler(alvo), dados);
+}
+
+TEST(GravarArquivo, AFullFileSystemKeepsTheOldFileAndLeavesNoTemporary)
+{
+    fbtest::PastaCheia cheia;
+    if (!cheia.disponivel())
+        GTEST_SKIP() << "sem tmpfs cheio: " << cheia.motivo().toStdString();
+    const QString velho = cheia.path() + QStringLiteral("/ORGAO.XML");
+    const QString novo = cheia.path() + QStringLiteral("/PROGRAMA.XML");
+    const QByteArray antigo = "<ORGAO antigo/>";
+    criar(velho, antigo);
+    ASSERT_TRUE(cheia.Encher());
+
+    const struct {
+        QString caminho;
+        qsizetype tamanho;
+        bool emPartes;
+    } casos[] = {{velho, 8 * 1024, false}, {velho, 1, false}, {novo, 100 * 1024, false}, {velho, 50 * 1024, true}};
+    for (const auto& c : casos) {
+        QString erro;
+        bool ok = false;
+        const QByteArray dados = padrao(c.tamanho, 'f');
+        if (c.emPartes) {
+            ArquivoAtomico a(c.caminho);
+            ok = a.Abrir(&erro);
+            for (qsizetype i = 0; ok && i < dados.size(); i += 4096)
+                ok = a.Escrever(dados.mid(i, 4096), &erro);
+            ok = ok && a.Concluir(&erro);
+        } else {
+            ok = GravarArquivo(c.caminho, dados, &erro);
+        }
+        EXPECT_FALSE(ok) << c.tamanho;
+        EXPECT_EQ(erro, mensagem(c.caminho, std::strerror(ENOSPC)));
+        EXPECT_EQ(ler(velho), antigo);
+        EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("ORGAO.XML")});
+    }
+}
+
+} // namespace
