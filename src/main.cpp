@@ -20,6 +20,7 @@
 #include "generation/ui/frmgeraaplic.h"
 #include "platform/fb/motor.h"
 #include "platform/fb/sinais.h"
+#include "rules/chart/udmpcasp.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -71,6 +72,7 @@ static void registraObjetosDeInicio()
 {
     using orvek::app::OrdemCriacao;
     orvek::app::registraTDM();
+    orvek::rules::registraTdmPCASP();
     orvek::app::registraTFrmPrincipalOV8();
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
     OrdemCriacao::instancia().registra(QStringLiteral("TdmIntegra"), [] {

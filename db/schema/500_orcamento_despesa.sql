@@ -84,7 +84,9 @@ CREATE TABLE DESDIS (
     PROJATIV   VARCHAR(4),
     EXTRA      VARCHAR(1),
     BALCO      VARCHAR(20),
-    DOTAC      NUMERIC(18, 2)
+    DOTAC      NUMERIC(18, 2),
+    -- kind of credit of an allocation opened during the exercise ('OR' ordinary)
+    CREDITO    VARCHAR(2)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation
