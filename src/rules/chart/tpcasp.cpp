@@ -142,36 +142,40 @@ void TPCASP::CarregarEstadosPcasp()
     const bool receitaPadrao = d.texto(0, 0) == QLatin1String("S");
     const bool despesaPadrao = d.texto(0, 1) == QLatin1String("S");
     const bool planoPadrao = d.texto(0, 2) == QLatin1String("S");
-    const int a = ano();
+    // The year is read only by the rules that compare it (a state without such a rule accepts
+    // any exercise text here, as the numeric questions will refuse it later).
+    auto a = [this] { return ano(); };
     const QString& uf = FEstado;
-    const bool antigoPadrao = umDe(uf, {"RR", "PI", "PB"}) && a < 2014;
     const QString SP = QStringLiteral("SP");
+    const bool ma = uf == QLatin1String("MA");
+    const bool rj = uf == QLatin1String("RJ");
+    const bool antigoPadrao = !ma && !rj && umDe(uf, {"RR", "PI", "PB"}) && a() < 2014;
 
-    if (uf == QLatin1String("MA"))
-        F_UF_RECEITA = a > 2019 ? uf : SP;
-    else if (uf == QLatin1String("RJ"))
-        F_UF_RECEITA = a <= 2024 ? SP : uf;
+    if (ma)
+        F_UF_RECEITA = a() > 2019 ? uf : SP;
+    else if (rj)
+        F_UF_RECEITA = a() <= 2024 ? SP : uf;
     else if (antigoPadrao)
         F_UF_RECEITA = SP;
     else
         F_UF_RECEITA = receitaPadrao ? SP : uf;
 
-    if (uf == QLatin1String("MA"))
-        F_UF_DESPESA = a >= 2020 ? uf : SP;
+    if (ma)
+        F_UF_DESPESA = a() >= 2020 ? uf : SP;
     else if (antigoPadrao)
         F_UF_DESPESA = SP;
-    else if (uf == QLatin1String("RJ"))
-        F_UF_DESPESA = a <= 2024 ? SP : uf;
+    else if (rj)
+        F_UF_DESPESA = a() <= 2024 ? SP : uf;
     else
         F_UF_DESPESA = despesaPadrao ? SP : uf;
 
     bool padrao;
-    if (uf == QLatin1String("MA"))
-        padrao = a < 2020;
-    else if (umDe(uf, {"RR", "PI", "PB", "PE"}) && a < 2014)
+    if (ma)
+        padrao = a() < 2020;
+    else if (umDe(uf, {"RR", "PI", "PB", "PE"}) && a() < 2014)
         padrao = true;
-    else if (uf == QLatin1String("RJ"))
-        padrao = a <= 2024;
+    else if (rj)
+        padrao = a() <= 2024;
     else
         padrao = planoPadrao;
     F_UF_PLANO = padrao ? SP : uf;

@@ -274,8 +274,10 @@ QString TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfil
         pcasp.attachment();
         QString codigo = Codigo;
         if (Tipo == QLatin1String("R") && !Codigo.trimmed().isEmpty()) {
-            QString chave = Codigo.left(L);
+            // L counts digits: the dots go first.
+            QString chave = Codigo;
             chave.remove(QLatin1Char('.'));
+            chave = chave.left(L);
             const DadosConsulta d = TPCASPDataZEVA::Consulta(
                 pcasp, QStringLiteral("select * from tabreceita where codre = ? and uf = ? and ano = ? "),
                 {fb::Value(chave), fb::Value(PCASP_OBJ->GetUfReceita()), fb::Value(mexer)});
