@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace orvek::rules {
@@ -33,6 +34,7 @@ struct Banda
     QHash<QString, QPair<QString, QString>> moldura;
     bool vazio = false;
     QMap<int, Entrada> entradas;
+    std::optional<Entrada> qualquer; // the entry of '*': every type without one of its own
 };
 
 struct Tabela
@@ -202,26 +204,49 @@ Tabela analisa(const QString& nome, const char* fonte)
         } else {
             bool ok = false;
             const int tipo = cab.toInt(&ok);
-            if (!ok || tk.size() < 2)
+            const bool todos = cab == QLatin1String("*");
+            if ((!ok && !todos) || tk.size() < 2)
                 falha(nome, num, QStringLiteral("entrada deve começar pelo tipo e pela espécie"));
+            if (ok && tk.size() == 3 && tk.at(1) == QLatin1String("=")) {
+                // This type answers as another type of the same band.
+                bool okOrigem = false;
+                const int origem = tk.at(2).toInt(&okOrigem);
+                if (!okOrigem || !banda->entradas.contains(origem))
+                    falha(nome, num, QStringLiteral("tipo sem entrada nesta faixa: ") + tk.at(2));
+                banda->entradas[tipo] = banda->entradas.value(origem);
+                continue;
+            }
             const QString kind = tk.at(1);
             const int pos = int(linha.indexOf(kind, cab.size())) + int(kind.size());
-            banda->entradas[tipo].specs.insert(kind, linha.mid(pos).trimmed());
+            Entrada& e = todos ? (banda->qualquer ? *banda->qualquer : banda->qualquer.emplace()) : banda->entradas[tipo];
+            e.specs.insert(kind, linha.mid(pos).trimmed());
         }
     }
     return t;
 }
 
+struct FonteTabela
+{
+    const char* nome;
+    const char* texto;
+};
+
+const QList<FonteTabela>& fontes()
+{
+    static const QList<FonteTabela> f{
+        {"PADRAO", kDescritoresPadrao}, {"MT", kDescritoresMT},   {"MSC", kDescritoresMSC},
+        {"MSC2022", kDescritoresMSC2022}, {"MS", kDescritoresMS}, {"AC", kDescritoresAC},
+        {"BA", kDescritoresBA},           {"AM", kDescritoresAM},
+    };
+    return f;
+}
+
 const char* fonte(const QString& nome)
 {
-    if (nome == QLatin1String("MT"))
-        return kDescritoresMT;
-    if (nome == QLatin1String("PADRAO"))
-        return kDescritoresPadrao;
-    if (nome == QLatin1String("MSC"))
-        return kDescritoresMSC;
-    if (nome == QLatin1String("MSC2022"))
-        return kDescritoresMSC2022;
+    for (const FonteTabela& f : fontes()) {
+        if (nome == QLatin1String(f.nome))
+            return f.texto;
+    }
     return nullptr;
 }
 
@@ -448,9 +473,10 @@ QVariant ResolveDescritor(const QString& nomeTabela, int tipo, const QString& ki
             continue;
         const QVariant semResposta = b.vazio ? QVariant(QString()) : QVariant();
         auto e = b.entradas.constFind(tipo);
-        if (e == b.entradas.constEnd() || !e->specs.contains(kind))
+        const Entrada* entrada = e != b.entradas.constEnd() ? &e.value() : b.qualquer ? &*b.qualquer : nullptr;
+        if (!entrada || !entrada->specs.contains(kind))
             return semResposta;
-        Resolvedor r(*t, b, *e, ctx);
+        Resolvedor r(*t, b, *entrada, ctx);
         if (kind == QLatin1String("A") || kind == QLatin1String("AP") || kind == QLatin1String("A2"))
             return r.chaves(kind);
         return r.texto(kind);
@@ -460,7 +486,10 @@ QVariant ResolveDescritor(const QString& nomeTabela, int tipo, const QString& ki
 
 QStringList TabelasDescritores()
 {
-    return {QStringLiteral("PADRAO"), QStringLiteral("MT"), QStringLiteral("MSC"), QStringLiteral("MSC2022")};
+    QStringList r;
+    for (const FonteTabela& f : fontes())
+        r.append(QLatin1String(f.nome));
+    return r;
 }
 
 void ValidaTabelaDescritores(const QString& nome)
@@ -471,9 +500,12 @@ void ValidaTabelaDescritores(const QString& nome)
     const Tabela t = analisa(nome, f);
     // Every entry of every band must resolve.
     for (const Banda& b : t.bandas) {
-        for (auto e = b.entradas.constBegin(); e != b.entradas.constEnd(); ++e) {
+        QList<Entrada> entradas = b.entradas.values();
+        if (b.qualquer)
+            entradas.append(*b.qualquer);
+        for (auto e = entradas.constBegin(); e != entradas.constEnd(); ++e) {
             ContextoDescritor ctx;
-            Resolvedor r(t, b, e.value(), ctx);
+            Resolvedor r(t, b, *e, ctx);
             for (auto k = e->specs.constBegin(); k != e->specs.constEnd(); ++k) {
                 if (k.key() == QLatin1String("A") || k.key() == QLatin1String("AP") || k.key() == QLatin1String("A2"))
                     r.chaves(k.key());

@@ -15,7 +15,9 @@
 //   moldura KIND "before" "after"  in this band, KIND texts built from items are framed so
 //   vazio                          in this band, an absent entry or kind answers an empty text
 //   herda BANDA t t t ...          these types answer as in that (earlier) band
-//   t KIND spec                    an entry: type t, kind (A, AP, S, G, TCES, TCEG, L, ...)
+//   t = u                          type t answers as type u of this band
+//   t KIND spec                    an entry: type t, kind (A, AP, S, G, TCES, TCEG, L, ...);
+//                                  type * answers for every type without an entry of its own
 // Specs of the key kinds (A, AP): the names, blank-separated ('' is an empty name).
 // Specs of the text kinds:
 //   "text"                         exactly that text (variables replaced)
@@ -60,5 +62,9 @@ extern const char* const kDescritoresMT;
 extern const char* const kDescritoresPadrao;
 extern const char* const kDescritoresMSC;
 extern const char* const kDescritoresMSC2022;
+extern const char* const kDescritoresMS;
+extern const char* const kDescritoresAC;
+extern const char* const kDescritoresBA;
+extern const char* const kDescritoresAM;
 
 } // namespace orvek::rules

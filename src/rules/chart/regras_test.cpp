@@ -578,3 +578,106 @@ TEST(DescritoresPCASP, MSCDesde2022)
     EXPECT_SQL(regras("MT", "2024")->CamposMSCDesde2022(3, "G").toString(), "," + po + ", " + fp);
     EXPECT_TRUE(normaliza(regras("MT", "2024")->CamposMSCDesde2022(6, "S").toString()).startsWith(normaliza(po + " PO,")));
 }
+
+TEST(DescritoresPCASP, MSPorExercicio)
+{
+    auto p23 = regras("MS", "2023");
+    EXPECT_EQ(p23->CamposContaCorrente(14, "A").toStringList(), QStringList({"UG", "BALCO"}));
+    EXPECT_EQ(p23->CamposContaCorrente(14, "S").toString(), "CONDIA_TCE.UG,CONDIA_TCE.BALCO");
+    EXPECT_EQ(p23->CamposContaCorrente(99, "G").toString(), "CONDIA_TCE.UG,CONDIA_TCE.BALCO");
+    EXPECT_FALSE(p23->CamposContaCorrente(14, "A2").isValid());
+
+    auto p24 = regras("MS", "2024");
+    EXPECT_EQ(p24->CamposContaCorrente(14, "A").toStringList(),
+              QStringList({"UG", "BALCO", "ANO_CONTRATO", "NUMCONTRATO", "FORN_IDENT", "FORN_TIPO", "FORN_IDENT", "TIPOATO"}));
+    EXPECT_EQ(p24->CamposContaCorrente(14, "A2").toStringList(),
+              QStringList({"UG", "BALCO", "ANO_CONV", "NUMCONV", "FORN_IDENT", "FORN_TIPO", "FORN_IDENT", "TIPOATO"}));
+    EXPECT_SQL(p24->CamposContaCorrente(14, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.ANO_CONTRATO, CONDIA_TCE.ANO_CONV, CONDIA_TCE.NUMCONTRATO, "
+               "CONDIA_TCE.NUMCONV, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.TIPOATO");
+    for (int t : {20, -1}) {
+        const QVariant v = p24->CamposContaCorrente(t, "A");
+        EXPECT_TRUE(v.isValid() && v.toString().isEmpty()) << t;
+    }
+    EXPECT_TRUE(p24->CamposContaCorrente(0, "X").isValid());
+    EXPECT_EQ(p24->CamposContaCorrente(0, "X").toString(), "");
+
+    auto p25 = regras("MS", "2025");
+    EXPECT_SQL(p25->CamposContaCorrente(16, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.EXERC_COMPET, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, "
+               "(SELECT FIRST 1 X.NOME FROM DESFOR X WHERE X.AUDESP_NUMERO = (SELECT Z.NUMERO FROM "
+               "PEGA_NUMERO(CONDIA_TCE.FORN_IDENT) Z) AND X.AUDESP_TIPO = CONDIA_TCE.FORN_TIPO ORDER BY X.CODIF) AS NOME");
+    EXPECT_SQL(p25->CamposContaCorrente(16, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.EXERC_COMPET, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO");
+    EXPECT_THROW(regras("MS", "ano")->CamposContaCorrente(1, "A"), ErroConversao);
+}
+
+TEST(DescritoresPCASP, AC)
+{
+    auto p = regras("AC", "2026");
+    EXPECT_EQ(p->CamposContaCorrente(0, "A").toStringList(), QStringList({"UG", "BALCO"}));
+    EXPECT_TRUE(p->CamposContaCorrente(0, "S").isValid());
+    EXPECT_EQ(p->CamposContaCorrente(0, "S").toString(), "");
+    EXPECT_EQ(p->CamposContaCorrente(0, "G").toString(), "");
+    for (int t : {10, -1})
+        EXPECT_FALSE(p->CamposContaCorrente(t, "A").isValid()) << t;
+    EXPECT_FALSE(p->CamposContaCorrente(1, "A2").isValid());
+    EXPECT_EQ(p->CamposContaCorrente(7, "S"), p->CamposContaCorrente(4, "S"));
+    EXPECT_EQ(p->CamposContaCorrente(9, "A"), p->CamposContaCorrente(8, "A"));
+    EXPECT_SQL(p->CamposContaCorrente(8, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CONTRATO, CONDIA_TCE.ANO_CONTRATO");
+}
+
+TEST(DescritoresPCASP, BA)
+{
+    EXPECT_EQ(regras("BA", "2016")->CamposContaCorrente(1, "A").toStringList(), QStringList({"UG", "BALCO", "ISF"}));
+    EXPECT_EQ(regras("BA", "2015")->CamposContaCorrente(1, "A").toStringList(),
+              QStringList({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO"}));
+    const QStringList k2015 = regras("BA", "2015")->CamposContaCorrente(8, "A").toStringList();
+    EXPECT_EQ(k2015.size(), 16);
+    EXPECT_EQ(k2015.mid(14), QStringList({"NUMEROATO", "TIPOATO"}));
+    EXPECT_EQ(regras("BA", "2014")->CamposContaCorrente(8, "A").toStringList(), k2015);
+    const QStringList k2013 = regras("BA", "2013")->CamposContaCorrente(8, "A").toStringList();
+    EXPECT_EQ(k2013.size(), 14);
+    EXPECT_EQ(k2013.last(), "DATA_XML");
+    EXPECT_EQ(regras("BA", "2013")->CamposContaCorrente(35, "A"), regras("BA", "2015")->CamposContaCorrente(35, "A"));
+    EXPECT_EQ(regras("BA", "2016")->CamposContaCorrente(8, "A").toStringList(),
+              QStringList({"UG", "BALCO", "CODLO", "UO", "UE", "NDOC", "ANO_DOC"}));
+    EXPECT_FALSE(regras("BA", "2016")->CamposContaCorrente(0, "A").isValid());
+    EXPECT_FALSE(regras("BA", "2016")->CamposContaCorrente(19, "A").isValid());
+    EXPECT_FALSE(regras("BA", "2015")->CamposContaCorrente(9, "A").isValid());
+    EXPECT_FALSE(regras("BA", "2015")->CamposContaCorrente(26, "A").isValid());
+    EXPECT_EQ(regras("BA", "2015")->CamposContaCorrente(99, "A").toStringList(), QStringList({"UG", "BALCO", "FICHA_DES"}));
+    EXPECT_EQ(regras("BA", "2016")->CamposContaCorrente(99, "A").toStringList(), QStringList({"UG", "BALCO", "FICHA_DES"}));
+    EXPECT_SQL(regras("BA", "2016")->CamposContaCorrente(9, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.ISF");
+    EXPECT_FALSE(regras("BA", "2016")->CamposContaCorrente(1, "G").isValid());
+}
+
+TEST(DescritoresPCASP, AM)
+{
+    EXPECT_EQ(regras("AM", "2024")->CamposContaCorrente(1, "A").toStringList(), QStringList({"UG", "CODLO", "FONCODIGO"}));
+    EXPECT_EQ(regras("AM", "2025")->CamposContaCorrente(1, "A").toStringList(),
+              QStringList({"UG", "CODLO", "FONINDUSO", "FONGRUPO", "FONCODIGO"}));
+    EXPECT_SQL(regras("AM", "2025")->CamposContaCorrente(1, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO");
+    EXPECT_EQ(regras("AM", "2024")->CamposContaCorrente(2, "A").toStringList().first(), "FONCODIGO");
+    EXPECT_EQ(regras("AM", "2025")->CamposContaCorrente(2, "A").toStringList().first(), "FONINDUSO");
+    EXPECT_TRUE(regras("AM", "2025")->CamposContaCorrente(2, "S").toString().startsWith("CONDIA_TCE.UG"));
+    EXPECT_EQ(regras("AM", "2024")->CamposContaCorrente(5, "A").toStringList(), QStringList({"CODRE"}));
+    EXPECT_SQL(regras("AM", "2024")->CamposContaCorrente(19, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, SUBSTRING(CONDIA_TCE.CDCATEC "
+               "FROM 3 FOR 1), CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CASE WHEN FICHA_DES >= 8000 AND FICHA_DES < 9000 THEN "
+               "'2' ELSE '1' END");
+    EXPECT_SQL(regras("AM", "2024")->CamposContaCorrente(0, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, COALESCE(CONDIA_TCE.ISF, "
+               "CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF");
+    EXPECT_FALSE(regras("AM", "2024")->CamposContaCorrente(0, "G").isValid());
+    EXPECT_SQL(regras("AM", "2025")->CamposContaCorrente(13, "G").toString(),
+               "CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CONTRATO, CONDIA_TCE.NUMCONTRATO), CONDIA_TCE.ANO_CONTRATO, "
+               "CONDIA_TCE.CONTRATO_ADIT, CONDIA_TCE.CONTRATO_ADIT_ANO, COALESCE(CONDIA_TCE.FORN_IDENT, "
+               "DF_CONTR.AUDESP_NUMERO), COALESCE(CONDIA_TCE.FORN_TIPO, DF_CONTR.CODTIP), COALESCE(DESFOR.NOME, DF_CONTR.NOME)");
+    for (int t : {-1, 34})
+        EXPECT_FALSE(regras("AM", "2024")->CamposContaCorrente(t, "A").isValid()) << t;
+    EXPECT_FALSE(regras("AM", "2024")->CamposContaCorrente(3, "TCES").isValid());
+}
