@@ -236,7 +236,7 @@ const QList<FonteTabela>& fontes()
     static const QList<FonteTabela> f{
         {"PADRAO", kDescritoresPadrao}, {"MT", kDescritoresMT},   {"MSC", kDescritoresMSC},
         {"MSC2022", kDescritoresMSC2022}, {"MS", kDescritoresMS}, {"AC", kDescritoresAC},
-        {"BA", kDescritoresBA},           {"AM", kDescritoresAM},
+        {"BA", kDescritoresBA},           {"AM", kDescritoresAM},     {"MG", kDescritoresMG},
     };
     return f;
 }
@@ -466,7 +466,8 @@ private:
 QVariant ResolveDescritor(const QString& nomeTabela, int tipo, const QString& kind, const ContextoDescritor& ctx)
 {
     const Tabela* t = tabela(nomeTabela);
-    if (!t)
+    // Kinds beginning with '_' are the tables' own working lists, not answers.
+    if (!t || kind.startsWith(QLatin1Char('_')))
         return QVariant();
     for (const Banda& b : t->bandas) {
         if (!condicaoVale(b.condicao, ctx.exercicio))

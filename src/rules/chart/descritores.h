@@ -16,7 +16,8 @@
 //   vazio                          in this band, an absent entry or kind answers an empty text
 //   herda BANDA t t t ...          these types answer as in that (earlier) band
 //   t = u                          type t answers as type u of this band
-//   t KIND spec                    an entry: type t, kind (A, AP, S, G, TCES, TCEG, L, ...);
+//   t KIND spec                    an entry: type t, kind (A, AP, S, G, TCES, TCEG, L, ...; a kind
+//                                  beginning with '_' is a working list that is never answered);
 //                                  type * answers for every type without an entry of its own
 // Specs of the key kinds (A, AP): the names, blank-separated ('' is an empty name).
 // Specs of the text kinds:
@@ -66,5 +67,6 @@ extern const char* const kDescritoresMS;
 extern const char* const kDescritoresAC;
 extern const char* const kDescritoresBA;
 extern const char* const kDescritoresAM;
+extern const char* const kDescritoresMG;
 
 } // namespace orvek::rules

@@ -681,3 +681,65 @@ TEST(DescritoresPCASP, AM)
         EXPECT_FALSE(regras("AM", "2024")->CamposContaCorrente(t, "A").isValid()) << t;
     EXPECT_FALSE(regras("AM", "2024")->CamposContaCorrente(3, "TCES").isValid());
 }
+
+TEST(DescritoresPCASP, MG)
+{
+    const QStringList k11{"UG", "BALCO", "CDCATEC", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
+                          "CDACAO", "FONCODIGO", "VINGRUPO", "VINCODIGO"};
+    EXPECT_EQ(regras("MG", "2020")->CamposContaCorrente(11, "A").toStringList(), k11);
+    EXPECT_EQ(regras("MG", "2021")->CamposContaCorrente(11, "A").toStringList(), k11);
+    const QStringList k11_23 = regras("MG", "2023")->CamposContaCorrente(11, "A").toStringList();
+    EXPECT_EQ(k11_23.size(), 15);
+    EXPECT_EQ(k11_23.mid(9, 4), QStringList({"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"}));
+
+    for (const char* k : {"A", "S", "G", "TCES", "TCEG"})
+        EXPECT_FALSE(regras("MG", "2020")->CamposContaCorrente(29, k).isValid()) << k;
+    EXPECT_EQ(regras("MG", "2022")->CamposContaCorrente(29, "A").toStringList(),
+              QStringList({"UG", "BALCO", "FONCODIGO", "VINGRUPO", "ISF"}));
+    EXPECT_EQ(regras("MG", "2024")->CamposContaCorrente(29, "A").toStringList().size(), 9);
+    const QStringList k29 = regras("MG", "2025")->CamposContaCorrente(29, "A").toStringList();
+    EXPECT_EQ(k29.size(), 13);
+    EXPECT_EQ(k29.mid(3, 4), QStringList({"PROCESSO", "DTREF", "NUMEROATO", "ATO_DATA"}));
+
+    // The court lists carry the object's fund-source expression (here MG 2023's).
+    const QString ff = " CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo ";
+    const QString t20_23 = regras("MG", "2023")->CamposContaCorrente(20, "TCES").toString();
+    EXPECT_TRUE(t20_23.contains(ff + " AS FONTERECURSO")) << t20_23.toStdString();
+    EXPECT_TRUE(normaliza(t20_23).endsWith(normaliza(
+        "CASE WHEN ((CONDIA_TCE.ANO_DOC = (SELECT FIRST 1 CADCLI.MEXER FROM CADCLI)) OR (CONDIA_TCE.ANO_DOC IS NULL)) "
+        "THEN '10000' ELSE '2'||CONDIA_TCE.ANO_DOC END AS TIPORECURSO")));
+    EXPECT_TRUE(regras("MG", "2024")->CamposContaCorrente(20, "TCES").toString().endsWith("CONDIA_TCE.TIPO_RECURSO TIPORECURSO"));
+    EXPECT_TRUE(regras("MG", "2023")->CamposContaCorrente(20, "TCEG").toString().endsWith(", CONDIA_TCE.TIPO_RECURSO"));
+    EXPECT_TRUE(regras("MG", "2024")->CamposContaCorrente(20, "TCEG").toString().endsWith(", CONDIA_TCE.TIPO_RECURSO"));
+
+    const QString ff22 = "SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
+                         "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)";
+    EXPECT_SQL(regras("MG", "2021")->CamposContaCorrente(16, "TCES").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, "
+               "CASE WHEN COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'F' THEN " + ff22 +
+                   " ELSE NULL END AS FONTERECURSO");
+    EXPECT_SQL(regras("MG", "2020")->CamposContaCorrente(16, "TCES").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, " +
+                   ff22 + " AS FONTERECURSO");
+    EXPECT_SQL(regras("MG", "2020")->CamposContaCorrente(16, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN), "
+               "CONDIA_TCE.FONCODIGO, CONDIA_TCE.VINCODIGO, CONDIA_TCE.VINGRUPO");
+
+    EXPECT_EQ(regras("MG", "2023")->CamposContaCorrente(17, "AP").toStringList(), QStringList({"UG", "BALCO", "ISF", "CONTA"}));
+    EXPECT_FALSE(regras("MG", "2022")->CamposContaCorrente(17, "AP").isValid());
+    EXPECT_FALSE(regras("MG", "2023")->CamposContaCorrente(16, "AP").isValid());
+    EXPECT_FALSE(regras("MG", "2023")->CamposContaCorrente(14, "_G").isValid()) << "working lists are not answers";
+    for (int t : {1, 5, 10})
+        EXPECT_FALSE(regras("MG", "2023")->CamposContaCorrente(t, "A").isValid()) << t;
+    EXPECT_FALSE(regras("MG", "2022")->CamposContaCorrente(32, "A").isValid());
+    for (const char* k : {"G", "TCES", "TCEG"})
+        EXPECT_FALSE(regras("MG", "2023")->CamposContaCorrente(0, k).isValid()) << k;
+    EXPECT_EQ(regras("MG", "2023")->CamposContaCorrente(0, "A").toStringList(), QStringList({"UG", "BALCO", "ISF"}));
+    EXPECT_EQ(regras("MG", "2020")->CamposContaCorrente(19, "A").toStringList().size(), 4);
+    EXPECT_SQL(regras("MG", "2020")->CamposContaCorrente(19, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_IDENT");
+    EXPECT_FALSE(regras("MG", "2020")->CamposContaCorrente(19, "tces").isValid());
+    // std of MG: FONRO through the detail-default item, CDCATEC plain.
+    EXPECT_TRUE(regras("MG", "2023")->CamposContaCorrente(18, "S").toString().contains("COALESCE(CONDIA_TCE.FONRO,0) AS FONRO"));
+    EXPECT_TRUE(regras("MG", "2023")->CamposContaCorrente(11, "S").toString().contains("CONDIA_TCE.CDCATEC, "));
+}
