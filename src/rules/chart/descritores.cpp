@@ -33,6 +33,7 @@ struct Banda
     QHash<QString, QString> padrao; // COL -> item token
     QHash<QString, QPair<QString, QString>> moldura;
     bool vazio = false;
+    bool continua = false; // an absent entry or kind is looked up in the bands that follow
     QMap<int, Entrada> entradas;
     std::optional<Entrada> qualquer; // the entry of '*': every type without one of its own
 };
@@ -184,6 +185,8 @@ Tabela analisa(const QString& nome, const char* fonte)
             banda->moldura.insert(tk.at(1), {semAspas(tk.at(2)), semAspas(tk.at(3))});
         } else if (cab == QLatin1String("vazio")) {
             banda->vazio = true;
+        } else if (cab == QLatin1String("continua")) {
+            banda->continua = true;
         } else if (cab == QLatin1String("herda")) {
             if (tk.size() < 3)
                 falha(nome, num, QStringLiteral("herda: faixa e tipos"));
@@ -237,6 +240,8 @@ const QList<FonteTabela>& fontes()
         {"PADRAO", kDescritoresPadrao}, {"MT", kDescritoresMT},   {"MSC", kDescritoresMSC},
         {"MSC2022", kDescritoresMSC2022}, {"MS", kDescritoresMS}, {"AC", kDescritoresAC},
         {"BA", kDescritoresBA},           {"AM", kDescritoresAM},     {"MG", kDescritoresMG},
+        {"PA", kDescritoresPA},           {"PB", kDescritoresPB},     {"PE", kDescritoresPE},
+        {"PI", kDescritoresPI},           {"PR", kDescritoresPR},
     };
     return f;
 }
@@ -303,6 +308,35 @@ QString substitui(QString texto, const Tabela& t, const ContextoDescritor& ctx)
             texto.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
     }
     return texto;
+}
+
+// The text with every " AS name" outside parentheses removed (a CAST keeps its type).
+QString semApelidos(const QString& texto)
+{
+    static const QRegularExpression re(QStringLiteral("\\s+AS\\s+[A-Za-z_][A-Za-z0-9_]*"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QString r;
+    int profundidade = 0;
+    int i = 0;
+    const int n = int(texto.size());
+    while (i < n) {
+        const QChar c = texto.at(i);
+        if (profundidade == 0 && c.isSpace()) {
+            const QRegularExpressionMatch m = re.match(texto, i, QRegularExpression::NormalMatch,
+                                                       QRegularExpression::AnchorAtOffsetMatchOption);
+            if (m.hasMatch()) {
+                i += int(m.capturedLength());
+                continue;
+            }
+        }
+        if (c == QLatin1Char('('))
+            ++profundidade;
+        else if (c == QLatin1Char(')'))
+            --profundidade;
+        r += c;
+        ++i;
+    }
+    return r;
 }
 
 class Resolvedor
@@ -381,6 +415,10 @@ public:
         const QString spec = m_e.specs.value(kind);
         if (citado(spec))
             return substitui(semAspas(spec), m_t, m_ctx);
+        // A literal text without its aliases.
+        if (spec.startsWith(QLatin1Char('~')) && !spec.contains(QLatin1Char(' '))
+            && citado(m_e.specs.value(spec.mid(1))))
+            return semApelidos(texto(spec.mid(1)).toString());
         if (spec.startsWith(QLatin1Char('='))) {
             return texto(spec.mid(1));
         }
@@ -475,8 +513,11 @@ QVariant ResolveDescritor(const QString& nomeTabela, int tipo, const QString& ki
         const QVariant semResposta = b.vazio ? QVariant(QString()) : QVariant();
         auto e = b.entradas.constFind(tipo);
         const Entrada* entrada = e != b.entradas.constEnd() ? &e.value() : b.qualquer ? &*b.qualquer : nullptr;
-        if (!entrada || !entrada->specs.contains(kind))
+        if (!entrada || !entrada->specs.contains(kind)) {
+            if (b.continua)
+                continue;
             return semResposta;
+        }
         Resolvedor r(*t, b, *entrada, ctx);
         if (kind == QLatin1String("A") || kind == QLatin1String("AP") || kind == QLatin1String("A2"))
             return r.chaves(kind);

@@ -14,6 +14,7 @@
 //   padrao COL=$item ...           in this band, std puts these items in place of those keys
 //   moldura KIND "before" "after"  in this band, KIND texts built from items are framed so
 //   vazio                          in this band, an absent entry or kind answers an empty text
+//   continua                       in this band, an absent entry or kind is sought in the next bands
 //   herda BANDA t t t ...          these types answer as in that (earlier) band
 //   t = u                          type t answers as type u of this band
 //   t KIND spec                    an entry: type t, kind (A, AP, S, G, TCES, TCEG, L, ...; a kind
@@ -28,7 +29,8 @@
 //                                  the standard rule for CDCATEC[+SUBDESDOBRO] / ISF / FONINDUSO)
 //   lista ITEM ITEM ...            these items; ITEM: COL (CONDIA_TCE.COL), @COL (COL alone),
 //                                  $item, or "text" (an item without alias)
-//   ~KIND [mods]                   the items of that kind of the same entry, without aliases
+//   ~KIND [mods]                   the items of that kind of the same entry, without aliases (of a
+//                                  literal text: the text without its " AS name" outside parentheses)
 //   #KIND                          their group forms (items marked semgrupo left out)
 //   =KIND                          the very text of that kind
 // Items are joined with ", ".
@@ -68,5 +70,10 @@ extern const char* const kDescritoresAC;
 extern const char* const kDescritoresBA;
 extern const char* const kDescritoresAM;
 extern const char* const kDescritoresMG;
+extern const char* const kDescritoresPA;
+extern const char* const kDescritoresPB;
+extern const char* const kDescritoresPE;
+extern const char* const kDescritoresPI;
+extern const char* const kDescritoresPR;
 
 } // namespace orvek::rules

@@ -743,3 +743,77 @@ TEST(DescritoresPCASP, MG)
     EXPECT_TRUE(regras("MG", "2023")->CamposContaCorrente(18, "S").toString().contains("COALESCE(CONDIA_TCE.FONRO,0) AS FONRO"));
     EXPECT_TRUE(regras("MG", "2023")->CamposContaCorrente(11, "S").toString().contains("CONDIA_TCE.CDCATEC, "));
 }
+
+TEST(DescritoresPCASP, PAePB)
+{
+    auto pa = regras("PA", "2026");
+    EXPECT_FALSE(pa->CamposContaCorrente(16, "A").isValid());
+    EXPECT_FALSE(pa->CamposContaCorrente(19, "A").isValid());
+    EXPECT_FALSE(pa->CamposContaCorrente(1, "G").isValid());
+    EXPECT_EQ(pa->CamposContaCorrente(7, "A").toStringList(), QStringList({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT", "", ""}));
+    EXPECT_EQ(pa->CamposContaCorrente(7, "S").toString(), "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_IDENT");
+    EXPECT_SQL(pa->CamposContaCorrente(9, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO, "
+               "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF");
+    EXPECT_EQ(pa->CamposContaCorrente(9, "A").toStringList().last(), "HISTOTCE");
+
+    EXPECT_EQ(regras("PB", "2026")->CamposContaCorrente(0, "G").toString(), "'Sem conta corrente'");
+    EXPECT_EQ(regras("PB", "2021")->CamposContaCorrente(3, "G").toString(), "COALESCE(VINCODIGO.VINCODIGO_TCE, '00')");
+    EXPECT_EQ(regras("PB", "2022")->CamposContaCorrente(3, "G").toString(), "CONDIA_TCE.FONCODIGO");
+    EXPECT_EQ(regras("PB", "2016")->CamposContaCorrente(4, "G").toString(), "REPLACE(CONDIA_TCE.CODRE,'.','') ");
+    EXPECT_TRUE(regras("PB", "2017")->CamposContaCorrente(4, "G").toString().startsWith("case  when CONDIA_TCE.CODRE like '95%'"));
+    EXPECT_EQ(regras("PB", "2022")->CamposContaCorrente(4, "A").toStringList(), QStringList({"UG", "BALCO", "CODRE", "FONCODIGO"}));
+    EXPECT_FALSE(regras("PB", "2026")->CamposContaCorrente(11, "A").isValid());
+    // A year with a letter (the tables themselves; the object refuses such a year for PB): the rows
+    // that do not read it still answer.
+    ContextoDescritor ruim;
+    ruim.exercicio = "20x2";
+    EXPECT_SQL(ResolveDescritor("PB", 3, "S", ruim).toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO");
+    EXPECT_THROW(ResolveDescritor("PB", 3, "G", ruim), ErroConversao);
+    for (const char* k : {"a", "", "AS"})
+        EXPECT_FALSE(regras("PB", "2026")->CamposContaCorrente(1, k).isValid()) << k;
+}
+
+TEST(DescritoresPCASP, PEPIePR)
+{
+    auto g3 = [](const char* ano) -> QString { return regras("PE", ano)->CamposContaCorrente(3, "G").toString(); };
+    EXPECT_TRUE(g3("2014").contains("VINCODIGO.VINCODIGO_TCE"));
+    EXPECT_TRUE(g3("2015").contains("RIGHT(CONDIA_TCE.CODRE||'000',11)||(CONDIA_TCE.VINGRUPO"));
+    EXPECT_EQ(g3("2017"), g3("2015"));
+    EXPECT_TRUE(g3("2018").contains("substring(CONDIA_TCE.CODRE from 1 for 8)"));
+    EXPECT_TRUE(g3("2021").contains("(CONDIA_TCE.FONRO)"));
+    EXPECT_SQL(regras("PE", "2021")->CamposContaCorrente(5, "S").toString(),
+               "CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.FONRO");
+    EXPECT_FALSE(regras("PE", "2026")->CamposContaCorrente(8, "A").isValid());
+
+    auto pi = regras("PI", "2026");
+    EXPECT_FALSE(pi->CamposContaCorrente(0, "G").isValid());
+    EXPECT_FALSE(pi->CamposContaCorrente(22, "A").isValid());
+    EXPECT_EQ(regras("PI", "2015")->CamposContaCorrente(15, "A").toStringList().size(), 8);
+    EXPECT_EQ(regras("PI", "2016")->CamposContaCorrente(15, "A").toStringList().size(), 9);
+    EXPECT_TRUE(regras("PI", "2022")->CamposContaCorrente(2, "S").toString().contains("'111110100'"));
+    EXPECT_TRUE(regras("PI", "2023")->CamposContaCorrente(2, "S").toString().contains("CONDIA_TCE.CONTA_TIPO = '5'"));
+    EXPECT_TRUE(regras("PI", "2023")->CamposContaCorrente(2, "G").toString().contains("END AS CONTA_TIPO"));
+    // "S less aliases": the CAST keeps its type, the aliases go.
+    EXPECT_SQL(pi->CamposContaCorrente(5, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.FONINDUSO, CONDIA_TCE.BALCO, CONDIA_TCE.CODRE, CONDIA_TCE.FONRO, "
+               "CAST(COALESCE(CONDIA_TCE.FONGRUPO,0) AS INTEGER)");
+    EXPECT_EQ(pi->CamposContaCorrente(6, "S"), pi->CamposContaCorrente(5, "S"));
+    EXPECT_SQL(pi->CamposContaCorrente(21, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
+    ContextoDescritor ruim;
+    ruim.exercicio = "20x2";
+    EXPECT_THROW(ResolveDescritor("PI", 15, "X", ruim), ErroConversao);
+    EXPECT_NO_THROW(ResolveDescritor("PI", 14, "S", ruim));
+
+    auto pr = regras("PR", "2026");
+    for (int t : {2, 9, 14, 15})
+        EXPECT_FALSE(pr->CamposContaCorrente(t, "G").isValid()) << t;
+    for (int t : {1, 16})
+        EXPECT_FALSE(pr->CamposContaCorrente(t, "A").isValid()) << t;
+    EXPECT_EQ(pr->CamposContaCorrente(0, "A").toStringList().size(), 3);
+    EXPECT_SQL(pr->CamposContaCorrente(0, "G").toString(),
+               "CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, COALESCE(CONDIA_TCE.ISF, "
+               "CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
+}
