@@ -241,7 +241,8 @@ const QList<FonteTabela>& fontes()
         {"MSC2022", kDescritoresMSC2022}, {"MS", kDescritoresMS}, {"AC", kDescritoresAC},
         {"BA", kDescritoresBA},           {"AM", kDescritoresAM},     {"MG", kDescritoresMG},
         {"PA", kDescritoresPA},           {"PB", kDescritoresPB},     {"PE", kDescritoresPE},
-        {"PI", kDescritoresPI},           {"PR", kDescritoresPR},
+        {"PI", kDescritoresPI},           {"PR", kDescritoresPR},     {"RO", kDescritoresRO},
+        {"RR", kDescritoresRR},
     };
     return f;
 }

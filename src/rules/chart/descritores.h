@@ -75,5 +75,7 @@ extern const char* const kDescritoresPB;
 extern const char* const kDescritoresPE;
 extern const char* const kDescritoresPI;
 extern const char* const kDescritoresPR;
+extern const char* const kDescritoresRO;
+extern const char* const kDescritoresRR;
 
 } // namespace orvek::rules

@@ -817,3 +817,61 @@ TEST(DescritoresPCASP, PEPIePR)
                "CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, COALESCE(CONDIA_TCE.ISF, "
                "CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
 }
+
+TEST(DescritoresPCASP, ROeRR)
+{
+    auto ro = [](const char* ano) { return regras("RO", ano); };
+    const QStringList k16 = ro("2016")->CamposContaCorrente(1, "A").toStringList();
+    EXPECT_EQ(k16.size(), 8);
+    EXPECT_EQ(k16.mid(5), QStringList({"VINGRUPO", "VINCODIGO", "ISF"}));
+    EXPECT_EQ(ro("2017")->CamposContaCorrente(1, "A").toStringList(), QStringList({"UG", "BALCO", "ISF"}));
+    for (int t : {9, 10, 11, 13})
+        EXPECT_EQ(ro("2019")->CamposContaCorrente(t, "S"), ro("2019")->CamposContaCorrente(3, "S")) << t;
+    for (int t : {5, 7, 8, 12})
+        EXPECT_FALSE(ro("2019")->CamposContaCorrente(t, "A").isValid()) << t;
+    EXPECT_FALSE(ro("2020")->CamposContaCorrente(5, "A").isValid());
+    EXPECT_EQ(ro("2021")->CamposContaCorrente(5, "A").toStringList().size(), 9);
+    EXPECT_EQ(ro("2024")->CamposContaCorrente(5, "A").toStringList().last(), "MES");
+    EXPECT_SQL(ro("2021")->CamposContaCorrente(1, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, "
+               "CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO, CONDIA_TCE.FONRO, CONDIA_TCE.CODRE");
+    EXPECT_FALSE(ro("2023")->CamposContaCorrente(1, "G").isValid());
+    EXPECT_SQL(ro("2024")->CamposContaCorrente(1, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO, CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONRO");
+    for (const char* k : {"A", "S", "G"}) {
+        EXPECT_FALSE(ro("2024")->CamposContaCorrente(25, k).isValid()) << k;
+        EXPECT_FALSE(ro("2024")->CamposContaCorrente(28, k).isValid()) << k;
+    }
+    EXPECT_EQ(ro("2025")->CamposContaCorrente(25, "A").toStringList().size(), 8);
+    EXPECT_EQ(ro("2025")->CamposContaCorrente(28, "A").toStringList().size(), 11);
+    EXPECT_SQL(ro("2025")->CamposContaCorrente(28, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CONTRATO_PNCP, CONDIA_TCE.ATO_ANO, CONDIA_TCE.NUMEROATO, "
+               "CONDIA_TCE.TIPO_MOV, CONDIA_TCE.NUMCONTRATO, CONDIA_TCE.ANO_CONTRATO, CONDIA_TCE.PROCESSO, "
+               "CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT");
+    for (int t : {10, 16, 21, 44})
+        EXPECT_FALSE(ro("2024")->CamposContaCorrente(t, "A").isValid()) << t;
+    EXPECT_FALSE(ro("2024")->CamposContaCorrente(0, "G").isValid());
+    ContextoDescritor ruim;
+    ruim.exercicio = "20x4";
+    EXPECT_THROW(ResolveDescritor("RO", 99, "X", ruim), ErroConversao);
+
+    auto rr18 = regras("RR", "2018");
+    EXPECT_EQ(rr18->CamposContaCorrente(1, "A").toStringList(), QStringList({"UG", "BALCO", "FONGRUPO", "ISF"}));
+    EXPECT_SQL(rr18->CamposContaCorrente(1, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CAST(COALESCE(NULLIF(FONGRUPO.FONGRUPOTCE, ''), NULLIF(FONGRUPO.FONGRUPO, "
+               "''), 0) AS INTEGER) AS FONGRUPO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF");
+    EXPECT_SQL(rr18->CamposContaCorrente(1, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CAST(COALESCE(NULLIF(FONGRUPO.FONGRUPOTCE, ''), NULLIF(FONGRUPO.FONGRUPO, "
+               "''), 0) AS INTEGER), COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
+    EXPECT_EQ(regras("RR", "2019")->CamposContaCorrente(1, "A").toStringList().size(), 7);
+    EXPECT_EQ(regras("RR", "2026")->CamposContaCorrente(13, "A").toStringList().last(), "NDOC_TIPO");
+    const QStringList k10 = regras("RR", "2026")->CamposContaCorrente(10, "A").toStringList();
+    ASSERT_EQ(k10.size(), 8);
+    EXPECT_EQ(k10.at(5), "ANO_DOC");
+    EXPECT_EQ(k10.at(7), "ANO_DOC");
+    EXPECT_FALSE(regras("RR", "2026")->CamposContaCorrente(0, "G").isValid());
+    EXPECT_FALSE(regras("RR", "2026")->CamposContaCorrente(22, "A").isValid());
+    ruim.exercicio = "20x9";
+    EXPECT_NO_THROW(ResolveDescritor("RR", 2, "S", ruim));
+    EXPECT_THROW(ResolveDescritor("RR", 1, "A", ruim), ErroConversao);
+}
