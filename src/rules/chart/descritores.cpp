@@ -242,7 +242,7 @@ const QList<FonteTabela>& fontes()
         {"BA", kDescritoresBA},           {"AM", kDescritoresAM},     {"MG", kDescritoresMG},
         {"PA", kDescritoresPA},           {"PB", kDescritoresPB},     {"PE", kDescritoresPE},
         {"PI", kDescritoresPI},           {"PR", kDescritoresPR},     {"RO", kDescritoresRO},
-        {"RR", kDescritoresRR},
+        {"RR", kDescritoresRR},           {"SE", kDescritoresSE},     {"SPGO", kDescritoresSPGO},
     };
     return f;
 }

@@ -77,5 +77,7 @@ extern const char* const kDescritoresPI;
 extern const char* const kDescritoresPR;
 extern const char* const kDescritoresRO;
 extern const char* const kDescritoresRR;
+extern const char* const kDescritoresSE;
+extern const char* const kDescritoresSPGO;
 
 } // namespace orvek::rules

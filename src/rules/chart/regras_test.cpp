@@ -875,3 +875,49 @@ TEST(DescritoresPCASP, ROeRR)
     EXPECT_NO_THROW(ResolveDescritor("RR", 2, "S", ruim));
     EXPECT_THROW(ResolveDescritor("RR", 1, "A", ruim), ErroConversao);
 }
+
+TEST(DescritoresPCASP, SEeSPGO)
+{
+    auto se = regras("SE", "2026");
+    EXPECT_SQL(se->CamposContaCorrente(0, "S").toString(), "CONDIA_TCE.UG, CONDIA_TCE.BALCO");
+    EXPECT_FALSE(se->CamposContaCorrente(0, "G").isValid());
+    EXPECT_SQL(se->CamposContaCorrente(21, "G").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
+    EXPECT_EQ(se->CamposContaCorrente(2, "A").toStringList().size(), 8);
+    const QString g2 = se->CamposContaCorrente(2, "G").toString();
+    EXPECT_FALSE(g2.contains(" AS CONTA_TIPO"));
+    EXPECT_FALSE(g2.contains(" AS ISF"));
+    EXPECT_TRUE(g2.contains("ELSE CONDIA_TCE.CONTA_TIPO END,"));
+    EXPECT_FALSE(se->CamposContaCorrente(22, "A").isValid());
+    ContextoDescritor ruim;
+    ruim.exercicio = "20x6";
+    EXPECT_NO_THROW(ResolveDescritor("SE", 2, "S", ruim));
+
+    auto sp = [](const char* ano) { return regras("SP", ano); };
+    for (int t = 0; t <= 38; ++t)
+        EXPECT_FALSE(sp("2026")->CamposContaCorrente(t, "G").isValid()) << t;
+    EXPECT_FALSE(sp("2026")->CamposContaCorrente(39, "A").isValid());
+    EXPECT_FALSE(sp("2026")->CamposContaCorrente(-1, "S").isValid());
+    EXPECT_EQ(sp("2017")->CamposContaCorrente(2, "A").toStringList().size(), 7);
+    const QStringList k2 = sp("2018")->CamposContaCorrente(2, "A").toStringList();
+    EXPECT_EQ(k2.size(), 11);
+    EXPECT_EQ(k2.last(), "CA_COMPLETO");
+    EXPECT_TRUE(sp("2018")->CamposContaCorrente(2, "S").toString().endsWith("CONDIA_TCE.VINCODIGO"));
+    EXPECT_EQ(sp("2013")->CamposContaCorrente(8, "A").toStringList().size(), 14);
+    EXPECT_EQ(sp("2014")->CamposContaCorrente(8, "A").toStringList().size(), 17);
+    EXPECT_EQ(sp("2025")->CamposContaCorrente(8, "A").toStringList().last(), "TIPOATO");
+    EXPECT_EQ(sp("2026")->CamposContaCorrente(8, "A").toStringList().size(), 19);
+    EXPECT_NE(sp("2019")->CamposContaCorrente(30, "A"), sp("2020")->CamposContaCorrente(30, "A"));
+    EXPECT_NE(sp("2020")->CamposContaCorrente(22, "A"), sp("2021")->CamposContaCorrente(22, "A"));
+    EXPECT_SQL(sp("2026")->CamposContaCorrente(38, "S").toString(),
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.CONTR_GESTAO, "
+               "CONDIA_TCE.ANO_CONTR_GESTAO, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML");
+    // GO is answered by the same table, not by the default descriptor.
+    for (int t : {0, 2, 8, 30})
+        EXPECT_EQ(regras("GO", "2026")->CamposContaCorrente(t, "A"), sp("2026")->CamposContaCorrente(t, "A")) << t;
+    EXPECT_EQ(regras("GO", "2026")->CamposContaCorrente(5, "A").toStringList().size(), 7);
+    ContextoDescritor ruim2;
+    ruim2.exercicio = "20x6";
+    EXPECT_THROW(ResolveDescritor("SPGO", 2, "G", ruim2), ErroConversao);
+    EXPECT_NO_THROW(ResolveDescritor("SPGO", 3, "S", ruim2));
+}
