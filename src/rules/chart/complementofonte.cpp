@@ -166,6 +166,27 @@ QList<int> emendasUniao(int ano)
     return r;
 }
 
+// Rules the expense and general lists share: FUNDEB shares and the pension-fund benefits.
+void regrasFundeb(Listas& l, const QString& f, int a)
+{
+    if (em(f, {"540", "541", "542", "543"}))
+        l.regra({1070});
+    if (a >= 2025 && f == QLatin1String("546"))
+        l.regra({1070});
+    if (a >= 2026 && em(f, {"540", "546"}))
+        l.regra({1071, 1072});
+}
+
+void regrasBeneficios(Listas& l, const QString& f, bool rpps, const QList<int>& capitalizacao,
+                      const QList<int>& reparticao)
+{
+    const bool f500a502 = em(f, {"500", "501", "502"});
+    if (f == QLatin1String("800") || (f500a502 && rpps))
+        l.grupo(capitalizacao);
+    if (f == QLatin1String("801") || (f500a502 && rpps))
+        l.grupo(reparticao);
+}
+
 void entrega(AlvoComplemento* alvo, const Listas& l, bool geral)
 {
     if (!alvo)
@@ -337,12 +358,7 @@ bool TPCASP::CarregarComplementoFonte(AlvoComplemento* Alvo, const QString& Font
                 l.regra({1001});
             if (f == QLatin1String("711"))
                 l.regra({1001, 1002});
-            if (em(f, {"540", "541", "542", "543"}))
-                l.regra({1070});
-            if (a >= 2025 && f == QLatin1String("546"))
-                l.regra({1070});
-            if (a >= 2026 && em(f, {"540", "546"}))
-                l.regra({1071, 1072});
+            regrasFundeb(l, f, a);
             if (a >= 2024) {
                 if (em(f, {"500", "501", "880"}))
                     l.regra({1010});
@@ -353,10 +369,7 @@ bool TPCASP::CarregarComplementoFonte(AlvoComplemento* Alvo, const QString& Font
                 if (em(f, {"501", "622", "633", "662", "702", "703", "749", "759"}))
                     l.regra({3202});
             }
-            if (f == QLatin1String("800") || (f500a502 && rpps))
-                l.grupo(kParCapitalizacao);
-            if (f == QLatin1String("801") || (f500a502 && rpps))
-                l.grupo(kParReparticao);
+            regrasBeneficios(l, f, rpps, kParCapitalizacao, kParReparticao);
             if (!kUniaoDespesa.contains(f))
                 l.grupo(emendasUniao(a));
             if (a >= 2023 && !kEstadoDespesa.contains(f))
@@ -381,7 +394,6 @@ bool TPCASP::CarregarComplementoFonteGeral(AlvoComplemento* Alvo, const QString&
         Listas l;
         if (a >= 2022) {
             const bool rpps = TipoEntidade == 8;
-            const bool f500a502 = em(f, {"500", "501", "502"});
             l.poe(0);
             if (a >= 2026 && f == QLatin1String("722"))
                 l.grupo(kPropag);
@@ -407,16 +419,8 @@ bool TPCASP::CarregarComplementoFonteGeral(AlvoComplemento* Alvo, const QString&
                 l.regra({1001, 1002});
             if (f == QLatin1String("718"))
                 l.regra({1001});
-            if (em(f, {"540", "541", "542", "543"}))
-                l.regra({1070});
-            if (a >= 2025 && f == QLatin1String("546"))
-                l.regra({1070});
-            if (a >= 2026 && em(f, {"540", "546"}))
-                l.regra({1071, 1072});
-            if (f == QLatin1String("800") || (f500a502 && rpps))
-                l.grupo(kDezCapitalizacao);
-            if (f == QLatin1String("801") || (f500a502 && rpps))
-                l.grupo(kDezReparticao);
+            regrasFundeb(l, f, a);
+            regrasBeneficios(l, f, rpps, kDezCapitalizacao, kDezReparticao);
             if (!kUniaoGeral.contains(f))
                 l.grupo(emendasUniao(a));
             if (a >= 2023 && !kEstadoGeral.contains(f))

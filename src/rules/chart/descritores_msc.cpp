@@ -221,46 +221,15 @@ moldura G "," ""
 [D2025 ano>=2025]
 moldura S " " ", "
 moldura G "," ""
-0 S ""
-0 L ""
-0 G ""
-1 S lista $po
-1 G #S
-1 L "{JE}"
+herda D2022 0 1 4 5 6 7 8 9
 2 S lista $po $fp $fr $co
 2 G #S
 2 L "{JE}"
 3 S lista $po $fp $dc0 $fr $co
 3 G #S
 3 L "{JE}"
-4 S lista $po $fp $fr $co
-4 G #S
-4 L "{JE}"
-5 S lista $po $fr $co
-5 G #S
-5 L "{JE}"
-6 S lista $po6 $fr $co $nr
-6 G #S
-6 L "{JE}"
-7 S lista $po $fs $fr $co $nd
-7 G #S
-7 L "{JE}"
-8 S lista $po $fp $fr $dca
-8 G #S
-8 L "{JE}"
-9 S lista $po $fs $fr $co $nd $ai
-9 G #S
-9 L "{JE}"
-0 A UG BALCO
-1 A UG BALCO
 2 A UG BALCO ISF
 3 A UG BALCO ISF
-4 A UG BALCO ISF FONRO
-5 A UG BALCO FONRO
-6 A UG BALCO CODRE FONRO
-7 A UG BALCO CDCATEC CDFUNCAO CDSUBFUNCAO FONRO
-8 A UG BALCO ISF FONRO
-9 A UG BALCO CDCATEC CDFUNCAO CDSUBFUNCAO FONRO ANO_DOC NDOC
 )TAB";
 
 } // namespace orvek::rules
