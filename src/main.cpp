@@ -22,6 +22,7 @@
 #include "generation/ui/frmgeraaplic.h"
 #include "platform/fb/motor.h"
 #include "platform/fb/sinais.h"
+#include "rules/chart/udmpcasp.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -73,6 +74,7 @@ static void registraObjetosDeInicio()
 {
     using orvek::app::OrdemCriacao;
     orvek::app::registraTDM();
+    orvek::rules::registraTdmPCASP();
     orvek::app::registraTFrmPrincipalOV8();
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
     // The report layouts and the annexes; their prints open the report preview over the main form.

@@ -113,6 +113,10 @@ CREATE TABLE TABEMPRESA (
     CARGO_FINAN        VARCHAR(45),
     INIMANDATO_FINAN   VARCHAR(4),
     FIMMANDATO_FINAN   VARCHAR(4),
+    -- ledger opening: whether the entity opens its ledger, and the entity's active period
+    ABERTURA_DIARIO    VARCHAR(1),
+    DATA_EXT           DATE,
+    DATA_INICIO        DATE,
     CONSTRAINT UK_TABEMPRESA UNIQUE (DB, EMPRESA)
 );
 
