@@ -360,7 +360,7 @@ TEST_F(ErrosDoBanco, ConexaoPerdidaMostraParametrosEReconecta)
 
     int reaberturas = 0;
     ConexaoPrincipalInfo conexao;
-    conexao.parametros = [&] {
+    conexao.parametros = [&]() -> QStringList {
         return QStringList{"Database=" + params.database, "User_Name=" + params.user, "Password=" + params.password};
     };
     conexao.usuario = [&] { return params.user; };
