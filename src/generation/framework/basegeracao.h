@@ -18,6 +18,12 @@ struct TResultadoConsulta {
     int Indice(const QString& coluna) const;
 };
 
+// One statement and its bound values.
+struct TComandoSql {
+    QString sql;
+    QVariantList parametros;
+};
+
 class IBaseGeracao {
 public:
     virtual ~IBaseGeracao() = default;
@@ -26,6 +32,14 @@ public:
     // Runs one statement in a transaction of its own and commits it; raises
     // (after rolling back) on any database error.
     virtual void Executar(const QString& sql, const QVariantList& parametros = {}) = 0;
+    // Runs the statements in one transaction: all are committed, or on the first failure none
+    // is (raises after rolling back). The database adapter does so; this default, for stand-ins
+    // without transactions, runs them in order and stops at the first failure.
+    virtual void ExecutarJuntos(const QList<TComandoSql>& comandos)
+    {
+        for (const TComandoSql& c : comandos)
+            Executar(c.sql, c.parametros);
+    }
 };
 
 // A value as the writers read it: dates as "DD/MM/YYYY", date-times with

@@ -83,6 +83,19 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
     return r;
 }
 
+void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
+{
+    // The transaction rolls back when it goes uncommitted (a statement raised).
+    fb::Transaction tr(m_conexao);
+    for (const TComandoSql& c : comandos) {
+        QList<fb::Value> valores;
+        for (const QVariant& p : c.parametros)
+            valores.append(ParaValor(p));
+        tr.execute(c.sql, valores);
+    }
+    tr.commit();
+}
+
 void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros)
 {
     fb::Transaction tr(m_conexao);

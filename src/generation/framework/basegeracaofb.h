@@ -15,6 +15,7 @@ public:
 
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override;
     void Executar(const QString& sql, const QVariantList& parametros = {}) override;
+    void ExecutarJuntos(const QList<TComandoSql>& comandos) override;
 
     static QVariant ParaVariant(const fb::Value& valor);
     static fb::Value ParaValor(const QVariant& valor);
