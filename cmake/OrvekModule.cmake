@@ -63,8 +63,11 @@ function(orvek_module name)
       target_compile_definitions(${test_target} PRIVATE
         ORVEK_SOURCE_DIR="${ORVEK_SOURCE_ROOT}"
         ORVEK_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/testdata")
+      # Picture-taking helpers (suites or tests named Captura*) write PNG files for a look by
+      # hand and check nothing: they are run by hand with --gtest_filter, never counted by ctest.
       gtest_discover_tests(${test_target}
         TEST_PREFIX "${test_target}."
+        TEST_FILTER "-Captura*.*:*.Captura*"
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
       list(APPEND all_tests ${test_target})

@@ -11,6 +11,9 @@ PACKAGES=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
   xvfb xauth fonts-dejavu-core
   fonts-liberation2
+  # Free Pascal: the compiler and the units of the independent packet reader the build compiles
+  # (../shared/tools/pktdump.pas: rtl, fcl-base, fcl-xml, fcl-db)
+  fp-compiler fp-units-rtl fp-units-fcl fp-units-db
 )
 
 missing=()

@@ -99,18 +99,13 @@ static void registraAcoesMenu()
 {
     using namespace orvek::app;
     AcoesMenuPrincipal::registraFilho(QStringLiteral("Gerar XML"), [](QWidget* pai) -> QWidget* {
-        if (!DM)
-            return nullptr;
-        TContextoFormGeracao c;
-        c.conexao = &DM->Conexao.attachment();
-        c.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return DM && DM->CadCli() ? DM->CadCli()->FiltraDB(alias, conectivo) : QString();
-        };
-        c.verSeTemProgAplic = [] {
-            auto* f = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
-            return f ? f->VerSeTemProgAplic() : QString();
-        };
-        return new TFrmGeraAplic(c, pai);
+        return CriaGeracaoAplicDoPrograma(
+            DM,
+            []() -> QString {
+                auto* f = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+                return f ? f->VerSeTemProgAplic() : QString();
+            },
+            pai);
     });
     AcoesMenuPrincipal::registraFilho(
         QStringLiteral("Entidades"), [](QWidget* pai) -> QWidget* { return ui::CriaFrmEntidade({}, pai); }, true);

@@ -274,7 +274,7 @@ void TDM::instalaServicos()
         return m_cadCli ? m_cadCli->FiltraDB(alias, conector) : QString();
     });
     ConexaoPrincipalInfo info;
-    info.parametros = [this] {
+    info.parametros = [this]() -> QStringList {
         const fb::ConnectParams& p = Conexao.params();
         return QStringList{QStringLiteral("DriverName=FB"), QStringLiteral("Database=") + p.database,
                            QStringLiteral("User_Name=") + p.user, QStringLiteral("Password=") + p.password,
@@ -491,8 +491,11 @@ void executaIgnorandoErro(TFDConnection& c, const char* sql)
         fb::Transaction tr(c.attachment());
         tr.execute(QString::fromLatin1(sql));
         tr.commit();
-    } catch (const std::exception&) {
-        // A database without these accounts or columns needs no correction.
+    } catch (const std::exception& e) {
+        // A database without these columns needs no correction; any other failure (a lock
+        // conflict, a lost connection) is the caller's to report.
+        if (!ErroObjetoAusente(e))
+            throw;
     }
 }
 

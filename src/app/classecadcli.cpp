@@ -127,8 +127,10 @@ void TCadCli::setContextoDB(TFDConnection* Conexao)
         st.bind(0, fb::Value(QString::number(FDB).trimmed()));
         st.execute();
         tr.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Databases without the session-context procedure simply do without it.
+        if (!ErroObjetoAusente(e))
+            throw;
     }
 }
 
@@ -148,8 +150,12 @@ void TCadCli::adicionaColunas()
             }
             tr.commit();
         }
-    } catch (const std::exception&) {
-        // A database that refuses the change is read as it is.
+    } catch (const std::exception& e) {
+        // A database whose user may not change its tables (or that lacks the table) is read as
+        // it is; a lock conflict or a lost connection is reported.
+        const auto* f = dynamic_cast<const fb::Error*>(&e);
+        if (!ErroObjetoAusente(e) && !(f && !f->isConnectionLost() && f->has(fb::isc::no_priv)))
+            throw;
     }
 }
 
@@ -206,8 +212,10 @@ QString TCadCli::RETORNA_PARAMETRO(const QString& modulo, const QString& paramet
                     FCdsConfig_ZEVA.insert(k, {st.value(0).optInt64(), st.value(3).toStringOrEmpty()});
             }
             tr.commit();
-        } catch (const fb::Error&) {
+        } catch (const fb::Error& e) {
             // A database without the key column: general values only.
+            if (!ErroObjetoAusente(e))
+                throw;
             FPorEmpresa = false;
             FCdsConfig_ZEVA.clear();
             fb::Transaction tr(a);
@@ -236,7 +244,10 @@ QString TCadCli::RETORNA_PARAMETRO(const QString& modulo, const QString& paramet
                         FCdsConfig_ZEVA_Empresa.insert(k, st.value(3).toStringOrEmpty());
                 }
                 tr.commit();
-            } catch (const fb::Error&) {
+            } catch (const fb::Error& e) {
+                // without the per-entity table: general values only
+                if (!ErroObjetoAusente(e))
+                    throw;
                 FPorEmpresa = false;
                 FCdsConfig_ZEVA_Empresa.clear();
             }

@@ -11,6 +11,7 @@
 #include "app/shared/pastas.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -106,7 +107,13 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
                 ExportaRelatorioArquivo(*Relatorio, QStringLiteral("PDF"), arquivo, false);
             produzido = true;
         }
-        if (QFileInfo(arquivo).isFile()) {
+        // Without the report's file there is nothing to publish: that is a failure the user must see,
+        // not a success with nothing stored.
+        if (!QFileInfo(arquivo).isFile())
+            throw std::runtime_error(QStringLiteral("O arquivo do relatório não foi encontrado: %1")
+                                         .arg(QDir::toNativeSeparators(arquivo))
+                                         .toStdString());
+        {
             const QString particao = RetornaFiltroDB(QString(), QStringLiteral("AND"));
             DataSet.close();
             DataSet.setCommandText(QStringLiteral(

@@ -41,7 +41,7 @@ bool PortalTransparenciaLiberado(TFDConnection& Conexao);
 // Stores the report's PDF (Arquivo when given, else the report exported beside the executable
 // as <CodigoRel>.PDF and removed afterwards). DataSet is a client dataset over TAB_TRANSP_WEB
 // whose provider takes command texts. Shows "O seguinte erro ocorreu:" and returns false on
-// failure; a report that produced no file is not published and true is returned.
+// failure, a report file that does not exist included (nothing is stored then).
 bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidade, const QString& Grupo,
                                 const QString& Item, TClientDataSet& DataSet, RelatorioExportavel* Relatorio,
                                 const QString& Arquivo, const QString& Periodo, const QString& Titulo,

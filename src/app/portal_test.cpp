@@ -10,6 +10,7 @@
 #include "support/fbtestdb.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -111,11 +112,19 @@ TEST_F(Portal, StoredRowWithoutPeriodServesAnyPeriod)
     EXPECT_TRUE(pdf.contains("tres"));
 }
 
-TEST_F(Portal, NoFileNoPublication)
+TEST_F(Portal, AMissingReportFileIsAFailedPublication)
 {
     MensagemRecorder rec;
-    EXPECT_TRUE(PublicaPortalTransparencia("2026", "1", "LAI12527", "", cds, nullptr, "/nao/existe.pdf", "", "T", "X", "S"));
+    EXPECT_FALSE(PublicaPortalTransparencia("2026", "1", "LAI12527", "", cds, nullptr, "/nao/existe.pdf", "", "T", "X", "S"));
     EXPECT_EQ(linhas(), 0);
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("O seguinte erro ocorreu:O arquivo do relatório não foi encontrado: ")
+                                      + QDir::toNativeSeparators("/nao/existe.pdf"));
+    // a report that printed nothing is no publication either
+    rec.limpa();
+    EXPECT_FALSE(PublicaPortalTransparencia("2026", "1", "LAI12527", "", cds, nullptr, "", "", "T", "X", "S"));
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(rec.quantidade(), 1);
 }
 
 TEST_F(Portal, PublicationRight)

@@ -12,6 +12,7 @@
 #include "app/shared/ini_programa.h"
 #include "app/shared/mensagens.h"
 
+#include "platform/fb/error.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
@@ -363,6 +364,24 @@ bool TFluxoZEVA::GetToken()
         FTokenRefresh = token.Refresh();
         FTokenAccess = token.Access();
         resultado = true;
+    } catch (const fb::Error& e) {
+        // The user could not be looked up in the database: that is no refused login, and the
+        // user must not be sent to check a password that was never tried.
+        const QString texto = QStringLiteral("Erro no banco de dados ao identificar o usuário: ") + esc(mensagemDe(e));
+        {
+            QMutexLocker t(&FMutex);
+            FMsgErroLogin = texto;
+        }
+        if (FEntrada.mostraFalhaLogin)
+            ExibeMensagem(QStringLiteral("<span style=\"color: black; font-weight: bold;\">FALHA NO BANCO DE DADOS!</span><br/>"
+                                         "<p style=\"border: 1px solid rgb(255, 201, 201); padding: 10px; background-color: rgb(255, 201, 201);\">"
+                                         "    Não foi possível ler o banco de dados para identificar o usuário do Tramova; o login "
+                                         "e a senha não chegaram a ser verificados. Recursos relacionados à assinatura digital de "
+                                         "documentos podem não funcionar corretamente.<br><br>    <b>Seção</b>: Token de acesso do "
+                                         "usuário<br/>    <b>Mensagem de erro</b>: <em><q>")
+                              + texto + QStringLiteral("</q></em></p>"),
+                          MsgTipo::Erro, MsgBotao::OK);
+        return false;
     } catch (const std::exception& e) {
         const QString msg = mensagemDe(e);
         QString texto;

@@ -201,6 +201,27 @@ TEST_F(IntegracaoTest, ParticaoObrigatoriaComVariosClientes)
     EXPECT_TRUE(rec.ultima().texto.contains(QStringLiteral("Necessário informar o DB")));
 }
 
+// A database that cannot be read while the user is looked up is said to be that, not a refused login.
+TEST_F(IntegracaoTest, ErroDoBancoNoLoginNaoPareceSenhaErrada)
+{
+    usuario();
+    servicoDeLogin();
+    integraFluxo(QStringLiteral("https://web.tramova.test/"));
+    // the user's lookup reads SENHA.CPF: without the column the engine refuses the query
+    sql(QStringLiteral("ALTER TABLE SENHA DROP CPF"));
+    TFluxoZEVA f(entrada());
+    EXPECT_FALSE(f.LoginEfetuado());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
+    EXPECT_TRUE(rec.ultima().texto.contains(QStringLiteral("FALHA NO BANCO DE DADOS!"))) << rec.ultima().texto.toStdString();
+    EXPECT_FALSE(rec.ultima().texto.contains(QStringLiteral("FALHA NO LOGIN!")));
+    EXPECT_TRUE(rec.ultima().texto.contains(QStringLiteral("CPF"))) << rec.ultima().texto.toStdString();
+    EXPECT_TRUE(f.MsgErroLogin().contains(QStringLiteral("Erro no banco de dados ao identificar o usuário")))
+        << f.MsgErroLogin().toStdString();
+    // no password went to the service
+    EXPECT_TRUE(stub.requestsTo("POST", "/api/auth/login").isEmpty());
+}
+
 TEST_F(IntegracaoTest, LoginNoFluxoGuardaOsTokens)
 {
     usuario();
@@ -344,12 +365,16 @@ TEST_F(ModuloTest, ExcluirPdfToleraRegistroNaoEncontrado)
     stub.on("DELETE", "/api/files/arquivos/13", HttpStubResponse::empty(204));
     EXPECT_NO_THROW(m.ExcluirPdf(11));
     EXPECT_NO_THROW(m.ExcluirPdf(13));
+    // each delete reached the service, once
+    EXPECT_EQ(stub.requestsTo("DELETE", "/api/files/arquivos/11").size(), 1);
+    EXPECT_EQ(stub.requestsTo("DELETE", "/api/files/arquivos/13").size(), 1);
     try {
         m.ExcluirPdf(12);
         ADD_FAILURE() << "sem exceção";
     } catch (const ETramova& e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("Tratamento de exceção reportou: arquivo de id 12 não foi excluído, erro interno: bloqueado"));
     }
+    EXPECT_EQ(stub.requestsTo("DELETE", "/api/files/arquivos/12").size(), 1);
 }
 
 // SENHA keeps passwords in the scrambler's binary form; these bytes are the ones a text

@@ -89,15 +89,12 @@ bool GravarEnvio(IBaseGeracao& base, const TLicitacaoTemp& licitacao)
 {
     const QVariant data = licitacao.DTENVIO_TCE.isValid() ? QVariant(licitacao.DTENVIO_TCE) : QVariant();
     const QVariantList p = {data, licitacao.ENVIOTCE, licitacao.NUMLIC, licitacao.EMPRESA};
+    // The bid's two tables change together or not at all.
     return PartidaGeracao::ComGatilhosLicitacaoDesligados(base, [&] {
-        const bool a = PartidaGeracao::GravaSQLGeracao(
+        return PartidaGeracao::GravaSQLGeracaoJuntos(
             base,
-            QStringLiteral("UPDATE CADLICITACAO SET DTENVIO_TCE = ?, ENVIOU_TCE = ? WHERE NUMLIC = ? AND EMPRESA = ?"),
-            p);
-        const bool b = PartidaGeracao::GravaSQLGeracao(
-            base, QStringLiteral("UPDATE CADLIC SET DTENVIO_TCE = ?, ENVIOTCE = ? WHERE NUMLIC = ? AND EMPRESA = ?"),
-            p);
-        return a && b;
+            {{QStringLiteral("UPDATE CADLICITACAO SET DTENVIO_TCE = ?, ENVIOU_TCE = ? WHERE NUMLIC = ? AND EMPRESA = ?"), p},
+             {QStringLiteral("UPDATE CADLIC SET DTENVIO_TCE = ?, ENVIOTCE = ? WHERE NUMLIC = ? AND EMPRESA = ?"), p}});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "generation/partidageracao.h"
 
 #include "app/shared/funcoes.h"
+#include "app/shared/excecao.h"
 #include "app/shared/ini.h"
 #include "app/shared/mensagens.h"
 #include "generation/framework/tipocarga.h"
@@ -575,6 +576,15 @@ QString SubpastaExecucao(const QString& tipo, const QString& itemMes)
     return tipo + Separador();
 }
 
+QString PastaExecucao(const QString& local, const QString& tipo, const QString& itemMes)
+{
+    QString pasta = local;
+    // Either separator counts: a folder typed on Windows may end with '/'.
+    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
+        pasta += Separador();
+    return pasta + SubpastaExecucao(tipo, itemMes);
+}
+
 TEscolhas LerEscolhas(const QString& arquivoIni)
 {
     orvek::ini::IniFile ini(arquivoIni);
@@ -871,45 +881,89 @@ const QStringList& GatilhosLicitacao()
     return g;
 }
 
+namespace {
+
+// A failed write: the engine's reason through the error translation, then the request to try again.
+void mostraFalhaGravacao(const std::exception& e)
+{
+    TrataErroGravacao(QString::fromUtf8(e.what()));
+    MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
+                QStringLiteral("Atenção"), MsgTipo::Erro);
+}
+
+// Switches the triggers on again; a failure is told with the trigger and the engine's reason.
+bool religarGatilhos(IBaseGeracao& base, const QStringList& gatilhos)
+{
+    bool ok = true;
+    for (const QString& g : gatilhos) {
+        try {
+            base.Executar(QStringLiteral("ALTER TRIGGER %1 ACTIVE;").arg(g));
+        } catch (const std::exception& e) {
+            ok = false;
+            MostraCaixa(QStringLiteral("Não foi possível reativar o gatilho %1 das licitações.\r\r"
+                                       "Motivo: %2\r\rReative-o antes de alterar as licitações.")
+                            .arg(g, QString::fromUtf8(e.what())),
+                        QStringLiteral("Atenção"), MsgTipo::Erro);
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
 bool GravaSQLGeracao(IBaseGeracao& base, const QString& sql, const QVariantList& parametros)
 {
+    return GravaSQLGeracaoJuntos(base, {{sql, parametros}});
+}
+
+bool GravaSQLGeracaoJuntos(IBaseGeracao& base, const QList<TComandoSql>& comandos)
+{
     try {
-        base.Executar(sql, parametros);
+        base.ExecutarJuntos(comandos);
         return true;
-    } catch (const std::exception&) {
-        MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
-                    QStringLiteral("Atenção"), MsgTipo::Erro);
+    } catch (const std::exception& e) {
+        mostraFalhaGravacao(e);
         return false;
     }
 }
 
 bool ComGatilhosLicitacaoDesligados(IBaseGeracao& base, const std::function<bool()>& alteracoes)
 {
-    bool ok = true;
-    for (const QString& g : GatilhosLicitacao())
-        ok = GravaSQLGeracao(base, QStringLiteral("ALTER TRIGGER %1 INACTIVE;").arg(g)) && ok;
+    QStringList desligados;
+    for (const QString& g : GatilhosLicitacao()) {
+        try {
+            base.Executar(QStringLiteral("ALTER TRIGGER %1 INACTIVE;").arg(g));
+            desligados << g;
+        } catch (const std::exception& e) {
+            // With a lock trigger still on the change would be half done or refused: nothing is
+            // changed, and the triggers already off go on again.
+            MostraCaixa(QStringLiteral("Não foi possível desativar o gatilho %1 das licitações; nenhuma alteração "
+                                       "foi feita.\r\rMotivo: %2")
+                            .arg(g, QString::fromUtf8(e.what())),
+                        QStringLiteral("Atenção"), MsgTipo::Erro);
+            religarGatilhos(base, desligados);
+            return false;
+        }
+    }
+    bool ok = false;
     try {
-        ok = alteracoes() && ok;
+        ok = alteracoes();
     } catch (...) {
-        for (const QString& g : GatilhosLicitacao())
-            GravaSQLGeracao(base, QStringLiteral("ALTER TRIGGER %1 ACTIVE;").arg(g));
+        religarGatilhos(base, desligados);
         throw;
     }
-    for (const QString& g : GatilhosLicitacao())
-        ok = GravaSQLGeracao(base, QStringLiteral("ALTER TRIGGER %1 ACTIVE;").arg(g)) && ok;
-    return ok;
+    return religarGatilhos(base, desligados) && ok;
 }
 
 bool LimparEnvioLicitacoes(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql)
 {
     const QVariantList p = {numeroEntidade(codigoEntidade), dataDeSql(dataSql)};
+    // Both tables of the bid are cleared together or not at all.
     return ComGatilhosLicitacaoDesligados(base, [&] {
-        const bool a = GravaSQLGeracao(
-            base, QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"), p);
-        const bool b = GravaSQLGeracao(
-            base, QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"),
-            p);
-        return a && b;
+        return GravaSQLGeracaoJuntos(
+            base,
+            {{QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"), p},
+             {QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"), p}});
     });
 }
 

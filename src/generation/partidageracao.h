@@ -38,6 +38,9 @@ QString Separador();
 // types the text, " (", the month number and ")" and the separator.
 // itemMes: the chosen month item ("03 - MARÇO"), empty for none.
 QString SubpastaExecucao(const QString& tipo, const QString& itemMes);
+// The run's folder: the output folder the user gave (typed, so maybe without a final
+// separator) joined with the run's subfolder by one separator.
+QString PastaExecucao(const QString& local, const QString& tipo, const QString& itemMes);
 
 // ---- Saved choices (TCEMTPARAM.INI, section ZOVEV) ----
 
@@ -120,11 +123,15 @@ int RemoverDuplicadosDocDiversos(IBaseGeracao& base);
 
 // Bid triggers switched off around a change of the bids' court columns, in order.
 const QStringList& GatilhosLicitacao();
-// Runs one statement; a failure shows "Erro no processo de gravação do
-// registro.\rTente Novamente!" and returns false (the caller goes on).
+// Runs one statement; a failure shows the engine's reason through the error
+// translation, then "Erro no processo de gravação do registro.\rTente Novamente!",
+// and returns false (the caller goes on).
 bool GravaSQLGeracao(IBaseGeracao& base, const QString& sql, const QVariantList& parametros = {});
-// Runs the statements with the bid triggers off, and switches them on again
-// whatever happened. Returns false when any statement failed.
+// As GravaSQLGeracao for statements that are committed together or not at all.
+bool GravaSQLGeracaoJuntos(IBaseGeracao& base, const QList<TComandoSql>& comandos);
+// Runs the statements with the bid triggers off, and switches on again those it
+// switched off whatever happened. A trigger that cannot be switched off: nothing
+// runs, the user is told which and why, false. Returns false when anything failed.
 bool ComGatilhosLicitacaoDesligados(IBaseGeracao& base, const std::function<bool()>& alteracoes);
 // Step of an immediate-send load already processed: ENVIOTCE / ENVIOU_TCE = 'N'
 // for the entity (four-character code) and send date ("DD.MM.YYYY").

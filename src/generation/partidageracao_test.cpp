@@ -154,23 +154,45 @@ TEST(GatilhosTest, TriggersEndActiveAndValuesAreBoundEvenWhenAnUpdateFails)
 {
     MensagemRecorder rec;
     BaseGravadora base;
-    base.falhar = "UPDATE CADLICITACAO";
+    base.falhar = "UPDATE CADLIC SET";
     TLicitacaoTemp l;
     l.EMPRESA = 1;
     l.NUMLIC = 42;
     l.DTENVIO_TCE = QDate(2026, 3, 15);
     l.ENVIOTCE = "N' OR 1=1 --";
     EXPECT_FALSE(LicitacoesTemp::GravarEnvio(base, l));
-    ASSERT_EQ(base.comandos.size(), 10);
+    ASSERT_EQ(base.comandos.size(), 10) << base.comandos.join("\n").toStdString();
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(base.comandos.at(i), QString("ALTER TRIGGER %1 INACTIVE;").arg(GatilhosLicitacao().at(i)));
         EXPECT_EQ(base.comandos.at(6 + i), QString("ALTER TRIGGER %1 ACTIVE;").arg(GatilhosLicitacao().at(i)));
     }
+    EXPECT_TRUE(base.comandos.at(4).startsWith("UPDATE CADLICITACAO SET"));
     EXPECT_TRUE(base.comandos.at(5).startsWith("UPDATE CADLIC SET"));
     EXPECT_FALSE(base.comandos.at(5).contains("OR 1=1"));
     EXPECT_EQ(base.parametros.at(5), (QVariantList{QDate(2026, 3, 15), l.ENVIOTCE, qint64(42), qint64(1)}));
-    ASSERT_EQ(rec.quantidade(), 1);
+    // the engine's reason comes before the request to try again
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_TRUE(rec.at(0).texto.contains("falha")) << rec.at(0).texto.toStdString();
     EXPECT_EQ(rec.ultima().texto, "Erro no processo de gravação do registro.\rTente Novamente!");
+}
+
+TEST(GatilhosTest, ATriggerThatCannotBeSwitchedOffChangesNothingAndSaysWhy)
+{
+    MensagemRecorder rec;
+    BaseGravadora base;
+    base.falhar = "TBU_CADLIC_BLOQUEIO INACTIVE";
+    TLicitacaoTemp l;
+    l.EMPRESA = 1;
+    l.NUMLIC = 42;
+    EXPECT_FALSE(LicitacoesTemp::GravarEnvio(base, l));
+    // the two switched off go on again; no update ran
+    EXPECT_EQ(base.comandos,
+              (QStringList{"ALTER TRIGGER TBU_CADLICITACAO_BLOQUEIO INACTIVE;", "ALTER TRIGGER TBU_CADLICITACAO INACTIVE;",
+                           "ALTER TRIGGER TBU_CADLIC_BLOQUEIO INACTIVE;", "ALTER TRIGGER TBU_CADLICITACAO_BLOQUEIO ACTIVE;",
+                           "ALTER TRIGGER TBU_CADLICITACAO ACTIVE;"}));
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Não foi possível desativar o gatilho TBU_CADLIC_BLOQUEIO das licitações; "
+                                                 "nenhuma alteração foi feita.\r\rMotivo: falha"));
 }
 
 class PartidaBancoTest : public ::testing::Test {
@@ -292,6 +314,24 @@ TEST_F(PartidaBancoTest, SentMarksResetForTheEntityAndDateWithTriggersActiveAgai
     EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(1)), "S");
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOU_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "N");
     EXPECT_EQ(SituacaoEnvio(*base, "0001", "15.03.2026"), QStringLiteral("NÃO"));
+    const TResultadoConsulta g = base->Consultar(
+        "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
+        "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");
+    EXPECT_EQ(TextoDoValor(g.linhas.at(0).at(0)), "4");
+}
+
+// The clearing of an already processed load changes both bid tables or neither.
+TEST_F(PartidaBancoTest, AClearingThatFailsHalfWayChangesNeitherTableAndShowsTheEnginesReason)
+{
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 1, 1, '2026-03-15', 'S')");
+    sql("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOU_TCE) VALUES (1, 1, 1, '2026-03-15', 'S')");
+    sql("ALTER TABLE CADLICITACAO ADD CONSTRAINT CK_ENVIOU_TESTE CHECK (ENVIOU_TCE <> 'N')");
+    EXPECT_FALSE(LimparEnvioLicitacoes(*base, "0001", "15.03.2026"));
+    EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOTCE FROM CADLIC").linhas.at(0).at(0)), "S");
+    EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOU_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "S");
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_TRUE(rec.at(0).texto.contains("CK_ENVIOU_TESTE")) << rec.at(0).texto.toStdString();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"));
     const TResultadoConsulta g = base->Consultar(
         "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
         "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");

@@ -521,8 +521,12 @@ TEST_F(DataSetDb, SaveFlowChecksRequiredFieldsInOrderThenAppliesOrRollsBackWithT
     c.cds.setValue("NOME", QStringLiteral("Proibido"));
     o.familia = FamiliaMensagens::SomenteFalha;
     depois = false;
+    rec.limpa();
     EXPECT_FALSE(SalvaRegistro(c.cds, *conn, o, &vErroApply));
     EXPECT_EQ(vErroApply, 1);
+    // the engine's reason (the check that refused the row) comes first, through the error translation
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_TRUE(rec.at(0).texto.contains(QStringLiteral("CK_NOME"))) << rec.at(0).texto.toStdString();
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
     EXPECT_FALSE(depois);

@@ -1,14 +1,18 @@
 #include "app/dataset/salvar.h"
 
 #include "app/dataset/fdconnection.h"
+#include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
+
+#include <exception>
 
 namespace orvek::app {
 
 namespace {
 
 // Starts a transaction when none is open, applies, then commits or rolls back.
-bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply)
+// On failure motivo receives the engine's (or the dataset layer's) reason.
+bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, QString& motivo)
 {
     const bool propria = !conn.inTransaction();
     if (propria)
@@ -16,6 +20,11 @@ bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply)
     int erros = 0;
     try {
         erros = cds.applyUpdates(0);
+        if (erros != 0 && !cds.lastApplyErrors().isEmpty())
+            motivo = cds.lastApplyErrors().first().message;
+    } catch (const std::exception& e) {
+        erros = -1;
+        motivo = QString::fromUtf8(e.what());
     } catch (...) {
         erros = -1;
     }
@@ -48,7 +57,11 @@ bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar&
     if (opcoes.validacoes && !opcoes.validacoes())
         return false;
     cds.post();
-    if (!aplica(cds, conn, erroApply)) {
+    QString motivo;
+    if (!aplica(cds, conn, erroApply, motivo)) {
+        // The cause, through the error translation, before the family's message.
+        if (!motivo.isEmpty())
+            TrataErroGravacao(motivo);
         if (umaExclamacao)
             MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!"), QStringLiteral("Erro"), MsgTipo::Erro);
         else
@@ -68,7 +81,10 @@ bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, FamiliaMensagens f
         return false;
     cds.deleteRecord();
     const bool umaExclamacao = familia == FamiliaMensagens::SomenteFalha;
-    if (!aplica(cds, conn, erroApply)) {
+    QString motivo;
+    if (!aplica(cds, conn, erroApply, motivo)) {
+        if (!motivo.isEmpty())
+            TrataErroGravacao(motivo);
         MostraCaixa(umaExclamacao ? QStringLiteral("Erro ao Excluir o Registro!") : QStringLiteral("Erro ao Excluir o Registro!!!"),
                     QStringLiteral("Erro"), MsgTipo::Erro);
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The save and delete flow every data-entry screen shares:
 //   required fields in screen order -> screen checks -> post -> a transaction if none is open
-//   -> apply -> on any error (or an exception) roll back and show the family's message, else
+//   -> apply -> on any error (or an exception) roll back, show the engine's reason through the
+//   error translation (TrataErroGravacao) and then the family's message, else
 //   commit, show the success message where the family has one, and run the after-save action.
 //
 //   SalvaRegistro(cds, conn, {.obrigatorios = {{"NUMERO", "Número"}, {"DATA", "Data"}},

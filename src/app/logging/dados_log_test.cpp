@@ -250,7 +250,7 @@ TEST_F(AuditDbTest, ModificationDeletionAndOtherKinds)
     TdmLog dm;
     dm.contexto().estruturaDB = [] { return true; };
     dm.contexto().db = [] { return 4; };
-    dm.contexto().filtraDB = [](const QString&, const QString& tp) { return QStringLiteral(" ") + tp + QStringLiteral(" DB = 1 "); };
+    dm.contexto().filtraDB = [](const QString&, const QString& tp) -> QString { return QStringLiteral(" ") + tp + QStringLiteral(" DB = 1 "); };
     fb::Transaction tr(*att);
     DeltaRegistro m;
     m.campos = {campo("PK_ZLOG_TESTE", TipoCampoLog::Integer, fb::Value(3), std::nullopt),

@@ -198,8 +198,18 @@ TEST_P(FDScriptsDbTest, BackupRestoreAndSweep)
 TEST_P(FDScriptsDbTest, ConnectedProcessesQueryRuns)
 {
     TFDScripts::programasSuite() = {QStringLiteral("zeva.exe"), QStringLiteral("contab.exe")};
+    // a second attachment of this machine, of a program of the suite's list (this test): it is
+    // this machine's, so it is not listed
+    fb::Attachment outra(db->params());
     EXPECT_EQ(u.getListaProcessosConectados(), QString()); // nobody from another machine
     u.closeCnx();
+    // the list is read from the database: without one there is no answer, only the failure
+    TFDScripts semBanco;
+    semBanco._paramsConfig.Server_Port_Database = db->params().database + QStringLiteral(".nao_existe");
+    semBanco._paramsConfig.User_Name = db->params().user;
+    semBanco._paramsConfig.Password = db->params().password;
+    semBanco.setParamsConfig();
+    EXPECT_THROW(semBanco.getListaProcessosConectados(), fb::Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Caminhos, FDScriptsDbTest, ::testing::Values(fbtest::Path::Embedded, fbtest::Path::Server),

@@ -328,7 +328,9 @@ TEST_F(Entidades, CancelAfterAFailedConfirmDiscardsWhatItPosted)
     ent.dados().setValue("NOME_CONT", QStringLiteral("FULANO"));
     executa("UPDATE TABEMPRESA SET FONE = '3333' WHERE DB = 1 AND EMPRESA = 1"); // changed elsewhere meanwhile
     EXPECT_FALSE(ent.confirmar());
-    ASSERT_EQ(rec.quantidade(), 1);
+    // the reason of the refusal first, then the save's own message
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_FALSE(rec.at(0).texto.trimmed().isEmpty());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
     EXPECT_TRUE(ent.editando());

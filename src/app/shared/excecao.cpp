@@ -587,3 +587,26 @@ bool TrataErroGravacao(const QString& Mensagem)
         mostra(c);
     return true;
 }
+
+bool ErroConflitoOuConexao(const std::exception& e)
+{
+    const auto* f = dynamic_cast<const fb::Error*>(&e);
+    return f
+           && (f->isConnectionLost() || f->has(fb::isc::lock_conflict) || f->has(fb::isc::deadlock)
+               || f->has(fb::isc::update_conflict));
+}
+
+bool ErroObjetoAusente(const std::exception& e)
+{
+    const auto* f = dynamic_cast<const fb::Error*>(&e);
+    if (!f || ErroConflitoOuConexao(e) || f->has(fb::isc::no_priv))
+        return false;
+    // Codes of the engine's iberror.h: unknown column, table and procedure in a statement, and a
+    // table, column or trigger that a metadata change does not find.
+    static const long ausentes[] = {335544578L, 335544580L, 335544581L, 336397206L,
+                                    336068849L, 336068784L, 336068748L, 336068755L};
+    for (long c : ausentes)
+        if (f->has(c))
+            return true;
+    return false;
+}

@@ -335,6 +335,46 @@ TEST_F(ErrosDoBanco, TabelaEColunaDesconhecidas)
     EXPECT_TRUE(d.caixas[0].texto.startsWith("O Campo \"NOMEX\" não foi encontrado na tabela")) << d.caixas[0].texto.toStdString();
 }
 
+// What a start-up correction may pass over: a missing table, column or procedure only.
+TEST_F(ErrosDoBanco, OnlyAMissingObjectIsAMissingObject)
+{
+    const auto ausente = [&](const char* sql) {
+        try {
+            std::rethrow_exception(falha(QString::fromLatin1(sql)));
+        } catch (const std::exception& e) {
+            return ErroObjetoAusente(e);
+        }
+    };
+    const struct {
+        const char* sql;
+        bool ausente;
+    } casos[] = {
+        {"SELECT * FROM ZOVEV_NAO_EXISTE", true},
+        {"SELECT NOMEX FROM LEI", true},
+        {"UPDATE LEI SET NOMEX = 1", true},
+        {"EXECUTE PROCEDURE SET_CONTEXTO('_DB', '1')", true},
+        {"ALTER TABLE ZOVEV_NAO_EXISTE ADD X INTEGER", true},
+        {"INSERT INTO LEI VALUES (1, 1, '11/2025')", false}, // a refused row is no missing object
+        {"DELETE FROM TIPO WHERE CODIGO = 1", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ausente(c.sql), c.ausente) << c.sql;
+
+    // a row locked by another transaction: a conflict, never passed over
+    fb::Transaction segura(*m_att);
+    segura.execute("UPDATE LEI SET NUMERO = '20/2025' WHERE CODIGO = 1");
+    fb::Attachment outra(m_db->params());
+    try {
+        fb::Transaction tr(outra, fb::TransactionOptions{fb::Isolation::ReadCommitted, false, 0, false});
+        tr.execute("UPDATE LEI SET NUMERO = '21/2025' WHERE CODIGO = 1");
+        ADD_FAILURE() << "no lock conflict";
+    } catch (const std::exception& e) {
+        EXPECT_FALSE(ErroObjetoAusente(e)) << e.what();
+        EXPECT_TRUE(ErroConflitoOuConexao(e)) << e.what();
+    }
+    EXPECT_FALSE(ErroObjetoAusente(std::runtime_error("Table unknown")));
+}
+
 // The main connection is cut from the server side (as an administrator or a
 // restart would); the next statement fails, the handler reports the failure with
 // the parameters masked and reattaches, and the connection works again.
@@ -360,7 +400,7 @@ TEST_F(ErrosDoBanco, ConexaoPerdidaMostraParametrosEReconecta)
 
     int reaberturas = 0;
     ConexaoPrincipalInfo conexao;
-    conexao.parametros = [&] {
+    conexao.parametros = [&]() -> QStringList {
         return QStringList{"Database=" + params.database, "User_Name=" + params.user, "Password=" + params.password};
     };
     conexao.usuario = [&] { return params.user; };

@@ -1,6 +1,7 @@
 #include "app/shared/funcoesdb.h"
 
 #include "app/shared/erros.h"
+#include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/transaction.h"
@@ -45,23 +46,36 @@ ExecutorSQL ExecutorDaConexao(fb::Attachment& conexao)
     };
 }
 
-bool ExecutaSQL(const QString& SQL, const QList<fb::Value>& Parametros)
+bool ExecutaSQL(const QString& SQL, const QList<fb::Value>& Parametros, QString* Motivo)
 {
-    if (!g_executor)
+    if (!g_executor) {
+        if (Motivo)
+            *Motivo = QStringLiteral("Não há conexão com o banco de dados para gravar.");
         return false;
+    }
     try {
         g_executor(SQL, Parametros);
         return true;
+    } catch (const std::exception& e) {
+        if (Motivo)
+            *Motivo = QString::fromUtf8(e.what());
+        return false;
     } catch (...) {
+        if (Motivo)
+            *Motivo = QStringLiteral("Erro desconhecido ao gravar.");
         return false;
     }
 }
 
 void GravaSQL(const QString& SQL, const QList<fb::Value>& Parametros)
 {
-    if (!ExecutaSQL(SQL, Parametros))
+    QString motivo;
+    if (!ExecutaSQL(SQL, Parametros, &motivo)) {
+        // The engine's reason, translated, first; then the request to try again.
+        TrataErroGravacao(motivo);
         MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
                     QStringLiteral("Atenção"), MsgTipo::Erro);
+    }
 }
 
 void DefineFiltroParticao(FiltroParticao filtro)

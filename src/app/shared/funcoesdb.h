@@ -20,10 +20,11 @@ void DefineExecutorSQL(ExecutorSQL executor);
 // committed when it succeeds.
 ExecutorSQL ExecutorDaConexao(fb::Attachment& conexao);
 
-// Runs the statement; true when it ran, false on any failure (no message).
-// Values go as bound parameters ('?' by position).
-bool ExecutaSQL(const QString& SQL, const QList<fb::Value>& Parametros = {});
-// As ExecutaSQL; a failure shows "Erro no processo de gravação do registro.\rTente
+// Runs the statement; true when it ran, false on any failure (no message; the
+// engine's reason goes to Motivo when given). Values go as bound parameters ('?' by position).
+bool ExecutaSQL(const QString& SQL, const QList<fb::Value>& Parametros = {}, QString* Motivo = nullptr);
+// As ExecutaSQL; a failure shows the error translation of the engine's reason
+// (TrataErroGravacao), then "Erro no processo de gravação do registro.\rTente
 // Novamente!" captioned "Atenção" with the error icon.
 void GravaSQL(const QString& SQL, const QList<fb::Value>& Parametros = {});
 

@@ -51,10 +51,12 @@ TEST_F(RotinasSQL, ExecutaSQLGravaComValoresLigados)
 {
     EXPECT_TRUE(ExecutaSQL("INSERT INTO PESSOA VALUES (?, ?)", {1, QString("D'Ávila")}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM PESSOA WHERE NOME = ?", {QString("D'Ávila")}), 1);
-    // a refused statement is only false, without a message
+    // a refused statement is only false, without a message; the engine's reason is kept
     MensagemRecorder rec;
     EXPECT_FALSE(ExecutaSQL("INSERT INTO PESSOA VALUES (?, ?)", {1, QString("outro")}));
-    EXPECT_FALSE(ExecutaSQL("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1"));
+    QString motivo;
+    EXPECT_FALSE(ExecutaSQL("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1", {}, &motivo));
+    EXPECT_TRUE(motivo.contains("TABELA_QUE_NAO_EXISTE")) << motivo.toStdString();
     EXPECT_TRUE(rec.vazio());
 }
 
@@ -64,7 +66,10 @@ TEST_F(RotinasSQL, GravaSQLMostraAFalha)
     GravaSQL("INSERT INTO PESSOA VALUES (?, ?)", {5, QString("Ana")});
     EXPECT_TRUE(rec.vazio());
     GravaSQL("INSERT INTO PESSOA VALUES (?, ?)", {5, QString("Ana")});
-    ASSERT_EQ(rec.quantidade(), 1);
+    // the engine's reason (the duplicate key) through the error translation, then the request to retry
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_TRUE(rec.at(0).texto.contains("PRIMARY")) << rec.at(0).texto.toStdString();
+    EXPECT_TRUE(rec.at(0).texto.contains("PESSOA")) << rec.at(0).texto.toStdString();
     EXPECT_EQ(rec.ultima().texto, QString::fromUtf8("Erro no processo de gravação do registro.\rTente Novamente!"));
     EXPECT_EQ(rec.ultima().titulo, QString::fromUtf8("Atenção"));
     EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
@@ -73,7 +78,9 @@ TEST_F(RotinasSQL, GravaSQLMostraAFalha)
 TEST(ExecutaSQL, SemConexaoPrincipalFalha)
 {
     DefineExecutorSQL(nullptr);
-    EXPECT_FALSE(ExecutaSQL("DELETE FROM PESSOA"));
+    QString motivo;
+    EXPECT_FALSE(ExecutaSQL("DELETE FROM PESSOA", {}, &motivo));
+    EXPECT_FALSE(motivo.isEmpty());
 }
 
 TEST(MontaFiltroLike, TermosPrefixoEInfixo)

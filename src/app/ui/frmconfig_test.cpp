@@ -278,7 +278,9 @@ TEST_F(Telas, EntityCancelAfterAFailedConfirmRestoresTheRow)
     QTest::keyClicks(nome, "JOAO DA SILVA");
     executa("UPDATE TABEMPRESA SET BAIRRO = 'CENTRO' WHERE EMPRESA = 1");
     f.BtnConfirma->click();
-    ASSERT_EQ(rec.quantidade(), 1);
+    // the reason of the refusal first, then the save's own message
+    ASSERT_EQ(rec.quantidade(), 2);
+    EXPECT_FALSE(rec.at(0).texto.trimmed().isEmpty());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
     EXPECT_EQ(f.BtnFechar->text(), QStringLiteral("Cancelar")); // still editing
     EXPECT_TRUE(fone->isEnabled());

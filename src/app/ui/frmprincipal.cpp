@@ -9,6 +9,7 @@
 #include "app/ordemcriacao.h"
 #include "app/passagem.h"
 #include "app/permissoes.h"
+#include "app/shared/erros.h"
 #include "app/settings/configgeral.h"
 #include "app/shared/funcoes.h"
 #include "app/shared/ini_programa.h"
@@ -531,8 +532,11 @@ bool TFrmPrincipalOV8::FormShow()
     try {
         TFDQuery q(c);
         q.execSQL(QStringLiteral("ALTER TABLE ZOVEV_DOCDiversos ALTER TIPO TYPE VARCHAR(50)"));
-    } catch (const std::exception&) {
-        // Already widened, or in use: the column serves as it is.
+    } catch (const std::exception& e) {
+        // Already widened, or refused: the column serves as it is; a conflict or a lost
+        // connection is reported.
+        if (ErroConflitoOuConexao(e))
+            throw;
     }
     return true;
 }

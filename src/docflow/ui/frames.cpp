@@ -518,6 +518,9 @@ void TFrameFileUpload::LoadFileData(const QString& AFilePath, const QString& AId
             registro->Excluir = sn(tem(APermisions, TFilePermission::DELETE));
             registro->Path = AFilePath;
         } catch (...) {
+            // A fill that failed is no complete record: File() raises the failure.
+            promessa->set_exception(std::current_exception());
+            return;
         }
         promessa->set_value();
     });
@@ -532,6 +535,8 @@ void TFrameFileUpload::aguardaRegistro()
 TGrArquivo& TFrameFileUpload::File()
 {
     aguardaRegistro();
+    if (FPreenchido.valid())
+        FPreenchido.get(); // raises what the fill raised
     return FFile;
 }
 

@@ -39,11 +39,7 @@ const QList<PacketField>& LayoutLancamentoContabilDiario();
 const QList<PacketField>& LayoutMovimentoContaContabil();
 const QList<PacketField>& LayoutSaldoContaContabil();
 
-// An SQL text with its bound values, built together.
-struct TComandoSql {
-    QString sql;
-    QVariantList parametros;
-};
+// An SQL text with its bound values (TComandoSql), built together.
 // A value to bind where it is written: `c << Valor(x)` appends "?" and binds x.
 struct ValorSql {
     QVariant valor;

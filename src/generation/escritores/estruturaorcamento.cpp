@@ -35,11 +35,11 @@ QString texto(const TDmArqs& m, const char* campo)
 void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
 {
     auto parametros = std::make_shared<QVariantList>();
-    e.sql = [montar, parametros](TDmArqs& m) {
+    e.sql = [montar, parametros](TDmArqs& m) -> QString {
         parametros->clear();
         return montar(m, *parametros);
     };
-    e.parametros = [parametros](TDmArqs&) { return *parametros; };
+    e.parametros = [parametros](TDmArqs&) -> QVariantList { return *parametros; };
 }
 
 // The exercise year (CADCLI.MEXER of the open partition) as an SQL value.
@@ -179,7 +179,7 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         const QString tipoEntidade = condicaoTipoEntidade(m);
         // An organ without a name is kept, so that its check reports it.
         const QString semExtra = QStringLiteral("(UPPER(SUBSTRING(COALESCE(B.NOME, '') FROM 1 FOR 5)) <> 'EXTRA' "
-                                                "AND A.PODER <> 99 AND B.PODER <> 99) ");
+                                                "AND COALESCE(A.PODER, 0) <> 99 AND COALESCE(B.PODER, 0) <> 99) ");
         if (!mensal)
             return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESORC A "
                                   "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE ")
@@ -221,9 +221,9 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         // Every row is written, also after a finding.
         const int r = saida.appendRow();
         saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 2));
-        // Accented letters are upper-cased too before their accents go, so the court reads
-        // "EDUCACAO" and not the half-upper-cased "EDUCAcaO" an a-z only upper-casing leaves.
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), RemoveAcentos(nome.toUpper()), 120));
+        // Accents and symbols go first and the plain letters they leave are upper-cased after,
+        // so "Nº" gives "NO" and "Educação" gives "EDUCACAO".
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), RemoveAcentos(nome).toUpper(), 120));
     };
     return e;
 }
@@ -241,14 +241,14 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
         const QString tipoEntidade = condicaoTipoEntidade(m);
         if (!mensal)
             return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESORC A "
-                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE B.PODER <> 99 ")
+                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99 ")
                    + tipoEntidade + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
         // The movements of the month are not restricted to the partition here.
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESDIS A "
                               "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
                               "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL) "
-                              "AND B.PODER <> 99 AND A.DOTAC = 0 AND ")
+                              "AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ")
                + fichasMovidasNoMes(m, false, p) + tipoEntidade + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3");
     });
@@ -278,11 +278,11 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
     const bool mensal = cargaMensal(modulo);
     definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
         if (!mensal) {
-            const QString daUnidade = QStringLiteral("FROM TABUNIDADE U WHERE U.PODER = X.PODER AND U.ORGAO = X.ORGAO "
+            const QString daUnidade = QStringLiteral("FROM TABUNIDADE U WHERE U.PODER IS NOT DISTINCT FROM X.PODER AND U.ORGAO = X.ORGAO "
                                                      "AND U.UNIDADE = X.UNIDADE AND U.DB = X.DB");
             return QStringLiteral("WITH TABAUX AS (SELECT DISTINCT A.DB, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE "
-                                  "FROM DESORC A LEFT JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO "
-                                  "AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB WHERE B.PODER <> 99")
+                                  "FROM DESORC A LEFT JOIN TABUNIDADE B ON B.PODER IS NOT DISTINCT FROM A.PODER AND B.ORGAO = A.ORGAO "
+                                  "AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99")
                    + m.FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(") SELECT DISTINCT X.EMPRESA, X.ORGAO AS ORG_CODIGO, X.UNIDADE AS UNOR_CODIGO, "
                                     "(SELECT FIRST 1 U.NOME ")

@@ -18,6 +18,12 @@ struct TResultadoConsulta {
     int Indice(const QString& coluna) const;
 };
 
+// One statement and its bound values.
+struct TComandoSql {
+    QString sql;
+    QVariantList parametros;
+};
+
 class IBaseGeracao {
 public:
     virtual ~IBaseGeracao() = default;
@@ -40,6 +46,14 @@ public:
     // Undoes everything since IniciarTransacao; nothing happens when none is open.
     virtual void DesfazerTransacao();
     virtual bool EmTransacao() const { return false; }
+    // Runs the statements in one transaction: all are committed, or on the first failure none
+    // is (raises after rolling back). The database adapter does so; this default, for stand-ins
+    // without transactions, runs them in order and stops at the first failure.
+    virtual void ExecutarJuntos(const QList<TComandoSql>& comandos)
+    {
+        for (const TComandoSql& c : comandos)
+            Executar(c.sql, c.parametros);
+    }
 };
 
 // A transaction for the scope: started on construction, rolled back on leaving

@@ -94,6 +94,25 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
     return r;
 }
 
+void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
+{
+    // Inside the writer's open transaction the statements join it and land with it.
+    if (m_transacao) {
+        for (const TComandoSql& c : comandos)
+            Executar(c.sql, c.parametros);
+        return;
+    }
+    // The transaction rolls back when it goes uncommitted (a statement raised).
+    fb::Transaction tr(m_conexao);
+    for (const TComandoSql& c : comandos) {
+        QList<fb::Value> valores;
+        for (const QVariant& p : c.parametros)
+            valores.append(ParaValor(p));
+        tr.execute(c.sql, valores);
+    }
+    tr.commit();
+}
+
 void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros)
 {
     QList<fb::Value> valores;

@@ -24,6 +24,7 @@ public:
     void ConfirmarTransacao() override;
     void DesfazerTransacao() override;
     bool EmTransacao() const override { return bool(m_transacao); }
+    void ExecutarJuntos(const QList<TComandoSql>& comandos) override;
 
     static QVariant ParaVariant(const fb::Value& valor);
     static fb::Value ParaValor(const QVariant& valor);

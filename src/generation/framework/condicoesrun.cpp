@@ -36,16 +36,15 @@ TJanelaDatas MontarJanelaDatas(const QString& mes, const QString& ano)
 
 QString DataCorteCarga(const QString& tipoArq, const QString& ano, const QString& dataMovDiario, const QString& atual)
 {
-    if (tipoArq == QStringLiteral("CARGA INICIAL")) {
-        if (dataMovDiario == QLatin1String("INICIAL"))
-            return QStringLiteral("'01.01.") + ano + QLatin1Char('\'');
-        bool ok = false;
-        const int exercicio = ano.trimmed().toInt(&ok);
-        if (!ok)
-            throw ErroGeracao(QStringLiteral("Ano de referência inválido: '%1'.").arg(ano));
+    const bool inicial = tipoArq == QStringLiteral("CARGA INICIAL");
+    if (!inicial && tipoArq != QStringLiteral("PEÇAS DE PLANEJAMENTO"))
+        return atual;
+    // The date goes into SQL text: only a checked four-digit year is written into it.
+    bool ok = false;
+    const int exercicio = ano.trimmed().toInt(&ok);
+    if (!ok || exercicio < 1000 || exercicio > 9999)
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido: '%1'.").arg(ano));
+    if (inicial && dataMovDiario != QLatin1String("INICIAL"))
         return QStringLiteral("'31.12.%1'").arg(exercicio - 1);
-    }
-    if (tipoArq == QStringLiteral("PEÇAS DE PLANEJAMENTO"))
-        return QStringLiteral("'01.01.") + ano + QLatin1Char('\'');
-    return atual;
+    return QStringLiteral("'01.01.%1'").arg(exercicio);
 }

@@ -225,12 +225,46 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
     return true;
 }
 
+namespace {
+
+// A bound value as the SQL tab shows it: texts and dates quoted, NULL as NULL.
+QString valorParaSql(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return TextoDoValor(v);
+    case QMetaType::QDate:
+        return QLatin1Char('\'') + v.toDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
+    default:
+        return QLatin1Char('\'') + TextoDoValor(v).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    }
+}
+
+} // namespace
+
+QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros)
+{
+    if (parametros.isEmpty())
+        return sql;
+    QString texto = sql + QStringLiteral("\n-- valores dos parâmetros (?), na ordem:");
+    for (int i = 0; i < parametros.size(); ++i)
+        texto += QStringLiteral("\n--   %1: %2").arg(i + 1).arg(valorParaSql(parametros.at(i)));
+    return texto;
+}
+
 void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros)
 {
     m_progresso->AnexarSql(QStringLiteral(" "));
     m_progresso->AnexarSql(QStringLiteral("--############ ") + MaiusculasAscii(ArqXML) + QStringLiteral(" ############"));
     m_progresso->AnexarSql(QStringLiteral(" "));
-    m_progresso->AnexarSql(sql);
+    // The values go with the query, so the user sees the month and dates the file was read with.
+    m_progresso->AnexarSql(TextoSqlComParametros(sql, parametros));
 
     CdsGeral.Fechar();
     CdsGeral.Carregar(Base().Consultar(sql, parametros));

@@ -68,6 +68,10 @@ inline const QString SubelementoDespesa = QStringLiteral("SUBELEMENTO_DESPESA");
 inline const QString ProcLicitTipoDocumento = QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO");
 } // namespace TabelasAplic
 
+// A query as the run's SQL tab shows it: the text, then the values bound to its '?'
+// in order (texts and dates quoted, NULL as NULL); the text alone without values.
+QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros);
+
 class TDmArqs : public QObject, public IDmGeracao {
     Q_OBJECT
 public:

@@ -631,7 +631,16 @@ TEST_F(EnvioImediatoTest, ATriggerThatCannotBeSwitchedOffIsSwitchedOnAgain)
 {
     base.falharAoExecutar = {QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE")};
     TDmArqs modulo(politica, despacho, ambiente);
-    EXPECT_THROW(modulo.Gera_Arquivos(opcoesEnvio()), std::exception);
+    try {
+        modulo.Gera_Arquivos(opcoesEnvio());
+        FAIL() << "the run must fail";
+    } catch (const ErroGeracao& e) {
+        // the user reads which trigger and the engine's reason
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Não foi possível desativar o gatilho "
+                                                           "TBU_CADLIC_BLOQUEIO_ENTIDADE da tabela CADLIC")))
+            << e.what();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("falha simulada"))) << e.what();
+    }
     const QStringList sql = base.SqlExecutados();
     ASSERT_EQ(sql.size(), 3); // no update
     EXPECT_EQ(sql.at(2), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO ACTIVE"));
@@ -658,6 +667,20 @@ TEST_F(EnvioImediatoTest, ABadSendDateFailsWithoutTouchingTheTriggers)
     TDmArqs modulo(politica, despacho, ambiente);
     EXPECT_THROW(modulo.Gera_Arquivos(o), ErroGeracao);
     EXPECT_TRUE(base.execucoes.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SqlTab, AQueryIsShownWithTheValuesBoundToIt)
+{
+    EXPECT_EQ(TextoSqlComParametros(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), {}),
+              QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    EXPECT_EQ(TextoSqlComParametros(QStringLiteral("SELECT ? , ?, ?, ?"),
+                                    {qint64(3), QDate(2026, 3, 31), QStringLiteral("D'Ávila"), QVariant()}),
+              QStringLiteral("SELECT ? , ?, ?, ?\n-- valores dos parâmetros (?), na ordem:\n--   1: 3\n"
+                             "--   2: '31.03.2026'\n--   3: 'D''Ávila'\n--   4: NULL"));
 }
 
 } // namespace

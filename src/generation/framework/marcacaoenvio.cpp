@@ -21,7 +21,14 @@ TGatilhosLicitacaoDesligados::~TGatilhosLicitacaoDesligados()
 void TGatilhosLicitacaoDesligados::Desligar()
 {
     for (const QString& gatilho : GatilhosBloqueioLicitacao) {
-        m_base.Executar(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(gatilho));
+        try {
+            m_base.Executar(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(gatilho));
+        } catch (const std::exception& e) {
+            // Those already off go on again when this object goes; the bids are not touched.
+            throw ErroGeracao(QStringLiteral("Não foi possível desativar o gatilho %1 da tabela CADLIC; nenhuma "
+                                             "licitação foi alterada: %2")
+                                  .arg(gatilho, QString::fromUtf8(e.what())));
+        }
         m_desligados.append(gatilho);
     }
 }

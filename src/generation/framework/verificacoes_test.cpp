@@ -505,6 +505,20 @@ TEST(DefinirDataCorteCarga, ByLoadTypeAndTheDataMovementSetting)
         m.DefinirDataCorteCarga();
         EXPECT_EQ(m.DataMovimento, QString::fromLatin1(c.esperado));
     }
+    // the year is written into SQL text: anything but a four-digit number is refused
+    for (const char* ano : {"2026' OR '1'='1", "", "26", "20260"}) {
+        SCOPED_TRACE(ano);
+        for (const QString& tipo : {TiposCarga::CargaInicial, TiposCarga::PecasPlanejamento}) {
+            TLogGeracao log;
+            TAmbienteGeracao amb;
+            amb.log = &log;
+            amb.dataMovDiario = QStringLiteral("INICIAL");
+            TDmArqs m(politica2026(), {}, amb);
+            m.TipoArq_ = tipo;
+            m.Ano_ = QString::fromLatin1(ano);
+            EXPECT_THROW(m.DefinirDataCorteCarga(), ErroGeracao);
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "generation/ui/frmgeraaplic.h"
 
+#include "app/basedados.h"
+#include "app/classecadcli.h"
 #include "app/logging/logdbclasse.h"
 #include "app/shared/funcoes.h"
 #include "app/shared/mensagens.h"
@@ -610,7 +612,8 @@ void TFrmGeraAplic::BtnLicitacaoClick()
 
 void TFrmGeraAplic::GravarParametros()
 {
-    Pasta = SubpastaExecucao(ComboTIPO->currentText(), itemMes());
+    const QString tipo = ComboTIPO->currentText();
+    Pasta = SubpastaExecucao(tipo, itemMes());
     TEscolhas e;
     e.caminho = EdtLocal->text();
     e.tipoArquivo = ComboTIPO->currentIndex();
@@ -618,8 +621,12 @@ void TFrmGeraAplic::GravarParametros()
     e.referencia = CbMes->currentIndex();
     e.entidade = Cbent->currentIndex();
     QString erro;
-    if (!GravarEscolhas(arquivoIni(), e, EdtLocal->text() + Pasta, Caminho + Pasta, &erro))
-        qWarning("TCEMTPARAM.INI: %s", qPrintable(erro));
+    if (!GravarEscolhas(arquivoIni(), e, PastaExecucao(EdtLocal->text(), tipo, itemMes()),
+                        PastaExecucao(Caminho, tipo, itemMes()), &erro))
+        // The run or the closing goes on; the user learns that the choices will not come back.
+        MostraCaixa(QStringLiteral("Não foi possível gravar as escolhas da geração em %1.\r\r%2")
+                        .arg(QDir::toNativeSeparators(arquivoIni()), erro),
+                    QStringLiteral("Atenção"), MsgTipo::Aviso);
 }
 
 void TFrmGeraAplic::AtivarModoSql()
@@ -868,7 +875,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
     int advertencias = 0;
     try {
         TipoArq = ComboTIPO->currentText();
-        Pasta = EdtLocal->text() + SubpastaExecucao(TipoArq, itemMes());
+        Pasta = PastaExecucao(EdtLocal->text(), TipoArq, itemMes());
         if (!QDir(Pasta).exists() && !QDir().mkdir(Pasta))
             throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(Pasta));
         TEntradaOpcoes entrada;
@@ -1153,6 +1160,24 @@ void TFrmGeraAplic::RzBitBtn1Click()
     preview.setWindowTitle(QStringLiteral("ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { ImprimirLog(*p); });
     preview.exec();
+}
+
+TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QString()> verSeTemProgAplic,
+                                          QWidget* pai)
+{
+    if (!dm) {
+        MostraCaixa(QStringLiteral("Não é possível gerar os arquivos: a base de dados do exercício não está aberta.\r\r"
+                                   "Feche o módulo e abra-o novamente; se persistir, verifique a conexão com a base de dados."),
+                    QStringLiteral("Atenção"), MsgTipo::Aviso);
+        return nullptr;
+    }
+    TContextoFormGeracao c;
+    c.conexao = &dm->Conexao.attachment();
+    c.filtraDB = [dm](const QString& alias, const QString& conectivo) -> QString {
+        return dm->CadCli() ? dm->CadCli()->FiltraDB(alias, conectivo) : QString();
+    };
+    c.verSeTemProgAplic = std::move(verSeTemProgAplic);
+    return new TFrmGeraAplic(c, pai);
 }
 
 QMdiSubWindow* AbrirGeracaoAplic(QMdiArea* area, const TContextoFormGeracao& contexto)

@@ -194,3 +194,11 @@ private:
 
 // The main menu's entry: the form as the single maximised child of the MDI area.
 QMdiSubWindow* AbrirGeracaoAplic(QMdiArea* area, const TContextoFormGeracao& contexto);
+
+namespace orvek::app {
+class TDM;
+}
+// The menu's "Gerar XML": the form over the main data module's exercise connection. Without a
+// data module (no open exercise database) it says why and makes no form (nullptr).
+TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QString()> verSeTemProgAplic,
+                                          QWidget* pai);

@@ -388,6 +388,47 @@ TEST_F(FormGeracaoTest, RunLogFilterSortDetailAndPrint)
     EXPECT_EQ(f->DBGrid1->model()->rowCount(), 3);
 }
 
+TEST(FormGeracaoMenu, WithoutTheMainDataModuleTheMenuSaysWhyAndOpensNothing)
+{
+    MensagemRecorder rec;
+    EXPECT_EQ(CriaGeracaoAplicDoPrograma(nullptr, {}, nullptr), nullptr);
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Aviso);
+    EXPECT_TRUE(rec.ultima().texto.startsWith(
+        QStringLiteral("Não é possível gerar os arquivos: a base de dados do exercício não está aberta.")));
+}
+
+// Choices that cannot be written to the settings file are reported when the form closes.
+TEST_F(FormGeracaoTest, ChoicesThatCannotBeSavedAreReported)
+{
+    // the settings file's place is a folder: nothing can be written there
+    ctx.arquivoIni = dir.filePath(QStringLiteral("TCEMTPARAM.INI"));
+    ASSERT_TRUE(QDir().mkpath(ctx.arquivoIni));
+    auto f = abrir();
+    f->EdtLocal->setText(saida);
+    rec.limpa();
+    f->close();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Aviso);
+    EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("Não foi possível gravar as escolhas da geração em ")))
+        << rec.ultima().texto.toStdString();
+}
+
+// A folder typed without its final separator still gets the run's subfolder inside it.
+TEST_F(FormGeracaoTest, ATypedFolderWithoutSeparatorHoldsTheRunsSubfolder)
+{
+    auto f = abrir();
+    f->ComboTIPO->setCurrentIndex(0);
+    QString digitada = saida;
+    digitada.chop(1); // ".../saida" as typed
+    f->EdtLocal->setText(digitada);
+    marcarSomente(*f, {"ORGAO"});
+    f->BtnConfirmaClick();
+    EXPECT_EQ(f->Pasta, saida + QStringLiteral("PEÇAS DE PLANEJAMENTO") + QDir::separator());
+    EXPECT_TRUE(QDir(saida + QStringLiteral("PEÇAS DE PLANEJAMENTO")).exists());
+    EXPECT_FALSE(QDir(digitada + QStringLiteral("PEÇAS DE PLANEJAMENTO")).exists());
+}
+
 TEST_F(FormGeracaoTest, SendDateFromTheBidPickerAndAlreadyProcessedQuestion)
 {
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 2, 1, '2026-03-15', 'S')");

@@ -3,6 +3,7 @@
 // layout gives them; a budget with faults gets its findings in the run log; the
 // immediate-send load carries the organs.
 #include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
@@ -127,6 +128,11 @@ TEST_F(BudgetStructure2026, PlanningThenMonthlyRunWriteTheLayoutsFiles)
           QStringLiteral("MENSAL"));
     EXPECT_EQ(achados(), QStringList());
     compararComGabarito(QStringLiteral("mensal"), Arquivos);
+    // the SQL tab shows each general query with the month bound to it
+    const QString orgao = progresso.sql.at(progresso.sql.indexOf(QStringLiteral("--############ ORGAO.XML ############")) + 2);
+    EXPECT_TRUE(orgao.startsWith(QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO"))) << orgao.toStdString();
+    EXPECT_TRUE(orgao.endsWith(QStringLiteral("\n-- valores dos parâmetros (?), na ordem:\n--   1: 3")))
+        << orgao.toStdString();
 }
 
 TEST_F(BudgetStructure2026, ImmediateSendCarriesTheOrgansOfThePlanningLoad)
@@ -183,6 +189,39 @@ TEST_F(BudgetStructure2026, OptionsAndEntitiesChangeWhatIsListed)
           {"UNIDADE_ORCAMENTARIA"}, QStringLiteral("ZERO_DIREITA"));
     const QByteArray direita = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
     EXPECT_EQ(direita.count(R"(UNOR_Codigo="010")"), 3) << direita.toStdString();
+}
+
+// An organ, a budget row and a unit without a power are kept (no power is not power 99), and
+// the organ's name loses its symbols before it is upper-cased. Expected rows written from the
+// rows below and the layout's field table.
+TEST_F(BudgetStructure2026, RowsWithoutPowerAreKeptAndSymbolsGoBeforeUpperCasing)
+{
+    carregar("estrutura_planejamento.sql");
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO TABORGAO (DB, PODER, ORGAO, NOME, CODAUDESP) "
+                                  "VALUES (3, NULL, '07', 'Secretaria Nº 2 de Ação Social', 13)"));
+        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
+                                  "VALUES (3, 1, 7, NULL, '07', '01', '0001', '2001', 500.00)"));
+        tr.execute(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, NOME, LEI_NUMERO, DT_LEI) "
+                                  "VALUES (8, 3, NULL, '07', '01', 'Assistência Social', '00012', '2025-03-10')"));
+        tr.commit();
+    }
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"),
+          {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA"}, QStringLiteral("SEM_PODER"));
+    EXPECT_EQ(achados(), QStringList());
+    const QByteArray orgao = ler(saida + QStringLiteral("ORGAO.XML"));
+    EXPECT_TRUE(orgao.contains(R"(<ROW ORG_Codigo="06" ORG_Nome="SECRETARIA DE SAUDE"/>)"
+                               R"(<ROW ORG_Codigo="07" ORG_Nome="SECRETARIA NO 2 DE ACAO SOCIAL"/></ROWDATA>)"))
+        << orgao.toStdString();
+    const QByteArray tipo = ler(saida + QStringLiteral("ORGAO_TIPO.XML"));
+    EXPECT_TRUE(tipo.contains(R"(<ROW ORG_Codigo="06" ORG_Tipo="12"/><ROW ORG_Codigo="07" ORG_Tipo="13"/></ROWDATA>)"))
+        << tipo.toStdString();
+    const QByteArray unidade = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    EXPECT_TRUE(unidade.contains(R"(<ROW ORG_Codigo="07" UNOR_Codigo="001" UNOR_Nome="Assistência Social" )"
+                                 R"(LEI_Numero="00012/2025"/></ROWDATA>)"))
+        << unidade.toStdString();
 }
 
 TEST_F(BudgetStructure2026, FaultsAreRecordedAndEveryRowIsStillWritten)
@@ -280,22 +319,22 @@ TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
                               R"(LEI_Numero="00031/2026"/>)"));
 }
 
-// The packets are read back by the independent reader when it is at hand
-// (ORVEK_PKTDUMP or /tmp/pktdump).
+// The packets are read back by the independent reader the build compiles: every file is
+// understood, with the rows and the accented texts we meant.
 TEST_F(BudgetStructure2026, IndependentReaderReadsEveryFile)
 {
-    QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
-    if (!QFile::exists(leitor))
-        GTEST_SKIP() << "independent packet reader not built";
+    if (fbtest::leitorIndependente().isEmpty())
+        GTEST_SKIP() << "independent packet reader not built (no fpc or no reader source at configure time)";
     carregar("estrutura_planejamento.sql");
     rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"), Arquivos,
           QStringLiteral("PLANEJAMENTO"));
-    for (const QString& a : Arquivos) {
+    const QList<QPair<QString, int>> linhas = {
+        {"ORGAO", 3}, {"ORGAO_TIPO", 4}, {"UNIDADE_ORCAMENTARIA", 3}, {"PROGRAMA", 2}, {"PROJETO_ATIVIDADE", 3}};
+    for (const auto& [a, n] : linhas) {
         SCOPED_TRACE(a.toStdString());
-        QProcess p;
-        p.start(leitor, {saida + a + QStringLiteral(".XML")});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + a + QStringLiteral(".XML"));
+        ASSERT_TRUE(l.ok) << l.erro.toStdString() << l.saida.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(n))) << l.saida.toStdString();
     }
 }
 
