@@ -694,6 +694,14 @@ TEST_F(ContabilTest, BalanceLevelsFollowTheDetailLevel)
               QStringList{"11111010100|01|50.00|0.00"});
 }
 
+// The current accounts of the fixture's lines, which carry no bank, fund or movement
+// columns: tag 1 is the bank (bank | agency | account | type, all empty, no digit); tag 2
+// is the long bank movement of tag 45 for an opening line (IE 1): bank | fund (empty
+// group, "000", destination "0" filled to 7) | "102" | the zero counterpart and tail.
+const QString BancoVazio = QStringLiteral("|||");
+const QString Tag2Abertura = QStringLiteral("|||||000|0000000|102|000|0000000000|0000000000000000|0|"
+                                            "00.000.000/0000-00|00|000|000000/0000|000000/0000|00000000000/0000");
+
 TEST_F(ContabilTest, CutOffDateAndAllEntities)
 {
     inserir({{1, "1", "2026-01-01", "1", "1.00-01", Caixa, "10.00", "0"},
@@ -705,8 +713,8 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
           {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("FINAL"));
     EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
-              (QStringList{"11111010100|1|1|31/12/2025|1||LANCAMENTO DE TESTE|0.00|10.00",
-                           "21881010100|1|2|31/12/2025|1||LANCAMENTO DE TESTE|10.00|0.00"}));
+              (QStringList{"11111010100|1|1|31/12/2025|1|" + BancoVazio + "|LANCAMENTO DE TESTE|0.00|10.00",
+                           "21881010100|1|2|31/12/2025|1|" + Tag2Abertura + "|LANCAMENTO DE TESTE|10.00|0.00"}));
     EXPECT_TRUE(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
                     .contains(QStringLiteral("11111010100|31/12/2025|1|10.00|0.00")));
 
@@ -717,10 +725,10 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
           {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"),
           QStringLiteral("0"));
     EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
-              (QStringList{"11111010100|1|1|01/01/2026|1||LANCAMENTO DE TESTE|0.00|10.00",
-                           "21881010100|1|2|01/01/2026|1||LANCAMENTO DE TESTE|10.00|0.00",
-                           "11111010100|2|1|01/01/2026|1||DA CAMARA|0.00|4.00",
-                           "21881010100|2|2|01/01/2026|1||DA CAMARA|4.00|0.00"}));
+              (QStringList{"11111010100|1|1|01/01/2026|1|" + BancoVazio + "|LANCAMENTO DE TESTE|0.00|10.00",
+                           "21881010100|1|2|01/01/2026|1|" + Tag2Abertura + "|LANCAMENTO DE TESTE|10.00|0.00",
+                           "11111010100|2|1|01/01/2026|1|" + BancoVazio + "|DA CAMARA|0.00|4.00",
+                           "21881010100|2|2|01/01/2026|1|" + Tag2Abertura + "|DA CAMARA|4.00|0.00"}));
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")));
     // every entity's lock of the partition was lifted for the renumbering and is back
     EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
@@ -778,6 +786,55 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
     }
 }
 
+// ---- The journal with its current accounts, end to end ------------------------------
+
+// The current-account month (a line per group of account tags) through the real journal
+// writer: the file equals the golden written by hand from the rows and from the current
+// accounts of mes_contacorrente.txt, and the independent reader reads it back.
+class JournalCurrentAccounts : public ContabilTest {
+protected:
+    void prepararBase(fb::Attachment& att) override
+    {
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/travas.sql"));
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes.sql"));
+    }
+};
+
+TEST_F(JournalCurrentAccounts, MonthFileEqualsTheHandWrittenGolden)
+{
+    aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("MES"));
+    EXPECT_EQ(arquivosGerados(), QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=17"});
+    const QByteArray esperado =
+        ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).trimmed();
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(ler(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).toStdString(), esperado.toStdString());
+    // the month's lines are balanced: no entry was renumbered
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+
+    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
+    if (!QFile::exists(leitor))
+        GTEST_SKIP() << "independent packet reader not built";
+    QProcess p;
+    p.start(leitor, {saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString texto = QString::fromLatin1(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("ROWS 17"))) << texto.toStdString();
+    QFile textos(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes_contacorrente.txt"));
+    ASSERT_TRUE(textos.open(QIODevice::ReadOnly | QIODevice::Text));
+    int contas = 0;
+    for (const QString& linha : QString::fromUtf8(textos.readAll()).split(QLatin1Char('\n'))) {
+        const QString conta = linha.section(QLatin1Char('\t'), 1);
+        if (linha.startsWith(QLatin1Char('#')) || conta.isEmpty())
+            continue;
+        ++contas;
+        EXPECT_TRUE(texto.contains(QStringLiteral("LCDTCE_ContaCorrente=") + conta + QLatin1Char('\n')))
+            << linha.toStdString();
+    }
+    EXPECT_EQ(contas, 16);
+}
+
 // ---- The demo municipality -----------------------------------------------------------
 
 class ContabilDemo : public ContabilTest {
@@ -796,19 +853,29 @@ protected:
         return l;
     }
 
-    // The demo's only findings are warnings: no court folder for the revenue catalogue
-    // (and, for the movements, the list of accounts).
-    void somenteAvisos() const
+    // The demo's findings are warnings (no court folder for the revenue catalogue and,
+    // for the movements, the list of accounts) besides the given errors.
+    void somenteAvisos(const QStringList& erros = {}) const
     {
-        for (const TRegistroLog& r : log.Registros())
-            EXPECT_EQ(r.tipo, QStringLiteral("A")) << r.problema.toStdString();
+        QStringList obtidos;
+        for (const TRegistroLog& r : log.Registros()) {
+            if (r.tipo == QLatin1String("A"))
+                continue;
+            obtidos << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(r.erro, r.descricao, r.tipo).arg(r.linha).arg(r.problema, r.solucao);
+        }
+        EXPECT_EQ(obtidos, erros);
     }
 };
 
 TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
 {
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"), Arquivos, QStringLiteral("INICIAL"));
-    somenteAvisos();
+    // the tax credits' account has tag 3 (the person) and opening line 1003, the third
+    // row, names no supplier: an error, and the line is written all the same
+    somenteAvisos({"LANCAMENTO_CONTABIL_DIARIO_TCE.0001|Tipo de Fornecedor|E|3|Tipo de Fornecedor invalido ou não "
+                   "informado. Lançto Sequencial (Diário): \"1003\"|Módulo Dadire > Fornecedores > Tipo de Fornecedor > "
+                   "Informe. (Obs.: Se for Carga Inicial, será preciso corrigir o fornecedor no ziduze e no diário "
+                   "informar o cnpj correto na geração dos lançamentos iniciais)"});
     EXPECT_EQ(arquivosGerados(),
               (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=19"}));
     EXPECT_EQ(linhasDoLivro(QStringLiteral("1001,1002,1003,1004")),
@@ -820,17 +887,23 @@ TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
     somenteAvisos();
     EXPECT_EQ(arquivosGerados(),
-              (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=6", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=42",
+              (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=18", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=42",
                            "SALDO_CONTA_CONTABIL_ZOVEV.XML=28"}));
-    // the unbalanced 5.R.006 pair of one day became one entry, the class-10 group got its number
+    // March: the six lines of entries 10 to 12 and the class-10 group, and the twelve of the
+    // current-account entries 13 to 18; the movements and the balance before March leave
+    // out the current-account chart's accounts (no levels) and the March lines.
+    // The unbalanced 5.R.006 pair of one day became one entry, the class-10 group got its number
     // (the demo's numbers restart after 100)
     EXPECT_EQ(linhasDoLivro(QStringLiteral("1012,1013,1014,1015")),
               (QStringList{"1012=101/5", "1013=101/5", "1014=102/10", "1015=102/10"}));
+    // The closing balance takes the year's lines below class 30 by their codes, with no
+    // chart: the current-account entries add their accounts' codes at every level
+    // (42 rows of the accounting demo become 75).
     rodar(TiposCarga::Encerramento, QStringLiteral("13"), Arquivos, QStringLiteral("ENCERRAMENTO"));
     somenteAvisos();
     EXPECT_EQ(arquivosGerados(),
               (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=28",
-                           "SALDO_CONTA_CONTABIL_ZOVEV.XML=42"}));
+                           "SALDO_CONTA_CONTABIL_ZOVEV.XML=75"}));
     EXPECT_EQ(linhasDoLivro(QStringLiteral("1040,1042,1044,1045")),
               (QStringList{"1040=40/32", "1042=41/31", "1044=43/33", "1045=43/33"}));
     EXPECT_EQ(trava(1, 1), QStringLiteral("28.02.2026"));

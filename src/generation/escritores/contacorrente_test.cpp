@@ -879,7 +879,9 @@ TEST(ContaCorrenteMes, FixtureMonthLinesGiveTheirHandWrittenCurrentAccounts)
     EXPECT_EQ(leituras, 5);
 }
 
-// The demo exercise's March lines carry real current accounts.
+// The demo exercise's March lines carry real current accounts. The demo's ledger also
+// holds the accounting demo's March lines (1010 to 1015, their files are the journal
+// writer's tests); this test looks at the current-account script's lines 5001 to 5012.
 TEST(ContaCorrenteMes, DemoMonthLinesGiveTheirHandWrittenCurrentAccounts)
 {
     fbtest::TempDatabase db;
@@ -887,7 +889,12 @@ TEST(ContaCorrenteMes, DemoMonthLinesGiveTheirHandWrittenCurrentAccounts)
     fbtest::applyDemoScripts(att);
     Achados a;
     int leituras = 0;
-    EXPECT_EQ(contasCorrentesDoMes(att, 1, a, &leituras).join('\n').toStdString(),
+    QStringList obtido = contasCorrentesDoMes(att, 1, a, &leituras);
+    obtido.removeIf([](const QString& l) {
+        const int sequencia = l.section('\t', 0, 0).toInt();
+        return sequencia < 5001 || sequencia > 5012;
+    });
+    EXPECT_EQ(obtido.join('\n').toStdString(),
               linhasEsperadas("demo_contacorrente.txt").join('\n').toStdString());
     EXPECT_EQ(a.lista, QStringList());
 }
