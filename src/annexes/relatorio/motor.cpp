@@ -1,5 +1,7 @@
 #include "annexes/relatorio/motor.h"
 
+#include "platform/gravacaoarquivo.h"
+
 #include "annexes/relatorio/formato.h"
 #include "app/dataset/clientdataset.h"
 #include "components/everror.h"
@@ -9,7 +11,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 
@@ -740,10 +741,9 @@ QByteArray TRelatorio::pdf(const QString& autor, const QString& titulo)
 void TRelatorio::salvaPdf(const QString& arquivo, const QString& autor, const QString& titulo)
 {
     const QByteArray bytes = pdf(autor, titulo);
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw EEvError(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));
+    QString erro;
+    if (!gravacao::GravarArquivo(arquivo, bytes, &erro))
+        throw EEvError(erro);
 }
 
 void TRelatorio::exporta(const QString& dispositivo, const QString& arquivo, const QString& autor,
