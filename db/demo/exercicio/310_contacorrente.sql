@@ -32,7 +32,7 @@ VALUES (1, '31', '@ANO@-03-10', '31', '@ANO@-03-05', 'SU', 'CRÉDITO SUPLEMENTAR
 UPDATE DESALD SET NLANC = 1,
                   FK_DECRETO = (SELECT PK_CADDECRETO FROM CADDECRETO WHERE DB = 1 AND DECRETONUM = '31'),
                   FK_DESDIS = (SELECT PK_DESDIS FROM DESDIS WHERE DB = 1 AND FICHA = 5),
-                  IE = '6', TIPO_MS = '11', TIPO_RECURSO = '1'
+                  IE = '6', TIPO_MS = '1-SUPLEMENTAÇÃO', TIPO_RECURSO = '1'
  WHERE DB = 1 AND FICHA = 5 AND TIPO = 'AL';
 
 -- Entry 1: payment of commitment 12 to the supplier.
