@@ -1,5 +1,7 @@
 #include "generation/escritores/atos.h"
 
+#include "generation/escritores/comum.h"
+
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
@@ -79,20 +81,6 @@ void comAvisoServidorArquivos(TEscritorTabela& e, const char* codigo)
     e.aoTerminar = [codigo](TDmArqs& m) { InformarServidorArquivos(m, QString::fromLatin1(codigo), titulo(codigo)); };
 }
 
-// ---- Values -----------------------------------------------------------------
-
-QString formatado(const QString& tipo, const QString& valor, int tamanho)
-{
-    QString r;
-    FormatarCampo(tipo, valor, r, tamanho);
-    return r;
-}
-
-QString texto(const TDmArqs& m, const char* campo)
-{
-    return m.CdsGeral.Texto(QString::fromLatin1(campo));
-}
-
 // An integer field: the value as "I" gives it ("0" when empty).
 QVariant inteiro(const QString& valor)
 {
@@ -105,16 +93,6 @@ QString numeroAno(const QString& numero, const QString& ano)
     return ZerosAEsquerda(numero.trimmed(), 5) + QLatin1Char('/') + ano.trimmed();
 }
 
-// A query and its bound values, built together when the file is selected.
-void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
-{
-    auto parametros = std::make_shared<QVariantList>();
-    e.sql = [montar, parametros](TDmArqs& m) -> QString {
-        parametros->clear();
-        return montar(m, *parametros);
-    };
-    e.parametros = [parametros](TDmArqs&) { return *parametros; };
-}
 
 // A column of the client row of the open partition.
 QString valorCadCli(TDmArqs& m, const QString& coluna)

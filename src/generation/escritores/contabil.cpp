@@ -1,4 +1,6 @@
 #include "generation/escritores/contabil.h"
+
+#include "generation/escritores/comum.h"
 #include "generation/escritores/contacorrente.h"
 
 #include "app/shared/funcoes.h"
@@ -86,14 +88,6 @@ void registrar(TDmArqs& m, const TParametrosContabil& par, Achado id, const QStr
         }
 }
 
-// ---- Small helpers ---------------------------------------------------------------
-
-QString formatado(const QString& tipo, const QString& valor, int tamanho)
-{
-    QString r;
-    FormatarCampo(tipo, valor, r, tamanho);
-    return r;
-}
 
 QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c)
 {

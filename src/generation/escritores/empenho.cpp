@@ -1,5 +1,7 @@
 #include "generation/escritores/empenho.h"
 
+#include "generation/escritores/comum.h"
+
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
@@ -176,23 +178,7 @@ QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const Q
     return n + QLatin1Char('/') + ano;
 }
 
-// A query and its bound values, built together when the file is selected.
-void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
-{
-    auto parametros = std::make_shared<QVariantList>();
-    e.sql = [montar, parametros](TDmArqs& m) -> QString {
-        parametros->clear();
-        return montar(m, *parametros);
-    };
-    e.parametros = [parametros](TDmArqs&) { return *parametros; };
-}
 
-// The exercise (CADCLI.MEXER of the open partition) as an SQL value.
-QString exercicio(const TDmArqs& m)
-{
-    return QStringLiteral("(SELECT FIRST 1 CAST(CLI.MEXER AS INTEGER) FROM CADCLI CLI")
-           + m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")) + QLatin1Char(')');
-}
 
 // The date column falls in the run's month of the exercise.
 QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p)

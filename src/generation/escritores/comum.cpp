@@ -1,0 +1,33 @@
+#include "generation/escritores/comum.h"
+
+#include "generation/framework/formatacao.h"
+
+#include <memory>
+
+void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
+{
+    auto parametros = std::make_shared<QVariantList>();
+    e.sql = [montar, parametros](TDmArqs& m) -> QString {
+        parametros->clear();
+        return montar(m, *parametros);
+    };
+    e.parametros = [parametros](TDmArqs&) -> QVariantList { return *parametros; };
+}
+
+QString formatado(const QString& tipo, const QString& valor, int tamanho)
+{
+    QString r;
+    FormatarCampo(tipo, valor, r, tamanho);
+    return r;
+}
+
+QString texto(const TDmArqs& m, const char* campo)
+{
+    return m.CdsGeral.Texto(QString::fromLatin1(campo));
+}
+
+QString exercicio(const TDmArqs& m)
+{
+    return QStringLiteral("(SELECT FIRST 1 CAST(CLI.MEXER AS INTEGER) FROM CADCLI CLI")
+           + m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")) + QLatin1Char(')');
+}
