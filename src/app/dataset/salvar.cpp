@@ -12,14 +12,15 @@ namespace {
 
 // Starts a transaction when none is open, applies, then commits or rolls back.
 // On failure motivo receives the engine's (or the dataset layer's) reason.
-bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, QString& motivo)
+bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, QString& motivo, int tolerancia = 0)
 {
     const bool propria = !conn.inTransaction();
     if (propria)
         conn.startTransaction();
     int erros = 0;
     try {
-        erros = cds.applyUpdates(0);
+        if (cds.hasChanges())
+            erros = cds.applyUpdates(tolerancia);
         if (erros != 0 && !cds.lastApplyErrors().isEmpty())
             motivo = cds.lastApplyErrors().first().message;
     } catch (const std::exception& e) {
@@ -42,15 +43,62 @@ bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, QString& m
     return true;
 }
 
+// The family's message: "!!!" or "!" wording, through its routine.
+enum class Evento { Obrigatorio, FalhaGravar, Gravado, FalhaExcluir, Excluido };
+
+void mostra(FamiliaMensagens familia, Evento evento, const QString& rotulo = QString())
+{
+    const bool tres = familia == FamiliaMensagens::ComSucesso || familia == FamiliaMensagens::DialogoPadrao;
+    const QString fim = tres ? QStringLiteral("!!!") : QStringLiteral("!");
+    QString texto;
+    MsgTipo tipo = MsgTipo::Informacao;
+    QString titulo;
+    switch (evento) {
+    case Evento::Obrigatorio:
+        texto = QStringLiteral("Campo ") + rotulo + QStringLiteral(" Obrigatório") + fim;
+        tipo = MsgTipo::Aviso;
+        titulo = QStringLiteral("Atenção");
+        break;
+    case Evento::FalhaGravar:
+        texto = QStringLiteral("Erro ao Gravar o Registro") + fim;
+        tipo = MsgTipo::Erro;
+        titulo = QStringLiteral("Erro");
+        break;
+    case Evento::FalhaExcluir:
+        texto = QStringLiteral("Erro ao Excluir o Registro") + fim;
+        tipo = MsgTipo::Erro;
+        titulo = QStringLiteral("Erro");
+        break;
+    case Evento::Gravado:
+        if (!tres)
+            return;
+        texto = QStringLiteral("Registro Gravado com Sucesso!!!");
+        titulo = QStringLiteral("Atenção");
+        break;
+    case Evento::Excluido:
+        if (!tres)
+            return;
+        texto = QStringLiteral("Registro Excluído com Sucesso!!!");
+        titulo = QStringLiteral("Atenção");
+        break;
+    }
+    switch (familia) {
+    case FamiliaMensagens::DialogoPadrao: MensagemOK(texto, tipo); break;
+    case FamiliaMensagens::Exibe: ExibeMensagem(texto, MsgTipo::Informacao); break;
+    case FamiliaMensagens::ComSucesso:
+    case FamiliaMensagens::SomenteFalha: MostraCaixa(texto, titulo, tipo); break;
+    }
+}
+
 } // namespace
 
 bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar& opcoes, int* erroApply)
 {
-    const bool umaExclamacao = opcoes.familia == FamiliaMensagens::SomenteFalha;
     for (const auto& [campo, rotulo] : opcoes.obrigatorios) {
         if (cds.value(campo).toStringOrEmpty().trimmed().isEmpty()) {
-            MostraCaixa(QStringLiteral("Campo ") + rotulo + (umaExclamacao ? QStringLiteral(" Obrigatório!") : QStringLiteral(" Obrigatório!!!")),
-                        QStringLiteral("Atenção"), MsgTipo::Aviso);
+            mostra(opcoes.familia, Evento::Obrigatorio, rotulo);
+            if (opcoes.aoFaltar)
+                opcoes.aoFaltar(campo);
             return false;
         }
     }
@@ -58,18 +106,14 @@ bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar&
         return false;
     cds.post();
     QString motivo;
-    if (!aplica(cds, conn, erroApply, motivo)) {
+    if (!aplica(cds, conn, erroApply, motivo, opcoes.tolerancia)) {
         // The cause, through the error translation, before the family's message.
         if (!motivo.isEmpty())
             TrataErroGravacao(motivo);
-        if (umaExclamacao)
-            MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!"), QStringLiteral("Erro"), MsgTipo::Erro);
-        else
-            MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!!!"), QStringLiteral("Erro"), MsgTipo::Erro);
+        mostra(opcoes.familia, Evento::FalhaGravar);
         return false;
     }
-    if (!umaExclamacao)
-        MostraCaixa(QStringLiteral("Registro Gravado com Sucesso!!!"), QStringLiteral("Atenção"), MsgTipo::Informacao);
+    mostra(opcoes.familia, Evento::Gravado);
     if (opcoes.aposGravar)
         opcoes.aposGravar();
     return true;
@@ -77,20 +121,33 @@ bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar&
 
 bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, FamiliaMensagens familia, int* erroApply)
 {
-    if (cds.isEmpty() || !Confirma(QStringLiteral("Deseja realmente Excluir o Registro?")))
+    return ExcluiRegistro(cds, conn, OpcoesExcluir{.familia = familia}, erroApply);
+}
+
+bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesExcluir& opcoes, int* erroApply)
+{
+    if (cds.isEmpty())
         return false;
-    cds.deleteRecord();
-    const bool umaExclamacao = familia == FamiliaMensagens::SomenteFalha;
-    QString motivo;
-    if (!aplica(cds, conn, erroApply, motivo)) {
-        if (!motivo.isEmpty())
-            TrataErroGravacao(motivo);
-        MostraCaixa(umaExclamacao ? QStringLiteral("Erro ao Excluir o Registro!") : QStringLiteral("Erro ao Excluir o Registro!!!"),
-                    QStringLiteral("Erro"), MsgTipo::Erro);
+    const QString pergunta = QStringLiteral("Deseja realmente Excluir o Registro?");
+    if (opcoes.padraoNao) {
+        if (CaixaMensagem(pergunta, MsgTipo::Personalizado, MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"),
+                          {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Nao)
+            != MsgResultado::Sim)
+            return false;
+    } else if (!Confirma(pergunta)) {
         return false;
     }
-    if (!umaExclamacao)
-        MostraCaixa(QStringLiteral("Registro Excluído com Sucesso!!!"), QStringLiteral("Atenção"), MsgTipo::Informacao);
+    cds.deleteRecord();
+    QString motivo;
+    if (!aplica(cds, conn, erroApply, motivo, opcoes.tolerancia)) {
+        if (opcoes.descartaRecusada)
+            cds.cancelUpdates();
+        if (!motivo.isEmpty())
+            TrataErroGravacao(motivo);
+        mostra(opcoes.familia, Evento::FalhaExcluir);
+        return false;
+    }
+    mostra(opcoes.familia, Evento::Excluido);
     return true;
 }
 

@@ -23,6 +23,9 @@ class TFDConnection;
 enum class FamiliaMensagens {
     ComSucesso,   // "Registro Gravado com Sucesso!!!" / "Erro ao Gravar o Registro!!!"
     SomenteFalha, // only "Erro ao Gravar o Registro!" titled "Erro"
+    // Two more message routines of the pension-fund frame:
+    DialogoPadrao, // "!!!" wording through the platform's standard dialogs (warning, error, information)
+    Exibe,         // "!" wording, failures only, every message through ExibeMensagem (information kind)
 };
 
 struct OpcoesSalvar
@@ -31,6 +34,19 @@ struct OpcoesSalvar
     std::function<bool()> validacoes;              // the screen's own checks; false stops the save
     FamiliaMensagens familia = FamiliaMensagens::ComSucesso;
     std::function<void()> aposGravar;
+    // Refused rows after which the apply stops (-1: never early). Any refused row rolls back.
+    int tolerancia = 0;
+    // Called with the field of the first missing required field (to focus its control).
+    std::function<void(const QString& campo)> aoFaltar;
+};
+
+struct OpcoesExcluir
+{
+    FamiliaMensagens familia = FamiliaMensagens::ComSucesso;
+    int tolerancia = 0;
+    bool padraoNao = false; // the question's default button is Não, and it has no icon
+    // A refused deletion is taken back (the row shows again and is not applied by a later save).
+    bool descartaRecusada = false;
 };
 
 // Returns true when the record was saved. `erroApply` receives the apply's error count
@@ -41,5 +57,6 @@ bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar&
 // the same way. Returns true when it was deleted.
 bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, FamiliaMensagens familia = FamiliaMensagens::ComSucesso,
                     int* erroApply = nullptr);
+bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesExcluir& opcoes, int* erroApply = nullptr);
 
 } // namespace orvek::app

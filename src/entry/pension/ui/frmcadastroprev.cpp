@@ -1,0 +1,371 @@
+#include "entry/pension/ui/frmcadastroprev.h"
+
+#include "app/dataset/datasetmodel.h"
+#include "app/dataset/fdconnection.h"
+#include "app/shared/mensagens.h"
+#include "app/ui/modoformulario.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orvek::entry {
+
+using namespace orvek::app;
+
+namespace {
+
+QPushButton* botao(const QString& nome, const QString& legenda, QWidget* pai)
+{
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false); // Enter in a field moves the focus, it never presses a button
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+TFrmCadastroPrev::TFrmCadastroPrev(FamiliaCadastro familia, TClientDataSet* cds, TFDConnection* conn, QWidget* parent)
+    : QDialog(parent), m_familia(familia), m_cds(cds), m_conn(conn)
+{
+    setWindowTitle(QStringLiteral("ZOV - EV"));
+    auto* raiz = new QVBoxLayout(this);
+
+    m_titulo = new QLabel(this);
+    m_titulo->setObjectName(QStringLiteral("LabTitulo"));
+    raiz->addWidget(m_titulo);
+
+    m_grade = new QTableView(this);
+    m_grade->setObjectName(QStringLiteral("DBGrid1"));
+    m_modelo = new DataSetModel(m_cds, m_grade);
+    m_grade->setModel(m_modelo);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    m_painelRegistro = new QWidget(this);
+    m_painelRegistro->setObjectName(QStringLiteral("PnlRegistro"));
+
+    m_incluir = botao(QStringLiteral("BtnIncluir"), QStringLiteral("Incluir"), this);
+    m_alterar = botao(QStringLiteral("BtnAlterar"), QStringLiteral("Alterar"), this);
+    m_excluir = botao(QStringLiteral("BtnExcluir"), QStringLiteral("Excluir"), this);
+    m_confirma = botao(QStringLiteral("BtnConfirma"), QStringLiteral("Confirmar"), this);
+    m_confirma->setProperty("tag", kTagInverso);
+    const bool fecharNome = familia == FamiliaCadastro::A || familia == FamiliaCadastro::C || familia == FamiliaCadastro::E;
+    m_fechar = botao(fecharNome ? QStringLiteral("BtnFechar") : QStringLiteral("BtnCancelar"),
+                     familia == FamiliaCadastro::A || familia == FamiliaCadastro::E ? QStringLiteral("Fecha&r")
+                     : familia == FamiliaCadastro::C                                ? QStringLiteral("Fechar")
+                                                                                    : QStringLiteral("Cancelar"),
+                     this);
+    if (familia == FamiliaCadastro::C)
+        m_fechar->setProperty("tag", kTagInverso);
+
+    auto* botoesLista = new QHBoxLayout;
+    botoesLista->addWidget(m_incluir);
+    botoesLista->addWidget(m_alterar);
+    botoesLista->addWidget(m_excluir);
+    botoesLista->addStretch();
+    auto* botoesRegistro = new QHBoxLayout;
+    botoesRegistro->addStretch();
+    botoesRegistro->addWidget(m_confirma);
+    botoesRegistro->addWidget(m_fechar);
+
+    if (duasPaginas()) {
+        m_paginas = new QTabWidget(this);
+        m_paginas->setObjectName(QStringLiteral("PageControl1"));
+        m_pgLista = new QWidget;
+        m_pgLista->setObjectName(QStringLiteral("PgLista"));
+        auto* l = new QVBoxLayout(m_pgLista);
+        l->addWidget(m_grade);
+        l->addLayout(botoesLista);
+        m_pgCadastro = new QWidget;
+        m_pgCadastro->setObjectName(QStringLiteral("PgCadastro"));
+        auto* c = new QVBoxLayout(m_pgCadastro);
+        c->addWidget(m_painelRegistro);
+        c->addStretch();
+        c->addLayout(botoesRegistro);
+        m_paginas->addTab(m_pgLista, QStringLiteral("Lista"));
+        m_paginas->addTab(m_pgCadastro, QStringLiteral("Cadastro"));
+        raiz->addWidget(m_paginas);
+    } else {
+        raiz->addLayout(botoesLista);
+        raiz->addWidget(m_painelRegistro);
+        raiz->addWidget(m_grade, 1);
+        raiz->addLayout(botoesRegistro);
+    }
+
+    connect(m_incluir, &QPushButton::clicked, this, &TFrmCadastroPrev::incluir);
+    connect(m_alterar, &QPushButton::clicked, this, &TFrmCadastroPrev::alterar);
+    connect(m_excluir, &QPushButton::clicked, this, &TFrmCadastroPrev::excluir);
+    connect(m_confirma, &QPushButton::clicked, this, [this] { confirmar(); });
+    connect(m_fechar, &QPushButton::clicked, this, &TFrmCadastroPrev::fechar);
+}
+
+bool TFrmCadastroPrev::duasPaginas() const
+{
+    return m_familia == FamiliaCadastro::B || m_familia == FamiliaCadastro::D || m_familia == FamiliaCadastro::E;
+}
+
+bool TFrmCadastroPrev::comTrava() const
+{
+    return m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::C || m_familia == FamiliaCadastro::E;
+}
+
+void TFrmCadastroPrev::setTitulo(const QString& titulo)
+{
+    m_titulo->setText(titulo);
+}
+
+void TFrmCadastroPrev::adicionaObrigatorio(const QString& campo, const QString& rotulo, QWidget* controle)
+{
+    m_obrigatorios.append({campo, rotulo, controle});
+}
+
+void TFrmCadastroPrev::registraControle(QWidget* controle)
+{
+    controle->installEventFilter(this);
+}
+
+FamiliaMensagens TFrmCadastroPrev::mensagens() const
+{
+    switch (m_familia) {
+    case FamiliaCadastro::A:
+    case FamiliaCadastro::E: return FamiliaMensagens::DialogoPadrao;
+    case FamiliaCadastro::B: return FamiliaMensagens::Exibe;
+    case FamiliaCadastro::C:
+    case FamiliaCadastro::D: break;
+    }
+    return FamiliaMensagens::SomenteFalha;
+}
+
+int TFrmCadastroPrev::tolerancia() const
+{
+    return m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E ? -1 : 1;
+}
+
+void TFrmCadastroPrev::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    if (comTrava()) {
+        BloqueiaCampos(this);
+        m_fechar->setEnabled(true);
+    } else {
+        m_confirma->setEnabled(false);
+    }
+    if (duasPaginas())
+        modoLista();
+    if (m_familia == FamiliaCadastro::B || m_familia == FamiliaCadastro::D) {
+        // The list is opened, not re-read; what a refused save left behind is discarded.
+        if (m_cds->active())
+            descartaPendentes(false);
+        else
+            m_cds->open();
+    } else {
+        m_cds->close();
+        m_cds->open();
+    }
+}
+
+void TFrmCadastroPrev::modoLista()
+{
+    m_paginas->setTabVisible(0, true);
+    m_paginas->setCurrentIndex(0);
+    m_paginas->setTabVisible(1, false);
+}
+
+void TFrmCadastroPrev::mostraNada(bool alterar)
+{
+    switch (m_familia) {
+    case FamiliaCadastro::A:
+    case FamiliaCadastro::E:
+        MostraCaixa(alterar ? QStringLiteral("Não existem registros para alterar!!!") : QStringLiteral("Não existem registros para excluir!!!"),
+                    QStringLiteral("Informação"), MsgTipo::Informacao, MsgBotao::OK, true);
+        break;
+    case FamiliaCadastro::B:
+        ExibeMensagem(alterar ? QStringLiteral("Não há Registros para Alterar!") : QStringLiteral("Não há Registros para Excluir!"),
+                      MsgTipo::Informacao);
+        break;
+    case FamiliaCadastro::C:
+    case FamiliaCadastro::D:
+        MostraCaixa(alterar ? QStringLiteral("Não há Registros para Alterar!") : QStringLiteral("Não há Registros para Excluir!"),
+                    QStringLiteral("Atenção"), MsgTipo::Aviso);
+        break;
+    }
+}
+
+void TFrmCadastroPrev::incluir()
+{
+    entraEdicao(true);
+}
+
+void TFrmCadastroPrev::alterar()
+{
+    if (m_cds->isEmpty()) {
+        mostraNada(true);
+        return;
+    }
+    entraEdicao(false);
+}
+
+void TFrmCadastroPrev::entraEdicao(bool novo)
+{
+    if (comTrava())
+        LiberaCampos(this);
+    if (novo)
+        m_cds->append();
+    else
+        m_cds->edit();
+    if (duasPaginas()) {
+        m_paginas->setTabVisible(1, true);
+        m_paginas->setCurrentIndex(1);
+        m_paginas->setTabVisible(0, false);
+    }
+    m_confirma->setEnabled(true);
+    m_fechar->setEnabled(true);
+    m_fechar->setText(m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E ? QStringLiteral("Cancela&r")
+                                                                                          : QStringLiteral("Cancelar"));
+    QWidget* primeiro = m_painelRegistro->nextInFocusChain();
+    if (primeiro && m_painelRegistro->isAncestorOf(primeiro) && primeiro->isEnabled())
+        primeiro->setFocus();
+}
+
+bool TFrmCadastroPrev::confirmar()
+{
+    if (!m_confirma->isEnabled())
+        return false;
+    OpcoesSalvar o;
+    for (const auto& [campo, rotulo, controle] : m_obrigatorios)
+        o.obrigatorios.append({campo, rotulo});
+    o.validacoes = validacoes;
+    o.familia = mensagens();
+    o.tolerancia = tolerancia();
+    o.aoFaltar = [this](const QString& campo) {
+        for (const auto& [c, rotulo, controle] : m_obrigatorios)
+            if (c == campo && controle)
+                controle->setFocus();
+    };
+    if (!SalvaRegistro(*m_cds, *m_conn, o)) {
+        // The screen stays in its edit state; a row the database refused goes back into edit so
+        // that the user corrects it (or cancels, which discards it).
+        if (m_cds->state() == DsState::Browse && m_cds->hasChanges())
+            m_cds->edit();
+        return false;
+    }
+    switch (m_familia) {
+    case FamiliaCadastro::A:
+    case FamiliaCadastro::E:
+        fechar();
+        break;
+    case FamiliaCadastro::C:
+        BloqueiaCampos(this);
+        m_fechar->setEnabled(true);
+        m_fechar->setText(QStringLiteral("Fechar"));
+        m_cds->close();
+        m_cds->open();
+        break;
+    case FamiliaCadastro::B:
+    case FamiliaCadastro::D:
+        m_confirma->setEnabled(false);
+        m_fechar->setText(QStringLiteral("Fechar"));
+        modoLista();
+        break;
+    }
+    return true;
+}
+
+void TFrmCadastroPrev::excluir()
+{
+    if (m_cds->isEmpty()) {
+        mostraNada(false);
+        return;
+    }
+    const OpcoesExcluir o{.familia = mensagens(), .tolerancia = tolerancia(), .padraoNao = true, .descartaRecusada = true};
+    if (!ExcluiRegistro(*m_cds, *m_conn, o))
+        return;
+    if (m_familia == FamiliaCadastro::C) {
+        BloqueiaCampos(this);
+        m_fechar->setEnabled(true);
+        m_fechar->setText(QStringLiteral("Fechar"));
+        m_cds->close();
+        m_cds->open();
+    }
+}
+
+void TFrmCadastroPrev::descartaPendentes(bool desfazTransacao)
+{
+    if (m_cds->state() == DsState::Insert || m_cds->state() == DsState::Edit)
+        m_cds->cancel();
+    if (m_cds->hasChanges())
+        m_cds->cancelUpdates();
+    if (desfazTransacao && m_conn->inTransaction())
+        m_conn->rollback();
+}
+
+void TFrmCadastroPrev::fechar()
+{
+    switch (m_familia) {
+    case FamiliaCadastro::A:
+    case FamiliaCadastro::E:
+        if (!m_confirma->isEnabled()) {
+            if (m_familia == FamiliaCadastro::E && m_paginas->isTabVisible(1))
+                modoLista();
+            else
+                reject();
+            return;
+        }
+        BloqueiaCampos(this);
+        descartaPendentes(true);
+        m_fechar->setEnabled(true);
+        m_fechar->setText(QStringLiteral("Fecha&r"));
+        if (m_familia == FamiliaCadastro::E)
+            modoLista();
+        break;
+    case FamiliaCadastro::C:
+        if (m_incluir->isEnabled()) {
+            reject();
+            return;
+        }
+        m_fechar->setEnabled(true);
+        BloqueiaCampos(this);
+        m_fechar->setText(QStringLiteral("Fechar"));
+        descartaPendentes(true);
+        break;
+    case FamiliaCadastro::B:
+    case FamiliaCadastro::D:
+        descartaPendentes(true);
+        if (m_fechar->text() != QStringLiteral("Fechar")) {
+            m_confirma->setEnabled(false);
+            m_fechar->setText(QStringLiteral("Fechar"));
+        } else {
+            modoLista();
+        }
+        break;
+    }
+}
+
+void TFrmCadastroPrev::done(int r)
+{
+    // Closing the screen in any way leaves nothing of it pending in a shared dataset.
+    descartaPendentes(false);
+    QDialog::done(r);
+}
+
+bool TFrmCadastroPrev::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down)
+            focusNextChild();
+        else if (k == Qt::Key_Up)
+            focusPreviousChild();
+    }
+    return QDialog::eventFilter(o, e); // the key itself goes on
+}
+
+} // namespace orvek::entry
