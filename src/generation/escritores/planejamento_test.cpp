@@ -42,7 +42,8 @@ protected:
     }
 
     // One run of the 2026 module on partition 3 with the given files selected.
-    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos)
+    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
+               int particao = 3)
     {
         fb::Attachment att(db.params());
         TBaseGeracaoFb base(att);
@@ -54,8 +55,8 @@ protected:
         ambiente.progresso = &progresso;
         ambiente.log = &log;
         ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        ambiente.filtraDB = [particao](const QString& alias, const QString& conectivo) -> QString {
+            return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
         };
         saida = QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(nome)) + QLatin1Char('/');
         ASSERT_TRUE(QDir().mkpath(saida));
@@ -219,5 +220,44 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"ppaProgrammeOfThePlan", "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 3 WHERE PK_PLA_PPAPROG = 2",
                  TiposCarga::CargaMensal, "1", "03", "PPA", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// The demo plan (its exercise, budget structure and plan scripts): both files
+// with rows in the planning load and the March alteration's action in the
+// monthly load.
+class Planejamento2026Demo : public Planejamento2026 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "340_planejamento.sql"}) {
+            QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/../../../../db/demo/exercicio/") + QString::fromLatin1(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+            fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
+                          QString::fromLatin1(nome));
+        }
+    }
+};
+
+TEST_F(Planejamento2026Demo, PlanningAndMarchWriteRows)
+{
+    const QStringList arquivos = {QStringLiteral("PPA"), QStringLiteral("LDO")};
+    rodar("demoPlanejamento", TiposCarga::PecasPlanejamento, "1", "00", arquivos, 1);
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    const QByteArray ppa = ler(saida + QStringLiteral("PPA.XML"));
+    const QByteArray ldo = ler(saida + QStringLiteral("LDO.XML"));
+    EXPECT_GT(ppa.count("<ROW "), 0);
+    EXPECT_EQ(ppa.count("<ROW ") % 4, 0) << "four plan years per action";
+    EXPECT_EQ(ppa.count("<ROW "), 4 * ldo.count("<ROW "));
+    EXPECT_TRUE(ppa.contains("LEI_Numero=\"01250/2025\"")) << ppa.toStdString();
+    EXPECT_TRUE(ldo.contains("LEI_Numero=\"01262/2025\"")) << ldo.toStdString();
+
+    rodar("demoMensal", TiposCarga::CargaMensal, "1", "03", arquivos, 1);
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    const QByteArray ppaMes = ler(saida + QStringLiteral("PPA.XML"));
+    EXPECT_EQ(ppaMes.count("<ROW "), 1) << ppaMes.toStdString();
+    EXPECT_TRUE(ppaMes.contains("PRG_Codigo=\"0004\" PPA_Exercicio=\"2026\" PRAT_NUMERO=\"20003\"")) << ppaMes.toStdString();
+    EXPECT_EQ(ler(saida + QStringLiteral("LDO.XML")).count("<ROW "), 1);
+}
 
 } // namespace
