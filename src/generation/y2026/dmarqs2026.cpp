@@ -4,6 +4,7 @@
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
+#include "generation/escritores/planejamento.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QSet>
@@ -37,6 +38,10 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresContabil(registro, 2026, ParametrosContabilDoAno(2026));
     RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
     RegistrarEscritoresAtos(registro, 2026);
+    TParametrosPlanejamento planejamento;
+    planejamento.anosPlano = {QStringLiteral("2026"), QStringLiteral("2027"), QStringLiteral("2028"),
+                              QStringLiteral("2029")};
+    RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

@@ -1,0 +1,266 @@
+#include "generation/escritores/planejamento.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <memory>
+
+namespace {
+
+bool cargaMensal(const TDmArqs& m)
+{
+    return m.TipoArq_ == TiposCarga::CargaMensal;
+}
+
+QString formatado(const QString& tipo, const QString& valor, int tamanho)
+{
+    QString r;
+    FormatarCampo(tipo, valor, r, tamanho);
+    return r;
+}
+
+QString texto(const TDmArqs& m, const char* campo)
+{
+    return m.CdsGeral.Texto(QString::fromLatin1(campo));
+}
+
+void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
+{
+    auto parametros = std::make_shared<QVariantList>();
+    e.sql = [montar, parametros](TDmArqs& m) -> QString {
+        parametros->clear();
+        return montar(m, *parametros);
+    };
+    e.parametros = [parametros](TDmArqs&) -> QVariantList { return *parametros; };
+}
+
+// The exercise year (CADCLI.MEXER of the open partition) as an SQL value.
+QString exercicio(TDmArqs& m)
+{
+    return QStringLiteral("(SELECT FIRST 1 CAST(C.MEXER AS INTEGER) FROM CADCLI C") + m.FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE"))
+           + QLatin1Char(')');
+}
+
+// The month of a date column is the run's month of the exercise (month bound).
+QString condicaoMes(TDmArqs& m, const QString& coluna, QVariantList& parametros)
+{
+    parametros << m.Mes_.trimmed().toInt();
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = %2").arg(coluna, exercicio(m));
+}
+
+// The court's action number of a TABPROJATIV row (alias).
+QString numeroAcao(const QString& alias)
+{
+    return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%1.PROJATIV FROM 1 FOR 1) || '0' || "
+                          "SUBSTRING(%1.PROJATIV FROM 2 FOR 3))")
+        .arg(alias);
+}
+
+// The first approved law of a kind ('PPA', 'LDO') of the partition, as a column
+// value: its number or the year of its date.
+QString leiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVariantList& parametros)
+{
+    parametros << tipo;
+    return QStringLiteral("(SELECT FIRST 1 %1 FROM AUTORCAM L WHERE L.TIPOLEI = ? AND L.FASE = 'Aprovada'")
+               .arg(coluna)
+           + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM)");
+}
+
+// A goal whose value is zero ("0", "0.00" or empty alike).
+bool zero(const QString& valor)
+{
+    return formatado(QStringLiteral("V"), valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2)
+           == QLatin1String("0.00");
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutPpa()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PPA_Exercicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRAT_NUMERO"), PacketFieldType::String, 5},
+                                              {QStringLiteral("PPA_ValorMetaFinanceira"), PacketFieldType::String, 17},
+                                              {QStringLiteral("PPA_ValorMetaFisica"), PacketFieldType::String, 17},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutLdo()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                              {QStringLiteral("LDO_ValorMetaFinanceira"), PacketFieldType::String, 17},
+                                              {QStringLiteral("LDO_ValorMetaFisica"), PacketFieldType::String, 17},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
+    return campos;
+}
+
+// ---- PPA --------------------------------------------------------------------
+
+TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PPA");
+    e.campos = LayoutPpa();
+    e.filtroEntidade = true;
+    const bool mensal = cargaMensal(modulo);
+    const QStringList anos = parametros.anosPlano;
+    definirConsulta(e, [mensal, anos](TDmArqs& m, QVariantList& p) -> QString {
+        if (!mensal) {
+            // One block per plan year; the plan's law is the partition's.
+            QStringList blocos;
+            for (int k = 1; k <= anos.size(); ++k) {
+                p << anos.at(k - 1);
+                const QString bloco =
+                    QStringLiteral("SELECT A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
+                    + numeroAcao(QStringLiteral("B"))
+                    + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
+                                     "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
+                          .arg(k)
+                    + leiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
+                    + leiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                    + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
+                                     "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
+                    + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
+                blocos << bloco;
+            }
+            // Within an action, its years in order.
+            return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+        }
+        // The actions included by alteration laws of the month, once each.
+        p << anos.value(0);
+        const QString mes = condicaoMes(m, QStringLiteral("D.DTLEI"), p);
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
+                              "H.PROGRAMA AS PRG_CODIGO, ")
+               + numeroAcao(QStringLiteral("I"))
+               + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, '0' AS PPA_VALORMETAFINANCEIRA, "
+                                "'0' AS PPA_VALORMETAFISICA, EXTRACT(YEAR FROM D.DTLEI) AS ANOLEI, D.LEI AS LEI_NUMERO "
+                                "FROM PLA_PPAACOES A "
+                                "INNER JOIN PLA_PPAACOESDET B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                                "INNER JOIN PLA_PPAACOESDETMOV C ON C.FK_PLA_PPAACOESDET = B.PK_PLA_PPAACOESDET "
+                                "INNER JOIN AUTORCAM D ON D.PK_AUTORCAM = A.FK_AUTORCAM "
+                                "INNER JOIN TABFUNCAO E ON E.PK_TABFUNCAO = A.FK_TABFUNCAO "
+                                "INNER JOIN TABSUBFUNCAO F ON F.PK_TABSUBFUNCAO = A.FK_TABSUBFUNCAO "
+                                "INNER JOIN PLA_PPAPROG G ON G.PK_PLA_PPAPROG = A.FK_PLA_PPAPROG "
+                                "INNER JOIN TABPROGRAMA H ON H.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
+                                "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
+                                "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
+               + mes
+               + QStringLiteral(" AND H.PROGRAMA NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
+                                "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
+                                "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
+                                "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
+               + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")") + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    });
+    e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
+        const QString funcao = texto(m, "FN_CODIGO");
+        const QString subfuncao = texto(m, "SFN_CODIGO");
+        const QString programa = texto(m, "PRG_CODIGO");
+        const QString acao = texto(m, "PRAT_NUMERO");
+        const QString financeira = texto(m, "PPA_VALORMETAFINANCEIRA");
+        const QString fisica = texto(m, "PPA_VALORMETAFISICA");
+        m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                        texto(m, "EMPRESA"), QStringLiteral("07"), true);
+        if (!mensal && (zero(financeira) || zero(fisica)))
+            m.RegistrarOcorrencia(QStringLiteral("PPA..00001"), QStringLiteral("PPA."), QStringLiteral("A"), m.Arq,
+                                  QStringLiteral("Valor da Meta Financeira ou Meta Fisica com Zero."),
+                                  QStringLiteral("PPA > Programas do PPA > Programas, rever dados do Programa: ") + programa
+                                      + QStringLiteral(" Função: ") + funcao + QStringLiteral(" Subfunção: ") + subfuncao
+                                      + QStringLiteral(" Ação: ") + acao,
+                                  0);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), funcao, 2));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), subfuncao, 3));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), programa, 4));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "PPA_EXERCICIO"), 4));
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), acao, 5));
+        saida.setValue(r, 5, formatado(QStringLiteral("V"), financeira, 2));
+        saida.setValue(r, 6, formatado(QStringLiteral("V"), fisica, 2));
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+    };
+    return e;
+}
+
+// ---- LDO --------------------------------------------------------------------
+
+TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LDO");
+    e.campos = LayoutLdo();
+    e.filtroEntidade = true;
+    const bool mensal = cargaMensal(modulo);
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        const QString colunas =
+            QStringLiteral("Acao.EMPRESA, CadProg.PROGRAMA, ") + numeroAcao(QStringLiteral("CadAcao"))
+            + QStringLiteral(" AS ACAO, cadFunc.FUNCAO, cadSubFunc.SUBFUNCAO");
+        const QString juncoes = QStringLiteral(
+            "FROM PLA_PPAACOES Acao "
+            "INNER JOIN PLA_PPAPROG Prog ON Prog.PK_PLA_PPAPROG = Acao.FK_PLA_PPAPROG "
+            "INNER JOIN TABPROGRAMA CadProg ON CadProg.PK_TABPROGRAMA = Prog.FK_TABPROGRAMA "
+            "INNER JOIN TABPROJATIV CadAcao ON CadAcao.PK_TABPROJATIV = Acao.FK_TABPROJATIV "
+            "INNER JOIN TABFUNCAO cadFunc ON cadFunc.PK_TABFUNCAO = Acao.FK_TABFUNCAO "
+            "INNER JOIN TABSUBFUNCAO cadSubFunc ON cadSubFunc.PK_TABSUBFUNCAO = Acao.FK_TABSUBFUNCAO ");
+        if (!mensal)
+            return QStringLiteral("SELECT ") + colunas
+                   + QStringLiteral(", Acao.SITUACAO, COALESCE(Acao.META1_INI, 0) AS META1_INI, "
+                                    "COALESCE(Acao.VLR1_INI, 0) AS VLR1_INI ")
+                   + juncoes
+                   + QStringLiteral("INNER JOIN PLA_PPACADINDICADOR CadInd ON CadInd.PK_PLA_PPACADINDICADOR = "
+                                    "Acao.FK_PLA_PPACADINDICADOR "
+                                    "INNER JOIN PPA_CADUNIMEDIDA CadUniMed ON CadUniMed.PK_PPA_CADUNIMEDIDA = "
+                                    "CadInd.FK_PPA_CADUNIMEDIDA "
+                                    "INNER JOIN TABUNIDADE CadLocal ON CadLocal.PK_TABUNIDADE = Acao.FK_TABUNIDADE")
+                   + m.FiltraDB(QStringLiteral("Acao"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+        // The actions brought or altered by alteration laws in force in the month,
+        // once each.
+        return QStringLiteral("SELECT DISTINCT ") + colunas + QLatin1Char(' ') + juncoes
+               + QStringLiteral("INNER JOIN AUTORCAM AU ON AU.PK_AUTORCAM = Acao.FK_AUTORCAM "
+                                "WHERE AU.TIPOLEI = 'ALT' AND ")
+               + condicaoMes(m, QStringLiteral("AU.DTVIG"), p) + m.FiltraDB(QStringLiteral("Acao"))
+               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    });
+    // The guidelines law, once per file, for the run's entity.
+    e.aoAbrir = [](TDmArqs& m) {
+        QVariantList p;
+        const QString sql = QStringLiteral("SELECT ")
+                            + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
+                            + QStringLiteral(", ")
+                            + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                            + QStringLiteral(" FROM RDB$DATABASE");
+        const TResultadoConsulta r = m.Base().Consultar(sql, p);
+        QString lei, ano;
+        if (!r.linhas.isEmpty()) {
+            lei = TextoDoValor(r.linhas.first().value(0));
+            ano = TextoDoValor(r.linhas.first().value(1));
+        }
+        m.VarLeiNumero = m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei), ano, m.Entidade_,
+                                        QStringLiteral("06"), true);
+    };
+    e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PROGRAMA"), 4));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "FUNCAO"), 2));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "SUBFUNCAO"), 3));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "ACAO"), 5));
+        saida.setValue(r, 4, mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "VLR1_INI"), 2));
+        saida.setValue(r, 5, mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "META1_INI"), 2));
+        saida.setValue(r, 6, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+    };
+    return e;
+}
+
+void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
+{
+    registro.Registrar(ano, QStringLiteral("PPA"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m, parametros)); });
+    registro.Registrar(ano, QStringLiteral("LDO"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLdo(m, parametros)); });
+}

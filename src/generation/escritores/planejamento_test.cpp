@@ -1,0 +1,263 @@
+// The PPA and LDO files of the 2026 layout end to end on a real database: the
+// planning and monthly loads on the family's fixture (two partitions, two
+// entities) give hand-written goldens that the independent reader reads; the
+// fixture's variants give the rows and findings each case asks for.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Planejamento2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/planejamento.sql"));
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    // One run of the 2026 module on partition 3 with the given files selected.
+    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
+               int particao = 3)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        log.Recriar();
+        TGravadorProgresso progresso;
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [particao](const QString& alias, const QString& conectivo) -> QString {
+            return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
+        };
+        saida = QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(nome)) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(saida));
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), QString::fromLatin1(entidade));
+        o.SetValor(QStringLiteral("PATHXML"), saida);
+        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
+        o.SetValor(QStringLiteral("MES"), QString::fromLatin1(mes));
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        for (const TOpcoesGeracao::CampoTexto& campo : TOpcoesGeracao::CamposTexto())
+            if (campo.tamanho == 1)
+                o.SetValor(QString::fromLatin1(campo.nome), QStringLiteral("N"));
+        const QString prefixo = TiposCarga::Prefixo(tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, arquivos.contains(f.mid(prefixo.size())));
+        TDmArqs_2026 modulo(ambiente);
+        modulo.Gera_Arquivos(o);
+    }
+
+    QStringList achados() const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : log.Registros())
+            l << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
+        return l;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    TLogGeracao log;
+};
+
+struct Carga {
+    const char* nome; // test name and golden folder
+    QString tipo;
+    const char* entidade;
+    const char* mes;
+    QStringList achados; // "code|kind|file|line|problem", in run order
+};
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+
+class Planejamento2026Carga : public Planejamento2026, public ::testing::WithParamInterface<Carga> {};
+
+TEST_P(Planejamento2026Carga, WritesTheGoldenFiles)
+{
+    const Carga& c = GetParam();
+    rodar(c.nome, c.tipo, c.entidade, c.mes, {QStringLiteral("PPA"), QStringLiteral("LDO")});
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    for (const char* a : {"PPA", "LDO"}) {
+        SCOPED_TRACE(a);
+        const QString arquivo = QString::fromLatin1(a) + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/")
+                                        + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cargas, Planejamento2026Carga,
+    ::testing::Values(
+        // Entity 1: action 1 (10001, goals of 2028 at zero) and action 3 (20099).
+        Carga{"planejamento", TiposCarga::PecasPlanejamento, "1", "00",
+              {"PPA..00001|A|PPA|0|Valor da Meta Financeira ou Meta Fisica com Zero."}},
+        // March: action 3, moved three times by the alteration 20/2026, once in
+        // PPA; the same action in LDO, as its law is in force from 15/03.
+        Carga{"mensal", TiposCarga::CargaMensal, "1", "03", {}}),
+    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+TEST_F(Planejamento2026, ZeroGoalWarningNamesTheAction)
+{
+    rodar("dica", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PPA")});
+    ASSERT_EQ(log.Registros().size(), 1);
+    EXPECT_EQ(log.Registros().first().descricao.toStdString(), "PPA.");
+    EXPECT_EQ(log.Registros().first().solucao.toStdString(),
+              "PPA > Programas do PPA > Programas, rever dados do Programa: 0001 Função: 04 Subfunção: 122 Ação: 10001");
+}
+
+// Variants of the fixture, each run for one file: rows in the file, rows it must
+// hold and the codes of the findings in order.
+struct Variante {
+    const char* nome;
+    const char* sql; // change to the fixture before the run (or nullptr)
+    QString tipo;
+    const char* entidade;
+    const char* mes;
+    const char* arquivo;
+    int linhas;
+    QStringList contem;
+    QStringList codigos;
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Planejamento2026Variante : public Planejamento2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Planejamento2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        executar(QString::fromUtf8(v.sql));
+    rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)});
+    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
+    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    QStringList codigos;
+    for (const TRegistroLog& r : log.Registros())
+        codigos << r.erro;
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Planejamento2026Variante,
+    ::testing::Values(
+        // Every entity: entity 2's action (null first-year physical goal) joins;
+        // its law is not registered for entity 2.
+        Variante{"ppaEveryEntity", nullptr, TiposCarga::PecasPlanejamento, "0", "00", "PPA", 12,
+                 {R"(<ROW FN_Codigo="12" SFN_Codigo="361" PRG_Codigo="0001" PPA_Exercicio="2026" PRAT_NUMERO="20099" )"
+                  R"(PPA_ValorMetaFinanceira="500.00" PPA_ValorMetaFisica="0.00" LEI_Numero="00010/2025"/>)"},
+                 {"PPA..00001", "VERIF.LEI.00011", "PPA..00001", "VERIF.LEI.00011", "VERIF.LEI.00011",
+                  "VERIF.LEI.00011"}},
+        // Every entity: the law looked up for entity "0" is not registered.
+        Variante{"ldoEveryEntity", nullptr, TiposCarga::PecasPlanejamento, "0", "00", "LDO", 3,
+                 {R"(<ROW PRG_Codigo="0001" FN_Codigo="12" SFN_Codigo="361" PRAT_Numero="20099" )"
+                  R"(LDO_ValorMetaFinanceira="500.00" LDO_ValorMetaFisica="0.00" LEI_Numero="00011/2025"/>)"},
+                 {"VERIF.LEI.00011"}},
+        // No approved PPA law in the partition (partition 4's is not taken): an
+        // empty law and its finding on every row.
+        Variante{"ppaWithoutLaw", "DELETE FROM AUTORCAM WHERE TIPOLEI = 'PPA' AND DB = 3",
+                 TiposCarga::PecasPlanejamento, "1", "00", "PPA", 8,
+                 {R"(PRAT_NUMERO="10001" PPA_ValorMetaFinanceira="1000.00" PPA_ValorMetaFisica="10.00"/>)"},
+                 {"VERIF.LEI.00002", "VERIF.LEI.00002", "VERIF.LEI.00002", "PPA..00001", "VERIF.LEI.00002",
+                  "VERIF.LEI.00002", "VERIF.LEI.00002", "VERIF.LEI.00002", "VERIF.LEI.00002"}},
+        // No approved LDO law: its finding once, an empty law on every row.
+        Variante{"ldoWithoutLaw", "UPDATE AUTORCAM SET FASE = 'Em tramitação' WHERE TIPOLEI = 'LDO' AND DB = 3",
+                 TiposCarga::PecasPlanejamento, "1", "00", "LDO", 2,
+                 {R"(PRAT_Numero="10001" LDO_ValorMetaFinanceira="1000.00" LDO_ValorMetaFisica="10.00"/>)"},
+                 {"VERIF.LEI.00003"}},
+        // A PPA law number not in the court's register: a warning per row, the number written.
+        Variante{"ppaLawNotRegistered", "DELETE FROM ZOVEV_LEI WHERE LEI_NUMERO = '00010'",
+                 TiposCarga::PecasPlanejamento, "1", "00", "PPA", 8, {R"(LEI_Numero="00010/2025"/>)"},
+                 {"VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011", "PPA..00001", "VERIF.LEI.00011",
+                  "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011"}},
+        // The alteration of March comes into force in April: no LDO row in March,
+        // one in April; the PPA goes by the law's date (March) alone.
+        Variante{"ldoInForceNextMonth", "UPDATE AUTORCAM SET DTVIG = DATE '2026-04-02' WHERE PK_AUTORCAM = 5",
+                 TiposCarga::CargaMensal, "1", "04", "LDO", 1,
+                 {R"(PRAT_Numero="20099" LDO_ValorMetaFinanceira="0.00" LDO_ValorMetaFisica="0.00")"}, {}},
+        Variante{"ldoNotYetInForce", "UPDATE AUTORCAM SET DTVIG = DATE '2026-04-02' WHERE PK_AUTORCAM = 5",
+                 TiposCarga::CargaMensal, "1", "03", "LDO", 0, {}, {}},
+        Variante{"ppaOtherMonth", nullptr, TiposCarga::CargaMensal, "1", "04", "PPA", 0, {}, {}},
+        // A programme brought by the PPA itself is left out of the monthly PPA.
+        Variante{"ppaProgrammeOfThePlan", "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 3 WHERE PK_PLA_PPAPROG = 2",
+                 TiposCarga::CargaMensal, "1", "03", "PPA", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// The demo plan (its exercise, budget structure and plan scripts): both files
+// with rows in the planning load and the March alteration's action in the
+// monthly load.
+class Planejamento2026Demo : public Planejamento2026 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "340_planejamento.sql"}) {
+            QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/../../../../db/demo/exercicio/") + QString::fromLatin1(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+            fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
+                          QString::fromLatin1(nome));
+        }
+    }
+};
+
+TEST_F(Planejamento2026Demo, PlanningAndMarchWriteRows)
+{
+    const QStringList arquivos = {QStringLiteral("PPA"), QStringLiteral("LDO")};
+    rodar("demoPlanejamento", TiposCarga::PecasPlanejamento, "1", "00", arquivos, 1);
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    const QByteArray ppa = ler(saida + QStringLiteral("PPA.XML"));
+    const QByteArray ldo = ler(saida + QStringLiteral("LDO.XML"));
+    EXPECT_GT(ppa.count("<ROW "), 0);
+    EXPECT_EQ(ppa.count("<ROW ") % 4, 0) << "four plan years per action";
+    EXPECT_EQ(ppa.count("<ROW "), 4 * ldo.count("<ROW "));
+    EXPECT_TRUE(ppa.contains("LEI_Numero=\"01250/2025\"")) << ppa.toStdString();
+    EXPECT_TRUE(ldo.contains("LEI_Numero=\"01262/2025\"")) << ldo.toStdString();
+
+    rodar("demoMensal", TiposCarga::CargaMensal, "1", "03", arquivos, 1);
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    const QByteArray ppaMes = ler(saida + QStringLiteral("PPA.XML"));
+    EXPECT_EQ(ppaMes.count("<ROW "), 1) << ppaMes.toStdString();
+    EXPECT_TRUE(ppaMes.contains("PRG_Codigo=\"0004\" PPA_Exercicio=\"2026\" PRAT_NUMERO=\"20003\"")) << ppaMes.toStdString();
+    EXPECT_EQ(ler(saida + QStringLiteral("LDO.XML")).count("<ROW "), 1);
+}
+
+} // namespace
