@@ -1,0 +1,88 @@
+#pragma once
+// TVerificacoesCadastro: the rule object of the registration data of the accounting database
+// (fund sources, application codes, federal STN codes). One instance serves the whole program:
+// the main data module makes it on the first read of TDM::clVerificacoesCadastro through the
+// maker that InstalaVerificacoesCadastro installs.
+//
+// It keeps connections of its own to the exercise, chart-of-accounts and previous-exercise
+// databases. Every connect of the exercise connection sets the session context '_DB' (the
+// partition) and 'SESSION_LOG' 'N' before any query of the object runs on it.
+
+#include "app/basedados.h"
+#include "app/dataset/fdconnection.h"
+
+#include <QObject>
+#include <QString>
+
+namespace orvek::rules {
+
+class TVerificacoesCadastro : public QObject
+{
+    Q_OBJECT
+public:
+    // Connects to the exercise database at once and reads the partition's CADCLI row. A
+    // negative partition in a database with more than one CADCLI row is refused with
+    // ErroBancoDados; connection errors propagate (no object is left behind).
+    TVerificacoesCadastro(QObject* AOwner, const QString& CodEmpresa, const QString& StrConn,
+                          const QString& StrConnPCASP, bool UtilizaPlanoPadrao, int _DB);
+    ~TVerificacoesCadastro() override;
+
+    // Closes the exercise, chart-of-accounts and previous-exercise connections, in this order.
+    // The next operation reconnects and sets the session context again.
+    void FechaConexoes();
+    // Failure text of the catalogue-seeding operations.
+    QString Erros() const { return VErros; }
+
+    // The partition condition: empty for a negative partition, else
+    // " [ WORD ][alias.]DB = n " (see the callers: appended right after a table list or condition).
+    QString FiltraDB(const QString& alias, const QString& filtro) const;
+
+    // The exercise connection, connected and with its session context set (reconnects after
+    // FechaConexoes). Every query of the rule operations runs through it.
+    app::TFDConnection& ConexaoExercicio();
+
+    // Federal (STN) source codes of the exercise; no database is read. A non-numeric exercise
+    // raises ErroConversao.
+    bool VALIDA_FONTESTN(const QString& F) const;
+    bool VALIDA_COMPL_FONTESTN(const QString& F) const;
+    // The exercise's codes for an SQL IN list: "'1.500', '1.501', ...".
+    QString RETORNA_LISTA_FONTE_STN() const;
+
+    // What was read from CADCLI at construction.
+    QString GetMexer() const { return Mexer; }
+    QString GetUF() const { return UF; }
+    QString GetCGC() const { return CGC; }
+    QString GetCORR_EXTRA() const { return CORR_EXTRA; }
+    QString GetPCASP() const { return PCASP; }
+    QString GetEmpresa() const { return Empresa; }
+    int GetDB() const { return FDB; }
+    bool GetUtilizaPlanoPadrao() const { return VUtilizaPlanoPadrao; }
+
+    app::TFDConnection Conexao;
+    app::TFDConnection ConexaoPCASP;
+    // Its database is set by the operation that uses it.
+    app::TFDConnection ConexaoAnt;
+
+private:
+    void afterconection();
+    int ano() const;
+
+    QObject* _Owner;
+    QString Empresa;
+    QString Mexer;
+    QString UF;
+    QString CGC;
+    QString CORR_EXTRA;
+    QString PCASP;
+    QString VErros;
+    int FDB;
+    bool VUtilizaPlanoPadrao;
+    QString _PARAMETRO_CONTROLE_EXTRA;
+};
+
+// The maker TDM::clVerificacoesCadastro uses (arguments in the order of FabricaVerificacoesCadastro).
+app::FabricaVerificacoesCadastro FabricaVerificacoes();
+// Installs FabricaVerificacoes in the main data module (once at start-up).
+void InstalaVerificacoesCadastro();
+
+} // namespace orvek::rules
