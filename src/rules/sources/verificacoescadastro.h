@@ -48,6 +48,24 @@ public:
     // The exercise's codes for an SQL IN list: "'1.500', '1.501', ...".
     QString RETORNA_LISTA_FONTE_STN() const;
 
+    // The extra-budget fund source of São Paulo from 2021 on. TipoValidacao is "FICHA",
+    // "RECEITA" or "PAGAMENTO" (any case); another word refuses with an empty message where a
+    // message would be due. A non-numeric exercise raises ErroConversao.
+    bool Existe_Fonte_Extra() const;
+    // Whether the accounting product's parameter DADIRE/CONTROLE_EXTRA is "S" (read once while
+    // not empty, then kept for the object's life).
+    bool Obriga_fonte_extra_tce();
+    QString Retorna_Fonte_Extra(const QString& AtpFonte) const;
+    bool Fonte_Extra_Valida(const QString& AtpFonte, const QString& AFonte);
+    bool Valida_Fonte_Extra(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
+                            const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
+                            const QString& TipoValidacao, QString& MsgErro);
+    bool Valida_Fonte_Orcam(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
+                            const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
+                            const QString& TipoValidacao, QString& MsgErro) const;
+    // Every pair is accepted.
+    bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
+
     // What was read from CADCLI at construction.
     QString GetMexer() const { return Mexer; }
     QString GetUF() const { return UF; }
@@ -66,6 +84,7 @@ public:
 private:
     void afterconection();
     int ano() const;
+    QString LeParametroConfig(const QString& modulo, const QString& parametro);
 
     QObject* _Owner;
     QString Empresa;
