@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace orvek::rules {
 
@@ -65,6 +66,14 @@ public:
                             const QString& TipoValidacao, QString& MsgErro) const;
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
+
+    // The fund-source compositions of Maranhão (listed from 2018, checked for 2018 to 2020).
+    // The argument, not the object's state, chooses the list.
+    QStringList Composicoes(const QString& UF) const;
+    // Pads the caller's parts for the checked years and answers whether the joined text is listed.
+    bool Composicao_valida(QString& Foniduso, QString& FONGRUPO, QString& Foncodigo, QString& FONRO) const;
+    // The listed compositions that contain Desdobro (all when empty), five a line.
+    QString Composicao_valida_string(const QString& Desdobro) const;
 
     // What was read from CADCLI at construction.
     QString GetMexer() const { return Mexer; }
