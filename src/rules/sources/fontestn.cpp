@@ -13,7 +13,7 @@ namespace orvek::rules {
 
 namespace {
 
-// A specification: the part after the first digit. Up to 2021 "sss.cccc" (sss * 10000 + cccc),
+// The part of a code after its first digit. Up to 2021 "sss.cccc" (sss * 10000 + cccc),
 // from 2022 "sss".
 using Especs = QList<int>;
 
