@@ -23,6 +23,7 @@
 #include "platform/fb/motor.h"
 #include "platform/fb/sinais.h"
 #include "rules/chart/udmpcasp.h"
+#include "rules/sources/verificacoescadastro.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -75,6 +76,8 @@ static void registraObjetosDeInicio()
     using orvek::app::OrdemCriacao;
     orvek::app::registraTDM();
     orvek::rules::registraTdmPCASP();
+    // The fund-source validator the main data module makes on first use.
+    orvek::rules::InstalaVerificacoesCadastro();
     orvek::app::registraTFrmPrincipalOV8();
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
     // The report layouts and the annexes; their prints open the report preview over the main form.

@@ -31,3 +31,9 @@ QString exercicio(const TDmArqs& m)
     return QStringLiteral("(SELECT FIRST 1 CAST(CLI.MEXER AS INTEGER) FROM CADCLI CLI")
            + m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")) + QLatin1Char(')');
 }
+
+QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& parametros)
+{
+    parametros << m.Mes_.trimmed().toInt();
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = %2").arg(coluna, exercicio(m));
+}

@@ -21,3 +21,6 @@ QString texto(const TDmArqs& m, const char* campo);
 
 // The exercise year (CADCLI.MEXER of the open partition) as an SQL sub-select.
 QString exercicio(const TDmArqs& m);
+
+// The month of a date column is the run's month of the exercise (the month bound).
+QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& parametros);

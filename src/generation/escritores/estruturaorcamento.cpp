@@ -21,12 +21,6 @@ bool cargaMensal(const TDmArqs& m)
 }
 
 
-// The month of a date column is the run's month of the exercise.
-QString condicaoMes(TDmArqs& m, const QString& coluna, QVariantList& parametros)
-{
-    parametros << m.Mes_.trimmed().toInt();
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = %2").arg(coluna, exercicio(m));
-}
 
 // A city hall's organ files leave out the organs of court types 24 and 27.
 QString condicaoTipoEntidade(TDmArqs& m)

@@ -1,5 +1,7 @@
 #include "generation/escritores/planejamento.h"
 
+#include "generation/escritores/comum.h"
+
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
@@ -13,41 +15,7 @@ bool cargaMensal(const TDmArqs& m)
     return m.TipoArq_ == TiposCarga::CargaMensal;
 }
 
-QString formatado(const QString& tipo, const QString& valor, int tamanho)
-{
-    QString r;
-    FormatarCampo(tipo, valor, r, tamanho);
-    return r;
-}
 
-QString texto(const TDmArqs& m, const char* campo)
-{
-    return m.CdsGeral.Texto(QString::fromLatin1(campo));
-}
-
-void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
-{
-    auto parametros = std::make_shared<QVariantList>();
-    e.sql = [montar, parametros](TDmArqs& m) -> QString {
-        parametros->clear();
-        return montar(m, *parametros);
-    };
-    e.parametros = [parametros](TDmArqs&) -> QVariantList { return *parametros; };
-}
-
-// The exercise year (CADCLI.MEXER of the open partition) as an SQL value.
-QString exercicio(TDmArqs& m)
-{
-    return QStringLiteral("(SELECT FIRST 1 CAST(C.MEXER AS INTEGER) FROM CADCLI C") + m.FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE"))
-           + QLatin1Char(')');
-}
-
-// The month of a date column is the run's month of the exercise (month bound).
-QString condicaoMes(TDmArqs& m, const QString& coluna, QVariantList& parametros)
-{
-    parametros << m.Mes_.trimmed().toInt();
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = %2").arg(coluna, exercicio(m));
-}
 
 // The court's action number of a TABPROJATIV row (alias).
 QString numeroAcao(const QString& alias)
