@@ -17,8 +17,11 @@
 namespace {
 
 // Bytes a text reader would mangle: a NUL, CR LF and bytes above 0x7F.
-const QByteArray PdfBanco = QByteArray("%PDF-1.4\r\n\0\xe2\xe3\xcf\xd3 banco\n%%EOF", 32);
-const QByteArray PdfServico = QByteArray("%PDF-1.7\n\0\xff servico\r\n%%EOF", 27);
+// (The length comes from the literal: a NUL inside it ends strlen.)
+constexpr char TextoPdfBanco[] = "%PDF-1.4\r\n\0\xe2\xe3\xcf\xd3 banco\n%%EOF";
+constexpr char TextoPdfServico[] = "%PDF-1.7\n\0\xff servico\r\n%%EOF";
+const QByteArray PdfBanco = QByteArray(TextoPdfBanco, sizeof(TextoPdfBanco) - 1);
+const QByteArray PdfServico = QByteArray(TextoPdfServico, sizeof(TextoPdfServico) - 1);
 
 enum class Blob { Com, Nulo, OutraParticao };
 enum class Servico { Desligado, Arquivo, SemArquivo, Falha };
