@@ -228,12 +228,14 @@ TEST_F(ExpenditureFiles, FindingsOfTheMonth)
             EXPECT_EQ(r.solucao, QStringLiteral("Módulo Dadire > Cadastro Auxiliares > 3 - Fornecedores, informar "
                                                 "Matricula do fornecedor: 202"));
         }
-        if (r.erro == QLatin1String("ITEM_LIQUIDACAO_EMPENHO.00001"))
+        if (r.erro == QLatin1String("ITEM_LIQUIDACAO_EMPENHO.00001")) {
             EXPECT_EQ(r.solucao, QStringLiteral(" => Empenho: 123456/2026 - Elemento: 36 - SubElemento: 06 - Tipo de Obra: "));
-        if (r.erro == QLatin1String("EMPENHO.00003"))
+        }
+        if (r.erro == QLatin1String("EMPENHO.00003")) {
             EXPECT_EQ(r.solucao, QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho \r\rREGRA: O conteúdo do campo "
                                                 "deverá estar preenchido com \"1...3\", quando o conteúdo do campo "
                                                 "\"FN_Codigo\" for \"08\""));
+        }
     }
 }
 
