@@ -115,7 +115,7 @@ const Especs& especs2026()
     return e;
 }
 
-// The specifications of the exercise (2026 serves every later year); nullptr before 2019.
+// The code tables of the exercise (2026 serves every later year); nullptr before 2019.
 const Especs* especsDoAno(int ano)
 {
     if (ano < 2019)
