@@ -4,9 +4,7 @@
 // fixture's variants give the rows and findings each case asks for.
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
-#include "generation/framework/basegeracaofb.h"
-#include "generation/framework/gravadorprogresso.h"
-#include "generation/framework/tipocarga.h"
+#include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -45,51 +43,19 @@ protected:
     void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
                int particao = 3)
     {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        log.Recriar();
-        TGravadorProgresso progresso;
-        TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [particao](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
-        };
-        saida = QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(nome)) + QLatin1Char('/');
-        ASSERT_TRUE(QDir().mkpath(saida));
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), QString::fromLatin1(entidade));
-        o.SetValor(QStringLiteral("PATHXML"), saida);
-        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
-        o.SetValor(QStringLiteral("MES"), QString::fromLatin1(mes));
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        for (const TOpcoesGeracao::CampoTexto& campo : TOpcoesGeracao::CamposTexto())
-            if (campo.tamanho == 1)
-                o.SetValor(QString::fromLatin1(campo.nome), QStringLiteral("N"));
-        const QString prefixo = TiposCarga::Prefixo(tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, arquivos.contains(f.mid(prefixo.size())));
-        TDmArqs_2026 modulo(ambiente);
-        modulo.Gera_Arquivos(o);
+        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
+        p.particao = particao;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
     }
 
-    QStringList achados() const
-    {
-        QStringList l;
-        for (const TRegistroLog& r : log.Registros())
-            l << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
-        return l;
-    }
+    QStringList achados() const { return rodada.achados(); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
     QString saida;
-    TLogGeracao log;
+    fbtest::RodadaGeracao rodada;
+    TLogGeracao& log = rodada.log;
 };
 
 struct Carga {
