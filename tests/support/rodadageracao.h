@@ -78,6 +78,8 @@ public:
     TRegistroEscritores registro;
     QString saida; // the run's output folder, with a trailing separator
     bool resultado = false;
+    int erros = 0;         // the module's error and warning counts after the run
+    int advertencias = 0;
 
     // Runs the module into <pasta>/<subpasta>/ (created); the log starts empty.
     template <class Modulo>
@@ -85,8 +87,16 @@ public:
                const QString& subpasta = QString())
     {
         fb::Attachment att(params);
+        rodar<Modulo>(att, p, pasta, subpasta);
+    }
+
+    // The same on an open attachment (a test that set session context on it first).
+    template <class Modulo>
+    void rodar(fb::Attachment& att, const PedidoGeracao& p, const QString& pasta, const QString& subpasta = QString())
+    {
         TBaseGeracaoFb base(att);
         log.Recriar();
+        progresso = TGravadorProgresso();
         ambiente.base = &base;
         ambiente.progresso = &progresso;
         ambiente.log = &log;
@@ -102,6 +112,8 @@ public:
         QDir().mkpath(saida);
         Modulo modulo(ambiente);
         resultado = modulo.Gera_Arquivos(OpcoesDoPedido(p, saida));
+        erros = modulo.GetQuantidadeErrosGeral();
+        advertencias = modulo.GetQuantidadeAdvertenciasGeral();
         ambiente.base = nullptr;
     }
 

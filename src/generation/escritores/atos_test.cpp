@@ -4,10 +4,8 @@
 // lie beside them byte for byte (from the BLOBs or the stand-in file service),
 // its findings are as listed, and the independent reader reads every file.
 #include "support/fbtestdb.h"
-#include "generation/framework/basegeracaofb.h"
-#include "generation/framework/gravadorprogresso.h"
+#include "support/rodadageracao.h"
 #include "generation/framework/servicoarquivosteste.h"
-#include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -148,53 +146,20 @@ protected:
         if (c.servidorArquivos)
             executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) "
                                     "VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        log.Recriar();
-        TGravadorProgresso progresso;
-        TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-        };
-        ambiente.baixarArquivo = servico.Baixar();
-        saida = QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(c.nome)) + QLatin1Char('/');
-        ASSERT_TRUE(QDir().mkpath(saida));
-
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), c.tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), QString::fromLatin1(c.entidade));
-        o.SetValor(QStringLiteral("PATHXML"), saida);
-        o.SetValor(QStringLiteral("DIA"), QString::fromLatin1(c.dia));
-        o.SetValor(QStringLiteral("MES"), QString::fromLatin1(c.mes));
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        for (const TOpcoesGeracao::CampoTexto& campo : TOpcoesGeracao::CamposTexto())
-            if (campo.tamanho == 1)
-                o.SetValor(QString::fromLatin1(campo.nome), QStringLiteral("N"));
-        const QString prefixo = TiposCarga::Prefixo(c.tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, c.arquivos.contains(f.mid(prefixo.size())));
-        TDmArqs_2026 modulo(ambiente);
-        modulo.Gera_Arquivos(o);
+        rodada.ambiente.baixarArquivo = servico.Baixar();
+        fbtest::PedidoGeracao p{c.tipo, QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes), c.arquivos};
+        p.dia = QString::fromLatin1(c.dia);
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        saida = rodada.saida;
     }
 
-    QStringList achados() const
-    {
-        QStringList l;
-        for (const TRegistroLog& r : log.Registros())
-            l << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
-        return l;
-    }
+    QStringList achados() const { return rodada.achados(); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
     QString saida;
-    TLogGeracao log;
+    fbtest::RodadaGeracao rodada;
+    TLogGeracao& log = rodada.log;
     TServicoArquivosTeste servico;
 };
 
@@ -348,32 +313,11 @@ TEST(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
     int n = 0;
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.tipo.toStdString());
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        TLogGeracao log;
-        TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.log = &log;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
-        };
-        const QString saida = pasta.path() + QStringLiteral("/%1/").arg(++n);
-        ASSERT_TRUE(QDir().mkpath(saida));
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), c.tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
-        o.SetValor(QStringLiteral("PATHXML"), saida);
-        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
-        o.SetValor(QStringLiteral("MES"), QString::fromLatin1(c.mes));
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        const QString prefixo = TiposCarga::Prefixo(c.tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, c.arquivos.contains(f.mid(prefixo.size())));
-        TDmArqs_2026 modulo(ambiente);
-        modulo.Gera_Arquivos(o);
+        fbtest::RodadaGeracao rodada;
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::number(++n));
+        const QString saida = rodada.saida;
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
             EXPECT_GE(ler(saida + a + QStringLiteral(".XML")).count("<ROW "), 1);

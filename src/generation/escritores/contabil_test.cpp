@@ -4,6 +4,7 @@
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
 #include "support/fbtestdb.h"
+#include "support/rodadageracao.h"
 #include "components/qstringprint_test.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/contabil.h"
@@ -158,39 +159,13 @@ protected:
                           {falhar.first, falhar.second});
             tr.commit();
         }
-        TBaseGeracaoFb base(att);
-        log.Recriar();
-        progresso = TGravadorProgresso();
-        TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.registro = &registro;
-        ambiente.pathAplic = aplic;
-        ambiente.dataMovDiario = dataMovDiario;
-        ambiente.filtraDB = [this](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
-        };
-        saida = QDir(pasta.path()).absoluteFilePath(subpasta) + QLatin1Char('/');
-        ASSERT_TRUE(QDir().mkpath(saida));
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), entidade);
-        o.SetValor(QStringLiteral("PATHXML"), saida);
-        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
-        o.SetValor(QStringLiteral("MES"), mes);
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
-            if (c.tamanho == 1)
-                o.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
-        o.SetValor(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
-        const QString prefixo = TiposCarga::Prefixo(tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, arquivos.contains(f.mid(prefixo.size())));
-        TDmArqs_2026 modulo(ambiente);
-        modulo.Gera_Arquivos(o);
+        rodada.ambiente.pathAplic = aplic;
+        rodada.ambiente.dataMovDiario = dataMovDiario;
+        fbtest::PedidoGeracao p{tipo, entidade, mes, arquivos};
+        p.valores.insert(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
+        p.particao = particao;
+        rodada.rodar<TDmArqs_2026>(att, p, pasta.path(), subpasta);
+        saida = rodada.saida;
     }
 
     QStringList achados() const
@@ -220,8 +195,9 @@ protected:
     QString aplic;
     QString dataMovDiario = QStringLiteral("INICIAL");
     QString zeroADireita = QStringLiteral("N");
-    TLogGeracao log;
-    TGravadorProgresso progresso;
+    fbtest::RodadaGeracao rodada;
+    TLogGeracao& log = rodada.log;
+    TGravadorProgresso& progresso = rodada.progresso;
 };
 
 // ---- The ledger repairs, case by case ------------------------------------------------

@@ -4,9 +4,7 @@
 // immediate-send load carries the organs.
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
-#include "generation/framework/basegeracaofb.h"
-#include "generation/framework/gravadorprogresso.h"
-#include "generation/framework/tipocarga.h"
+#include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -41,42 +39,14 @@ protected:
     void rodar(const QString& tipo, const QString& entidade, const QString& mes, const QString& dia,
                const QStringList& arquivos, const QString& subpasta)
     {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        log.Recriar();
-        progresso = TGravadorProgresso();
-        TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-        };
-        saida = QDir(pasta.path()).absoluteFilePath(subpasta) + QLatin1Char('/');
-        ASSERT_TRUE(QDir().mkpath(saida));
-
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), entidade);
-        o.SetValor(QStringLiteral("PATHXML"), saida);
-        o.SetValor(QStringLiteral("DIA"), dia);
-        o.SetValor(QStringLiteral("MES"), mes);
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        o.SetValor(QStringLiteral("DTEMP"), dtemp);
-        for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
-            if (c.tamanho == 1)
-                o.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
-        o.SetValor(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
-        const QString prefixo = TiposCarga::Prefixo(tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, arquivos.contains(f.mid(prefixo.size())));
-        TDmArqs_2026 modulo(ambiente);
-        modulo.Gera_Arquivos(o);
-        erros = modulo.GetQuantidadeErrosGeral();
-        advertencias = modulo.GetQuantidadeAdvertenciasGeral();
+        fbtest::PedidoGeracao p{tipo, entidade, mes, arquivos};
+        p.dia = dia;
+        p.valores.insert(QStringLiteral("DTEMP"), dtemp);
+        p.valores.insert(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), subpasta);
+        saida = rodada.saida;
+        erros = rodada.erros;
+        advertencias = rodada.advertencias;
     }
 
     void compararComGabarito(const QString& gabaritos, const QStringList& arquivos)
@@ -90,19 +60,14 @@ protected:
         }
     }
 
-    QStringList achados() const
-    {
-        QStringList l;
-        for (const TRegistroLog& r : log.Registros())
-            l << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
-        return l;
-    }
+    QStringList achados() const { return rodada.achados(); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
     QString saida;
-    TLogGeracao log;
-    TGravadorProgresso progresso;
+    fbtest::RodadaGeracao rodada;
+    TLogGeracao& log = rodada.log;
+    TGravadorProgresso& progresso = rodada.progresso;
     int erros = 0, advertencias = 0;
     QString dtemp;
     QString zeroADireita = QStringLiteral("N");
@@ -274,33 +239,10 @@ TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
         }
     }
     auto particao1 = [this](const QString& tipo, const QString& mes, const QString& pastaRun) {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        log.Recriar();
-        progresso = TGravadorProgresso();
-        TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
-        };
-        saida = QDir(pasta.path()).absoluteFilePath(pastaRun) + QLatin1Char('/');
-        QDir().mkpath(saida);
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
-        o.SetValor(QStringLiteral("PATHXML"), saida);
-        o.SetValor(QStringLiteral("MES"), mes);
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        const QString prefixo = TiposCarga::Prefixo(tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, Arquivos.contains(f.mid(prefixo.size())));
-        TDmArqs_2026 modulo(ambiente);
-        modulo.Gera_Arquivos(o);
+        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), mes, Arquivos};
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), pastaRun);
+        saida = rodada.saida;
         QStringList linhas;
         for (const auto& l : progresso.linhas)
             linhas << l.arquivo + QLatin1Char('=') + l.dados.registros;
