@@ -24,6 +24,7 @@
 #include "platform/fb/sinais.h"
 #include "rules/chart/udmpcasp.h"
 #include "rules/sources/verificacoescadastro.h"
+#include "tools/ui/frmlrf2020.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -119,6 +120,9 @@ static void registraAcoesMenu()
             return f ? f->VerSeTemProgAplic() : QString();
         };
         return ui::CriaFrmListaManual(c, pai);
+    });
+    AcoesMenuPrincipal::registraFilho(QStringLiteral("LRF Cidadão"), [](QWidget* pai) -> QWidget* {
+        return orvek::tools::CriaLRFCidadaoDoPrograma(DM, pai);
     });
     AcoesMenuPrincipal::registraModal(QStringLiteral("Configurações Gerais"),
                                       [](QWidget* pai) { ui::AbreConfiguracoesGerais(pai); });

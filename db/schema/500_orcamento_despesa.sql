@@ -89,7 +89,8 @@ CREATE TABLE DESDIS (
     FONGRUPO   VARCHAR(1),
     FONCODIGO  VARCHAR(3),
     FONRO      VARCHAR(7),
-    CREDITO    VARCHAR(2)
+    CREDITO    VARCHAR(2),
+    CATEC      VARCHAR(20)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

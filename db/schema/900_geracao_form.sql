@@ -27,7 +27,8 @@ CREATE TABLE RECDIS (
     FICHA     INTEGER,
     EMPRESA   INTEGER,
     CODRE        VARCHAR(20),
-    TIPO_DESC_MT VARCHAR(2)
+    TIPO_DESC_MT VARCHAR(2),
+    TOTOR        NUMERIC(18, 2)
 );
 
 -- Commitments (NEMPG) of a budget line (DESDIS); TPEM: 'OR', 'GL', 'ES', 'AD', 'AN', ...
