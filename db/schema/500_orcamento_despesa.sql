@@ -112,7 +112,8 @@ CREATE TABLE DESALD (
     FK_DESDIS  INTEGER,
     IE         VARCHAR(2),
     TIPO_MS      VARCHAR(30),
-    TIPO_RECURSO VARCHAR(2)
+    TIPO_RECURSO VARCHAR(2),
+    DECRETO      VARCHAR(20)
 );
 
 -- Budget laws: the date of the law and its phase ('Aprovada' once passed).

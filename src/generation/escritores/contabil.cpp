@@ -383,9 +383,30 @@ void TDiarioTce::DefinirCondicoes()
 
 qint64 TDiarioTce::ProximoSeqSagres()
 {
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1) AS INTEGER) AS COD FROM RDB$DATABASE"));
+    return ::ProximoSeqSagres(m.Base());
+}
+
+qint64 ProximoSeqSagres(IBaseGeracao& base)
+{
+    const TResultadoConsulta r =
+        base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1) AS INTEGER) AS COD FROM RDB$DATABASE"));
     return r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
+}
+
+qint64 SeqSagresAtualDoGerador(IBaseGeracao& base)
+{
+    const TResultadoConsulta r =
+        base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 0) AS BIGINT) FROM RDB$DATABASE"));
+    return r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
+}
+
+void DefinirSeqSagres(IBaseGeracao& base, qint64 valor)
+{
+    // Moves the generator by the difference: an ordinary statement, not DDL, so it
+    // needs no exclusive access and takes effect at once like any generator step.
+    base.Consultar(QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, CAST(? AS BIGINT) - GEN_ID(GEN_CONPLA_SAGRES_ID, 0)) "
+                                  "FROM RDB$DATABASE"),
+                   {valor});
 }
 
 void TDiarioTce::ClasseEventosEncerramento(const QString& classe)

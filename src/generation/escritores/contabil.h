@@ -68,6 +68,13 @@ private:
     QList<QPair<qint64, QDate>> m_salvas; // entity, its lock
 };
 
+// The court entry numbers (GEN_CONPLA_SAGRES_ID), shared by the journal writers and
+// the ledger corrections: the next number (the generator advanced by one), the current
+// value (not advanced) and a value set by the user.
+qint64 ProximoSeqSagres(IBaseGeracao& base);
+qint64 SeqSagresAtualDoGerador(IBaseGeracao& base);
+void DefinirSeqSagres(IBaseGeracao& base, qint64 valor);
+
 // Values the journal reads once per run and keeps for its rows; the current
 // account reads them.
 struct TValoresDiario {
