@@ -24,6 +24,7 @@
 #include "platform/fb/sinais.h"
 #include "rules/chart/udmpcasp.h"
 #include "rules/sources/verificacoescadastro.h"
+#include "tools/ui/frmajustes.h"
 #include "tools/ui/frmlrf2020.h"
 
 #include <QApplication>
@@ -124,6 +125,8 @@ static void registraAcoesMenu()
     AcoesMenuPrincipal::registraFilho(QStringLiteral("LRF Cidadão"), [](QWidget* pai) -> QWidget* {
         return orvek::tools::CriaLRFCidadaoDoPrograma(DM, pai);
     });
+    AcoesMenuPrincipal::registraModal(QStringLiteral("Atualizar Lcto Contábil"),
+                                      [](QWidget* pai) { orvek::tools::AbreAjustesDoPrograma(DM, pai); });
     AcoesMenuPrincipal::registraModal(QStringLiteral("Configurações Gerais"),
                                       [](QWidget* pai) { ui::AbreConfiguracoesGerais(pai); });
 }
