@@ -25,6 +25,7 @@
 #include "rules/chart/udmpcasp.h"
 #include "rules/sources/verificacoescadastro.h"
 #include "tools/ui/frmajustes.h"
+#include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ static void registraTelasManuais()
 {
     orvek::app::ui::RegistraTelaManual(QStringLiteral("TFrmRelacionarPDF"),
                                        [](QWidget* dono) -> QWidget* { return new TFrmRelacionarPDF(dono); });
+    orvek::tools::RegistraContratoInicial();
 }
 
 // The screens of the later layers that the main form's menu opens.
