@@ -272,3 +272,31 @@ TEST(AjustesDiarioOpcoes, RefusesWhatCannotRun)
 }
 
 } // namespace
+
+// November of the demo: its two entries of 10/11 become one, its unnumbered pair takes a
+// number, and the ledger balances per entry afterwards.
+TEST(AjustesDiarioDemo, NovemberIsCorrected)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    fbtest::applyDemoScripts(att, 2026);
+    TBaseGeracaoFb base(att);
+    TAjustesDiario ajustes(base, [](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = 1 ").arg(alias); });
+    OpcoesAjuste o;
+    o.entidade = 1;
+    o.tipoCarga = QStringLiteral("CARGA MENSAL");
+    o.mes = 11;
+    o.exercicio = 2026;
+    o.con90 = true;
+    ajustes.Executar(o);
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(DISTINCT SEQ_SAGRES) FROM CONDIA_TCE WHERE SEQUENCIA IN "
+                                           "(4001, 4002, 4003)"))
+                  .toInt64(),
+              1);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM (SELECT SEQ_SAGRES FROM CONDIA_TCE WHERE DB = 1 AND "
+                                           "UG = 1 AND DATAE BETWEEN DATE '2026-11-01' AND DATE '2026-11-30' "
+                                           "GROUP BY 1 HAVING SUM(DEBIT) <> SUM(CREDI) OR SEQ_SAGRES IS NULL)"))
+                  .toInt64(),
+              0);
+}
