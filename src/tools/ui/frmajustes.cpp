@@ -9,6 +9,7 @@
 #include "app/ui/frmaguarde.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
+#include "tools/entidades.h"
 #include "tools/ui/frmvalidacoes.h"
 #include "tools/validacoesdiario.h"
 
@@ -146,13 +147,8 @@ void TFrmAjustes::FormShow()
 {
     ComboTipoENT->clear();
     try {
-        const QString particao = m_ctx.particao ? m_ctx.particao(QStringLiteral("E")) : QString();
-        const TResultadoConsulta r = m_base->Consultar(
-            QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE 1 = 1") + particao
-            + QStringLiteral(" ORDER BY E.EMPRESA"));
-        for (const QList<QVariant>& l : r.linhas)
-            ComboTipoENT->addItem(QString::number(l.value(0).toLongLong()).rightJustified(4, QLatin1Char('0'))
-                                  + QStringLiteral(" - ") + TextoDoValor(l.value(1)));
+        for (const auto& [codigo, nome] : EntidadesDaParticao(*m_ctx.conexao, m_ctx.particao))
+            ComboTipoENT->addItem(ItemEntidade(codigo, nome));
     } catch (const std::exception& e) {
         MostraCaixa(QStringLiteral("Não foi possível ler as entidades da base de dados:\r") + QString::fromUtf8(e.what()),
                     Atencao, MsgTipo::Erro);

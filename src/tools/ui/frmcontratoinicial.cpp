@@ -9,6 +9,7 @@
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "tools/entidades.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -146,14 +147,8 @@ void TFrmContratoInicial::FormShow()
 {
     ComboTipoENT->clear();
     try {
-        app::TFDQuery q(m_ctx.conexao);
-        q.setSQL(QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE 1 = 1")
-                 + (m_ctx.particao ? m_ctx.particao(QStringLiteral("E")) : QString())
-                 + QStringLiteral(" ORDER BY E.EMPRESA"));
-        q.open();
-        for (q.first(); !q.eof(); q.next())
-            ComboTipoENT->addItem(QString::number(q.value(QStringLiteral("EMPRESA")).toInt64()).rightJustified(4, u'0')
-                                  + QStringLiteral(" - ") + q.value(QStringLiteral("NOME")).toStringOrEmpty());
+        for (const auto& [codigo, nome] : EntidadesDaParticao(m_ctx.conexao->attachment(), m_ctx.particao))
+            ComboTipoENT->addItem(ItemEntidade(codigo, nome));
     } catch (const std::exception& e) {
         MostraCaixa(QString::fromUtf8(e.what()), QStringLiteral("Erro"), MsgTipo::Erro);
     }

@@ -6,8 +6,7 @@
 #include "app/shared/ini.h"
 #include "app/shared/mensagens.h"
 #include "app/shared/pastas.h"
-#include "platform/fb/statement.h"
-#include "platform/fb/transaction.h"
+#include "tools/entidades.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -167,26 +166,15 @@ void TFrmLRF2020::FormShow()
     m_exercicio = m_ctx.exercicio ? m_ctx.exercicio() : QString();
     m_entidades->clear();
     try {
-        QList<QPair<qint64, QString>> linhas;
-        QString sql = QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE 1 = 1");
+        std::function<QString(const QString&)> particao;
         if (m_ctx.filtro)
-            sql += m_ctx.filtro(QStringLiteral("E"), QStringLiteral("AND"));
-        sql += QStringLiteral(" ORDER BY E.EMPRESA");
-        fb::TransactionOptions leitura;
-        leitura.readOnly = true;
-        fb::Transaction tr(m_ctx.conexao->attachment(), leitura);
-        fb::Statement st(tr, sql);
-        st.execute();
-        while (st.fetch())
-            linhas.append({st.value(0).toInt64(), st.value(1).toStringOrEmpty()});
-        tr.commit();
+            particao = [this](const QString& alias) -> QString { return m_ctx.filtro(alias, QStringLiteral("AND")); };
+        const QList<QPair<qint64, QString>> linhas = EntidadesDaParticao(m_ctx.conexao->attachment(), particao);
         m_larguraCodigo = 0;
         for (const auto& l : linhas)
             m_larguraCodigo = qMax(m_larguraCodigo, int(QString::number(l.first).size()));
         for (const auto& l : linhas) {
-            auto* item = new QListWidgetItem(
-                QString::number(l.first).rightJustified(m_larguraCodigo, QLatin1Char('0')) + QStringLiteral(" - ") + l.second,
-                m_entidades);
+            auto* item = new QListWidgetItem(ItemEntidade(l.first, l.second, m_larguraCodigo), m_entidades);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }

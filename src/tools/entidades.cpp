@@ -1,0 +1,33 @@
+#include "tools/entidades.h"
+
+#include "platform/fb/attachment.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+
+namespace orvek::tools {
+
+QList<QPair<qint64, QString>> EntidadesDaParticao(fb::Attachment& conexao,
+                                                  const std::function<QString(const QString& alias)>& particao)
+{
+    QString sql = QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE 1 = 1");
+    if (particao)
+        sql += particao(QStringLiteral("E"));
+    sql += QStringLiteral(" ORDER BY E.EMPRESA");
+    fb::TransactionOptions leitura;
+    leitura.readOnly = true;
+    fb::Transaction tr(conexao, leitura);
+    fb::Statement st(tr, sql);
+    st.execute();
+    QList<QPair<qint64, QString>> r;
+    while (st.fetch())
+        r.append({st.value(0).toInt64(), st.value(1).toStringOrEmpty()});
+    tr.commit();
+    return r;
+}
+
+QString ItemEntidade(qint64 codigo, const QString& nome, int largura)
+{
+    return QString::number(codigo).rightJustified(largura, QLatin1Char('0')) + QStringLiteral(" - ") + nome;
+}
+
+} // namespace orvek::tools
