@@ -1,0 +1,306 @@
+// The contracts-and-agreements files of the 2026 layout on a real database: the
+// family's fixture (two partitions, two entities) run for March gives
+// hand-written goldens that the independent reader reads; the documents copied
+// beside them, their stored names and the counters are checked row by row.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/contratos.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void gravar(const QString& caminho, const QByteArray& bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QStringList ArquivosFixture = {QStringLiteral("CONTRATADO"),           QStringLiteral("CONTRATO"),
+                                     QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
+                                     QStringLiteral("PARTICIPANTE_CONVENIO"), QStringLiteral("PUBLICACAO_CONVENIO"),
+                                     QStringLiteral("RESCISAO_CONVENIO")};
+
+class Contratos2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contratos_familia/contratos.sql"));
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    // The rows of a query as "a|b|c" lines.
+    QStringList linhas(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        QStringList l;
+        for (const QList<QVariant>& linha : base.Consultar(sql).linhas) {
+            QStringList campos;
+            for (const QVariant& v : linha)
+                campos << (v.isNull() ? QStringLiteral("NULL") : TextoDoValor(v));
+            l << campos.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+
+    QStringList nomesDocumentos()
+    {
+        return linhas(QStringLiteral("SELECT DB, ID_DOC, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF ORDER BY DB, ID_DOC"));
+    }
+
+    QStringList contadores()
+    {
+        return linhas(QStringLiteral("SELECT DB, TABELA, ULTSEQ FROM PR_SEQGERENCIA ORDER BY DB, TABELA"));
+    }
+
+    // The court files copied beside the packets.
+    QStringList copiados() const
+    {
+        return QDir(saida).entryList({QStringLiteral("CONT_*")}, QDir::Files, QDir::Name);
+    }
+
+    void rodar(const char* nome, const QStringList& arquivos, const char* entidade = "1", const char* mes = "03")
+    {
+        fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QString::fromLatin1(entidade), QString::fromLatin1(mes),
+                                arquivos};
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
+{
+    rodar("mensal", ArquivosFixture);
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(),
+              QStringList({
+                  "CONTRATADO.00001|E|CONTRATADO|3|Tipo do Contrato n.º 00000000020/2026 não pode ser vazio",
+                  "CONTRATADO.00002|E|CONTRATADO|3|CPF/CNPJ do Contratado Contrato n.º 00000000020/2026 não pode ser "
+                  "vazio",
+                  "CONTRATO.00005|A|CONTRATO|3|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo "
+                  "RTF\rPara Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
+                  "CONTRATO.00004|A|CONTRATO|4|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+                  "CONTRATO.00005|A|CONTRATO|4|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo "
+                  "RTF\rPara Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
+                  "CONTRATO.00001|A|CONTRATO|5|Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo "
+                  "CONT_202603_99999.RTF confome solicitado pelo Aplic",
+                  "CONTRATO.00004|A|CONTRATO|5|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+                  "PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
+                  "do Contrato não pode ser vazio (Contrato: 00000000012/2026)",
+                  "PARALISACAO_RESCISAO_CONTRATO.00002|E|PARALISACAO_RESCISAO_CONTRATO|2|Prazo do Contrato não pode ser "
+                  "vazia (Contrato: 00000001234/2025)",
+              })
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    for (const QString& a : ArquivosFixture) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contratos_familia/mensal/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+    // Derived names (no counter row in partition 3): the text of 0012/26, the
+    // opinion of its amendment 00001/26 and the text of 1234/25. The document
+    // without stored file keeps its old name; entity 2's and partition 4's are
+    // untouched, and so is partition 4's counter.
+    EXPECT_EQ(nomesDocumentos(), QStringList({"3|101|CONT_202603_00012.RTF", "3|102|CONT_202603_01201.PDF",
+                                              "3|103|CONT_202603_25234.RTF", "3|104|CONT_202603_99999.RTF",
+                                              "3|105|NULL", "4|101|ORIGINAL_4.RTF"}));
+    EXPECT_EQ(contadores(), QStringList({"4|Contrato.xml|00500"}));
+    EXPECT_EQ(copiados(), QStringList({"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"}));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_01201.PDF")), QByteArray("%PDF-1.4 parecer"));
+}
+
+// The court's own numbering ("D"): the numbers kept with the contract and the
+// amendment, the built ones where they are missing.
+TEST_F(Contratos2026, OwnNumberingTakesTheKeptNumbers)
+{
+    executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_CONTRATO = 'D' WHERE DB = 3"));
+    rodar("numeracaoPropria", {QStringLiteral("CONTRATADO"), QStringLiteral("CONTRATO"),
+                               QStringLiteral("PARALISACAO_RESCISAO_CONTRATO")});
+    const QByteArray contratado = ler(saida + QStringLiteral("CONTRATADO.XML"));
+    for (const char* linha :
+         {R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Tipo="1" )",
+          R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Tipo="1" )",
+          R"(<ROW CONT_Numero="00000000020/2026" CONT_NumAditivo="00000000000/2026" CONT_Tipo="0"/>)",
+          R"(<ROW CONT_Numero="00000001234/2025" CONT_NumAditivo="00000000003/2026" CONT_Tipo="2" )"})
+        EXPECT_TRUE(contratado.contains(linha)) << linha << "\n" << contratado.toStdString();
+    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    for (const char* linha :
+         {R"(CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Natureza="1")",
+          R"(CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Natureza="6")",
+          R"(CONT_Numero="0000000000000000" CONT_NumAditivo="00000000002/2026" CONT_Natureza="9")"})
+        EXPECT_TRUE(contrato.contains(linha)) << linha << "\n" << contrato.toStdString();
+    const QByteArray paralisacao = ler(saida + QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML"));
+    EXPECT_TRUE(paralisacao.contains(R"(<ROW CONT_Numero="0000000000000077" )")) << paralisacao.toStdString();
+}
+
+// The counter of the contract documents: the next numbers in document order,
+// kept by the row; a rerun numbers again. Without the row a rerun gives the
+// same names.
+struct CasoContador {
+    const char* nome;
+    const char* ultseq; // nullptr: no counter row
+    QStringList primeira, segunda; // names of 101, 102, 103 after each run
+    const char* contador;          // ULTSEQ after the second run
+};
+
+void PrintTo(const CasoContador& c, std::ostream* os) { *os << c.nome; }
+
+class Contratos2026Contador : public Contratos2026, public ::testing::WithParamInterface<CasoContador> {};
+
+TEST_P(Contratos2026Contador, RerunOfTheMonth)
+{
+    const CasoContador& c = GetParam();
+    if (c.ultseq)
+        executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                                "VALUES (3, 1, '2026', 'Contrato.xml', '01', '%1')")
+                     .arg(QLatin1String(c.ultseq)));
+    const QString sql = QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE DB = 3 AND ID_DOC "
+                                       "IN (101, 102, 103) ORDER BY ID_DOC");
+    rodar("primeira", {QStringLiteral("CONTRATO")});
+    EXPECT_EQ(linhas(sql), c.primeira);
+    EXPECT_EQ(copiados().size(), 3);
+    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    EXPECT_TRUE(contrato.contains(QStringLiteral("CONT_NomeArqRTF=\"%1\"").arg(c.primeira.at(0)).toUtf8()))
+        << contrato.toStdString();
+    rodar("segunda", {QStringLiteral("CONTRATO")});
+    EXPECT_EQ(linhas(sql), c.segunda);
+    const QStringList esperado = c.ultseq ? QStringList{QStringLiteral("3|Contrato.xml|") + QLatin1String(c.contador),
+                                                        QStringLiteral("4|Contrato.xml|00500")}
+                                          : QStringList{QStringLiteral("4|Contrato.xml|00500")};
+    EXPECT_EQ(contadores(), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Contratos2026Contador,
+    ::testing::Values(
+        CasoContador{"counter41", "00041",
+                     {"CONT_202603_00042.RTF", "CONT_202603_00043.PDF", "CONT_202603_00044.RTF"},
+                     {"CONT_202603_00045.RTF", "CONT_202603_00046.PDF", "CONT_202603_00047.RTF"},
+                     "00047"},
+        CasoContador{"emptyCounter", "",
+                     {"CONT_202603_00001.RTF", "CONT_202603_00002.PDF", "CONT_202603_00003.RTF"},
+                     {"CONT_202603_00004.RTF", "CONT_202603_00005.PDF", "CONT_202603_00006.RTF"},
+                     "00006"},
+        CasoContador{"noCounter", nullptr,
+                     {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
+                     {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
+                     nullptr}),
+    [](const ::testing::TestParamInfo<CasoContador>& i) { return std::string(i.param.nome); });
+
+// A counter that does not hold a number names nothing and says so.
+TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)
+{
+    executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                            "VALUES (3, 1, '2026', 'Contrato.xml', '01', 'ABC')"));
+    const QStringList antes = nomesDocumentos();
+    rodar("contadorInvalido", {QStringLiteral("CONTRATO")});
+    const QStringList achados = rodada.achados();
+    ASSERT_FALSE(achados.isEmpty());
+    EXPECT_EQ(achados.first().toStdString(),
+              "SEQUENCIA_DOCUMENTOS.00001|E|CONTRATO|0|O último número do contador \"Contrato.xml\" do exercício 2026 é "
+              "\"ABC\", que não é um número: nenhum documento do arquivo CONTRATO.XML foi copiado nem renomeado.");
+    EXPECT_EQ(nomesDocumentos(), antes);
+    EXPECT_TRUE(copiados().isEmpty());
+    EXPECT_EQ(contadores(), QStringList({"3|Contrato.xml|ABC", "4|Contrato.xml|00500"}));
+}
+
+// A name the database refuses (a trigger of the fixture) ends the run with the
+// reason, and the database and the folder are as they were: no name, no
+// counter step, no copied file, an older file of the same name kept.
+TEST_F(Contratos2026, FailedNameUpdateUndoesEverything)
+{
+    executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                            "VALUES (3, 1, '2026', 'Contrato.xml', '01', '00041')"));
+    executar(QStringLiteral("CREATE EXCEPTION E_DOCUMENTO_BLOQUEADO 'documento bloqueado para alteração'"));
+    executar(QStringLiteral("CREATE TRIGGER T_DOCUMENTO_BLOQUEADO FOR DOCUMENTOS_RTF BEFORE UPDATE AS BEGIN "
+                            "IF (NEW.ID_DOC = 103) THEN EXCEPTION E_DOCUMENTO_BLOQUEADO; END"));
+    const QStringList antes = nomesDocumentos();
+    const QString subpasta = QDir(pasta.path()).absoluteFilePath(QStringLiteral("falha"));
+    QDir().mkpath(subpasta);
+    gravar(subpasta + QStringLiteral("/CONT_202603_00042.RTF"), "antigo");
+    gravar(subpasta + QStringLiteral("/CONTRATO.XML"), "arquivo anterior");
+    try {
+        rodar("falha", {QStringLiteral("CONTRATO")});
+        FAIL() << "the run should have failed";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("CONT_202603_00044.RTF"))) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("documento bloqueado"))) << e.mensagem().toStdString();
+    }
+    saida = subpasta + QLatin1Char('/');
+    EXPECT_EQ(nomesDocumentos(), antes);
+    EXPECT_EQ(contadores(), QStringList({"3|Contrato.xml|00041", "4|Contrato.xml|00500"}));
+    EXPECT_EQ(copiados(), QStringList({"CONT_202603_00042.RTF"}));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00042.RTF")), QByteArray("antigo"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONTRATO.XML")), QByteArray("arquivo anterior"));
+}
+
+// A run for every entity compares the contract's entity with "0": no document
+// is copied or renamed, while the file lists every entity's contracts.
+TEST_F(Contratos2026, EveryEntityCopiesNoDocument)
+{
+    const QStringList antes = nomesDocumentos();
+    rodar("todas", {QStringLiteral("CONTRATO")}, "0");
+    EXPECT_EQ(nomesDocumentos(), antes);
+    EXPECT_TRUE(copiados().isEmpty());
+    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    EXPECT_EQ(contrato.count("<ROW "), 6) << contrato.toStdString();
+    EXPECT_TRUE(contrato.contains("CONT_Objetivo=\"CONTRATO DA CÂMARA\"")) << contrato.toStdString();
+}
+
+// The derived sequences of documents without counter row.
+TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
+{
+    TAmbienteGeracao ambiente;
+    TDmArqs_2026 m(ambiente);
+    m.Ano_ = QStringLiteral("2026");
+    struct Caso {
+        const char* numero;
+        const char* ano;
+        const char* sequencia;
+    };
+    for (const Caso& c : {Caso{"0012", "26", "00012"}, Caso{"0012", "25", "25012"}, Caso{"1234", "25", "25234"},
+                          Caso{"01201", "26", "01201"}}) {
+        SCOPED_TRACE(c.numero);
+        TDocumentoContrato d;
+        d.numeroDocumento = QString::fromLatin1(c.numero);
+        d.anoDocumento = QString::fromLatin1(c.ano);
+        EXPECT_EQ(SequenciaDerivadaDocumento(m, d).toStdString(), c.sequencia);
+    }
+}
+
+} // namespace
