@@ -35,6 +35,9 @@ const QList<TAchadoContrato>& Achados()
         {"CONTRATO.00003", "ARQUIVO PDF", "A", nullptr},
         {"CONTRATO.00004", "ADITIVO DE CONTRATO", "A", nullptr},
         {"CONTRATO.00005", "ARQUIVOS RTF E PDF EM BRANCO", "A", nullptr},
+        {"CONTRATO_APOSTILAMENTO.00001", "Criar ou Alterar Arquivo", "A", nullptr},
+        {"CONTRATO_APOSTILAMENTO.00002", "Sem dados para a geração!", "A", ""},
+        {"CONTRATO_FISCAL.0001", "CPF do Fiscal", "E", nullptr},
         {"PARALISACAO_RESCISAO_CONTRATO.00002", "Prazo do Contrato", "E", DicaAnula},
         {"PARALISACAO_RESCISAO_CONTRATO.00003", "Motivo de Rescisão", "E", DicaAnula},
     };
@@ -456,6 +459,389 @@ void Gera_CONTRATO(TDmArqs& m)
     GerarArquivoComDocumentos(m, e, numeracao, &documentosContrato);
 }
 
+// ---- Contract details ------------------------------------------------------------
+
+// The contract columns every detail file reads, the amendment in force of the
+// reference month among them.
+QString colunasContrato(TDmArqs& m, QVariantList& p)
+{
+    return QStringLiteral("CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.CONTRATONUM AS CONTRATO_XML, "
+                          "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ")
+           + SqlAditivoContrato(m, p);
+}
+
+// The contract fields that open every detail row.
+int linhaContrato(TDmArqs& m, DataPacket& saida)
+{
+    const int r = saida.appendRow();
+    saida.setValue(r, 0, S(m.VarContNumero, 16));
+    saida.setValue(r, 1, S(m.VarContNumAdit, 16));
+    saida.setValue(r, 2, inteiro(texto(m, "CONT_TIPO")));
+    return r;
+}
+
+// The unit as the allocation and commitment files write it.
+QString unidade(TDmArqs& m, const QString& codigo)
+{
+    m.VarUNOR_Codigo = m.CkZeroADireitaNaUnidade == QLatin1String("S") ? QString(codigo + QLatin1Char('0'))
+                                                                       : QString(QLatin1Char('0') + codigo);
+    return m.VarUNOR_Codigo;
+}
+
+// Documents of the month whose number is the contract's ("nnnn") and whose year
+// is the code's: apostilles, inspector appointments, follow-up reports.
+QList<TDocumentoContrato> documentosPorContrato(TDmArqs& m, const QString& codigosTce, const QString& condicaoExtra,
+                                                QVariantList p)
+{
+    QVariantList q;
+    QString sql = QStringLiteral("SELECT DISTINCT B.ID_DOC, B.TPARQDIGITAL, "
+                                 "COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') AS NUMDOC, "
+                                 "SUBSTRING(A.CODIGO FROM 6 FOR 2) AS ANODOC, B.CHAVE ");
+    sql += documentosDoMes(m, q, codigosTce);
+    sql += condicaoExtra + QStringLiteral(" ORDER BY B.CHAVE, B.ID_DOC");
+    q += p;
+    return lerDocumentos(m, sql, q);
+}
+
+// The nature of a publication or follow-up row: an amendment when its number
+// is set and not zeros.
+QString naturezaPeloAditivo(const TDmArqs& m)
+{
+    const QString cinco = texto(m, "CONT_NUMADITIVO").left(5);
+    return (cinco.trimmed().isEmpty() || cinco == QLatin1String("00000")) ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTRATO_APOSTILAMENTO");
+    e.campos = LayoutContratoApostilamento();
+    definirConsulta(e, [](TDmArqs& mod, QVariantList& p) -> QString {
+        QString sql = QStringLiteral("SELECT DISTINCT ");
+        sql += colunasContrato(mod, p);
+        sql += QStringLiteral("'000000' || SUBSTRING(A.TERMO FROM 1 FOR 5) || '/' || EXTRACT(YEAR FROM A.DTLAN) AS "
+                              "CONTA_NUMERO, A.DTLAN AS CONTA_DATA, A.VALOR AS CONTA_VALOR, "
+                              "B.NOME_ARQDIGITAL_TCE AS CONTA_NOMEARQPDF "
+                              "FROM CONTRATOSAPOSTILAMENTO A "
+                              "INNER JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
+                              "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = A.DB "
+                              "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = A.DB WHERE C.CODIGO_TCE = '10' AND ");
+        mod.FILTRO = condicaoMes(mod, QStringLiteral("A.DTLAN"), p);
+        sql += mod.FILTRO + QStringLiteral(" AND ");
+        sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
+        return sql + mod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 9, 10");
+    });
+    e.aoAbrir = [](TDmArqs& mod) {
+        if (mod.CdsGeral.RecordCount() == 0)
+            registrar(mod, "CONTRATO_APOSTILAMENTO.00002",
+                      QStringLiteral("Certifique: \r1) Relacionar o arquivo PDF ao contrato, referente o Apostilamento, "
+                                     "confirmar a data do documento estar no período da geração\r2) Quelmar-MT > "
+                                     "Configurações > Lacto Manual > 15-Documentos > 15.02-Parametrização para "
+                                     "Contrato\rIndicar ao modelo referente Apostilamento, o Código TCE = "
+                                     "10-Apostilamento"));
+    };
+    e.mapear = [](TDmArqs& mod, DataPacket& saida) {
+        FormatarNumeroContrato(mod, texto(mod, "CONT_NATUREZA"), true);
+        mod.VarArqPDF = texto(mod, "CONTA_NOMEARQPDF");
+        if (!naPasta(mod, mod.VarArqPDF))
+            registrar(mod, "CONTRATO_APOSTILAMENTO.00001",
+                      QStringLiteral("Indicativo: Crie ou altere Arquivo ") + mod.VarArqPDF
+                          + QStringLiteral(" confome solicitado pelo Aplic"),
+                      QStringLiteral("Contrato n.º ") + texto(mod, "CONT_NUMERO"));
+        QString valor = V2(texto(mod, "CONTA_VALOR"));
+        if (valor.startsWith(QLatin1Char('-')))
+            valor.remove(0, 1);
+        const int r = linhaContrato(mod, saida);
+        saida.setValue(r, 3, S(texto(mod, "CONTA_NUMERO"), 16));
+        saida.setValue(r, 4, D(texto(mod, "CONTA_DATA")));
+        saida.setValue(r, 5, S(mod.VarArqPDF, 22));
+        saida.setValue(r, 6, valor);
+    };
+    TNumeracaoDocumentos numeracao;
+    numeracao.prefixo = QStringLiteral("CONTA_");
+    // A document of a contract with an apostille launched in the month, once
+    // however many apostilles it has.
+    GerarArquivoComDocumentos(m, e, numeracao, [](TDmArqs& mod) {
+        QVariantList p;
+        const QString existe = QStringLiteral(" AND EXISTS (SELECT 1 FROM CONTRATOSAPOSTILAMENTO E WHERE "
+                                              "E.CONTRATO = A.CODIGO AND E.DB = A.DB AND ")
+                               + condicaoMes(mod, QStringLiteral("E.DTLAN"), p) + QLatin1Char(')');
+        return documentosPorContrato(mod, QStringLiteral("'10'"), existe, p);
+    });
+}
+
+TEscritorTabela EscritorContratoDotacao()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTRATO_DOTACAO");
+    e.campos = LayoutContratoDotacao();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        auto parte = [&m, &p](bool aditivo) -> QString {
+            QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
+                                         "CT.CONTRATONUM AS CONTRATO_XML, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ");
+            sql += aditivo ? QStringLiteral("COALESCE(CAD.TERMO, '') AS CONT_NUMADITIVO, COALESCE(CAD.CODTCE, '') AS "
+                                            "ADITIVO_XML, SUBSTRING(CAD.TIPOHIST FROM 1 FOR 1) AS CONT_NATUREZA, ")
+                           : QStringLiteral("CAST('' AS VARCHAR(20)) AS CONT_NUMADITIVO, CAST('' AS VARCHAR(16)) AS "
+                                            "ADITIVO_XML, CAST('1' AS VARCHAR(1)) AS CONT_NATUREZA, ");
+            sql += QStringLiteral(
+                "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
+                "SUBSTRING(A.CFPRO FROM 1 FOR 2) AS FN_CODIGO, SUBSTRING(A.CFPRO FROM 4 FOR 3) AS SFN_CODIGO, "
+                "SUBSTRING(A.CFPRO FROM 8 FOR 4) AS PRG_CODIGO, COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CFPRO FROM 13 "
+                "FOR 1) || '0' || SUBSTRING(A.CFPRO FROM 14 FOR 3)) AS PRAT_NUMERO, "
+                "SUBSTRING(A.CATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CATEC FROM 3 FOR 1) AS NDESP_CODIGO, "
+                "SUBSTRING(A.CATEC FROM 5 FOR 2) AS MDAP_CODIGO, CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' "
+                "ELSE SUBSTRING(A.CATEC FROM 8 FOR 2) END AS ELDE_CODIGO, SUBSTRING(A.CATEC FROM 11 FOR 2) AS "
+                "SELDE_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(C.FONCODIGO, ''), 3, '0') AS DRESP_CODIGO, "
+                "LPAD(COALESCE(C.FONRO, ''), 7, '0') AS DESTREC_CODIGO, COALESCE(A.VALOR, 0) AS CONTD_VALOR ");
+            if (aditivo)
+                sql += QStringLiteral("FROM CONTRATOSADITAMENTO CAD "
+                                      "INNER JOIN CONTRATOS_DOTACAO A ON A.CONTRATO = CAD.CONTRATO AND A.DB = CAD.DB "
+                                      "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ");
+            else
+                sql += QStringLiteral("FROM CONTRATOS_DOTACAO A "
+                                      "INNER JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB ");
+            sql += QStringLiteral("INNER JOIN DESDIS C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                                  "LEFT JOIN CADCLI CLI ON CLI.MEXER = ? AND CLI.DB = A.DB "
+                                  "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = C.PROJATIV AND PRJ.DB = C.DB WHERE ");
+            p << m.Ano_.trimmed();
+            if (aditivo) {
+                sql += condicaoMes(m, QStringLiteral("CAD.DTLAN"), p);
+                sql += QStringLiteral(" AND A.ANO_FICHA = ") + exercicio(m)
+                       + QStringLiteral(" AND COALESCE(CT.TIPOANU, '') = ''") + m.FiltraDB(QStringLiteral("CAD"));
+            } else {
+                sql += condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + m.FiltraDB(QStringLiteral("A"));
+            }
+            return sql;
+        };
+        QString sql = parte(false);
+        sql += QStringLiteral(" UNION ");
+        sql += parte(true);
+        return sql + QStringLiteral(" ORDER BY 2, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+        const int r = linhaContrato(m, saida);
+        saida.setValue(r, 3, S(texto(m, "ORG_CODIGO"), 2));
+        saida.setValue(r, 4, unidade(m, texto(m, "UNOR_CODIGO")));
+        saida.setValue(r, 5, S(texto(m, "FN_CODIGO"), 2));
+        saida.setValue(r, 6, S(texto(m, "SFN_CODIGO"), 3));
+        saida.setValue(r, 7, S(texto(m, "PRG_CODIGO"), 4));
+        saida.setValue(r, 8, S(texto(m, "PRAT_NUMERO"), 5));
+        saida.setValue(r, 9, S(texto(m, "CTEC_CODIGO"), 1));
+        saida.setValue(r, 10, S(texto(m, "NDESP_CODIGO"), 1));
+        saida.setValue(r, 11, S(texto(m, "MDAP_CODIGO"), 2));
+        saida.setValue(r, 12, S(texto(m, "ELDE_CODIGO"), 2));
+        saida.setValue(r, 13, S(texto(m, "SELDE_CODIGO"), 2));
+        saida.setValue(r, 14, QStringLiteral("1"));
+        saida.setValue(r, 15, V2(texto(m, "CONTD_VALOR")));
+        saida.setValue(r, 16, S(ZerosAEsquerda(texto(m, "DRGRP_CODIGO").trimmed(), 1), 1));
+        saida.setValue(r, 17, S(ZerosAEsquerda(texto(m, "DRESP_CODIGO").trimmed(), 3), 3));
+        saida.setValue(r, 18, S(ZerosAEsquerda(texto(m, "DESTREC_CODIGO").trimmed(), 7), 7));
+    };
+    return e;
+}
+
+TEscritorTabela EscritorContratoEmpenho()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTRATO_EMPENHO");
+    e.campos = LayoutContratoEmpenho();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        QString sql = QStringLiteral("SELECT DISTINCT ");
+        sql += colunasContrato(m, p);
+        sql += QStringLiteral("DD.ORGAO AS ORG_CODIGO, DD.UNIDADE AS UNOR_CODIGO, DP.NEMPG AS EMP_NUMERO, "
+                              "EXTRACT(YEAR FROM DP.DATAE) AS ANOEMPENHO FROM CONTRATOS CT "
+                              "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO AND DP.DB = CT.DB "
+                              "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB "
+                              "WHERE EXISTS (SELECT 1 FROM CONTRATOS_DOTACAO CD WHERE CD.CONTRATO = CT.CODIGO "
+                              "AND CD.DB = CT.DB) AND DP.TPEM IN ('OR', 'GL', 'ES') AND ");
+        sql += condicaoMes(m, QStringLiteral("DP.DATAE"), p);
+        return sql + m.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 11, 12");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+        const int r = linhaContrato(m, saida);
+        saida.setValue(r, 3, S(texto(m, "ORG_CODIGO"), 2));
+        saida.setValue(r, 4, unidade(m, texto(m, "UNOR_CODIGO")));
+        saida.setValue(r, 5, S(ZerosAEsquerda(texto(m, "EMP_NUMERO").trimmed(), 6) + QLatin1Char('/')
+                                   + texto(m, "ANOEMPENHO"),
+                               11));
+    };
+    return e;
+}
+
+void Gera_CONTRATO_FISCAL(TDmArqs& m)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTRATO_FISCAL");
+    e.campos = LayoutContratoFiscal();
+    definirConsulta(e, [](TDmArqs& mod, QVariantList& p) -> QString {
+        auto parte = [&mod, &p](bool fim) -> QString {
+            QString sql = QStringLiteral("SELECT DISTINCT ");
+            sql += colunasContrato(mod, p);
+            sql += fim ? QStringLiteral("2 AS CONTF_TIPOPERIODO, CR.DATAFIM AS CONTF_DATA, ")
+                       : QStringLiteral("1 AS CONTF_TIPOPERIODO, COALESCE(CR.DATAINI, CT.DTASSI) AS CONTF_DATA, ");
+            sql += QStringLiteral("COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO, B.NOME_ARQDIGITAL_TCE AS "
+                                  "CONTF_NOMEARQPDF FROM CONTRATOS CT "
+                                  "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
+                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                                  "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB "
+                                  "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB "
+                                  "WHERE CR.TIPO = 'F' AND C.CODIGO_TCE = '8' AND ");
+            sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
+            if (fim) {
+                sql += QStringLiteral(" AND ");
+                sql += condicaoMes(mod, QStringLiteral("CR.DATAFIM"), p);
+            } else {
+                sql += QStringLiteral(" AND ((");
+                sql += condicaoMes(mod, QStringLiteral("CT.DTASSI"), p);
+                sql += QStringLiteral(") OR (");
+                sql += condicaoMes(mod, QStringLiteral("CR.DATAINI"), p);
+                sql += QStringLiteral("))");
+            }
+            return sql + mod.FiltraDB(QStringLiteral("CT"));
+        };
+        QString sql = parte(false);
+        sql += QStringLiteral(" UNION ");
+        sql += parte(true);
+        return sql + QStringLiteral(" ORDER BY 2, 11, 9, 10");
+    });
+    e.mapear = [](TDmArqs& mod, DataPacket& saida) {
+        mod.VarArqPDF = texto(mod, "CONTF_NOMEARQPDF");
+        FormatarNumeroContrato(mod, texto(mod, "CONT_NATUREZA"), true);
+        const QString cpf = texto(mod, "CG_IDENTIFICACAO");
+        if (EmBranco(cpf))
+            registrar(mod, "CONTRATO_FISCAL.0001", QStringLiteral("CPF do Fiscal do Contrato não informado."),
+                      QStringLiteral("Complete para o contrato: ") + texto(mod, "CONT_NUMERO"));
+        const int r = linhaContrato(mod, saida);
+        saida.setValue(r, 3, S(FormatarCnpjCpf(ApenasDigitos(cpf)), 20));
+        saida.setValue(r, 4, inteiro(texto(mod, "CONTF_TIPOPERIODO")));
+        // DD/MM/YYYY whatever the machine's settings; empty without a date.
+        saida.setValue(r, 5, S(texto(mod, "CONTF_DATA"), 10));
+        saida.setValue(r, 6, S(mod.VarArqPDF, 22));
+    };
+    TNumeracaoDocumentos numeracao;
+    numeracao.prefixo = QStringLiteral("CONTF_");
+    numeracao.tabelaContador = QStringLiteral("Contrato_Fiscal.xml");
+    GerarArquivoComDocumentos(m, e, numeracao, [](TDmArqs& mod) {
+        return documentosPorContrato(mod, QStringLiteral("'8'"), QString(), {});
+    });
+}
+
+// ---- Contract follow-up ------------------------------------------------------------
+
+// The contract fields of a publication or follow-up row, by the nature its
+// amendment number gives.
+int linhaAcompanhamento(TDmArqs& m, DataPacket& saida)
+{
+    FormatarNumeroContrato(m, naturezaPeloAditivo(m), true);
+    return linhaContrato(m, saida);
+}
+
+// Publications: the number comes from the contract code's year and digits, or
+// from the contract and the amendment term.
+QList<TDocumentoContrato> documentosPublicacao(TDmArqs& m)
+{
+    QVariantList p;
+    const QString codigos = QStringLiteral("'4', '5', '6', '7'");
+    QString sql = QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, SUBSTRING(A.CODIGO FROM 6 FOR 2) || "
+                                 "SUBSTRING(A.CODIGO FROM 2 FOR 3) AS NUMDOC, SUBSTRING(A.CODIGO FROM 6 FOR 2) AS ANODOC, "
+                                 "B.CHAVE ");
+    sql += documentosDoMes(m, p, codigos);
+    sql += QStringLiteral(" AND COALESCE(B.TERMO, '') = '' UNION SELECT B.ID_DOC, B.TPARQDIGITAL, "
+                          "SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2) AS NUMDOC, "
+                          "SUBSTRING(D.TERMO FROM 7 FOR 2) AS ANODOC, B.CHAVE ");
+    sql += documentosDoMes(m, p, codigos,
+                           QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
+                                          "AND D.DB = B.DB"));
+    sql += QStringLiteral(" AND COALESCE(B.TERMO, '') <> '' ORDER BY 5, 1");
+    return lerDocumentos(m, sql, p);
+}
+
+void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PUBLICACAO_CONTRATO");
+    e.campos = LayoutPublicacaoContrato();
+    definirConsulta(e, [](TDmArqs& mod, QVariantList& p) -> QString {
+        auto parte = [&mod, &p](bool aditivo) -> QString {
+            QString sql = QStringLiteral(
+                "SELECT DISTINCT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
+                "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, CASE WHEN C.CODIGO_TCE IN ('5', '6') THEN '3' "
+                "WHEN C.CODIGO_TCE = '7' THEN '2' ELSE '1' END AS PCONT_TIPO, ");
+            if (aditivo)
+                sql += QStringLiteral("(SELECT FIRST 1 P.DESCR FROM CONTRATOS_PUBLICACOES P WHERE P.CONTRATO = A.CODIGO "
+                                      "AND P.TIPO = 'A' AND P.CODADIT = D.CODIGO AND P.DB = A.DB "
+                                      "ORDER BY P.PK_CONTRATOS_PUBLICACOES) AS PCONT_VEICCOMUNICACAO, "
+                                      "D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, ");
+            else
+                sql += QStringLiteral("P.DESCR AS PCONT_VEICCOMUNICACAO, CAST('' AS VARCHAR(20)) AS CONT_NUMADITIVO, "
+                                      "CAST('' AS VARCHAR(16)) AS ADITIVO_XML, ");
+            sql += QStringLiteral("B.DATADOC AS PCONT_DATAPUBL, B.NOME_ARQDIGITAL_TCE AS PCONT_NOMEARQPDF "
+                                  "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
+            sql += aditivo ? QStringLiteral("INNER JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
+                                            "AND D.DB = B.DB ")
+                           : QStringLiteral("LEFT JOIN CONTRATOS_PUBLICACOES P ON P.CONTRATO = A.CODIGO AND P.TIPO = 'C' "
+                                            "AND P.DB = A.DB ");
+            sql += QStringLiteral("WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
+            sql += aditivo ? QStringLiteral("COALESCE(B.TERMO, '') <> '' AND ") : QStringLiteral("COALESCE(B.TERMO, '') = '' AND ");
+            sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
+            return sql + mod.FiltraDB(QStringLiteral("A"));
+        };
+        QString sql = parte(false);
+        sql += QStringLiteral(" UNION ");
+        sql += parte(true);
+        return sql + QStringLiteral(" ORDER BY 3, 8, 10, 11, 7");
+    });
+    e.mapear = [](TDmArqs& mod, DataPacket& saida) {
+        mod.VarArqPDF = texto(mod, "PCONT_NOMEARQPDF");
+        const int r = linhaAcompanhamento(mod, saida);
+        saida.setValue(r, 3, D(texto(mod, "PCONT_DATAPUBL")));
+        saida.setValue(r, 4, S(texto(mod, "PCONT_TIPO"), 1));
+        saida.setValue(r, 5, S(texto(mod, "PCONT_VEICCOMUNICACAO"), 255));
+        saida.setValue(r, 6, S(mod.VarArqPDF, 22));
+    };
+    TNumeracaoDocumentos numeracao;
+    numeracao.prefixo = QStringLiteral("PCONT_");
+    numeracao.tabelaContador = QStringLiteral("Publicacao_Contrato.xml");
+    numeracao.sequenciaDerivada = [](const TDmArqs&, const TDocumentoContrato& d) -> QString {
+        return d.numeroDocumento;
+    };
+    GerarArquivoComDocumentos(m, e, numeracao, &documentosPublicacao);
+}
+
+void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTRATO_ACOMPANHAMENTO");
+    e.campos = LayoutContratoAcompanhamento();
+    definirConsulta(e, [](TDmArqs& mod, QVariantList& p) -> QString {
+        QString sql = QStringLiteral(
+            "SELECT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
+            "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, "
+            "B.DATADOC AS CONTAC_DATARELATORIO, B.NOME_ARQDIGITAL_TCE AS CONTAC_NOMEARQPDF "
+            "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+            "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+            "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB "
+            "WHERE C.CODIGO_TCE = '3' AND CAST(A.TIPOCO AS INTEGER) IN "
+            "(2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 21) AND ");
+        sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
+        return sql + mod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 6, B.ID_DOC");
+    });
+    e.mapear = [](TDmArqs& mod, DataPacket& saida) {
+        const int r = linhaAcompanhamento(mod, saida);
+        saida.setValue(r, 3, D(texto(mod, "CONTAC_DATARELATORIO")));
+        saida.setValue(r, 4, S(texto(mod, "CONTAC_NOMEARQPDF"), 23));
+    };
+    TNumeracaoDocumentos numeracao;
+    numeracao.prefixo = QStringLiteral("CONTAC_");
+    numeracao.tabelaContador = QStringLiteral("Contrato_Acompanhamento.xml");
+    GerarArquivoComDocumentos(m, e, numeracao, [](TDmArqs& mod) {
+        return documentosPorContrato(mod, QStringLiteral("'3'"), QString(), {});
+    });
+}
+
 // ---- PARALISACAO_RESCISAO_CONTRATO -----------------------------------------------
 
 TEscritorTabela EscritorParalisacaoRescisao()
@@ -728,6 +1114,12 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano)
     };
     simples("CONTRATADO", &EscritorContratado);
     registro.Registrar(ano, QStringLiteral("CONTRATO"), &Gera_CONTRATO);
+    registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
+    simples("CONTRATO_DOTACAO", &EscritorContratoDotacao);
+    simples("CONTRATO_EMPENHO", &EscritorContratoEmpenho);
+    registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"), &Gera_CONTRATO_FISCAL);
+    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), &Gera_PUBLICACAO_CONTRATO);
+    registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);
     simples("PARALISACAO_RESCISAO_CONTRATO", &EscritorParalisacaoRescisao);
     simples("PARTICIPANTE_CONVENIO", &EscritorParticipanteConvenio);
     simples("PUBLICACAO_CONVENIO", &EscritorPublicacaoConvenio);

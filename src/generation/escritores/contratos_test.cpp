@@ -31,10 +31,13 @@ void gravar(const QString& caminho, const QByteArray& bytes)
     f.write(bytes);
 }
 
-const QStringList ArquivosFixture = {QStringLiteral("CONTRATADO"),           QStringLiteral("CONTRATO"),
-                                     QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
-                                     QStringLiteral("PARTICIPANTE_CONVENIO"), QStringLiteral("PUBLICACAO_CONVENIO"),
-                                     QStringLiteral("RESCISAO_CONVENIO")};
+const QStringList ArquivosFixture = {
+    QStringLiteral("CONTRATADO"),          QStringLiteral("CONTRATO"),
+    QStringLiteral("CONTRATO_ACOMPANHAMENTO"), QStringLiteral("CONTRATO_APOSTILAMENTO"),
+    QStringLiteral("CONTRATO_DOTACAO"),    QStringLiteral("CONTRATO_EMPENHO"),
+    QStringLiteral("CONTRATO_FISCAL"),     QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
+    QStringLiteral("PARTICIPANTE_CONVENIO"), QStringLiteral("PUBLICACAO_CONTRATO"),
+    QStringLiteral("PUBLICACAO_CONVENIO"), QStringLiteral("RESCISAO_CONVENIO")};
 
 class Contratos2026 : public ::testing::Test {
 protected:
@@ -73,15 +76,23 @@ protected:
         return linhas(QStringLiteral("SELECT DB, ID_DOC, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF ORDER BY DB, ID_DOC"));
     }
 
-    QStringList contadores()
+    // The counters of both partitions (of one table when given).
+    QStringList contadores(const char* tabela = nullptr)
     {
-        return linhas(QStringLiteral("SELECT DB, TABELA, ULTSEQ FROM PR_SEQGERENCIA ORDER BY DB, TABELA"));
+        const QString onde = tabela ? QStringLiteral(" WHERE TABELA = '%1'").arg(QLatin1String(tabela)) : QString();
+        return linhas(QStringLiteral("SELECT DB, TABELA, ULTSEQ FROM PR_SEQGERENCIA") + onde
+                      + QStringLiteral(" ORDER BY DB, TABELA"));
     }
 
-    // The court files copied beside the packets.
+    // The documents copied beside the packets, by name.
     QStringList copiados() const
     {
-        return QDir(saida).entryList({QStringLiteral("CONT_*")}, QDir::Files, QDir::Name);
+        QStringList l;
+        for (const QString& n : QDir(saida).entryList(QDir::Files))
+            if (!n.endsWith(QLatin1String(".XML")))
+                l << n;
+        l.sort();
+        return l;
     }
 
     void rodar(const char* nome, const QStringList& arquivos, const char* entidade = "1", const char* mes = "03")
@@ -114,8 +125,11 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
                   "CONTRATO.00001|A|CONTRATO|5|Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo "
                   "CONT_202603_99999.RTF confome solicitado pelo Aplic",
                   "CONTRATO.00004|A|CONTRATO|5|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+                  "CONTRATO_APOSTILAMENTO.00001|A|CONTRATO_APOSTILAMENTO|2|Indicativo: Crie ou altere Arquivo  "
+                  "confome solicitado pelo Aplic",
+                  "CONTRATO_FISCAL.0001|E|CONTRATO_FISCAL|3|CPF do Fiscal do Contrato não informado.",
                   "PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
-                  "do Contrato não pode ser vazio (Contrato: 00000000012/2026)",
+                  "do Contrato não pode ser vazio (Contrato: 00000000020/2026)",
                   "PARALISACAO_RESCISAO_CONTRATO.00002|E|PARALISACAO_RESCISAO_CONTRATO|2|Prazo do Contrato não pode ser "
                   "vazia (Contrato: 00000001234/2025)",
               })
@@ -131,15 +145,26 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
     }
-    // Derived names (no counter row in partition 3): the text of 0012/26, the
-    // opinion of its amendment 00001/26 and the text of 1234/25. The document
-    // without stored file keeps its old name; entity 2's and partition 4's are
-    // untouched, and so is partition 4's counter.
-    EXPECT_EQ(nomesDocumentos(), QStringList({"3|101|CONT_202603_00012.RTF", "3|102|CONT_202603_01201.PDF",
-                                              "3|103|CONT_202603_25234.RTF", "3|104|CONT_202603_99999.RTF",
-                                              "3|105|NULL", "4|101|ORIGINAL_4.RTF"}));
-    EXPECT_EQ(contadores(), QStringList({"4|Contrato.xml|00500"}));
-    EXPECT_EQ(copiados(), QStringList({"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"}));
+    // Derived names where partition 3 has no counter row: the text of 0012/26,
+    // the opinion of its amendment 00001/26 and the text of 1234/25, the
+    // apostille, the publications and the follow-up reports. The inspector
+    // appointments take the inspector counter on from 00007. A document without
+    // stored file keeps its name; entity 2's and partition 4's documents and
+    // partition 4's counters are untouched.
+    EXPECT_EQ(nomesDocumentos(),
+              QStringList({"3|101|CONT_202603_00012.RTF", "3|102|CONT_202603_01201.PDF", "3|103|CONT_202603_25234.RTF",
+                           "3|104|CONT_202603_99999.RTF", "3|105|NULL", "3|106|CONTA_202603_00012.PDF", "3|107|NULL",
+                           "3|108|CONTF_202603_00008.PDF", "3|109|CONTF_202603_00009.PDF",
+                           "3|110|PCONT_202603_25234.PDF", "3|111|PCONT_202603_01201.PDF",
+                           "3|112|CONTAC_202603_25234.PDF", "3|113|CONTAC_202603_00012.PDF", "4|101|ORIGINAL_4.RTF",
+                           "4|108|ORIGINAL_4.PDF"}));
+    EXPECT_EQ(contadores(), QStringList({"3|Contrato_Fiscal.xml|00009", "4|Contrato.xml|00500",
+                                         "4|Contrato_Fiscal.xml|00700"}));
+    EXPECT_EQ(copiados(),
+              QStringList({"CONTAC_202603_00012.PDF", "CONTAC_202603_25234.PDF", "CONTA_202603_00012.PDF",
+                           "CONTF_202603_00008.PDF", "CONTF_202603_00009.PDF", "CONT_202603_00012.RTF",
+                           "CONT_202603_01201.PDF", "CONT_202603_25234.RTF", "PCONT_202603_01201.PDF",
+                           "PCONT_202603_25234.PDF"}));
     EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
     EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_01201.PDF")), QByteArray("%PDF-1.4 parecer"));
 }
@@ -165,7 +190,8 @@ TEST_F(Contratos2026, OwnNumberingTakesTheKeptNumbers)
           R"(CONT_Numero="0000000000000000" CONT_NumAditivo="00000000002/2026" CONT_Natureza="9")"})
         EXPECT_TRUE(contrato.contains(linha)) << linha << "\n" << contrato.toStdString();
     const QByteArray paralisacao = ler(saida + QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML"));
-    EXPECT_TRUE(paralisacao.contains(R"(<ROW CONT_Numero="0000000000000077" )")) << paralisacao.toStdString();
+    EXPECT_TRUE(paralisacao.contains(R"(<ROW CONT_Numero="0000000000000000" CONT_NumAditivo="00000000000/2026" )"))
+        << paralisacao.toStdString();
 }
 
 // The counter of the contract documents: the next numbers in document order,
@@ -202,7 +228,7 @@ TEST_P(Contratos2026Contador, RerunOfTheMonth)
     const QStringList esperado = c.ultseq ? QStringList{QStringLiteral("3|Contrato.xml|") + QLatin1String(c.contador),
                                                         QStringLiteral("4|Contrato.xml|00500")}
                                           : QStringList{QStringLiteral("4|Contrato.xml|00500")};
-    EXPECT_EQ(contadores(), esperado);
+    EXPECT_EQ(contadores("Contrato.xml"), esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +262,7 @@ TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)
               "\"ABC\", que não é um número: nenhum documento do arquivo CONTRATO.XML foi copiado nem renomeado.");
     EXPECT_EQ(nomesDocumentos(), antes);
     EXPECT_TRUE(copiados().isEmpty());
-    EXPECT_EQ(contadores(), QStringList({"3|Contrato.xml|ABC", "4|Contrato.xml|00500"}));
+    EXPECT_EQ(contadores("Contrato.xml"), QStringList({"3|Contrato.xml|ABC", "4|Contrato.xml|00500"}));
 }
 
 // A name the database refuses (a trigger of the fixture) ends the run with the
@@ -263,7 +289,7 @@ TEST_F(Contratos2026, FailedNameUpdateUndoesEverything)
     }
     saida = subpasta + QLatin1Char('/');
     EXPECT_EQ(nomesDocumentos(), antes);
-    EXPECT_EQ(contadores(), QStringList({"3|Contrato.xml|00041", "4|Contrato.xml|00500"}));
+    EXPECT_EQ(contadores("Contrato.xml"), QStringList({"3|Contrato.xml|00041", "4|Contrato.xml|00500"}));
     EXPECT_EQ(copiados(), QStringList({"CONT_202603_00042.RTF"}));
     EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00042.RTF")), QByteArray("antigo"));
     EXPECT_EQ(ler(saida + QStringLiteral("CONTRATO.XML")), QByteArray("arquivo anterior"));
