@@ -24,6 +24,7 @@ struct TAchadoContrato {
 };
 
 const char* const DicaContratos = "Módulo Dadire > Cadastros Auxiliares > 12 - Contratos";
+const char* const DicaConvenios = "Módulo Dadire > Cadastros Auxiliares > 8 - Convênios";
 const char* const DicaAnula = "Módulo Dadire > Cadastros Auxiliares > 12 - Contratos > Botão Anula";
 
 const QList<TAchadoContrato>& Achados()
@@ -38,6 +39,10 @@ const QList<TAchadoContrato>& Achados()
         {"CONTRATO_APOSTILAMENTO.00001", "Criar ou Alterar Arquivo", "A", nullptr},
         {"CONTRATO_APOSTILAMENTO.00002", "Sem dados para a geração!", "A", ""},
         {"CONTRATO_FISCAL.0001", "CPF do Fiscal", "E", nullptr},
+        {"CONVENIO.0001", "Ano da Lei", "E", DicaConvenios},
+        {"CONVENIO.0002", "Data de Publicação Menor que Data da Assinatura do Convênio", "E", DicaConvenios},
+        {"CONVENIO.00003", "Convenio", "E", "Configurações de Integrações"},
+        {"CONVENIO.00007", "Convenio", "A", "Informativo"},
         {"PARALISACAO_RESCISAO_CONTRATO.00002", "Prazo do Contrato", "E", DicaAnula},
         {"PARALISACAO_RESCISAO_CONTRATO.00003", "Motivo de Rescisão", "E", DicaAnula},
     };
@@ -889,6 +894,183 @@ TEscritorTabela EscritorParalisacaoRescisao()
     return e;
 }
 
+// ---- CONVENIO ------------------------------------------------------------------------
+
+QString consultaConvenio(TDmArqs& m, QVariantList& p)
+{
+    auto parte = [&m, &p](bool aditivo) -> QString {
+        QString sql = QStringLiteral("SELECT DISTINCT CV.CONVENIO, CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, "
+                                     "CV.ANO AS ANOCONVENIO, ");
+        if (aditivo) {
+            sql += QStringLiteral("'ADITIVOS DO CONVENIO ' || CV.CONVENIO AS TIPO, ");
+            sql += SqlAditivoConvenio(m, p);
+            sql += QStringLiteral(
+                "C.DTLAN AS CONV_DATAASSINATURA, C.DATAENCERRAMENTO AS CONV_DATAVENCIMENTO, "
+                "SUBSTRING(C.DESCRICAO FROM 1 FOR 255) AS CONV_OBJETIVO, COALESCE(C.DTPUBL, C.DTLAN) AS "
+                "CONV_DATAPUBLICACAO, CASE WHEN C.VALOR > 0 THEN '1' WHEN C.VALOR < 0 THEN '2' END AS "
+                "CONV_TIPOADITIVOVALOR, C.VALOR AS CONV_VALOR, C.PK_CADCONVADITAMENTO AS PK_ADITIVO, "
+                "C.NOME_ARQDIGITAL_TCE, CAST(NULL AS BIGINT) AS ID_FX_ARQUIVO, ");
+        } else {
+            sql += QStringLiteral(
+                "'CONVENIO PRINCIPAL ' || CV.CONVENIO AS TIPO, '00000000000/' || CV.ANO AS CONV_NUMADITIVO, "
+                "CAST('1' AS VARCHAR(1)) AS CONV_NATUREZA, CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS "
+                "CONV_DATAVENCIMENTO, SUBSTRING(CV.ESPECIF FROM 1 FOR 255) AS CONV_OBJETIVO, CV.DTPUB AS "
+                "CONV_DATAPUBLICACAO, CAST(NULL AS VARCHAR(1)) AS CONV_TIPOADITIVOVALOR, CV.VALOR AS CONV_VALOR, "
+                "CAST(NULL AS INTEGER) AS PK_ADITIVO, CV.NOME_ARQDIGITAL_TCE, CV.ID_FX_ARQUIVO, ");
+        }
+        sql += QStringLiteral(
+            "CASE WHEN SUBSTRING(CV.TIPO FROM 1 FOR 1) IN ('1', '2', '3') THEN '2' ELSE '1' END AS CONV_TIPO, "
+            "SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS CONV_MODALIDADE, CV.TIPOFAVOREC, CV.TIPOCONC, CV.PARTICFAVOR, "
+            "CV.PARTICCONC, CASE WHEN COALESCE(SUBSTRING(CV.MODALIDADE FROM 1 FOR 1), '') <> '2' THEN CV.NUMPARCELA "
+            "END AS CONV_NUMPARCELA, SUBSTRING(CV.TIPOPRES FROM 1 FOR 2) AS CONV_TIPOPRESTACAOZIDUZE, "
+            "B.BANCO AS BCO_CODIGO, B.AGENCIA AS AGN_CODIGO, G.AGENCIA_XML, B.CONTAC AS CCBCO_NUMERO, "
+            "COALESCE(B.CLASSPI, '0') || '-' || SUBSTRING(B.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
+            "CV.LEGISLACAONUM AS LEI_NUMERO, CASE WHEN CV.NUMOBRA IS NULL THEN 'N' ELSE 'S' END AS CONV_OBRA, "
+            "CV.FUNCAO AS CONV_AREAAPLICACAO FROM CADCONV CV ");
+        if (aditivo)
+            sql += QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO AND C.DB = CV.DB ");
+        sql += QStringLiteral("LEFT JOIN DESCON B ON B.CONTA = CV.CONTA AND B.DB = CV.DB "
+                              "LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA AND G.DB = B.DB WHERE ");
+        sql += condicaoMes(m, aditivo ? QStringLiteral("C.DTLAN") : QStringLiteral("CV.DATA"), p);
+        return sql + m.FiltraDB(QStringLiteral("CV"));
+    };
+    QString sql = parte(false);
+    sql += QStringLiteral(" UNION ALL ");
+    sql += parte(true);
+    // Agreement by agreement, the agreement itself before its amendments.
+    return sql + QStringLiteral(" ORDER BY 4, 3, 5 DESC, 8");
+}
+
+// An amount in ten-thousandths, exactly (an empty value is zero).
+qint64 decimosMilesimos(const QString& valor)
+{
+    if (valor.trimmed().isEmpty())
+        return 0;
+    QString t = FormatarDecimalTexto(valor, 4);
+    t.remove(QLatin1Char('.'));
+    return t.toLongLong();
+}
+
+// The share of a party kind: the shares of the parties whose kind begins with it.
+QString participacao(const TDmArqs& m, QChar tipo)
+{
+    auto parte = [&m, tipo](const char* genero, const char* valor) -> qint64 {
+        return texto(m, genero).trimmed().startsWith(tipo) ? decimosMilesimos(texto(m, valor)) : 0;
+    };
+    const qint64 soma = parte("TIPOFAVOREC", "PARTICFAVOR") + parte("TIPOCONC", "PARTICCONC");
+    const qint64 absoluto = soma < 0 ? -soma : soma;
+    const QString texto4 = (soma < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 10000)
+                           + QLatin1Char('.') + QStringLiteral("%1").arg(absoluto % 10000, 4, 10, QLatin1Char('0'));
+    return V2(texto4);
+}
+
+void mapearConvenio(TDmArqs& m, DataPacket& saida)
+{
+    const QString numero = texto(m, "CONV_NUMERO");
+    const QString convenio = numero + QLatin1Char('/') + texto(m, "ANOCONVENIO");
+    m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+
+    const QString lei = EmBranco(texto(m, "LEI_NUMERO")) ? QStringLiteral("0-0") : texto(m, "LEI_NUMERO");
+    const QString leiNumero = lei.section(QLatin1Char('-'), 0, 0);
+    const QString leiAno = lei.contains(QLatin1Char('-')) ? lei.section(QLatin1Char('-'), 1) : QString();
+    if (!lei.contains(QLatin1Char('-')))
+        registrar(m, "CONVENIO.0001",
+                  QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'));
+
+    const bool principal = texto(m, "TIPO").startsWith(QLatin1String("CONVENIO PRINCIPAL"));
+    const QVariant publicacao = m.CdsGeral.Valor(QStringLiteral("CONV_DATAPUBLICACAO"));
+    const QVariant assinatura = m.CdsGeral.Valor(QStringLiteral("CONV_DATAASSINATURA"));
+    if (principal && !publicacao.isNull() && !assinatura.isNull() && publicacao.toDate() < assinatura.toDate())
+        registrar(m, "CONVENIO.0002",
+                  QStringLiteral("Data de Publicação ") + TextoDoValor(publicacao)
+                      + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
+                      + QStringLiteral(" inválida. (Convênio n.º ") + convenio + QLatin1Char(')'));
+
+    const QString natureza = texto(m, "CONV_NATUREZA").trimmed();
+    m.VarConvNumAditivo = FormatarNumeroConvenio(m, natureza, true);
+
+    // The PDF: the agreement's from the file service or its row; an amendment's
+    // from its own row, found by its key.
+    m.VarArqPDF = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
+    TAnexo anexo;
+    anexo.nomeArquivo = m.VarArqPDF;
+    anexo.tamanhoMaximo = 21;
+    anexo.codigoErro = QStringLiteral("CONVENIO.00003");
+    anexo.titulo = QStringLiteral("Convenio");
+    anexo.textoSemArquivo = QStringLiteral("API. Não retornou o pdf do convênio n.º ") + numero;
+    anexo.sufixo = QStringLiteral(" Convênio n.º ") + numero;
+    if (principal) {
+        anexo.tabela = QStringLiteral("CADCONV");
+        anexo.condicaoChave = QStringLiteral("CONVENIO = ?");
+        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CONVENIO"))};
+        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+    } else {
+        anexo.tabela = QStringLiteral("CADCONVADITAMENTO");
+        anexo.condicaoChave = QStringLiteral("PK_CADCONVADITAMENTO = ?");
+        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ADITIVO"))};
+    }
+    ExportarAnexo(m, anexo);
+
+    const QString numeroLei = ZerosAEsquerda(leiNumero.trimmed(), 9).mid(4, 5);
+    m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), numeroLei, leiAno, texto(m, "EMPRESA"),
+                                    QStringLiteral("23"), false);
+
+    const bool modalidade2 = texto(m, "CONV_MODALIDADE").trimmed() == QLatin1String("2");
+    QString agencia, conta;
+    if (m.CkZeroAEsquerdaNaContaBancaria != QLatin1String("S")) {
+        agencia = EmBranco(texto(m, "AGENCIA_XML")) ? texto(m, "AGN_CODIGO") : texto(m, "AGENCIA_XML");
+        conta = texto(m, "CCBCO_NUMERO");
+    } else {
+        agencia = ZerosAEsquerdaAlfanumerico(texto(m, "AGN_CODIGO"), 10);
+        const QString c = ZerosAEsquerdaAlfanumerico(texto(m, "CCBCO_NUMERO"), 16);
+        conta = c.mid(1, 14) + QLatin1Char('-') + c.mid(15, 1);
+    }
+
+    const int r = saida.appendRow();
+    saida.setValue(r, 0, S(m.VarConvNumero, 16));
+    saida.setValue(r, 1, S(m.VarConvNumAditivo, 16));
+    saida.setValue(r, 2, S(natureza, 1));
+    saida.setValue(r, 3, S(texto(m, "CONV_TIPO"), 1));
+    saida.setValue(r, 4, S(texto(m, "CONV_MODALIDADE"), 1));
+    saida.setValue(r, 5, participacao(m, QLatin1Char('1')));
+    saida.setValue(r, 6, participacao(m, QLatin1Char('2')));
+    saida.setValue(r, 7, participacao(m, QLatin1Char('3')));
+    saida.setValue(r, 8, participacao(m, QLatin1Char('4')));
+    saida.setValue(r, 9, QStringLiteral("1"));
+    saida.setValue(r, 10, D(texto(m, "CONV_DATAASSINATURA")));
+    if (!natureza.isEmpty() && QStringLiteral("1,3,4").contains(natureza))
+        saida.setValue(r, 11, D(texto(m, "CONV_DATAVENCIMENTO")));
+    saida.setValue(r, 12, S(texto(m, "CONV_OBJETIVO"), 255));
+    saida.setValue(r, 13, D(texto(m, "CONV_DATAPUBLICACAO")));
+    saida.setValue(r, 14, S(texto(m, "CONV_TIPOADITIVOVALOR"), 1));
+    saida.setValue(r, 15, V2(texto(m, "CONV_VALOR")));
+    if (!modalidade2)
+        saida.setValue(r, 16, inteiro(texto(m, "CONV_NUMPARCELA")));
+    saida.setValue(r, 17, S(texto(m, "CONV_TIPOPRESTACAOZIDUZE"), 2));
+    saida.setValue(r, 18, S(m.VarArqPDF, 21));
+    saida.setValue(r, 19, S(texto(m, "BCO_CODIGO"), 3));
+    saida.setValue(r, 20, S(agencia, 10));
+    saida.setValue(r, 21, S(conta, 16));
+    saida.setValue(r, 22, S(m.VarCCBCO_TIPO, 1));
+    saida.setValue(r, 23, S(m.VarLeiNumero, 10));
+    saida.setValue(r, 24, S(texto(m, "CONV_OBRA"), 1));
+    saida.setValue(r, 25, S(texto(m, "CONV_AREAAPLICACAO"), 2));
+}
+
+TEscritorTabela EscritorConvenio()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONVENIO");
+    e.campos = LayoutConvenio();
+    definirConsulta(e, &consultaConvenio);
+    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = &mapearConvenio;
+    e.aoTerminar = [](TDmArqs& m) {
+        InformarServidorArquivos(m, QStringLiteral("CONVENIO.00007"), QStringLiteral("Convenio"));
+    };
+    return e;
+}
+
 // ---- Agreement follow-up ----------------------------------------------------------
 
 // The agreement's numbers of the row in hand (no finding of the writer's own).
@@ -1120,6 +1302,7 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano)
     registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"), &Gera_CONTRATO_FISCAL);
     registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), &Gera_PUBLICACAO_CONTRATO);
     registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);
+    simples("CONVENIO", &EscritorConvenio);
     simples("PARALISACAO_RESCISAO_CONTRATO", &EscritorParalisacaoRescisao);
     simples("PARTICIPANTE_CONVENIO", &EscritorParticipanteConvenio);
     simples("PUBLICACAO_CONVENIO", &EscritorPublicacaoConvenio);

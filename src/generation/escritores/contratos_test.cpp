@@ -7,11 +7,13 @@
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
+#include "generation/framework/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,7 +37,8 @@ const QStringList ArquivosFixture = {
     QStringLiteral("CONTRATADO"),          QStringLiteral("CONTRATO"),
     QStringLiteral("CONTRATO_ACOMPANHAMENTO"), QStringLiteral("CONTRATO_APOSTILAMENTO"),
     QStringLiteral("CONTRATO_DOTACAO"),    QStringLiteral("CONTRATO_EMPENHO"),
-    QStringLiteral("CONTRATO_FISCAL"),     QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
+    QStringLiteral("CONTRATO_FISCAL"),     QStringLiteral("CONVENIO"),
+    QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
     QStringLiteral("PARTICIPANTE_CONVENIO"), QStringLiteral("PUBLICACAO_CONTRATO"),
     QStringLiteral("PUBLICACAO_CONVENIO"), QStringLiteral("RESCISAO_CONVENIO")};
 
@@ -128,6 +131,7 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
                   "CONTRATO_APOSTILAMENTO.00001|A|CONTRATO_APOSTILAMENTO|2|Indicativo: Crie ou altere Arquivo  "
                   "confome solicitado pelo Aplic",
                   "CONTRATO_FISCAL.0001|E|CONTRATO_FISCAL|3|CPF do Fiscal do Contrato não informado.",
+                  "CONVENIO.0001|E|CONVENIO|1|Ano da lei está inválida. (Convênio n.º 3/2026)",
                   "PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
                   "do Contrato não pode ser vazio (Contrato: 00000000020/2026)",
                   "PARALISACAO_RESCISAO_CONTRATO.00002|E|PARALISACAO_RESCISAO_CONTRATO|2|Prazo do Contrato não pode ser "
@@ -163,10 +167,135 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
     EXPECT_EQ(copiados(),
               QStringList({"CONTAC_202603_00012.PDF", "CONTAC_202603_25234.PDF", "CONTA_202603_00012.PDF",
                            "CONTF_202603_00008.PDF", "CONTF_202603_00009.PDF", "CONT_202603_00012.RTF",
-                           "CONT_202603_01201.PDF", "CONT_202603_25234.RTF", "PCONT_202603_01201.PDF",
+                           "CONT_202603_01201.PDF", "CONT_202603_25234.RTF", "CONV_202603_00001.PDF",
+                           "PCONT_202603_01201.PDF",
                            "PCONT_202603_25234.PDF"}));
     EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
     EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_01201.PDF")), QByteArray("%PDF-1.4 parecer"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 convenio 3"));
+}
+
+// Variants of the fixture, each run for one file: rows it must hold and the
+// findings in order.
+struct Variante {
+    const char* nome;
+    const char* sql; // change to the fixture before the run (or nullptr)
+    const char* mes;
+    const char* arquivo;
+    QMap<QString, QString> valores; // choices of the form
+    int linhas;                     // -1: no file
+    QStringList contem;
+    QStringList achados; // "code|kind|file|line|problem"
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Contratos2026Variante : public Contratos2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Contratos2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            executar(comando);
+    fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QString::fromLatin1(v.mes),
+                            {QString::fromLatin1(v.arquivo)}};
+    p.valores = v.valores;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(v.nome));
+    saida = rodada.saida;
+    const QString caminho = saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML");
+    const QByteArray conteudo = ler(caminho);
+    if (v.linhas < 0)
+        EXPECT_FALSE(QFile::exists(caminho));
+    else
+        EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
+}
+
+const QString AvisoLei = QStringLiteral("CONVENIO.0001|E|CONVENIO|1|Ano da lei está inválida. (Convênio n.º 3/2026)");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Contratos2026Variante,
+    ::testing::Values(
+        // The unit completed on the right: 01 is 010, 05 is 050.
+        Variante{"dotacaoUnidadeADireita", nullptr, "03", "CONTRATO_DOTACAO",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 2, {"UNOR_Codigo=\"010\""}, {}},
+        Variante{"empenhoUnidadeADireita", nullptr, "03", "CONTRATO_EMPENHO",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 2,
+                 {"UNOR_Codigo=\"010\"", "ORG_Codigo=\"03\" UNOR_Codigo=\"050\""}, {}},
+        // The allocations of the exercise, detailed to the element unless the
+        // client details only by modality.
+        Variante{"dotacaoNivelModalidade", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", "03",
+                 "CONTRATO_DOTACAO", {}, 2, {"ELDE_Codigo=\"00\" SELDE_Codigo=\"00\""}, {}},
+        // An apostille month without apostilles: the warning, no file.
+        Variante{"apostilamentoSemDados", nullptr, "04", "CONTRATO_APOSTILAMENTO", {}, -1, {},
+                 {"CONTRATO_APOSTILAMENTO.00002|A|CONTRATO_APOSTILAMENTO|0|Certifique: \r1) Relacionar o arquivo PDF ao "
+                  "contrato, referente o Apostilamento, confirmar a data do documento estar no período da geração\r2) "
+                  "Quelmar-MT > Configurações > Lacto Manual > 15-Documentos > 15.02-Parametrização para Contrato\r"
+                  "Indicar ao modelo referente Apostilamento, o Código TCE = 10-Apostilamento"}},
+        // Branch and account zero-filled.
+        Variante{"convenioContaComZeros", nullptr, "03", "CONVENIO",
+                 {{QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("S")}}, 2,
+                 {"AGN_Codigo=\"0000001234\" CCBCO_Numero=\"00000000056789-0\""}, {AvisoLei}},
+        // Publication before the signing is refused; on the same day it is not.
+        Variante{"convenioPublicadoAntes", "UPDATE CADCONV SET DTPUB = DATE '2026-02-28' WHERE DB = 3 AND CONVENIO = 1",
+                 "03", "CONVENIO", {}, 2, {"CONV_DataPublicacao=\"28/02/2026\""},
+                 {AvisoLei, "CONVENIO.0002|E|CONVENIO|1|Data de Publicação 28/02/2026 ou de Assinatura ( Data Início ) "
+                            "01/03/2026 inválida. (Convênio n.º 3/2026)"}},
+        Variante{"convenioPublicadoNoDia", "UPDATE CADCONV SET DTPUB = DATA WHERE DB = 3 AND CONVENIO = 1", "03",
+                 "CONVENIO", {}, 2, {}, {AvisoLei}},
+        // A law with its year is checked and written; without law, no finding.
+        Variante{"convenioComLei", "UPDATE CADCONV SET LEGISLACAONUM = '123-2026' WHERE DB = 3 AND CONVENIO = 1", "03",
+                 "CONVENIO", {}, 2, {"LEI_Numero=\"00123/2026\""}, {}},
+        Variante{"convenioSemLei", "UPDATE CADCONV SET LEGISLACAONUM = NULL WHERE DB = 3 AND CONVENIO = 1", "03",
+                 "CONVENIO", {}, 2, {}, {}},
+        // A contract annulled by rescission ('1'): type 2, no deadline asked.
+        Variante{"rescisaoSemPrazo", "UPDATE CONTRATOS SET TIPOANU = '2' WHERE DB = 3 AND CODIGO = '1234/25'", "03",
+                 "PARALISACAO_RESCISAO_CONTRATO", {}, 2,
+                 {"CONT_Tipo=\"2\" PRCONT_Data=\"15/03/2026\" PRCONT_Tipo=\"2\" PRCONT_Motivo=\"PARALISAÇÃO POR "
+                  "FALTA DE RECURSOS\"/>"},
+                 {"PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
+                  "do Contrato não pode ser vazio (Contrato: 00000000020/2026)"}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// Agreement PDFs from the file service: three agreements asked for, one file
+// given, one missing, one failing; the notice once for the file. The amendment
+// row has no file identifier and keeps to its stored PDF.
+TEST_F(Contratos2026, AgreementPdfsFromTheFileService)
+{
+    executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+    for (const char* sql :
+         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTPUB, VALOR, LEGISLACAONUM, "
+          "NOME_ARQDIGITAL_TCE, ID_FX_ARQUIVO) VALUES (3, 1, 3, '8', 2026, DATE '2026-03-05', DATE '2026-03-05', 10, "
+          "'10-2026', 'CONV_202603_00003.PDF', 502)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTPUB, VALOR, LEGISLACAONUM, "
+          "NOME_ARQDIGITAL_TCE, ID_FX_ARQUIVO) VALUES (3, 1, 4, '9', 2026, DATE '2026-03-06', DATE '2026-03-06', 10, "
+          "'11-2026', 'CONV_202603_00004.PDF', 503)"})
+        executar(QString::fromLatin1(sql));
+    TServicoArquivosTeste servico;
+    servico.Arquivo(501, "%PDF-1.4 do servico");
+    servico.SemArquivo(502);
+    servico.Falha(503, QStringLiteral("tempo esgotado"));
+    rodada.ambiente.baixarArquivo = servico.Baixar();
+    rodar("servico", {QStringLiteral("CONVENIO")});
+    EXPECT_EQ(servico.Pedidos(), QList<qint64>({501, 502, 503}));
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro + QLatin1Char('|') + r.problema;
+    EXPECT_EQ(codigos.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"CONVENIO.0001|Ano da lei está inválida. (Convênio n.º 3/2026)",
+                           "CONVENIO.00003|API. Não retornou o pdf do convênio n.º 8 Convênio n.º 8",
+                           "CONVENIO.00003|API. Falha ao recuperar o pdf: \"tempo esgotado\"! Convênio n.º 9",
+                           "CONVENIO.00007|CONVENIO.XML - Utilizando Servidor de Arquivos"})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    EXPECT_EQ(ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 do servico"));
+    EXPECT_EQ(copiados(), QStringList({"CONV_202603_00001.PDF"}));
+    const QByteArray convenio = ler(saida + QStringLiteral("CONVENIO.XML"));
+    EXPECT_EQ(convenio.count("<ROW "), 4);
+    EXPECT_TRUE(convenio.contains("CONV_NomeArqPDF=\"CONV_202603_00004.PDF\"")) << convenio.toStdString();
 }
 
 // The court's own numbering ("D"): the numbers kept with the contract and the
