@@ -459,3 +459,51 @@ TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
 }
 
 } // namespace
+
+namespace {
+
+// The demo exercise's March, every file of the family ticked: each is written
+// with rows (the demo has no commitment under a contract, so the commitment
+// file alone stays without rows), nothing is reported, the packets read back
+// and the document counters advance.
+TEST(Contratos2026Demo, MarchWritesTheFamilyFiles)
+{
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    const QStringList arquivos = ArquivosFixture;
+    fbtest::RodadaGeracao rodada;
+    fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demo"));
+    EXPECT_EQ(rodada.achados(), QStringList());
+    ASSERT_EQ(rodada.progresso.linhas.size(), arquivos.size());
+    for (const auto& l : rodada.progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado);
+        if (l.arquivo == QLatin1String("CONTRATO_EMPENHO.XML")) {
+            EXPECT_EQ(l.dados.registros, QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_GT(l.dados.registros.toInt(), 0);
+        const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
+        EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
+        EXPECT_TRUE(leitura.saida.contains(QStringLiteral("ROWS ") + l.dados.registros)) << leitura.saida.toStdString();
+    }
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    const TResultadoConsulta r = base.Consultar(QStringLiteral(
+        "SELECT TABELA, ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 1 AND TABELA IN ('Contrato.xml', 'Contrato_Fiscal.xml') "
+        "ORDER BY TABELA"));
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).value(1)), QStringLiteral("00004"));
+    EXPECT_EQ(TextoDoValor(r.linhas.at(1).value(1)), QStringLiteral("00001"));
+    EXPECT_TRUE(QFile::exists(rodada.saida + QStringLiteral("CONT_202603_00001.RTF")));
+    EXPECT_TRUE(QFile::exists(rodada.saida + QStringLiteral("CONV_202603_00231.PDF")));
+}
+
+} // namespace
