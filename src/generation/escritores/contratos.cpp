@@ -1120,54 +1120,52 @@ TEscritorTabela EscritorParticipanteConvenio()
     return e;
 }
 
-TEscritorTabela EscritorPublicacaoConvenio()
+// A file of one row per agreement whose date column falls in the month: the
+// agreement's numbers, then the file's own fields.
+TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& campos, const char* colunas,
+                                   const char* colunaMes, std::function<void(TDmArqs&, DataPacket&, int)> preencher)
 {
     TEscritorTabela e;
-    e.tag = QStringLiteral("PUBLICACAO_CONVENIO");
-    e.campos = LayoutPublicacaoConvenio();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    e.tag = QString::fromLatin1(tag);
+    e.campos = campos;
+    definirConsulta(e, [colunas, colunaMes](TDmArqs& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         sql += SqlAditivoConvenio(m, p);
-        sql += QStringLiteral("CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS "
-                                "PCONV_VEICCOMUNICACAO FROM CADCONV CV WHERE ");
-        return sql + condicaoMes(m, QStringLiteral("CV.DTPUB"), p) + m.FiltraDB(QStringLiteral("CV"))
+        sql += QString::fromUtf8(colunas) + QStringLiteral(" FROM CADCONV CV WHERE ");
+        return sql + condicaoMes(m, QString::fromLatin1(colunaMes), p) + m.FiltraDB(QStringLiteral("CV"))
                + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [preencher](TDmArqs& m, DataPacket& saida) {
         numerosConvenio(m);
         const int r = saida.appendRow();
         saida.setValue(r, 0, S(m.VarConvNumero, 16));
         saida.setValue(r, 1, S(m.VarConvNumAditivo, 16));
-        saida.setValue(r, 2, D(texto(m, "PCONV_DATA")));
-        saida.setValue(r, 3, QStringLiteral("1"));
-        saida.setValue(r, 4, S(texto(m, "PCONV_VEICCOMUNICACAO"), 255));
+        preencher(m, saida, r);
     };
     return e;
 }
 
+TEscritorTabela EscritorPublicacaoConvenio()
+{
+    return escritorDoConvenio("PUBLICACAO_CONVENIO", LayoutPublicacaoConvenio(),
+                              "CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS PCONV_VEICCOMUNICACAO",
+                              "CV.DTPUB", [](TDmArqs& m, DataPacket& saida, int r) {
+                                  saida.setValue(r, 2, D(texto(m, "PCONV_DATA")));
+                                  saida.setValue(r, 3, QStringLiteral("1"));
+                                  saida.setValue(r, 4, S(texto(m, "PCONV_VEICCOMUNICACAO"), 255));
+                              });
+}
+
 TEscritorTabela EscritorRescisaoConvenio()
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("RESCISAO_CONVENIO");
-    e.campos = LayoutRescisaoConvenio();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlAditivoConvenio(m, p);
-        sql += QStringLiteral("CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_MOTIVO, "
-                                "CV.DATA_PUBL_ANU AS RCONV_DATAPUBLICACAO FROM CADCONV CV WHERE ");
-        return sql + condicaoMes(m, QStringLiteral("CV.DATA_ANU"), p) + m.FiltraDB(QStringLiteral("CV"))
-               + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV");
-    });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        numerosConvenio(m);
-        const int r = saida.appendRow();
-        saida.setValue(r, 0, S(m.VarConvNumero, 16));
-        saida.setValue(r, 1, S(m.VarConvNumAditivo, 16));
-        saida.setValue(r, 2, D(texto(m, "RCONV_DATA")));
-        saida.setValue(r, 3, S(texto(m, "RCONV_MOTIVO"), 120));
-        saida.setValue(r, 4, D(texto(m, "RCONV_DATAPUBLICACAO")));
-    };
-    return e;
+    return escritorDoConvenio("RESCISAO_CONVENIO", LayoutRescisaoConvenio(),
+                              "CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_MOTIVO, "
+                              "CV.DATA_PUBL_ANU AS RCONV_DATAPUBLICACAO",
+                              "CV.DATA_ANU", [](TDmArqs& m, DataPacket& saida, int r) {
+                                  saida.setValue(r, 2, D(texto(m, "RCONV_DATA")));
+                                  saida.setValue(r, 3, S(texto(m, "RCONV_MOTIVO"), 120));
+                                  saida.setValue(r, 4, D(texto(m, "RCONV_DATAPUBLICACAO")));
+                              });
 }
 
 } // namespace

@@ -260,6 +260,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "do Contrato não pode ser vazio (Contrato: 00000000020/2026)"}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
+// The value and due date of an amendment by its natureza (the history type's
+// first character): 2 and 4 the value, 6 and 7 the value negated, the others
+// none; natureza 2 and 5 without due date.
+struct CasoNatureza {
+    const char* tipohist;
+    const char* linha; // from CONT_Natureza to CONT_DataVencimento or MLIC_Codigo
+};
+
+class Contratos2026Natureza : public Contratos2026, public ::testing::WithParamInterface<CasoNatureza> {};
+
+TEST_P(Contratos2026Natureza, ValueAndDueDate)
+{
+    executar(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET TIPOHIST = '%1', VALOR = 1500.50 WHERE PK_CONTRATOSADITAMENTO = 2")
+                 .arg(QString::fromUtf8(GetParam().tipohist)));
+    rodar("natureza", {QStringLiteral("CONTRATO")});
+    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    const QByteArray linha = QByteArray(R"(CONT_NumAditivo="00000000002/2026" CONT_Natureza=")") + GetParam().linha;
+    EXPECT_TRUE(contrato.contains(linha)) << linha.toStdString() << "\n" << contrato.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Contratos2026Natureza,
+    ::testing::Values(
+        CasoNatureza{"3 - PRAZO", R"(3" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="0.00" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{"4 - PRAZO E VALOR", R"(4" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{"5 - OUTROS", R"(5" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="0.00" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"},
+        CasoNatureza{"7 - SUPRESSÃO E PRAZO", R"(7" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="-1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{"2 - VALOR", R"(2" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"}),
+    [](const ::testing::TestParamInfo<CasoNatureza>& i) { return "natureza" + std::string(1, i.param.tipohist[0]); });
+
 // Agreement PDFs from the file service: three agreements asked for, one file
 // given, one missing, one failing; the notice once for the file. The amendment
 // row has no file identifier and keeps to its stored PDF.
