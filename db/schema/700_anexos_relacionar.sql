@@ -23,7 +23,29 @@ CREATE TABLE CADCONV (
     VALOR               NUMERIC(18, 2),
     TIPOPRES            VARCHAR(40),
     FK_CODIF            INTEGER,
-    FK_CODIF_CONC       INTEGER
+    FK_CODIF_CONC       INTEGER,
+    -- the agreement register: contract it funds (NUMERO), kind, modality, parties
+    -- with their kinds and shares, publication, instalments, account, law, work,
+    -- area, annulment
+    NUMERO              VARCHAR(20),
+    TIPO                VARCHAR(40),
+    MODALIDADE          VARCHAR(40),
+    CODIF               INTEGER,
+    CODIF_CONC          INTEGER,
+    TIPOFAVOREC         VARCHAR(40),
+    TIPOCONC            VARCHAR(40),
+    PARTICFAVOR         NUMERIC(18, 2),
+    PARTICCONC          NUMERIC(18, 2),
+    DTPUB               DATE,
+    NOMEVEICPUB         VARCHAR(255),
+    NUMPARCELA          INTEGER,
+    CONTA               VARCHAR(12),
+    LEGISLACAONUM       VARCHAR(20),
+    NUMOBRA             VARCHAR(20),
+    FUNCAO              VARCHAR(2),
+    DATA_ANU            DATE,
+    MOTIVO_ANU          VARCHAR(500),
+    DATA_PUBL_ANU       DATE
 );
 
 -- Agreement amendments.
@@ -39,7 +61,9 @@ CREATE TABLE CADCONVADITAMENTO (
     TPARQDIGITAL         VARCHAR(4),
     ARQDIGITAL           BLOB SUB_TYPE BINARY,
     ID_FX_ARQUIVO        BIGINT,
-    DATAENCERRAMENTO     DATE
+    DATAENCERRAMENTO     DATE,
+    DESCRICAO            VARCHAR(1000),
+    DTPUBL               DATE
 );
 
 -- Bidding commissions; PORTARIADECRETO 'Portaria' when appointed by ordinance.

@@ -3,7 +3,15 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
+#include "generation/errogeracao.h"
+#include "generation/framework/exportaranexo.h"
+#include "platform/gravacaoarquivo.h"
+
 #include <QDate>
+#include <QFile>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -232,5 +240,233 @@ void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero
         while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
             digitos.remove(0, 1);
         m.LOTE_NumeroLote = digitos.isEmpty() ? QStringLiteral("0") : digitos;
+    }
+}
+
+// ---- Contract documents ------------------------------------------------------
+
+namespace {
+
+const QString CodigoContador = QStringLiteral("SEQUENCIA_DOCUMENTOS.00001");
+const QString CodigoNomeDocumento = QStringLiteral("SEQUENCIA_DOCUMENTOS.00002");
+const QString DicaContador =
+    QStringLiteral("Configurações > Parâmetros Gerais > Numeração sequencial dos documentos de contratos");
+
+QString motivo(const std::exception& e)
+{
+    const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+    return eg ? eg->mensagem() : QString::fromUtf8(e.what());
+}
+
+// The last number of the counter rows of the exercise (the highest when the
+// table keeps one row per month); nothing when there is no row. `invalido`
+// gets the text of a row that is not a number.
+std::optional<qint64> lerContador(TDmArqs& m, const QString& tabela, QString* invalido)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND ANO = ? AND TABELA = ?")
+            + m.FiltraDB(QStringLiteral("PR_SEQGERENCIA")),
+        {m.Ano_.trimmed(), tabela});
+    if (r.linhas.isEmpty())
+        return std::nullopt;
+    qint64 maior = 0;
+    for (const QList<QVariant>& linha : r.linhas) {
+        const QString t = TextoDoValor(linha.value(0)).trimmed();
+        if (t.isEmpty())
+            continue;
+        bool ok = false;
+        const qint64 v = t.toLongLong(&ok);
+        if (!ok || v < 0) {
+            *invalido = t;
+            return std::nullopt;
+        }
+        maior = qMax(maior, v);
+    }
+    return maior;
+}
+
+} // namespace
+
+QString SequenciaDerivadaDocumento(const TDmArqs& m, const TDocumentoContrato& d)
+{
+    if (d.anoDocumento == m.Ano_.trimmed().right(2))
+        return ZerosAEsquerda(d.numeroDocumento, 5);
+    return d.anoDocumento + ZerosAEsquerda(d.numeroDocumento.mid(1, 3), 3);
+}
+
+TExportacaoDocumentos::TExportacaoDocumentos(TDmArqs& modulo, TNumeracaoDocumentos numeracao)
+    : m_modulo(modulo), m_numeracao(std::move(numeracao))
+{
+}
+
+void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos)
+{
+    TDmArqs& m = m_modulo;
+    IBaseGeracao& base = m.Base();
+    if (!base.EmTransacao())
+        throw ErroGeracao(QStringLiteral("Os documentos do arquivo %1 só podem ser copiados dentro de uma transação.")
+                              .arg(m.ArqXML));
+    if (m_numeracao.mostrarProgresso) {
+        m.Progresso().LabParcial(QStringLiteral("Copiando os Contratos => ") + m.ArqXML);
+        m.Progresso().ProgParcialIniciar(documentos.size() + 1);
+    }
+
+    // The stored files, read by the document's own id in the run's partition.
+    struct Copia {
+        TDocumentoContrato documento;
+        QByteArray bytes;
+        QString nome;
+    };
+    QList<Copia> copias;
+    for (const TDocumentoContrato& d : documentos) {
+        const TResultadoConsulta r = base.Consultar(
+            QStringLiteral("SELECT FIRST 1 ARQDIGITAL FROM DOCUMENTOS_RTF WHERE ID_DOC = ?")
+                + m.FiltraDB(QStringLiteral("DOCUMENTOS_RTF")),
+            {d.idDoc});
+        if (!r.linhas.isEmpty() && !r.linhas.first().value(0).isNull())
+            copias.append({d, r.linhas.first().value(0).toByteArray(), QString()});
+        if (m_numeracao.mostrarProgresso) {
+            m.Progresso().ProcessarEventos();
+            m.Progresso().ProgParcialAvancar();
+        }
+    }
+    if (copias.isEmpty())
+        return;
+
+    std::optional<qint64> contador;
+    if (!m_numeracao.tabelaContador.isEmpty()) {
+        QString invalido;
+        contador = lerContador(m, m_numeracao.tabelaContador, &invalido);
+        if (!invalido.isNull()) {
+            m.RegistrarOcorrencia(CodigoContador, QStringLiteral("Contador de Documentos"), QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("O último número do contador \"%1\" do exercício %2 é \"%3\", que não "
+                                                 "é um número: nenhum documento do arquivo %4 foi copiado nem renomeado.")
+                                      .arg(m_numeracao.tabelaContador, m.Ano_.trimmed(), invalido, m.ArqXML),
+                                  DicaContador, 0);
+            return;
+        }
+    }
+
+    // Names first, so that a document left out takes no number.
+    QList<Copia> nomeadas;
+    for (Copia& c : copias) {
+        const QString tipo = c.documento.tipoArquivo.trimmed();
+        const QString provisorio = m_numeracao.prefixo + m.Ano_ + m.Mes_ + QStringLiteral("_00000.") + tipo;
+        if (tipo.isEmpty() || !ProblemaNomeArquivo(provisorio).isEmpty()) {
+            m.RegistrarOcorrencia(CodigoNomeDocumento, QStringLiteral("Tipo do Documento"), QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("O documento %1 não foi copiado: o tipo de arquivo \"%2\" não serve "
+                                                 "para nome de arquivo.")
+                                      .arg(TextoDoValor(c.documento.idDoc), tipo),
+                                  QStringLiteral("Lcto Manual > Documentos: informe o tipo do arquivo (RTF ou PDF)"), 0);
+            continue;
+        }
+        QString sequencia;
+        if (contador) {
+            *contador += 1;
+            sequencia = ZerosAEsquerda(QString::number(*contador), 5);
+        } else {
+            sequencia = ZerosAEsquerda(m_numeracao.sequenciaDerivada(m, c.documento), 5);
+        }
+        c.nome = m_numeracao.prefixo + m.Ano_ + m.Mes_ + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo;
+        nomeadas.append(c);
+    }
+    if (nomeadas.isEmpty())
+        return;
+
+    // The database: each document's name by its id, then the counter.
+    for (const Copia& c : nomeadas) {
+        try {
+            base.Executar(QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ?")
+                              + m.FiltraDB(QStringLiteral("DOCUMENTOS_RTF")),
+                          {c.nome, c.documento.idDoc});
+        } catch (const std::exception& e) {
+            throw ErroGeracao(QStringLiteral("Não foi possível gravar o nome %1 no documento %2 do arquivo %3: %4. "
+                                             "Nenhum nome, contador ou documento foi alterado.")
+                                  .arg(c.nome, TextoDoValor(c.documento.idDoc), m.ArqXML, motivo(e)));
+        }
+    }
+    if (contador) {
+        const QString ultimo = ZerosAEsquerda(QString::number(*contador), 5);
+        try {
+            base.Executar(QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = 1 AND ANO = ? AND TABELA = ?")
+                              + m.FiltraDB(QStringLiteral("PR_SEQGERENCIA")),
+                          {ultimo, m.Ano_.trimmed(), m_numeracao.tabelaContador});
+        } catch (const std::exception& e) {
+            throw ErroGeracao(QStringLiteral("Não foi possível avançar o contador \"%1\" para %2 no arquivo %3: %4. "
+                                             "Nenhum nome, contador ou documento foi alterado.")
+                                  .arg(m_numeracao.tabelaContador, ultimo, m.ArqXML, motivo(e)));
+        }
+    }
+
+    // The files, each whole; an older file of the name is kept to put back.
+    for (const Copia& c : nomeadas) {
+        const QString caminho = CaminhoNaPasta(m.PathXml_.trimmed(), c.nome);
+        Gravado g;
+        g.caminho = caminho;
+        if (QFile f(caminho); f.exists()) {
+            g.existia = true;
+            if (!f.open(QIODevice::ReadOnly)) {
+                Desfazer();
+                throw ErroGeracao(QStringLiteral("Não foi possível ler o arquivo %1 antes de substituí-lo: %2. "
+                                                 "Nenhum nome, contador ou documento foi alterado.")
+                                      .arg(caminho, f.errorString()));
+            }
+            g.anterior = f.readAll();
+        }
+        QString erro;
+        if (!gravacao::GravarArquivo(caminho, c.bytes, &erro)) {
+            Desfazer();
+            throw ErroGeracao(erro + QStringLiteral(". Nenhum nome, contador ou documento foi alterado."));
+        }
+        m_gravados.append(g);
+        m_nomes.append(c.nome);
+    }
+}
+
+void TExportacaoDocumentos::Desfazer()
+{
+    // Newest first, so a name written twice gets its first older content back.
+    for (qsizetype i = m_gravados.size() - 1; i >= 0; --i) {
+        const Gravado& g = m_gravados.at(i);
+        if (g.existia)
+            gravacao::GravarArquivo(g.caminho, g.anterior);
+        else
+            QFile::remove(g.caminho);
+    }
+    m_gravados.clear();
+    m_nomes.clear();
+}
+
+void GerarArquivoComDocumentos(TDmArqs& m, TEscritorTabela e, const TNumeracaoDocumentos& numeracao,
+                               std::function<QList<TDocumentoContrato>(TDmArqs&)> documentos)
+{
+    std::optional<TTransacaoGeracao> transacao;
+    auto exportacao = std::make_shared<TExportacaoDocumentos>(m, numeracao);
+    // The export runs once the file is known to be selected, just before its
+    // query, so that the query reads the names stored.
+    const std::function<QString(TDmArqs&)> consulta = e.sql;
+    e.sql = [&transacao, exportacao, documentos, consulta](TDmArqs& mod) -> QString {
+        transacao.emplace(mod.Base());
+        exportacao->Exportar(documentos(mod));
+        return consulta(mod);
+    };
+    try {
+        GerarArquivoTabela(m, e);
+    } catch (...) {
+        if (transacao)
+            exportacao->Desfazer();
+        throw;
+    }
+    if (!transacao)
+        return;
+    try {
+        transacao->Confirmar();
+    } catch (const std::exception& erro) {
+        // The file would name documents the database does not keep: it goes too.
+        exportacao->Desfazer();
+        QFile::remove(m.PathXml_ + m.ArqXML);
+        throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados os nomes dos documentos do arquivo "
+                                         "%1; o arquivo e os documentos copiados foram descartados: %2")
+                              .arg(m.ArqXML, motivo(erro)));
     }
 }

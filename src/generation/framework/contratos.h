@@ -7,6 +7,12 @@
 // right after the call.
 #include "generation/framework/dmarqs.h"
 
+#include <QByteArray>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
 // The reference month of the amendments, as yyyymm: the run's month, or January
 // of the exercise for the initial load.
 int MesReferenciaAditivos(const TDmArqs& m);
@@ -35,3 +41,73 @@ QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString
 // Sets PLIC_LoteItem ("1" judged by batch, "2" not) and LOTE_NumeroLote from the
 // bid's first item and the batch text of the item in hand.
 void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote);
+
+// ---- Contract documents copied beside the submission files ------------------
+//
+// The month's documents of a contract file (texts, opinions, publications,
+// reports) are copied out of DOCUMENTOS_RTF into the run's folder under court
+// file names, and each name is stored back in its document row. With a counter
+// row of the exercise in PR_SEQGERENCIA the names take its next numbers; without
+// one they are derived from the contract and amendment numbers, so a rerun gives
+// the same names.
+//
+// Everything runs inside the writer's transaction: the names and the counter are
+// written first, then the files; any failed write undoes the lot (transaction
+// rolled back, folder put back as it was) and ends the run with its message.
+
+// One document of the month, as the writer's document query gives it.
+struct TDocumentoContrato {
+    QVariant idDoc;          // DOCUMENTOS_RTF.ID_DOC
+    QString tipoArquivo;     // TPARQDIGITAL: the extension of the court name
+    QString numeroDocumento; // the number part the derived sequence comes from
+    QString anoDocumento;    // its two-digit year
+};
+
+// The sequence of a document without counter row: its number padded to five
+// when its year is the exercise's, else its year and the last three digits of
+// its number ("0012"/"26" -> "00012", "0012"/"25" -> "25012").
+QString SequenciaDerivadaDocumento(const TDmArqs& m, const TDocumentoContrato& documento);
+
+struct TNumeracaoDocumentos {
+    QString prefixo;        // "CONT_": the name is prefix + yyyymm + "_" + sequence + "." + type
+    QString tabelaContador; // PR_SEQGERENCIA.TABELA ("Contrato.xml"); empty: never a counter
+    std::function<QString(const TDmArqs&, const TDocumentoContrato&)> sequenciaDerivada = &SequenciaDerivadaDocumento;
+    // Shows "Copiando os Contratos => <file>" and moves the partial bar per document.
+    bool mostrarProgresso = false;
+};
+
+class TExportacaoDocumentos {
+public:
+    TExportacaoDocumentos(TDmArqs& modulo, TNumeracaoDocumentos numeracao);
+
+    // Copies and names the documents that have a stored file. A document whose
+    // type cannot end a file name is left out with an error; a counter whose last
+    // number is not a number names nothing (error). Raises ErroGeracao after
+    // undoing itself when a database write or a file fails. Must run inside an
+    // open transaction of the module's database.
+    void Exportar(const QList<TDocumentoContrato>& documentos);
+    // Puts the folder back as it was before Exportar: the files written are
+    // removed and older files of the same names restored.
+    void Desfazer();
+    // The court names given, in document order.
+    const QStringList& Nomes() const { return m_nomes; }
+
+private:
+    struct Gravado {
+        QString caminho;
+        bool existia = false;
+        QByteArray anterior;
+    };
+    TDmArqs& m_modulo;
+    TNumeracaoDocumentos m_numeracao;
+    QList<Gravado> m_gravados;
+    QStringList m_nomes;
+};
+
+// Runs a writer whose query reads the names its documents were just given: when
+// the file is selected, the documents of `documentos` are exported inside one
+// transaction, the file is written from the query, and only then is the
+// transaction committed. A failure anywhere undoes the names, the counter and
+// the copied files.
+void GerarArquivoComDocumentos(TDmArqs& modulo, TEscritorTabela escritor, const TNumeracaoDocumentos& numeracao,
+                               std::function<QList<TDocumentoContrato>(TDmArqs&)> documentos);

@@ -2,6 +2,7 @@
 
 #include "generation/escritores/atos.h"
 #include "generation/escritores/contabil.h"
+#include "generation/escritores/contratos.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/planejamento.h"
@@ -38,6 +39,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresContabil(registro, 2026, ParametrosContabilDoAno(2026));
     RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
     RegistrarEscritoresAtos(registro, 2026);
+    RegistrarEscritoresContratos(registro, 2026);
     TParametrosPlanejamento planejamento;
     planejamento.anosPlano = {QStringLiteral("2026"), QStringLiteral("2027"), QStringLiteral("2028"),
                               QStringLiteral("2029")};

@@ -1,0 +1,539 @@
+// The contracts-and-agreements files of the 2026 layout on a real database: the
+// family's fixture (two partitions, two entities) run for March gives
+// hand-written goldens that the independent reader reads; the documents copied
+// beside them, their stored names and the counters are checked row by row.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/contratos.h"
+#include "generation/framework/servicoarquivosteste.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void gravar(const QString& caminho, const QByteArray& bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QStringList ArquivosFixture = {
+    QStringLiteral("CONTRATADO"),          QStringLiteral("CONTRATO"),
+    QStringLiteral("CONTRATO_ACOMPANHAMENTO"), QStringLiteral("CONTRATO_APOSTILAMENTO"),
+    QStringLiteral("CONTRATO_DOTACAO"),    QStringLiteral("CONTRATO_EMPENHO"),
+    QStringLiteral("CONTRATO_FISCAL"),     QStringLiteral("CONVENIO"),
+    QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
+    QStringLiteral("PARTICIPANTE_CONVENIO"), QStringLiteral("PUBLICACAO_CONTRATO"),
+    QStringLiteral("PUBLICACAO_CONVENIO"), QStringLiteral("RESCISAO_CONVENIO")};
+
+class Contratos2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contratos_familia/contratos.sql"));
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    // The rows of a query as "a|b|c" lines.
+    QStringList linhas(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        QStringList l;
+        for (const QList<QVariant>& linha : base.Consultar(sql).linhas) {
+            QStringList campos;
+            for (const QVariant& v : linha)
+                campos << (v.isNull() ? QStringLiteral("NULL") : TextoDoValor(v));
+            l << campos.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+
+    QStringList nomesDocumentos()
+    {
+        return linhas(QStringLiteral("SELECT DB, ID_DOC, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF ORDER BY DB, ID_DOC"));
+    }
+
+    // The counters of both partitions (of one table when given).
+    QStringList contadores(const char* tabela = nullptr)
+    {
+        const QString onde = tabela ? QStringLiteral(" WHERE TABELA = '%1'").arg(QLatin1String(tabela)) : QString();
+        return linhas(QStringLiteral("SELECT DB, TABELA, ULTSEQ FROM PR_SEQGERENCIA") + onde
+                      + QStringLiteral(" ORDER BY DB, TABELA"));
+    }
+
+    // The documents copied beside the packets, by name.
+    QStringList copiados() const
+    {
+        QStringList l;
+        for (const QString& n : QDir(saida).entryList(QDir::Files))
+            if (!n.endsWith(QLatin1String(".XML")))
+                l << n;
+        l.sort();
+        return l;
+    }
+
+    void rodar(const char* nome, const QStringList& arquivos, const char* entidade = "1", const char* mes = "03")
+    {
+        fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QString::fromLatin1(entidade), QString::fromLatin1(mes),
+                                arquivos};
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
+{
+    rodar("mensal", ArquivosFixture);
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(),
+              QStringList({
+                  "CONTRATADO.00001|E|CONTRATADO|3|Tipo do Contrato n.º 00000000020/2026 não pode ser vazio",
+                  "CONTRATADO.00002|E|CONTRATADO|3|CPF/CNPJ do Contratado Contrato n.º 00000000020/2026 não pode ser "
+                  "vazio",
+                  "CONTRATO.00005|A|CONTRATO|3|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo "
+                  "RTF\rPara Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
+                  "CONTRATO.00004|A|CONTRATO|4|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+                  "CONTRATO.00005|A|CONTRATO|4|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo "
+                  "RTF\rPara Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
+                  "CONTRATO.00001|A|CONTRATO|5|Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo "
+                  "CONT_202603_99999.RTF confome solicitado pelo Aplic",
+                  "CONTRATO.00004|A|CONTRATO|5|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+                  "CONTRATO_APOSTILAMENTO.00001|A|CONTRATO_APOSTILAMENTO|2|Indicativo: Crie ou altere Arquivo  "
+                  "confome solicitado pelo Aplic",
+                  "CONTRATO_FISCAL.0001|E|CONTRATO_FISCAL|3|CPF do Fiscal do Contrato não informado.",
+                  "CONVENIO.0001|E|CONVENIO|1|Ano da lei está inválida. (Convênio n.º 3/2026)",
+                  "PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
+                  "do Contrato não pode ser vazio (Contrato: 00000000020/2026)",
+                  "PARALISACAO_RESCISAO_CONTRATO.00002|E|PARALISACAO_RESCISAO_CONTRATO|2|Prazo do Contrato não pode ser "
+                  "vazia (Contrato: 00000001234/2025)",
+              })
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    for (const QString& a : ArquivosFixture) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contratos_familia/mensal/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+    // Derived names where partition 3 has no counter row: the text of 0012/26,
+    // the opinion of its amendment 00001/26 and the text of 1234/25, the
+    // apostille, the publications and the follow-up reports. The inspector
+    // appointments take the inspector counter on from 00007. A document without
+    // stored file keeps its name; entity 2's and partition 4's documents and
+    // partition 4's counters are untouched.
+    EXPECT_EQ(nomesDocumentos(),
+              QStringList({"3|101|CONT_202603_00012.RTF", "3|102|CONT_202603_01201.PDF", "3|103|CONT_202603_25234.RTF",
+                           "3|104|CONT_202603_99999.RTF", "3|105|NULL", "3|106|CONTA_202603_00012.PDF", "3|107|NULL",
+                           "3|108|CONTF_202603_00008.PDF", "3|109|CONTF_202603_00009.PDF",
+                           "3|110|PCONT_202603_25234.PDF", "3|111|PCONT_202603_01201.PDF",
+                           "3|112|CONTAC_202603_25234.PDF", "3|113|CONTAC_202603_00012.PDF", "4|101|ORIGINAL_4.RTF",
+                           "4|108|ORIGINAL_4.PDF"}));
+    EXPECT_EQ(contadores(), QStringList({"3|Contrato_Fiscal.xml|00009", "4|Contrato.xml|00500",
+                                         "4|Contrato_Fiscal.xml|00700"}));
+    EXPECT_EQ(copiados(),
+              QStringList({"CONTAC_202603_00012.PDF", "CONTAC_202603_25234.PDF", "CONTA_202603_00012.PDF",
+                           "CONTF_202603_00008.PDF", "CONTF_202603_00009.PDF", "CONT_202603_00012.RTF",
+                           "CONT_202603_01201.PDF", "CONT_202603_25234.RTF", "CONV_202603_00001.PDF",
+                           "PCONT_202603_01201.PDF",
+                           "PCONT_202603_25234.PDF"}));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_01201.PDF")), QByteArray("%PDF-1.4 parecer"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 convenio 3"));
+}
+
+// Variants of the fixture, each run for one file: rows it must hold and the
+// findings in order.
+struct Variante {
+    const char* nome;
+    const char* sql; // change to the fixture before the run (or nullptr)
+    const char* mes;
+    const char* arquivo;
+    QMap<QString, QString> valores; // choices of the form
+    int linhas;                     // -1: no file
+    QStringList contem;
+    QStringList achados; // "code|kind|file|line|problem"
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Contratos2026Variante : public Contratos2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Contratos2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            executar(comando);
+    fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QString::fromLatin1(v.mes),
+                            {QString::fromLatin1(v.arquivo)}};
+    p.valores = v.valores;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(v.nome));
+    saida = rodada.saida;
+    const QString caminho = saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML");
+    const QByteArray conteudo = ler(caminho);
+    if (v.linhas < 0)
+        EXPECT_FALSE(QFile::exists(caminho));
+    else
+        EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
+}
+
+const QString AvisoLei = QStringLiteral("CONVENIO.0001|E|CONVENIO|1|Ano da lei está inválida. (Convênio n.º 3/2026)");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Contratos2026Variante,
+    ::testing::Values(
+        // The unit completed on the right: 01 is 010, 05 is 050.
+        Variante{"dotacaoUnidadeADireita", nullptr, "03", "CONTRATO_DOTACAO",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 2, {"UNOR_Codigo=\"010\""}, {}},
+        Variante{"empenhoUnidadeADireita", nullptr, "03", "CONTRATO_EMPENHO",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 2,
+                 {"UNOR_Codigo=\"010\"", "ORG_Codigo=\"03\" UNOR_Codigo=\"050\""}, {}},
+        // The allocations of the exercise, detailed to the element unless the
+        // client details only by modality.
+        Variante{"dotacaoNivelModalidade", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", "03",
+                 "CONTRATO_DOTACAO", {}, 2, {"ELDE_Codigo=\"00\" SELDE_Codigo=\"00\""}, {}},
+        // An apostille month without apostilles: the warning, no file.
+        Variante{"apostilamentoSemDados", nullptr, "04", "CONTRATO_APOSTILAMENTO", {}, -1, {},
+                 {"CONTRATO_APOSTILAMENTO.00002|A|CONTRATO_APOSTILAMENTO|0|Certifique: \r1) Relacionar o arquivo PDF ao "
+                  "contrato, referente o Apostilamento, confirmar a data do documento estar no período da geração\r2) "
+                  "Quelmar-MT > Configurações > Lacto Manual > 15-Documentos > 15.02-Parametrização para Contrato\r"
+                  "Indicar ao modelo referente Apostilamento, o Código TCE = 10-Apostilamento"}},
+        // Branch and account zero-filled.
+        Variante{"convenioContaComZeros", nullptr, "03", "CONVENIO",
+                 {{QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("S")}}, 2,
+                 {"AGN_Codigo=\"0000001234\" CCBCO_Numero=\"00000000056789-0\""}, {AvisoLei}},
+        // Publication before the signing is refused; on the same day it is not.
+        Variante{"convenioPublicadoAntes", "UPDATE CADCONV SET DTPUB = DATE '2026-02-28' WHERE DB = 3 AND CONVENIO = 1",
+                 "03", "CONVENIO", {}, 2, {"CONV_DataPublicacao=\"28/02/2026\""},
+                 {AvisoLei, "CONVENIO.0002|E|CONVENIO|1|Data de Publicação 28/02/2026 ou de Assinatura ( Data Início ) "
+                            "01/03/2026 inválida. (Convênio n.º 3/2026)"}},
+        Variante{"convenioPublicadoNoDia", "UPDATE CADCONV SET DTPUB = DATA WHERE DB = 3 AND CONVENIO = 1", "03",
+                 "CONVENIO", {}, 2, {}, {AvisoLei}},
+        // A law with its year is checked and written; without law, no finding.
+        Variante{"convenioComLei", "UPDATE CADCONV SET LEGISLACAONUM = '123-2026' WHERE DB = 3 AND CONVENIO = 1", "03",
+                 "CONVENIO", {}, 2, {"LEI_Numero=\"00123/2026\""}, {}},
+        Variante{"convenioSemLei", "UPDATE CADCONV SET LEGISLACAONUM = NULL WHERE DB = 3 AND CONVENIO = 1", "03",
+                 "CONVENIO", {}, 2, {}, {}},
+        // A contract annulled by rescission ('1'): type 2, no deadline asked.
+        Variante{"rescisaoSemPrazo", "UPDATE CONTRATOS SET TIPOANU = '2' WHERE DB = 3 AND CODIGO = '1234/25'", "03",
+                 "PARALISACAO_RESCISAO_CONTRATO", {}, 2,
+                 {"CONT_Tipo=\"2\" PRCONT_Data=\"15/03/2026\" PRCONT_Tipo=\"2\" PRCONT_Motivo=\"PARALISAÇÃO POR "
+                  "FALTA DE RECURSOS\"/>"},
+                 {"PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
+                  "do Contrato não pode ser vazio (Contrato: 00000000020/2026)"}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// The value and due date of an amendment by its natureza (the history type's
+// first character): 2 and 4 the value, 6 and 7 the value negated, the others
+// none; natureza 2 and 5 without due date.
+struct CasoNatureza {
+    const char* tipohist;
+    const char* linha; // from CONT_Natureza to CONT_DataVencimento or MLIC_Codigo
+};
+
+class Contratos2026Natureza : public Contratos2026, public ::testing::WithParamInterface<CasoNatureza> {};
+
+TEST_P(Contratos2026Natureza, ValueAndDueDate)
+{
+    executar(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET TIPOHIST = '%1', VALOR = 1500.50 WHERE PK_CONTRATOSADITAMENTO = 2")
+                 .arg(QString::fromUtf8(GetParam().tipohist)));
+    rodar("natureza", {QStringLiteral("CONTRATO")});
+    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    const QByteArray linha = QByteArray(R"(CONT_NumAditivo="00000000002/2026" CONT_Natureza=")") + GetParam().linha;
+    EXPECT_TRUE(contrato.contains(linha)) << linha.toStdString() << "\n" << contrato.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Contratos2026Natureza,
+    ::testing::Values(
+        CasoNatureza{"3 - PRAZO", R"(3" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="0.00" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{"4 - PRAZO E VALOR", R"(4" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{"5 - OUTROS", R"(5" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="0.00" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"},
+        CasoNatureza{"7 - SUPRESSÃO E PRAZO", R"(7" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="-1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{"2 - VALOR", R"(2" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"}),
+    [](const ::testing::TestParamInfo<CasoNatureza>& i) { return "natureza" + std::string(1, i.param.tipohist[0]); });
+
+// Agreement PDFs from the file service: three agreements asked for, one file
+// given, one missing, one failing; the notice once for the file. The amendment
+// row has no file identifier and keeps to its stored PDF.
+TEST_F(Contratos2026, AgreementPdfsFromTheFileService)
+{
+    executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+    for (const char* sql :
+         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTPUB, VALOR, LEGISLACAONUM, "
+          "NOME_ARQDIGITAL_TCE, ID_FX_ARQUIVO) VALUES (3, 1, 3, '8', 2026, DATE '2026-03-05', DATE '2026-03-05', 10, "
+          "'10-2026', 'CONV_202603_00003.PDF', 502)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTPUB, VALOR, LEGISLACAONUM, "
+          "NOME_ARQDIGITAL_TCE, ID_FX_ARQUIVO) VALUES (3, 1, 4, '9', 2026, DATE '2026-03-06', DATE '2026-03-06', 10, "
+          "'11-2026', 'CONV_202603_00004.PDF', 503)"})
+        executar(QString::fromLatin1(sql));
+    TServicoArquivosTeste servico;
+    servico.Arquivo(501, "%PDF-1.4 do servico");
+    servico.SemArquivo(502);
+    servico.Falha(503, QStringLiteral("tempo esgotado"));
+    rodada.ambiente.baixarArquivo = servico.Baixar();
+    rodar("servico", {QStringLiteral("CONVENIO")});
+    EXPECT_EQ(servico.Pedidos(), QList<qint64>({501, 502, 503}));
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro + QLatin1Char('|') + r.problema;
+    EXPECT_EQ(codigos.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"CONVENIO.0001|Ano da lei está inválida. (Convênio n.º 3/2026)",
+                           "CONVENIO.00003|API. Não retornou o pdf do convênio n.º 8 Convênio n.º 8",
+                           "CONVENIO.00003|API. Falha ao recuperar o pdf: \"tempo esgotado\"! Convênio n.º 9",
+                           "CONVENIO.00007|CONVENIO.XML - Utilizando Servidor de Arquivos"})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    EXPECT_EQ(ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 do servico"));
+    EXPECT_EQ(copiados(), QStringList({"CONV_202603_00001.PDF"}));
+    const QByteArray convenio = ler(saida + QStringLiteral("CONVENIO.XML"));
+    EXPECT_EQ(convenio.count("<ROW "), 4);
+    EXPECT_TRUE(convenio.contains("CONV_NomeArqPDF=\"CONV_202603_00004.PDF\"")) << convenio.toStdString();
+}
+
+// The court's own numbering ("D"): the numbers kept with the contract and the
+// amendment, the built ones where they are missing.
+TEST_F(Contratos2026, OwnNumberingTakesTheKeptNumbers)
+{
+    executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_CONTRATO = 'D' WHERE DB = 3"));
+    rodar("numeracaoPropria", {QStringLiteral("CONTRATADO"), QStringLiteral("CONTRATO"),
+                               QStringLiteral("PARALISACAO_RESCISAO_CONTRATO")});
+    const QByteArray contratado = ler(saida + QStringLiteral("CONTRATADO.XML"));
+    for (const char* linha :
+         {R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Tipo="1" )",
+          R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Tipo="1" )",
+          R"(<ROW CONT_Numero="00000000020/2026" CONT_NumAditivo="00000000000/2026" CONT_Tipo="0"/>)",
+          R"(<ROW CONT_Numero="00000001234/2025" CONT_NumAditivo="00000000003/2026" CONT_Tipo="2" )"})
+        EXPECT_TRUE(contratado.contains(linha)) << linha << "\n" << contratado.toStdString();
+    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    for (const char* linha :
+         {R"(CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Natureza="1")",
+          R"(CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Natureza="6")",
+          R"(CONT_Numero="0000000000000000" CONT_NumAditivo="00000000002/2026" CONT_Natureza="9")"})
+        EXPECT_TRUE(contrato.contains(linha)) << linha << "\n" << contrato.toStdString();
+    const QByteArray paralisacao = ler(saida + QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML"));
+    EXPECT_TRUE(paralisacao.contains(R"(<ROW CONT_Numero="0000000000000000" CONT_NumAditivo="00000000000/2026" )"))
+        << paralisacao.toStdString();
+}
+
+// The counter of the contract documents: the next numbers in document order,
+// kept by the row; a rerun numbers again. Without the row a rerun gives the
+// same names.
+struct CasoContador {
+    const char* nome;
+    const char* ultseq; // nullptr: no counter row
+    QStringList primeira, segunda; // names of 101, 102, 103 after each run
+    const char* contador;          // ULTSEQ after the second run
+};
+
+void PrintTo(const CasoContador& c, std::ostream* os) { *os << c.nome; }
+
+class Contratos2026Contador : public Contratos2026, public ::testing::WithParamInterface<CasoContador> {};
+
+TEST_P(Contratos2026Contador, RerunOfTheMonth)
+{
+    const CasoContador& c = GetParam();
+    if (c.ultseq)
+        executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                                "VALUES (3, 1, '2026', 'Contrato.xml', '01', '%1')")
+                     .arg(QLatin1String(c.ultseq)));
+    const QString sql = QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE DB = 3 AND ID_DOC "
+                                       "IN (101, 102, 103) ORDER BY ID_DOC");
+    rodar("primeira", {QStringLiteral("CONTRATO")});
+    EXPECT_EQ(linhas(sql), c.primeira);
+    EXPECT_EQ(copiados().size(), 3);
+    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    EXPECT_TRUE(contrato.contains(QStringLiteral("CONT_NomeArqRTF=\"%1\"").arg(c.primeira.at(0)).toUtf8()))
+        << contrato.toStdString();
+    rodar("segunda", {QStringLiteral("CONTRATO")});
+    EXPECT_EQ(linhas(sql), c.segunda);
+    const QStringList esperado = c.ultseq ? QStringList{QStringLiteral("3|Contrato.xml|") + QLatin1String(c.contador),
+                                                        QStringLiteral("4|Contrato.xml|00500")}
+                                          : QStringList{QStringLiteral("4|Contrato.xml|00500")};
+    EXPECT_EQ(contadores("Contrato.xml"), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Contratos2026Contador,
+    ::testing::Values(
+        CasoContador{"counter41", "00041",
+                     {"CONT_202603_00042.RTF", "CONT_202603_00043.PDF", "CONT_202603_00044.RTF"},
+                     {"CONT_202603_00045.RTF", "CONT_202603_00046.PDF", "CONT_202603_00047.RTF"},
+                     "00047"},
+        CasoContador{"emptyCounter", "",
+                     {"CONT_202603_00001.RTF", "CONT_202603_00002.PDF", "CONT_202603_00003.RTF"},
+                     {"CONT_202603_00004.RTF", "CONT_202603_00005.PDF", "CONT_202603_00006.RTF"},
+                     "00006"},
+        CasoContador{"noCounter", nullptr,
+                     {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
+                     {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
+                     nullptr}),
+    [](const ::testing::TestParamInfo<CasoContador>& i) { return std::string(i.param.nome); });
+
+// A counter that does not hold a number names nothing and says so.
+TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)
+{
+    executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                            "VALUES (3, 1, '2026', 'Contrato.xml', '01', 'ABC')"));
+    const QStringList antes = nomesDocumentos();
+    rodar("contadorInvalido", {QStringLiteral("CONTRATO")});
+    const QStringList achados = rodada.achados();
+    ASSERT_FALSE(achados.isEmpty());
+    EXPECT_EQ(achados.first().toStdString(),
+              "SEQUENCIA_DOCUMENTOS.00001|E|CONTRATO|0|O último número do contador \"Contrato.xml\" do exercício 2026 é "
+              "\"ABC\", que não é um número: nenhum documento do arquivo CONTRATO.XML foi copiado nem renomeado.");
+    EXPECT_EQ(nomesDocumentos(), antes);
+    EXPECT_TRUE(copiados().isEmpty());
+    EXPECT_EQ(contadores("Contrato.xml"), QStringList({"3|Contrato.xml|ABC", "4|Contrato.xml|00500"}));
+}
+
+// A name the database refuses (a trigger of the fixture) ends the run with the
+// reason, and the database and the folder are as they were: no name, no
+// counter step, no copied file, an older file of the same name kept.
+TEST_F(Contratos2026, FailedNameUpdateUndoesEverything)
+{
+    executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                            "VALUES (3, 1, '2026', 'Contrato.xml', '01', '00041')"));
+    executar(QStringLiteral("CREATE EXCEPTION E_DOCUMENTO_BLOQUEADO 'documento bloqueado para alteração'"));
+    executar(QStringLiteral("CREATE TRIGGER T_DOCUMENTO_BLOQUEADO FOR DOCUMENTOS_RTF BEFORE UPDATE AS BEGIN "
+                            "IF (NEW.ID_DOC = 103) THEN EXCEPTION E_DOCUMENTO_BLOQUEADO; END"));
+    const QStringList antes = nomesDocumentos();
+    const QString subpasta = QDir(pasta.path()).absoluteFilePath(QStringLiteral("falha"));
+    QDir().mkpath(subpasta);
+    gravar(subpasta + QStringLiteral("/CONT_202603_00042.RTF"), "antigo");
+    gravar(subpasta + QStringLiteral("/CONTRATO.XML"), "arquivo anterior");
+    try {
+        rodar("falha", {QStringLiteral("CONTRATO")});
+        FAIL() << "the run should have failed";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("CONT_202603_00044.RTF"))) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("documento bloqueado"))) << e.mensagem().toStdString();
+    }
+    saida = subpasta + QLatin1Char('/');
+    EXPECT_EQ(nomesDocumentos(), antes);
+    EXPECT_EQ(contadores("Contrato.xml"), QStringList({"3|Contrato.xml|00041", "4|Contrato.xml|00500"}));
+    EXPECT_EQ(copiados(), QStringList({"CONT_202603_00042.RTF"}));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00042.RTF")), QByteArray("antigo"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONTRATO.XML")), QByteArray("arquivo anterior"));
+}
+
+// A run for every entity compares the contract's entity with "0": no document
+// is copied or renamed, while the file lists every entity's contracts.
+TEST_F(Contratos2026, EveryEntityCopiesNoDocument)
+{
+    const QStringList antes = nomesDocumentos();
+    rodar("todas", {QStringLiteral("CONTRATO")}, "0");
+    EXPECT_EQ(nomesDocumentos(), antes);
+    EXPECT_TRUE(copiados().isEmpty());
+    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    EXPECT_EQ(contrato.count("<ROW "), 6) << contrato.toStdString();
+    EXPECT_TRUE(contrato.contains("CONT_Objetivo=\"CONTRATO DA CÂMARA\"")) << contrato.toStdString();
+}
+
+// The derived sequences of documents without counter row.
+TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
+{
+    TAmbienteGeracao ambiente;
+    TDmArqs_2026 m(ambiente);
+    m.Ano_ = QStringLiteral("2026");
+    struct Caso {
+        const char* numero;
+        const char* ano;
+        const char* sequencia;
+    };
+    for (const Caso& c : {Caso{"0012", "26", "00012"}, Caso{"0012", "25", "25012"}, Caso{"1234", "25", "25234"},
+                          Caso{"01201", "26", "01201"}}) {
+        SCOPED_TRACE(c.numero);
+        TDocumentoContrato d;
+        d.numeroDocumento = QString::fromLatin1(c.numero);
+        d.anoDocumento = QString::fromLatin1(c.ano);
+        EXPECT_EQ(SequenciaDerivadaDocumento(m, d).toStdString(), c.sequencia);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The demo exercise's March, every file of the family ticked: each is written
+// with rows (the demo has no commitment under a contract, so the commitment
+// file alone stays without rows), nothing is reported, the packets read back
+// and the document counters advance.
+TEST(Contratos2026Demo, MarchWritesTheFamilyFiles)
+{
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    const QStringList arquivos = ArquivosFixture;
+    fbtest::RodadaGeracao rodada;
+    fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demo"));
+    EXPECT_EQ(rodada.achados(), QStringList());
+    ASSERT_EQ(rodada.progresso.linhas.size(), arquivos.size());
+    for (const auto& l : rodada.progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado);
+        if (l.arquivo == QLatin1String("CONTRATO_EMPENHO.XML")) {
+            EXPECT_EQ(l.dados.registros, QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_GT(l.dados.registros.toInt(), 0);
+        const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
+        EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
+        EXPECT_TRUE(leitura.saida.contains(QStringLiteral("ROWS ") + l.dados.registros)) << leitura.saida.toStdString();
+    }
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    const TResultadoConsulta r = base.Consultar(QStringLiteral(
+        "SELECT TABELA, ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 1 AND TABELA IN ('Contrato.xml', 'Contrato_Fiscal.xml') "
+        "ORDER BY TABELA"));
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).value(1)), QStringLiteral("00004"));
+    EXPECT_EQ(TextoDoValor(r.linhas.at(1).value(1)), QStringLiteral("00001"));
+    EXPECT_TRUE(QFile::exists(rodada.saida + QStringLiteral("CONT_202603_00001.RTF")));
+    EXPECT_TRUE(QFile::exists(rodada.saida + QStringLiteral("CONV_202603_00231.PDF")));
+}
+
+} // namespace
