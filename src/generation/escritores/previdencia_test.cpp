@@ -337,3 +337,57 @@ TEST_F(Previdencia2026, DocumentsFromTheFileService)
 }
 
 } // namespace
+
+// The demo's fund: the monthly and initial loads with every file ticked write
+// each of the family's files with rows (the initial load's update file is empty
+// by its month, "00"), and none of them is reported as not produced.
+class Previdencia2026Demo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
+{
+    struct Caso {
+        QString tipo;
+        const char* mes;
+        QStringList rpps;
+    };
+    for (const Caso& c : {Caso{TiposCarga::CargaMensal, "03", ArquivosMensal},
+                          Caso{TiposCarga::CargaInicial, "00", ArquivosInicial}}) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        QStringList todos;
+        for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(c.tipo))
+            if (!item.marcador)
+                todos << item.tag;
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("3"), QString::fromLatin1(c.mes), todos};
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.tipo);
+        EXPECT_TRUE(rodada.resultado);
+        for (const QString& a : c.rpps) {
+            if (c.tipo == TiposCarga::CargaInicial && a == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT"))
+                continue;
+            const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
+            const QByteArray x = ler(arquivo);
+            EXPECT_GT(x.count("<ROW "), 0) << a.toStdString();
+            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
+            EXPECT_TRUE(l.ok) << a.toStdString() << ": " << l.erro.toStdString();
+        }
+        for (const auto& l : rodada.progresso.linhas)
+            if (l.arquivo.startsWith(QLatin1String("RPPS_")))
+                EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();
+        // The fund's own files raise nothing on the demo.
+        for (const TRegistroLog& r : rodada.log.Registros())
+            EXPECT_FALSE(r.Arquivo.startsWith(QLatin1String("RPPS_")))
+                << r.erro.toStdString() << " " << r.problema.toStdString();
+    }
+}
