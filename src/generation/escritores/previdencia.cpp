@@ -159,6 +159,19 @@ QString noMes(const QString& coluna, int mes, const TDmArqs& m, QVariantList& p)
     return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = ?").arg(coluna);
 }
 
+// The fund's rows of a table dated in the run's month of the exercise, in the
+// partition, each with its entity's unit code (UG_CODIGO, the alias B of TABEMPRESA).
+QString doFundoNoMes(TDmArqs& m, QVariantList& p, const QString& colunas, const QString& tabela, const QString& data,
+                     const QString& ordem)
+{
+    QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela
+                  + QStringLiteral(" A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
+                  + noMes(QStringLiteral("A.") + data, mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
+                  + QStringLiteral(" AND ");
+    sql += somenteFundo(m, p);
+    return sql + QStringLiteral(" ORDER BY ") + ordem;
+}
+
 // ---- attachments --------------------------------------------------------------
 
 // Where a file's PDFs are and how their failures read.
@@ -409,15 +422,12 @@ TEscritorTabela escritorAnulacaoDevido()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"), false);
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                      + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, "
-                                       "A.NUMERO_PARC, A.DATAANULADO, A.MOTIVO, A.VALORANULADO "
-                                       "FROM ZOVEV_RPPS_DEVIDO_ANUL A "
-                                       "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
-                      + noMes(QStringLiteral("A.DATAANULADO"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
-                      + QStringLiteral(" AND ");
-        sql += somenteFundo(m, p);
-        return sql + QStringLiteral(" ORDER BY 2, 1, 3, 4, 8, 10");
+        return doFundoNoMes(m, p,
+                            QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                                + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, "
+                                                 "A.NUMERO_PARC, A.DATAANULADO, A.MOTIVO, A.VALORANULADO"),
+                            QStringLiteral("ZOVEV_RPPS_DEVIDO_ANUL"), QStringLiteral("DATAANULADO"),
+                            QStringLiteral("2, 1, 3, 4, 8, 10"));
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString parcela = texto(m, "NUMERO_PARC").trimmed();
@@ -840,15 +850,14 @@ TEscritorTabela escritorParcelamento()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO"), true);
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT A.PK_ZOVEV_RPPS_PARC AS CODIGO, A.EMPRESA, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                      + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.PARC_DATAINICIO, "
-                                       "A.PARC_DATAFIM, A.PARC_VALPRINCIPALDEVIDO, A.PARC_VALENCARGOSDEVIDO, "
-                                       "A.PARC_TOTALDEVIDO, A.PARC_QTDEPARCELAS, A.NOMEARQ FROM ZOVEV_RPPS_PARC A "
-                                       "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
-                      + noMes(QStringLiteral("A.PARC_DATAINICIO"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
-                      + QStringLiteral(" AND ");
-        sql += somenteFundo(m, p);
-        return sql + QStringLiteral(" ORDER BY A.PARC_DATAINICIO, A.LEI_ANO, A.LEI_NUMERO, A.PARC_NUMERO, 1");
+        return doFundoNoMes(m, p,
+                            QStringLiteral("A.PK_ZOVEV_RPPS_PARC AS CODIGO, A.EMPRESA, ")
+                                + ug(QStringLiteral("B"), QStringLiteral("A"))
+                                + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.PARC_DATAINICIO, "
+                                                 "A.PARC_DATAFIM, A.PARC_VALPRINCIPALDEVIDO, A.PARC_VALENCARGOSDEVIDO, "
+                                                 "A.PARC_TOTALDEVIDO, A.PARC_QTDEPARCELAS, A.NOMEARQ"),
+                            QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("PARC_DATAINICIO"),
+                            QStringLiteral("A.PARC_DATAINICIO, A.LEI_ANO, A.LEI_NUMERO, A.PARC_NUMERO, 1"));
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         linha(saida, {lei(m, "LEI_NUMERO", "LEI_ANO"), S(m, "PARC_NUMERO", 10), S(m, "UG_CODIGO", 7),
@@ -874,15 +883,13 @@ TEscritorTabela escritorParcelamentoAnulacao()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), false);
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                      + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
-                                       "A.VALORANULACAO, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, A.PARC_NUMERO_PARC, "
-                                       "A.MOTIVOANULACAO FROM ZOVEV_RPPS_PARC A "
-                                       "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
-                      + noMes(QStringLiteral("A.DATAANULACAO"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
-                      + QStringLiteral(" AND ");
-        sql += somenteFundo(m, p);
-        return sql + QStringLiteral(" ORDER BY 1, 5, 3, 2, 4");
+        return doFundoNoMes(m, p,
+                            QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                                + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
+                                                 "A.VALORANULACAO, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, A.PARC_NUMERO_PARC, "
+                                                 "A.MOTIVOANULACAO"),
+                            QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
+                            QStringLiteral("1, 5, 3, 2, 4"));
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         linha(saida, {lei(m, "LEI_NUMERO", "LEI_ANO"), S(m, "PARC_NUMERO", 10), S(m, "UG_CODIGO", 7),
@@ -896,16 +903,13 @@ TEscritorTabela escritorParcelamentoMovimentacao()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"), false);
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                      + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.NUMPARCELA, "
-                                       "A.DATAPAGAMENTO, A.VALPARCELADEVIDA, A.VALATUALIZACAODEVIDA, "
-                                       "A.VALMULTAJUROSDEVIDO, A.VALPAGO, A.VALATUALIZACAOPAGO, A.VALMULTAJUROSPAGO "
-                                       "FROM ZOVEV_RPPS_PARC_MOV A "
-                                       "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
-                      + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
-                      + QStringLiteral(" AND ");
-        sql += somenteFundo(m, p);
-        return sql + QStringLiteral(" ORDER BY 1, 3, 2, 4, 5, 6");
+        return doFundoNoMes(m, p,
+                            QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                                + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.NUMPARCELA, "
+                                                 "A.DATAPAGAMENTO, A.VALPARCELADEVIDA, A.VALATUALIZACAODEVIDA, "
+                                                 "A.VALMULTAJUROSDEVIDO, A.VALPAGO, A.VALATUALIZACAOPAGO, A.VALMULTAJUROSPAGO"),
+                            QStringLiteral("ZOVEV_RPPS_PARC_MOV"), QStringLiteral("DATAPAGAMENTO"),
+                            QStringLiteral("1, 3, 2, 4, 5, 6"));
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         linha(saida, {lei(m, "LEI_NUMERO", "LEI_ANO"), S(m, "PARC_NUMERO", 10), S(m, "UG_CODIGO", 7),
