@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <limits>
+
 namespace {
 
 using T = PacketFieldType;
@@ -46,25 +48,26 @@ QString D(const TDmArqs& m, const char* coluna)
     return formatado(QStringLiteral("D"), texto(m, coluna), 0);
 }
 
-// An integer field ("I": "0" when empty). A stored text that is no integer
-// stops the file with the column named, rather than writing a wrong code.
-QVariant inteiro(const QString& valor, const char* coluna)
+// An integer field ("I": "0" when empty). A stored text that is no integer is
+// the row's error and leaves the field empty, as the other files do.
+QVariant inteiro(TDmArqs& m, const QString& valor, const char* coluna)
 {
     const QString v = formatado(QStringLiteral("I"), valor.trimmed(), 0);
     bool ok = false;
     const qint64 n = v.toLongLong(&ok);
-    if (ok)
+    if (ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
         return int(n);
-    const double d = v.toDouble(&ok);
-    if (ok && d == double(qint64(d)))
-        return int(d);
-    throw ErroGeracao(QStringLiteral("O valor \"%1\" da coluna %2 não é um número inteiro.")
-                          .arg(valor, QString::fromLatin1(coluna)));
+    m.RegistrarOcorrencia(QStringLiteral("CONVERSAO_CAMPO.00001"), QStringLiteral("Valor inválido"), QStringLiteral("E"),
+                          m.Arq,
+                          QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.")
+                              .arg(valor, QString::fromLatin1(coluna)),
+                          QStringLiteral("Corrija o valor no cadastro do RPPS."), m.CdsGeral.RecNo());
+    return QVariant();
 }
 
-QVariant I(const TDmArqs& m, const char* coluna)
+QVariant I(TDmArqs& m, const char* coluna)
 {
-    return inteiro(texto(m, coluna), coluna);
+    return inteiro(m, texto(m, coluna), coluna);
 }
 
 // Exercise and month of competence as the files write them ("2026", "03").
@@ -474,7 +477,7 @@ QVariant taxa(const TDmArqs& m, const QString& indicador, const char* coluna)
 }
 
 // Days of a term, unless the fund says there is none ("N").
-QVariant prazo(const TDmArqs& m, const QString& possui, const char* coluna)
+QVariant prazo(TDmArqs& m, const QString& possui, const char* coluna)
 {
     if (possui == QLatin1String("N"))
         return QVariant();
@@ -504,9 +507,9 @@ TEscritorTabela escritorInvestimento()
         const QString carencia = S(m, "POSSUIPRAZOCARENCIA", 1);
         const QString cotizacao = S(m, "POSSUIPRAZOCOTIZACAO", 1);
         linha(saida, {I(m, "TIPO"), S(m, "NUM_INVEST", 10), S(m, "CNPJ_FUNDO", 20), S(m, "CNPJ_FINAN", 20),
-                      inteiro(ingresso, "POSSUITAXAINGRESSO"), taxa(m, ingresso, "TAXAINGRESSO"),
-                      inteiro(saidaTaxa, "POSSUITAXASAIDA"), taxa(m, saidaTaxa, "TAXASAIDA"),
-                      inteiro(performance, "POSSUITAXAPERFORMANCE"), taxa(m, performance, "TAXAPERFORMANCE"),
+                      inteiro(m, ingresso, "POSSUITAXAINGRESSO"), taxa(m, ingresso, "TAXAINGRESSO"),
+                      inteiro(m, saidaTaxa, "POSSUITAXASAIDA"), taxa(m, saidaTaxa, "TAXASAIDA"),
+                      inteiro(m, performance, "POSSUITAXAPERFORMANCE"), taxa(m, performance, "TAXAPERFORMANCE"),
                       I(m, "TIPOTAXAADM"), V(m, "TAXAADM"), S(m, "ATIVOEXTERIOR", 1), S(m, "INVESTIDORESQUALIFICADOS", 1),
                       carencia, prazo(m, carencia, "PRAZOCARENCIA"), S(m, "OBSERVACAOCARENCIA", 100), cotizacao,
                       prazo(m, cotizacao, "PRAZOCOTIZACAO"), S(m, "OBSERVACAOCOTIZACAO", 100)});
@@ -610,7 +613,7 @@ TEscritorTabela escritorRentabilidade()
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUM_INVEST, A.PK_ZOVEV_INVEST_RENTAB");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {inteiro(S(m, "TIPO", 4), "TIPO"), S(m, "NUM_INVEST", 10), V(m, "PERCRENTAB")});
+        linha(saida, {inteiro(m, S(m, "TIPO", 4), "TIPO"), S(m, "NUM_INVEST", 10), V(m, "PERCRENTAB")});
     };
     return e;
 }
@@ -763,7 +766,7 @@ TEscritorTabela escritorTitulosMovimentacao()
                                 ? QString(QStringLiteral("00000/") + texto(m, "NUMAUT").mid(6, 4))
                                 : texto(m, "NUMAUT");
         linha(saida, {S(m, "NUMTITULO", 10), I(m, "TIPOTITULO"), formatado(QStringLiteral("S"), apr, 10),
-                      inteiro(t, "TIPOOPE"), D(m, "DATAOPE"), negociada ? I(m, "FORMAREA") : QVariant(),
+                      inteiro(m, t, "TIPOOPE"), D(m, "DATAOPE"), negociada ? I(m, "FORMAREA") : QVariant(),
                       comNota ? QVariant(S(m, "NUMNOTA", 20)) : QVariant(),
                       compraVenda ? QVariant(VNA10(m, "PRECOUNITARIO")) : QVariant(),
                       negociada ? QVariant(V(m, "PRECOREFERENCIA")) : QVariant(),

@@ -256,6 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(INVS_AtivoExterior="N" INVS_InvestidoresQualificados="N" INVS_PossuiPrazoCarencia="S" )"
                   R"(INVS_PrazoCarencia="0" INVS_ObservacaoCarencia="Sem carência" INVS_PossuiPrazoCotizacao="N"/>)"},
                  {}},
+        // An investment type that is no number: the row's error, the row sent without it.
+        Variante{"investmentTypeNotANumber", "UPDATE ZOVEV_INVEST SET TIPO = 'RF' WHERE CODIGO = 1 AND DB = 3",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_INVESTIMENTO", 1,
+                 {R"(<ROW INVS_NumInvestimento="INV-001" INVS_CNPJFundoInstituicao=)"},
+                 {"CONVERSAO_CAMPO.00001|E|RPPS_INVESTIMENTO|1|O valor \"RF\" do campo TIPO não é um número inteiro."}},
         // Entity "0": the investment files compare the entity with 0.
         Variante{"investmentsOfEntityZero", nullptr, TiposCarga::CargaMensal, "0", "03", "RPPS_INVESTIMENTO", 0, {}, {}},
         Variante{"yieldsOfEntityZero", nullptr, TiposCarga::CargaInicial, "0", "00", "RPPS_INVESTIMENTO_RENTABILIDAD", 0,
