@@ -26,6 +26,42 @@ PacketField num(const char* nome)
     return {QString::fromLatin1(nome), T::Integer};
 }
 
+// ---- findings -----------------------------------------------------------------
+// The family's own findings; the PDF errors and the file-service notice of each
+// file with attachments are "<file>.00001" (E) and "<file>.00002" (A), with the
+// actuarial result's "RESULTADO_ATUARIAL.0000n" by document (exportaranexo.h).
+
+const QString CodigoCodigoTce = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO");
+const QString CodigoConversao = QStringLiteral("CONVERSAO_CAMPO.00001");
+
+struct TAchado {
+    QString codigo;
+    QString titulo;
+    QString tipo;
+    QString dica;
+};
+
+const QList<TAchado>& achados()
+{
+    static const QList<TAchado> t = {
+        {CodigoCodigoTce, QStringLiteral("Código TCE/MT"), QStringLiteral("A"),
+         QStringLiteral("Indicar em Quelmar MT > Configurações > Entidades !")},
+        {CodigoConversao, QStringLiteral("Valor inválido"), QStringLiteral("E"),
+         QStringLiteral("Corrija o valor no cadastro do RPPS.")},
+    };
+    return t;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha)
+{
+    for (const TAchado& a : achados())
+        if (a.codigo == codigo) {
+            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, a.dica, linha);
+            return;
+        }
+    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
+}
+
 // ---- values -----------------------------------------------------------------
 
 QString S(const TDmArqs& m, const char* coluna, int tamanho)
@@ -57,11 +93,9 @@ QVariant inteiro(TDmArqs& m, const QString& valor, const char* coluna)
     const qint64 n = v.toLongLong(&ok);
     if (ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
         return int(n);
-    m.RegistrarOcorrencia(QStringLiteral("CONVERSAO_CAMPO.00001"), QStringLiteral("Valor inválido"), QStringLiteral("E"),
-                          m.Arq,
-                          QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.")
-                              .arg(valor, QString::fromLatin1(coluna)),
-                          QStringLiteral("Corrija o valor no cadastro do RPPS."), m.CdsGeral.RecNo());
+    registrar(m, CodigoConversao,
+              QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(coluna)),
+              m.CdsGeral.RecNo());
     return QVariant();
 }
 
@@ -381,10 +415,9 @@ TEscritorTabela escritorDevido()
                             + condicaoDevido(m, p)
                             + QStringLiteral(" AND (B.COD_TCE IS NULL OR TRIM(B.COD_TCE) = '') ORDER BY A.EMPRESA");
         for (const QVariantList& r : m.Base().Consultar(sql, p).linhas)
-            m.RegistrarOcorrencia(TagDevido, QStringLiteral("Código TCE/MT"), QStringLiteral("A"), m.Arq,
-                                  QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ")
-                                      + TextoDoValor(r.value(0)),
-                                  QStringLiteral("Indicar em Quelmar MT > Configurações > Entidades !"), 0);
+            registrar(m, CodigoCodigoTce,
+                      QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ") + TextoDoValor(r.value(0)),
+                      0);
     };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString complementar = texto(m, "MESANTERIOR").trimmed();

@@ -185,6 +185,16 @@ TEST_F(Previdencia2026, OnlyAFundSendsTheFundFiles)
     }
 }
 
+// The court-code warning says where the code is set.
+TEST_F(Previdencia2026, CourtCodeWarningTitleAndHint)
+{
+    rodar("codigoTce", TiposCarga::CargaMensal, "3", "03", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")});
+    ASSERT_EQ(rodada.log.Registros().size(), 1);
+    const TRegistroLog& r = rodada.log.Registros().first();
+    EXPECT_EQ(r.descricao.toStdString(), "Código TCE/MT");
+    EXPECT_EQ(r.solucao.toStdString(), "Indicar em Quelmar MT > Configurações > Entidades !");
+}
+
 // Variants of the fixture, each run for one file: rows in the file, rows it must
 // hold and the codes of the findings in order.
 struct Variante {
