@@ -133,7 +133,7 @@ void linha(DataPacket& saida, const QVariantList& valores)
         saida.setValue(r, i, valores.at(i));
 }
 
-// ---- query pieces -------------------------------------------------------------
+// ---- query fragments ----------------------------------------------------------
 
 QVariant entidade(const TDmArqs& m)
 {
@@ -1088,14 +1088,6 @@ const QList<PacketField>& LayoutPrevidencia(const QString& tag)
     static const QList<PacketField> nenhum;
     const auto it = layouts().constFind(tag);
     return it == layouts().constEnd() ? nenhum : *it;
-}
-
-QStringList TagsPrevidencia()
-{
-    QStringList l;
-    for (const auto& f : fabricas())
-        l << f.first;
-    return l;
 }
 
 TEscritorTabela EscritorPrevidencia(const TDmArqs&, const QString& tag)

@@ -16,9 +16,6 @@
 // The layout of a pension-fund file by its tag (empty for an unknown tag).
 const QList<PacketField>& LayoutPrevidencia(const QString& tag);
 
-// The tags of the family, in the order they are registered.
-QStringList TagsPrevidencia();
-
 TEscritorTabela EscritorPrevidencia(const TDmArqs& modulo, const QString& tag);
 
 // Registers every pension-fund file under the layout year.
