@@ -94,7 +94,8 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
         if (!baixar)
             throw ErroGeracao(QStringLiteral("O servidor de arquivos não está disponível nesta geração."));
         const std::optional<QByteArray> bytes = baixar(a.idArquivo.toLongLong());
-        if (!bytes) {
+        // An empty answer is no PDF: a file of zero bytes would pass for one.
+        if (!bytes || bytes->isEmpty()) {
             mensagem = a.textoSemArquivo;
         } else {
             QString erro;

@@ -13,7 +13,7 @@
 //     appended) is written; a null BLOB writes nothing and reports nothing.
 // The file is written whole or not at all (gravacao::GravarArquivo). Any failure
 // is an error of the record (`codigoErro`, `titulo`), recorded with the general
-// query's row number, and the run goes on: no PDF from the service, a failed
+// query's row number, and the run goes on: no PDF (or an empty one) from the service, a failed
 // download, a failed save, a name that is not a plain file name of the folder
 // (a separator, "..", a character file names cannot hold) or one longer than
 // the record's name field. The record itself is written by the writer either way.

@@ -24,7 +24,7 @@ const QByteArray PdfBanco = QByteArray(TextoPdfBanco, sizeof(TextoPdfBanco) - 1)
 const QByteArray PdfServico = QByteArray(TextoPdfServico, sizeof(TextoPdfServico) - 1);
 
 enum class Blob { Com, Nulo, OutraParticao };
-enum class Servico { Desligado, Arquivo, SemArquivo, Falha };
+enum class Servico { Desligado, Arquivo, SemArquivo, Falha, Vazio };
 
 struct Caso {
     const char* nome;
@@ -73,6 +73,7 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     servico.Arquivo(50, PdfServico);
     servico.SemArquivo(51);
     servico.Falha(52, QStringLiteral("tempo esgotado"));
+    servico.Arquivo(53, QByteArray());
 
     TAmbienteGeracao ambiente;
     ambiente.base = &base;
@@ -103,7 +104,7 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     a.tabela = QStringLiteral("ZOVEV_LEI");
     a.condicaoChave = QStringLiteral("CODIGO = ?");
     a.chave = {c.blob == Blob::Com ? 1 : c.blob == Blob::Nulo ? 2 : 3};
-    const qint64 ids[] = {0, 50, 51, 52};
+    const qint64 ids[] = {0, 50, 51, 52, 53};
     if (c.comIdentificador)
         a.idArquivo = ids[int(c.servico)];
     a.codigoErro = QStringLiteral("LEI.00006");
@@ -160,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"serviceStream", Servico::Arquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfServico,
              nullptr, true},
         Caso{"serviceNoStream", Servico::SemArquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {},
+             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1", true},
+        // A file of zero bytes is no PDF: nothing written, the missing-file text.
+        Caso{"serviceEmptyFile", Servico::Vazio, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {},
              "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1", true},
         Caso{"serviceRaises", Servico::Falha, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {},
              "LEI.00006|E|LEI|2|API. Falha ao recuperar o pdf: \"tempo esgotado\"!%1", true},

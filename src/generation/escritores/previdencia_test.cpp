@@ -1,0 +1,408 @@
+// The pension-fund files of the 2026 layout end to end on a real database: the
+// fund's March and initial loads on the family's fixture (two partitions, rows
+// of 2025) give hand-written goldens that the independent reader reads, with
+// the PDFs they export; the fixture's variants give the rows and findings each
+// case asks for.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/escritores/previdencia.h"
+#include "generation/framework/servicoarquivosteste.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/previdencia_familia/");
+
+// The files of the family in each load.
+const QStringList ArquivosMensal = {
+    QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
+    QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"),     QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"),
+    QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),  QStringLiteral("RPPS_INVESTIMENTO"),
+    QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"),    QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"),
+    QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"),  QStringLiteral("RPPS_PARCELAMENTO"),
+    QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"),     QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"),
+    QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),     QStringLiteral("RPPS_REL_AVALIACAO_INVEST"),
+    QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"),  QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"),
+    QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"),    QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"),
+    QStringLiteral("RPPS_TITULOS_PUBLICOS"),          QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
+    QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"),     QStringLiteral("RPPS_RESULTADO_ATUARIAL")};
+const QStringList ArquivosInicial = {
+    QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
+    QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"),
+    QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),
+    QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"),     QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")};
+
+class Previdencia2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Pasta + QStringLiteral("previdencia.sql"));
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
+               const QMap<QString, QString>& valores = {})
+    {
+        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
+        p.valores = valores;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    QStringList achados() const { return rodada.achados(); }
+
+    // The PDFs of the run's folder: name -> bytes.
+    QMap<QString, QByteArray> pdfs() const
+    {
+        QMap<QString, QByteArray> m;
+        for (const QString& n : QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
+            m.insert(n, ler(saida + n));
+        return m;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+};
+
+struct Carga {
+    const char* nome; // test name and golden folder
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+    QStringList achados;             // "code|kind|file|line|problem", in run order
+    QMap<QString, QByteArray> pdfs;  // exported files
+};
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+
+class Previdencia2026Carga : public Previdencia2026, public ::testing::WithParamInterface<Carga> {};
+
+TEST_P(Previdencia2026Carga, WritesTheGoldenFilesAndPdfs)
+{
+    const Carga& c = GetParam();
+    rodar(c.nome, c.tipo, "3", c.mes, c.arquivos);
+    EXPECT_TRUE(rodada.resultado);
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    const QStringList gabaritos = QDir(Pasta + QString::fromLatin1(c.nome)).entryList({QStringLiteral("*.XML")});
+    for (const QString& arquivo : gabaritos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const QByteArray gabarito = ler(Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+    // Every file of the load with rows has its golden, and no other file is written.
+    QStringList escritos = QDir(saida).entryList({QStringLiteral("RPPS_*.XML")}, QDir::Files);
+    EXPECT_EQ(escritos, gabaritos);
+    EXPECT_EQ(pdfs(), c.pdfs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cargas, Previdencia2026Carga,
+    ::testing::Values(
+        // March: the health fund (4) has no court code; the update month of the
+        // initial load ("00") matches no update, so that file stays unwritten.
+        Carga{"mensal",
+              TiposCarga::CargaMensal,
+              "03",
+              ArquivosMensal,
+              {"RPPS_CONTRIB_PREVID_DEVIDO|A|RPPS_CONTRIB_PREVID_DEVIDO|0|O Código TCE/MT não está configurado para a "
+               "Entidade: 4"},
+              {{QStringLiteral("AVAL_202603_01.PDF"), "PDF-A1"},
+               {QStringLiteral("CUST_202603_001.PDF"), "PDF-C1"},
+               {QStringLiteral("DA_202603_01.PDF"), "PDF-E1"},
+               {QStringLiteral("INVDOC_202603_001.PDF"), "PDF-D1"},
+               {QStringLiteral("PAI_2026_02.PDF"), "PDF-P2"},
+               {QStringLiteral("PARC_2026_0001.PDF"), "PDF-G1"},
+               {QStringLiteral("RATUA_202603_00002.PDF"), "PDF-W1T"},
+               {QStringLiteral("RATUA_ATUA_2026.PDF"), "PDF-W1V"},
+               {QStringLiteral("RATUA_AVAL_2026.PDF"), "PDF-W1A"},
+               {QStringLiteral("RESP_202603_001.PDF"), "PDF-R1"},
+               {QStringLiteral("TPDOC_202603_001.PDF"), "PDF-TD1"}}},
+        Carga{"inicial",
+              TiposCarga::CargaInicial,
+              "00",
+              ArquivosInicial,
+              {},
+              {{QStringLiteral("DA_202603_01.PDF"), "PDF-E1"},
+               {QStringLiteral("PAI_2026_01.PDF"), "PDF-P1"},
+               {QStringLiteral("RES_2026_01.PDF"), "PDF-Z1"}}}),
+    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+// A city hall's run: the files only a fund sends are written empty (empty files
+// asked for), with no finding, even though the database holds the fund's rows.
+TEST_F(Previdencia2026, OnlyAFundSendsTheFundFiles)
+{
+    const QMap<QString, QString> vazios = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
+    const QStringList mensal = {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
+                                QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"),     QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"),
+                                QStringLiteral("RPPS_PARCELAMENTO"),              QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"),
+                                QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"), QStringLiteral("RPPS_RESULTADO_ATUARIAL")};
+    const QStringList inicial = {QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"),
+                                 QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")};
+    for (const char* entidade : {"1", "0"}) {
+        SCOPED_TRACE(entidade);
+        rodar("prefeituraMensal", TiposCarga::CargaMensal, entidade, "03", mensal, vazios);
+        EXPECT_EQ(achados(), QStringList());
+        for (const QString& a : mensal) {
+            const QByteArray x = ler(saida + a + QStringLiteral(".XML"));
+            EXPECT_TRUE(x.contains("<ROWDATA></ROWDATA>")) << a.toStdString() << "\n" << x.toStdString();
+        }
+        rodar("prefeituraInicial", TiposCarga::CargaInicial, entidade, "00", inicial, vazios);
+        EXPECT_EQ(achados(), QStringList());
+        for (const QString& a : inicial) {
+            const QByteArray x = ler(saida + a + QStringLiteral(".XML"));
+            EXPECT_TRUE(x.contains("<ROWDATA></ROWDATA>")) << a.toStdString() << "\n" << x.toStdString();
+        }
+    }
+}
+
+// The court-code warning says where the code is set.
+TEST_F(Previdencia2026, CourtCodeWarningTitleAndHint)
+{
+    rodar("codigoTce", TiposCarga::CargaMensal, "3", "03", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")});
+    ASSERT_EQ(rodada.log.Registros().size(), 1);
+    const TRegistroLog& r = rodada.log.Registros().first();
+    EXPECT_EQ(r.descricao.toStdString(), "Código TCE/MT");
+    EXPECT_EQ(r.solucao.toStdString(), "Indicar em Quelmar MT > Configurações > Entidades !");
+}
+
+// Variants of the fixture, each run for one file: rows in the file, rows it must
+// hold and the codes of the findings in order.
+struct Variante {
+    const char* nome;
+    const char* sql; // change to the fixture before the run (or nullptr)
+    QString tipo;
+    const char* entidade;
+    const char* mes;
+    const char* arquivo;
+    int linhas;
+    QStringList contem;
+    QStringList achados; // "code|kind|file|line|problem"
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Previdencia2026Variante : public Previdencia2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Previdencia2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        for (const QString& s : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            executar(s);
+    rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)});
+    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
+    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Previdencia2026Variante,
+    ::testing::Values(
+        // The council's March contribution accounted in April is in April's file too.
+        Variante{"dueAccountedNextMonth", nullptr, TiposCarga::CargaMensal, "3", "04", "RPPS_CONTRIB_PREVID_DEVIDO", 1,
+                 {R"(<ROW TCONTRIB_CODIGO="2" UG_CODIGO="2222222" CPD_ExercicioContribuicao="2026" )"
+                  R"(CPD_MESCOMPETENCIA="03" CPD_VALOR="300.00" CPD_ContribuicaoComplementar="N"/>)"},
+                 {}},
+        // The justification is looked up by entity: a court code shared by no
+        // other entity is not needed, the entity code serves (health fund).
+        Variante{"justificationWithoutCourtCode",
+                 "UPDATE ZOVEV_RPPS_DEVIDO SET MESANTERIOR = 'S', JUSTIFICATIVA = 'Repasse atrasado' WHERE "
+                 "PK_ZOVEV_RPPS_DEVIDO = 5",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_DEVIDO", 4,
+                 {R"(UG_CODIGO="4" CPD_ExercicioContribuicao="2026" CPD_MESCOMPETENCIA="03" CPD_VALOR="40.40" )"
+                  R"(CPD_ContribuicaoComplementar="S" CPD_Justificativa="Repasse atrasado"/>)"},
+                 {"RPPS_CONTRIB_PREVID_DEVIDO|A|RPPS_CONTRIB_PREVID_DEVIDO|0|O Código TCE/MT não está configurado para "
+                  "a Entidade: 4"}},
+        // Every entity with its court code: no warning.
+        Variante{"everyCourtCodeSet", "UPDATE TABEMPRESA SET COD_TCE = '4444444' WHERE EMPRESA = 4",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_DEVIDO", 4, {R"(UG_CODIGO="4444444")"}, {}},
+        // A third due row of the same contribution still counts each update once.
+        Variante{"updateCountedOnceWhateverTheDueRows",
+                 "INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, "
+                 "VALOR, MESCONTABILIZACAO) VALUES (8, 3, 1, 2026, 3, 1, 1.00, 3)",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_ATUAL_MULT", 2,
+                 {R"(<ROW TCONTRIB_Codigo="1" UG_Codigo="1111111" CPD_ExercicioContribuicao="2026" )"
+                  R"(CPD_MesCompetencia="03" CPAM_MesAtualizacao="03" CPAM_ValorMulta="12.50" CPAM_ValorJuros="6.25"/>)"},
+                 {}},
+        // An investment of March with entry fee indicator 1 and no fee, exit and
+        // performance indicators 3 with no fee, a lock-up without days.
+        Variante{"investmentIndicators", "UPDATE ZOVEV_INVEST SET MES = '03' WHERE CODIGO = 2 AND DB = 3",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_INVESTIMENTO", 2,
+                 {R"(<ROW TINV_Codigo="4" INVS_NumInvestimento="INV-002" INVS_CNPJFundoInstituicao="11.111.111/0001-11" )"
+                  R"(INVS_PossuiTaxaIngresso="1" INVS_TaxaIngresso="0.00" INVS_PossuiTaxaSaida="3" )"
+                  R"(INVS_PossuiTaxaPerformance="3" INVS_TipoTaxaAdministracao="2" INVS_TaxaAdministracao="0.50" )"
+                  R"(INVS_AtivoExterior="N" INVS_InvestidoresQualificados="N" INVS_PossuiPrazoCarencia="S" )"
+                  R"(INVS_PrazoCarencia="0" INVS_ObservacaoCarencia="Sem carência" INVS_PossuiPrazoCotizacao="N"/>)"},
+                 {}},
+        // An investment type that is no number: the row's error, the row sent without it.
+        Variante{"investmentTypeNotANumber", "UPDATE ZOVEV_INVEST SET TIPO = 'RF' WHERE CODIGO = 1 AND DB = 3",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_INVESTIMENTO", 1,
+                 {R"(<ROW INVS_NumInvestimento="INV-001" INVS_CNPJFundoInstituicao=)"},
+                 {"CONVERSAO_CAMPO.00001|E|RPPS_INVESTIMENTO|1|O valor \"RF\" do campo TIPO não é um número inteiro."}},
+        // Entity "0": the investment files compare the entity with 0.
+        Variante{"investmentsOfEntityZero", nullptr, TiposCarga::CargaMensal, "0", "03", "RPPS_INVESTIMENTO", 0, {}, {}},
+        Variante{"yieldsOfEntityZero", nullptr, TiposCarga::CargaInicial, "0", "00", "RPPS_INVESTIMENTO_RENTABILIDAD", 0,
+                 {}, {}},
+        // A reserve's PDF name naming another folder: the row is sent, the PDF is
+        // refused with the file's code.
+        Variante{"reserveNameWithSeparator", "UPDATE ZOVEV_RPPS_RESERVA SET NOMEARQ = '../RES.PDF' WHERE CODIGO = 1",
+                 TiposCarga::CargaInicial, "3", "00", "RPPS_RESERVAS_CONSTITUIDAS", 2,
+                 {R"(RESC_NumAta="ATA-01/2026" RESC_Valor="150000.50" RESC_NomeArqPDF="../RES.PDF"/>)"},
+                 {"RPPS_RESERVAS_CONSTITUIDAS.00001|E|RPPS_RESERVAS_CONSTITUIDAS|1|O nome do arquivo PDF \"../RES.PDF\" "
+                  "contém caracteres não permitidos em nomes de arquivo. Ata n.º ATA-01/2026"}},
+        // An expense of the initial load is of the exercise, whatever its month.
+        Variante{"expensesOfTheExercise", nullptr, TiposCarga::CargaInicial, "3", "00", "RPPS_DESPESAS_ADMINISTRATIVAS",
+                 2, {R"(<ROW BCDA_CODIGO="2" DA_EXERCICIO="2026" DA_VALOR="300.00" DA_MESCOMPETENCIA="1" )"
+                     R"(DA_PercentualTaxaAdministracao="2"/>)"},
+                 {}},
+        // A fee-limit law not in the register: the check's warning, the row sent.
+        Variante{"feeLimitLawNotRegistered", "DELETE FROM ZOVEV_LEI WHERE PK_ZOVEV_LEI = 50; "
+                 "INSERT INTO ZOVEV_LEI (PK_ZOVEV_LEI, DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (52, 3, 3, '77', '2025'); "
+                 "UPDATE ZOVEV_RPPS_LIM_TAXA_ADM SET FK_ZOVEV_LEI = 52 WHERE DB = 3",
+                 TiposCarga::CargaInicial, "3", "00", "RPPS_LIMITE_TAXA_ADMINISTRACAO", 1,
+                 {R"(LEI_Numero="00077/2025")"},
+                 {"VERIF.LEI.00011|A|RPPS_LIMITE_TAXA_ADMINISTRACAO|0|Lei Não Registrada: 77 Ano: 2025 Tipo: "}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// The file service: documents with an identifier come from it (the notice once
+// per file); no file, an empty file or a failure is the record's error, the
+// record sent all the same; a row without identifier keeps the database road.
+TEST_F(Previdencia2026, DocumentsFromTheFileService)
+{
+    executar(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR) VALUES ('FLUXO', 'INTEGRADO', 'S')"));
+    executar(QStringLiteral("UPDATE ZOVEV_INVEST_DOC SET ID_FX_ARQUIVO = 701 WHERE CODIGO = 1"));
+    executar(QStringLiteral("UPDATE ZOVEV_RPPS_TITULO_DOC SET ID_FX_ARQUIVO = 702 WHERE CODIGO = 1"));
+    executar(QStringLiteral("UPDATE ZOVEV_RPPS_AVAL SET ID_FX_ARQUIVO = 703 WHERE CODIGO = 1"));
+    executar(QStringLiteral("UPDATE ZOVEV_RPPS_RESULTADO_ATUARIAL SET ID_FX_ARQUIVO_AVAL = 704, "
+                            "ID_FX_ARQUIVO_ATUA = 705 WHERE PK_ZOVEV_RPPS_RESULTADO_ATUARIA = 1"));
+    TServicoArquivosTeste servico;
+    servico.Arquivo(701, "PDF-SERVICO-701");
+    servico.Arquivo(702, QByteArray());
+    servico.Falha(703, QStringLiteral("tempo esgotado"));
+    servico.Arquivo(704, "PDF-SERVICO-704");
+    servico.SemArquivo(705);
+    // 901 (the March policy document) is not in the service: no file.
+    rodada.ambiente.baixarArquivo = servico.Baixar();
+    rodar("servico", TiposCarga::CargaMensal, "3", "03",
+          {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"),
+           QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),
+           QStringLiteral("RPPS_RESULTADO_ATUARIAL"), QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE")});
+    // In the load's order: investment documents, policy, evaluation, custodian
+    // (no identifier: the database, no notice), bond documents, actuarial result.
+    const QStringList esperados = {
+        "RPPS_INVESTIMENTO_DOCUMENTO.00002|A|RPPS_INVESTIMENTO_DOCUMENTO|2|RPPS_INVESTIMENTO_DOCUMENTO.XML - "
+        "Utilizando Servidor de Arquivos",
+        "RPPS_POLITICA_ANUAL_INVEST.00001|E|RPPS_POLITICA_ANUAL_INVEST|1|API. Não retornou o pdf do tipo n.º 2 Tipo "
+        "n.º 2",
+        "RPPS_POLITICA_ANUAL_INVEST.00002|A|RPPS_POLITICA_ANUAL_INVEST|1|RPPS_POLITICA_ANUAL_INVEST.XML - Utilizando "
+        "Servidor de Arquivos",
+        "RPPS_REL_AVALIACAO_INVEST.00001|E|RPPS_REL_AVALIACAO_INVEST|1|API. Falha ao recuperar o pdf: \"tempo "
+        "esgotado\"! Periodo n.º 2",
+        "RPPS_REL_AVALIACAO_INVEST.00002|A|RPPS_REL_AVALIACAO_INVEST|1|RPPS_REL_AVALIACAO_INVEST.XML - Utilizando "
+        "Servidor de Arquivos",
+        "RPPS_TITULOS_PUBL_DOCUMENTO.00001|E|RPPS_TITULOS_PUBL_DOCUMENTO|1|API. Não retornou o pdf do doc n.º "
+        "APR-0001 Doc n.º APR-0001",
+        "RPPS_TITULOS_PUBL_DOCUMENTO.00002|A|RPPS_TITULOS_PUBL_DOCUMENTO|2|RPPS_TITULOS_PUBL_DOCUMENTO.XML - "
+        "Utilizando Servidor de Arquivos",
+        "RESULTADO_ATUARIAL.00004|E|RPPS_RESULTADO_ATUARIAL|1|API. Não retornou o pdf do Resultado Atuarial: 2026/03 "
+        "Resultado Atuarial 2026/03"};
+    QStringList obtidos = achados();
+    EXPECT_EQ(obtidos.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    const QMap<QString, QByteArray> esperadosPdf = {
+        {QStringLiteral("CUST_202603_001.PDF"), "PDF-C1"},
+        {QStringLiteral("INVDOC_202603_001.PDF"), "PDF-SERVICO-701"},
+        {QStringLiteral("RATUA_202603_00002.PDF"), "PDF-W1T"},
+        {QStringLiteral("RATUA_AVAL_2026.PDF"), "PDF-SERVICO-704"}};
+    EXPECT_EQ(pdfs(), esperadosPdf);
+    // The records are there whatever the service said.
+    EXPECT_EQ(ler(saida + QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO.XML")).count("<ROW "), 2);
+    EXPECT_EQ(ler(saida + QStringLiteral("RPPS_REL_AVALIACAO_INVEST.XML")).count("<ROW "), 1);
+}
+
+} // namespace
+
+// The demo's fund: the monthly and initial loads with every file ticked write
+// each of the family's files with rows (the initial load's update file is empty
+// by its month, "00"), and none of them is reported as not produced.
+class Previdencia2026Demo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
+{
+    struct Caso {
+        QString tipo;
+        const char* mes;
+        QStringList rpps;
+    };
+    for (const Caso& c : {Caso{TiposCarga::CargaMensal, "03", ArquivosMensal},
+                          Caso{TiposCarga::CargaInicial, "00", ArquivosInicial}}) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        QStringList todos;
+        for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(c.tipo))
+            if (!item.marcador)
+                todos << item.tag;
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("3"), QString::fromLatin1(c.mes), todos};
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.tipo);
+        EXPECT_TRUE(rodada.resultado);
+        for (const QString& a : c.rpps) {
+            if (c.tipo == TiposCarga::CargaInicial && a == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT"))
+                continue;
+            const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
+            const QByteArray x = ler(arquivo);
+            EXPECT_GT(x.count("<ROW "), 0) << a.toStdString();
+            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
+            EXPECT_TRUE(l.ok) << a.toStdString() << ": " << l.erro.toStdString();
+        }
+        for (const auto& l : rodada.progresso.linhas)
+            if (l.arquivo.startsWith(QLatin1String("RPPS_")))
+                EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();
+        // The fund's own files raise nothing on the demo.
+        for (const TRegistroLog& r : rodada.log.Registros())
+            EXPECT_FALSE(r.Arquivo.startsWith(QLatin1String("RPPS_")))
+                << r.erro.toStdString() << " " << r.problema.toStdString();
+    }
+}
