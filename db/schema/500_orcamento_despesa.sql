@@ -66,7 +66,16 @@ CREATE TABLE DESORC (
     SUBFUNCAO  VARCHAR(3),
     PROGRAMA   VARCHAR(4),
     PROJATIV   VARCHAR(4),
-    DOTAC      NUMERIC(18, 2)
+    DOTAC      NUMERIC(18, 2),
+    -- economic classification and fund source of the line
+    CATEGORIA  VARCHAR(1),
+    GRUPO      VARCHAR(1),
+    MODALIDADE VARCHAR(2),
+    ELEMENTO   VARCHAR(2),
+    FONINDUSO  VARCHAR(1),
+    FONGRUPO   VARCHAR(1),
+    FONCODIGO  VARCHAR(3),
+    FONRO      VARCHAR(7)
 );
 
 -- Every budget line of the exercise, also those created after the approval (DOTAC 0).
@@ -89,7 +98,13 @@ CREATE TABLE DESDIS (
     FONGRUPO   VARCHAR(1),
     FONCODIGO  VARCHAR(3),
     FONRO      VARCHAR(7),
-    CREDITO    VARCHAR(2)
+    CREDITO    VARCHAR(2),
+    -- economic classification of the line, down to the sub-element
+    CATEGORIA  VARCHAR(1),
+    GRUPO      VARCHAR(1),
+    MODALIDADE VARCHAR(2),
+    ELEMENTO   VARCHAR(2),
+    DESDOBRO   VARCHAR(2)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

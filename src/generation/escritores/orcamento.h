@@ -1,0 +1,34 @@
+#pragma once
+// The budget files: the budget law with the budget's totals (LOA), its totals
+// per managing unit (LOA_UG_DETALHE), the allocations of the budget and those
+// created during the year (DOTACAO) and the month's alterations of the
+// allocations (ALTERACAO_LOA).
+#include "generation/escritores/empenho.h"
+#include "generation/framework/dmarqs.h"
+
+#include <QList>
+#include <QString>
+
+const QList<PacketField>& LayoutLoa();
+const QList<PacketField>& LayoutLoaUgDetalhe();
+const QList<PacketField>& LayoutDotacao();
+const QList<PacketField>& LayoutAlteracaoLoa();
+
+// The findings of the budget and revenue writers: code, title, kind and hint.
+const QList<TAchadoEscritor>& AchadosOrcamento();
+// Records the declared finding `codigo` under the file in hand.
+void RegistrarAchadoOrcamento(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
+                              const QString& dica = QString());
+
+// The description of the entity's type (TABEMPRESA.TIPO of the partition):
+// "PREFEITURA MUNICIPAL", "CAMARA MUNICIPAL", ...; empty when the entity is
+// not registered or its type is not one of the eleven.
+QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade);
+
+TEscritorTabela EscritorLoa(const TDmArqs& modulo);
+TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo);
+TEscritorTabela EscritorDotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo);
+
+// Registers the budget files and the revenue forecast under the layout year.
+void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano);

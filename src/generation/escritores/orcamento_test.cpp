@@ -1,0 +1,354 @@
+// The budget and revenue files of the 2026 layout end to end on a real
+// database: the planning and monthly loads on the family's fixture (two
+// partitions, three entities) give hand-written goldens that the independent
+// reader reads; the fixture's variants give the rows and findings each case asks for.
+#include "generation/escritores/receita.h"
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/aplic/");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Orcamento2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/orcamento.sql"));
+    }
+
+    // Statements separated by ";".
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        for (const QString& s : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            tr.execute(s);
+        tr.commit();
+    }
+
+    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
+               const QMap<QString, QString>& valores = {}, const QString& aplic = Aplic)
+    {
+        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
+        p.valores = valores;
+        rodada.ambiente.pathAplic = aplic;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    QStringList achados() const { return rodada.achados(); }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+    TLogGeracao& log = rodada.log;
+};
+
+struct Carga {
+    const char* nome; // test name and golden folder
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+    QStringList achados; // "code|kind|file|line|problem", in run order
+};
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+
+class Orcamento2026Carga : public Orcamento2026, public ::testing::WithParamInterface<Carga> {};
+
+TEST_P(Orcamento2026Carga, WritesTheGoldenFiles)
+{
+    const Carga& c = GetParam();
+    rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
+    EXPECT_TRUE(rodada.resultado) << rodada.progresso.labTotal.join(QLatin1Char('\n')).toStdString() << rodada.progresso.sql.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& a : c.arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/")
+                                        + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cargas, Orcamento2026Carga,
+    ::testing::Values(
+        Carga{"planejamento",
+              TiposCarga::PecasPlanejamento,
+              "00",
+              {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
+               QStringLiteral("PREVISAO_RECEITA")},
+              {}},
+        // March: line 10's two movements are left out of the alterations (one
+        // without resource type, one of an unknown type); the reduction has no law.
+        Carga{"mensal",
+              TiposCarga::CargaMensal,
+              "03",
+              {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO")},
+              {QStringLiteral("ALTERACAO_LOA.00001|E|ALTERACAO_LOA|4|Tipo de Recurso do Registro de Dotação com data "
+                              "\"15/03/2026\" e IE: 3 não foi informado e é necessário."),
+               QStringLiteral("VERIF.LEI.00011|A|ALTERACAO_LOA|0|Lei Não Registrada: 45 Ano: 2026 Tipo: '12','15'"),
+               QStringLiteral("ALTERACAO_LOA.00002|E|ALTERACAO_LOA|5|Tipo de Alteração do Registro de Dotação com data "
+                              "\"20/03/2026\" não foi informado e é necessário."),
+               QStringLiteral("ALTERACAO_LOA.00005|E|ALTERACAO_LOA|6|Número da Lei está em branco"),
+               QStringLiteral("ALTERACAO_LOA.00003|E|ALTERACAO_LOA|6|Número da Lei não pode ser vazio quando "
+                              "ALTLOA_TipoAlteracao = 1,2,3 ou 4")}}),
+    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+// Variants of the fixture, each run for one file: rows in the file, texts it
+// must hold and the codes of the findings in order.
+struct Variante {
+    const char* nome;
+    const char* sql; // change to the fixture before the run (or nullptr)
+    QString tipo;
+    const char* entidade;
+    const char* mes;
+    const char* arquivo;
+    int linhas;
+    QStringList contem;
+    QStringList codigos;
+    QMap<QString, QString> valores = {};
+    QString aplic = Aplic;
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Orcamento2026Variante : public Orcamento2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Orcamento2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        executar(QString::fromUtf8(v.sql));
+    rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)}, v.valores, v.aplic);
+    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
+    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    QStringList codigos;
+    for (const TRegistroLog& r : log.Registros())
+        codigos << r.erro;
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+}
+
+const QString Pla = TiposCarga::PecasPlanejamento;
+const QString Mes = TiposCarga::CargaMensal;
+const QMap<QString, QString> UnidadeADireita = {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}};
+const QString AplicSemNivel3 = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/aplic_sem_nivel3/");
+const QString AplicVazia = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/mensal/");
+
+INSTANTIATE_TEST_SUITE_P(
+    Loa, Orcamento2026Variante,
+    ::testing::Values(
+        // No budgeted revenue: the revenue total is left out, the expense stays.
+        Variante{"loaWithoutRevenue", "DELETE FROM RECORC WHERE DB = 3", Pla, "1", "00", "LOA", 1,
+                 {R"(LOA_TOTALDESPESA="4850.50"/>)"}, {}},
+        // A budget law without number: its finding and no law in the row.
+        Variante{"loaWithoutLaw", "UPDATE PARAMORC SET LEI = NULL WHERE DB = 3", Pla, "1", "00", "LOA", 1,
+                 {R"(<ROW LOA_AnoExercicio="2026" LOA_PercARO="0.00" LOA_PercCredSup="20.00")"}, {"VERIF.LEI.00001"}},
+        Variante{"loaWithoutParameters", "DELETE FROM PARAMORC WHERE DB = 3", Pla, "1", "00", "LOA", 0, {}, {}},
+        // Every entity: the same entity rows (the breakdown has no entity filter).
+        Variante{"ugEveryEntity", nullptr, Pla, "0", "00", "LOA_UG_DETALHE", 3,
+                 {R"(UG_CODIGO="1111102" ORCINI_VALORDESPESA="500.00" ORCINI_VALORRECEITA="0.00")"}, {}},
+        // The council's run sends no breakdown (partition 4's entity 1 is a council:
+        // its type must not be taken for the city hall's).
+        Variante{"ugCouncilRun", nullptr, Pla, "2", "00", "LOA_UG_DETALHE", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Dotacao, Orcamento2026Variante,
+    ::testing::Values(
+        Variante{"dotacaoLevelM", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Pla, "1", "00", "DOTACAO", 3,
+                 {R"(ELDE_Codigo="00" SELDE_Codigo="00" DOT_MesCriacao="00" DOT_ValorOrcado="1250.50" )"
+                  R"(DOT_CodigoResumido="02.001.04.122.0004.20001.3.3.90.00.00.1.500.0000000" DOT_NivelDetalhamento="1")"},
+                 {}},
+        Variante{"dotacaoUnitRight", nullptr, Pla, "1", "00", "DOTACAO", 3,
+                 {R"(<ROW ORG_Codigo="02" UNOR_Codigo="010" )",
+                  R"(DOT_CodigoResumido="02.010.12.361.0002.20099.3.1.90.11.00.1.005.1500001")"},
+                 {},
+                 UnidadeADireita},
+        // Every entity: the council's line joins.
+        Variante{"dotacaoEveryEntity", nullptr, Pla, "0", "00", "DOTACAO", 4,
+                 {R"(<ROW ORG_Codigo="01" UNOR_Codigo="001" FN_Codigo="01" SFN_Codigo="031" PRG_Codigo="0001" )"
+                  R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="30" )"},
+                 {}},
+        // Line 10 was created in March: nothing in April.
+        Variante{"dotacaoApril", nullptr, Mes, "1", "04", "DOTACAO", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    AlteracaoLoa, Orcamento2026Variante,
+    ::testing::Values(
+        // Level M: element and sub-element "00"; the transposition (type 5 with
+        // indicator 7) is not a change of the credits at this level.
+        Variante{"alteracaoLevelM", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Mes, "1", "03",
+                 "ALTERACAO_LOA", 2,
+                 {R"(MDAP_Codigo="90" ELDE_Codigo="00" SELDE_Codigo="00" FN_Codigo="04")",
+                  R"(ALTLOA_TipoAlteracao="1" ALTLOA_TipoRecursos="1" ALTLOA_Valor="1050.00")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        // Level M, a reclassification (indicator 9) under a decree that is not a
+        // reallocation: 9 when it adds, 10 when it takes.
+        Variante{"alteracaoLevelMReclassification",
+                 "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3;"
+                 "UPDATE DESALD SET IE = '9', TIPO_MS = '6-REMANEJAMENTO', FK_DECRETO = 1 WHERE VALOR IN (500, -500)",
+                 Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 {R"(AORC_Data="15/03/2026" LEI_Numero="00031/2026" DECR_Numero="00031/2026" ALTLOA_TipoAlteracao="9" )"
+                  R"(ALTLOA_TipoRecursos="2" ALTLOA_Valor="500.00")",
+                  R"(ALTLOA_TipoAlteracao="10" ALTLOA_TipoRecursos="2" ALTLOA_Valor="500.00")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        // The same reclassification under a reallocation decree keeps its type 6.
+        Variante{"alteracaoLevelMReallocation",
+                 "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3;"
+                 "UPDATE DESALD SET IE = '9', TIPO_MS = '6-REMANEJAMENTO' WHERE VALOR IN (500, -500)",
+                 Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 {R"(LEI_Numero="01300/2025" DECR_Numero="00033/2026" ALTLOA_TipoAlteracao="6" ALTLOA_TipoRecursos="2")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        Variante{"alteracaoUnitRight", nullptr, Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 {R"(<ROW LOA_AnoExercicio="2026" ORG_Codigo="02" UNOR_Codigo="010" )"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                  "ALTERACAO_LOA.00003"},
+                 UnidadeADireita},
+        // The decree's law not registered: written all the same, a warning per row.
+        Variante{"alteracaoLawNotRegistered", "DELETE FROM ZOVEV_LEI WHERE LEI_NUMERO = '00031'", Mes, "1", "03",
+                 "ALTERACAO_LOA", 4, {R"(LEI_Numero="00031/2026" DECR_Numero="00031/2026")"},
+                 {"VERIF.LEI.00011", "VERIF.LEI.00011", "ALTERACAO_LOA.00001", "VERIF.LEI.00011",
+                  "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        // No budget parameters: the transpositions carry the empty budget law.
+        Variante{"alteracaoWithoutBudgetLaw", "DELETE FROM PARAMORC WHERE DB = 3", Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 {R"(AORC_Data="15/03/2026" LEI_Numero="00000/" DECR_Numero="00033/2026")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                  "ALTERACAO_LOA.00003"}},
+        // A movement without indicator is an alteration like any other.
+        Variante{"alteracaoWithoutIndicator", "UPDATE DESALD SET IE = NULL WHERE VALOR = -1200.40", Mes, "1", "03",
+                 "ALTERACAO_LOA", 4, {R"(ALTLOA_TipoAlteracao="4" ALTLOA_TipoRecursos="3" ALTLOA_Valor="1200.40")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                  "ALTERACAO_LOA.00003"}},
+        Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PrevisaoReceita, Orcamento2026Variante,
+    ::testing::Values(
+        // A level missing from the catalogue: its revenue rows are skipped, its
+        // deduction row goes without a court code.
+        Variante{"previsaoCatalogueWithoutLevel", nullptr, Pla, "1", "00", "PREVISAO_RECEITA", 16,
+                 {R"(<ROW DRGRP_Codigo="1" DRESP_Codigo="500" DESTREC_Codigo="0000000" TOPR_Codigo="10" )"
+                  R"(PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
+                 {"RECEITA", "RECEITA", "RECEITA", "RECEITA"},
+                 {},
+                 AplicSemNivel3},
+        // No catalogue: the warning, then every code as formatted.
+        Variante{"previsaoWithoutCatalogue", nullptr, Pla, "1", "00", "PREVISAO_RECEITA", 18,
+                 {R"(ESPRC_Codigo="1.1.1.0.00.0.0.00.00.00")"},
+                 {"PREVISAO_RECEITA.0000"},
+                 {},
+                 AplicVazia},
+        // The forecast of line 3 below its budget: a warning per new row of it
+        // (after the schedule's own total check).
+        Variante{"previsaoDivergent", "UPDATE PREREC SET TOTAL = 450 WHERE FICHARECORC = 3 AND DB = 3", Pla, "1", "00",
+                 "PREVISAO_RECEITA", 18, {R"(DESTREC_Codigo="1500001" TOPR_Codigo="00")", R"(PVRC_Valor="450.00")"},
+                 {"ANÁLISE.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002",
+                  "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002"}},
+        Variante{"previsaoNegative",
+                 "UPDATE PREREC SET TOTAL = -100 WHERE FICHARECORC = 3 AND DB = 3;"
+                 "UPDATE RECORC SET TOTOR = -100 WHERE FICHA = 3 AND DB = 3",
+                 Pla, "1", "00", "PREVISAO_RECEITA", 18,
+                 {R"(DESTREC_Codigo="1500001" TOPR_Codigo="00" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00" )"
+                  R"(PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="100.00"/>)"},
+                 {}},
+        // An account of 13: its deduction (913) has the type 99; its own level 7 is
+        // not in the catalogue (revenue rows skipped, the deduction's sent).
+        Variante{"previsaoOtherDeduction",
+                 "UPDATE RECTAB SET CODRE = '1312.50.0.1.00.00.00.00', CODRE_ORIGEM = '1312.50.0.1.00.00.00.00', "
+                 "N7 = '1312.50.0.1.00.00.00.00', N8 = '1312.50.0.1.00.00.00.00', N9 = '1312.50.0.1.00.00.00.00', "
+                 "N10 = '1312.50.0.1.00.00.00.00', N11 = '1312.50.0.1.00.00.00.00' WHERE CODRE = '1112.50.0.1.00.00.00.00';"
+                 "UPDATE RECORC SET CODRE = '1312.50.0.1.00.00.00.00' WHERE CODRE = '1112.50.0.1.00.00.00.00';"
+                 "UPDATE RECORC SET CODRE = '91312.50.0.1.00.00.00.00' WHERE CODRE = '91112.50.0.1.00.00.00.00';"
+                 "UPDATE PREREC SET CODRE = '1312.50.0.1.00.00.00.00' WHERE CODRE = '1112.50.0.1.00.00.00.00';"
+                 "UPDATE PREREC SET CODRE = '91312.50.0.1.00.00.00.00' WHERE CODRE = '91112.50.0.1.00.00.00.00'",
+                 Pla, "1", "00", "PREVISAO_RECEITA", 16,
+                 {R"(TOPR_Codigo="99" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00")",
+                  R"(TOPR_Codigo="99" PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
+                 {"RECEITA", "RECEITA", "RECEITA", "RECEITA"}},
+        // Every entity: only revenues of entity "0" would count; there are none.
+        Variante{"previsaoEveryEntity", nullptr, Pla, "0", "00", "PREVISAO_RECEITA", 0, {},
+                 {"PREVISAO_RECEITA.00001"}},
+        Variante{"previsaoMonthly", nullptr, Mes, "1", "03", "PREVISAO_RECEITA", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+TEST_F(Orcamento2026, DivergentForecastNamesBothAmounts)
+{
+    executar(QStringLiteral("UPDATE PREREC SET TOTAL = 1450.5 WHERE FICHARECORC = 3 AND DB = 3;"
+                            "UPDATE RECORC SET TOTOR = 1500 WHERE FICHA = 3 AND DB = 3"));
+    rodar("dica", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PREVISAO_RECEITA")});
+    ASSERT_GE(log.Registros().size(), 2);
+    const TRegistroLog& r = log.Registros().at(1);
+    EXPECT_EQ(r.erro.toStdString(), "PREVISAO_RECEITA.00002");
+    EXPECT_EQ(r.tipo.toStdString(), "A");
+    EXPECT_EQ(r.descricao.toStdString(), "Previsão de Receit");
+    EXPECT_EQ(r.problema.toStdString(), "Receitas orçamentárias lançadas no periodo está divergentes com a receita.");
+    EXPECT_EQ(r.solucao.toStdString(),
+              "Receita = 1.0.0.0.00.0.0.00.00.00 - PREV. RECEITA = 1.450,50 - RECEITA ORÇAM. = 1.500,00");
+}
+
+TEST_F(Orcamento2026, MissingCatalogueIsAWarningThatNamesTheTable)
+{
+    rodar("semTabela", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PREVISAO_RECEITA")}, {}, AplicVazia);
+    ASSERT_FALSE(log.Registros().isEmpty());
+    const TRegistroLog& r = log.Registros().first();
+    EXPECT_EQ(r.descricao.toStdString(), "Tabela de Especificação Receitas 2026");
+    EXPECT_EQ(r.Arquivo.toStdString(), "PREVISAO_RECEITA");
+    EXPECT_TRUE(r.problema.startsWith(QStringLiteral(
+        "Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2026.XML\", erro: \"")))
+        << r.problema.toStdString();
+    EXPECT_EQ(r.solucao.toStdString(), "Verificar se respectivo arquivo está na pasta de geração");
+}
+
+// A council's run leaves no breakdown of an earlier run in the folder.
+TEST_F(Orcamento2026, CouncilRunRemovesAnOlderBreakdown)
+{
+    const QString destino = QDir(pasta.path()).absoluteFilePath(QStringLiteral("camara"));
+    QDir().mkpath(destino);
+    QFile antigo(destino + QStringLiteral("/LOA_UG_DETALHE.XML"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("<ROW UG_CODIGO=\"antigo\"/>");
+    antigo.close();
+    rodar("camara", TiposCarga::PecasPlanejamento, "2", "00", {QStringLiteral("LOA_UG_DETALHE")});
+    EXPECT_FALSE(ler(saida + QStringLiteral("LOA_UG_DETALHE.XML")).contains("antigo"));
+    EXPECT_TRUE(log.Registros().isEmpty());
+}
+
+TEST(TipoDeducaoReceita, ByTheFirstThreeCharacters)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"951", "01"}, {"9211", "02"}, {"961", "03"}, {"931", "04"}, {"981", "05"},
+        {"911", "10"}, {"912", "11"}, {"919", "19"}, {"913", "99"}, {"95", "99"}, {"", "99"}};
+    for (const auto& [conta, tipo] : casos)
+        EXPECT_EQ(TipoDeducaoReceita(QString::fromLatin1(conta)).toStdString(), tipo) << conta;
+}
+
+} // namespace
