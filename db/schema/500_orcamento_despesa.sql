@@ -50,7 +50,9 @@ CREATE TABLE TABPROJATIV (
     NOME           VARCHAR(120),
     DESCRICAO_DET  BLOB SUB_TYPE TEXT,
     TIPO           VARCHAR(1),
-    DT_INSERIR     TIMESTAMP
+    DT_INSERIR     TIMESTAMP,
+    -- the unit of measure of the product (PPA_CADUNIMEDIDA)
+    FK_PPA_CADUNIMEDIDA INTEGER
 );
 
 -- The budget as first approved: one row per budget line (FICHA) with its allocation.

@@ -116,6 +116,14 @@ const QList<PacketField>& LayoutDotacao()
     return campos;
 }
 
+const QList<PacketField>& LayoutProdutoUnidadeMedida()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("PRUM_Codigo"), PacketFieldType::String, 10},
+                                              {QStringLiteral("UNMED_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("PRUM_DescricaoProduto"), PacketFieldType::String, 255}};
+    return campos;
+}
+
 const QList<PacketField>& LayoutAlteracaoLoa()
 {
     static const QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
@@ -150,6 +158,12 @@ const QList<TAchadoEscritor>& AchadosOrcamento()
         {QStringLiteral("ALTERACAO_LOA.00002"), QStringLiteral("Tipo de Alteração"), QStringLiteral("E"), dicaDotacao},
         {QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QString()},
         {QStringLiteral("ALTERACAO_LOA.00003"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QString()},
+        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Cod. da Unidade de Medida"),
+         QStringLiteral("E"),
+         QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade "
+                        "de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
+        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Descrição do Produto"), QStringLiteral("E"),
+         QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.")},
         {QStringLiteral("PREVISAO_RECEITA.0000"), QStringLiteral("Tabela de Especificação Receitas 2026"),
          QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
         {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
@@ -339,6 +353,62 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
         saida.setValue(r, 15, formatado(QStringLiteral("S"), numeroOuVazio(texto(m, "DRGRP_CODIGO")), 1));
         saida.setValue(r, 16, formatado(QStringLiteral("S"), ZerosAEsquerda(fonte.trimmed(), 3), 3));
         saida.setValue(r, 17, formatado(QStringLiteral("S"), ZerosAEsquerda(destinacao.trimmed(), 7), 7));
+    };
+    return e;
+}
+
+// ---- PRODUTO_UNIDADE_MEDIDA ------------------------------------------------------
+
+TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PRODUTO_UNIDADE_MEDIDA");
+    e.campos = LayoutProdutoUnidadeMedida();
+    e.filtroEntidade = true;
+    const bool mensal = cargaMensal(modulo);
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        if (!mensal)
+            // The products of the plan's actions, with the unit of the action's indicator.
+            return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PRJ.PROJATIV AS PRUM_CODIGO, "
+                                  "(SELECT FIRST 1 U.SIGLA_TCE FROM PLA_PPACADINDICADOR I "
+                                  "INNER JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = I.FK_PPA_CADUNIMEDIDA "
+                                  "WHERE I.PK_PLA_PPACADINDICADOR = PA.FK_PLA_PPACADINDICADOR) AS UNMED_CODIGO, "
+                                  "PRJ.NOME AS PRUM_DESCRICAOPRODUTO FROM PLA_PPAACOES PA "
+                                  "INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG "
+                                  "INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV")
+                   + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+        // The products registered in the month for lines created outside the budget.
+        p << m.Mes_.trimmed().toInt();
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
+                              "(SELECT FIRST 1 U.SIGLA_TCE FROM PPA_CADUNIMEDIDA U "
+                              "WHERE U.PK_PPA_CADUNIMEDIDA = B.FK_PPA_CADUNIMEDIDA) AS UNMED_CODIGO, "
+                              "B.NOME AS PRUM_DESCRICAOPRODUTO FROM DESDIS A "
+                              "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                              "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                              "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
+               + m.FiltraDB(QStringLiteral("O"))
+               + QStringLiteral(") AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? AND EXTRACT(YEAR FROM B.DT_INSERIR) = ")
+               + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString produto = texto(m, "PRUM_CODIGO");
+        const QString unidade = texto(m, "UNMED_CODIGO");
+        const QString descricao = texto(m, "PRUM_DESCRICAOPRODUTO");
+        if (EmBranco(unidade))
+            RegistrarAchadoOrcamento(m, QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"),
+                                     QStringLiteral("Cod. da Unidade de Medida do TCE/MT do Indicador da Ação n.º ")
+                                         + produto + QStringLiteral(" não Informado"),
+                                     linha);
+        if (EmBranco(descricao))
+            RegistrarAchadoOrcamento(m, QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"),
+                                     QStringLiteral("Descrição do Produto n.º ") + produto
+                                         + QStringLiteral(" não Informado"),
+                                     linha);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), produto, 10));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), unidade, 2));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), descricao, 255));
     };
     return e;
 }
@@ -554,6 +624,8 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano)
     registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m)); });
     registro.Registrar(ano, QStringLiteral("DOTACAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m)); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m)); });
     registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"), [](TDmArqs& m) { GerarPrevisaoReceita(m); });

@@ -1,7 +1,8 @@
 #pragma once
 // The budget files: the budget law with the budget's totals (LOA), its totals
 // per managing unit (LOA_UG_DETALHE), the allocations of the budget and those
-// created during the year (DOTACAO) and the month's alterations of the
+// created during the year (DOTACAO), the products of the actions with their
+// units of measure (PRODUTO_UNIDADE_MEDIDA) and the month's alterations of the
 // allocations (ALTERACAO_LOA).
 #include "generation/escritores/empenho.h"
 #include "generation/framework/dmarqs.h"
@@ -12,6 +13,7 @@
 const QList<PacketField>& LayoutLoa();
 const QList<PacketField>& LayoutLoaUgDetalhe();
 const QList<PacketField>& LayoutDotacao();
+const QList<PacketField>& LayoutProdutoUnidadeMedida();
 const QList<PacketField>& LayoutAlteracaoLoa();
 
 // The findings of the budget and revenue writers: code, title, kind and hint.
@@ -28,6 +30,7 @@ QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade);
 TEscritorTabela EscritorLoa(const TDmArqs& modulo);
 TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo);
 TEscritorTabela EscritorDotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo);
 TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo);
 
 // Registers the budget files and the revenue forecast under the layout year.

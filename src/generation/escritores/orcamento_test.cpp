@@ -101,14 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
               TiposCarga::PecasPlanejamento,
               "00",
               {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
-               QStringLiteral("PREVISAO_RECEITA")},
-              {}},
+               QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA")},
+              {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001|E|PRODUTO_UNIDADE_MEDIDA|2|Cod. da Unidade de Medida do "
+                              "TCE/MT do Indicador da Ação n.º 2005 não Informado")}},
         // March: line 10's two movements are left out of the alterations (one
         // without resource type, one of an unknown type); the reduction has no law.
         Carga{"mensal",
               TiposCarga::CargaMensal,
               "03",
-              {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO")},
+              {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA")},
               {QStringLiteral("ALTERACAO_LOA.00001|E|ALTERACAO_LOA|4|Tipo de Recurso do Registro de Dotação com data "
                               "\"15/03/2026\" e IE: 3 não foi informado e é necessário."),
                QStringLiteral("VERIF.LEI.00011|A|ALTERACAO_LOA|0|Lei Não Registrada: 45 Ano: 2026 Tipo: '12','15'"),
@@ -199,6 +200,27 @@ INSTANTIATE_TEST_SUITE_P(
         // Line 10 was created in March: nothing in April.
         Variante{"dotacaoApril", nullptr, Mes, "1", "04", "DOTACAO", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Produto, Orcamento2026Variante,
+    ::testing::Values(
+        // A product without description: its finding, the row written all the same.
+        Variante{"produtoWithoutDescription", "UPDATE TABPROJATIV SET NOME = NULL WHERE PK_TABPROJATIV = 1", Mes, "1",
+                 "03", "PRODUTO_UNIDADE_MEDIDA", 1, {R"(<ROW PRUM_Codigo="2001" UNMED_Codigo="UN"/>)"},
+                 {"PRODUTO_UNIDADE_MEDIDA.00002"}},
+        Variante{"produtoApril", nullptr, Mes, "1", "04", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}},
+        Variante{"produtoOtherEntity", nullptr, Pla, "2", "00", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+TEST_F(Orcamento2026, ProductWithoutUnitHintGoesOnAfterACarriageReturn)
+{
+    rodar("dicaProduto", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PRODUTO_UNIDADE_MEDIDA")});
+    ASSERT_EQ(log.Registros().size(), 1);
+    EXPECT_EQ(log.Registros().first().descricao.toStdString(), "Cod. da Unidade de Medida");
+    EXPECT_EQ(log.Registros().first().solucao.toStdString(),
+              "Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade de Medida "
+              "TCE > Novo > Completar relacionamento TCE-MT.");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     AlteracaoLoa, Orcamento2026Variante,

@@ -74,3 +74,15 @@ packet('mensal', 'ALTERACAO_LOA', ALT, [
     dict(d2, AORC_Data='12/03/2026', LEI_Numero='00000/0000', DECR_Numero='00032/2026', ALTLOA_TipoAlteracao='4', ALTLOA_TipoRecursos='3', ALTLOA_Valor='1200.40'),
     dict(d2, AORC_Data='15/03/2026', LEI_Numero='01300/2025', DECR_Numero='00033/2026', ALTLOA_TipoAlteracao='5', ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
 ])
+
+# ---- PRODUTO_UNIDADE_MEDIDA ----
+PRUM = [('PRUM_Codigo',10),('UNMED_Codigo',2),('PRUM_DescricaoProduto',255)]
+# Planning: 2001 (actions 1 and 3, one row), 2005 without the unit's court code.
+packet('planejamento', 'PRODUTO_UNIDADE_MEDIDA', PRUM, [
+    dict(PRUM_Codigo='2001', UNMED_Codigo='UN', PRUM_DescricaoProduto='MANUTENÇÃO DA SEDE'),
+    dict(PRUM_Codigo='2005', PRUM_DescricaoProduto='MANUTENÇÃO DAS ESCOLAS'),
+])
+# March: 2001, registered in March, of lines 10, 11 and 12 (none in the budget).
+packet('mensal', 'PRODUTO_UNIDADE_MEDIDA', PRUM, [
+    dict(PRUM_Codigo='2001', UNMED_Codigo='UN', PRUM_DescricaoProduto='MANUTENÇÃO DA SEDE'),
+])
