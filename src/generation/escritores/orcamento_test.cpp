@@ -374,3 +374,57 @@ TEST(TipoDeducaoReceita, ByTheFirstThreeCharacters)
 }
 
 } // namespace
+
+namespace {
+
+// The demo municipality (every demo script): each budget file of the planning
+// load and of March writes rows for the city hall.
+class Orcamento2026Demo : public Orcamento2026 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+};
+
+TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
+{
+    const QStringList planejamento = {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
+                                      QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA")};
+    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), planejamento};
+    p.particao = 1;
+    rodada.ambiente.pathAplic = Aplic;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demoPlanejamento"));
+    EXPECT_TRUE(rodada.resultado);
+    // The demo's second budget-parameter row carries the law "1.500", not registered.
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
+              "VERIF.LEI.00011|A|LOA|0|Lei Não Registrada: 1.500 Ano: 2026 Tipo: '05'");
+    for (const QString& a : planejamento) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray xml = rodada.arquivo(a + QStringLiteral(".XML"));
+        EXPECT_GT(xml.count("<ROW "), 0) << xml.toStdString();
+        EXPECT_TRUE(fbtest::lerComLeitorIndependente(rodada.saida + a + QStringLiteral(".XML")).ok);
+    }
+
+    const QStringList mensal = {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"),
+                                QStringLiteral("PRODUTO_UNIDADE_MEDIDA")};
+    fbtest::PedidoGeracao m{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), mensal};
+    m.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), m, pasta.path(), QStringLiteral("demoMensal"));
+    EXPECT_TRUE(rodada.resultado);
+    // Decree 15 of the paving credit names no law.
+    QStringList codigos;
+    for (const TRegistroLog& r : log.Registros())
+        codigos << r.erro;
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("ALTERACAO_LOA.00003")}));
+    for (const QString& a : mensal) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray xml = rodada.arquivo(a + QStringLiteral(".XML"));
+        EXPECT_GT(xml.count("<ROW "), 0) << xml.toStdString();
+        EXPECT_TRUE(fbtest::lerComLeitorIndependente(rodada.saida + a + QStringLiteral(".XML")).ok);
+    }
+}
+
+} // namespace
