@@ -2,7 +2,7 @@
 -- classification and fund source of the budget lines, the supplementary-credit
 -- percentage of the budget law, the court code of the unit of measure, the paving
 -- activity registered in March for the new line 5, and the city hall's budgeted
--- IPTU revenue with its schedule. Loaded after 100_estrutura_orcamento.sql,
+-- IPTU revenue with its schedule, and an impact estimate. Loaded after 100_estrutura_orcamento.sql,
 -- 330_atos.sql and 340_planejamento.sql; the builder sets the exercise year in @ANO@.
 SET NAMES UTF8;
 
@@ -47,5 +47,10 @@ INSERT INTO PREREC (DB, FK_FICHARECORC, FICHARECORC, CODRE, TOTAL)
   SELECT 1, PK_RECORC, 101, CODRE, 425000.00 FROM RECORC WHERE DB = 1 AND FICHA = 101;
 INSERT INTO PREREC (DB, FK_FICHARECORC, FICHARECORC, CODRE, TOTAL)
   SELECT 1, PK_RECORC, 101, CODRE, 425000.00 FROM RECORC WHERE DB = 1 AND FICHA = 101;
+
+-- An LRF impact estimate of the city hall made before the exercise, with its PDF.
+INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, CODIGO, DATA, TIPO, DECLARACAO, ATO, NOMEARQ, ARQDIGITAL)
+VALUES (1, 1, 1, '2025-11-20', 1, 'S', 'DECRETO 112/2025 - REAJUSTE DO MAGISTÉRIO', 'LRF_EST_0001.PDF',
+        x'255044462D312E340A25454F460A');
 
 COMMIT;

@@ -6,6 +6,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/decimal.h"
@@ -93,6 +94,17 @@ const QList<PacketField>& LayoutLoaUgDetalhe()
     return campos;
 }
 
+const QList<PacketField>& LayoutLrfEstimativaImpacto()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("LRFEI_NumSequencial"), PacketFieldType::Integer},
+                                              {QStringLiteral("LRFEI_Data"), PacketFieldType::String, 10},
+                                              {QStringLiteral("TIMPLRF_Codigo"), PacketFieldType::Integer},
+                                              {QStringLiteral("LRFEI_ExisteDeclaracao"), PacketFieldType::String, 1},
+                                              {QStringLiteral("LRFEI_NomeArqPDF"), PacketFieldType::String, 22},
+                                              {QStringLiteral("LRFEI_Ato"), PacketFieldType::String, 255}};
+    return campos;
+}
+
 const QList<PacketField>& LayoutDotacao()
 {
     static const QList<PacketField> campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
@@ -158,6 +170,10 @@ const QList<TAchadoEscritor>& AchadosOrcamento()
         {QStringLiteral("ALTERACAO_LOA.00002"), QStringLiteral("Tipo de Alteração"), QStringLiteral("E"), dicaDotacao},
         {QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QString()},
         {QStringLiteral("ALTERACAO_LOA.00003"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QString()},
+        {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("E"),
+         QStringLiteral("Configurações de Integrações")},
+        {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("A"),
+         QStringLiteral("Informativo")},
         {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Cod. da Unidade de Medida"),
          QStringLiteral("E"),
          QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade "
@@ -270,6 +286,58 @@ TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&)
         saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "COD_TCE"), 7));
         saida.setValue(r, 2, formatado(QStringLiteral("V"), texto(m, "DESPESA"), 2));
         saida.setValue(r, 3, formatado(QStringLiteral("V"), texto(m, "RECEITA"), 2));
+    };
+    return e;
+}
+
+// ---- LRF_ESTIMATIVA_IMPACTO -------------------------------------------------------
+
+TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
+    e.campos = LayoutLrfEstimativaImpacto();
+    e.filtroEntidade = true;
+    const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
+    definirConsulta(e, [planejamento](TDmArqs& m, QVariantList& p) -> QString {
+        // The planning load sends the estimates made before the exercise; any
+        // other load those of its month.
+        const QString janela = planejamento
+                                   ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(m)
+                                   : condicaoMes(m, QStringLiteral("A.DATA"), p);
+        return QStringLiteral("SELECT A.CODIGO, A.DATA, A.EMPRESA, A.TIPO, A.DECLARACAO, A.ATO, "
+                              "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
+               + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
+    });
+    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString codigo = texto(m, "CODIGO").trimmed();
+        const QString nome = texto(m, "LRFEI_NOMEARQPDF").trimmed();
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("I"), codigo, 0));
+        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
+        saida.setValue(r, 2, formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "DECLARACAO"), 1));
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), nome, 22));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "ATO"), 255));
+        // The PDF goes under the very name the record gives; a longer name than the
+        // field holds is the record's error, never a file of another name.
+        TAnexo anexo;
+        anexo.nomeArquivo = nome;
+        anexo.tamanhoMaximo = 22;
+        anexo.tabela = QStringLiteral("ZOVEV_LRF_ESTIMATIVA");
+        anexo.condicaoChave = QStringLiteral("CODIGO = ?");
+        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO"))};
+        anexo.guarda = !codigo.isEmpty();
+        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        anexo.codigoErro = QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001");
+        anexo.titulo = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
+        anexo.textoSemArquivo = QStringLiteral("API. Não retornou o pdf da seq do doc n.º ") + codigo;
+        anexo.sufixo = QStringLiteral(" Sequencial n.º ") + codigo;
+        ExportarAnexo(m, anexo);
+    };
+    e.aoTerminar = [](TDmArqs& m) {
+        InformarServidorArquivos(m, QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
     };
     return e;
 }
@@ -623,6 +691,8 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano)
     registro.Registrar(ano, QStringLiteral("LOA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoa(m)); });
     registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m)); });
+    registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m)); });
     registro.Registrar(ano, QStringLiteral("DOTACAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m)); });
     registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m)); });

@@ -1,6 +1,7 @@
 #pragma once
 // The budget files: the budget law with the budget's totals (LOA), its totals
-// per managing unit (LOA_UG_DETALHE), the allocations of the budget and those
+// per managing unit (LOA_UG_DETALHE), the LRF impact estimates with their PDF
+// (LRF_ESTIMATIVA_IMPACTO), the allocations of the budget and those
 // created during the year (DOTACAO), the products of the actions with their
 // units of measure (PRODUTO_UNIDADE_MEDIDA) and the month's alterations of the
 // allocations (ALTERACAO_LOA).
@@ -12,6 +13,7 @@
 
 const QList<PacketField>& LayoutLoa();
 const QList<PacketField>& LayoutLoaUgDetalhe();
+const QList<PacketField>& LayoutLrfEstimativaImpacto();
 const QList<PacketField>& LayoutDotacao();
 const QList<PacketField>& LayoutProdutoUnidadeMedida();
 const QList<PacketField>& LayoutAlteracaoLoa();
@@ -29,6 +31,7 @@ QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade);
 
 TEscritorTabela EscritorLoa(const TDmArqs& modulo);
 TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo);
+TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo);
 TEscritorTabela EscritorDotacao(const TDmArqs& modulo);
 TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo);
 TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo);

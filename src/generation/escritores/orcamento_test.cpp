@@ -7,6 +7,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
+#include "generation/framework/servicoarquivosteste.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
               TiposCarga::PecasPlanejamento,
               "00",
               {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
-               QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA")},
+               QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+               QStringLiteral("LRF_ESTIMATIVA_IMPACTO")},
               {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001|E|PRODUTO_UNIDADE_MEDIDA|2|Cod. da Unidade de Medida do "
                               "TCE/MT do Indicador da Ação n.º 2005 não Informado")}},
         // March: line 10's two movements are left out of the alterations (one
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         Carga{"mensal",
               TiposCarga::CargaMensal,
               "03",
-              {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA")},
+              {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+               QStringLiteral("LRF_ESTIMATIVA_IMPACTO")},
               {QStringLiteral("ALTERACAO_LOA.00001|E|ALTERACAO_LOA|4|Tipo de Recurso do Registro de Dotação com data "
                               "\"15/03/2026\" e IE: 3 não foi informado e é necessário."),
                QStringLiteral("VERIF.LEI.00011|A|ALTERACAO_LOA|0|Lei Não Registrada: 45 Ano: 2026 Tipo: '12','15'"),
@@ -117,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "\"20/03/2026\" não foi informado e é necessário."),
                QStringLiteral("ALTERACAO_LOA.00005|E|ALTERACAO_LOA|6|Número da Lei está em branco"),
                QStringLiteral("ALTERACAO_LOA.00003|E|ALTERACAO_LOA|6|Número da Lei não pode ser vazio quando "
-                              "ALTLOA_TipoAlteracao = 1,2,3 ou 4")}}),
+                              "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
+               QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001|E|LRF_ESTIMATIVA_IMPACTO|1|O nome do arquivo PDF "
+                              "\"ESTIMATIVA_IMPACTO_MARCO_2026.PDF\" tem mais de 22 caracteres e não cabe no arquivo. "
+                              "Sequencial n.º 2")}}),
     [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
 
 // Variants of the fixture, each run for one file: rows in the file, texts it
@@ -364,6 +370,42 @@ TEST_F(Orcamento2026, CouncilRunRemovesAnOlderBreakdown)
     EXPECT_TRUE(log.Registros().isEmpty());
 }
 
+// The estimates' PDFs: saved under the name the record carries, never under
+// another; from the row or from the file service.
+TEST_F(Orcamento2026, EstimatePdfsGoUnderTheNameOfTheRecord)
+{
+    rodar("pdfPlanejamento", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
+    EXPECT_EQ(ler(saida + QStringLiteral("ESTIMATIVA_01.PDF")), QByteArray("%PDF-1.4\n%EOF\n"));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("CAMARA_03.PDF")));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("OUTRA_04.PDF")));
+
+    rodar("pdfMensal", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
+    EXPECT_EQ(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files), QStringList());
+}
+
+TEST_F(Orcamento2026, EstimatePdfFromTheFileService)
+{
+    executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+    TServicoArquivosTeste servico;
+    servico.Arquivo(77, QByteArray("%PDF-1.4 servico"));
+    rodada.ambiente.baixarArquivo = servico.Baixar();
+    rodar("servico", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
+    EXPECT_EQ(servico.Pedidos(), QList<qint64>{77});
+    EXPECT_EQ(ler(saida + QStringLiteral("EST_05.PDF")), QByteArray("%PDF-1.4 servico"));
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
+              "LRF_ESTIMATIVA_IMPACTO.00001|E|LRF_ESTIMATIVA_IMPACTO|1|O nome do arquivo PDF "
+              "\"ESTIMATIVA_IMPACTO_MARCO_2026.PDF\" tem mais de 22 caracteres e não cabe no arquivo. Sequencial n.º 2\n"
+              "LRF_ESTIMATIVA_IMPACTO.00002|A|LRF_ESTIMATIVA_IMPACTO|2|LRF_ESTIMATIVA_IMPACTO.XML - Utilizando "
+              "Servidor de Arquivos");
+
+    servico.SemArquivo(77);
+    rodar("servicoSemPdf", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
+    ASSERT_EQ(log.Registros().size(), 3);
+    EXPECT_EQ(log.Registros().at(1).problema.toStdString(), "API. Não retornou o pdf da seq do doc n.º 5 Sequencial n.º 5");
+    EXPECT_EQ(log.Registros().at(1).solucao.toStdString(), "Configurações de Integrações");
+    EXPECT_EQ(ler(saida + QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML")).count("<ROW "), 2);
+}
+
 TEST(TipoDeducaoReceita, ByTheFirstThreeCharacters)
 {
     const std::pair<const char*, const char*> casos[] = {
@@ -392,7 +434,8 @@ protected:
 TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
 {
     const QStringList planejamento = {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
-                                      QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA")};
+                                      QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+                                      QStringLiteral("LRF_ESTIMATIVA_IMPACTO")};
     fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), planejamento};
     p.particao = 1;
     rodada.ambiente.pathAplic = Aplic;

@@ -86,3 +86,15 @@ packet('planejamento', 'PRODUTO_UNIDADE_MEDIDA', PRUM, [
 packet('mensal', 'PRODUTO_UNIDADE_MEDIDA', PRUM, [
     dict(PRUM_Codigo='2001', UNMED_Codigo='UN', PRUM_DescricaoProduto='MANUTENÇÃO DA SEDE'),
 ])
+
+# ---- LRF_ESTIMATIVA_IMPACTO ----
+LRF = [('LRFEI_NumSequencial','i'),('LRFEI_Data',10),('TIMPLRF_Codigo','i'),('LRFEI_ExisteDeclaracao',1),('LRFEI_NomeArqPDF',22),('LRFEI_Ato',255)]
+# Planning: the estimate of 2025 of entity 1 (3 is the council's, 4 partition 4's).
+packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', LRF, [
+    dict(LRFEI_NumSequencial='1', LRFEI_Data='10/11/2025', TIMPLRF_Codigo='1', LRFEI_ExisteDeclaracao='S', LRFEI_NomeArqPDF='ESTIMATIVA_01.PDF', LRFEI_Ato='DECRETO 10/2025'),
+])
+# March: 2 (its name cut to the field's 22 characters) and 5.
+packet('mensal', 'LRF_ESTIMATIVA_IMPACTO', LRF, [
+    dict(LRFEI_NumSequencial='2', LRFEI_Data='05/03/2026', TIMPLRF_Codigo='2', LRFEI_ExisteDeclaracao='N', LRFEI_NomeArqPDF='ESTIMATIVA_IMPACTO_MAR', LRFEI_Ato='LEI 45/2026'),
+    dict(LRFEI_NumSequencial='5', LRFEI_Data='20/03/2026', TIMPLRF_Codigo='3', LRFEI_ExisteDeclaracao='S', LRFEI_NomeArqPDF='EST_05.PDF', LRFEI_Ato='PORTARIA 7/2026'),
+])
