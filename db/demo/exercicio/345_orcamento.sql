@@ -2,8 +2,9 @@
 -- classification and fund source of the budget lines, the supplementary-credit
 -- percentage of the budget law, the court code of the unit of measure, the paving
 -- activity registered in March for the new line 5, and the city hall's budgeted
--- IPTU revenue with its schedule, and an impact estimate. Loaded after 100_estrutura_orcamento.sql,
--- 330_atos.sql and 340_planejamento.sql; the builder sets the exercise year in @ANO@.
+-- IPTU revenue with its schedule, an impact estimate, the plan by category and
+-- the transfer schedule. Loaded after 100_estrutura_orcamento.sql, 330_atos.sql
+-- and 340_planejamento.sql; the builder sets the exercise year in @ANO@.
 SET NAMES UTF8;
 
 UPDATE DESORC SET CATEGORIA = '3', GRUPO = '3', MODALIDADE = '90',
@@ -52,5 +53,13 @@ INSERT INTO PREREC (DB, FK_FICHARECORC, FICHARECORC, CODRE, TOTAL)
 INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, CODIGO, DATA, TIPO, DECLARACAO, ATO, NOMEARQ, ARQDIGITAL)
 VALUES (1, 1, 1, '2025-11-20', 1, 'S', 'DECRETO 112/2025 - REAJUSTE DO MAGISTÉRIO', 'LRF_EST_0001.PDF',
         x'255044462D312E340A25454F460A');
+
+-- The plan's actions by economic category (current expense), and the transfer
+-- schedule: the city hall passes the council's share on, the council receives it.
+INSERT INTO PLA_PPAACOESCATEGORIA (DB, FK_PLA_PPAACOES, CATEGORIA, VLR1_INI, VLR2_INI, VLR3_INI, VLR4_INI, VLR1_FIN)
+  SELECT DB, PK_PLA_PPAACOES, '3', VLR1_INI, VLR2_INI, VLR3_INI, VLR4_INI, COALESCE(VLR1_ATU, VLR1_INI)
+    FROM PLA_PPAACOES WHERE DB = 1;
+INSERT INTO CROTRAN (DB, EMPRESA, STATUS, TOTAL) VALUES (1, 1, 'À REPASSAR', 900000.00);
+INSERT INTO CROTRAN (DB, EMPRESA, STATUS, TOTAL) VALUES (1, 2, 'A RECEBER', 900000.00);
 
 COMMIT;

@@ -11,6 +11,7 @@
 #include "generation/framework/tipocarga.h"
 #include "platform/decimal.h"
 
+#include <QDate>
 #include <QHash>
 
 #include <memory>
@@ -136,6 +137,24 @@ const QList<PacketField>& LayoutProdutoUnidadeMedida()
     return campos;
 }
 
+const QList<PacketField>& LayoutProgramaCategoriaEconomica()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("PRGCTEC_AnoReferenciaInicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRGCTEC_AnoReferenciaFim"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRGCTEC_Valor"), PacketFieldType::String, 17}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutTransferenciaFinanceiraPrvst()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("TTRF_Tipo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("TRFPREV_Cod_Entidade"), PacketFieldType::String, 7},
+                                              {QStringLiteral("TRFPREV_Valor"), PacketFieldType::String, 17}};
+    return campos;
+}
+
 const QList<PacketField>& LayoutAlteracaoLoa()
 {
     static const QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
@@ -180,6 +199,12 @@ const QList<TAchadoEscritor>& AchadosOrcamento()
                         "de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
         {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Descrição do Produto"), QStringLiteral("E"),
          QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.")},
+        {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"), QStringLiteral("Transferencia Financeira"),
+         QStringLiteral("E"), QStringLiteral("Orçamento > Cronograma > Cronograma de Transferencia Financeiras")},
+        {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"), QStringLiteral("Transferência Financeira"),
+         QStringLiteral("E"),
+         QStringLiteral("Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se todas "
+                        "as entidades tem o código informado neste campo).")},
         {QStringLiteral("PREVISAO_RECEITA.0000"), QStringLiteral("Tabela de Especificação Receitas 2026"),
          QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
         {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
@@ -481,6 +506,151 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo)
     return e;
 }
 
+// ---- PROGRAMA_CATEGORIA_ECONOMICA ------------------------------------------------
+
+namespace {
+
+// The plan's values per programme and category and plan year (tabAux): from the
+// actions detailed by category when the partition keeps them, else from the
+// actions with category "0". Consortia do not count.
+QString valoresDoPlano(TDmArqs& m, const QStringList& anos, QVariantList& p)
+{
+    const TResultadoConsulta sonda = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 A.EMPRESA FROM PLA_PPA_LISTA_ACOES_DET('I', '') A")
+        + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
+    const bool detalhado = !sonda.linhas.isEmpty();
+    QStringList blocos;
+    for (int k = 1; k <= anos.size(); ++k) {
+        p << anos.at(k - 1);
+        blocos << QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, ")
+                      + (detalhado ? QStringLiteral("A.CATEGORIA") : QStringLiteral("'0'"))
+                      + QStringLiteral(" AS CTEC_CODIGO, CAST(? AS VARCHAR(4)) AS EXERC_COMPET, SUM(A.ANO%1_INICIAL) AS "
+                                       "PRGCTEC_VALOR FROM %2('I', '') A "
+                                       "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                                       "WHERE COALESCE(B.TIPO, 0) <> 11")
+                            .arg(k)
+                            .arg(detalhado ? QStringLiteral("PLA_PPA_LISTA_ACOES_DET") : QStringLiteral("PLA_PPA_LISTA_ACOES"))
+                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+    }
+    return blocos.join(QStringLiteral(" UNION ALL "));
+}
+
+// The month's last day as the plan procedure takes it: "31.05.2026".
+QString ultimoDiaDoMes(const TDmArqs& m)
+{
+    const QDate inicio(m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), 1);
+    if (!inicio.isValid())
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1/%2.").arg(m.Mes_, m.Ano_));
+    return QDate(inicio.year(), inicio.month(), inicio.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
+    e.campos = LayoutProgramaCategoriaEconomica();
+    e.filtroEntidade = true;
+    const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
+    const QStringList anos = parametros.anosPlano;
+    definirConsulta(e, [planejamento, anos](TDmArqs& m, QVariantList& p) -> QString {
+        if (planejamento) {
+            // A programme's reference years are the first and last plan years it has
+            // rows in, whatever the category and the entity.
+            const QString uniao = valoresDoPlano(m, anos, p);
+            return QStringLiteral("WITH TABAUX AS (") + uniao
+                   + QStringLiteral(") SELECT X.EMPRESA, X.PRG_CODIGO, X.CTEC_CODIGO, SUM(X.PRGCTEC_VALOR) AS PRGCTEC_VALOR, "
+                                    "(SELECT MIN(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS INICIO, "
+                                    "(SELECT MAX(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS FIM "
+                                    "FROM TABAUX X GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
+        }
+        // The programmes that alteration laws of the month brought into the plan.
+        p << anos.value(0) << anos.value(0) << ultimoDiaDoMes(m);
+        const QString mes = condicaoMes(m, QStringLiteral("H.DTLEI"), p);
+        return QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
+                              "SUM(A.ANO1_FINAL) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
+                              "CAST(? AS VARCHAR(4)) AS FIM FROM PLA_PPA_LISTA_ACOES_DET('A', ?) A "
+                              "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                              "INNER JOIN AUTORCAM H ON H.PK_AUTORCAM = A.FK_AUTORCAM "
+                              "WHERE COALESCE(B.TIPO, 0) <> 11 AND ")
+               + mes
+               // An action moved several times counts once.
+               + QStringLiteral(" AND EXISTS (SELECT 1 FROM PLA_PPAACOESDET I "
+                                "INNER JOIN PLA_PPAACOESDETMOV J ON J.FK_PLA_PPAACOESDET = I.PK_PLA_PPAACOESDET "
+                                "WHERE I.FK_PLA_PPAACOES = A.FK_PLA_PPAACOES AND J.TIPOMOV = 'A') "
+                                "AND H.TIPOLEI NOT IN ('PPA', 'LDO') "
+                                "AND A.PROGRAMA NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
+                                "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
+                                "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
+                                "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
+               + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")") + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString valor = formatado(QStringLiteral("V"), texto(m, "PRGCTEC_VALOR"), 2);
+        if (valor == QLatin1String("0.00"))
+            return;
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "CTEC_CODIGO"), 1));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "INICIO"), 4));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "FIM"), 4));
+        saida.setValue(r, 4, valor);
+    };
+    return e;
+}
+
+// ---- TRANSFERENCIA_FINANCEIRA_PRVST -------------------------------------------------
+
+TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST");
+    e.campos = LayoutTransferenciaFinanceiraPrvst();
+    e.filtroEntidade = false;
+    auto codigoEntidade = std::make_shared<QString>();
+    definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
+        return QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN '1' ELSE '2' END AS TTRF_TIPO, "
+                              "B.COD_TCE AS TRFPREV_COD_ENTIDADE, COALESCE(A.TOTAL, 0) AS TRFPREV_VALOR FROM CROTRAN A "
+                              "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE A.TOTAL > 0")
+               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_CROTRAN");
+    });
+    e.aoAbrir = [codigoEntidade](TDmArqs& m) {
+        codigoEntidade->clear();
+        bool ok = false;
+        const qint64 entidade = m.Entidade_.trimmed().toLongLong(&ok);
+        if (ok) {
+            const TResultadoConsulta r = m.Base().Consultar(
+                QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, '0') FROM TABEMPRESA WHERE EMPRESA = ?")
+                    + m.FiltraDB(QStringLiteral("TABEMPRESA")),
+                {entidade});
+            if (!r.linhas.isEmpty())
+                *codigoEntidade = TextoDoValor(r.linhas.first().value(0)).trimmed();
+        }
+        if (m.CdsGeral.RecordCount() == 0)
+            RegistrarAchadoOrcamento(m, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"),
+                                     QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."),
+                                     0);
+    };
+    e.mapear = [codigoEntidade](TDmArqs& m, DataPacket& saida) {
+        const QString codigo = texto(m, "TRFPREV_COD_ENTIDADE").trimmed();
+        const QString tipo = texto(m, "TTRF_TIPO").trimmed();
+        if (EmBranco(codigo))
+            RegistrarAchadoOrcamento(m, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"),
+                                     QStringLiteral("Necessário parametrizar o Código de Entidade de Acordo com o APLIC."),
+                                     m.CdsGeral.RecNo());
+        // The run entity's own transfers still to be passed on are not listed.
+        else if (codigo == *codigoEntidade && tipo == QLatin1String("1"))
+            return;
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), tipo, 1));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), codigo, 7));
+        saida.setValue(r, 2, formatado(QStringLiteral("V"), texto(m, "TRFPREV_VALOR"), 2));
+    };
+    return e;
+}
+
 // ---- ALTERACAO_LOA ----------------------------------------------------------------
 
 namespace {
@@ -686,8 +856,13 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros)
 {
+    registro.Registrar(ano, QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorProgramaCategoriaEconomica(m, parametros));
+    });
+    registro.Registrar(ano, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorTransferenciaFinanceiraPrvst(m)); });
     registro.Registrar(ano, QStringLiteral("LOA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoa(m)); });
     registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m)); });

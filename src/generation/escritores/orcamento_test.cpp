@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
               "00",
               {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
                QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
-               QStringLiteral("LRF_ESTIMATIVA_IMPACTO")},
+               QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
+               QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST")},
               {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001|E|PRODUTO_UNIDADE_MEDIDA|2|Cod. da Unidade de Medida do "
                               "TCE/MT do Indicador da Ação n.º 2005 não Informado")}},
         // March: line 10's two movements are left out of the alterations (one
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
               TiposCarga::CargaMensal,
               "03",
               {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
-               QStringLiteral("LRF_ESTIMATIVA_IMPACTO")},
+               QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")},
               {QStringLiteral("ALTERACAO_LOA.00001|E|ALTERACAO_LOA|4|Tipo de Recurso do Registro de Dotação com data "
                               "\"15/03/2026\" e IE: 3 não foi informado e é necessário."),
                QStringLiteral("VERIF.LEI.00011|A|ALTERACAO_LOA|0|Lei Não Registrada: 45 Ano: 2026 Tipo: '12','15'"),
@@ -227,6 +228,39 @@ TEST_F(Orcamento2026, ProductWithoutUnitHintGoesOnAfterACarriageReturn)
               "Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade de Medida "
               "TCE > Novo > Completar relacionamento TCE-MT.");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramaTransferencia, Orcamento2026Variante,
+    ::testing::Values(
+        // Without categories in the partition (partition 4's do not count): the
+        // plain plan, category "0".
+        Variante{"programaWithoutCategories",
+                 "DELETE FROM PLA_PPAACOESCATEGORIA WHERE DB = 3;"
+                 "UPDATE PLA_PPAACOES SET VLR1_INI = 10, VLR2_INI = 20, VLR3_INI = 30, VLR4_INI = 40 WHERE PK_PLA_PPAACOES = 1",
+                 Pla, "1", "00", "PROGRAMA_CATEGORIA_ECONOMICA", 1,
+                 {R"(<ROW PRG_Codigo="0004" CTEC_Codigo="0" PRGCTEC_AnoReferenciaInicio="2026" )"
+                  R"(PRGCTEC_AnoReferenciaFim="2029" PRGCTEC_Valor="100.00"/>)"},
+                 {}},
+        // Every entity: entity 5's programme joins; as a consortium it does not.
+        Variante{"programaEveryEntity", nullptr, Pla, "0", "00", "PROGRAMA_CATEGORIA_ECONOMICA", 4,
+                 {R"(<ROW PRG_Codigo="0002" CTEC_Codigo="3" PRGCTEC_AnoReferenciaInicio="2026" )"
+                  R"(PRGCTEC_AnoReferenciaFim="2029" PRGCTEC_Valor="3996.00"/>)"},
+                 {}},
+        Variante{"programaConsortium", "UPDATE TABEMPRESA SET TIPO = 11 WHERE DB = 3 AND EMPRESA = 5", Pla, "0", "00",
+                 "PROGRAMA_CATEGORIA_ECONOMICA", 3, {}, {}},
+        // A programme of the plan's own law is not an addition of the month.
+        Variante{"programaOfThePlanLaw", "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 1 WHERE PK_PLA_PPAPROG = 4", Mes,
+                 "1", "03", "PROGRAMA_CATEGORIA_ECONOMICA", 0, {}, {}},
+        Variante{"programaApril", nullptr, Mes, "1", "04", "PROGRAMA_CATEGORIA_ECONOMICA", 0, {}, {}},
+        // Every entity: no transfer is the run entity's own.
+        Variante{"transferenciaEveryEntity", nullptr, Pla, "0", "00", "TRANSFERENCIA_FINANCEIRA_PRVST", 3,
+                 {R"(<ROW TTRF_Tipo="1" TRFPREV_Cod_Entidade="1111101" TRFPREV_Valor="1000.00"/>)"}, {}},
+        Variante{"transferenciaWithoutCode", "UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 2", Pla,
+                 "1", "00", "TRANSFERENCIA_FINANCEIRA_PRVST", 2, {R"(<ROW TTRF_Tipo="1" TRFPREV_Valor="400.00"/>)"},
+                 {"TRANSFERENCIA_FINANCEIRA_PRVST.00002"}},
+        Variante{"transferenciaWithoutSchedule", "DELETE FROM CROTRAN", Pla, "1", "00", "TRANSFERENCIA_FINANCEIRA_PRVST",
+                 0, {}, {"TRANSFERENCIA_FINANCEIRA_PRVST.00001"}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(
     AlteracaoLoa, Orcamento2026Variante,
@@ -435,7 +469,8 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
 {
     const QStringList planejamento = {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
                                       QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
-                                      QStringLiteral("LRF_ESTIMATIVA_IMPACTO")};
+                                      QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
+                                      QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST")};
     fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), planejamento};
     p.particao = 1;
     rodada.ambiente.pathAplic = Aplic;
@@ -452,7 +487,7 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
     }
 
     const QStringList mensal = {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"),
-                                QStringLiteral("PRODUTO_UNIDADE_MEDIDA")};
+                                QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")};
     fbtest::PedidoGeracao m{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), mensal};
     m.particao = 1;
     rodada.rodar<TDmArqs_2026>(db.params(), m, pasta.path(), QStringLiteral("demoMensal"));

@@ -43,7 +43,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     planejamento.anosPlano = {QStringLiteral("2026"), QStringLiteral("2027"), QStringLiteral("2028"),
                               QStringLiteral("2029")};
     RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
-    RegistrarEscritoresOrcamento(registro, 2026);
+    RegistrarEscritoresOrcamento(registro, 2026, TParametrosOrcamento{planejamento.anosPlano});
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

@@ -98,3 +98,22 @@ packet('mensal', 'LRF_ESTIMATIVA_IMPACTO', LRF, [
     dict(LRFEI_NumSequencial='2', LRFEI_Data='05/03/2026', TIMPLRF_Codigo='2', LRFEI_ExisteDeclaracao='N', LRFEI_NomeArqPDF='ESTIMATIVA_IMPACTO_MAR', LRFEI_Ato='LEI 45/2026'),
     dict(LRFEI_NumSequencial='5', LRFEI_Data='20/03/2026', TIMPLRF_Codigo='3', LRFEI_ExisteDeclaracao='S', LRFEI_NomeArqPDF='EST_05.PDF', LRFEI_Ato='PORTARIA 7/2026'),
 ])
+
+# ---- PROGRAMA_CATEGORIA_ECONOMICA ----
+PCE = [('PRG_Codigo',4),('CTEC_Codigo',1),('PRGCTEC_AnoReferenciaInicio',4),('PRGCTEC_AnoReferenciaFim',4),('PRGCTEC_Valor',17)]
+# Planning, entity 1: 0002 sums zero (left out); 0004 category 3: (100 + 10 + 0) x 4;
+# 0004 category 4: 50; 0007: 200 x 4. Every programme has rows in the four years.
+packet('planejamento', 'PROGRAMA_CATEGORIA_ECONOMICA', PCE, [
+    dict(PRG_Codigo='0004', CTEC_Codigo='3', PRGCTEC_AnoReferenciaInicio='2026', PRGCTEC_AnoReferenciaFim='2029', PRGCTEC_Valor='440.00'),
+    dict(PRG_Codigo='0004', CTEC_Codigo='4', PRGCTEC_AnoReferenciaInicio='2026', PRGCTEC_AnoReferenciaFim='2029', PRGCTEC_Valor='50.00'),
+    dict(PRG_Codigo='0007', CTEC_Codigo='4', PRGCTEC_AnoReferenciaInicio='2026', PRGCTEC_AnoReferenciaFim='2029', PRGCTEC_Valor='800.00'),
+])
+# March: 0007 brought by the alteration 46/2026, its current first-year value once.
+packet('mensal', 'PROGRAMA_CATEGORIA_ECONOMICA', PCE, [
+    dict(PRG_Codigo='0007', CTEC_Codigo='4', PRGCTEC_AnoReferenciaInicio='2026', PRGCTEC_AnoReferenciaFim='2026', PRGCTEC_Valor='250.00'),
+])
+# ---- TRANSFERENCIA_FINANCEIRA_PRVST ----
+packet('planejamento', 'TRANSFERENCIA_FINANCEIRA_PRVST', [('TTRF_Tipo',1),('TRFPREV_Cod_Entidade',7),('TRFPREV_Valor',17)], [
+    dict(TTRF_Tipo='1', TRFPREV_Cod_Entidade='1111102', TRFPREV_Valor='400.00'),
+    dict(TTRF_Tipo='2', TRFPREV_Cod_Entidade='1111101', TRFPREV_Valor='300.00'),
+])
