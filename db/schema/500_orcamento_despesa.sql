@@ -50,7 +50,9 @@ CREATE TABLE TABPROJATIV (
     NOME           VARCHAR(120),
     DESCRICAO_DET  BLOB SUB_TYPE TEXT,
     TIPO           VARCHAR(1),
-    DT_INSERIR     TIMESTAMP
+    DT_INSERIR     TIMESTAMP,
+    -- the unit of measure of the product (PPA_CADUNIMEDIDA)
+    FK_PPA_CADUNIMEDIDA INTEGER
 );
 
 -- The budget as first approved: one row per budget line (FICHA) with its allocation.
@@ -66,7 +68,16 @@ CREATE TABLE DESORC (
     SUBFUNCAO  VARCHAR(3),
     PROGRAMA   VARCHAR(4),
     PROJATIV   VARCHAR(4),
-    DOTAC      NUMERIC(18, 2)
+    DOTAC      NUMERIC(18, 2),
+    -- economic classification and fund source of the line
+    CATEGORIA  VARCHAR(1),
+    GRUPO      VARCHAR(1),
+    MODALIDADE VARCHAR(2),
+    ELEMENTO   VARCHAR(2),
+    FONINDUSO  VARCHAR(1),
+    FONGRUPO   VARCHAR(1),
+    FONCODIGO  VARCHAR(3),
+    FONRO      VARCHAR(7)
 );
 
 -- Every budget line of the exercise, also those created after the approval (DOTAC 0).
@@ -90,7 +101,12 @@ CREATE TABLE DESDIS (
     FONCODIGO  VARCHAR(3),
     FONRO      VARCHAR(7),
     CREDITO    VARCHAR(2),
-    CATEC      VARCHAR(20)
+    CATEC      VARCHAR(20),
+    CATEGORIA  VARCHAR(1),
+    GRUPO      VARCHAR(1),
+    MODALIDADE VARCHAR(2),
+    ELEMENTO   VARCHAR(2),
+    DESDOBRO   VARCHAR(2)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

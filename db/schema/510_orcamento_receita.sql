@@ -9,8 +9,14 @@ CREATE TABLE RECORC (
     DB        INTEGER,
     EMPRESA   INTEGER,
     FICHA     INTEGER,
-    CODRE     VARCHAR(20),
-    TOTOR     NUMERIC(18, 2)
+    -- the revenue account (RECTAB.CODRE, dotted; a deduction line: "9" + the account)
+    CODRE     VARCHAR(30),
+    TOTOR     NUMERIC(18, 2),
+    -- fund source of the line: use indicator, group, source, detail
+    FONINDUSO VARCHAR(1),
+    FONGRUPO  VARCHAR(1),
+    FONCODIGO VARCHAR(3),
+    FONRO     VARCHAR(7)
 );
 
 -- Deduction revenues of a budget line: CODRE the deduction's own code, CODRE_REF
@@ -30,5 +36,7 @@ CREATE TABLE PREREC (
     DB             INTEGER,
     FK_FICHARECORC INTEGER,
     FICHARECORC    INTEGER,
-    TOTAL          NUMERIC(18, 2)
+    TOTAL          NUMERIC(18, 2),
+    -- the revenue account of the row (RECTAB.CODRE; a deduction: "9" + the account)
+    CODRE          VARCHAR(30)
 );

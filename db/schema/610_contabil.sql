@@ -49,7 +49,9 @@ CREATE TABLE PARAMORC (
     DB          INTEGER,
     LEI         VARCHAR(20),
     DTLEI       DATE,
-    LOCAL_PUBLICACAO VARCHAR(500)
+    LOCAL_PUBLICACAO VARCHAR(500),
+    -- percentage of supplementary credit the budget law authorises
+    PERCE       NUMERIC(15, 2)
 );
 
 -- Decrees of budget alterations. ORIGEM 'EX': an alteration of the previous exercise.

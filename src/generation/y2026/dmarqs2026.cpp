@@ -5,6 +5,7 @@
 #include "generation/escritores/contratos.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
+#include "generation/escritores/orcamento.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
@@ -46,6 +47,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
                               QStringLiteral("2029")};
     RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
     RegistrarEscritoresPrevidencia(registro, 2026);
+    RegistrarEscritoresOrcamento(registro, 2026, TParametrosOrcamento{planejamento.anosPlano});
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

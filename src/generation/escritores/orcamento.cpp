@@ -1,0 +1,877 @@
+#include "generation/escritores/orcamento.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/contacorrente.h"
+#include "generation/escritores/receita.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+#include "platform/decimal.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <memory>
+
+namespace {
+
+bool cargaMensal(const TDmArqs& m)
+{
+    return m.TipoArq_ == TiposCarga::CargaMensal;
+}
+
+// The court's action number of a budget line: the project/activity's own court
+// number when it has one, else 1001 becomes 10001 (PRJ: TABPROJATIV, `linha`: the line).
+QString numeroAcaoDaLinha(const QString& linha)
+{
+    return QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(%1.PROJATIV FROM 1 FOR 1) || '0' || "
+                          "SUBSTRING(%1.PROJATIV FROM 2 FOR 3))")
+        .arg(linha);
+}
+
+// The client row of the exercise (CLI) and the line's project/activity (PRJ),
+// both of the line's own partition.
+QString juncoesClienteProjeto(TDmArqs& m, const QString& linha, QVariantList& p)
+{
+    p << m.Ano_.trimmed();
+    return QStringLiteral(" LEFT JOIN CADCLI CLI ON CLI.MEXER = ? AND CLI.DB = %1.DB "
+                          "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = %1.PROJATIV AND PRJ.DB = %1.DB ")
+        .arg(linha);
+}
+
+// The positions 1..n of a select, for GROUP BY and ORDER BY.
+QString posicoes(int de, int ate)
+{
+    QStringList l;
+    for (int i = de; i <= ate; ++i)
+        l << QString::number(i);
+    return l.join(QStringLiteral(", "));
+}
+
+QString numeroOuVazio(const QString& texto)
+{
+    return ZerosAEsquerda(texto.trimmed(), 1);
+}
+
+// An amount of the query as an exact decimal ("" is zero).
+Decimal decimalDoTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const std::optional<Decimal> d = Decimal::parse(t.isEmpty() ? QStringLiteral("0") : t);
+    if (!d)
+        throw ErroGeracao(QStringLiteral("Valor \"%1\" não é um número válido.").arg(texto));
+    return *d;
+}
+
+Decimal absoluto(const Decimal& d)
+{
+    return d.sign() < 0 ? -d : d;
+}
+
+} // namespace
+
+// ---- Layouts and findings --------------------------------------------------
+
+const QList<PacketField>& LayoutLoa()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
+                                              {QStringLiteral("LOA_PercARO"), PacketFieldType::String, 6},
+                                              {QStringLiteral("LOA_PercCredSup"), PacketFieldType::String, 6},
+                                              {QStringLiteral("LOA_TOTALDESPESA"), PacketFieldType::String, 17},
+                                              {QStringLiteral("LOA_TOTALRECEITA"), PacketFieldType::String, 17}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutLoaUgDetalhe()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("UG_CODIGO"), PacketFieldType::String, 7},
+                                              {QStringLiteral("ORCINI_VALORDESPESA"), PacketFieldType::String, 17},
+                                              {QStringLiteral("ORCINI_VALORRECEITA"), PacketFieldType::String, 17}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutLrfEstimativaImpacto()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("LRFEI_NumSequencial"), PacketFieldType::Integer},
+                                              {QStringLiteral("LRFEI_Data"), PacketFieldType::String, 10},
+                                              {QStringLiteral("TIMPLRF_Codigo"), PacketFieldType::Integer},
+                                              {QStringLiteral("LRFEI_ExisteDeclaracao"), PacketFieldType::String, 1},
+                                              {QStringLiteral("LRFEI_NomeArqPDF"), PacketFieldType::String, 22},
+                                              {QStringLiteral("LRFEI_Ato"), PacketFieldType::String, 255}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutDotacao()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                              {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("NDESP_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("MDAP_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("DOT_MesCriacao"), PacketFieldType::String, 2},
+                                              {QStringLiteral("DOT_ValorOrcado"), PacketFieldType::String, 17},
+                                              {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
+                                              {QStringLiteral("DOT_NivelDetalhamento"), PacketFieldType::Integer},
+                                              {QStringLiteral("DRGRP_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("DRESP_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("DESTREC_CODIGO"), PacketFieldType::String, 7}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutProdutoUnidadeMedida()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("PRUM_Codigo"), PacketFieldType::String, 10},
+                                              {QStringLiteral("UNMED_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("PRUM_DescricaoProduto"), PacketFieldType::String, 255}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutProgramaCategoriaEconomica()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("PRGCTEC_AnoReferenciaInicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRGCTEC_AnoReferenciaFim"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRGCTEC_Valor"), PacketFieldType::String, 17}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutTransferenciaFinanceiraPrvst()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("TTRF_Tipo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("TRFPREV_Cod_Entidade"), PacketFieldType::String, 7},
+                                              {QStringLiteral("TRFPREV_Valor"), PacketFieldType::String, 17}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutAlteracaoLoa()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                              {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("NDESP_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("MDAP_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("AORC_Data"), PacketFieldType::String, 10},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
+                                              {QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
+                                              {QStringLiteral("ALTLOA_TipoAlteracao"), PacketFieldType::Integer},
+                                              {QStringLiteral("ALTLOA_TipoRecursos"), PacketFieldType::String, 1},
+                                              {QStringLiteral("ALTLOA_Valor"), PacketFieldType::String, 17},
+                                              {QStringLiteral("DRGRP_CODIGO"), PacketFieldType::String, 1},
+                                              {QStringLiteral("DRESP_CODIGO"), PacketFieldType::String, 3},
+                                              {QStringLiteral("DESTREC_CODIGO"), PacketFieldType::String, 7}};
+    return campos;
+}
+
+const QList<TAchadoEscritor>& AchadosOrcamento()
+{
+    static const QString dicaDotacao = QStringLiteral("Configurações > Dotação");
+    static const QList<TAchadoEscritor> tabela = {
+        {QStringLiteral("ALTERACAO_LOA.00001"), QStringLiteral("Tipo de Recurso"), QStringLiteral("E"), dicaDotacao},
+        {QStringLiteral("ALTERACAO_LOA.00002"), QStringLiteral("Tipo de Alteração"), QStringLiteral("E"), dicaDotacao},
+        {QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QString()},
+        {QStringLiteral("ALTERACAO_LOA.00003"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QString()},
+        {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("E"),
+         QStringLiteral("Configurações de Integrações")},
+        {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("A"),
+         QStringLiteral("Informativo")},
+        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Cod. da Unidade de Medida"),
+         QStringLiteral("E"),
+         QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade "
+                        "de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
+        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Descrição do Produto"), QStringLiteral("E"),
+         QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.")},
+        {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"), QStringLiteral("Transferencia Financeira"),
+         QStringLiteral("E"), QStringLiteral("Orçamento > Cronograma > Cronograma de Transferencia Financeiras")},
+        {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"), QStringLiteral("Transferência Financeira"),
+         QStringLiteral("E"),
+         QStringLiteral("Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se todas "
+                        "as entidades tem o código informado neste campo).")},
+        {QStringLiteral("PREVISAO_RECEITA.0000"), QStringLiteral("Tabela de Especificação Receitas 2026"),
+         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
+         QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
+        {QStringLiteral("PREVISAO_RECEITA.00002"), QStringLiteral("Previsão de Receit"), QStringLiteral("A"), QString()},
+    };
+    return tabela;
+}
+
+void RegistrarAchadoOrcamento(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
+                              const QString& dica)
+{
+    for (const TAchadoEscritor& a : AchadosOrcamento())
+        if (a.codigo == codigo) {
+            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica.isEmpty() ? a.dica : dica, linha);
+            return;
+        }
+    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
+}
+
+QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade)
+{
+    bool ok = false;
+    const qint64 codigo = entidade.trimmed().toLongLong(&ok);
+    if (!ok)
+        return QString();
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?") + m.FiltraDB(QStringLiteral("TABEMPRESA")),
+        {codigo});
+    if (r.linhas.isEmpty())
+        return QString();
+    static const QStringList descricoes = {
+        QStringLiteral("PREFEITURA MUNICIPAL"), QStringLiteral("CAMARA MUNICIPAL"),
+        QStringLiteral("SECRETARIA MUNICIPAL"), QStringLiteral("FUNDO ESPECIAL"),
+        QStringLiteral("AUTARQUIA"), QStringLiteral("FUNDAÇÃO PÚBLICA"),
+        QStringLiteral("EMPRESA PÚBLICA"), QStringLiteral("FUNDO/INSTITUTO DE PREVIDÊNCIA"),
+        QStringLiteral("SOCIEDADE DE ECONOMIA MISTA"), QStringLiteral("OUTRAS UNIDADES ADMINISTRATIVAS"),
+        QStringLiteral("CONSÓRCIO")};
+    const int tipo = TextoDoValor(r.linhas.first().value(0)).trimmed().toInt(&ok);
+    return ok && tipo >= 1 && tipo <= descricoes.size() ? descricoes.at(tipo - 1) : QString();
+}
+
+// ---- LOA --------------------------------------------------------------------
+
+TEscritorTabela EscritorLoa(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LOA");
+    e.campos = LayoutLoa();
+    e.filtroEntidade = false;
+    // The budget's totals are those of the exercise database in hand (its partition),
+    // all entities together, as the law approves them.
+    definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
+        return QStringLiteral("SELECT ") + exercicio(m)
+               + QStringLiteral(" AS LOA_ANOEXERCICIO, A.PERCE AS LOA_PERCCREDSUP, A.LEI AS LEI_NUMERO, "
+                                "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, "
+                                "(SELECT SUM(D.DOTAC) FROM DESORC D")
+               + m.FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE"))
+               + QStringLiteral(") AS LOA_TOTALDESPESA, (SELECT SUM(R.TOTOR) FROM RECORC R")
+               + m.FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE"))
+               + QStringLiteral(") AS LOA_TOTALRECEITA FROM PARAMORC A")
+               + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY A.PK_PARAMORC");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarLeiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                        QString(), QStringLiteral("05"), true);
+        const QString receita = formatado(QStringLiteral("V"), texto(m, "LOA_TOTALRECEITA"), 2);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "LOA_ANOEXERCICIO"), 4));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        saida.setValue(r, 2, formatado(QStringLiteral("V"), QStringLiteral("0"), 2));
+        saida.setValue(r, 3, formatado(QStringLiteral("V"), texto(m, "LOA_PERCCREDSUP"), 2));
+        saida.setValue(r, 4, formatado(QStringLiteral("V"), texto(m, "LOA_TOTALDESPESA"), 2));
+        // A budget without revenue leaves the total out.
+        if (receita != QLatin1String("0.00"))
+            saida.setValue(r, 5, receita);
+    };
+    return e;
+}
+
+// ---- LOA_UG_DETALHE -----------------------------------------------------------
+
+TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LOA_UG_DETALHE");
+    e.campos = LayoutLoaUgDetalhe();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
+        // A council's run sends no breakdown: the file is finished without rows, so
+        // that no older file of the folder passes for this run's.
+        const bool camara = DescricaoTipoEntidade(m, m.Entidade_) == QLatin1String("CAMARA MUNICIPAL");
+        return QStringLiteral("SELECT E.EMPRESA, ") + exercicio(m)
+               + QStringLiteral(" AS ANO, E.COD_TCE, (SELECT SUM(D.DOTAC) FROM DESORC D WHERE D.EMPRESA = E.EMPRESA")
+               + m.FiltraDB(QStringLiteral("D"))
+               + QStringLiteral(") AS DESPESA, (SELECT SUM(R.TOTOR) FROM RECORC R WHERE R.EMPRESA = E.EMPRESA")
+               + m.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E WHERE ")
+               + (camara ? QStringLiteral("1 = 0") : QStringLiteral("1 = 1")) + m.FiltraDB(QStringLiteral("E"))
+               + QStringLiteral(" ORDER BY E.EMPRESA");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "ANO"), 4));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "COD_TCE"), 7));
+        saida.setValue(r, 2, formatado(QStringLiteral("V"), texto(m, "DESPESA"), 2));
+        saida.setValue(r, 3, formatado(QStringLiteral("V"), texto(m, "RECEITA"), 2));
+    };
+    return e;
+}
+
+// ---- LRF_ESTIMATIVA_IMPACTO -------------------------------------------------------
+
+TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
+    e.campos = LayoutLrfEstimativaImpacto();
+    e.filtroEntidade = true;
+    const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
+    definirConsulta(e, [planejamento](TDmArqs& m, QVariantList& p) -> QString {
+        // The planning load sends the estimates made before the exercise; any
+        // other load those of its month.
+        const QString janela = planejamento
+                                   ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(m)
+                                   : condicaoMes(m, QStringLiteral("A.DATA"), p);
+        return QStringLiteral("SELECT A.CODIGO, A.DATA, A.EMPRESA, A.TIPO, A.DECLARACAO, A.ATO, "
+                              "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
+               + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
+    });
+    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString codigo = texto(m, "CODIGO").trimmed();
+        const QString nome = texto(m, "LRFEI_NOMEARQPDF").trimmed();
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("I"), codigo, 0));
+        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
+        saida.setValue(r, 2, formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "DECLARACAO"), 1));
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), nome, 22));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "ATO"), 255));
+        // The PDF goes under the very name the record gives; a longer name than the
+        // field holds is the record's error, never a file of another name.
+        TAnexo anexo;
+        anexo.nomeArquivo = nome;
+        anexo.tamanhoMaximo = 22;
+        anexo.tabela = QStringLiteral("ZOVEV_LRF_ESTIMATIVA");
+        anexo.condicaoChave = QStringLiteral("CODIGO = ?");
+        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO"))};
+        anexo.guarda = !codigo.isEmpty();
+        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        anexo.codigoErro = QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001");
+        anexo.titulo = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
+        anexo.textoSemArquivo = QStringLiteral("API. Não retornou o pdf da seq do doc n.º ") + codigo;
+        anexo.sufixo = QStringLiteral(" Sequencial n.º ") + codigo;
+        ExportarAnexo(m, anexo);
+    };
+    e.aoTerminar = [](TDmArqs& m) {
+        InformarServidorArquivos(m, QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
+    };
+    return e;
+}
+
+// ---- DOTACAO --------------------------------------------------------------------
+
+TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DOTACAO");
+    e.campos = LayoutDotacao();
+    e.filtroEntidade = true;
+    const bool mensal = cargaMensal(modulo);
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        // The planning load lists the approved budget's lines (DESORC); the monthly
+        // load the lines created in the month outside it (DESDIS), at value zero.
+        const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
+        QString sql = QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
+                                     "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
+                      + numeroAcaoDaLinha(QStringLiteral("A"))
+                      + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
+                                       "A.MODALIDADE AS MDAP_CODIGO, "
+                                       "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, ")
+                      + (mensal ? QStringLiteral("A.DESDOBRO") : QStringLiteral("'00'"))
+                      + QStringLiteral(" AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, "
+                                       "LPAD(COALESCE(A.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
+                                       "LPAD(COALESCE(A.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, "
+                                       "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN 1 ELSE 2 END AS DOT_NIVELDETALHAMENTO, "
+                                       "A.FONINDUSO, SUM(A.DOTAC) AS DOT_VALORORCADO FROM ")
+                      + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
+        if (!mensal) {
+            sql += QStringLiteral("WHERE A.DOTAC <> 0") + m.FiltraDB(QStringLiteral("A"));
+        } else {
+            p << m.Mes_.trimmed().toInt();
+            sql += QStringLiteral("WHERE A.EXTRA = 'N' AND A.DOTAC = 0 AND NOT EXISTS (SELECT 1 FROM DESORC O "
+                                  "WHERE O.FICHA = A.FICHA")
+                   + m.FiltraDB(QStringLiteral("O"))
+                   + QStringLiteral(") AND (SELECT MIN(EXTRACT(MONTH FROM Y.DTLAN)) FROM DESALD Y WHERE Y.FICHA = A.FICHA")
+                   + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + m.FiltraDB(QStringLiteral("A"));
+        }
+        // Lines alike in every code and in the source-use indicator add up.
+        return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 17) + QStringLiteral(" ORDER BY ") + posicoes(2, 17)
+               + QStringLiteral(", 1");
+    });
+    e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
+        const QString orgao = texto(m, "ORG_CODIGO").trimmed();
+        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade);
+        m.VarUNOR_Codigo = unidade;
+        const QString fonte = texto(m, "DRESP_CODIGO");
+        const QString destinacao = texto(m, "DESTREC_CODIGO");
+        const QStringList partes = {orgao,
+                                    unidade,
+                                    texto(m, "FN_CODIGO").trimmed(),
+                                    texto(m, "SFN_CODIGO").trimmed(),
+                                    texto(m, "PRG_CODIGO").trimmed(),
+                                    texto(m, "PRAT_NUMERO").trimmed(),
+                                    texto(m, "CTEC_CODIGO").trimmed(),
+                                    texto(m, "NDESP_CODIGO").trimmed(),
+                                    texto(m, "MDAP_CODIGO").trimmed(),
+                                    texto(m, "ELDE_CODIGO").trimmed(),
+                                    texto(m, "DESDOBRO").trimmed(),
+                                    texto(m, "DRGRP_CODIGO").trimmed(),
+                                    fonte,
+                                    destinacao};
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), orgao, 2));
+        saida.setValue(r, 1, unidade.left(3));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "FN_CODIGO"), 2));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "SFN_CODIGO"), 3));
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5));
+        saida.setValue(r, 6, formatado(QStringLiteral("S"), texto(m, "CTEC_CODIGO"), 1));
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "NDESP_CODIGO"), 1));
+        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "MDAP_CODIGO"), 2));
+        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "ELDE_CODIGO"), 2));
+        saida.setValue(r, 10, QStringLiteral("00"));
+        saida.setValue(r, 11, mensal ? formatado(QStringLiteral("S"), m.Mes_.trimmed(), 2) : QStringLiteral("00"));
+        saida.setValue(r, 12, formatado(QStringLiteral("V"), texto(m, "DOT_VALORORCADO"), 2));
+        saida.setValue(r, 13, formatado(QStringLiteral("S"), partes.join(QLatin1Char('.')), 51));
+        saida.setValue(r, 14, formatado(QStringLiteral("I"), texto(m, "DOT_NIVELDETALHAMENTO"), 0));
+        saida.setValue(r, 15, formatado(QStringLiteral("S"), numeroOuVazio(texto(m, "DRGRP_CODIGO")), 1));
+        saida.setValue(r, 16, formatado(QStringLiteral("S"), ZerosAEsquerda(fonte.trimmed(), 3), 3));
+        saida.setValue(r, 17, formatado(QStringLiteral("S"), ZerosAEsquerda(destinacao.trimmed(), 7), 7));
+    };
+    return e;
+}
+
+// ---- PRODUTO_UNIDADE_MEDIDA ------------------------------------------------------
+
+TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PRODUTO_UNIDADE_MEDIDA");
+    e.campos = LayoutProdutoUnidadeMedida();
+    e.filtroEntidade = true;
+    const bool mensal = cargaMensal(modulo);
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        if (!mensal)
+            // The products of the plan's actions, with the unit of the action's indicator.
+            return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PRJ.PROJATIV AS PRUM_CODIGO, "
+                                  "(SELECT FIRST 1 U.SIGLA_TCE FROM PLA_PPACADINDICADOR I "
+                                  "INNER JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = I.FK_PPA_CADUNIMEDIDA "
+                                  "WHERE I.PK_PLA_PPACADINDICADOR = PA.FK_PLA_PPACADINDICADOR) AS UNMED_CODIGO, "
+                                  "PRJ.NOME AS PRUM_DESCRICAOPRODUTO FROM PLA_PPAACOES PA "
+                                  "INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG "
+                                  "INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV")
+                   + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+        // The products registered in the month for lines created outside the budget.
+        p << m.Mes_.trimmed().toInt();
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
+                              "(SELECT FIRST 1 U.SIGLA_TCE FROM PPA_CADUNIMEDIDA U "
+                              "WHERE U.PK_PPA_CADUNIMEDIDA = B.FK_PPA_CADUNIMEDIDA) AS UNMED_CODIGO, "
+                              "B.NOME AS PRUM_DESCRICAOPRODUTO FROM DESDIS A "
+                              "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                              "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                              "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
+               + m.FiltraDB(QStringLiteral("O"))
+               + QStringLiteral(") AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? AND EXTRACT(YEAR FROM B.DT_INSERIR) = ")
+               + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString produto = texto(m, "PRUM_CODIGO");
+        const QString unidade = texto(m, "UNMED_CODIGO");
+        const QString descricao = texto(m, "PRUM_DESCRICAOPRODUTO");
+        if (EmBranco(unidade))
+            RegistrarAchadoOrcamento(m, QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"),
+                                     QStringLiteral("Cod. da Unidade de Medida do TCE/MT do Indicador da Ação n.º ")
+                                         + produto + QStringLiteral(" não Informado"),
+                                     linha);
+        if (EmBranco(descricao))
+            RegistrarAchadoOrcamento(m, QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"),
+                                     QStringLiteral("Descrição do Produto n.º ") + produto
+                                         + QStringLiteral(" não Informado"),
+                                     linha);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), produto, 10));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), unidade, 2));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), descricao, 255));
+    };
+    return e;
+}
+
+// ---- PROGRAMA_CATEGORIA_ECONOMICA ------------------------------------------------
+
+namespace {
+
+// The plan's values per programme and category and plan year (tabAux): from the
+// actions detailed by category when the partition keeps them, else from the
+// actions with category "0". Consortia do not count.
+QString valoresDoPlano(TDmArqs& m, const QStringList& anos, QVariantList& p)
+{
+    const TResultadoConsulta sonda = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 A.EMPRESA FROM PLA_PPA_LISTA_ACOES_DET('I', '') A")
+        + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
+    const bool detalhado = !sonda.linhas.isEmpty();
+    QStringList blocos;
+    for (int k = 1; k <= anos.size(); ++k) {
+        p << anos.at(k - 1);
+        blocos << QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, ")
+                      + (detalhado ? QStringLiteral("A.CATEGORIA") : QStringLiteral("'0'"))
+                      + QStringLiteral(" AS CTEC_CODIGO, CAST(? AS VARCHAR(4)) AS EXERC_COMPET, SUM(A.ANO%1_INICIAL) AS "
+                                       "PRGCTEC_VALOR FROM %2('I', '') A "
+                                       "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                                       "WHERE COALESCE(B.TIPO, 0) <> 11")
+                            .arg(k)
+                            .arg(detalhado ? QStringLiteral("PLA_PPA_LISTA_ACOES_DET") : QStringLiteral("PLA_PPA_LISTA_ACOES"))
+                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+    }
+    return blocos.join(QStringLiteral(" UNION ALL "));
+}
+
+// The month's last day as the plan procedure takes it: "31.05.2026".
+QString ultimoDiaDoMes(const TDmArqs& m)
+{
+    const QDate inicio(m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), 1);
+    if (!inicio.isValid())
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1/%2.").arg(m.Mes_, m.Ano_));
+    return QDate(inicio.year(), inicio.month(), inicio.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
+    e.campos = LayoutProgramaCategoriaEconomica();
+    e.filtroEntidade = true;
+    const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
+    const QStringList anos = parametros.anosPlano;
+    definirConsulta(e, [planejamento, anos](TDmArqs& m, QVariantList& p) -> QString {
+        if (planejamento) {
+            // A programme's reference years are the first and last plan years it has
+            // rows in, whatever the category and the entity.
+            const QString uniao = valoresDoPlano(m, anos, p);
+            return QStringLiteral("WITH TABAUX AS (") + uniao
+                   + QStringLiteral(") SELECT X.EMPRESA, X.PRG_CODIGO, X.CTEC_CODIGO, SUM(X.PRGCTEC_VALOR) AS PRGCTEC_VALOR, "
+                                    "(SELECT MIN(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS INICIO, "
+                                    "(SELECT MAX(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS FIM "
+                                    "FROM TABAUX X GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
+        }
+        // The programmes that alteration laws of the month brought into the plan.
+        p << anos.value(0) << anos.value(0) << ultimoDiaDoMes(m);
+        const QString mes = condicaoMes(m, QStringLiteral("H.DTLEI"), p);
+        return QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
+                              "SUM(A.ANO1_FINAL) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
+                              "CAST(? AS VARCHAR(4)) AS FIM FROM PLA_PPA_LISTA_ACOES_DET('A', ?) A "
+                              "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                              "INNER JOIN AUTORCAM H ON H.PK_AUTORCAM = A.FK_AUTORCAM "
+                              "WHERE COALESCE(B.TIPO, 0) <> 11 AND ")
+               + mes
+               // An action moved several times counts once.
+               + QStringLiteral(" AND EXISTS (SELECT 1 FROM PLA_PPAACOESDET I "
+                                "INNER JOIN PLA_PPAACOESDETMOV J ON J.FK_PLA_PPAACOESDET = I.PK_PLA_PPAACOESDET "
+                                "WHERE I.FK_PLA_PPAACOES = A.FK_PLA_PPAACOES AND J.TIPOMOV = 'A') "
+                                "AND H.TIPOLEI NOT IN ('PPA', 'LDO') "
+                                "AND A.PROGRAMA NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
+                                "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
+                                "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
+                                "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
+               + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")") + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString valor = formatado(QStringLiteral("V"), texto(m, "PRGCTEC_VALOR"), 2);
+        if (valor == QLatin1String("0.00"))
+            return;
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "CTEC_CODIGO"), 1));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "INICIO"), 4));
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "FIM"), 4));
+        saida.setValue(r, 4, valor);
+    };
+    return e;
+}
+
+// ---- TRANSFERENCIA_FINANCEIRA_PRVST -------------------------------------------------
+
+TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST");
+    e.campos = LayoutTransferenciaFinanceiraPrvst();
+    e.filtroEntidade = false;
+    auto codigoEntidade = std::make_shared<QString>();
+    definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
+        return QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN '1' ELSE '2' END AS TTRF_TIPO, "
+                              "B.COD_TCE AS TRFPREV_COD_ENTIDADE, COALESCE(A.TOTAL, 0) AS TRFPREV_VALOR FROM CROTRAN A "
+                              "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE A.TOTAL > 0")
+               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_CROTRAN");
+    });
+    e.aoAbrir = [codigoEntidade](TDmArqs& m) {
+        codigoEntidade->clear();
+        bool ok = false;
+        const qint64 entidade = m.Entidade_.trimmed().toLongLong(&ok);
+        if (ok) {
+            const TResultadoConsulta r = m.Base().Consultar(
+                QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, '0') FROM TABEMPRESA WHERE EMPRESA = ?")
+                    + m.FiltraDB(QStringLiteral("TABEMPRESA")),
+                {entidade});
+            if (!r.linhas.isEmpty())
+                *codigoEntidade = TextoDoValor(r.linhas.first().value(0)).trimmed();
+        }
+        if (m.CdsGeral.RecordCount() == 0)
+            RegistrarAchadoOrcamento(m, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"),
+                                     QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."),
+                                     0);
+    };
+    e.mapear = [codigoEntidade](TDmArqs& m, DataPacket& saida) {
+        const QString codigo = texto(m, "TRFPREV_COD_ENTIDADE").trimmed();
+        const QString tipo = texto(m, "TTRF_TIPO").trimmed();
+        if (EmBranco(codigo))
+            RegistrarAchadoOrcamento(m, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"),
+                                     QStringLiteral("Necessário parametrizar o Código de Entidade de Acordo com o APLIC."),
+                                     m.CdsGeral.RecNo());
+        // The run entity's own transfers still to be passed on are not listed.
+        else if (codigo == *codigoEntidade && tipo == QLatin1String("1"))
+            return;
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), tipo, 1));
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), codigo, 7));
+        saida.setValue(r, 2, formatado(QStringLiteral("V"), texto(m, "TRFPREV_VALOR"), 2));
+    };
+    return e;
+}
+
+// ---- ALTERACAO_LOA ----------------------------------------------------------------
+
+namespace {
+
+// The month's allocation movements, grouped. At the level of the modality one
+// block selects the movements that change the credits (reclassifications of
+// indicator 9 become types 9 and 10); at the level of the element the
+// transpositions (indicators 7 and 8) are split by sign, so that the credit
+// taken and the credit given each make their own row.
+QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, QVariantList& p)
+{
+    auto bloco = [&m, &p, nivelModalidade](const QString& ie, const QString& condicao) -> QString {
+        const QString tipo =
+            nivelModalidade
+                ? QStringLiteral("CASE WHEN A.IE = '9' AND A.VALOR >= 0 AND COALESCE(B.TIPOMOV, '') <> 'A' THEN '9' "
+                                 "WHEN A.IE = '9' AND A.VALOR < 0 AND COALESCE(B.TIPOMOV, '') <> 'A' THEN '10' "
+                                 "ELSE SUBSTRING(A.TIPO_MS FROM 1 FOR 2) END")
+                : QStringLiteral("SUBSTRING(A.TIPO_MS FROM 1 FOR 2)");
+        const QString elemento = nivelModalidade
+                                     ? QStringLiteral("'00'")
+                                     : QStringLiteral("CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE C.ELEMENTO END");
+        // The values are bound in the order their "?" appear: the join's year, then the month.
+        const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("C"), p);
+        const QString mes = condicaoMes(m, QStringLiteral("A.DTLAN"), p);
+        QString sql =
+            QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, ")
+            + numeroAcaoDaLinha(QStringLiteral("C"))
+            + QStringLiteral(" AS PRAT_NUMERO, C.CATEGORIA AS CTEC_CODIGO, C.GRUPO AS NDESP_CODIGO, "
+                             "C.MODALIDADE AS MDAP_CODIGO, ")
+            + elemento + QStringLiteral(" AS ELDE_CODIGO, ")
+            + (nivelModalidade ? QStringLiteral("'00'") : QStringLiteral("C.DESDOBRO"))
+            + QStringLiteral(" AS SELDE_CODIGO, C.FUNCAO AS FN_CODIGO, C.SUBFUNCAO AS SFN_CODIGO, "
+                             "C.PROGRAMA AS PRG_CODIGO, C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, "
+                             "LPAD(COALESCE(C.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
+                             "LPAD(COALESCE(C.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, A.DTLAN AS AORC_DATA, "
+                             "B.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI, B.DECRETONUM AS DECR_NUMERO, "
+                             "EXTRACT(YEAR FROM B.DTLAN) AS ANODECRETO, ")
+            + ie + QStringLiteral(" AS IE, ") + tipo
+            + QStringLiteral(" AS ALTLOA_TIPOALTERACAO, SUBSTRING(A.TIPO_RECURSO FROM 1 FOR 1) AS ALTLOA_TIPORECURSOS, "
+                             "C.DOTAC, C.CREDITO, SUM(A.VALOR) AS ALTLOA_VALOR "
+                             "FROM DESALD A "
+                             "INNER JOIN CADDECRETO B ON B.PK_CADDECRETO = A.FK_DECRETO "
+                             "INNER JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS")
+            + juncoes + QStringLiteral("WHERE ") + mes + QStringLiteral(" AND ") + condicao
+            + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 26)
+            + QStringLiteral(" HAVING CAST(SUM(A.VALOR) AS NUMERIC(14, 2)) <> 0");
+        return sql;
+    };
+    // Rows in the order of their classification, date and decree.
+    const QString ordem = QStringLiteral(" ORDER BY ") + posicoes(1, 12) + QStringLiteral(", 14, 15, 16, 17, 18, 20, 22, 23");
+    if (nivelModalidade)
+        return bloco(QStringLiteral("COALESCE(A.IE, '0')"),
+                     QStringLiteral("(SUBSTRING(A.TIPO_MS FROM 1 FOR 2) = '10' "
+                                    "OR SUBSTRING(A.TIPO_MS FROM 1 FOR 1) IN ('1', '2', '3', '4', '9') "
+                                    "OR (SUBSTRING(A.TIPO_MS FROM 1 FOR 1) IN ('5', '6') AND A.IE = '9') "
+                                    "OR (SUBSTRING(A.TIPO_MS FROM 1 FOR 1) IN ('7', '8') AND A.IE = '7'))"))
+               + ordem;
+    // A movement without indicator belongs to the first block, not to none.
+    const QStringList blocos = {
+        bloco(QStringLiteral("COALESCE(A.IE, '0')"), QStringLiteral("COALESCE(A.IE, '0') NOT IN ('7', '8')")),
+        bloco(QStringLiteral("'7+'"), QStringLiteral("A.IE = '7' AND A.VALOR > 0")),
+        bloco(QStringLiteral("'7-'"), QStringLiteral("A.IE = '7' AND A.VALOR < 0")),
+        bloco(QStringLiteral("'8+'"), QStringLiteral("A.IE = '8' AND A.VALOR > 0")),
+        bloco(QStringLiteral("'8-'"), QStringLiteral("A.IE = '8' AND A.VALOR < 0"))};
+    return blocos.join(QStringLiteral(" UNION ")) + ordem;
+}
+
+// The court's alteration type of a movement type text: "10", "11", "12" as
+// they are, else its first digit; empty when it begins with neither.
+QString tipoAlteracao(const QString& tipo)
+{
+    const QString dois = tipo.trimmed().left(2);
+    if (dois == QLatin1String("10") || dois == QLatin1String("11") || dois == QLatin1String("12"))
+        return dois;
+    if (!dois.isEmpty() && dois.at(0) >= QLatin1Char('1') && dois.at(0) <= QLatin1Char('9'))
+        return dois.left(1);
+    return QString();
+}
+
+struct TEstadoAlteracao {
+    QString leiOrcamento, anoLeiOrcamento; // the budget law (PARAMORC)
+    QHash<QString, int> linhas;            // merge key -> output row
+    QHash<int, Decimal> somas;             // output row -> amount so far
+};
+
+} // namespace
+
+TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ALTERACAO_LOA");
+    e.campos = LayoutAlteracaoLoa();
+    e.filtroEntidade = true;
+    auto estado = std::make_shared<TEstadoAlteracao>();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        const TResultadoConsulta nivel = m.Base().Consultar(
+            QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+        const bool modalidade =
+            !nivel.linhas.isEmpty() && TextoDoValor(nivel.linhas.first().value(0)).trimmed() == QLatin1String("M");
+        return consultaAlteracoes(m, modalidade, p);
+    });
+    e.aoAbrir = [estado](TDmArqs& m) {
+        const TResultadoConsulta r = m.Base().Consultar(
+            QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC") + m.FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
+            + QStringLiteral(" ORDER BY PK_PARAMORC"));
+        if (!r.linhas.isEmpty()) {
+            estado->leiOrcamento = TextoDoValor(r.linhas.first().value(0)).trimmed();
+            estado->anoLeiOrcamento = TextoDoValor(r.linhas.first().value(1)).mid(6, 4);
+        }
+    };
+    e.mapear = [estado](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        m.VarLeiNumero.clear();
+        QString decreto;
+        const QString tipo = tipoAlteracao(texto(m, "ALTLOA_TIPOALTERACAO"));
+        const Decimal valor = absoluto(decimalDoTexto(texto(m, "ALTLOA_VALOR")));
+        const QString data = texto(m, "AORC_DATA");
+        const QString numeroDecreto = texto(m, "DECR_NUMERO");
+        if (EmBranco(texto(m, "ALTLOA_TIPORECURSOS")))
+            RegistrarAchadoOrcamento(m, QStringLiteral("ALTERACAO_LOA.00001"),
+                                     QStringLiteral("Tipo de Recurso do Registro de Dotação com data \"") + data
+                                         + QStringLiteral("\" e IE: ") + texto(m, "IE")
+                                         + QStringLiteral(" não foi informado e é necessário."),
+                                     linha);
+        if (tipo.isEmpty())
+            RegistrarAchadoOrcamento(m, QStringLiteral("ALTERACAO_LOA.00002"),
+                                     QStringLiteral("Tipo de Alteração do Registro de Dotação com data \"") + data
+                                         + QStringLiteral("\" não foi informado e é necessário."),
+                                     linha);
+        const QString dicaLei = QStringLiteral("Dadire > Despesa > Manut. Dotação > Lançamento do Decreto: \"")
+                                + numeroDecreto + QStringLiteral("\" com data \"") + data + QLatin1Char('"');
+        const int numeroTipo = tipo.toInt();
+        if (!tipo.isEmpty())
+            decreto = ZerosAEsquerda(numeroDecreto.trimmed(), 5) + QLatin1Char('/') + texto(m, "ANODECRETO").trimmed();
+        if (numeroTipo >= 5 && numeroTipo <= 8) {
+            // Transpositions and the like stand on the budget law itself.
+            m.VarLeiNumero = ZerosAEsquerda(estado->leiOrcamento, 5) + QLatin1Char('/') + estado->anoLeiOrcamento;
+        } else if (!tipo.isEmpty()) {
+            if (EmBranco(texto(m, "LEI_NUMERO")) || EmBranco(texto(m, "ANOLEI")))
+                RegistrarAchadoOrcamento(m, QStringLiteral("ALTERACAO_LOA.00005"),
+                                         QStringLiteral("Número da Lei está em branco"), linha, dicaLei);
+            m.VarLeiNumero = m.VerificarLei(QStringLiteral("DADIRE DOTACAO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                            texto(m, "EMPRESA"), QStringLiteral("12,15"), true);
+            if (SomenteNumeros(RemoveEspacos(m.VarLeiNumero)).isEmpty())
+                RegistrarAchadoOrcamento(m, QStringLiteral("ALTERACAO_LOA.00003"),
+                                         QStringLiteral("Número da Lei não pode ser vazio quando "
+                                                        "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
+                                         linha, dicaLei);
+        }
+        const QString recursos = formatado(QStringLiteral("S"), texto(m, "ALTLOA_TIPORECURSOS").trimmed(), 1);
+        if (tipo.isEmpty() || recursos.isEmpty())
+            return;
+
+        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade).left(3);
+        m.VarUNOR_Codigo = unidade;
+        auto z = [&m](const char* campo, int largura) -> QString {
+            return formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, campo).trimmed(), largura), largura);
+        };
+        const QString lei = m.VarLeiNumero.isEmpty() ? QStringLiteral("00000/0000") : m.VarLeiNumero;
+        // Field values in packet order; the amount (17) is set apart.
+        const QStringList valores = {formatado(QStringLiteral("S"), m.Ano_.trimmed(), 4),
+                                     z("ORG_CODIGO", 2),
+                                     unidade,
+                                     z("PRAT_NUMERO", 5),
+                                     z("CTEC_CODIGO", 1),
+                                     z("NDESP_CODIGO", 1),
+                                     z("MDAP_CODIGO", 2),
+                                     z("ELDE_CODIGO", 2),
+                                     z("SELDE_CODIGO", 2),
+                                     z("FN_CODIGO", 2),
+                                     z("SFN_CODIGO", 3),
+                                     z("PRG_CODIGO", 4),
+                                     formatado(QStringLiteral("D"), data, 0),
+                                     formatado(QStringLiteral("S"), lei, 10),
+                                     formatado(QStringLiteral("S"), decreto, 10),
+                                     formatado(QStringLiteral("S"), tipo, 2),
+                                     recursos,
+                                     QString(),
+                                     z("DRGRP_CODIGO", 1),
+                                     z("DRESP_CODIGO", 3),
+                                     z("DESTREC_CODIGO", 7)};
+        // Rows equal in every field but the amount are one alteration: their amounts add up.
+        QStringList chave = valores;
+        chave.removeAt(17);
+        const QString textoChave = chave.join(QChar(0x1f));
+        const auto achado = estado->linhas.constFind(textoChave);
+        if (achado != estado->linhas.constEnd()) {
+            Decimal& soma = estado->somas[*achado];
+            soma += valor;
+            saida.setValue(*achado, 17, soma.toString(2));
+            return;
+        }
+        const int r = saida.appendRow();
+        for (int i = 0; i < valores.size(); ++i)
+            if (i == 15)
+                saida.setValue(r, i, valores.at(i).toInt());
+            else if (i != 17)
+                saida.setValue(r, i, valores.at(i));
+        saida.setValue(r, 17, valor.toString(2));
+        estado->linhas.insert(textoChave, r);
+        estado->somas.insert(r, valor);
+    };
+    return e;
+}
+
+void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros)
+{
+    registro.Registrar(ano, QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorProgramaCategoriaEconomica(m, parametros));
+    });
+    registro.Registrar(ano, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorTransferenciaFinanceiraPrvst(m)); });
+    registro.Registrar(ano, QStringLiteral("LOA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoa(m)); });
+    registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m)); });
+    registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m)); });
+    registro.Registrar(ano, QStringLiteral("DOTACAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m)); });
+    registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m)); });
+    registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"), [](TDmArqs& m) { GerarPrevisaoReceita(m); });
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The budget files: the budget law with the budget's totals (LOA), its totals
+// per managing unit (LOA_UG_DETALHE), the LRF impact estimates with their PDF
+// (LRF_ESTIMATIVA_IMPACTO), the allocations of the budget and those
+// created during the year (DOTACAO), the products of the actions with their
+// units of measure (PRODUTO_UNIDADE_MEDIDA), the plan's values per programme and
+// economic category (PROGRAMA_CATEGORIA_ECONOMICA), the planned transfers between
+// the entities (TRANSFERENCIA_FINANCEIRA_PRVST) and the month's alterations of
+// the allocations (ALTERACAO_LOA).
+#include "generation/escritores/empenho.h"
+#include "generation/framework/dmarqs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct TParametrosOrcamento {
+    // The plan's four years as the layout writes them (the first is the exercise's).
+    QStringList anosPlano;
+};
+
+const QList<PacketField>& LayoutLoa();
+const QList<PacketField>& LayoutLoaUgDetalhe();
+const QList<PacketField>& LayoutLrfEstimativaImpacto();
+const QList<PacketField>& LayoutDotacao();
+const QList<PacketField>& LayoutProdutoUnidadeMedida();
+const QList<PacketField>& LayoutProgramaCategoriaEconomica();
+const QList<PacketField>& LayoutTransferenciaFinanceiraPrvst();
+const QList<PacketField>& LayoutAlteracaoLoa();
+
+// The findings of the budget and revenue writers: code, title, kind and hint.
+const QList<TAchadoEscritor>& AchadosOrcamento();
+// Records the declared finding `codigo` under the file in hand.
+void RegistrarAchadoOrcamento(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
+                              const QString& dica = QString());
+
+// The description of the entity's type (TABEMPRESA.TIPO of the partition):
+// "PREFEITURA MUNICIPAL", "CAMARA MUNICIPAL", ...; empty when the entity is
+// not registered or its type is not one of the eleven.
+QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade);
+
+TEscritorTabela EscritorLoa(const TDmArqs& modulo);
+TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo);
+TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo);
+TEscritorTabela EscritorDotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo);
+TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs& modulo);
+TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo);
+
+// Registers the budget files and the revenue forecast under the layout year.
+void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros);

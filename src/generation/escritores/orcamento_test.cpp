@@ -1,0 +1,508 @@
+// The budget and revenue files of the 2026 layout end to end on a real
+// database: the planning and monthly loads on the family's fixture (two
+// partitions, three entities) give hand-written goldens that the independent
+// reader reads; the fixture's variants give the rows and findings each case asks for.
+#include "generation/escritores/receita.h"
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "generation/framework/servicoarquivosteste.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/aplic/");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Orcamento2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/orcamento.sql"));
+    }
+
+    // Statements separated by ";".
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        for (const QString& s : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            tr.execute(s);
+        tr.commit();
+    }
+
+    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
+               const QMap<QString, QString>& valores = {}, const QString& aplic = Aplic)
+    {
+        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
+        p.valores = valores;
+        rodada.ambiente.pathAplic = aplic;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    QStringList achados() const { return rodada.achados(); }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+    TLogGeracao& log = rodada.log;
+};
+
+struct Carga {
+    const char* nome; // test name and golden folder
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+    QStringList achados; // "code|kind|file|line|problem", in run order
+};
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+
+class Orcamento2026Carga : public Orcamento2026, public ::testing::WithParamInterface<Carga> {};
+
+TEST_P(Orcamento2026Carga, WritesTheGoldenFiles)
+{
+    const Carga& c = GetParam();
+    rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
+    EXPECT_TRUE(rodada.resultado) << rodada.progresso.labTotal.join(QLatin1Char('\n')).toStdString() << rodada.progresso.sql.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& a : c.arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/")
+                                        + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cargas, Orcamento2026Carga,
+    ::testing::Values(
+        Carga{"planejamento",
+              TiposCarga::PecasPlanejamento,
+              "00",
+              {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
+               QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+               QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
+               QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST")},
+              {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001|E|PRODUTO_UNIDADE_MEDIDA|2|Cod. da Unidade de Medida do "
+                              "TCE/MT do Indicador da Ação n.º 2005 não Informado")}},
+        // March: line 10's two movements are left out of the alterations (one
+        // without resource type, one of an unknown type); the reduction has no law.
+        Carga{"mensal",
+              TiposCarga::CargaMensal,
+              "03",
+              {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+               QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")},
+              {QStringLiteral("ALTERACAO_LOA.00001|E|ALTERACAO_LOA|4|Tipo de Recurso do Registro de Dotação com data "
+                              "\"15/03/2026\" e IE: 3 não foi informado e é necessário."),
+               QStringLiteral("VERIF.LEI.00011|A|ALTERACAO_LOA|0|Lei Não Registrada: 45 Ano: 2026 Tipo: '12','15'"),
+               QStringLiteral("ALTERACAO_LOA.00002|E|ALTERACAO_LOA|5|Tipo de Alteração do Registro de Dotação com data "
+                              "\"20/03/2026\" não foi informado e é necessário."),
+               QStringLiteral("ALTERACAO_LOA.00005|E|ALTERACAO_LOA|6|Número da Lei está em branco"),
+               QStringLiteral("ALTERACAO_LOA.00003|E|ALTERACAO_LOA|6|Número da Lei não pode ser vazio quando "
+                              "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
+               QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001|E|LRF_ESTIMATIVA_IMPACTO|1|O nome do arquivo PDF "
+                              "\"ESTIMATIVA_IMPACTO_MARCO_2026.PDF\" tem mais de 22 caracteres e não cabe no arquivo. "
+                              "Sequencial n.º 2")}}),
+    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+// Variants of the fixture, each run for one file: rows in the file, texts it
+// must hold and the codes of the findings in order.
+struct Variante {
+    const char* nome;
+    const char* sql; // change to the fixture before the run (or nullptr)
+    QString tipo;
+    const char* entidade;
+    const char* mes;
+    const char* arquivo;
+    int linhas;
+    QStringList contem;
+    QStringList codigos;
+    QMap<QString, QString> valores = {};
+    QString aplic = Aplic;
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Orcamento2026Variante : public Orcamento2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Orcamento2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        executar(QString::fromUtf8(v.sql));
+    rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)}, v.valores, v.aplic);
+    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
+    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    QStringList codigos;
+    for (const TRegistroLog& r : log.Registros())
+        codigos << r.erro;
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+}
+
+const QString Pla = TiposCarga::PecasPlanejamento;
+const QString Mes = TiposCarga::CargaMensal;
+const QMap<QString, QString> UnidadeADireita = {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}};
+const QString AplicSemNivel3 = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/aplic_sem_nivel3/");
+const QString AplicVazia = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/mensal/");
+
+INSTANTIATE_TEST_SUITE_P(
+    Loa, Orcamento2026Variante,
+    ::testing::Values(
+        // No budgeted revenue: the revenue total is left out, the expense stays.
+        Variante{"loaWithoutRevenue", "DELETE FROM RECORC WHERE DB = 3", Pla, "1", "00", "LOA", 1,
+                 {R"(LOA_TOTALDESPESA="4850.50"/>)"}, {}},
+        // A budget law without number: its finding and no law in the row.
+        Variante{"loaWithoutLaw", "UPDATE PARAMORC SET LEI = NULL WHERE DB = 3", Pla, "1", "00", "LOA", 1,
+                 {R"(<ROW LOA_AnoExercicio="2026" LOA_PercARO="0.00" LOA_PercCredSup="20.00")"}, {"VERIF.LEI.00001"}},
+        Variante{"loaWithoutParameters", "DELETE FROM PARAMORC WHERE DB = 3", Pla, "1", "00", "LOA", 0, {}, {}},
+        // Every entity: the same entity rows (the breakdown has no entity filter).
+        Variante{"ugEveryEntity", nullptr, Pla, "0", "00", "LOA_UG_DETALHE", 3,
+                 {R"(UG_CODIGO="1111102" ORCINI_VALORDESPESA="500.00" ORCINI_VALORRECEITA="0.00")"}, {}},
+        // The council's run sends no breakdown (partition 4's entity 1 is a council:
+        // its type must not be taken for the city hall's).
+        Variante{"ugCouncilRun", nullptr, Pla, "2", "00", "LOA_UG_DETALHE", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Dotacao, Orcamento2026Variante,
+    ::testing::Values(
+        Variante{"dotacaoLevelM", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Pla, "1", "00", "DOTACAO", 3,
+                 {R"(ELDE_Codigo="00" SELDE_Codigo="00" DOT_MesCriacao="00" DOT_ValorOrcado="1250.50" )"
+                  R"(DOT_CodigoResumido="02.001.04.122.0004.20001.3.3.90.00.00.1.500.0000000" DOT_NivelDetalhamento="1")"},
+                 {}},
+        Variante{"dotacaoUnitRight", nullptr, Pla, "1", "00", "DOTACAO", 3,
+                 {R"(<ROW ORG_Codigo="02" UNOR_Codigo="010" )",
+                  R"(DOT_CodigoResumido="02.010.12.361.0002.20099.3.1.90.11.00.1.005.1500001")"},
+                 {},
+                 UnidadeADireita},
+        // Every entity: the council's line joins.
+        Variante{"dotacaoEveryEntity", nullptr, Pla, "0", "00", "DOTACAO", 4,
+                 {R"(<ROW ORG_Codigo="01" UNOR_Codigo="001" FN_Codigo="01" SFN_Codigo="031" PRG_Codigo="0001" )"
+                  R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="30" )"},
+                 {}},
+        // Line 10 was created in March: nothing in April.
+        Variante{"dotacaoApril", nullptr, Mes, "1", "04", "DOTACAO", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Produto, Orcamento2026Variante,
+    ::testing::Values(
+        // A product without description: its finding, the row written all the same.
+        Variante{"produtoWithoutDescription", "UPDATE TABPROJATIV SET NOME = NULL WHERE PK_TABPROJATIV = 1", Mes, "1",
+                 "03", "PRODUTO_UNIDADE_MEDIDA", 1, {R"(<ROW PRUM_Codigo="2001" UNMED_Codigo="UN"/>)"},
+                 {"PRODUTO_UNIDADE_MEDIDA.00002"}},
+        Variante{"produtoApril", nullptr, Mes, "1", "04", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}},
+        Variante{"produtoOtherEntity", nullptr, Pla, "2", "00", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+TEST_F(Orcamento2026, ProductWithoutUnitHintGoesOnAfterACarriageReturn)
+{
+    rodar("dicaProduto", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PRODUTO_UNIDADE_MEDIDA")});
+    ASSERT_EQ(log.Registros().size(), 1);
+    EXPECT_EQ(log.Registros().first().descricao.toStdString(), "Cod. da Unidade de Medida");
+    EXPECT_EQ(log.Registros().first().solucao.toStdString(),
+              "Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade de Medida "
+              "TCE > Novo > Completar relacionamento TCE-MT.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramaTransferencia, Orcamento2026Variante,
+    ::testing::Values(
+        // Without categories in the partition (partition 4's do not count): the
+        // plain plan, category "0".
+        Variante{"programaWithoutCategories",
+                 "DELETE FROM PLA_PPAACOESCATEGORIA WHERE DB = 3;"
+                 "UPDATE PLA_PPAACOES SET VLR1_INI = 10, VLR2_INI = 20, VLR3_INI = 30, VLR4_INI = 40 WHERE PK_PLA_PPAACOES = 1",
+                 Pla, "1", "00", "PROGRAMA_CATEGORIA_ECONOMICA", 1,
+                 {R"(<ROW PRG_Codigo="0004" CTEC_Codigo="0" PRGCTEC_AnoReferenciaInicio="2026" )"
+                  R"(PRGCTEC_AnoReferenciaFim="2029" PRGCTEC_Valor="100.00"/>)"},
+                 {}},
+        // Every entity: entity 5's programme joins; as a consortium it does not.
+        Variante{"programaEveryEntity", nullptr, Pla, "0", "00", "PROGRAMA_CATEGORIA_ECONOMICA", 4,
+                 {R"(<ROW PRG_Codigo="0002" CTEC_Codigo="3" PRGCTEC_AnoReferenciaInicio="2026" )"
+                  R"(PRGCTEC_AnoReferenciaFim="2029" PRGCTEC_Valor="3996.00"/>)"},
+                 {}},
+        Variante{"programaConsortium", "UPDATE TABEMPRESA SET TIPO = 11 WHERE DB = 3 AND EMPRESA = 5", Pla, "0", "00",
+                 "PROGRAMA_CATEGORIA_ECONOMICA", 3, {}, {}},
+        // A programme of the plan's own law is not an addition of the month.
+        Variante{"programaOfThePlanLaw", "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 1 WHERE PK_PLA_PPAPROG = 4", Mes,
+                 "1", "03", "PROGRAMA_CATEGORIA_ECONOMICA", 0, {}, {}},
+        Variante{"programaApril", nullptr, Mes, "1", "04", "PROGRAMA_CATEGORIA_ECONOMICA", 0, {}, {}},
+        // Every entity: no transfer is the run entity's own.
+        Variante{"transferenciaEveryEntity", nullptr, Pla, "0", "00", "TRANSFERENCIA_FINANCEIRA_PRVST", 3,
+                 {R"(<ROW TTRF_Tipo="1" TRFPREV_Cod_Entidade="1111101" TRFPREV_Valor="1000.00"/>)"}, {}},
+        Variante{"transferenciaWithoutCode", "UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 2", Pla,
+                 "1", "00", "TRANSFERENCIA_FINANCEIRA_PRVST", 2, {R"(<ROW TTRF_Tipo="1" TRFPREV_Valor="400.00"/>)"},
+                 {"TRANSFERENCIA_FINANCEIRA_PRVST.00002"}},
+        Variante{"transferenciaWithoutSchedule", "DELETE FROM CROTRAN", Pla, "1", "00", "TRANSFERENCIA_FINANCEIRA_PRVST",
+                 0, {}, {"TRANSFERENCIA_FINANCEIRA_PRVST.00001"}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    AlteracaoLoa, Orcamento2026Variante,
+    ::testing::Values(
+        // Level M: element and sub-element "00"; the transposition (type 5 with
+        // indicator 7) is not a change of the credits at this level.
+        Variante{"alteracaoLevelM", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Mes, "1", "03",
+                 "ALTERACAO_LOA", 2,
+                 {R"(MDAP_Codigo="90" ELDE_Codigo="00" SELDE_Codigo="00" FN_Codigo="04")",
+                  R"(ALTLOA_TipoAlteracao="1" ALTLOA_TipoRecursos="1" ALTLOA_Valor="1050.00")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        // Level M, a reclassification (indicator 9) under a decree that is not a
+        // reallocation: 9 when it adds, 10 when it takes.
+        Variante{"alteracaoLevelMReclassification",
+                 "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3;"
+                 "UPDATE DESALD SET IE = '9', TIPO_MS = '6-REMANEJAMENTO', FK_DECRETO = 1 WHERE VALOR IN (500, -500)",
+                 Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 {R"(AORC_Data="15/03/2026" LEI_Numero="00031/2026" DECR_Numero="00031/2026" ALTLOA_TipoAlteracao="9" )"
+                  R"(ALTLOA_TipoRecursos="2" ALTLOA_Valor="500.00")",
+                  R"(ALTLOA_TipoAlteracao="10" ALTLOA_TipoRecursos="2" ALTLOA_Valor="500.00")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        // The same reclassification under a reallocation decree keeps its type 6.
+        Variante{"alteracaoLevelMReallocation",
+                 "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3;"
+                 "UPDATE DESALD SET IE = '9', TIPO_MS = '6-REMANEJAMENTO' WHERE VALOR IN (500, -500)",
+                 Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 {R"(LEI_Numero="01300/2025" DECR_Numero="00033/2026" ALTLOA_TipoAlteracao="6" ALTLOA_TipoRecursos="2")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        Variante{"alteracaoUnitRight", nullptr, Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 {R"(<ROW LOA_AnoExercicio="2026" ORG_Codigo="02" UNOR_Codigo="010" )"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                  "ALTERACAO_LOA.00003"},
+                 UnidadeADireita},
+        // The decree's law not registered: written all the same, a warning per row.
+        Variante{"alteracaoLawNotRegistered", "DELETE FROM ZOVEV_LEI WHERE LEI_NUMERO = '00031'", Mes, "1", "03",
+                 "ALTERACAO_LOA", 4, {R"(LEI_Numero="00031/2026" DECR_Numero="00031/2026")"},
+                 {"VERIF.LEI.00011", "VERIF.LEI.00011", "ALTERACAO_LOA.00001", "VERIF.LEI.00011",
+                  "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        // No budget parameters: the transpositions carry the empty budget law.
+        Variante{"alteracaoWithoutBudgetLaw", "DELETE FROM PARAMORC WHERE DB = 3", Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 {R"(AORC_Data="15/03/2026" LEI_Numero="00000/" DECR_Numero="00033/2026")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                  "ALTERACAO_LOA.00003"}},
+        // A movement without indicator is an alteration like any other.
+        Variante{"alteracaoWithoutIndicator", "UPDATE DESALD SET IE = NULL WHERE VALOR = -1200.40", Mes, "1", "03",
+                 "ALTERACAO_LOA", 4, {R"(ALTLOA_TipoAlteracao="4" ALTLOA_TipoRecursos="3" ALTLOA_Valor="1200.40")"},
+                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                  "ALTERACAO_LOA.00003"}},
+        Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PrevisaoReceita, Orcamento2026Variante,
+    ::testing::Values(
+        // A level missing from the catalogue: its revenue rows are skipped, its
+        // deduction row goes without a court code.
+        Variante{"previsaoCatalogueWithoutLevel", nullptr, Pla, "1", "00", "PREVISAO_RECEITA", 16,
+                 {R"(<ROW DRGRP_Codigo="1" DRESP_Codigo="500" DESTREC_Codigo="0000000" TOPR_Codigo="10" )"
+                  R"(PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
+                 {"RECEITA", "RECEITA", "RECEITA", "RECEITA"},
+                 {},
+                 AplicSemNivel3},
+        // No catalogue: the warning, then every code as formatted.
+        Variante{"previsaoWithoutCatalogue", nullptr, Pla, "1", "00", "PREVISAO_RECEITA", 18,
+                 {R"(ESPRC_Codigo="1.1.1.0.00.0.0.00.00.00")"},
+                 {"PREVISAO_RECEITA.0000"},
+                 {},
+                 AplicVazia},
+        // The forecast of line 3 below its budget: a warning per new row of it
+        // (after the schedule's own total check).
+        Variante{"previsaoDivergent", "UPDATE PREREC SET TOTAL = 450 WHERE FICHARECORC = 3 AND DB = 3", Pla, "1", "00",
+                 "PREVISAO_RECEITA", 18, {R"(DESTREC_Codigo="1500001" TOPR_Codigo="00")", R"(PVRC_Valor="450.00")"},
+                 {"ANÁLISE.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002",
+                  "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002"}},
+        Variante{"previsaoNegative",
+                 "UPDATE PREREC SET TOTAL = -100 WHERE FICHARECORC = 3 AND DB = 3;"
+                 "UPDATE RECORC SET TOTOR = -100 WHERE FICHA = 3 AND DB = 3",
+                 Pla, "1", "00", "PREVISAO_RECEITA", 18,
+                 {R"(DESTREC_Codigo="1500001" TOPR_Codigo="00" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00" )"
+                  R"(PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="100.00"/>)"},
+                 {}},
+        // An account of 13: its deduction (913) has the type 99; its own level 7 is
+        // not in the catalogue (revenue rows skipped, the deduction's sent).
+        Variante{"previsaoOtherDeduction",
+                 "UPDATE RECTAB SET CODRE = '1312.50.0.1.00.00.00.00', CODRE_ORIGEM = '1312.50.0.1.00.00.00.00', "
+                 "N7 = '1312.50.0.1.00.00.00.00', N8 = '1312.50.0.1.00.00.00.00', N9 = '1312.50.0.1.00.00.00.00', "
+                 "N10 = '1312.50.0.1.00.00.00.00', N11 = '1312.50.0.1.00.00.00.00' WHERE CODRE = '1112.50.0.1.00.00.00.00';"
+                 "UPDATE RECORC SET CODRE = '1312.50.0.1.00.00.00.00' WHERE CODRE = '1112.50.0.1.00.00.00.00';"
+                 "UPDATE RECORC SET CODRE = '91312.50.0.1.00.00.00.00' WHERE CODRE = '91112.50.0.1.00.00.00.00';"
+                 "UPDATE PREREC SET CODRE = '1312.50.0.1.00.00.00.00' WHERE CODRE = '1112.50.0.1.00.00.00.00';"
+                 "UPDATE PREREC SET CODRE = '91312.50.0.1.00.00.00.00' WHERE CODRE = '91112.50.0.1.00.00.00.00'",
+                 Pla, "1", "00", "PREVISAO_RECEITA", 16,
+                 {R"(TOPR_Codigo="99" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00")",
+                  R"(TOPR_Codigo="99" PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
+                 {"RECEITA", "RECEITA", "RECEITA", "RECEITA"}},
+        // Every entity: only revenues of entity "0" would count; there are none.
+        Variante{"previsaoEveryEntity", nullptr, Pla, "0", "00", "PREVISAO_RECEITA", 0, {},
+                 {"PREVISAO_RECEITA.00001"}},
+        Variante{"previsaoMonthly", nullptr, Mes, "1", "03", "PREVISAO_RECEITA", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+TEST_F(Orcamento2026, DivergentForecastNamesBothAmounts)
+{
+    executar(QStringLiteral("UPDATE PREREC SET TOTAL = 1450.5 WHERE FICHARECORC = 3 AND DB = 3;"
+                            "UPDATE RECORC SET TOTOR = 1500 WHERE FICHA = 3 AND DB = 3"));
+    rodar("dica", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PREVISAO_RECEITA")});
+    ASSERT_GE(log.Registros().size(), 2);
+    const TRegistroLog& r = log.Registros().at(1);
+    EXPECT_EQ(r.erro.toStdString(), "PREVISAO_RECEITA.00002");
+    EXPECT_EQ(r.tipo.toStdString(), "A");
+    EXPECT_EQ(r.descricao.toStdString(), "Previsão de Receit");
+    EXPECT_EQ(r.problema.toStdString(), "Receitas orçamentárias lançadas no periodo está divergentes com a receita.");
+    EXPECT_EQ(r.solucao.toStdString(),
+              "Receita = 1.0.0.0.00.0.0.00.00.00 - PREV. RECEITA = 1.450,50 - RECEITA ORÇAM. = 1.500,00");
+}
+
+TEST_F(Orcamento2026, MissingCatalogueIsAWarningThatNamesTheTable)
+{
+    rodar("semTabela", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PREVISAO_RECEITA")}, {}, AplicVazia);
+    ASSERT_FALSE(log.Registros().isEmpty());
+    const TRegistroLog& r = log.Registros().first();
+    EXPECT_EQ(r.descricao.toStdString(), "Tabela de Especificação Receitas 2026");
+    EXPECT_EQ(r.Arquivo.toStdString(), "PREVISAO_RECEITA");
+    EXPECT_TRUE(r.problema.startsWith(QStringLiteral(
+        "Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2026.XML\", erro: \"")))
+        << r.problema.toStdString();
+    EXPECT_EQ(r.solucao.toStdString(), "Verificar se respectivo arquivo está na pasta de geração");
+}
+
+// A council's run leaves no breakdown of an earlier run in the folder.
+TEST_F(Orcamento2026, CouncilRunRemovesAnOlderBreakdown)
+{
+    const QString destino = QDir(pasta.path()).absoluteFilePath(QStringLiteral("camara"));
+    QDir().mkpath(destino);
+    QFile antigo(destino + QStringLiteral("/LOA_UG_DETALHE.XML"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("<ROW UG_CODIGO=\"antigo\"/>");
+    antigo.close();
+    rodar("camara", TiposCarga::PecasPlanejamento, "2", "00", {QStringLiteral("LOA_UG_DETALHE")});
+    EXPECT_FALSE(ler(saida + QStringLiteral("LOA_UG_DETALHE.XML")).contains("antigo"));
+    EXPECT_TRUE(log.Registros().isEmpty());
+}
+
+// The estimates' PDFs: saved under the name the record carries, never under
+// another; from the row or from the file service.
+TEST_F(Orcamento2026, EstimatePdfsGoUnderTheNameOfTheRecord)
+{
+    rodar("pdfPlanejamento", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
+    EXPECT_EQ(ler(saida + QStringLiteral("ESTIMATIVA_01.PDF")), QByteArray("%PDF-1.4\n%EOF\n"));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("CAMARA_03.PDF")));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("OUTRA_04.PDF")));
+
+    rodar("pdfMensal", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
+    EXPECT_EQ(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files), QStringList());
+}
+
+TEST_F(Orcamento2026, EstimatePdfFromTheFileService)
+{
+    executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+    TServicoArquivosTeste servico;
+    servico.Arquivo(77, QByteArray("%PDF-1.4 servico"));
+    rodada.ambiente.baixarArquivo = servico.Baixar();
+    rodar("servico", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
+    EXPECT_EQ(servico.Pedidos(), QList<qint64>{77});
+    EXPECT_EQ(ler(saida + QStringLiteral("EST_05.PDF")), QByteArray("%PDF-1.4 servico"));
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
+              "LRF_ESTIMATIVA_IMPACTO.00001|E|LRF_ESTIMATIVA_IMPACTO|1|O nome do arquivo PDF "
+              "\"ESTIMATIVA_IMPACTO_MARCO_2026.PDF\" tem mais de 22 caracteres e não cabe no arquivo. Sequencial n.º 2\n"
+              "LRF_ESTIMATIVA_IMPACTO.00002|A|LRF_ESTIMATIVA_IMPACTO|2|LRF_ESTIMATIVA_IMPACTO.XML - Utilizando "
+              "Servidor de Arquivos");
+
+    servico.SemArquivo(77);
+    rodar("servicoSemPdf", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
+    ASSERT_EQ(log.Registros().size(), 3);
+    EXPECT_EQ(log.Registros().at(1).problema.toStdString(), "API. Não retornou o pdf da seq do doc n.º 5 Sequencial n.º 5");
+    EXPECT_EQ(log.Registros().at(1).solucao.toStdString(), "Configurações de Integrações");
+    EXPECT_EQ(ler(saida + QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML")).count("<ROW "), 2);
+}
+
+TEST(TipoDeducaoReceita, ByTheFirstThreeCharacters)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"951", "01"}, {"9211", "02"}, {"961", "03"}, {"931", "04"}, {"981", "05"},
+        {"911", "10"}, {"912", "11"}, {"919", "19"}, {"913", "99"}, {"95", "99"}, {"", "99"}};
+    for (const auto& [conta, tipo] : casos)
+        EXPECT_EQ(TipoDeducaoReceita(QString::fromLatin1(conta)).toStdString(), tipo) << conta;
+}
+
+} // namespace
+
+namespace {
+
+// The demo municipality (every demo script): each budget file of the planning
+// load and of March writes rows for the city hall.
+class Orcamento2026Demo : public Orcamento2026 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+};
+
+TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
+{
+    const QStringList planejamento = {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
+                                      QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+                                      QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
+                                      QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST")};
+    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), planejamento};
+    p.particao = 1;
+    rodada.ambiente.pathAplic = Aplic;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demoPlanejamento"));
+    EXPECT_TRUE(rodada.resultado);
+    // The demo's second budget-parameter row carries the law "1.500", not registered.
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
+              "VERIF.LEI.00011|A|LOA|0|Lei Não Registrada: 1.500 Ano: 2026 Tipo: '05'");
+    for (const QString& a : planejamento) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray xml = rodada.arquivo(a + QStringLiteral(".XML"));
+        EXPECT_GT(xml.count("<ROW "), 0) << xml.toStdString();
+        EXPECT_TRUE(fbtest::lerComLeitorIndependente(rodada.saida + a + QStringLiteral(".XML")).ok);
+    }
+
+    const QStringList mensal = {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"),
+                                QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")};
+    fbtest::PedidoGeracao m{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), mensal};
+    m.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), m, pasta.path(), QStringLiteral("demoMensal"));
+    EXPECT_TRUE(rodada.resultado);
+    // Decree 15 of the paving credit names no law.
+    QStringList codigos;
+    for (const TRegistroLog& r : log.Registros())
+        codigos << r.erro;
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("ALTERACAO_LOA.00003")}));
+    for (const QString& a : mensal) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray xml = rodada.arquivo(a + QStringLiteral(".XML"));
+        EXPECT_GT(xml.count("<ROW "), 0) << xml.toStdString();
+        EXPECT_TRUE(fbtest::lerComLeitorIndependente(rodada.saida + a + QStringLiteral(".XML")).ok);
+    }
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The revenue forecast of the budget law (PREVISAO_RECEITA): per level of the
+// court's revenue classification and per fund source, the forecast amount; the
+// deductions from revenue as further rows with their deduction type.
+#include "generation/framework/dmarqs.h"
+
+#include <QList>
+#include <QString>
+
+const QList<PacketField>& LayoutPrevisaoReceita();
+
+// The court's deduction type of a deduction account ("951..." gives "01"; "99"
+// for a beginning the court does not list).
+QString TipoDeducaoReceita(const QString& contaDeducao);
+
+// The whole file: the catalogue, the revenue analyses, the revenue pass and
+// the deduction pass, merged per row key.
+void GerarPrevisaoReceita(TDmArqs& m);
