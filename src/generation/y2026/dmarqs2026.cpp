@@ -1,6 +1,7 @@
 #include "generation/y2026/dmarqs2026.h"
 
 #include "generation/escritores/atos.h"
+#include "generation/escritores/bancos.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
@@ -42,6 +43,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     planejamento.anosPlano = {QStringLiteral("2026"), QStringLiteral("2027"), QStringLiteral("2028"),
                               QStringLiteral("2029")};
     RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
+    RegistrarEscritoresBancos(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
