@@ -362,4 +362,42 @@ INSTANTIATE_TEST_SUITE_P(
                      Aviso, FalhaReativada}}),
     [](const ::testing::TestParamInfo<CasoServico>& i) { return std::string(i.param.nome); });
 
+// The demo exercise: its monthly and initial loads write every bank file with rows.
+TEST(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    struct {
+        const char* nome;
+        QString tipo;
+        const char* mes;
+        const char* dia;
+        QStringList arquivos;
+    } cargas[] = {
+        {"mensal", TiposCarga::CargaMensal, "03", "31", ArquivosMensais},
+        {"inicial", TiposCarga::CargaInicial, "00", "00", {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")}},
+    };
+    for (const auto& c : cargas) {
+        SCOPED_TRACE(c.nome);
+        fbtest::RodadaGeracao rodada;
+        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
+        p.dia = QString::fromLatin1(c.dia);
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        for (const QString& a : c.arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
+        }
+        EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
+            << rodada.achados().join(QLatin1Char('\n')).toStdString();
+        for (const QString& f : QDir(rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
+            EXPECT_TRUE(rodada.arquivo(f).startsWith("%PDF-1.4")) << f.toStdString();
+    }
+}
+
 } // namespace
