@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QHash>
 
+#include <limits>
+
 #include <memory>
 
 namespace {
@@ -469,6 +471,285 @@ TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&)
     return e;
 }
 
+// ---- CONCILIACAO_BANCARIA ----------------------------------------------------
+
+// An amount in cents, from its decimal text (the balance rows are summed exactly).
+qint64 centavos(const QString& valor)
+{
+    const QString t = FormatarDecimalTexto(valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2);
+    return QString(t).remove(QLatin1Char('.')).toLongLong();
+}
+
+QString textoCentavos(qint64 c)
+{
+    const QString sinal = c < 0 ? QStringLiteral("-") : QString();
+    const qint64 a = c < 0 ? -c : c;
+    return sinal + QString::number(a / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The statement (900) and reconciliation (901) documents of the partition's
+// accounts, read once per December file: for each account and type, the first
+// row registered, and whether it holds a PDF.
+struct TDocumentoConciliacao {
+    TDocumentoConta documento;
+    bool temPdf = false;
+};
+
+QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TDmArqs& m)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT D.CONTA, D.TIPODOC, D.PK_ZOVEV_DESCON_DOC, D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO, "
+                       "CASE WHEN D.ARQDIGITAL IS NULL THEN 0 ELSE 1 END AS TEM_BLOB "
+                       "FROM ZOVEV_DESCON_DOC D WHERE D.TIPODOC IN (900, 901)")
+        + m.FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_ZOVEV_DESCON_DOC"));
+    QHash<QString, TDocumentoConciliacao> documentos;
+    for (const QVariantList& l : r.linhas) {
+        const QString chave = chaveDocumento(TextoDoValor(l.value(0)), l.value(1).toInt());
+        if (documentos.contains(chave))
+            continue;
+        TDocumentoConciliacao d;
+        d.documento = {l.value(2), TextoDoValor(l.value(3)).trimmed(), l.value(4)};
+        d.temPdf = l.value(5).toInt() == 1 || !l.value(4).isNull();
+        documentos.insert(chave, d);
+    }
+    return documentos;
+}
+
+struct TEstadoConciliacao {
+    QString exercicio; // CADCLI.MEXER
+    QHash<QString, TDocumentoConciliacao> documentos;
+};
+
+// The occurrence type of a kind of line.
+const char* const TipoOcorrencia = "CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '4' WHEN 3 THEN '5' "
+                                   "WHEN 4 THEN '3' WHEN 5 THEN '6' END";
+
+// The general query: the pending items (two parts), the movement of the balance
+// lines and the balances themselves, for the reference date d and window start s.
+QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial)
+{
+    const QDate janeiro = primeiroDeJaneiro(m);
+    const QDate d = inicial ? janeiro : QDate(janeiro.year(), m.Mes_.toInt(), 1).addMonths(1).addDays(-1);
+    const QDate s = inicial ? janeiro : QDate(janeiro.year(), m.Mes_.toInt(), 1);
+    const QString movimento = QStringLiteral("(COALESCE(A.DEBIT, 0) <> 0 OR COALESCE(A.CREDI, 0) <> 0");
+    auto parte = [&](const QString& grupos, const QString& data, const QString& comDocumento, const QString& valor,
+                     bool todas) -> QString {
+        // The values in the order of their marks: the line date's, CONCILIA's, the window's.
+        if (data.contains(QLatin1Char('?')))
+            p << (inicial ? janeiro : QDate(janeiro.year() - 1, 1, 31));
+        p << d;
+        QString sql = QStringLiteral("SELECT B.EMPRESA, ") + data + QStringLiteral(" AS CNBCO_DATA, ")
+                      + QLatin1String(TipoOcorrencia) + QStringLiteral(" AS CNBCO_TIPOOCORRENCIA, ")
+                      + (comDocumento.isEmpty()
+                             ? QStringLiteral("CAST('' AS VARCHAR(1)) AS CNBCO_TIPODOCUMENTO, "
+                                              "CAST('' AS VARCHAR(20)) AS CNBCO_NUMERODOCUMENTO, ")
+                             : QStringLiteral("CAST('1' AS VARCHAR(1)) AS CNBCO_TIPODOCUMENTO, "
+                                              "CAST(COALESCE(A.CHEQN, '0') AS VARCHAR(20)) AS CNBCO_NUMERODOCUMENTO, "))
+                      + QStringLiteral("CAST(") + valor
+                      + QStringLiteral(" AS NUMERIC(18, 2)) AS CNBCO_VALOR, B.BANCO AS BCO_CODIGO, B.AGENCIA AS AGN_CODIGO, "
+                                       "G.AGENCIA_XML, B.CONTAC AS CCBCO_NUMERO, ")
+                      + textoTipoConta(QStringLiteral("B"))
+                      + QStringLiteral(" AS CCBCO_TIPO, A.NOME AS CNBCO_DESCRICAO, B.CONTA "
+                                       "FROM CONCILIA(?) A INNER JOIN DESCON B ON B.CONTA = A.CONTA")
+                      + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA")
+                      + m.FiltraDB(QStringLiteral("G"))
+                      + QStringLiteral(" WHERE COALESCE(B.BALCO, '') NOT STARTING WITH '3111' "
+                                       "AND (B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA >= ?) "
+                                       "AND CAST(B.DTLAN AS DATE) <= ? AND A.GRUPO IN (")
+                      + grupos + QStringLiteral(")");
+        p << s << d;
+        if (!todas) {
+            if (inicial) {
+                sql += QStringLiteral(" AND ") + movimento + QStringLiteral(")");
+            } else {
+                sql += QStringLiteral(" AND ") + movimento + QStringLiteral(" OR CAST(B.DTLAN AS DATE) BETWEEN ? AND ?)");
+                p << s << d;
+            }
+        }
+        return sql + m.FiltraDB(QStringLiteral("A"));
+    };
+    const QString dataLinha = QStringLiteral("CAST(A.DTLAN AS DATE)");
+    QStringList partes;
+    partes << parte(QStringLiteral("1, 4"), dataLinha, QStringLiteral("S"),
+                    QStringLiteral("COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)"), false);
+    partes << parte(QStringLiteral("2, 3"), dataLinha, QStringLiteral("S"),
+                    QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)"), false);
+    partes << parte(QStringLiteral("0, 5"), dataLinha, QString(),
+                    QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)"), false);
+    partes << parte(QStringLiteral("0, 5"),
+                    QStringLiteral("CASE WHEN EXTRACT(YEAR FROM A.DTLAN) = ") + exercicio(m)
+                        + QStringLiteral(" THEN CAST(A.DTLAN AS DATE) ELSE CAST(? AS DATE) END"),
+                    QString(), QStringLiteral("COALESCE(A.SALDO, 0)"), true);
+    const QString uniao = partes.join(QStringLiteral(" UNION ALL "));
+    // Ties of the court's order (branch or account, type, date) keep the rows'
+    // order from one run to the next: account, document, description.
+    if (inicial)
+        return uniao + QStringLiteral(" ORDER BY 9, 3, 2, 10, 13, 5, 12, 6");
+    return QStringLiteral("SELECT EMPRESA, CNBCO_DATA, CNBCO_TIPOOCORRENCIA, CNBCO_TIPODOCUMENTO, CNBCO_NUMERODOCUMENTO, "
+                          "BCO_CODIGO, AGN_CODIGO, AGENCIA_XML, CCBCO_NUMERO, CCBCO_TIPO, CNBCO_DESCRICAO, CONTA, "
+                          "SUM(CNBCO_VALOR) AS CNBCO_VALOR FROM (")
+           + uniao
+           + QStringLiteral(") GROUP BY EMPRESA, CNBCO_DATA, CNBCO_TIPOOCORRENCIA, CNBCO_TIPODOCUMENTO, "
+                            "CNBCO_NUMERODOCUMENTO, BCO_CODIGO, AGN_CODIGO, AGENCIA_XML, CCBCO_NUMERO, CCBCO_TIPO, "
+                            "CNBCO_DESCRICAO, CONTA ORDER BY 9, 3, 2, 12, 5, 11");
+}
+
+// The December document of a balance row: its court name in the row and its PDF
+// beside the file.
+void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket& saida, int r, bool extrato,
+                       const QString& conta, const QString& contac)
+{
+    const auto it = estado.documentos.constFind(chaveDocumento(conta, extrato ? 900 : 901));
+    if (it == estado.documentos.constEnd())
+        return;
+    const TDocumentoConciliacao& d = *it;
+    saida.setValue(r, extrato ? 11 : 12, formatado(QStringLiteral("S"), d.documento.nome, 22));
+    if (d.documento.nome.isEmpty()) {
+        // A PDF with no court name has no file to go to: it is reported, not saved.
+        if (d.temPdf)
+            registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0005"),
+                      QStringLiteral("O documento ") + (extrato ? QStringLiteral("do extrato") : QStringLiteral("da conciliação"))
+                          + QStringLiteral(" da conta n.º ") + contac
+                          + QStringLiteral(" não tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado."),
+                      m.CdsGeral.RecNo());
+        return;
+    }
+    ExportarAnexo(m, anexoDocumento(d.documento, d.documento.nome, 22,
+                                    extrato ? QStringLiteral("CONCILIACAO_BANCARIA.00009")
+                                            : QStringLiteral("CONCILIACAO_BANCARIA.00010"),
+                                    contac));
+}
+
+// The ledger's balance of each bank account of the entity (court accounts of tag
+// 55) against the balance the reconciliation reached; one warning per account
+// whose two balances differ.
+void verificarSaldos(TDmArqs& m)
+{
+    const QDate d = QDate(primeiroDeJaneiro(m).year(), m.Mes_.toInt(), 1).addMonths(1).addDays(-1);
+    bool ok = false;
+    const int entidade = m.Entidade_.trimmed().toInt(&ok);
+    if (!ok || entidade == 0)
+        return;
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT L.CONTA, SUM(COALESCE(L.DEBIT, 0)) - SUM(COALESCE(L.CREDI, 0)) AS SALDO_CONTABIL, "
+                       "(SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
+            + m.FiltraDB(QStringLiteral("X"))
+            + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?") + m.FiltraDB(QStringLiteral("C"))
+            + QStringLiteral(") AS SALDO_CONCILIADO FROM CONDIA_TCE L INNER JOIN CONPLA_TCE P ON P.BALCO = L.BALCO")
+            + m.FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(" WHERE L.UG = ? AND L.DATAE <= ? AND P.TAG = '55'") + m.FiltraDB(QStringLiteral("L"))
+            + QStringLiteral(" GROUP BY L.CONTA ORDER BY L.CONTA"),
+        {d, entidade, entidade, d});
+    for (const QVariantList& l : r.linhas) {
+        if (l.value(1).isNull() || l.value(2).isNull())
+            continue;
+        const QString contabil = TextoDoValor(l.value(1));
+        const QString conciliado = TextoDoValor(l.value(2));
+        if (centavos(contabil) == centavos(conciliado))
+            continue;
+        registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0003"),
+                  QStringLiteral("Verifique Conta: '") + TextoDoValor(l.value(0)) + QStringLiteral("'"), 0,
+                  QStringLiteral(" Com Saldo Contábil: '") + contabil + QStringLiteral("' Saldo Conciliado: '")
+                      + conciliado + QStringLiteral("'"));
+    }
+}
+
+TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONCILIACAO_BANCARIA");
+    e.campos = LayoutConciliacaoBancaria();
+    const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;
+    definirConsulta(e, [inicial](TDmArqs& m, QVariantList& p) -> QString { return consultaConciliacao(m, p, inicial); });
+    auto estado = std::make_shared<TEstadoConciliacao>();
+    e.aoAbrir = [estado](TDmArqs& m) {
+        const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(m)
+                                                        + QStringLiteral(" FROM RDB$DATABASE"));
+        estado->exercicio = r.linhas.isEmpty() ? m.Ano_ : TextoDoValor(r.linhas.first().value(0));
+        estado->documentos.clear();
+        if (m.Mes_ == QLatin1String("12"))
+            estado->documentos = lerDocumentosConciliacao(m);
+    };
+    limparAvisoServidor(e);
+    e.mapear = [estado, inicial](TDmArqs& m, DataPacket& saida) {
+        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        const int n = m.CdsGeral.RecNo();
+        const QString k = RemoveEspacos(texto(m, "CNBCO_TIPOOCORRENCIA"));
+        const QString contac = texto(m, "CCBCO_NUMERO");
+        const QString dataLinha = texto(m, "CNBCO_DATA");
+        const bool saldo = k == QLatin1String("1") || k == QLatin1String("6");
+        if (!saldo) {
+            const QString inicio = QStringLiteral("Conciliação Bancária de data \"") + dataLinha
+                                   + QStringLiteral("\" e Conta \"") + contac + QStringLiteral("\" não foi Informado");
+            if (EmBranco(texto(m, "CNBCO_TIPODOCUMENTO")))
+                registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0001"),
+                          QStringLiteral("O Tipo do Documento referente a ") + inicio + QStringLiteral("."), n);
+            if (EmBranco(texto(m, "CNBCO_NUMERODOCUMENTO")))
+                registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0002"),
+                          QStringLiteral("O Número do Documento referente a ") + inicio
+                              + QStringLiteral(" e é Necessário para Tipos de Ocorrências 2,3,4,5."),
+                          n);
+        }
+        // The item date.
+        QString data;
+        if (saldo) {
+            if (inicial)
+                data = QStringLiteral("01/01/") + m.Ano_;
+            else
+                data = UltimoDiaMesTexto(m.Mes_, m.Ano_) + QLatin1Char('/') + m.Mes_ + QLatin1Char('/') + m.Ano_;
+        } else {
+            const QDate linha = m.CdsGeral.Valor(QStringLiteral("CNBCO_DATA")).toDate();
+            const bool outroMes = linha.year() < estado->exercicio.toInt()
+                                  || linha.month() != m.Mes_.toInt();
+            if (!inicial && outroMes)
+                data = QStringLiteral("01/") + m.Mes_ + QLatin1Char('/') + m.Ano_;
+            else
+                data = formatado(QStringLiteral("D"), dataLinha, 10);
+        }
+        const TAgenciaConta ac = AgenciaContaBancaria(texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"), contac,
+                                                      m.CkZeroAEsquerdaNaContaBancaria);
+        const QString banco = formatado(QStringLiteral("S"), texto(m, "BCO_CODIGO"), 3);
+        const QString tipo = formatado(QStringLiteral("S"), m.VarCCBCO_TIPO, 1);
+        const QString valor = texto(m, "CNBCO_VALOR");
+        if (saldo) {
+            // One row per account and kind of balance: a further line adds to it.
+            for (int i = 0; i < saida.rowCount(); ++i) {
+                if (saida.value(i, 2).toString() == k && saida.value(i, 6).toString() == tipo
+                    && saida.value(i, 4).toString() == ac.agencia && saida.value(i, 5).toString() == ac.conta
+                    && saida.value(i, 3).toString() == banco) {
+                    saida.setValue(i, 10, textoCentavos(centavos(saida.value(i, 10).toString()) + centavos(valor)));
+                    return;
+                }
+            }
+        }
+        const qint64 sequencial = QString(QString::number(n) + ZerosAEsquerda(m.Mes_, 4)).toLongLong();
+        if (sequencial > std::numeric_limits<qint32>::max())
+            throw ErroGeracao(QStringLiteral("CONCILIACAO_BANCARIA.XML: a linha %1 não cabe no número sequencial do "
+                                             "arquivo (CNBCO_Sequencial). Gere a conciliação por entidade.")
+                                  .arg(n));
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, int(sequencial));
+        saida.setValue(r, 1, data);
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), k, 1));
+        saida.setValue(r, 3, banco);
+        saida.setValue(r, 4, ac.agencia);
+        saida.setValue(r, 5, ac.conta);
+        saida.setValue(r, 6, tipo);
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "CNBCO_DESCRICAO"), 50));
+        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "CNBCO_TIPODOCUMENTO"), 1));
+        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "CNBCO_NUMERODOCUMENTO"), 20));
+        saida.setValue(r, 10, formatado(QStringLiteral("V"), valor, 2));
+        if (saldo && m.Mes_ == QLatin1String("12"))
+            documentoDezembro(m, *estado, saida, r, k == QLatin1String("1"), texto(m, "CONTA"), contac);
+    };
+    e.aoTerminar = [inicial](TDmArqs& m) {
+        if (!inicial)
+            verificarSaldos(m);
+        InformarServidorArquivos(m, QStringLiteral("CONCILIACAO_BANCARIA.0004"), QStringLiteral("Conciliacao"));
+    };
+    return e;
+}
+
 } // namespace
 
 TAgenciaConta AgenciaContaBancaria(const QString& agencia, const QString& agenciaXml, const QString& contac,
@@ -559,4 +840,6 @@ void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano)
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaReativada(m)); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m)); });
+    registro.Registrar(ano, QStringLiteral("CONCILIACAO_BANCARIA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorConciliacaoBancaria(m)); });
 }

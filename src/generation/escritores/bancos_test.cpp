@@ -37,6 +37,8 @@ const QStringList ArquivosMensais = {QStringLiteral("AGENCIA"), QStringLiteral("
                                      QStringLiteral("CONTA_BANCARIA_INATIVA"),
                                      QStringLiteral("CONTA_BANCARIA_REATIVADA")};
 
+const QString Conciliacao = QStringLiteral("CONCILIACAO_BANCARIA");
+
 class Bancos2026 : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,6 +46,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
         fb::runScriptFile(att, Dados + QStringLiteral("bancos.sql"));
+        fb::runScriptFile(att, Dados + QStringLiteral("conciliacao.sql"));
         rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
         rodada.ambiente.baixarArquivo = servico.Baixar();
     }
@@ -116,18 +119,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // March: branch 7777 and account 60 of a bank the table lacks; account
         // 123 closed, 4567890 reactivated twice; the cash account 902 nowhere.
+        // Reconciliation: account 123's two statement balances and two reconciled
+        // balances folded, December's cheque dated 01/03; account 7 (opened in
+        // March) with all its lines, a deposit without number, a ledger that differs.
         Carga{"mensal",
               TiposCarga::CargaMensal,
               "03",
-              ArquivosMensais,
+              ArquivosMensais + QStringList{Conciliacao},
               {"AGENCIA.0002|E|AGENCIA|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:7777",
+               "CONCILIACAO_BANCARIA.0002|E|CONCILIACAO_BANCARIA|8|O Número do Documento referente a Conciliação "
+               "Bancária de data \"20/03/2026\" e Conta \"600123-9\" não foi Informado e é Necessário para Tipos de "
+               "Ocorrências 2,3,4,5.",
+               "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'",
                "CONTA_BANCARIA.00003|E|CONTA_BANCARIA|1|Código do Banco não encontrado nas Tabela de Bancos do Aplic"}},
+        // December: the statement and reconciliation names of account 7's own documents.
+        Carga{"dezembro", TiposCarga::CargaMensal, "12", {Conciliacao},
+              {"CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'"}},
         // 1 January: the branches registered until then that accounts use, and
         // the one account open on that day.
         Carga{"inicial",
               TiposCarga::CargaInicial,
               "00",
-              {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")},
+              {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")},
               {}}),
     [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
 
@@ -143,6 +156,58 @@ TEST_F(Bancos2026, ExportsEachDocumentsOwnPdf)
     QStringList pdfs = QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files, QDir::Name);
     EXPECT_EQ(pdfs.join(QLatin1Char(' ')).toStdString(),
               "CCBCOID_202603_00123.PDF EXTRATO_ENC_123.PDF REATIV_A.PDF REATIV_B.PDF");
+}
+
+// December: the account's own statement and reconciliation, never those of
+// another account with the same number or of another partition.
+TEST_F(Bancos2026, DecemberExportsTheAccountsOwnDocuments)
+{
+    rodar("dezembroPdfs", TiposCarga::CargaMensal, "1", "12", {Conciliacao});
+    EXPECT_EQ(ler(saida + QStringLiteral("EXTRATO_7_2026.PDF")), pdf("EXTRATO DA CONTA 7"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONCIL_7_2026.PDF")), pdf("CONCILIACAO DA CONTA 7"));
+    EXPECT_EQ(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).size(), 2);
+    // The balances of the ledger warning, in its hint.
+    ASSERT_EQ(rodada.log.Registros().size(), 1);
+    EXPECT_EQ(rodada.log.Registros().first().descricao.toStdString(), "(Validacao ATI17-02) Diferença entre Saldos");
+    EXPECT_EQ(rodada.log.Registros().first().solucao.toStdString(),
+              " Com Saldo Contábil: '500.00' Saldo Conciliado: '800.00'");
+}
+
+// A reconciliation document with a PDF and no court name: nothing saved, the row
+// keeps an empty name and the run says why.
+TEST_F(Bancos2026, DecemberDocumentWithoutNameIsReported)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_DESCON_DOC SET NOME_ARQDIGITAL_TCE = NULL WHERE TIPODOC = 901 AND DB = 3"));
+    rodar("dezembroSemNome", TiposCarga::CargaMensal, "1", "12", {Conciliacao});
+    EXPECT_EQ(achados().toStdString(),
+              "CONCILIACAO_BANCARIA.0005|E|CONCILIACAO_BANCARIA|2|O documento da conciliação da conta n.º 600123-9 não "
+              "tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado.\n"
+              "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'");
+    const QByteArray xml = ler(saida + QStringLiteral("CONCILIACAO_BANCARIA.XML"));
+    EXPECT_FALSE(xml.contains("CNBCO_NomeArqPDFConciliacao=")) << xml.toStdString();
+    EXPECT_EQ(QDir(saida).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(),
+              "CONCILIACAO_BANCARIA.XML EXTRATO_7_2026.PDF");
+}
+
+// With the file service: the statement and reconciliation downloads, their
+// errors and the file's notice once.
+TEST_F(Bancos2026, DecemberDocumentsFromTheService)
+{
+    usarServidorArquivos();
+    servico.SemArquivo(701);
+    servico.Falha(702, QStringLiteral("tempo esgotado"));
+    rodar("dezembroServico", TiposCarga::CargaMensal, "1", "12", {Conciliacao});
+    EXPECT_EQ(achados().toStdString(),
+              "CONCILIACAO_BANCARIA.00009|E|CONCILIACAO_BANCARIA|1|API. Não retornou o pdf do documento da conta n.º "
+              "600123-9 Conta n.º 600123-9\n"
+              "CONCILIACAO_BANCARIA.00010|E|CONCILIACAO_BANCARIA|2|API. Falha ao recuperar o pdf: \"tempo esgotado\"! "
+              "Conta n.º 600123-9\n"
+              "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'\n"
+              "CONCILIACAO_BANCARIA.0004|A|CONCILIACAO_BANCARIA|2|CONCILIACAO_BANCARIA.XML - Utilizando Servidor de "
+              "Arquivos");
+    EXPECT_EQ(ler(saida + QStringLiteral("CONCILIACAO_BANCARIA.XML")),
+              ler(Dados + QStringLiteral("dezembro/CONCILIACAO_BANCARIA.XML")));
+    EXPECT_TRUE(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty());
 }
 
 // ---- Agency and account rule -----------------------------------------------------
@@ -378,8 +443,9 @@ TEST(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
         const char* dia;
         QStringList arquivos;
     } cargas[] = {
-        {"mensal", TiposCarga::CargaMensal, "03", "31", ArquivosMensais},
-        {"inicial", TiposCarga::CargaInicial, "00", "00", {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")}},
+        {"mensal", TiposCarga::CargaMensal, "03", "31", ArquivosMensais + QStringList{Conciliacao}},
+        {"inicial", TiposCarga::CargaInicial, "00", "00",
+         {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")}},
     };
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.nome);
