@@ -3,6 +3,7 @@
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/contabil.h"
+#include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/planejamento.h"
@@ -44,6 +45,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
                               QStringLiteral("2029")};
     RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
     RegistrarEscritoresBancos(registro, 2026);
+    RegistrarEscritoresDividas(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
