@@ -4,9 +4,11 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
+#include <QDate>
 #include <QHash>
 
 #include <memory>
@@ -287,7 +289,249 @@ const TArquivoDividaAtiva ExecucaoNaoTribut{QStringLiteral("EXECUCAO_DIV_ATIVA_N
 const TArquivoDividaAtiva ExecucaoTributaria{QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"), true, true,
                                              QStringLiteral("Tabela de Especificação Receitas 2026")};
 
+// ---- Public debt ------------------------------------------------------------
+
+const QString DicaDividaPublica = QStringLiteral("Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
+
+// Where the debts live: the accounting product's integrated tables (parameter
+// DIVIDA_INTEG of DADIRE "S") or the court-module tables. Read when the file runs.
+bool dividaIntegrada(TDmArqs& m)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE MODULO = ? AND PARAMETRO = ? ORDER BY PK_CONFIG_ZEVA"),
+        {QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")});
+    return !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("S");
+}
+
+// The inscription-date window: on or before 1 January (strictly before for the
+// balances) in the loads without a month, else the run's month.
+QString janelaDivida(TDmArqs& m, QVariantList& p, const QString& coluna, bool estritamente)
+{
+    if (m.TipoArq_ == TiposCarga::CargaMensal)
+        return condicaoMes(m, coluna, p);
+    bool ok = false;
+    const int ano = m.Ano_.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Ano_));
+    p << QDate(ano, 1, 1);
+    return QStringLiteral("CAST(%1 AS DATE) %2 ?").arg(coluna, estritamente ? QStringLiteral("<") : QStringLiteral("<="));
+}
+
+QString consultaDividaPublica(TDmArqs& m, QVariantList& p)
+{
+    const bool integrada = dividaIntegrada(m);
+    // The contract's amendment in force, as every contract number of the run.
+    const QString aditivo = SqlAditivoContrato(m, p);
+    const QString contrato = QStringLiteral("CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
+                                            "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, F.INSMF AS CG_IDENTIFICACAO");
+    QString sql;
+    if (integrada) {
+        sql = QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
+                             "EXTRACT(YEAR FROM A.LEI_DATA) AS ANOLEI, A.DATA_INSCR AS DVPB_DATA, A.MT_TIPO AS TDVPB_CODIGO, "
+                             "A.MT_OUTRO_TIPO AS TDVPB_OUTRO, A.MT_NUM_TERMO_CONFISSAO AS DVPB_NUMDOCUMENTO, "
+                             "A.MT_TIPO_MOEDA AS TMO_CODIGO, A.MT_VALOR_AUTORIZADO AS DVPB_VALORAUTORIZADOLEI, "
+                             "A.MT_VALOR_CONTRATADO AS DVPB_VALORCONTRATADO, A.QTD_PARC AS DVPB_QTDEPARCELA, "
+                             "(SELECT FIRST 1 P.SALDO_INICIAL FROM DIVIDA_PARCELA P WHERE P.FK_DIVIDA = A.PK_DIVIDA")
+              + m.FiltraDB(QStringLiteral("P"))
+              + QStringLiteral(" ORDER BY P.PARCELA) AS DVPB_VALORPARCELA, A.VENC_INI AS DVPB_DATAPRIMEIRAPARCELA, "
+                               "A.MT_BANCO AS BCO_CODIGO, CASE WHEN COALESCE(A.CONTRATO, '') = '' THEN '2' ELSE '1' END "
+                               "AS DVPB_CONTRATOTITULO, A.MT_SEQ_PRECATORIO AS DVPB_SEQINSCRICAO, ")
+              + aditivo + contrato + QStringLiteral(" FROM DIVIDA A");
+    } else {
+        sql = QStringLiteral("SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
+                             "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, "
+                             "A.OUTRO_TIPO AS TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, A.TIPOMOEDA AS TMO_CODIGO, "
+                             "A.VALORAUTORIZADO AS DVPB_VALORAUTORIZADOLEI, A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, "
+                             "A.QTDPARCELA AS DVPB_QTDEPARCELA, A.VALORPARCELA AS DVPB_VALORPARCELA, "
+                             "A.DTPRIMEIRAPARCELA AS DVPB_DATAPRIMEIRAPARCELA, A.BANCO AS BCO_CODIGO, "
+                             "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, A.SEQPRECATORIO AS DVPB_SEQINSCRICAO, ")
+              + aditivo + contrato + QStringLiteral(" FROM ZOVEV_DIVIDAPUBLICA A");
+    }
+    sql += QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = A.CODIF") + m.FiltraDB(QStringLiteral("F"))
+           + QStringLiteral(" LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO") + m.FiltraDB(QStringLiteral("CT"))
+           + QStringLiteral(" WHERE ")
+           + janelaDivida(m, p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false)
+           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
+    return sql;
+}
+
+void registrarDivida(TDmArqs& m, const char* numero, const QString& titulo, const QString& problema)
+{
+    m.RegistrarOcorrencia(QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero), titulo, QStringLiteral("E"), m.Arq,
+                          problema + QStringLiteral(" Código: \"") + texto(m, "DVPB_NUMSEQUENCIAL") + QStringLiteral("\""),
+                          DicaDividaPublica, m.CdsGeral.RecNo());
+}
+
+QVariant inteiroOuVazio(const QString& valor)
+{
+    if (valor.trimmed().isEmpty())
+        return QVariant();
+    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong();
+}
+
+TEscritorTabela EscritorDividaPublica()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DIVIDA_PUBLICA");
+    e.campos = LayoutDividaPublica();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDividaPublica(m, p); });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString tipo = ZerosAEsquerda(texto(m, "TDVPB_CODIGO").trimmed(), 2);
+        const bool tipo11 = tipo == QLatin1String("11");
+        static const QStringList comDocumento = {"01", "06", "07", "08", "09", "10", "11", "12"};
+        static const QStringList comBanco = {"01", "08", "09"};
+        static const QStringList comCredor = {"02", "11", "16", "17"};
+        // a. Contract title, "0" or blank sent empty.
+        QString titulo = texto(m, "DVPB_CONTRATOTITULO").trimmed();
+        if (titulo == QLatin1String("0"))
+            titulo.clear();
+        const bool comContrato = titulo == QLatin1String("1");
+        // b.
+        if (comContrato) {
+            FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+            if (EmBranco(m.VarContNumero))
+                registrarDivida(m, "0001", QStringLiteral("Número do Contrato"),
+                                QStringLiteral("O Número do Contrato da Divida Pública não pode ser vazio quando "
+                                               "DVPB_ContratoTitulo for igual a 1."));
+        } else {
+            m.VarContNumero.clear();
+            m.VarContNumAdit.clear();
+        }
+        // c.
+        m.VarLeiNumero.clear();
+        if (!tipo11) {
+            m.VarLeiNumero = m.VerificarLei(QStringLiteral("DIVIDAPUBLICA"), SomenteNumeros(texto(m, "LEI_NUMERO")),
+                                            texto(m, "ANOLEI"), texto(m, "EMPRESA"), QString(), true);
+            if (EmBranco(m.VarLeiNumero))
+                registrarDivida(m, "0002", QStringLiteral("Lei da Dívida Pública"),
+                                QStringLiteral("A Lei da Dívida Pública não pode ser vazio."));
+        }
+        // d.
+        QString outro;
+        if (tipo == QLatin1String("99")) {
+            outro = texto(m, "TDVPB_OUTRO");
+            if (EmBranco(outro))
+                registrarDivida(m, "0003", QStringLiteral("Tipo de Dívida Pública"),
+                                QStringLiteral("A Identificação do Tipo de Dívida Pública não pode ser vazio."));
+        }
+        // e.
+        QString documento;
+        if (comDocumento.contains(tipo)) {
+            documento = texto(m, "DVPB_NUMDOCUMENTO");
+            if (EmBranco(documento))
+                registrarDivida(m, "0004", QStringLiteral("Termo de Confissão"),
+                                QStringLiteral("O Número do Termo de Confissão da Divida Fiscal ou Documento do "
+                                               "Precatório/ARO/Oper. Credito da Divida Pública não pode ser vazio."));
+        }
+        // f.
+        QString autorizado;
+        if (!tipo11) {
+            autorizado = formatado(QStringLiteral("V"), texto(m, "DVPB_VALORAUTORIZADOLEI"), 2);
+            if (autorizado == QLatin1String("0.00"))
+                registrarDivida(m, "0005", QStringLiteral("Valor Autorizado"),
+                                QStringLiteral("O Valor Autorizado por Lei não foi Informado."));
+        }
+        // g.
+        QString banco;
+        if (comBanco.contains(tipo)) {
+            banco = texto(m, "BCO_CODIGO");
+            if (EmBranco(banco) || banco.trimmed() == QLatin1String("0"))
+                registrarDivida(m, "0006", QStringLiteral("Código do Banco"),
+                                QStringLiteral("O Código do Banco não foi Informado."));
+        }
+        // h.
+        m.VarCPFCNPJ.clear();
+        if (comCredor.contains(tipo)) {
+            m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+            if (SomenteNumeros(m.VarCPFCNPJ).isEmpty())
+                registrarDivida(m, "0007", QStringLiteral("Identificação da Empresa"),
+                                QStringLiteral("A Identificação da Empresa (CNPJ/CPF) não foi Informado."));
+        }
+        // i.
+        QString tipoContrato;
+        if (comContrato) {
+            tipoContrato = formatado(QStringLiteral("I"), texto(m, "CONT_TIPO").trimmed(), 0);
+            if (tipoContrato == QLatin1String("0"))
+                tipoContrato.clear();
+            if (tipoContrato.isEmpty())
+                registrarDivida(m, "0008", QStringLiteral("Conteúdo do campo"),
+                                QStringLiteral("O conteúdo do campo \"CONT_Tipo\" (\"") + tipoContrato
+                                    + QStringLiteral("\") não pertence ao intervalo de valores válidos (\"1...21\")."));
+        }
+        // j.
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        saida.setValue(r, 1, inteiroOuVazio(texto(m, "TDVPB_CODIGO")));
+        saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DVPB_DATA"), 10));
+        saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DVPB_DATAPRIMEIRAPARCELA"), 10));
+        saida.setValue(r, 4, formatado(QStringLiteral("I"), texto(m, "DVPB_QTDEPARCELA").trimmed(), 0).toLongLong());
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "TMO_CODIGO"), 1));
+        saida.setValue(r, 6, formatado(QStringLiteral("V"), texto(m, "DVPB_VALORCONTRATADO"), 2));
+        saida.setValue(r, 7, formatado(QStringLiteral("V"), texto(m, "DVPB_VALORPARCELA"), 2));
+        saida.setValue(r, 8, autorizado);
+        saida.setValue(r, 9, formatado(QStringLiteral("S"), documento, 20));
+        saida.setValue(r, 10, tipo11 ? inteiroOuVazio(texto(m, "DVPB_SEQINSCRICAO")) : QVariant());
+        saida.setValue(r, 11, formatado(QStringLiteral("S"), titulo, 1));
+        saida.setValue(r, 12, tipoContrato.isEmpty() ? QVariant() : QVariant(tipoContrato.toLongLong()));
+        saida.setValue(r, 13, formatado(QStringLiteral("S"), m.VarContNumero, 16));
+        saida.setValue(r, 14, formatado(QStringLiteral("S"), m.VarContNumAdit, 16));
+        saida.setValue(r, 15, formatado(QStringLiteral("S"), banco, 3));
+        saida.setValue(r, 16, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+        saida.setValue(r, 17, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        saida.setValue(r, 18, formatado(QStringLiteral("S"), outro, 50));
+    };
+    return e;
+}
+
+TEscritorTabela EscritorDividaPublicaSaldo()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DIVIDA_PUBLICA_SALDO");
+    e.campos = LayoutDividaPublicaSaldo();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        if (dividaIntegrada(m))
+            return QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, "
+                                  "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
+                                  "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
+                   + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")
+                   + janelaDivida(m, p, QStringLiteral("A.DATA_INSCR"), true) + m.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" GROUP BY A.EMPRESA, A.PK_DIVIDA, 2 ORDER BY 2, A.PK_DIVIDA");
+        return QStringLiteral("SELECT B.EMPRESA, B.CODIGO AS DVPB_NUMSEQUENCIAL, A.VALOR AS SALDO, A.QTDPARCELA AS PARCELAS "
+                              "FROM ZOVEV_DIVIDASALDO A INNER JOIN ZOVEV_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA")
+               + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE ")
+               + janelaDivida(m, p, QStringLiteral("A.DATAREF"), true) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 2, A.DATAREF, A.PK_ZOVEV_DIVIDASALDO");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        saida.setValue(r, 1, formatado(QStringLiteral("V"), texto(m, "SALDO"), 2));
+        saida.setValue(r, 2, formatado(QStringLiteral("I"), texto(m, "PARCELAS").trimmed(), 0).toLongLong());
+    };
+    return e;
+}
+
 } // namespace
+
+const QList<PacketField>& LayoutDividaPublica()
+{
+    static const QList<PacketField> campos = {
+        i("DVPB_NumSequencial"),      i("TDVPB_Codigo"),           s("DVPB_Data", 10),
+        s("DVPB_DataPrimeiraParcela", 10), i("DVPB_QtdeParcela"),  s("TMO_Codigo", 1),
+        s("DVPB_ValorContratado", 17), s("DVPB_ValorParcela", 17),  s("DVPB_ValorAutorizadoLei", 17),
+        s("DVPB_NumDocumento", 20),   i("DVPB_SeqInscricao"),      s("DVPB_ContratoTitulo", 1),
+        i("CONT_Tipo"),               s("CONT_Numero", 16),        s("CONT_NumAditivo", 16),
+        s("BCO_Codigo", 3),           s("CG_Identificacao", 20),   s("LEI_Numero", 10),
+        s("TDVPB_Outro", 50)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutDividaPublicaSaldo()
+{
+    static const QList<PacketField> campos = {i("DVPB_NumSequencial"), s("DVPBS_Saldo", 17),
+                                              i("DVPBS_QtdeParcelasRestantes")};
+    return campos;
+}
 
 const QList<PacketField>& LayoutInscricaoDivAtivaNaoTribut()
 {
@@ -336,6 +580,9 @@ void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano)
         {ExecucaoNaoTribut, &LayoutExecucaoDivAtivaNaoTribut},
         {ExecucaoTributaria, &LayoutExecucaoDivAtivaTributaria},
     };
+    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublica()); });
+    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA_SALDO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublicaSaldo()); });
     for (const auto& [arquivo, layout] : ativas) {
         const TArquivoDividaAtiva a = arquivo;
         const auto campos = layout;

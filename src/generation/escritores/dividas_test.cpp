@@ -29,6 +29,7 @@ QByteArray ler(const QString& caminho)
 const QStringList DividaAtivaMensal = {
     QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
     QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
+const QStringList DividaPublica = {QStringLiteral("DIVIDA_PUBLICA"), QStringLiteral("DIVIDA_PUBLICA_SALDO")};
 const QStringList DividaAtivaInicial = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
                                         QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
 
@@ -39,6 +40,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
         fb::runScriptFile(att, Dados + QStringLiteral("dividas.sql"));
+        fb::runScriptFile(att, Dados + QStringLiteral("publica.sql"));
         rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
     }
 
@@ -120,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
                "vazio (Código Cadastro:12)",
                "RECEITA|A|INSCRICAO_DIV_ATIVA_NAO_TRIBUT" + Desconhecida,
                "INSCRICAO_DIV_ATIVA_NAO_TRIBUT|A|INSCRICAO_DIV_ATIVA_NAO_TRIBUT" + NaoValida}},
+        // Public debt of the court module, March: debt 3 lacks its description,
+        // authorised value and contract type and cites a law not registered;
+        // debt 4 lacks law and creditor document.
+        Carga{"publica_mensal", TiposCarga::CargaMensal, "03", DividaPublica,
+              {"VERIF.LEI.00011|A|DIVIDA_PUBLICA|0|Lei Não Registrada: 46 Ano: 2026 Tipo: ",
+               "DIVIDA_PUBLICA.0003|E|DIVIDA_PUBLICA|3|A Identificação do Tipo de Dívida Pública não pode ser vazio. "
+               "Código: \"3\"",
+               "DIVIDA_PUBLICA.0005|E|DIVIDA_PUBLICA|3|O Valor Autorizado por Lei não foi Informado. Código: \"3\"",
+               "DIVIDA_PUBLICA.0008|E|DIVIDA_PUBLICA|3|O conteúdo do campo \"CONT_Tipo\" (\"\") não pertence ao "
+               "intervalo de valores válidos (\"1...21\"). Código: \"3\"",
+               "VERIF.LEI.00010|E|DIVIDA_PUBLICA|4|Lei/Ano não pode ser vazio",
+               "DIVIDA_PUBLICA.0002|E|DIVIDA_PUBLICA|4|A Lei da Dívida Pública não pode ser vazio. Código: \"4\"",
+               "DIVIDA_PUBLICA.0007|E|DIVIDA_PUBLICA|4|A Identificação da Empresa (CNPJ/CPF) não foi Informado. Código: "
+               "\"4\""}},
+        // Initial load: the debt inscribed before the exercise (its bank "0"), the
+        // balance of the end of 2025 (not that of 1 January).
+        Carga{"publica_inicial", TiposCarga::CargaInicial, "00", DividaPublica,
+              {"DIVIDA_PUBLICA.0006|E|DIVIDA_PUBLICA|1|O Código do Banco não foi Informado. Código: \"6\""}},
         // Initial load: the inscriptions registered before the exercise.
         Carga{"inicial", TiposCarga::CargaInicial, "00", DividaAtivaInicial,
               {"RECEITA|A|INSCRICAO_DIV_ATIVA_TRIBUT" + Desconhecida,
@@ -200,6 +220,116 @@ INSTANTIATE_TEST_SUITE_P(
                     "ESPRC_Codigo=\"7.7.7.7.00.0.0.00.00.00\"",
                     "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000 INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001"}),
     [](const ::testing::TestParamInfo<CasoReceita>& i) { return std::string(i.param.nome); });
+
+// The integrated tables, when the parameter says so: the court sequence before
+// the debt number, the first instalment's value, balances strictly before
+// 1 January in the initial load; any other value keeps the court module's tables.
+struct CasoFonte {
+    const char* nome;
+    const char* valor; // DIVIDA_INTEG, or nullptr for no parameter row
+    QString tipo;
+    const char* mes;
+    QStringList divida; // texts of DIVIDA_PUBLICA.XML
+    QStringList saldo;  // texts of DIVIDA_PUBLICA_SALDO.XML
+    int linhasDivida;
+    int linhasSaldo;
+};
+
+void PrintTo(const CasoFonte& c, std::ostream* os) { *os << c.nome; }
+
+class Dividas2026Fonte : public Dividas2026, public ::testing::WithParamInterface<CasoFonte> {};
+
+TEST_P(Dividas2026Fonte, ReadsTheSourceTheParameterNames)
+{
+    const CasoFonte& c = GetParam();
+    if (c.valor)
+        executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', '%1')")
+                     .arg(QString::fromLatin1(c.valor)));
+    rodar(c.nome, c.tipo, c.mes, DividaPublica);
+    const QByteArray divida = ler(saida + QStringLiteral("DIVIDA_PUBLICA.XML"));
+    const QByteArray saldo = ler(saida + QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"));
+    EXPECT_EQ(divida.count("<ROW "), c.linhasDivida) << divida.toStdString();
+    EXPECT_EQ(saldo.count("<ROW "), c.linhasSaldo) << saldo.toStdString();
+    for (const QString& t : c.divida)
+        EXPECT_TRUE(divida.contains(t.toUtf8())) << t.toStdString() << "\n" << divida.toStdString();
+    for (const QString& t : c.saldo)
+        EXPECT_TRUE(saldo.contains(t.toUtf8())) << t.toStdString() << "\n" << saldo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fontes, Dividas2026Fonte,
+    ::testing::Values(
+        CasoFonte{"integratedInitial", "S", TiposCarga::CargaInicial, "00",
+                  {"<ROW DVPB_NumSequencial=\"3\" TDVPB_Codigo=\"1\" DVPB_Data=\"05/05/2025\"",
+                   "<ROW DVPB_NumSequencial=\"15\" TDVPB_Codigo=\"9\" DVPB_Data=\"01/01/2026\" "
+                   "DVPB_DataPrimeiraParcela=\"01/02/2026\" DVPB_QtdeParcela=\"3\" TMO_Codigo=\"1\" "
+                   "DVPB_ValorContratado=\"900000.00\" DVPB_ValorParcela=\"299000.00\" "
+                   "DVPB_ValorAutorizadoLei=\"1000000.00\" DVPB_NumDocumento=\"OPC-15\" DVPB_ContratoTitulo=\"2\" "
+                   "BCO_Codigo=\"001\" LEI_Numero=\"00045/2025\"/>"},
+                  {"<ROW DVPB_NumSequencial=\"3\" DVPBS_Saldo=\"1400.00\" DVPBS_QtdeParcelasRestantes=\"2\"/>"}, 2, 1},
+        CasoFonte{"integratedMarch", "S", TiposCarga::CargaMensal, "03",
+                  {"<ROW DVPB_NumSequencial=\"8\" TDVPB_Codigo=\"16\" DVPB_Data=\"12/03/2026\" "
+                   "DVPB_DataPrimeiraParcela=\"12/04/2026\" DVPB_QtdeParcela=\"0\" TMO_Codigo=\"1\" "
+                   "DVPB_ValorContratado=\"5000.00\" DVPB_ValorParcela=\"0.00\" DVPB_ValorAutorizadoLei=\"5000.00\" "
+                   "DVPB_ContratoTitulo=\"1\" CONT_Numero=\"00000000009/2026\" CONT_NumAditivo=\"00000000000/2026\" "
+                   "CG_Identificacao=\"15.024.018/0001-09\" LEI_Numero=\"00045/2025\"/>"},
+                  {"<ROW DVPB_NumSequencial=\"8\" DVPBS_Saldo=\"0.00\" DVPBS_QtdeParcelasRestantes=\"0\"/>"}, 1, 1},
+        CasoFonte{"parameterOtherValue", "N", TiposCarga::CargaMensal, "03",
+                  {"<ROW DVPB_NumSequencial=\"1\" TDVPB_Codigo=\"1\""},
+                  {"<ROW DVPB_NumSequencial=\"1\" DVPBS_Saldo=\"442500.00\""}, 4, 1}),
+    [](const ::testing::TestParamInfo<CasoFonte>& i) { return std::string(i.param.nome); });
+
+// What each debt type requires, on debt 1 stripped of document, bank and creditor
+// document (its law and authorised value kept): the findings of its row.
+TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
+{
+    const struct {
+        const char* tipo;
+        const char* codigos;
+    } casos[] = {
+        {"1", "DIVIDA_PUBLICA.0004 DIVIDA_PUBLICA.0006"},
+        {"02", "DIVIDA_PUBLICA.0007"},
+        {"3", ""},
+        {"06", "DIVIDA_PUBLICA.0004"},
+        {"8", "DIVIDA_PUBLICA.0004 DIVIDA_PUBLICA.0006"},
+        {"09", "DIVIDA_PUBLICA.0004 DIVIDA_PUBLICA.0006"},
+        {"11", "DIVIDA_PUBLICA.0004 DIVIDA_PUBLICA.0007"},
+        {"12", "DIVIDA_PUBLICA.0004"},
+        {"16", "DIVIDA_PUBLICA.0007"},
+        {"17", "DIVIDA_PUBLICA.0007"},
+        {"99", "DIVIDA_PUBLICA.0003"},
+    };
+    executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET NUMDOCUMENTO = NULL, BANCO = NULL, CODIF = 505 "
+                            "WHERE CODIGO = 1 AND DB = 3"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET TIPO = '%1' WHERE CODIGO = 1 AND DB = 3")
+                     .arg(QLatin1String(c.tipo)));
+        rodar("tipos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
+        QStringList codigos;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.linha == 1)
+                codigos << r.erro;
+        EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), c.codigos);
+    }
+}
+
+// Every finding of the debt file carries its title and the inscription screen.
+TEST_F(Dividas2026, DebtFindingsCarryTheirTitles)
+{
+    rodar("titulos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
+    QStringList obtido;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.startsWith(QLatin1String("DIVIDA_PUBLICA.")))
+            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
+    const QString d = QStringLiteral("|Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
+    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"DIVIDA_PUBLICA.0003|Tipo de Dívida Pública" + d, "DIVIDA_PUBLICA.0005|Valor Autorizado" + d,
+                           "DIVIDA_PUBLICA.0008|Conteúdo do campo" + d, "DIVIDA_PUBLICA.0002|Lei da Dívida Pública" + d,
+                           "DIVIDA_PUBLICA.0007|Identificação da Empresa" + d})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+}
 
 // Without the specification: one warning per file, titled as the court's layout
 // titles it, and every collection and inscription row written.
