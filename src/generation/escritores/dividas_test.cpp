@@ -374,7 +374,7 @@ TEST_F(Dividas2026, RevenueWarningsPointToTheirKindOfDebt)
                   .toStdString());
 }
 
-// The demo exercise: its monthly and initial loads write every active-debt file with rows.
+// The demo exercise: its monthly and initial loads write every debt file with rows.
 TEST(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
 {
     fbtest::TempDatabase db;
@@ -389,8 +389,8 @@ TEST(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
         const char* mes;
         QStringList arquivos;
     } cargas[] = {
-        {"mensal", TiposCarga::CargaMensal, "03", DividaAtivaMensal},
-        {"inicial", TiposCarga::CargaInicial, "00", DividaAtivaInicial},
+        {"mensal", TiposCarga::CargaMensal, "03", DividaPublica + DividaAtivaMensal},
+        {"inicial", TiposCarga::CargaInicial, "00", DividaPublica + DividaAtivaInicial},
     };
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.nome);
