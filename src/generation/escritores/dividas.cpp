@@ -511,6 +511,195 @@ TEscritorTabela EscritorDividaPublicaSaldo()
     return e;
 }
 
+
+// ---- MOVIMENTO_DIVIDA_PUBLICA --------------------------------------------------
+
+// One part of the movements' union: its columns in the file's order, from the
+// given tables and conditions, grouped by all but the value when it sums.
+struct TParteMovimento {
+    int tipo;
+    QString empresa, divida, data, parcela, valor, vencimento, orgao, unidade, empenho, anoEmpenho;
+    QString de;       // FROM and joins (each join with its partition condition)
+    QString condicao; // the part's own condition, before the month
+    QString colunaMes;
+    bool soma = false;
+};
+
+QString sqlParte(TDmArqs& m, QVariantList& p, const TParteMovimento& t)
+{
+    auto ou = [](const QString& v) -> QString { return v.isEmpty() ? QStringLiteral("NULL") : v; };
+    const QStringList chaves = {t.empresa,        QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.divida)),
+                                t.data,           QStringLiteral("CAST(%1 AS INTEGER)").arg(t.tipo),
+                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.parcela)),
+                                QStringLiteral("CAST(%1 AS DATE)").arg(ou(t.vencimento)),
+                                QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.orgao)),
+                                QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.unidade)),
+                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.empenho)),
+                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.anoEmpenho))};
+    const QStringList nomes = {QStringLiteral("EMPRESA"),          QStringLiteral("DVPB_NUMSEQUENCIAL"),
+                               QStringLiteral("MDVPB_DATA"),       QStringLiteral("MDVPB_TIPO"),
+                               QStringLiteral("MDVPB_NUMPARCELA"), QStringLiteral("MDVPB_DATAVENCIMENTO"),
+                               QStringLiteral("ORG_CODIGO"),       QStringLiteral("UNOR_CODIGO"),
+                               QStringLiteral("EMP_NUMERO"),       QStringLiteral("EMP_ANO")};
+    QStringList colunas;
+    for (int k = 0; k < chaves.size(); ++k)
+        colunas << chaves.at(k) + QStringLiteral(" AS ") + nomes.at(k);
+    colunas << QStringLiteral("CAST(%1 AS NUMERIC(18, 2)) AS MDVPB_VALOR").arg(t.valor);
+    QString sql = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.de
+                  + QStringLiteral(" WHERE ") + t.condicao + QStringLiteral(" AND ") + condicaoMes(m, t.colunaMes, p)
+                  + m.FiltraDB(QStringLiteral("A"));
+    if (t.soma) {
+        QStringList grupo;
+        for (const QString& c : chaves)
+            if (!c.startsWith(QLatin1String("CAST(NULL")) && !c.startsWith(QLatin1String("CAST(") + QString::number(t.tipo)))
+                grupo << c;
+        sql += QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "));
+    }
+    return sql;
+}
+
+// The court-module movements: liquidations and payment apportionments of the
+// commitments of the debt elements, the debt named by the commitment.
+QList<TParteMovimento> partesModulo(const TDmArqs& m)
+{
+    const QString elementos = QStringLiteral("E.ELEMENTO IN ('71', '72', '73', '74', '77')");
+    const QString juros = QStringLiteral("(E.CATEC STARTING WITH '3.2.90.21' OR E.CATEC STARTING WITH '3.2.90.22')");
+    const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES")
+                               + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS")
+                               + m.FiltraDB(QStringLiteral("D"));
+    const QString rateio =
+        QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + m.FiltraDB(QStringLiteral("E"))
+        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
+        + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + m.FiltraDB(QStringLiteral("L"))
+        + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS") + m.FiltraDB(QStringLiteral("D"));
+    auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
+        return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DATAE AS DATE)"),
+                QString(), valor, QString(), QString(), QString(), QStringLiteral("E.NEMPG"),
+                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"), liquidacao, cond, QStringLiteral("A.DATAE"), false};
+    };
+    auto rat = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
+        return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                QStringLiteral("S.PARCELA_DIVIDA"), valor, QStringLiteral("L.VENCI"), QStringLiteral("D.ORGAO"),
+                QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"), QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+                rateio, cond, QStringLiteral("A.DTLAN"), true};
+    };
+    return {liq(6, QStringLiteral("A.VADEM > 0 AND ") + elementos, QStringLiteral("A.VADEM")),
+            liq(8, QStringLiteral("A.VADEM < 0 AND ") + elementos, QStringLiteral("A.VADEM * -1")),
+            rat(4, QStringLiteral("A.VALOR > 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR)")),
+            rat(10, QStringLiteral("A.VALOR < 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR) * -1")),
+            rat(3, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
+            rat(7, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
+            rat(4, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
+            rat(10, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))};
+}
+
+// The integrated movements: liquidations of the commitments of a debt with
+// their instalment, and the instalments' own movements by kind of entry.
+QList<TParteMovimento> partesIntegradas(const TDmArqs& m)
+{
+    const QString divida = QStringLiteral("COALESCE(V.MT_SEQUENCIAL, V.NDIV)");
+    const QString liquidacao =
+        QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES") + m.FiltraDB(QStringLiteral("E"))
+        + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + m.FiltraDB(QStringLiteral("V"))
+        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
+        + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
+        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS")
+        + m.FiltraDB(QStringLiteral("D"));
+    const QString pagamento =
+        QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
+        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
+        + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA")
+        + m.FiltraDB(QStringLiteral("V")) + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
+        + m.FiltraDB(QStringLiteral("S")) + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
+        + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
+        + m.FiltraDB(QStringLiteral("D"));
+    const QString parcela =
+        QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
+        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
+        + m.FiltraDB(QStringLiteral("V"));
+    auto liq = [&](int tipo, const QString& cond) -> TParteMovimento {
+        return {tipo, QStringLiteral("D.EMPRESA"), divida, QStringLiteral("CAST(A.DATAE AS DATE)"),
+                QStringLiteral("P.PARCELA"), QStringLiteral("A.VADEM"), QStringLiteral("P.VENCI"), QStringLiteral("D.ORGAO"),
+                QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"), QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+                liquidacao, cond, QStringLiteral("A.DATAE"), false};
+    };
+    auto mov = [&](int tipo, const QString& tipos, const QString& valor) -> TParteMovimento {
+        return {tipo, QStringLiteral("V.EMPRESA"), divida, QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                QStringLiteral("P.PARCELA"), valor, QString(), QString(), QString(), QString(), QString(), parcela,
+                QStringLiteral("A.TIPO_LAN IN (") + tipos + QStringLiteral(")"), QStringLiteral("A.DTLAN"), true};
+    };
+    TParteMovimento pago{4, QStringLiteral("D.EMPRESA"), divida, QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                         QStringLiteral("P.PARCELA"), QStringLiteral("-SUM(A.VALOR)"), QStringLiteral("L.VENCI"),
+                         QStringLiteral("D.ORGAO"), QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"),
+                         QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"), pagamento,
+                         QStringLiteral("A.TIPO_LAN IN ('4', '7', '10')"), QStringLiteral("A.DTLAN"), true};
+    return {liq(6, QStringLiteral("A.VADEM > 0")),
+            liq(8, QStringLiteral("A.VADEM < 0")),
+            pago,
+            mov(10, QStringLiteral("'17'"), QStringLiteral("SUM(A.VALOR)")),
+            mov(3, QStringLiteral("'8', '12'"), QStringLiteral("SUM(A.VALOR)")),
+            mov(7, QStringLiteral("'18', '19'"), QStringLiteral("-SUM(A.VALOR)")),
+            mov(2, QStringLiteral("'5', '11'"), QStringLiteral("SUM(A.VALOR)")),
+            mov(1, QStringLiteral("'2'"), QStringLiteral("SUM(A.VALOR)")),
+            mov(5, QStringLiteral("'3', '6', '9'"), QStringLiteral("-SUM(A.VALOR)")),
+            mov(7, QStringLiteral("'18', '19'"), QStringLiteral("SUM(A.VALOR)"))};
+}
+
+QString consultaMovimentoDivida(TDmArqs& m, QVariantList& p)
+{
+    const QList<TParteMovimento> partes = dividaIntegrada(m) ? partesIntegradas(m) : partesModulo(m);
+    QStringList sqls;
+    for (const TParteMovimento& t : partes)
+        sqls << sqlParte(m, p, t);
+    // The row number is the movement's sequence: date, debt, type, instalment,
+    // then commitment and value keep it the same from one run to the next.
+    return sqls.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 2, 4, 5, 9, 11");
+}
+
+TEscritorTabela EscritorMovimentoDividaPublica()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA");
+    e.campos = LayoutMovimentoDividaPublica();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaMovimentoDivida(m, p); });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString k = RemoveEspacos(texto(m, "MDVPB_TIPO"));
+        const bool pagamento = k == QLatin1String("4");
+        const QString empenho = texto(m, "EMP_NUMERO");
+        const QString parcela = texto(m, "MDVPB_NUMPARCELA");
+        if (pagamento && EmBranco(parcela))
+            m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"), QStringLiteral("Número da Parcela"),
+                                  QStringLiteral("E"), m.Arq, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
+                                  QStringLiteral("Entre no Módulo Dadire > Parcela > e altere a Parcela do Empenho: ") + empenho,
+                                  m.CdsGeral.RecNo());
+        if (EmBranco(texto(m, "DVPB_NUMSEQUENCIAL")))
+            m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"), QStringLiteral("Número da Dívida"),
+                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
+                                  QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: ") + empenho,
+                                  m.CdsGeral.RecNo());
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "MDVPB_DATA"), 10));
+        saida.setValue(r, 2, inteiroOuVazio(k));
+        saida.setValue(r, 3, m.CdsGeral.RecNo());
+        saida.setValue(r, 4, formatado(QStringLiteral("V"), texto(m, "MDVPB_VALOR"), 2));
+        if (!pagamento)
+            return;
+        saida.setValue(r, 5, inteiroOuVazio(parcela));
+        saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "MDVPB_DATAVENCIMENTO"), 10));
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO"), 2));
+        const QString unidade = texto(m, "UNOR_CODIGO");
+        if (m.CkZeroADireitaNaUnidade == QLatin1String("S"))
+            m.VarUNOR_Codigo = QString(unidade + QLatin1Char('0')).left(3);
+        else
+            m.VarUNOR_Codigo = QString(QLatin1Char('0') + unidade).left(3);
+        saida.setValue(r, 8, formatado(QStringLiteral("S"), m.VarUNOR_Codigo, 3));
+        saida.setValue(r, 9,
+                       formatado(QStringLiteral("S"), ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "EMP_ANO"), 11));
+    };
+    return e;
+}
 } // namespace
 
 const QList<PacketField>& LayoutDividaPublica()
@@ -523,6 +712,15 @@ const QList<PacketField>& LayoutDividaPublica()
         i("CONT_Tipo"),               s("CONT_Numero", 16),        s("CONT_NumAditivo", 16),
         s("BCO_Codigo", 3),           s("CG_Identificacao", 20),   s("LEI_Numero", 10),
         s("TDVPB_Outro", 50)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutMovimentoDividaPublica()
+{
+    static const QList<PacketField> campos = {
+        i("DVPB_NumSequencial"),     s("MDVPB_Data", 10),     i("MDVPB_Tipo"),          i("MDVPB_NumSequencial"),
+        s("MDVPB_Valor", 17),        i("MDVPB_NumParcela"),   s("MDVPB_DataVencimento", 10), s("ORG_Codigo", 2),
+        s("UNOR_Codigo", 3),         s("EMP_Numero", 11)};
     return campos;
 }
 
@@ -583,6 +781,8 @@ void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano)
     registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublica()); });
     registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA_SALDO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublicaSaldo()); });
+    registro.Registrar(ano, QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMovimentoDividaPublica()); });
     for (const auto& [arquivo, layout] : ativas) {
         const TArquivoDividaAtiva a = arquivo;
         const auto campos = layout;

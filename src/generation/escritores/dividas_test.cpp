@@ -41,6 +41,7 @@ protected:
         fb::Attachment att(db.params());
         fb::runScriptFile(att, Dados + QStringLiteral("dividas.sql"));
         fb::runScriptFile(att, Dados + QStringLiteral("publica.sql"));
+        fb::runScriptFile(att, Dados + QStringLiteral("movimento.sql"));
         rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
     }
 
@@ -140,6 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
         // balance of the end of 2025 (not that of 1 January).
         Carga{"publica_inicial", TiposCarga::CargaInicial, "00", DividaPublica,
               {"DIVIDA_PUBLICA.0006|E|DIVIDA_PUBLICA|1|O Código do Banco não foi Informado. Código: \"6\""}},
+        // March's movements of the court module: a commitment naming no debt, an
+        // interest payment as type 3 and again as type 4 (without instalment).
+        Carga{"movimento_mensal", TiposCarga::CargaMensal, "03", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
+              {"MOVIMENTO_DIVIDA_PUBLICA.00002|E|MOVIMENTO_DIVIDA_PUBLICA|3|Número da Dívida não pode ser vazio. "
+               "Empenho: 125",
+               "MOVIMENTO_DIVIDA_PUBLICA.00001|E|MOVIMENTO_DIVIDA_PUBLICA|6|Número da Parcela da Divida não pode ser "
+               "vazio"}},
         // Initial load: the inscriptions registered before the exercise.
         Carga{"inicial", TiposCarga::CargaInicial, "00", DividaAtivaInicial,
               {"RECEITA|A|INSCRICAO_DIV_ATIVA_TRIBUT" + Desconhecida,
@@ -278,6 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"<ROW DVPB_NumSequencial=\"1\" TDVPB_Codigo=\"1\""},
                   {"<ROW DVPB_NumSequencial=\"1\" DVPBS_Saldo=\"442500.00\""}, 4, 1}),
     [](const ::testing::TestParamInfo<CasoFonte>& i) { return std::string(i.param.nome); });
+
+// March's integrated movements: type 7 twice with opposite values, the
+// instalment movements and the paid liquidation of debt 15 (number 7), in date
+// order, the unit zero on the right by the option.
+TEST_F(Dividas2026, IntegratedMovementsInOrder)
+{
+    executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', 'S')"));
+    rodar("movimento_integrado", TiposCarga::CargaMensal, "03", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
+          {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}});
+    EXPECT_EQ(achados().toStdString(), "");
+    EXPECT_EQ(ler(saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString(),
+              ler(Dados + QStringLiteral("movimento_integrado/MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString());
+}
 
 // What each debt type requires, on debt 1 stripped of document, bank and creditor
 // document (its law and authorised value kept): the findings of its row.
