@@ -412,6 +412,8 @@ TEST(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
     } cargas[] = {
         {"mensal", TiposCarga::CargaMensal, "03", DividaPublica + DividaAtivaMensal},
         {"inicial", TiposCarga::CargaInicial, "00", DividaPublica + DividaAtivaInicial},
+        // the debt's instalment of May
+        {"maio", TiposCarga::CargaMensal, "05", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}},
     };
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.nome);
