@@ -40,7 +40,10 @@ CREATE TABLE AGENCIA (
     AGENCIA     VARCHAR(10),
     BANCO       VARCHAR(5),
     NOME        VARCHAR(60),
-    AGENCIA_XML VARCHAR(10)
+    AGENCIA_XML VARCHAR(10),
+    -- the branch's name in the bank files and the date it was registered
+    NOMEAGENCIA VARCHAR(60),
+    DT_INSERIR  DATE
 );
 
 -- Budget parameters: the budget law of the exercise.

@@ -101,7 +101,9 @@ CREATE TABLE VIEWLIQ (
     DTATESTO         DATE,
     CODIF_RESPATESTO INTEGER,
     CODIF_LOGIN      INTEGER,
-    CODPER           INTEGER
+    CODPER           INTEGER,
+    -- the liquidation's due date
+    VENCI            DATE
 );
 
 -- Payments of the sub-commitments.
@@ -121,7 +123,10 @@ CREATE TABLE DESSUB (
     NUMSUB    INTEGER,
     NUMSUBA   INTEGER,
     NUMLIQ    INTEGER,
-    DTPAG     DATE
+    DTPAG     DATE,
+    -- the debt instalment the payment settles: integrated (DIVIDA_PARCELA) or its number
+    FK_DIVIDA_PARCELA INTEGER,
+    PARCELA_DIVIDA    INTEGER
 );
 
 -- Justification of a payment out of chronological order, and its sub-commitments.

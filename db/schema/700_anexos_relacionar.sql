@@ -107,7 +107,11 @@ CREATE TABLE DESCON (
     AGENCIA      VARCHAR(10),
     CONTAC       VARCHAR(20),
     CLASSPI      VARCHAR(20),
-    BALCO        VARCHAR(20)
+    BALCO        VARCHAR(20),
+    -- the entity owning the account, its opening date and its court ledger account (11 digits)
+    EMPRESA      INTEGER,
+    DTLAN        DATE,
+    BALCO_TCE    VARCHAR(11)
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133

@@ -76,7 +76,10 @@ CREATE TABLE DESPES (
     TIPO_DESPESA_RPPS VARCHAR(2),
     ASSIST_TIPO       VARCHAR(2),
     CONC_NUMERO       VARCHAR(20),
-    CONC_TIPO         VARCHAR(2)
+    CONC_TIPO         VARCHAR(2),
+    -- the public debt the commitment pays: integrated (DIVIDA.PK_DIVIDA) or court module (ZOVEV_DIVIDAPUBLICA.CODIGO)
+    FK_DIVIDA         INTEGER,
+    ZOVEV_DIVIDA      INTEGER
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

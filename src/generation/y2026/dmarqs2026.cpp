@@ -1,8 +1,10 @@
 #include "generation/y2026/dmarqs2026.h"
 
 #include "generation/escritores/atos.h"
+#include "generation/escritores/bancos.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
+#include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/orcamento.h"
@@ -48,6 +50,8 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
     RegistrarEscritoresPrevidencia(registro, 2026);
     RegistrarEscritoresOrcamento(registro, 2026, TParametrosOrcamento{planejamento.anosPlano});
+    RegistrarEscritoresBancos(registro, 2026);
+    RegistrarEscritoresDividas(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

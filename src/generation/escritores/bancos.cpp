@@ -1,0 +1,845 @@
+#include "generation/escritores/bancos.h"
+
+#include "generation/escritores/comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <limits>
+
+#include <memory>
+
+namespace {
+
+// ---- Findings ---------------------------------------------------------------
+
+struct TAchadoBanco {
+    const char* codigo;
+    const char* titulo;
+    const char* tipo;
+    const char* dica;
+};
+
+const char* const DicaManutencao = "Módulo Dadire > Conta Corrente > Manutenção";
+const char* const DicaTabela = "Verificar se respectivo arquivo está na pasta de geração";
+const char* const DicaIntegracoes = "Configurações de Integrações";
+const char* const DicaConciliacao = "Dadire > Conta Corrente > 4 - Conciliação Bancária";
+
+const QList<TAchadoBanco>& Achados()
+{
+    static const QList<TAchadoBanco> tabela = {
+        {"AGENCIA.0000", "Tabela de Bancos", "A", DicaTabela},
+        {"AGENCIA.0001", "Código do Banco", "E", DicaManutencao},
+        {"AGENCIA.0002", "Código do Banco", "E", DicaManutencao},
+        {"AGENCIA.0003", "Código da Agência", "E", DicaManutencao},
+        {"CONTA_BANCARIA.0000", "Tabela de Bancos", "A", DicaTabela},
+        {"CONTA_BANCARIA.00001", "CNPJ", "E", DicaManutencao},
+        {"CONTA_BANCARIA.00002", "Banco", "E", DicaManutencao},
+        {"CONTA_BANCARIA.00003", "Banco", "E", DicaManutencao}, // hint + " (Conta: ...)"
+        {"CONTA_BANCARIA.00004", "Agência", "E", DicaManutencao},
+        {"CONTA_BANCARIA_INATIVA.0000", "Tabela de Bancos", "A", DicaTabela},
+        {"CONTA_BANCARIA_INATIVA.00001", "Banco", "E", DicaManutencao},
+        {"CONTA_BANCARIA_INATIVA.00002", "Banco", "E", DicaManutencao},
+        {"CONTA_BANCARIA_INATIVA.00003", "Agência", "E", DicaManutencao},
+        {"CONTA_BANCARIA_REATIVADA.0000", "Tabela de Bancos", "A", DicaTabela},
+        {"CONTA_BANCARIA_REATIVADA.00001", "Banco", "E", DicaManutencao},
+        {"CONTA_BANCARIA_REATIVADA.00002", "Banco", "E", DicaManutencao},
+        {"CONTA_BANCARIA_REATIVADA.00003", "Agência", "E", DicaManutencao},
+        {"CONTA_BANCARIA_REATIVADA.00004", "Conta Reativada", "E", DicaIntegracoes},
+        {"CONTA_BANCARIA_INAT_DOCUMENTO.0000", "Tabela de Bancos", "A", DicaTabela},
+        {"CONTA_BANCARIA_INAT_DOCUMENTO.00001", "Banco", "E", DicaManutencao},
+        {"CONTA_BANCARIA_INAT_DOCUMENTO.00002", "Banco", "E", DicaManutencao},
+        {"CONTA_BANCARIA_INAT_DOCUMENTO.00003", "Agência", "E", DicaManutencao},
+        {"CONTA_BANCARIA_INAT_DOCUMENTO.00004", "Conta Inativa", "E", DicaIntegracoes},
+        {"CONTA_BANCARIA_INAT_DOCUMENTO.00005", "Conta Inativa", "E", DicaIntegracoes},
+        {"CONTA_BANCARIA_INAT_DOCUMENTO.00006", "Conta Inativa", "E", DicaIntegracoes},
+        {"INAT_DOCUMENTO.00007", "INAT_DOCUMENTO", "A", "Informativo"},
+        {"CONCILIACAO_BANCARIA.0001", "Tipo de Documento", "E", DicaConciliacao},
+        {"CONCILIACAO_BANCARIA.0002", "Número do Documento", "E", DicaConciliacao},
+        {"CONCILIACAO_BANCARIA.0003", "(Validacao ATI17-02) Diferença entre Saldos", "A", ""}, // hint: the balances
+        {"CONCILIACAO_BANCARIA.0004", "Conciliacao", "A", "Informativo"},
+        {"CONCILIACAO_BANCARIA.0005", "Conciliacao Bancaria", "E",
+         "Dadire > Conta Corrente > Documentos da Conta: informe o nome do arquivo PDF do documento."},
+        {"CONCILIACAO_BANCARIA.00009", "Conciliacao Bancaria", "E", DicaIntegracoes},
+        {"CONCILIACAO_BANCARIA.00010", "Conciliacao Bancaria", "E", DicaIntegracoes},
+    };
+    return tabela;
+}
+
+const TAchadoBanco& achadoDe(const QString& codigo)
+{
+    for (const TAchadoBanco& a : Achados())
+        if (codigo == QLatin1String(a.codigo))
+            return a;
+    throw ErroGeracao(QStringLiteral("Ocorrência desconhecida: %1").arg(codigo));
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha, const QString& dicaExtra = {})
+{
+    const TAchadoBanco& a = achadoDe(codigo);
+    m.RegistrarOcorrencia(codigo, QString::fromUtf8(a.titulo), QString::fromLatin1(a.tipo), m.Arq, problema,
+                          QString::fromUtf8(a.dica) + dicaExtra, linha);
+}
+
+// ---- Shared pieces ----------------------------------------------------------
+
+const QString Mensal = TiposCarga::CargaMensal;
+
+// The court's bank table, or the ".0000" warning; while it is closed the
+// existence check of the bank code is skipped.
+void carregarBancos(TDmArqs& m, const QString& tag)
+{
+    try {
+        m.CarregarTabelaAplic(TabelasAplic::Banco, m.CdsVer);
+    } catch (const std::exception& e) {
+        m.CdsVer.Fechar();
+        const auto* g = dynamic_cast<const ErroGeracao*>(&e);
+        const QString erro = g ? g->mensagem() : QString::fromUtf8(e.what());
+        registrar(m, tag + QStringLiteral(".0000"),
+                  QStringLiteral("Falha ao carregar/arquivo não encontrado: \"BANCO.XML\", erro: \"") + erro
+                      + QStringLiteral("\""),
+                  0);
+    }
+}
+
+bool bancoInexistente(const TDmArqs& m, const QString& banco)
+{
+    return m.CdsVer.Aberta() && m.CdsVer.Localizar({QStringLiteral("BCO_CODIGO")}, {banco}) < 0;
+}
+
+// The text the account type is read from: class, "-", the first four digits of the ledger account.
+QString textoTipoConta(const QString& alias)
+{
+    return QStringLiteral("COALESCE(%1.CLASSPI, '0') || '-' || SUBSTRING(COALESCE(%1.BALCO, '') FROM 1 FOR 4)")
+        .arg(alias);
+}
+
+// The accounts the account files send: every account of DESCON A but the cash
+// accounts, with its branch G when one is registered. `colunas` and `juncoes`
+// extend the select, `condicao` is the file's window.
+QString populacaoContas(const TDmArqs& m, const QString& colunas, const QString& juncoes, const QString& condicao)
+{
+    return QStringLiteral("SELECT A.EMPRESA, A.CONTA, A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTAC, ")
+           + textoTipoConta(QStringLiteral("A")) + QStringLiteral(" AS TIPO_CONTA") + colunas
+           + QStringLiteral(" FROM DESCON A LEFT JOIN AGENCIA G ON G.AGENCIA = A.AGENCIA") + m.FiltraDB(QStringLiteral("G"))
+           + juncoes + QStringLiteral(" WHERE COALESCE(A.BALCO, '') NOT STARTING WITH '3111' AND ") + condicao
+           + m.FiltraDB(QStringLiteral("A"));
+}
+
+// The account of the general query's row, as every account file writes it.
+struct TContaLinha {
+    QString conta;   // internal code
+    QString banco;
+    QString agencia; // as stored
+    QString contac;  // as stored
+    TAgenciaConta escrita;
+};
+
+TContaLinha contaDaLinha(TDmArqs& m)
+{
+    TContaLinha c;
+    c.conta = texto(m, "CONTA");
+    c.banco = texto(m, "BANCO");
+    c.agencia = texto(m, "AGENCIA");
+    c.contac = texto(m, "CONTAC");
+    c.escrita = AgenciaContaBancaria(c.agencia, texto(m, "AGENCIA_XML"), c.contac, m.CkZeroAEsquerdaNaContaBancaria);
+    m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "TIPO_CONTA"));
+    return c;
+}
+
+// Bank blank, bank not in the court's table, branch blank: the account files'
+// three checks, by their codes.
+void verificarBancoAgencia(TDmArqs& m, const TContaLinha& c, const QString& vazio, const QString& inexistente,
+                           const QString& semAgencia, const QString& dicaInexistente = {})
+{
+    const int linha = m.CdsGeral.RecNo();
+    if (EmBranco(c.banco))
+        registrar(m, vazio, QStringLiteral("Código do Banco não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
+                  linha);
+    else if (bancoInexistente(m, c.banco))
+        registrar(m, inexistente, QStringLiteral("Código do Banco não encontrado nas Tabela de Bancos do Aplic"), linha,
+                  dicaInexistente);
+    if (EmBranco(c.agencia))
+        registrar(m, semAgencia,
+                  QStringLiteral("Codigo da Agência não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"), linha);
+}
+
+// The first four fields of every account record.
+void escreverConta(TDmArqs& m, DataPacket& saida, int r, const TContaLinha& c)
+{
+    saida.setValue(r, 0, formatado(QStringLiteral("S"), c.banco, 3));
+    saida.setValue(r, 1, c.escrita.agencia);
+    saida.setValue(r, 2, c.escrita.conta);
+    saida.setValue(r, 3, formatado(QStringLiteral("S"), m.VarCCBCO_TIPO, 1));
+}
+
+// 1 January of the run's exercise.
+QDate primeiroDeJaneiro(const TDmArqs& m)
+{
+    bool ok = false;
+    const int ano = m.Ano_.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Ano_));
+    return QDate(ano, 1, 1);
+}
+
+QList<PacketField> camposConta()
+{
+    return {{QStringLiteral("BCO_Codigo"), PacketFieldType::String, 3},
+            {QStringLiteral("AGN_Codigo"), PacketFieldType::String, 10},
+            {QStringLiteral("CCBCO_Numero"), PacketFieldType::String, 16},
+            {QStringLiteral("CCBCO_Tipo"), PacketFieldType::String, 1}};
+}
+
+// The notice of the file service is the file's own: cleared before the first row.
+void limparAvisoServidor(TEscritorTabela& e)
+{
+    const std::function<void(TDmArqs&)> antes = e.aoAbrir;
+    e.aoAbrir = [antes](TDmArqs& m) {
+        m.LogInformaFileServer.clear();
+        if (antes)
+            antes(m);
+    };
+}
+
+// A document of ZOVEV_DESCON_DOC as one row gives it: its key, court name and
+// file-service identifier.
+struct TDocumentoConta {
+    QVariant chave;
+    QString nome;
+    QVariant idArquivo;
+};
+
+// The export of an account document: the BLOB of its own row (by key) or the
+// file-service file of that row's identifier.
+TAnexo anexoDocumento(const TDocumentoConta& d, const QString& nome, int tamanho, const QString& codigoErro,
+                      const QString& contaTexto)
+{
+    TAnexo a;
+    a.nomeArquivo = nome;
+    a.tamanhoMaximo = tamanho;
+    a.tabela = QStringLiteral("ZOVEV_DESCON_DOC");
+    a.condicaoChave = QStringLiteral("PK_ZOVEV_DESCON_DOC = ?");
+    a.chave = {d.chave};
+    a.guarda = !d.chave.isNull();
+    a.idArquivo = d.idArquivo;
+    a.codigoErro = codigoErro;
+    a.titulo = QString::fromUtf8(achadoDe(codigoErro).titulo);
+    a.textoSemArquivo = QStringLiteral("API. Não retornou o pdf do documento da conta n.º ") + contaTexto;
+    a.sufixo = QStringLiteral(" Conta n.º ") + contaTexto;
+    return a;
+}
+
+QVariant inteiro(const QString& valor)
+{
+    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong();
+}
+
+// ---- AGENCIA -----------------------------------------------------------------
+
+TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("AGENCIA");
+    e.campos = LayoutAgencia();
+    const bool noMes = modulo.TipoArq_ == TiposCarga::CargaMensal || modulo.TipoArq_ == TiposCarga::ContratoConvenio;
+    definirConsulta(e, [noMes](TDmArqs& m, QVariantList& p) -> QString {
+        QString janela;
+        if (noMes) {
+            janela = condicaoMes(m, QStringLiteral("A.DT_INSERIR"), p);
+        } else {
+            // The branches that existed on 1 January.
+            p << primeiroDeJaneiro(m);
+            janela = QStringLiteral("(A.DT_INSERIR IS NULL OR CAST(A.DT_INSERIR AS DATE) <= ?)");
+        }
+        return QStringLiteral("SELECT DISTINCT B.EMPRESA, A.BANCO, A.AGENCIA, A.AGENCIA_XML, "
+                              "SUBSTRING(A.NOMEAGENCIA FROM 1 FOR 50) AS NOMEAGENCIA "
+                              "FROM AGENCIA A INNER JOIN DESCON B ON B.AGENCIA = A.AGENCIA")
+               + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE COALESCE(A.BANCO, '') <> '000' AND ") + janela
+               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
+    });
+    e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("AGENCIA")); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString banco = texto(m, "BANCO");
+        const QString agencia = texto(m, "AGENCIA");
+        const int linha = m.CdsGeral.RecNo();
+        if (EmBranco(banco))
+            registrar(m, QStringLiteral("AGENCIA.0001"), QStringLiteral("Código do Banco não pode ser vazio"), linha);
+        else if (bancoInexistente(m, banco))
+            registrar(m, QStringLiteral("AGENCIA.0002"),
+                      QStringLiteral("Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:") + agencia,
+                      linha);
+        if (EmBranco(agencia))
+            registrar(m, QStringLiteral("AGENCIA.0003"), QStringLiteral("Código da Agência não pode ser vazio"), linha);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), banco, 3));
+        saida.setValue(
+            r, 1, AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), m.CkZeroAEsquerdaNaContaBancaria).agencia);
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "NOMEAGENCIA"), 50));
+    };
+    return e;
+}
+
+// ---- CONTA_BANCARIA ----------------------------------------------------------
+
+TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTA_BANCARIA");
+    e.campos = LayoutContaBancaria();
+    const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;
+    definirConsulta(e, [inicial](TDmArqs& m, QVariantList& p) -> QString {
+        QString janela;
+        if (inicial) {
+            // The accounts open on 1 January, as the branch file of this load.
+            const QDate dia = primeiroDeJaneiro(m);
+            p << dia << dia;
+            janela = QStringLiteral("(A.DTLAN IS NULL OR CAST(A.DTLAN AS DATE) <= ?) "
+                                    "AND (A.DATA_ENCERRA IS NULL OR A.DATA_ENCERRA >= ?)");
+        } else {
+            janela = condicaoMes(m, QStringLiteral("A.DTLAN"), p);
+        }
+        return populacaoContas(m,
+                               QStringLiteral(", E.CGC, 'S' AS CB_CONTAUG, A.BALCO_TCE AS ECTCE_CODIGO, "
+                                              "CAST(A.DTLAN AS DATE) AS DATA_ABERTURA"),
+                               QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
+                                   + m.FiltraDB(QStringLiteral("E")),
+                               janela)
+               + QStringLiteral(" ORDER BY A.CONTA");
+    });
+    e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA")); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const TContaLinha c = contaDaLinha(m);
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CGC"));
+        if (EmBranco(m.VarCPFCNPJ))
+            registrar(m, QStringLiteral("CONTA_BANCARIA.00001"),
+                      QStringLiteral("CNPJ da Entidade não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
+                      m.CdsGeral.RecNo());
+        verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA.00002"), QStringLiteral("CONTA_BANCARIA.00003"),
+                              QStringLiteral("CONTA_BANCARIA.00004"),
+                              QStringLiteral(" (Conta: ") + c.contac + QStringLiteral(")"));
+        const int r = saida.appendRow();
+        escreverConta(m, saida, r, c);
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "CB_CONTAUG"), 1));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+        saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "DATA_ABERTURA"), 10));
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "ECTCE_CODIGO"), 11));
+    };
+    return e;
+}
+
+// ---- CONTA_BANCARIA_INATIVA --------------------------------------------------
+
+// The accounts closed in the run's month (the closed-account file and its documents).
+QString contasEncerradasNoMes(TDmArqs& m, QVariantList& p, const QString& colunas)
+{
+    return populacaoContas(m, colunas, QString(), condicaoMes(m, QStringLiteral("A.DATA_ENCERRA"), p))
+           + QStringLiteral(" ORDER BY A.CONTA");
+}
+
+TEscritorTabela EscritorContaBancariaInativa(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTA_BANCARIA_INATIVA");
+    e.campos = LayoutContaBancariaInativa();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return contasEncerradasNoMes(m, p, QStringLiteral(", A.DATA_ENCERRA"));
+    });
+    e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_INATIVA")); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const TContaLinha c = contaDaLinha(m);
+        verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_INATIVA.00001"),
+                              QStringLiteral("CONTA_BANCARIA_INATIVA.00002"), QStringLiteral("CONTA_BANCARIA_INATIVA.00003"));
+        const int r = saida.appendRow();
+        escreverConta(m, saida, r, c);
+        saida.setValue(r, 4, formatado(QStringLiteral("D"), texto(m, "DATA_ENCERRA"), 10));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), QStringLiteral("CONTA DESATIVADA"), 120));
+        saida.setValue(r, 6, inteiro(QStringLiteral("1")));
+    };
+    return e;
+}
+
+// ---- CONTA_BANCARIA_REATIVADA ------------------------------------------------
+
+TEscritorTabela EscritorContaBancariaReativada(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTA_BANCARIA_REATIVADA");
+    e.campos = LayoutContaBancariaReativada();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // One row per reactivation document of the month, each with its own key.
+        return populacaoContas(m,
+                               QStringLiteral(", D.PK_ZOVEV_DESCON_DOC, D.DT_INATIVACAO, D.DT_REATIVACAO, "
+                                              "D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO"),
+                               QStringLiteral(" INNER JOIN ZOVEV_DESCON_DOC D ON D.CONTA = A.CONTA")
+                                   + m.FiltraDB(QStringLiteral("D")),
+                               QStringLiteral("D.TIPODOC = 134 AND ")
+                                   + condicaoMes(m, QStringLiteral("D.DT_REATIVACAO"), p))
+               + QStringLiteral(" ORDER BY A.CONTA, D.DT_REATIVACAO, D.PK_ZOVEV_DESCON_DOC");
+    });
+    e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_REATIVADA")); };
+    limparAvisoServidor(e);
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const TContaLinha c = contaDaLinha(m);
+        verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_REATIVADA.00001"),
+                              QStringLiteral("CONTA_BANCARIA_REATIVADA.00002"),
+                              QStringLiteral("CONTA_BANCARIA_REATIVADA.00003"));
+        const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
+        const int r = saida.appendRow();
+        escreverConta(m, saida, r, c);
+        saida.setValue(r, 4, formatado(QStringLiteral("D"), texto(m, "DT_INATIVACAO"), 10));
+        saida.setValue(r, 5, formatado(QStringLiteral("D"), texto(m, "DT_REATIVACAO"), 10));
+        saida.setValue(r, 6, formatado(QStringLiteral("S"), nome, 23));
+        const TDocumentoConta d{m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_DESCON_DOC")), nome,
+                                m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"))};
+        ExportarAnexo(m, anexoDocumento(d, nome, 23, QStringLiteral("CONTA_BANCARIA_REATIVADA.00004"), c.conta));
+    };
+    return e;
+}
+
+// ---- CONTA_BANCARIA_INAT_DOCUMENTO -------------------------------------------
+
+// The documents of the closed accounts, read once per file: for each account
+// and type, the first row registered (lowest key).
+using TDocumentosConta = QHash<QString, TDocumentoConta>;
+
+QString chaveDocumento(const QString& conta, int tipo)
+{
+    return conta + QLatin1Char('|') + QString::number(tipo);
+}
+
+TDocumentosConta lerDocumentosInativacao(TDmArqs& m)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT D.CONTA, D.TIPODOC, D.PK_ZOVEV_DESCON_DOC, D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO "
+                       "FROM ZOVEV_DESCON_DOC D WHERE D.TIPODOC IN (131, 132, 133)")
+        + m.FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_ZOVEV_DESCON_DOC"));
+    TDocumentosConta documentos;
+    for (const QVariantList& l : r.linhas) {
+        const QString chave = chaveDocumento(TextoDoValor(l.value(0)), l.value(1).toInt());
+        if (!documentos.contains(chave))
+            documentos.insert(chave, {l.value(2), TextoDoValor(l.value(3)), l.value(4)});
+    }
+    return documentos;
+}
+
+TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
+    e.campos = LayoutContaBancariaInatDocumento();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return contasEncerradasNoMes(m, p, QString()); });
+    auto documentos = std::make_shared<TDocumentosConta>();
+    e.aoAbrir = [documentos](TDmArqs& m) {
+        carregarBancos(m, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"));
+        *documentos = lerDocumentosInativacao(m);
+    };
+    limparAvisoServidor(e);
+    e.mapear = [documentos](TDmArqs& m, DataPacket& saida) {
+        const TContaLinha c = contaDaLinha(m);
+        verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00001"),
+                              QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00002"),
+                              QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00003"));
+        const QString padrao = QStringLiteral("CCBCOID_") + m.Ano_ + m.Mes_ + QStringLiteral("_")
+                               + ZerosAEsquerda(SomenteNumeros(c.conta).left(5), 5) + QStringLiteral(".PDF");
+        static const int tipos[] = {131, 132, 133};
+        for (int i = 0; i < 3; ++i) {
+            const int r = saida.appendRow();
+            escreverConta(m, saida, r, c);
+            saida.setValue(r, 4, tipos[i]);
+            m.VarArqPDF = padrao;
+            if (!c.conta.isEmpty()) {
+                const TDocumentoConta d = documentos->value(chaveDocumento(c.conta, tipos[i]));
+                if (!d.nome.isEmpty())
+                    m.VarArqPDF = d.nome;
+                ExportarAnexo(m, anexoDocumento(d, m.VarArqPDF, 24,
+                                                QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.0000%1").arg(4 + i),
+                                                c.conta));
+            }
+            saida.setValue(r, 5, formatado(QStringLiteral("S"), m.VarArqPDF, 24));
+        }
+    };
+    e.aoTerminar = [](TDmArqs& m) {
+        InformarServidorArquivos(m, QStringLiteral("INAT_DOCUMENTO.00007"), QStringLiteral("INAT_DOCUMENTO"));
+    };
+    return e;
+}
+
+// ---- CONCILIACAO_BANCARIA ----------------------------------------------------
+
+// An amount in cents, from its decimal text (the balance rows are summed exactly).
+qint64 centavos(const QString& valor)
+{
+    const QString t = FormatarDecimalTexto(valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2);
+    return QString(t).remove(QLatin1Char('.')).toLongLong();
+}
+
+QString textoCentavos(qint64 c)
+{
+    const QString sinal = c < 0 ? QStringLiteral("-") : QString();
+    const qint64 a = c < 0 ? -c : c;
+    return sinal + QString::number(a / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The statement (900) and reconciliation (901) documents of the partition's
+// accounts, read once per December file: for each account and type, the first
+// row registered, and whether it holds a PDF.
+struct TDocumentoConciliacao {
+    TDocumentoConta documento;
+    bool temPdf = false;
+};
+
+QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TDmArqs& m)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT D.CONTA, D.TIPODOC, D.PK_ZOVEV_DESCON_DOC, D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO, "
+                       "CASE WHEN D.ARQDIGITAL IS NULL THEN 0 ELSE 1 END AS TEM_BLOB "
+                       "FROM ZOVEV_DESCON_DOC D WHERE D.TIPODOC IN (900, 901)")
+        + m.FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_ZOVEV_DESCON_DOC"));
+    QHash<QString, TDocumentoConciliacao> documentos;
+    for (const QVariantList& l : r.linhas) {
+        const QString chave = chaveDocumento(TextoDoValor(l.value(0)), l.value(1).toInt());
+        if (documentos.contains(chave))
+            continue;
+        TDocumentoConciliacao d;
+        d.documento = {l.value(2), TextoDoValor(l.value(3)).trimmed(), l.value(4)};
+        d.temPdf = l.value(5).toInt() == 1 || !l.value(4).isNull();
+        documentos.insert(chave, d);
+    }
+    return documentos;
+}
+
+struct TEstadoConciliacao {
+    QString exercicio; // CADCLI.MEXER
+    QHash<QString, TDocumentoConciliacao> documentos;
+};
+
+// The occurrence type of a kind of line.
+const char* const TipoOcorrencia = "CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '4' WHEN 3 THEN '5' "
+                                   "WHEN 4 THEN '3' WHEN 5 THEN '6' END";
+
+// The general query: the pending items (two parts), the movement of the balance
+// lines and the balances themselves, for the reference date d and window start s.
+QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial)
+{
+    const QDate janeiro = primeiroDeJaneiro(m);
+    const QDate d = inicial ? janeiro : QDate(janeiro.year(), m.Mes_.toInt(), 1).addMonths(1).addDays(-1);
+    const QDate s = inicial ? janeiro : QDate(janeiro.year(), m.Mes_.toInt(), 1);
+    const QString movimento = QStringLiteral("(COALESCE(A.DEBIT, 0) <> 0 OR COALESCE(A.CREDI, 0) <> 0");
+    auto parte = [&](const QString& grupos, const QString& data, const QString& comDocumento, const QString& valor,
+                     bool todas) -> QString {
+        // The values in the order of their marks: the line date's, CONCILIA's, the window's.
+        if (data.contains(QLatin1Char('?')))
+            p << (inicial ? janeiro : QDate(janeiro.year() - 1, 1, 31));
+        p << d;
+        QString sql = QStringLiteral("SELECT B.EMPRESA, ") + data + QStringLiteral(" AS CNBCO_DATA, ")
+                      + QLatin1String(TipoOcorrencia) + QStringLiteral(" AS CNBCO_TIPOOCORRENCIA, ")
+                      + (comDocumento.isEmpty()
+                             ? QStringLiteral("CAST('' AS VARCHAR(1)) AS CNBCO_TIPODOCUMENTO, "
+                                              "CAST('' AS VARCHAR(20)) AS CNBCO_NUMERODOCUMENTO, ")
+                             : QStringLiteral("CAST('1' AS VARCHAR(1)) AS CNBCO_TIPODOCUMENTO, "
+                                              "CAST(COALESCE(A.CHEQN, '0') AS VARCHAR(20)) AS CNBCO_NUMERODOCUMENTO, "))
+                      + QStringLiteral("CAST(") + valor
+                      + QStringLiteral(" AS NUMERIC(18, 2)) AS CNBCO_VALOR, B.BANCO AS BCO_CODIGO, B.AGENCIA AS AGN_CODIGO, "
+                                       "G.AGENCIA_XML, B.CONTAC AS CCBCO_NUMERO, ")
+                      + textoTipoConta(QStringLiteral("B"))
+                      + QStringLiteral(" AS CCBCO_TIPO, A.NOME AS CNBCO_DESCRICAO, B.CONTA "
+                                       "FROM CONCILIA(?) A INNER JOIN DESCON B ON B.CONTA = A.CONTA")
+                      + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA")
+                      + m.FiltraDB(QStringLiteral("G"))
+                      + QStringLiteral(" WHERE COALESCE(B.BALCO, '') NOT STARTING WITH '3111' "
+                                       "AND (B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA >= ?) "
+                                       "AND CAST(B.DTLAN AS DATE) <= ? AND A.GRUPO IN (")
+                      + grupos + QStringLiteral(")");
+        p << s << d;
+        if (!todas) {
+            if (inicial) {
+                sql += QStringLiteral(" AND ") + movimento + QStringLiteral(")");
+            } else {
+                sql += QStringLiteral(" AND ") + movimento + QStringLiteral(" OR CAST(B.DTLAN AS DATE) BETWEEN ? AND ?)");
+                p << s << d;
+            }
+        }
+        return sql + m.FiltraDB(QStringLiteral("A"));
+    };
+    const QString dataLinha = QStringLiteral("CAST(A.DTLAN AS DATE)");
+    QStringList partes;
+    partes << parte(QStringLiteral("1, 4"), dataLinha, QStringLiteral("S"),
+                    QStringLiteral("COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)"), false);
+    partes << parte(QStringLiteral("2, 3"), dataLinha, QStringLiteral("S"),
+                    QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)"), false);
+    partes << parte(QStringLiteral("0, 5"), dataLinha, QString(),
+                    QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)"), false);
+    partes << parte(QStringLiteral("0, 5"),
+                    QStringLiteral("CASE WHEN EXTRACT(YEAR FROM A.DTLAN) = ") + exercicio(m)
+                        + QStringLiteral(" THEN CAST(A.DTLAN AS DATE) ELSE CAST(? AS DATE) END"),
+                    QString(), QStringLiteral("COALESCE(A.SALDO, 0)"), true);
+    const QString uniao = partes.join(QStringLiteral(" UNION ALL "));
+    // Ties of the court's order (branch or account, type, date) keep the rows'
+    // order from one run to the next: account, document, description.
+    if (inicial)
+        return uniao + QStringLiteral(" ORDER BY 9, 3, 2, 10, 13, 5, 12, 6");
+    return QStringLiteral("SELECT EMPRESA, CNBCO_DATA, CNBCO_TIPOOCORRENCIA, CNBCO_TIPODOCUMENTO, CNBCO_NUMERODOCUMENTO, "
+                          "BCO_CODIGO, AGN_CODIGO, AGENCIA_XML, CCBCO_NUMERO, CCBCO_TIPO, CNBCO_DESCRICAO, CONTA, "
+                          "SUM(CNBCO_VALOR) AS CNBCO_VALOR FROM (")
+           + uniao
+           + QStringLiteral(") GROUP BY EMPRESA, CNBCO_DATA, CNBCO_TIPOOCORRENCIA, CNBCO_TIPODOCUMENTO, "
+                            "CNBCO_NUMERODOCUMENTO, BCO_CODIGO, AGN_CODIGO, AGENCIA_XML, CCBCO_NUMERO, CCBCO_TIPO, "
+                            "CNBCO_DESCRICAO, CONTA ORDER BY 9, 3, 2, 12, 5, 11");
+}
+
+// The December document of a balance row: its court name in the row and its PDF
+// beside the file.
+void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket& saida, int r, bool extrato,
+                       const QString& conta, const QString& contac)
+{
+    const auto it = estado.documentos.constFind(chaveDocumento(conta, extrato ? 900 : 901));
+    if (it == estado.documentos.constEnd())
+        return;
+    const TDocumentoConciliacao& d = *it;
+    saida.setValue(r, extrato ? 11 : 12, formatado(QStringLiteral("S"), d.documento.nome, 22));
+    if (d.documento.nome.isEmpty()) {
+        // A PDF with no court name has no file to go to: it is reported, not saved.
+        if (d.temPdf)
+            registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0005"),
+                      QStringLiteral("O documento ") + (extrato ? QStringLiteral("do extrato") : QStringLiteral("da conciliação"))
+                          + QStringLiteral(" da conta n.º ") + contac
+                          + QStringLiteral(" não tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado."),
+                      m.CdsGeral.RecNo());
+        return;
+    }
+    ExportarAnexo(m, anexoDocumento(d.documento, d.documento.nome, 22,
+                                    extrato ? QStringLiteral("CONCILIACAO_BANCARIA.00009")
+                                            : QStringLiteral("CONCILIACAO_BANCARIA.00010"),
+                                    contac));
+}
+
+// The ledger's balance of each bank account of the entity (court accounts of tag
+// 55) against the balance the reconciliation reached; one warning per account
+// whose two balances differ.
+void verificarSaldos(TDmArqs& m)
+{
+    const QDate d = QDate(primeiroDeJaneiro(m).year(), m.Mes_.toInt(), 1).addMonths(1).addDays(-1);
+    bool ok = false;
+    const int entidade = m.Entidade_.trimmed().toInt(&ok);
+    if (!ok || entidade == 0)
+        return;
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT L.CONTA, SUM(COALESCE(L.DEBIT, 0)) - SUM(COALESCE(L.CREDI, 0)) AS SALDO_CONTABIL, "
+                       "(SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
+            + m.FiltraDB(QStringLiteral("X"))
+            + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?") + m.FiltraDB(QStringLiteral("C"))
+            + QStringLiteral(") AS SALDO_CONCILIADO FROM CONDIA_TCE L INNER JOIN CONPLA_TCE P ON P.BALCO = L.BALCO")
+            + m.FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(" WHERE L.UG = ? AND L.DATAE <= ? AND P.TAG = '55'") + m.FiltraDB(QStringLiteral("L"))
+            + QStringLiteral(" GROUP BY L.CONTA ORDER BY L.CONTA"),
+        {d, entidade, entidade, d});
+    for (const QVariantList& l : r.linhas) {
+        if (l.value(1).isNull() || l.value(2).isNull())
+            continue;
+        const QString contabil = TextoDoValor(l.value(1));
+        const QString conciliado = TextoDoValor(l.value(2));
+        if (centavos(contabil) == centavos(conciliado))
+            continue;
+        registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0003"),
+                  QStringLiteral("Verifique Conta: '") + TextoDoValor(l.value(0)) + QStringLiteral("'"), 0,
+                  QStringLiteral(" Com Saldo Contábil: '") + contabil + QStringLiteral("' Saldo Conciliado: '")
+                      + conciliado + QStringLiteral("'"));
+    }
+}
+
+TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONCILIACAO_BANCARIA");
+    e.campos = LayoutConciliacaoBancaria();
+    const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;
+    definirConsulta(e, [inicial](TDmArqs& m, QVariantList& p) -> QString { return consultaConciliacao(m, p, inicial); });
+    auto estado = std::make_shared<TEstadoConciliacao>();
+    e.aoAbrir = [estado](TDmArqs& m) {
+        const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(m)
+                                                        + QStringLiteral(" FROM RDB$DATABASE"));
+        estado->exercicio = r.linhas.isEmpty() ? m.Ano_ : TextoDoValor(r.linhas.first().value(0));
+        estado->documentos.clear();
+        if (m.Mes_ == QLatin1String("12"))
+            estado->documentos = lerDocumentosConciliacao(m);
+    };
+    limparAvisoServidor(e);
+    e.mapear = [estado, inicial](TDmArqs& m, DataPacket& saida) {
+        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        const int n = m.CdsGeral.RecNo();
+        const QString k = RemoveEspacos(texto(m, "CNBCO_TIPOOCORRENCIA"));
+        const QString contac = texto(m, "CCBCO_NUMERO");
+        const QString dataLinha = texto(m, "CNBCO_DATA");
+        const bool saldo = k == QLatin1String("1") || k == QLatin1String("6");
+        if (!saldo) {
+            const QString inicio = QStringLiteral("Conciliação Bancária de data \"") + dataLinha
+                                   + QStringLiteral("\" e Conta \"") + contac + QStringLiteral("\" não foi Informado");
+            if (EmBranco(texto(m, "CNBCO_TIPODOCUMENTO")))
+                registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0001"),
+                          QStringLiteral("O Tipo do Documento referente a ") + inicio + QStringLiteral("."), n);
+            if (EmBranco(texto(m, "CNBCO_NUMERODOCUMENTO")))
+                registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0002"),
+                          QStringLiteral("O Número do Documento referente a ") + inicio
+                              + QStringLiteral(" e é Necessário para Tipos de Ocorrências 2,3,4,5."),
+                          n);
+        }
+        // The item date.
+        QString data;
+        if (saldo) {
+            if (inicial)
+                data = QStringLiteral("01/01/") + m.Ano_;
+            else
+                data = UltimoDiaMesTexto(m.Mes_, m.Ano_) + QLatin1Char('/') + m.Mes_ + QLatin1Char('/') + m.Ano_;
+        } else {
+            const QDate linha = m.CdsGeral.Valor(QStringLiteral("CNBCO_DATA")).toDate();
+            const bool outroMes = linha.year() < estado->exercicio.toInt()
+                                  || linha.month() != m.Mes_.toInt();
+            if (!inicial && outroMes)
+                data = QStringLiteral("01/") + m.Mes_ + QLatin1Char('/') + m.Ano_;
+            else
+                data = formatado(QStringLiteral("D"), dataLinha, 10);
+        }
+        const TAgenciaConta ac = AgenciaContaBancaria(texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"), contac,
+                                                      m.CkZeroAEsquerdaNaContaBancaria);
+        const QString banco = formatado(QStringLiteral("S"), texto(m, "BCO_CODIGO"), 3);
+        const QString tipo = formatado(QStringLiteral("S"), m.VarCCBCO_TIPO, 1);
+        const QString valor = texto(m, "CNBCO_VALOR");
+        if (saldo) {
+            // One row per account and kind of balance: a further line adds to it.
+            for (int i = 0; i < saida.rowCount(); ++i) {
+                if (saida.value(i, 2).toString() == k && saida.value(i, 6).toString() == tipo
+                    && saida.value(i, 4).toString() == ac.agencia && saida.value(i, 5).toString() == ac.conta
+                    && saida.value(i, 3).toString() == banco) {
+                    saida.setValue(i, 10, textoCentavos(centavos(saida.value(i, 10).toString()) + centavos(valor)));
+                    return;
+                }
+            }
+        }
+        const qint64 sequencial = QString(QString::number(n) + ZerosAEsquerda(m.Mes_, 4)).toLongLong();
+        if (sequencial > std::numeric_limits<qint32>::max())
+            throw ErroGeracao(QStringLiteral("CONCILIACAO_BANCARIA.XML: a linha %1 não cabe no número sequencial do "
+                                             "arquivo (CNBCO_Sequencial). Gere a conciliação por entidade.")
+                                  .arg(n));
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, int(sequencial));
+        saida.setValue(r, 1, data);
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), k, 1));
+        saida.setValue(r, 3, banco);
+        saida.setValue(r, 4, ac.agencia);
+        saida.setValue(r, 5, ac.conta);
+        saida.setValue(r, 6, tipo);
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "CNBCO_DESCRICAO"), 50));
+        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "CNBCO_TIPODOCUMENTO"), 1));
+        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "CNBCO_NUMERODOCUMENTO"), 20));
+        saida.setValue(r, 10, formatado(QStringLiteral("V"), valor, 2));
+        if (saldo && m.Mes_ == QLatin1String("12"))
+            documentoDezembro(m, *estado, saida, r, k == QLatin1String("1"), texto(m, "CONTA"), contac);
+    };
+    e.aoTerminar = [inicial](TDmArqs& m) {
+        if (!inicial)
+            verificarSaldos(m);
+        InformarServidorArquivos(m, QStringLiteral("CONCILIACAO_BANCARIA.0004"), QStringLiteral("Conciliacao"));
+    };
+    return e;
+}
+
+} // namespace
+
+TAgenciaConta AgenciaContaBancaria(const QString& agencia, const QString& agenciaXml, const QString& contac,
+                                   const QString& zeroAEsquerda)
+{
+    if (zeroAEsquerda == QLatin1String("S")) {
+        const QString n = ZerosAEsquerdaAlfanumerico(contac, 16);
+        return {ZerosAEsquerdaAlfanumerico(agencia, 10), n.mid(1, 14) + QLatin1Char('-') + n.mid(15, 1)};
+    }
+    return {(agenciaXml.isEmpty() ? agencia : agenciaXml).left(10), contac.left(16)};
+}
+
+const QList<PacketField>& LayoutAgencia()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("BCO_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("AGN_Codigo"), PacketFieldType::String, 10},
+                                              {QStringLiteral("AGN_Nome"), PacketFieldType::String, 50}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutContaBancaria()
+{
+    static const QList<PacketField> campos = camposConta()
+                                             + QList<PacketField>{
+                                                 {QStringLiteral("CB_ContaUG"), PacketFieldType::String, 1},
+                                                 {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                                                 {QStringLiteral("CCBCO_DataAbertura"), PacketFieldType::String, 10},
+                                                 {QStringLiteral("ECTCE_Codigo"), PacketFieldType::String, 11}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutContaBancariaInativa()
+{
+    static const QList<PacketField> campos =
+        camposConta()
+        + QList<PacketField>{{QStringLiteral("CCBCOI_DataInativacao"), PacketFieldType::String, 10},
+                             {QStringLiteral("CCBCOI_MotivoInativacao"), PacketFieldType::String, 120},
+                             {QStringLiteral("MENC_Codigo"), PacketFieldType::Integer}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutContaBancariaReativada()
+{
+    static const QList<PacketField> campos =
+        camposConta()
+        + QList<PacketField>{{QStringLiteral("CCBCOI_DataInativacao"), PacketFieldType::String, 10},
+                             {QStringLiteral("CCBCOR_DataReativacao"), PacketFieldType::String, 10},
+                             {QStringLiteral("CCBCOR_NomeArqPDF"), PacketFieldType::String, 23}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutContaBancariaInatDocumento()
+{
+    static const QList<PacketField> campos =
+        camposConta()
+        + QList<PacketField>{{QStringLiteral("TDD_Codigo"), PacketFieldType::Integer},
+                             {QStringLiteral("CCBCOID_NomeArqPDF"), PacketFieldType::String, 24}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutConciliacaoBancaria()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("CNBCO_Sequencial"), PacketFieldType::Integer},
+        {QStringLiteral("CNBCO_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("CNBCO_TipoOcorrencia"), PacketFieldType::String, 1},
+        {QStringLiteral("BCO_Codigo"), PacketFieldType::String, 3},
+        {QStringLiteral("AGN_Codigo"), PacketFieldType::String, 10},
+        {QStringLiteral("CCBCO_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("CCBCO_Tipo"), PacketFieldType::String, 1},
+        {QStringLiteral("CNBCO_Descricao"), PacketFieldType::String, 50},
+        {QStringLiteral("CNBCO_TipoDocumento"), PacketFieldType::String, 1},
+        {QStringLiteral("CNBCO_NumeroDocumento"), PacketFieldType::String, 20},
+        {QStringLiteral("CNBCO_Valor"), PacketFieldType::String, 17},
+        {QStringLiteral("CNBCO_NomeArqPDFExtrato"), PacketFieldType::String, 22},
+        {QStringLiteral("CNBCO_NomeArqPDFConciliacao"), PacketFieldType::String, 22}};
+    return campos;
+}
+
+void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano)
+{
+    registro.Registrar(ano, QStringLiteral("AGENCIA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAgencia(m)); });
+    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancaria(m)); });
+    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INATIVA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInativa(m)); });
+    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_REATIVADA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaReativada(m)); });
+    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m)); });
+    registro.Registrar(ano, QStringLiteral("CONCILIACAO_BANCARIA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorConciliacaoBancaria(m)); });
+}

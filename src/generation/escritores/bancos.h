@@ -1,0 +1,34 @@
+#pragma once
+// The bank files: the branches in use (AGENCIA), the accounts opened, closed and
+// reactivated (CONTA_BANCARIA, CONTA_BANCARIA_INATIVA, CONTA_BANCARIA_REATIVADA),
+// the documents of the closed accounts (CONTA_BANCARIA_INAT_DOCUMENTO) and the
+// bank reconciliation (CONCILIACAO_BANCARIA).
+//
+// Every account file sends the same accounts (the entity's bank accounts, never
+// the cash accounts of ledger 3111) and writes branch and account number by the
+// same rule, given here once.
+#include "generation/framework/dmarqs.h"
+
+#include <QString>
+
+// Branch and account number as the account files write them. With the option
+// "ZeroAEsquerdaNaContaBancaria" "S": the branch zero-filled to 10 and the account
+// zero-filled to 16 with its last character after a "-" ("12345-6" gives
+// 00000000012345-6); otherwise the branch's court code (or the branch) and the
+// account as stored, cut to 10 and 16.
+struct TAgenciaConta {
+    QString agencia;
+    QString conta;
+};
+TAgenciaConta AgenciaContaBancaria(const QString& agencia, const QString& agenciaXml, const QString& contac,
+                                   const QString& zeroAEsquerda);
+
+const QList<PacketField>& LayoutAgencia();
+const QList<PacketField>& LayoutContaBancaria();
+const QList<PacketField>& LayoutContaBancariaInativa();
+const QList<PacketField>& LayoutContaBancariaReativada();
+const QList<PacketField>& LayoutContaBancariaInatDocumento();
+const QList<PacketField>& LayoutConciliacaoBancaria();
+
+// Registers the bank files under the layout year.
+void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano);

@@ -1,0 +1,469 @@
+// The bank files of the 2026 layout end to end on a real database: the monthly
+// and initial loads on the family's fixture (two partitions, two entities) give
+// hand-written goldens that the independent reader reads, with the account
+// documents exported beside them; variants give the findings each case asks for.
+#include "generation/escritores/bancos.h"
+
+#include "generation/framework/servicoarquivosteste.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Dados = QStringLiteral(ORVEK_TESTDATA_DIR "/bancos_familia/");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray pdf(const char* linha)
+{
+    return QByteArray("%PDF-1.4\n% ") + linha + "\n%%EOF\n";
+}
+
+const QStringList ArquivosMensais = {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA"),
+                                     QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
+                                     QStringLiteral("CONTA_BANCARIA_INATIVA"),
+                                     QStringLiteral("CONTA_BANCARIA_REATIVADA")};
+
+const QString Conciliacao = QStringLiteral("CONCILIACAO_BANCARIA");
+
+class Bancos2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Dados + QStringLiteral("bancos.sql"));
+        fb::runScriptFile(att, Dados + QStringLiteral("conciliacao.sql"));
+        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
+        rodada.ambiente.baixarArquivo = servico.Baixar();
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    void usarServidorArquivos()
+    {
+        executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) "
+                                "VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+    }
+
+    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes,
+               const QStringList& arquivos, const QMap<QString, QString>& valores = {})
+    {
+        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
+        p.valores = valores;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    QString achados() const { return rodada.achados().join(QLatin1Char('\n')); }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    TServicoArquivosTeste servico;
+    fbtest::RodadaGeracao rodada;
+};
+
+// ---- Goldens ------------------------------------------------------------------
+
+struct Carga {
+    const char* nome; // test name and golden folder
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+    QStringList achados; // "code|kind|file|line|problem", in run order
+};
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+
+class Bancos2026Carga : public Bancos2026, public ::testing::WithParamInterface<Carga> {};
+
+TEST_P(Bancos2026Carga, WritesTheGoldenFiles)
+{
+    const Carga& c = GetParam();
+    rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
+    EXPECT_EQ(achados().toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& a : c.arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(Dados + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cargas, Bancos2026Carga,
+    ::testing::Values(
+        // March: branch 7777 and account 60 of a bank the table lacks; account
+        // 123 closed, 4567890 reactivated twice; the cash account 902 nowhere.
+        // Reconciliation: account 123's two statement balances and two reconciled
+        // balances folded, December's cheque dated 01/03; account 7 (opened in
+        // March) with all its lines, a deposit without number, a ledger that differs.
+        Carga{"mensal",
+              TiposCarga::CargaMensal,
+              "03",
+              ArquivosMensais + QStringList{Conciliacao},
+              {"AGENCIA.0002|E|AGENCIA|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:7777",
+               "CONCILIACAO_BANCARIA.0002|E|CONCILIACAO_BANCARIA|8|O Número do Documento referente a Conciliação "
+               "Bancária de data \"20/03/2026\" e Conta \"600123-9\" não foi Informado e é Necessário para Tipos de "
+               "Ocorrências 2,3,4,5.",
+               "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'",
+               "CONTA_BANCARIA.00003|E|CONTA_BANCARIA|1|Código do Banco não encontrado nas Tabela de Bancos do Aplic"}},
+        // December: the statement and reconciliation names of account 7's own documents.
+        Carga{"dezembro", TiposCarga::CargaMensal, "12", {Conciliacao},
+              {"CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'"}},
+        // 1 January: the branches registered until then that accounts use, and
+        // the one account open on that day.
+        Carga{"inicial",
+              TiposCarga::CargaInicial,
+              "00",
+              {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")},
+              {}}),
+    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+// Each document's own PDF, from its own row and partition: the two reactivations
+// of one month get their two PDFs; the closed account's first 131 and 132.
+TEST_F(Bancos2026, ExportsEachDocumentsOwnPdf)
+{
+    rodar("pdfs", TiposCarga::CargaMensal, "1", "03", ArquivosMensais);
+    EXPECT_EQ(ler(saida + QStringLiteral("CCBCOID_202603_00123.PDF")), pdf("ENCERRAMENTO 123 TIPO 131"));
+    EXPECT_EQ(ler(saida + QStringLiteral("EXTRATO_ENC_123.PDF")), pdf("ENCERRAMENTO 123 TIPO 132"));
+    EXPECT_EQ(ler(saida + QStringLiteral("REATIV_A.PDF")), pdf("REATIVACAO A"));
+    EXPECT_EQ(ler(saida + QStringLiteral("REATIV_B.PDF")), pdf("REATIVACAO B"));
+    QStringList pdfs = QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(pdfs.join(QLatin1Char(' ')).toStdString(),
+              "CCBCOID_202603_00123.PDF EXTRATO_ENC_123.PDF REATIV_A.PDF REATIV_B.PDF");
+}
+
+// December: the account's own statement and reconciliation, never those of
+// another account with the same number or of another partition.
+TEST_F(Bancos2026, DecemberExportsTheAccountsOwnDocuments)
+{
+    rodar("dezembroPdfs", TiposCarga::CargaMensal, "1", "12", {Conciliacao});
+    EXPECT_EQ(ler(saida + QStringLiteral("EXTRATO_7_2026.PDF")), pdf("EXTRATO DA CONTA 7"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONCIL_7_2026.PDF")), pdf("CONCILIACAO DA CONTA 7"));
+    EXPECT_EQ(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).size(), 2);
+    // The balances of the ledger warning, in its hint.
+    ASSERT_EQ(rodada.log.Registros().size(), 1);
+    EXPECT_EQ(rodada.log.Registros().first().descricao.toStdString(), "(Validacao ATI17-02) Diferença entre Saldos");
+    EXPECT_EQ(rodada.log.Registros().first().solucao.toStdString(),
+              " Com Saldo Contábil: '500.00' Saldo Conciliado: '800.00'");
+}
+
+// A reconciliation document with a PDF and no court name: nothing saved, the row
+// keeps an empty name and the run says why.
+TEST_F(Bancos2026, DecemberDocumentWithoutNameIsReported)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_DESCON_DOC SET NOME_ARQDIGITAL_TCE = NULL WHERE TIPODOC = 901 AND DB = 3"));
+    rodar("dezembroSemNome", TiposCarga::CargaMensal, "1", "12", {Conciliacao});
+    EXPECT_EQ(achados().toStdString(),
+              "CONCILIACAO_BANCARIA.0005|E|CONCILIACAO_BANCARIA|2|O documento da conciliação da conta n.º 600123-9 não "
+              "tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado.\n"
+              "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'");
+    const QByteArray xml = ler(saida + QStringLiteral("CONCILIACAO_BANCARIA.XML"));
+    EXPECT_FALSE(xml.contains("CNBCO_NomeArqPDFConciliacao=")) << xml.toStdString();
+    EXPECT_EQ(QDir(saida).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(),
+              "CONCILIACAO_BANCARIA.XML EXTRATO_7_2026.PDF");
+}
+
+// With the file service: the statement and reconciliation downloads, their
+// errors and the file's notice once.
+TEST_F(Bancos2026, DecemberDocumentsFromTheService)
+{
+    usarServidorArquivos();
+    servico.SemArquivo(701);
+    servico.Falha(702, QStringLiteral("tempo esgotado"));
+    rodar("dezembroServico", TiposCarga::CargaMensal, "1", "12", {Conciliacao});
+    EXPECT_EQ(achados().toStdString(),
+              "CONCILIACAO_BANCARIA.00009|E|CONCILIACAO_BANCARIA|1|API. Não retornou o pdf do documento da conta n.º "
+              "600123-9 Conta n.º 600123-9\n"
+              "CONCILIACAO_BANCARIA.00010|E|CONCILIACAO_BANCARIA|2|API. Falha ao recuperar o pdf: \"tempo esgotado\"! "
+              "Conta n.º 600123-9\n"
+              "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'\n"
+              "CONCILIACAO_BANCARIA.0004|A|CONCILIACAO_BANCARIA|2|CONCILIACAO_BANCARIA.XML - Utilizando Servidor de "
+              "Arquivos");
+    EXPECT_EQ(ler(saida + QStringLiteral("CONCILIACAO_BANCARIA.XML")),
+              ler(Dados + QStringLiteral("dezembro/CONCILIACAO_BANCARIA.XML")));
+    EXPECT_TRUE(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty());
+}
+
+// ---- Agency and account rule -----------------------------------------------------
+
+struct CasoAgenciaConta {
+    const char* agencia;
+    const char* agenciaXml;
+    const char* contac;
+    const char* opcao;
+    const char* agenciaEscrita;
+    const char* contaEscrita;
+};
+
+TEST(AgenciaContaBancaria, WritesBranchAndAccountByTheOption)
+{
+    const CasoAgenciaConta casos[] = {
+        {"0099", "1234", "12345-6", "S", "0000000099", "00000000012345-6"},
+        {"0099", "1234", "12345-6", "N", "1234", "12345-6"},
+        {"0123-4", "", "12345-6", "S", "0000001234", "00000000012345-6"},
+        {"0123-4", "", "600123-9", "N", "0123-4", "600123-9"},
+        // the option unset behaves as "N"
+        {"0099", "1234", "1", "", "1234", "1"},
+        // longer values are cut to the fields, their first characters kept
+        {"12345678901", "", "12345678901234567", "N", "1234567890", "1234567890123456"},
+        // with "S" a longer account keeps its last 16 characters, then drops the first
+        {"1", "", "12345678901234567", "S", "0000000001", "34567890123456-7"},
+        {"", "", "", "S", "0000000000", "00000000000000-0"},
+    };
+    for (const CasoAgenciaConta& c : casos) {
+        SCOPED_TRACE(std::string(c.agencia) + "/" + c.contac + "/" + c.opcao);
+        const TAgenciaConta r = AgenciaContaBancaria(QString::fromUtf8(c.agencia), QString::fromUtf8(c.agenciaXml),
+                                                     QString::fromUtf8(c.contac), QString::fromUtf8(c.opcao));
+        EXPECT_EQ(r.agencia.toStdString(), c.agenciaEscrita);
+        EXPECT_EQ(r.conta.toStdString(), c.contaEscrita);
+    }
+}
+
+// ---- Variants ----------------------------------------------------------------------
+
+struct Variante {
+    const char* nome;
+    const char* sql; // change to the fixture before the run (or nullptr)
+    QString tipo;
+    const char* entidade;
+    const char* mes;
+    QStringList arquivos;
+    QMap<QString, QString> valores;
+    bool semTabelaBancos;
+    QStringList contem;  // "FILE|text the file holds"
+    QStringList achados; // as the run log gives them
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Bancos2026Variante : public Bancos2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Bancos2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        executar(QString::fromUtf8(v.sql));
+    if (v.semTabelaBancos)
+        rodada.ambiente.pathAplic.clear();
+    rodar(v.nome, v.tipo, v.entidade, v.mes, v.arquivos, v.valores);
+    for (const QString& c : v.contem) {
+        const QString arquivo = c.section(QLatin1Char('|'), 0, 0) + QStringLiteral(".XML");
+        const QString trecho = c.section(QLatin1Char('|'), 1);
+        const QByteArray conteudo = ler(saida + arquivo);
+        EXPECT_TRUE(conteudo.contains(trecho.toUtf8())) << c.toStdString() << "\n" << conteudo.toStdString();
+    }
+    EXPECT_EQ(achados().toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
+}
+
+// No court program folder: the load's own reason inside the warning.
+const QString Tabela = QStringLiteral("Falha ao carregar/arquivo não encontrado: \"BANCO.XML\", erro: \"A pasta do "
+                                      "programa do APLIC não foi informada: a tabela \"banco\" não pode ser carregada. "
+                                      "Informe a pasta do APLIC nas Configurações Gerais.\"");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Bancos2026Variante,
+    ::testing::Values(
+        // With the zero-fill option: the branch's own code, not its court code.
+        Variante{"zeroAEsquerda", nullptr, TiposCarga::CargaInicial, "1", "00",
+                 {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")},
+                 {{QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("S")}}, false,
+                 {"AGENCIA|AGN_Codigo=\"0000000099\" AGN_Nome=\"CENTRO CUIABÁ\"",
+                  "AGENCIA|AGN_Codigo=\"0000001234\" AGN_Nome=\"VÁRZEA GRANDE\"",
+                  "CONTA_BANCARIA|AGN_Codigo=\"0000000099\" CCBCO_Numero=\"00000000012345-6\""},
+                 {}},
+        // The council: no CNPJ, blank bank and branch.
+        Variante{"councilBlanks", nullptr, TiposCarga::CargaMensal, "2", "03",
+                 {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")}, {}, false,
+                 {"CONTA_BANCARIA|CCBCO_Numero=\"1-1\" CCBCO_Tipo=\"1\" CB_ContaUG=\"S\" CCBCO_DataAbertura"},
+                 {"AGENCIA.0001|E|AGENCIA|1|Código do Banco não pode ser vazio",
+                  "AGENCIA.0003|E|AGENCIA|1|Código da Agência não pode ser vazio",
+                  "CONTA_BANCARIA.00001|E|CONTA_BANCARIA|1|CNPJ da Entidade não pode ser vazio (Conta: 1-1)",
+                  "CONTA_BANCARIA.00002|E|CONTA_BANCARIA|1|Código do Banco não pode ser vazio (Conta: 1-1)",
+                  "CONTA_BANCARIA.00004|E|CONTA_BANCARIA|1|Codigo da Agência não pode ser vazio (Conta: 1-1)"}},
+        // Without the court's bank table: one warning per file, no existence check, rows written.
+        Variante{"noBankTable", nullptr, TiposCarga::CargaMensal, "1", "03", ArquivosMensais, {}, true,
+                 {"AGENCIA|BCO_Codigo=\"999\"", "CONTA_BANCARIA|BCO_Codigo=\"999\"",
+                  "CONTA_BANCARIA_INATIVA|CCBCO_Numero=\"12345-6\"", "CONTA_BANCARIA_REATIVADA|REATIV_B.PDF",
+                  "CONTA_BANCARIA_INAT_DOCUMENTO|TDD_Codigo=\"133\""},
+                 {"AGENCIA.0000|A|AGENCIA|0|" + Tabela, "CONTA_BANCARIA.0000|A|CONTA_BANCARIA|0|" + Tabela,
+                  "CONTA_BANCARIA_INAT_DOCUMENTO.0000|A|CONTA_BANCARIA_INAT_DOCUMENTO|0|" + Tabela,
+                  "CONTA_BANCARIA_INATIVA.0000|A|CONTA_BANCARIA_INATIVA|0|" + Tabela,
+                  "CONTA_BANCARIA_REATIVADA.0000|A|CONTA_BANCARIA_REATIVADA|0|" + Tabela}},
+        // Closed account checks, on account 123 moved to bank 999 with a blank branch.
+        Variante{"closedAccountChecks", "UPDATE DESCON SET BANCO = '999', AGENCIA = ' ' WHERE CONTA = '123' AND DB = 3",
+                 TiposCarga::CargaMensal, "1", "03",
+                 {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"), QStringLiteral("CONTA_BANCARIA_INATIVA")}, {},
+                 false, {"CONTA_BANCARIA_INATIVA|BCO_Codigo=\"999\" AGN_Codigo=\" \""},
+                 {"CONTA_BANCARIA_INAT_DOCUMENTO.00002|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|Código do Banco não encontrado "
+                  "nas Tabela de Bancos do Aplic",
+                  "CONTA_BANCARIA_INAT_DOCUMENTO.00003|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|Codigo da Agência não pode ser "
+                  "vazio (Conta: 12345-6)",
+                  "CONTA_BANCARIA_INATIVA.00002|E|CONTA_BANCARIA_INATIVA|1|Código do Banco não encontrado nas Tabela de "
+                  "Bancos do Aplic",
+                  "CONTA_BANCARIA_INATIVA.00003|E|CONTA_BANCARIA_INATIVA|1|Codigo da Agência não pode ser vazio (Conta: "
+                  "12345-6)"}},
+        // A registered name on 133 only changes the third row; a short code is zero-filled, a long one cut.
+        Variante{"documentNames",
+                 "EXECUTE BLOCK AS BEGIN "
+                 "INSERT INTO ZOVEV_DESCON_DOC (DB, CONTA, TIPODOC, NOME_ARQDIGITAL_TCE) VALUES (3, '123', 133, 'T133.PDF'); "
+                 "UPDATE DESCON SET DATA_ENCERRA = DATE '2026-03-02' WHERE CONTA IN ('7', '4567890') AND DB = 3; END",
+                 TiposCarga::CargaMensal, "1", "03", {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO")}, {}, false,
+                 {"CONTA_BANCARIA_INAT_DOCUMENTO|TDD_Codigo=\"133\" CCBCOID_NomeArqPDF=\"T133.PDF\"",
+                  "CONTA_BANCARIA_INAT_DOCUMENTO|TDD_Codigo=\"131\" CCBCOID_NomeArqPDF=\"CCBCOID_202603_45678.PDF\"",
+                  "CONTA_BANCARIA_INAT_DOCUMENTO|TDD_Codigo=\"132\" CCBCOID_NomeArqPDF=\"CCBCOID_202603_00007.PDF\""},
+                 {}},
+        // Account classes: class 2 with ledger 3112 is "2"; class 0 with 3121 is "4";
+        // class null with 3114 is "1" (March's account 7).
+        Variante{"accountTypes", "UPDATE DESCON SET CLASSPI = '0', BALCO = '3121' WHERE CONTA = '60' AND DB = 3",
+                 TiposCarga::CargaMensal, "1", "03", {QStringLiteral("CONTA_BANCARIA")}, {}, false,
+                 {"CONTA_BANCARIA|CCBCO_Numero=\"4321\" CCBCO_Tipo=\"4\"",
+                  "CONTA_BANCARIA|CCBCO_Numero=\"600123-9\" CCBCO_Tipo=\"1\""},
+                 {"CONTA_BANCARIA.00003|E|CONTA_BANCARIA|1|Código do Banco não encontrado nas Tabela de Bancos do "
+                  "Aplic"}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// Every finding of the bank files carries its title and hint.
+TEST_F(Bancos2026, FindingsCarryTheirTitlesAndHints)
+{
+    rodar("dicas", TiposCarga::CargaMensal, "2", "03", {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")});
+    QStringList obtido;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
+    const QString m = QStringLiteral("Módulo Dadire > Conta Corrente > Manutenção");
+    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"AGENCIA.0001|Código do Banco|" + m, "AGENCIA.0003|Código da Agência|" + m,
+                           "CONTA_BANCARIA.00001|CNPJ|" + m, "CONTA_BANCARIA.00002|Banco|" + m,
+                           "CONTA_BANCARIA.00004|Agência|" + m})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    // The account file's "bank not found" hint names the account.
+    rodar("dicas2", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("CONTA_BANCARIA")});
+    ASSERT_EQ(rodada.log.Registros().size(), 1);
+    EXPECT_EQ(rodada.log.Registros().first().descricao.toStdString(), "Banco");
+    EXPECT_EQ(rodada.log.Registros().first().solucao.toStdString(), QString(m + QStringLiteral(" (Conta: 4321)")).toStdString());
+}
+
+// ---- File service ----------------------------------------------------------------
+
+struct CasoServico {
+    const char* nome;
+    int resposta; // for identifier 501 (type 132): 0 the file, 1 no file, 2 a failure
+    QStringList achados;
+};
+
+void PrintTo(const CasoServico& c, std::ostream* os) { *os << c.nome; }
+
+class Bancos2026Servico : public Bancos2026, public ::testing::WithParamInterface<CasoServico> {};
+
+// With the file service on, a document with an identifier comes from it (its
+// BLOB is not read) and one without comes from the database; failures are the
+// row's errors and the rows stay; the notice is the closed-account file's, once.
+TEST_P(Bancos2026Servico, TakesTheDocumentsFromTheService)
+{
+    const CasoServico& c = GetParam();
+    usarServidorArquivos();
+    if (c.resposta == 0)
+        servico.Arquivo(501, pdf("SERVICO 501"));
+    else if (c.resposta == 1)
+        servico.SemArquivo(501);
+    else
+        servico.Falha(501, QStringLiteral("tempo esgotado"));
+    servico.Arquivo(601, pdf("SERVICO 601"));
+    servico.Falha(602, QStringLiteral("conexão recusada"));
+    rodar(c.nome, TiposCarga::CargaMensal, "1", "03",
+          {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"), QStringLiteral("CONTA_BANCARIA_REATIVADA")});
+    EXPECT_EQ(achados().toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(ler(saida + QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML")).count("<ROW "), 3);
+    EXPECT_EQ(ler(saida + QStringLiteral("CONTA_BANCARIA_REATIVADA.XML")).count("<ROW "), 2);
+    EXPECT_EQ(ler(saida + QStringLiteral("CCBCOID_202603_00123.PDF")), pdf("ENCERRAMENTO 123 TIPO 131"));
+    EXPECT_EQ(ler(saida + QStringLiteral("EXTRATO_ENC_123.PDF")), c.resposta == 0 ? pdf("SERVICO 501") : QByteArray());
+    EXPECT_EQ(ler(saida + QStringLiteral("REATIV_A.PDF")), pdf("SERVICO 601"));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("REATIV_B.PDF")));
+    EXPECT_EQ(servico.Pedidos(), (QList<qint64>{501, 601, 602}));
+}
+
+const QString Aviso = QStringLiteral("INAT_DOCUMENTO.00007|A|CONTA_BANCARIA_INAT_DOCUMENTO|1|"
+                                     "CONTA_BANCARIA_INAT_DOCUMENTO.XML - Utilizando Servidor de Arquivos");
+const QString FalhaReativada = QStringLiteral("CONTA_BANCARIA_REATIVADA.00004|E|CONTA_BANCARIA_REATIVADA|2|"
+                                              "API. Falha ao recuperar o pdf: \"conexão recusada\"! Conta n.º 4567890");
+
+INSTANTIATE_TEST_SUITE_P(
+    Respostas, Bancos2026Servico,
+    ::testing::Values(
+        CasoServico{"success", 0, {Aviso, FalhaReativada}},
+        CasoServico{"noFile", 1,
+                    {"CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|API. Não retornou o pdf do "
+                     "documento da conta n.º 123 Conta n.º 123",
+                     Aviso, FalhaReativada}},
+        CasoServico{"failure", 2,
+                    {"CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|API. Falha ao recuperar o "
+                     "pdf: \"tempo esgotado\"! Conta n.º 123",
+                     Aviso, FalhaReativada}}),
+    [](const ::testing::TestParamInfo<CasoServico>& i) { return std::string(i.param.nome); });
+
+// The demo exercise: its monthly and initial loads write every bank file with rows.
+TEST(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    struct {
+        const char* nome;
+        QString tipo;
+        const char* mes;
+        const char* dia;
+        QStringList arquivos;
+    } cargas[] = {
+        {"mensal", TiposCarga::CargaMensal, "03", "31", ArquivosMensais + QStringList{Conciliacao}},
+        {"inicial", TiposCarga::CargaInicial, "00", "00",
+         {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")}},
+    };
+    for (const auto& c : cargas) {
+        SCOPED_TRACE(c.nome);
+        fbtest::RodadaGeracao rodada;
+        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
+        p.dia = QString::fromLatin1(c.dia);
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        for (const QString& a : c.arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
+        }
+        EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
+            << rodada.achados().join(QLatin1Char('\n')).toStdString();
+        for (const QString& f : QDir(rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
+            EXPECT_TRUE(rodada.arquivo(f).startsWith("%PDF-1.4")) << f.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,791 @@
+#include "generation/escritores/dividas.h"
+
+#include "generation/escritores/comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/contratos.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <memory>
+
+namespace {
+
+// ---- Active debt ------------------------------------------------------------
+
+// Where the revenue of a debt is indicated, by kind of debt.
+const QString DicaNaoTributaria = QStringLiteral(
+    "Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > "
+    "09.02-Não Tributária.");
+const QString DicaTributaria = QStringLiteral(
+    "Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > "
+    "09.01-Tributária.");
+
+// The revenues whose inscriptions carry the court process number, in the short
+// notation of the court (their digits begin the resolved code's).
+const QStringList ReceitasComProcesso = {QStringLiteral("1921.06.51.00"), QStringLiteral("1932.99.51.01")};
+
+// One active-debt file: its kind and the pieces of its query.
+struct TArquivoDividaAtiva {
+    QString tag;
+    bool tributaria = false;
+    bool execucao = false;
+    QString tituloTabela; // title of the ".0000" warning, as the court's layout names it
+};
+
+// What every row resolves: the accounting revenue's court code by its origin
+// (RECTAB.CODRE_ORIGEM), else its own code in the court's form.
+struct TResolucaoReceita {
+    QHash<QString, QString> origens; // CODRE -> CODRE_ORIGEM (first row of the partition)
+};
+
+QHash<QString, QString> lerOrigensReceita(TDmArqs& m)
+{
+    const TResultadoConsulta r =
+        m.Base().Consultar(QStringLiteral("SELECT R.CODRE, R.CODRE_ORIGEM FROM RECTAB R")
+                           + m.FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY R.PK_RECTAB"));
+    QHash<QString, QString> origens;
+    for (const QVariantList& l : r.linhas) {
+        const QString codre = TextoDoValor(l.value(0));
+        if (!origens.contains(codre))
+            origens.insert(codre, TextoDoValor(l.value(1)));
+    }
+    return origens;
+}
+
+void avisar(TDmArqs& m, const TArquivoDividaAtiva& a, const QString& titulo, const QString& problema)
+{
+    m.RegistrarOcorrencia(a.tag, titulo, QStringLiteral("A"), m.Arq, problema,
+                          a.tributaria ? DicaTributaria : DicaNaoTributaria, 0);
+}
+
+// The court code of the row's revenue c; the warning when the specification
+// does not hold it.
+QString resolverReceita(TDmArqs& m, const TArquivoDividaAtiva& a, const QHash<QString, QString>& origens,
+                        const QString& c)
+{
+    QString r;
+    const auto it = origens.constFind(c);
+    if (it != origens.constEnd())
+        r = m.LocalizarReceita(*it);
+    if (r.isEmpty()) {
+        r = FormatarCodigoReceita(c);
+        if (m.CdsVer.Aberta() && m.CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {r}) < 0)
+            avisar(m, a, QStringLiteral("Localizar Receita"),
+                   QStringLiteral("Cód. Receita \"") + r
+                       + QStringLiteral("\"  não é valido de acordo com tabela interna do APLIC: ESPECIFICAO_RECEITA."));
+    }
+    return r;
+}
+
+// Is r an analytic code of the specification? Decided by r's own row: a code the
+// specification does not hold is not analytic. Without the specification every
+// code passes.
+bool analitica(const TDmArqs& m, const QString& r)
+{
+    if (!m.CdsVer.Aberta())
+        return true;
+    const int linha = m.CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {r});
+    return linha >= 0 && m.CdsVer.Texto(linha, QStringLiteral("ESPRC_TIPO_CONTA")) == QLatin1String("A");
+}
+
+void carregarEspecificacao(TDmArqs& m, const TArquivoDividaAtiva& a)
+{
+    try {
+        m.CarregarTabelaAplic(m.TabelaEspecificacaoReceita(), m.CdsVer);
+    } catch (const std::exception& e) {
+        m.CdsVer.Fechar();
+        const auto* g = dynamic_cast<const ErroGeracao*>(&e);
+        m.RegistrarOcorrencia(a.tag + QStringLiteral(".0000"), a.tituloTabela, QStringLiteral("A"), m.Arq,
+                              QStringLiteral("Falha ao carregar/arquivo não encontrado: \"")
+                                  + m.TabelaEspecificacaoReceita() + QStringLiteral(".XML\", erro: \"")
+                                  + (g ? g->mensagem() : QString::fromUtf8(e.what())) + QStringLiteral("\""),
+                              QStringLiteral("Verificar se respectivo arquivo está na pasta de geração"), 0);
+    }
+}
+
+// The query of an active-debt file: the inscriptions registered in the window
+// (the month, or the years before the exercise in the loads without a month) or
+// the collections of the month, grouped by all but the amount.
+QString consultaDividaAtiva(TDmArqs& m, QVariantList& p, const TArquivoDividaAtiva& a)
+{
+    const bool mensal = m.TipoArq_ == TiposCarga::CargaMensal;
+    const QString inscricao = a.execucao ? QStringLiteral("B") : QStringLiteral("A");
+    const QString tabelaInscricao = a.tributaria ? QStringLiteral("ZOVEV_INSCDIVTRIB") : QStringLiteral("ZOVEV_INSCDIVNTRIB");
+    auto col = [&inscricao](const char* c) -> QString { return inscricao + QLatin1Char('.') + QLatin1String(c); };
+    QStringList colunas = {col("EMPRESA"),
+                           QStringLiteral("EXTRACT(YEAR FROM %1) AS ANO_INSCRICAO").arg(col("DATAINSCRICAO")),
+                           QStringLiteral("EXTRACT(MONTH FROM %1) AS MES_INSCRICAO").arg(col("DATAINSCRICAO")),
+                           col("ANOREF")};
+    if (a.tributaria)
+        colunas << col("TIPO");
+    colunas << col("CODRE") << QStringLiteral("COALESCE(%1, '00') AS TOPR_CODIGO").arg(col("TIPO_OPERACAO"));
+    QString de;
+    QString janela;
+    QString soma;
+    if (!a.execucao) {
+        de = QStringLiteral(" FROM ") + tabelaInscricao + QStringLiteral(" A");
+        if (!a.tributaria) {
+            de += QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = A.CODIF") + m.FiltraDB(QStringLiteral("D"));
+            colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.PROCESSOTCE") << QStringLiteral("A.DESCRICAO")
+                    << QStringLiteral("A.CODIGO");
+        }
+        if (mensal)
+            janela = condicaoMes(m, QStringLiteral("A.DATACADASTRO"), p);
+        else
+            janela = QStringLiteral("EXTRACT(YEAR FROM A.DATACADASTRO) < ") + exercicio(m);
+        soma = QStringLiteral("SUM(A.VALOR) AS VALOR");
+    } else {
+        de = QStringLiteral(" FROM ") + (a.tributaria ? QStringLiteral("ZOVEV_EXECDIVTRIB") : QStringLiteral("ZOVEV_EXECDIVNTRIB"))
+             + QStringLiteral(" A LEFT JOIN ") + tabelaInscricao + QStringLiteral(" B ON B.CODIGO = A.CODINSC")
+             + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = ")
+             + (a.tributaria ? QStringLiteral("A.CODIF") : QStringLiteral("B.CODIF")) + m.FiltraDB(QStringLiteral("D"));
+        if (a.tributaria)
+            colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.DATAEXEC") << QStringLiteral("A.NUMPROTOC")
+                    << QStringLiteral("A.SITUACAO");
+        else
+            colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.NUMPROTOC") << QStringLiteral("B.CODIGO")
+                    << QStringLiteral("A.DATAEXEC") << QStringLiteral("A.SITUACAO");
+        janela = condicaoMes(m, QStringLiteral("A.DATAEXEC"), p);
+        soma = QStringLiteral("SUM(A.VALOREXEC) AS VALOR");
+    }
+    QStringList grupo;
+    for (int i = 1; i <= colunas.size(); ++i)
+        grupo << QString::number(i);
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(", ") + soma + de
+           + QStringLiteral(" WHERE ") + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ")
+           + grupo.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
+}
+
+// The court process number of a non-tax inscription: only for the revenues that carry it.
+QString processoTce(const QString& receita, const QString& processo)
+{
+    if (EmBranco(processo))
+        return QString();
+    const QString digitos = SomenteNumeros(receita);
+    for (const QString& r : ReceitasComProcesso)
+        if (digitos.startsWith(SomenteNumeros(r)))
+            return processo.left(14);
+    return QString();
+}
+
+TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<PacketField>& campos)
+{
+    TEscritorTabela e;
+    e.tag = a.tag;
+    e.campos = campos;
+    definirConsulta(e, [a](TDmArqs& m, QVariantList& p) -> QString { return consultaDividaAtiva(m, p, a); });
+    auto origens = std::make_shared<QHash<QString, QString>>();
+    e.aoAbrir = [a, origens](TDmArqs& m) {
+        carregarEspecificacao(m, a);
+        *origens = lerOrigensReceita(m);
+    };
+    e.mapear = [a, origens](TDmArqs& m, DataPacket& saida) {
+        const QString r = resolverReceita(m, a, *origens, texto(m, "CODRE"));
+        if (!analitica(m, r)) {
+            // An inscription of a revenue that is not analytic is left out silently;
+            // a collection of one is reported.
+            if (a.execucao)
+                avisar(m, a, a.tributaria ? QStringLiteral("Tipo da Receita") : QStringLiteral("Receita Inválida"),
+                       QStringLiteral("Cód. Receita \"") + r
+                           + (a.tributaria ? QStringLiteral("\"  deve ser analítica")
+                                           : QStringLiteral("\" deve ser Analítica"))
+                           + QStringLiteral(" de acordo com tabela interna do APLIC: ESPECIFICAO_RECEITA."));
+            return;
+        }
+        const QString topr = formatado(QStringLiteral("S"), texto(m, "TOPR_CODIGO"), 2);
+        const QString ano = formatado(QStringLiteral("S"), texto(m, "ANO_INSCRICAO"), 4);
+        const QString anoRef = formatado(QStringLiteral("S"), texto(m, "ANOREF"), 4);
+        const QString mes = formatado(QStringLiteral("S"), a.tributaria && !a.execucao
+                                                               ? FormataNumeroZeros(texto(m, "MES_INSCRICAO"), 2)
+                                                               : ZerosAEsquerda(texto(m, "MES_INSCRICAO"), 2),
+                                      2);
+        const QString valor = formatado(QStringLiteral("V"), texto(m, "VALOR"), 2);
+        // The inscription's number, in the non-tax files.
+        const QVariant codigo =
+            a.tributaria ? QVariant() : QVariant(formatado(QStringLiteral("I"), texto(m, "CODIGO").trimmed(), 0).toLongLong());
+        const int linha = saida.rowCount();
+        if (!a.tributaria && !a.execucao) {
+            m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "INSMF"));
+            if (EmBranco(m.VarCPFCNPJ))
+                m.RegistrarOcorrencia(a.tag + QStringLiteral(".0001"), QStringLiteral("Código do Devedor"),
+                                      QStringLiteral("E"), m.Arq,
+                                      QStringLiteral("Código do Devedor não pode ser vazio (Código Cadastro:")
+                                          + texto(m, "CODIGO") + QStringLiteral(")"),
+                                      QStringLiteral("Módulo ZOV - EV > Lançamento Manual > Dívida Ativa > NÃO Tributária"),
+                                      m.CdsGeral.RecNo());
+            const QString descricao = texto(m, "DESCRICAO");
+            saida.appendRow();
+            saida.setValue(linha, 0, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+            saida.setValue(linha, 1, r);
+            saida.setValue(linha, 2, topr);
+            saida.setValue(linha, 3, ano);
+            saida.setValue(linha, 4, anoRef);
+            saida.setValue(linha, 5, mes);
+            saida.setValue(linha, 6, codigo);
+            saida.setValue(linha, 7, EmBranco(descricao) ? QString() : formatado(QStringLiteral("S"), descricao, 100));
+            saida.setValue(linha, 8, processoTce(r, texto(m, "PROCESSOTCE")));
+            saida.setValue(linha, 9, valor);
+        } else if (a.tributaria && !a.execucao) {
+            saida.appendRow();
+            saida.setValue(linha, 0, r);
+            saida.setValue(linha, 1, topr);
+            saida.setValue(linha, 2, ano);
+            saida.setValue(linha, 3, anoRef);
+            saida.setValue(linha, 4, mes);
+            saida.setValue(linha, 5, formatado(QStringLiteral("S"), texto(m, "TIPO"), 1));
+            saida.setValue(linha, 6, valor);
+        } else if (!a.tributaria) {
+            saida.appendRow();
+            saida.setValue(linha, 0, formatado(QStringLiteral("S"), texto(m, "INSMF"), 20));
+            saida.setValue(linha, 1, r);
+            saida.setValue(linha, 2, topr);
+            saida.setValue(linha, 3, ano);
+            saida.setValue(linha, 4, anoRef);
+            saida.setValue(linha, 5, mes);
+            saida.setValue(linha, 6, codigo);
+            saida.setValue(linha, 7, formatado(QStringLiteral("S"), texto(m, "NUMPROTOC"), 16));
+            saida.setValue(linha, 8, formatado(QStringLiteral("D"), texto(m, "DATAEXEC"), 10));
+            saida.setValue(linha, 9, formatado(QStringLiteral("S"), texto(m, "SITUACAO"), 1));
+            saida.setValue(linha, 10, valor);
+        } else {
+            saida.appendRow();
+            saida.setValue(linha, 0, r);
+            saida.setValue(linha, 1, topr);
+            saida.setValue(linha, 2, ano);
+            saida.setValue(linha, 3, anoRef);
+            saida.setValue(linha, 4, mes);
+            saida.setValue(linha, 5, formatado(QStringLiteral("S"), texto(m, "TIPO"), 1));
+            saida.setValue(linha, 6, formatado(QStringLiteral("S"), texto(m, "INSMF"), 20));
+            saida.setValue(linha, 7, formatado(QStringLiteral("S"), texto(m, "NUMPROTOC"), 16));
+            saida.setValue(linha, 8, formatado(QStringLiteral("D"), texto(m, "DATAEXEC"), 10));
+            saida.setValue(linha, 9, formatado(QStringLiteral("S"), texto(m, "SITUACAO"), 1));
+            saida.setValue(linha, 10, valor);
+        }
+    };
+    return e;
+}
+
+PacketField s(const char* nome, int tamanho)
+{
+    return {QString::fromLatin1(nome), PacketFieldType::String, tamanho};
+}
+
+PacketField i(const char* nome)
+{
+    return {QString::fromLatin1(nome), PacketFieldType::Integer};
+}
+
+const TArquivoDividaAtiva InscricaoNaoTribut{QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), false, false,
+                                             QStringLiteral("Tabela de Especificação Receitas 202")};
+const TArquivoDividaAtiva InscricaoTribut{QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), true, false,
+                                          QStringLiteral("Tabela de Especificação Receitas 2026")};
+const TArquivoDividaAtiva ExecucaoNaoTribut{QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), false, true,
+                                            QStringLiteral("Tabela de Especificação Receitas 2026")};
+const TArquivoDividaAtiva ExecucaoTributaria{QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"), true, true,
+                                             QStringLiteral("Tabela de Especificação Receitas 2026")};
+
+// ---- Public debt ------------------------------------------------------------
+
+const QString DicaDividaPublica = QStringLiteral("Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
+
+// Where the debts live: the accounting product's integrated tables (parameter
+// DIVIDA_INTEG of DADIRE "S") or the court-module tables. Read when the file runs.
+bool dividaIntegrada(TDmArqs& m)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE MODULO = ? AND PARAMETRO = ? ORDER BY PK_CONFIG_ZEVA"),
+        {QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")});
+    return !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("S");
+}
+
+// The inscription-date window: on or before 1 January (strictly before for the
+// balances) in the loads without a month, else the run's month.
+QString janelaDivida(TDmArqs& m, QVariantList& p, const QString& coluna, bool estritamente)
+{
+    if (m.TipoArq_ == TiposCarga::CargaMensal)
+        return condicaoMes(m, coluna, p);
+    bool ok = false;
+    const int ano = m.Ano_.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Ano_));
+    p << QDate(ano, 1, 1);
+    return QStringLiteral("CAST(%1 AS DATE) %2 ?").arg(coluna, estritamente ? QStringLiteral("<") : QStringLiteral("<="));
+}
+
+QString consultaDividaPublica(TDmArqs& m, QVariantList& p)
+{
+    const bool integrada = dividaIntegrada(m);
+    // The contract's amendment in force, as every contract number of the run.
+    const QString aditivo = SqlAditivoContrato(m, p);
+    const QString contrato = QStringLiteral("CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
+                                            "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, F.INSMF AS CG_IDENTIFICACAO");
+    QString sql;
+    if (integrada) {
+        sql = QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
+                             "EXTRACT(YEAR FROM A.LEI_DATA) AS ANOLEI, A.DATA_INSCR AS DVPB_DATA, A.MT_TIPO AS TDVPB_CODIGO, "
+                             "A.MT_OUTRO_TIPO AS TDVPB_OUTRO, A.MT_NUM_TERMO_CONFISSAO AS DVPB_NUMDOCUMENTO, "
+                             "A.MT_TIPO_MOEDA AS TMO_CODIGO, A.MT_VALOR_AUTORIZADO AS DVPB_VALORAUTORIZADOLEI, "
+                             "A.MT_VALOR_CONTRATADO AS DVPB_VALORCONTRATADO, A.QTD_PARC AS DVPB_QTDEPARCELA, "
+                             "(SELECT FIRST 1 P.SALDO_INICIAL FROM DIVIDA_PARCELA P WHERE P.FK_DIVIDA = A.PK_DIVIDA")
+              + m.FiltraDB(QStringLiteral("P"))
+              + QStringLiteral(" ORDER BY P.PARCELA) AS DVPB_VALORPARCELA, A.VENC_INI AS DVPB_DATAPRIMEIRAPARCELA, "
+                               "A.MT_BANCO AS BCO_CODIGO, CASE WHEN COALESCE(A.CONTRATO, '') = '' THEN '2' ELSE '1' END "
+                               "AS DVPB_CONTRATOTITULO, A.MT_SEQ_PRECATORIO AS DVPB_SEQINSCRICAO, ")
+              + aditivo + contrato + QStringLiteral(" FROM DIVIDA A");
+    } else {
+        sql = QStringLiteral("SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
+                             "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, "
+                             "A.OUTRO_TIPO AS TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, A.TIPOMOEDA AS TMO_CODIGO, "
+                             "A.VALORAUTORIZADO AS DVPB_VALORAUTORIZADOLEI, A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, "
+                             "A.QTDPARCELA AS DVPB_QTDEPARCELA, A.VALORPARCELA AS DVPB_VALORPARCELA, "
+                             "A.DTPRIMEIRAPARCELA AS DVPB_DATAPRIMEIRAPARCELA, A.BANCO AS BCO_CODIGO, "
+                             "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, A.SEQPRECATORIO AS DVPB_SEQINSCRICAO, ")
+              + aditivo + contrato + QStringLiteral(" FROM ZOVEV_DIVIDAPUBLICA A");
+    }
+    sql += QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = A.CODIF") + m.FiltraDB(QStringLiteral("F"))
+           + QStringLiteral(" LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO") + m.FiltraDB(QStringLiteral("CT"))
+           + QStringLiteral(" WHERE ")
+           + janelaDivida(m, p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false)
+           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
+    return sql;
+}
+
+void registrarDivida(TDmArqs& m, const char* numero, const QString& titulo, const QString& problema)
+{
+    m.RegistrarOcorrencia(QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero), titulo, QStringLiteral("E"), m.Arq,
+                          problema + QStringLiteral(" Código: \"") + texto(m, "DVPB_NUMSEQUENCIAL") + QStringLiteral("\""),
+                          DicaDividaPublica, m.CdsGeral.RecNo());
+}
+
+QVariant inteiroOuVazio(const QString& valor)
+{
+    if (valor.trimmed().isEmpty())
+        return QVariant();
+    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong();
+}
+
+TEscritorTabela EscritorDividaPublica()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DIVIDA_PUBLICA");
+    e.campos = LayoutDividaPublica();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDividaPublica(m, p); });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString tipo = ZerosAEsquerda(texto(m, "TDVPB_CODIGO").trimmed(), 2);
+        const bool tipo11 = tipo == QLatin1String("11");
+        static const QStringList comDocumento = {"01", "06", "07", "08", "09", "10", "11", "12"};
+        static const QStringList comBanco = {"01", "08", "09"};
+        static const QStringList comCredor = {"02", "11", "16", "17"};
+        // a. Contract title, "0" or blank sent empty.
+        QString titulo = texto(m, "DVPB_CONTRATOTITULO").trimmed();
+        if (titulo == QLatin1String("0"))
+            titulo.clear();
+        const bool comContrato = titulo == QLatin1String("1");
+        // b.
+        if (comContrato) {
+            FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+            if (EmBranco(m.VarContNumero))
+                registrarDivida(m, "0001", QStringLiteral("Número do Contrato"),
+                                QStringLiteral("O Número do Contrato da Divida Pública não pode ser vazio quando "
+                                               "DVPB_ContratoTitulo for igual a 1."));
+        } else {
+            m.VarContNumero.clear();
+            m.VarContNumAdit.clear();
+        }
+        // c.
+        m.VarLeiNumero.clear();
+        if (!tipo11) {
+            m.VarLeiNumero = m.VerificarLei(QStringLiteral("DIVIDAPUBLICA"), SomenteNumeros(texto(m, "LEI_NUMERO")),
+                                            texto(m, "ANOLEI"), texto(m, "EMPRESA"), QString(), true);
+            if (EmBranco(m.VarLeiNumero))
+                registrarDivida(m, "0002", QStringLiteral("Lei da Dívida Pública"),
+                                QStringLiteral("A Lei da Dívida Pública não pode ser vazio."));
+        }
+        // d.
+        QString outro;
+        if (tipo == QLatin1String("99")) {
+            outro = texto(m, "TDVPB_OUTRO");
+            if (EmBranco(outro))
+                registrarDivida(m, "0003", QStringLiteral("Tipo de Dívida Pública"),
+                                QStringLiteral("A Identificação do Tipo de Dívida Pública não pode ser vazio."));
+        }
+        // e.
+        QString documento;
+        if (comDocumento.contains(tipo)) {
+            documento = texto(m, "DVPB_NUMDOCUMENTO");
+            if (EmBranco(documento))
+                registrarDivida(m, "0004", QStringLiteral("Termo de Confissão"),
+                                QStringLiteral("O Número do Termo de Confissão da Divida Fiscal ou Documento do "
+                                               "Precatório/ARO/Oper. Credito da Divida Pública não pode ser vazio."));
+        }
+        // f.
+        QString autorizado;
+        if (!tipo11) {
+            autorizado = formatado(QStringLiteral("V"), texto(m, "DVPB_VALORAUTORIZADOLEI"), 2);
+            if (autorizado == QLatin1String("0.00"))
+                registrarDivida(m, "0005", QStringLiteral("Valor Autorizado"),
+                                QStringLiteral("O Valor Autorizado por Lei não foi Informado."));
+        }
+        // g.
+        QString banco;
+        if (comBanco.contains(tipo)) {
+            banco = texto(m, "BCO_CODIGO");
+            if (EmBranco(banco) || banco.trimmed() == QLatin1String("0"))
+                registrarDivida(m, "0006", QStringLiteral("Código do Banco"),
+                                QStringLiteral("O Código do Banco não foi Informado."));
+        }
+        // h.
+        m.VarCPFCNPJ.clear();
+        if (comCredor.contains(tipo)) {
+            m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+            if (SomenteNumeros(m.VarCPFCNPJ).isEmpty())
+                registrarDivida(m, "0007", QStringLiteral("Identificação da Empresa"),
+                                QStringLiteral("A Identificação da Empresa (CNPJ/CPF) não foi Informado."));
+        }
+        // i.
+        QString tipoContrato;
+        if (comContrato) {
+            tipoContrato = formatado(QStringLiteral("I"), texto(m, "CONT_TIPO").trimmed(), 0);
+            if (tipoContrato == QLatin1String("0"))
+                tipoContrato.clear();
+            if (tipoContrato.isEmpty())
+                registrarDivida(m, "0008", QStringLiteral("Conteúdo do campo"),
+                                QStringLiteral("O conteúdo do campo \"CONT_Tipo\" (\"") + tipoContrato
+                                    + QStringLiteral("\") não pertence ao intervalo de valores válidos (\"1...21\")."));
+        }
+        // j.
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        saida.setValue(r, 1, inteiroOuVazio(texto(m, "TDVPB_CODIGO")));
+        saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DVPB_DATA"), 10));
+        saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DVPB_DATAPRIMEIRAPARCELA"), 10));
+        saida.setValue(r, 4, formatado(QStringLiteral("I"), texto(m, "DVPB_QTDEPARCELA").trimmed(), 0).toLongLong());
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "TMO_CODIGO"), 1));
+        saida.setValue(r, 6, formatado(QStringLiteral("V"), texto(m, "DVPB_VALORCONTRATADO"), 2));
+        saida.setValue(r, 7, formatado(QStringLiteral("V"), texto(m, "DVPB_VALORPARCELA"), 2));
+        saida.setValue(r, 8, autorizado);
+        saida.setValue(r, 9, formatado(QStringLiteral("S"), documento, 20));
+        saida.setValue(r, 10, tipo11 ? inteiroOuVazio(texto(m, "DVPB_SEQINSCRICAO")) : QVariant());
+        saida.setValue(r, 11, formatado(QStringLiteral("S"), titulo, 1));
+        saida.setValue(r, 12, tipoContrato.isEmpty() ? QVariant() : QVariant(tipoContrato.toLongLong()));
+        saida.setValue(r, 13, formatado(QStringLiteral("S"), m.VarContNumero, 16));
+        saida.setValue(r, 14, formatado(QStringLiteral("S"), m.VarContNumAdit, 16));
+        saida.setValue(r, 15, formatado(QStringLiteral("S"), banco, 3));
+        saida.setValue(r, 16, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+        saida.setValue(r, 17, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        saida.setValue(r, 18, formatado(QStringLiteral("S"), outro, 50));
+    };
+    return e;
+}
+
+TEscritorTabela EscritorDividaPublicaSaldo()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DIVIDA_PUBLICA_SALDO");
+    e.campos = LayoutDividaPublicaSaldo();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        if (dividaIntegrada(m))
+            return QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, "
+                                  "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
+                                  "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
+                   + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")
+                   + janelaDivida(m, p, QStringLiteral("A.DATA_INSCR"), true) + m.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" GROUP BY A.EMPRESA, A.PK_DIVIDA, 2 ORDER BY 2, A.PK_DIVIDA");
+        return QStringLiteral("SELECT B.EMPRESA, B.CODIGO AS DVPB_NUMSEQUENCIAL, A.VALOR AS SALDO, A.QTDPARCELA AS PARCELAS "
+                              "FROM ZOVEV_DIVIDASALDO A INNER JOIN ZOVEV_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA")
+               + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE ")
+               + janelaDivida(m, p, QStringLiteral("A.DATAREF"), true) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 2, A.DATAREF, A.PK_ZOVEV_DIVIDASALDO");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        saida.setValue(r, 1, formatado(QStringLiteral("V"), texto(m, "SALDO"), 2));
+        saida.setValue(r, 2, formatado(QStringLiteral("I"), texto(m, "PARCELAS").trimmed(), 0).toLongLong());
+    };
+    return e;
+}
+
+
+// ---- MOVIMENTO_DIVIDA_PUBLICA --------------------------------------------------
+
+// One part of the movements' union: its columns in the file's order, from the
+// given tables and conditions, grouped by all but the value when it sums.
+struct TParteMovimento {
+    int tipo;
+    QString empresa, divida, data, parcela, valor, vencimento, orgao, unidade, empenho, anoEmpenho;
+    QString de;       // FROM and joins (each join with its partition condition)
+    QString condicao; // the part's own condition, before the month
+    QString colunaMes;
+    bool soma = false;
+};
+
+QString sqlParte(TDmArqs& m, QVariantList& p, const TParteMovimento& t)
+{
+    auto ou = [](const QString& v) -> QString { return v.isEmpty() ? QStringLiteral("NULL") : v; };
+    const QStringList chaves = {t.empresa,        QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.divida)),
+                                t.data,           QStringLiteral("CAST(%1 AS INTEGER)").arg(t.tipo),
+                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.parcela)),
+                                QStringLiteral("CAST(%1 AS DATE)").arg(ou(t.vencimento)),
+                                QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.orgao)),
+                                QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.unidade)),
+                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.empenho)),
+                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.anoEmpenho))};
+    const QStringList nomes = {QStringLiteral("EMPRESA"),          QStringLiteral("DVPB_NUMSEQUENCIAL"),
+                               QStringLiteral("MDVPB_DATA"),       QStringLiteral("MDVPB_TIPO"),
+                               QStringLiteral("MDVPB_NUMPARCELA"), QStringLiteral("MDVPB_DATAVENCIMENTO"),
+                               QStringLiteral("ORG_CODIGO"),       QStringLiteral("UNOR_CODIGO"),
+                               QStringLiteral("EMP_NUMERO"),       QStringLiteral("EMP_ANO")};
+    QStringList colunas;
+    for (int k = 0; k < chaves.size(); ++k)
+        colunas << chaves.at(k) + QStringLiteral(" AS ") + nomes.at(k);
+    colunas << QStringLiteral("CAST(%1 AS NUMERIC(18, 2)) AS MDVPB_VALOR").arg(t.valor);
+    QString sql = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.de
+                  + QStringLiteral(" WHERE ") + t.condicao + QStringLiteral(" AND ") + condicaoMes(m, t.colunaMes, p)
+                  + m.FiltraDB(QStringLiteral("A"));
+    if (t.soma) {
+        QStringList grupo;
+        for (const QString& c : chaves)
+            if (!c.startsWith(QLatin1String("CAST(NULL")) && !c.startsWith(QLatin1String("CAST(") + QString::number(t.tipo)))
+                grupo << c;
+        sql += QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "));
+    }
+    return sql;
+}
+
+// The court-module movements: liquidations and payment apportionments of the
+// commitments of the debt elements, the debt named by the commitment.
+QList<TParteMovimento> partesModulo(const TDmArqs& m)
+{
+    const QString elementos = QStringLiteral("E.ELEMENTO IN ('71', '72', '73', '74', '77')");
+    const QString juros = QStringLiteral("(E.CATEC STARTING WITH '3.2.90.21' OR E.CATEC STARTING WITH '3.2.90.22')");
+    const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES")
+                               + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS")
+                               + m.FiltraDB(QStringLiteral("D"));
+    const QString rateio =
+        QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + m.FiltraDB(QStringLiteral("E"))
+        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
+        + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + m.FiltraDB(QStringLiteral("L"))
+        + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS") + m.FiltraDB(QStringLiteral("D"));
+    auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
+        return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DATAE AS DATE)"),
+                QString(), valor, QString(), QString(), QString(), QStringLiteral("E.NEMPG"),
+                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"), liquidacao, cond, QStringLiteral("A.DATAE"), false};
+    };
+    auto rat = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
+        return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                QStringLiteral("S.PARCELA_DIVIDA"), valor, QStringLiteral("L.VENCI"), QStringLiteral("D.ORGAO"),
+                QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"), QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+                rateio, cond, QStringLiteral("A.DTLAN"), true};
+    };
+    return {liq(6, QStringLiteral("A.VADEM > 0 AND ") + elementos, QStringLiteral("A.VADEM")),
+            liq(8, QStringLiteral("A.VADEM < 0 AND ") + elementos, QStringLiteral("A.VADEM * -1")),
+            rat(4, QStringLiteral("A.VALOR > 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR)")),
+            rat(10, QStringLiteral("A.VALOR < 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR) * -1")),
+            rat(3, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
+            rat(7, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
+            rat(4, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
+            rat(10, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))};
+}
+
+// The integrated movements: liquidations of the commitments of a debt with
+// their instalment, and the instalments' own movements by kind of entry.
+QList<TParteMovimento> partesIntegradas(const TDmArqs& m)
+{
+    const QString divida = QStringLiteral("COALESCE(V.MT_SEQUENCIAL, V.NDIV)");
+    const QString liquidacao =
+        QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES") + m.FiltraDB(QStringLiteral("E"))
+        + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + m.FiltraDB(QStringLiteral("V"))
+        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
+        + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
+        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS")
+        + m.FiltraDB(QStringLiteral("D"));
+    const QString pagamento =
+        QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
+        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
+        + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA")
+        + m.FiltraDB(QStringLiteral("V")) + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
+        + m.FiltraDB(QStringLiteral("S")) + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
+        + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
+        + m.FiltraDB(QStringLiteral("D"));
+    const QString parcela =
+        QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
+        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
+        + m.FiltraDB(QStringLiteral("V"));
+    auto liq = [&](int tipo, const QString& cond) -> TParteMovimento {
+        return {tipo, QStringLiteral("D.EMPRESA"), divida, QStringLiteral("CAST(A.DATAE AS DATE)"),
+                QStringLiteral("P.PARCELA"), QStringLiteral("A.VADEM"), QStringLiteral("P.VENCI"), QStringLiteral("D.ORGAO"),
+                QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"), QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+                liquidacao, cond, QStringLiteral("A.DATAE"), false};
+    };
+    auto mov = [&](int tipo, const QString& tipos, const QString& valor) -> TParteMovimento {
+        return {tipo, QStringLiteral("V.EMPRESA"), divida, QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                QStringLiteral("P.PARCELA"), valor, QString(), QString(), QString(), QString(), QString(), parcela,
+                QStringLiteral("A.TIPO_LAN IN (") + tipos + QStringLiteral(")"), QStringLiteral("A.DTLAN"), true};
+    };
+    TParteMovimento pago{4, QStringLiteral("D.EMPRESA"), divida, QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                         QStringLiteral("P.PARCELA"), QStringLiteral("-SUM(A.VALOR)"), QStringLiteral("L.VENCI"),
+                         QStringLiteral("D.ORGAO"), QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"),
+                         QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"), pagamento,
+                         QStringLiteral("A.TIPO_LAN IN ('4', '7', '10')"), QStringLiteral("A.DTLAN"), true};
+    return {liq(6, QStringLiteral("A.VADEM > 0")),
+            liq(8, QStringLiteral("A.VADEM < 0")),
+            pago,
+            mov(10, QStringLiteral("'17'"), QStringLiteral("SUM(A.VALOR)")),
+            mov(3, QStringLiteral("'8', '12'"), QStringLiteral("SUM(A.VALOR)")),
+            mov(7, QStringLiteral("'18', '19'"), QStringLiteral("-SUM(A.VALOR)")),
+            mov(2, QStringLiteral("'5', '11'"), QStringLiteral("SUM(A.VALOR)")),
+            mov(1, QStringLiteral("'2'"), QStringLiteral("SUM(A.VALOR)")),
+            mov(5, QStringLiteral("'3', '6', '9'"), QStringLiteral("-SUM(A.VALOR)")),
+            mov(7, QStringLiteral("'18', '19'"), QStringLiteral("SUM(A.VALOR)"))};
+}
+
+QString consultaMovimentoDivida(TDmArqs& m, QVariantList& p)
+{
+    const QList<TParteMovimento> partes = dividaIntegrada(m) ? partesIntegradas(m) : partesModulo(m);
+    QStringList sqls;
+    for (const TParteMovimento& t : partes)
+        sqls << sqlParte(m, p, t);
+    // The row number is the movement's sequence: date, debt, type, instalment,
+    // then commitment and value keep it the same from one run to the next.
+    return sqls.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 2, 4, 5, 9, 11");
+}
+
+TEscritorTabela EscritorMovimentoDividaPublica()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA");
+    e.campos = LayoutMovimentoDividaPublica();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaMovimentoDivida(m, p); });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString k = RemoveEspacos(texto(m, "MDVPB_TIPO"));
+        const bool pagamento = k == QLatin1String("4");
+        const QString empenho = texto(m, "EMP_NUMERO");
+        const QString parcela = texto(m, "MDVPB_NUMPARCELA");
+        if (pagamento && EmBranco(parcela))
+            m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"), QStringLiteral("Número da Parcela"),
+                                  QStringLiteral("E"), m.Arq, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
+                                  QStringLiteral("Entre no Módulo Dadire > Parcela > e altere a Parcela do Empenho: ") + empenho,
+                                  m.CdsGeral.RecNo());
+        if (EmBranco(texto(m, "DVPB_NUMSEQUENCIAL")))
+            m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"), QStringLiteral("Número da Dívida"),
+                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
+                                  QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: ") + empenho,
+                                  m.CdsGeral.RecNo());
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "MDVPB_DATA"), 10));
+        saida.setValue(r, 2, inteiroOuVazio(k));
+        saida.setValue(r, 3, m.CdsGeral.RecNo());
+        saida.setValue(r, 4, formatado(QStringLiteral("V"), texto(m, "MDVPB_VALOR"), 2));
+        if (!pagamento)
+            return;
+        saida.setValue(r, 5, inteiroOuVazio(parcela));
+        saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "MDVPB_DATAVENCIMENTO"), 10));
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO"), 2));
+        const QString unidade = texto(m, "UNOR_CODIGO");
+        if (m.CkZeroADireitaNaUnidade == QLatin1String("S"))
+            m.VarUNOR_Codigo = QString(unidade + QLatin1Char('0')).left(3);
+        else
+            m.VarUNOR_Codigo = QString(QLatin1Char('0') + unidade).left(3);
+        saida.setValue(r, 8, formatado(QStringLiteral("S"), m.VarUNOR_Codigo, 3));
+        saida.setValue(r, 9,
+                       formatado(QStringLiteral("S"), ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "EMP_ANO"), 11));
+    };
+    return e;
+}
+} // namespace
+
+const QList<PacketField>& LayoutDividaPublica()
+{
+    static const QList<PacketField> campos = {
+        i("DVPB_NumSequencial"),      i("TDVPB_Codigo"),           s("DVPB_Data", 10),
+        s("DVPB_DataPrimeiraParcela", 10), i("DVPB_QtdeParcela"),  s("TMO_Codigo", 1),
+        s("DVPB_ValorContratado", 17), s("DVPB_ValorParcela", 17),  s("DVPB_ValorAutorizadoLei", 17),
+        s("DVPB_NumDocumento", 20),   i("DVPB_SeqInscricao"),      s("DVPB_ContratoTitulo", 1),
+        i("CONT_Tipo"),               s("CONT_Numero", 16),        s("CONT_NumAditivo", 16),
+        s("BCO_Codigo", 3),           s("CG_Identificacao", 20),   s("LEI_Numero", 10),
+        s("TDVPB_Outro", 50)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutMovimentoDividaPublica()
+{
+    static const QList<PacketField> campos = {
+        i("DVPB_NumSequencial"),     s("MDVPB_Data", 10),     i("MDVPB_Tipo"),          i("MDVPB_NumSequencial"),
+        s("MDVPB_Valor", 17),        i("MDVPB_NumParcela"),   s("MDVPB_DataVencimento", 10), s("ORG_Codigo", 2),
+        s("UNOR_Codigo", 3),         s("EMP_Numero", 11)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutDividaPublicaSaldo()
+{
+    static const QList<PacketField> campos = {i("DVPB_NumSequencial"), s("DVPBS_Saldo", 17),
+                                              i("DVPBS_QtdeParcelasRestantes")};
+    return campos;
+}
+
+const QList<PacketField>& LayoutInscricaoDivAtivaNaoTribut()
+{
+    static const QList<PacketField> campos = {
+        s("CG_Identificacao", 20),    s("ESPRC_Codigo", 23),         s("TOPR_Codigo", 2),
+        s("IDVATN_AnoInscricao", 4),  s("IDVATN_AnoReferencia", 4),  s("IDVATN_MesInscricao", 2),
+        i("IDVATN_NumSequencial"),    s("IDVATN_Descricao", 100),    s("IDVATN_NumProcessoTCE", 14),
+        s("IDVATN_Valor", 17)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutInscricaoDivAtivaTribut()
+{
+    static const QList<PacketField> campos = {s("ESPRC_Codigo", 23),        s("TOPR_Codigo", 2),
+                                              s("IDVAT_AnoInscricao", 4),   s("IDVAT_AnoReferencia", 4),
+                                              s("IDVAT_MesInscricao", 2),   s("IDVAT_TipoInscricao", 1),
+                                              s("IDVAT_Valor", 17)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutExecucaoDivAtivaNaoTribut()
+{
+    static const QList<PacketField> campos = {
+        s("CG_Identificacao", 20),   s("ESPRC_Codigo", 23),        s("TOPR_Codigo", 2),
+        s("IDVATN_AnoInscricao", 4), s("IDVATN_AnoReferencia", 4), s("IDVATN_MesInscricao", 2),
+        i("IDVATN_NumSequencial"),   s("EDANT_NumProtocolo", 16),  s("EDANT_Data", 10),
+        s("EDANT_Situacao", 1),      s("EDANT_Valor", 17)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutExecucaoDivAtivaTributaria()
+{
+    static const QList<PacketField> campos = {
+        s("ESPRC_Codigo", 23),      s("TOPR_Codigo", 2),        s("IDVAT_AnoInscricao", 4),
+        s("IDVAT_AnoReferencia", 4), s("IDVAT_MesInscricao", 2), s("IDVAT_TipoInscricao", 1),
+        s("CG_Identificacao", 20),  s("EDAT_NumProtocolo", 16), s("EDAT_Data", 10),
+        s("EDAT_Situacao", 1),      s("EDAT_Valor", 17)};
+    return campos;
+}
+
+void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano)
+{
+    const std::pair<TArquivoDividaAtiva, const QList<PacketField>& (*)()> ativas[] = {
+        {InscricaoNaoTribut, &LayoutInscricaoDivAtivaNaoTribut},
+        {InscricaoTribut, &LayoutInscricaoDivAtivaTribut},
+        {ExecucaoNaoTribut, &LayoutExecucaoDivAtivaNaoTribut},
+        {ExecucaoTributaria, &LayoutExecucaoDivAtivaTributaria},
+    };
+    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublica()); });
+    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA_SALDO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublicaSaldo()); });
+    registro.Registrar(ano, QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMovimentoDividaPublica()); });
+    for (const auto& [arquivo, layout] : ativas) {
+        const TArquivoDividaAtiva a = arquivo;
+        const auto campos = layout;
+        registro.Registrar(ano, a.tag, [a, campos](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaAtiva(a, campos())); });
+    }
+}

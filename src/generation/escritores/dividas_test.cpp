@@ -1,0 +1,433 @@
+// The debt files of the 2026 layout end to end on a real database: the monthly
+// and initial loads on the family's fixture (two partitions) give hand-written
+// goldens that the independent reader reads; variants give the revenue code
+// each case resolves to and the findings it asks for.
+#include "generation/escritores/dividas.h"
+
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Dados = QStringLiteral(ORVEK_TESTDATA_DIR "/dividas_familia/");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QStringList DividaAtivaMensal = {
+    QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
+    QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
+const QStringList DividaPublica = {QStringLiteral("DIVIDA_PUBLICA"), QStringLiteral("DIVIDA_PUBLICA_SALDO")};
+const QStringList DividaAtivaInicial = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
+                                        QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
+
+class Dividas2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Dados + QStringLiteral("dividas.sql"));
+        fb::runScriptFile(att, Dados + QStringLiteral("publica.sql"));
+        fb::runScriptFile(att, Dados + QStringLiteral("movimento.sql"));
+        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    void rodar(const char* nome, const QString& tipo, const char* mes, const QStringList& arquivos,
+               const QMap<QString, QString>& valores = {})
+    {
+        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
+        p.valores = valores;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    QString achados() const { return rodada.achados().join(QLatin1Char('\n')); }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+};
+
+struct Carga {
+    const char* nome; // test name and golden folder
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+    QStringList achados;
+};
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+
+class Dividas2026Carga : public Dividas2026, public ::testing::WithParamInterface<Carga> {};
+
+TEST_P(Dividas2026Carga, WritesTheGoldenFiles)
+{
+    const Carga& c = GetParam();
+    rodar(c.nome, c.tipo, c.mes, c.arquivos);
+    EXPECT_EQ(achados().toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& a : c.arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(Dados + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+const QString Desconhecida = QStringLiteral("|0|Cód. Receita \"7.7.7.7\"  não foi parametrizado ou não é valido de acordo "
+                                            "com os padrões do APLIC.");
+const QString NaoValida = QStringLiteral("|0|Cód. Receita \"9.9.0.0.00.0.0.00.00.00\"  não é valido de acordo com tabela "
+                                         "interna do APLIC: ESPECIFICAO_RECEITA.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cargas, Dividas2026Carga,
+    ::testing::Values(
+        // March: the collections first. A collection of a synthetic revenue and one
+        // of an unknown revenue are reported and left out; inscriptions of such
+        // revenues are left out silently (the unknown one still says it is unknown).
+        Carga{"mensal", TiposCarga::CargaMensal, "03", DividaAtivaMensal,
+              {"EXECUCAO_DIV_ATIVA_NAO_TRIBUT|A|EXECUCAO_DIV_ATIVA_NAO_TRIBUT|0|Cód. Receita "
+               "\"1.1.1.2.50.0.0.00.00.00\" deve ser Analítica de acordo com tabela interna do APLIC: "
+               "ESPECIFICAO_RECEITA.",
+               "RECEITA|A|EXECUCAO_DIV_ATIVA_TRIBUTARIA" + Desconhecida,
+               "EXECUCAO_DIV_ATIVA_TRIBUTARIA|A|EXECUCAO_DIV_ATIVA_TRIBUTARIA" + NaoValida,
+               "EXECUCAO_DIV_ATIVA_TRIBUTARIA|A|EXECUCAO_DIV_ATIVA_TRIBUTARIA|0|Cód. Receita "
+               "\"9.9.0.0.00.0.0.00.00.00\"  deve ser analítica de acordo com tabela interna do APLIC: "
+               "ESPECIFICAO_RECEITA.",
+               "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001|E|INSCRICAO_DIV_ATIVA_NAO_TRIBUT|3|Código do Devedor não pode ser "
+               "vazio (Código Cadastro:12)",
+               "RECEITA|A|INSCRICAO_DIV_ATIVA_NAO_TRIBUT" + Desconhecida,
+               "INSCRICAO_DIV_ATIVA_NAO_TRIBUT|A|INSCRICAO_DIV_ATIVA_NAO_TRIBUT" + NaoValida}},
+        // Public debt of the court module, March: debt 3 lacks its description,
+        // authorised value and contract type and cites a law not registered;
+        // debt 4 lacks law and creditor document.
+        Carga{"publica_mensal", TiposCarga::CargaMensal, "03", DividaPublica,
+              {"VERIF.LEI.00011|A|DIVIDA_PUBLICA|0|Lei Não Registrada: 46 Ano: 2026 Tipo: ",
+               "DIVIDA_PUBLICA.0003|E|DIVIDA_PUBLICA|3|A Identificação do Tipo de Dívida Pública não pode ser vazio. "
+               "Código: \"3\"",
+               "DIVIDA_PUBLICA.0005|E|DIVIDA_PUBLICA|3|O Valor Autorizado por Lei não foi Informado. Código: \"3\"",
+               "DIVIDA_PUBLICA.0008|E|DIVIDA_PUBLICA|3|O conteúdo do campo \"CONT_Tipo\" (\"\") não pertence ao "
+               "intervalo de valores válidos (\"1...21\"). Código: \"3\"",
+               "VERIF.LEI.00010|E|DIVIDA_PUBLICA|4|Lei/Ano não pode ser vazio",
+               "DIVIDA_PUBLICA.0002|E|DIVIDA_PUBLICA|4|A Lei da Dívida Pública não pode ser vazio. Código: \"4\"",
+               "DIVIDA_PUBLICA.0007|E|DIVIDA_PUBLICA|4|A Identificação da Empresa (CNPJ/CPF) não foi Informado. Código: "
+               "\"4\""}},
+        // Initial load: the debt inscribed before the exercise (its bank "0"), the
+        // balance of the end of 2025 (not that of 1 January).
+        Carga{"publica_inicial", TiposCarga::CargaInicial, "00", DividaPublica,
+              {"DIVIDA_PUBLICA.0006|E|DIVIDA_PUBLICA|1|O Código do Banco não foi Informado. Código: \"6\""}},
+        // March's movements of the court module: a commitment naming no debt, an
+        // interest payment as type 3 and again as type 4 (without instalment).
+        Carga{"movimento_mensal", TiposCarga::CargaMensal, "03", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
+              {"MOVIMENTO_DIVIDA_PUBLICA.00002|E|MOVIMENTO_DIVIDA_PUBLICA|3|Número da Dívida não pode ser vazio. "
+               "Empenho: 125",
+               "MOVIMENTO_DIVIDA_PUBLICA.00001|E|MOVIMENTO_DIVIDA_PUBLICA|6|Número da Parcela da Divida não pode ser "
+               "vazio"}},
+        // Initial load: the inscriptions registered before the exercise.
+        Carga{"inicial", TiposCarga::CargaInicial, "00", DividaAtivaInicial,
+              {"RECEITA|A|INSCRICAO_DIV_ATIVA_TRIBUT" + Desconhecida,
+               "INSCRICAO_DIV_ATIVA_TRIBUT|A|INSCRICAO_DIV_ATIVA_TRIBUT" + NaoValida}}),
+    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+// The revenue code of inscription 12 (of the process-number revenue in the
+// fixture) as each case resolves it, in March's non-tax inscription file.
+struct CasoReceita {
+    const char* nome;
+    const char* sql;
+    bool semEspecificacao;
+    int linhas;
+    const char* contem;  // the second row's code and process fields, or nullptr
+    const char* codigos; // finding codes in order
+};
+
+void PrintTo(const CasoReceita& c, std::ostream* os) { *os << c.nome; }
+
+class Dividas2026Receita : public Dividas2026, public ::testing::WithParamInterface<CasoReceita> {};
+
+TEST_P(Dividas2026Receita, ResolvesTheRevenueCode)
+{
+    const CasoReceita& c = GetParam();
+    if (c.sql)
+        executar(QString::fromUtf8(c.sql));
+    if (c.semEspecificacao)
+        rodada.ambiente.pathAplic.clear();
+    rodar(c.nome, TiposCarga::CargaMensal, "03", {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")});
+    const QByteArray xml = ler(saida + QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"));
+    EXPECT_EQ(xml.count("<ROW "), c.linhas) << xml.toStdString();
+    if (c.contem) {
+        EXPECT_TRUE(xml.contains(c.contem)) << xml.toStdString();
+    }
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), c.codigos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Dividas2026Receita,
+    ::testing::Values(
+        // The code itself in the court's form; its digits carry the process number.
+        CasoReceita{"ownCode", nullptr, false, 2,
+                    "ESPRC_Codigo=\"1.9.2.1.06.5.1.00.00.00\" TOPR_Codigo=\"01\" IDVATN_AnoInscricao=\"2026\" "
+                    "IDVATN_AnoReferencia=\"2026\" IDVATN_MesInscricao=\"03\" IDVATN_NumSequencial=\"12\" "
+                    "IDVATN_NumProcessoTCE=\"12345678901234\"",
+                    "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001 RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
+        // The other process-number revenue.
+        CasoReceita{"secondProcessRevenue",
+                    "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '1.9.3.2.99.5.1.01' WHERE CODIGO = 12 AND DB = 3", false, 2,
+                    "ESPRC_Codigo=\"1.9.3.2.99.5.1.01.00.00\" TOPR_Codigo=\"01\" IDVATN_AnoInscricao=\"2026\" "
+                    "IDVATN_AnoReferencia=\"2026\" IDVATN_MesInscricao=\"03\" IDVATN_NumSequencial=\"12\" "
+                    "IDVATN_NumProcessoTCE=\"12345678901234\"",
+                    "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001 RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
+        // By its origin: another revenue, without process number.
+        CasoReceita{"origin", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '4.1.1.1.2.50' WHERE CODIGO = 12 AND DB = 3", false,
+                    2,
+                    "ESPRC_Codigo=\"1.1.1.3.03.1.1.00.00.00\" TOPR_Codigo=\"01\" IDVATN_AnoInscricao=\"2026\" "
+                    "IDVATN_AnoReferencia=\"2026\" IDVATN_MesInscricao=\"03\" IDVATN_NumSequencial=\"12\" "
+                    "IDVATN_Valor=\"300.00\"",
+                    "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001 RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
+        // An origin the specification lacks: its warning, then the code itself.
+        CasoReceita{"originUnknownFallsBack",
+                    "INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (3, '1.9.2.1.06.5.1', '8.8')", false, 2,
+                    "ESPRC_Codigo=\"1.9.2.1.06.5.1.00.00.00\"",
+                    "RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001 RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
+        // Synthetic: left out without a finding.
+        CasoReceita{"synthetic", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '1.1.1.2.50' WHERE CODIGO = 12 AND DB = 3", false,
+                    1, nullptr, "RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
+        // Not in the specification, after a row that is: decided by its own code, left out.
+        CasoReceita{"unknownAfterAnalytic", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '5.5' WHERE CODIGO = 12 AND DB = 3",
+                    false, 1, nullptr,
+                    "INSCRICAO_DIV_ATIVA_NAO_TRIBUT RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
+        // Without the specification every row passes with its code in the court's form.
+        CasoReceita{"noSpecification", nullptr, true, 4,
+                    "ESPRC_Codigo=\"7.7.7.7.00.0.0.00.00.00\"",
+                    "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000 INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001"}),
+    [](const ::testing::TestParamInfo<CasoReceita>& i) { return std::string(i.param.nome); });
+
+// The integrated tables, when the parameter says so: the court sequence before
+// the debt number, the first instalment's value, balances strictly before
+// 1 January in the initial load; any other value keeps the court module's tables.
+struct CasoFonte {
+    const char* nome;
+    const char* valor; // DIVIDA_INTEG, or nullptr for no parameter row
+    QString tipo;
+    const char* mes;
+    QStringList divida; // texts of DIVIDA_PUBLICA.XML
+    QStringList saldo;  // texts of DIVIDA_PUBLICA_SALDO.XML
+    int linhasDivida;
+    int linhasSaldo;
+};
+
+void PrintTo(const CasoFonte& c, std::ostream* os) { *os << c.nome; }
+
+class Dividas2026Fonte : public Dividas2026, public ::testing::WithParamInterface<CasoFonte> {};
+
+TEST_P(Dividas2026Fonte, ReadsTheSourceTheParameterNames)
+{
+    const CasoFonte& c = GetParam();
+    if (c.valor)
+        executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', '%1')")
+                     .arg(QString::fromLatin1(c.valor)));
+    rodar(c.nome, c.tipo, c.mes, DividaPublica);
+    const QByteArray divida = ler(saida + QStringLiteral("DIVIDA_PUBLICA.XML"));
+    const QByteArray saldo = ler(saida + QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"));
+    EXPECT_EQ(divida.count("<ROW "), c.linhasDivida) << divida.toStdString();
+    EXPECT_EQ(saldo.count("<ROW "), c.linhasSaldo) << saldo.toStdString();
+    for (const QString& t : c.divida)
+        EXPECT_TRUE(divida.contains(t.toUtf8())) << t.toStdString() << "\n" << divida.toStdString();
+    for (const QString& t : c.saldo)
+        EXPECT_TRUE(saldo.contains(t.toUtf8())) << t.toStdString() << "\n" << saldo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fontes, Dividas2026Fonte,
+    ::testing::Values(
+        CasoFonte{"integratedInitial", "S", TiposCarga::CargaInicial, "00",
+                  {"<ROW DVPB_NumSequencial=\"3\" TDVPB_Codigo=\"1\" DVPB_Data=\"05/05/2025\"",
+                   "<ROW DVPB_NumSequencial=\"15\" TDVPB_Codigo=\"9\" DVPB_Data=\"01/01/2026\" "
+                   "DVPB_DataPrimeiraParcela=\"01/02/2026\" DVPB_QtdeParcela=\"3\" TMO_Codigo=\"1\" "
+                   "DVPB_ValorContratado=\"900000.00\" DVPB_ValorParcela=\"299000.00\" "
+                   "DVPB_ValorAutorizadoLei=\"1000000.00\" DVPB_NumDocumento=\"OPC-15\" DVPB_ContratoTitulo=\"2\" "
+                   "BCO_Codigo=\"001\" LEI_Numero=\"00045/2025\"/>"},
+                  {"<ROW DVPB_NumSequencial=\"3\" DVPBS_Saldo=\"1400.00\" DVPBS_QtdeParcelasRestantes=\"2\"/>"}, 2, 1},
+        CasoFonte{"integratedMarch", "S", TiposCarga::CargaMensal, "03",
+                  {"<ROW DVPB_NumSequencial=\"8\" TDVPB_Codigo=\"16\" DVPB_Data=\"12/03/2026\" "
+                   "DVPB_DataPrimeiraParcela=\"12/04/2026\" DVPB_QtdeParcela=\"0\" TMO_Codigo=\"1\" "
+                   "DVPB_ValorContratado=\"5000.00\" DVPB_ValorParcela=\"0.00\" DVPB_ValorAutorizadoLei=\"5000.00\" "
+                   "DVPB_ContratoTitulo=\"1\" CONT_Numero=\"00000000009/2026\" CONT_NumAditivo=\"00000000000/2026\" "
+                   "CG_Identificacao=\"15.024.018/0001-09\" LEI_Numero=\"00045/2025\"/>"},
+                  {"<ROW DVPB_NumSequencial=\"8\" DVPBS_Saldo=\"0.00\" DVPBS_QtdeParcelasRestantes=\"0\"/>"}, 1, 1},
+        CasoFonte{"parameterOtherValue", "N", TiposCarga::CargaMensal, "03",
+                  {"<ROW DVPB_NumSequencial=\"1\" TDVPB_Codigo=\"1\""},
+                  {"<ROW DVPB_NumSequencial=\"1\" DVPBS_Saldo=\"442500.00\""}, 4, 1}),
+    [](const ::testing::TestParamInfo<CasoFonte>& i) { return std::string(i.param.nome); });
+
+// March's integrated movements: type 7 twice with opposite values, the
+// instalment movements and the paid liquidation of debt 15 (number 7), in date
+// order, the unit zero on the right by the option.
+TEST_F(Dividas2026, IntegratedMovementsInOrder)
+{
+    executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', 'S')"));
+    rodar("movimento_integrado", TiposCarga::CargaMensal, "03", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
+          {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}});
+    EXPECT_EQ(achados().toStdString(), "");
+    EXPECT_EQ(ler(saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString(),
+              ler(Dados + QStringLiteral("movimento_integrado/MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString());
+}
+
+// What each debt type requires, on debt 1 stripped of document, bank and creditor
+// document (its law and authorised value kept): the findings of its row.
+TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
+{
+    const struct {
+        const char* tipo;
+        const char* codigos;
+    } casos[] = {
+        {"1", "DIVIDA_PUBLICA.0004 DIVIDA_PUBLICA.0006"},
+        {"02", "DIVIDA_PUBLICA.0007"},
+        {"3", ""},
+        {"06", "DIVIDA_PUBLICA.0004"},
+        {"8", "DIVIDA_PUBLICA.0004 DIVIDA_PUBLICA.0006"},
+        {"09", "DIVIDA_PUBLICA.0004 DIVIDA_PUBLICA.0006"},
+        {"11", "DIVIDA_PUBLICA.0004 DIVIDA_PUBLICA.0007"},
+        {"12", "DIVIDA_PUBLICA.0004"},
+        {"16", "DIVIDA_PUBLICA.0007"},
+        {"17", "DIVIDA_PUBLICA.0007"},
+        {"99", "DIVIDA_PUBLICA.0003"},
+    };
+    executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET NUMDOCUMENTO = NULL, BANCO = NULL, CODIF = 505 "
+                            "WHERE CODIGO = 1 AND DB = 3"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET TIPO = '%1' WHERE CODIGO = 1 AND DB = 3")
+                     .arg(QLatin1String(c.tipo)));
+        rodar("tipos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
+        QStringList codigos;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.linha == 1)
+                codigos << r.erro;
+        EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), c.codigos);
+    }
+}
+
+// Every finding of the debt file carries its title and the inscription screen.
+TEST_F(Dividas2026, DebtFindingsCarryTheirTitles)
+{
+    rodar("titulos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
+    QStringList obtido;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.startsWith(QLatin1String("DIVIDA_PUBLICA.")))
+            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
+    const QString d = QStringLiteral("|Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
+    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"DIVIDA_PUBLICA.0003|Tipo de Dívida Pública" + d, "DIVIDA_PUBLICA.0005|Valor Autorizado" + d,
+                           "DIVIDA_PUBLICA.0008|Conteúdo do campo" + d, "DIVIDA_PUBLICA.0002|Lei da Dívida Pública" + d,
+                           "DIVIDA_PUBLICA.0007|Identificação da Empresa" + d})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+}
+
+// Without the specification: one warning per file, titled as the court's layout
+// titles it, and every collection and inscription row written.
+TEST_F(Dividas2026, MissingSpecificationWarnsOncePerFile)
+{
+    rodada.ambiente.pathAplic.clear();
+    rodar("semEspecificacao", TiposCarga::CargaMensal, "03", DividaAtivaMensal);
+    QStringList obtido;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.endsWith(QLatin1String(".0000")))
+            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
+    const QString dica = QStringLiteral("|Verificar se respectivo arquivo está na pasta de geração");
+    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000|Tabela de Especificação Receitas 2026" + dica,
+                           "EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000|Tabela de Especificação Receitas 2026" + dica,
+                           "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000|Tabela de Especificação Receitas 202" + dica,
+                           "INSCRICAO_DIV_ATIVA_TRIBUT.0000|Tabela de Especificação Receitas 2026" + dica})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    EXPECT_TRUE(rodada.log.Registros().first().problema.startsWith(
+        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2026.XML\", erro: \"")));
+    EXPECT_EQ(ler(saida + QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML")).count("<ROW "), 2);
+    EXPECT_EQ(ler(saida + QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA.XML")).count("<ROW "), 2);
+}
+
+// The revenue warnings' hints name the screen of their kind of debt.
+TEST_F(Dividas2026, RevenueWarningsPointToTheirKindOfDebt)
+{
+    rodar("dicas", TiposCarga::CargaMensal, "03", DividaAtivaMensal);
+    QStringList obtido;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro == r.Arquivo)
+            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
+    const QString inicio = QStringLiteral(
+        "Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > ");
+    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"EXECUCAO_DIV_ATIVA_NAO_TRIBUT|Receita Inválida|" + inicio + "09.02-Não Tributária.",
+                           "EXECUCAO_DIV_ATIVA_TRIBUTARIA|Localizar Receita|" + inicio + "09.01-Tributária.",
+                           "EXECUCAO_DIV_ATIVA_TRIBUTARIA|Tipo da Receita|" + inicio + "09.01-Tributária.",
+                           "INSCRICAO_DIV_ATIVA_NAO_TRIBUT|Localizar Receita|" + inicio + "09.02-Não Tributária."})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+}
+
+// The demo exercise: its monthly and initial loads write every debt file with rows.
+TEST(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    struct {
+        const char* nome;
+        QString tipo;
+        const char* mes;
+        QStringList arquivos;
+    } cargas[] = {
+        {"mensal", TiposCarga::CargaMensal, "03", DividaPublica + DividaAtivaMensal},
+        {"inicial", TiposCarga::CargaInicial, "00", DividaPublica + DividaAtivaInicial},
+        // the debt's instalment of May
+        {"maio", TiposCarga::CargaMensal, "05", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}},
+    };
+    for (const auto& c : cargas) {
+        SCOPED_TRACE(c.nome);
+        fbtest::RodadaGeracao rodada;
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        for (const QString& a : c.arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
+        }
+        EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
+            << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace
