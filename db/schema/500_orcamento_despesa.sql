@@ -89,7 +89,12 @@ CREATE TABLE DESDIS (
     FONGRUPO   VARCHAR(1),
     FONCODIGO  VARCHAR(3),
     FONRO      VARCHAR(7),
-    CREDITO    VARCHAR(2)
+    CREDITO    VARCHAR(2),
+    -- RPROC 'S': the carried commitments of the line are processed (liquidated); CODLO the court
+    -- location code (characters 3-4 organ, 5-6 unit), CFPRO the functional code (1-2, 4-6)
+    RPROC      VARCHAR(1),
+    CODLO      VARCHAR(20),
+    CFPRO      VARCHAR(20)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

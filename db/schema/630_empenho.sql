@@ -84,7 +84,9 @@ CREATE TABLE DESSUB (
     NUMSUB    INTEGER,
     NUMSUBA   INTEGER,
     NUMLIQ    INTEGER,
-    DTPAG     DATE
+    DTPAG     DATE,
+    -- the due date of the liquidation paid
+    VENCI     DATE
 );
 
 -- Justification of a payment out of chronological order, and its sub-commitments.

@@ -75,7 +75,15 @@ CREATE TABLE DESPES (
     TIPO_DESPESA_RPPS VARCHAR(2),
     ASSIST_TIPO       VARCHAR(2),
     CONC_NUMERO       VARCHAR(20),
-    CONC_TIPO         VARCHAR(2)
+    CONC_TIPO         VARCHAR(2),
+    -- supplier and agreement rows; the funding parts (FRI use, FRG group, FRC code, FONRO source)
+    -- a carried commitment keeps from its exercise of origin
+    FK_DESFOR         INTEGER,
+    FK_CADCONV        INTEGER,
+    FRI               VARCHAR(1),
+    FRG               VARCHAR(1),
+    FRC               VARCHAR(3),
+    FONRO             VARCHAR(7)
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

@@ -6,6 +6,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
 #include "platform/decimal.h"
 
 #include <QDate>
@@ -80,6 +81,14 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
          QStringLiteral("%1")},
         {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("Histórico da Anulação"),
          QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > 2 - Liquidação")},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001"), QStringLiteral("Unidade Orçamentária"),
+         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002"), QStringLiteral("Unidade Orçamentária"),
+         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00001"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00002"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > Empenho")},
         {CodigoNumeroLongo, QStringLiteral("Número com mais de 6 dígitos"), QStringLiteral("E"),
          QStringLiteral("O leiaute do TCE-MT reserva 6 dígitos ao número, seguidos de \"/\" e do ano. Verifique a "
                         "numeração do lançamento no Módulo Dadire.")},
@@ -1455,6 +1464,441 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&)
     return e;
 }
 
+// ---- INSCRICAO_RESTO_PAGAR and ITEM_RESTO_PAGAR_NAO_PROCESSAD ------------------------
+
+namespace {
+
+// Organ and unit from a court location code: characters 3-4 and 5-6.
+QString orgaoUnidadeLocal(const QString& codigo)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(%1 FROM 5 FOR 2) AS UNOR_CODIGO, ")
+        .arg(codigo);
+}
+
+// The economic classification "3.3.90.30.01": category, group, modality, element
+// and sub-element.
+QString classificacao(const QString& codigo)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(%1 FROM 3 FOR 1) AS NDESP_CODIGO, "
+                          "SUBSTRING(%1 FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(%1 FROM 8 FOR 2) AS ELDE_CODIGO, "
+                          "SUBSTRING(%1 FROM 11 FOR 2) AS SELDE_CODIGO, ")
+        .arg(codigo);
+}
+
+// Function and sub-function from the functional code "08.244".
+QString funcional(const QString& codigo)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 2) AS FN_CODIGO, SUBSTRING(%1 FROM 4 FOR 3) AS SFN_CODIGO, ")
+        .arg(codigo);
+}
+
+// 31 December of the run's exercise.
+QDate fimDoExercicio(const TDmArqs& m)
+{
+    bool ok = false;
+    const int ano = m.Ano_.trimmed().toInt(&ok);
+    if (!ok || ano < 1900)
+        throw ErroGeracao(QStringLiteral("'%1' não é um ano de exercício válido.").arg(m.Ano_));
+    return QDate(ano, 12, 31);
+}
+
+// The year before which a carried commitment keeps its own date as the inscription
+// date (CADCLI.ZOVEV_ANOINSCRICAO of the partition; empty: none).
+int anoInscricao(TDmArqs& m)
+{
+    const QString t = primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_ANOINSCRICAO FROM CADCLI")
+                                           + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+                          .trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const int ano = t.toInt(&ok);
+    if (!ok || t.size() != 4)
+        throw ErroGeracao(QStringLiteral("O ano de inscrição dos restos a pagar (ZOVEV_ANOINSCRICAO) \"%1\" não é um "
+                                         "ano de quatro dígitos. Corrija-o nos parâmetros do módulo do TCE.")
+                              .arg(t));
+    return ano;
+}
+
+// The latest liquidation date of each commitment with liquidated amounts still to
+// pay at the end of the exercise, read once for the file (PKEMP -> date).
+QHash<QString, QDate> datasExigibilidade(TDmArqs& m)
+{
+    QVariantList p;
+    p << fimDoExercicio(m);
+    QString sql = QStringLiteral(
+        "SELECT APG.PKEMP, APG.NEMPG, L.DATAE AS VENCI FROM CALCULA_LIQ_APAGAR(?) APG "
+        "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB "
+        "INNER JOIN DESDIS DD ON DD.PK_DESDIS = D.FK_DESDIS "
+        "INNER JOIN DESFOR F ON F.PK_DESFOR = D.FK_DESFOR "
+        "LEFT JOIN VIEWLIQ L ON L.FK_DESPES = D.PK_DESPES AND L.DB = D.DB "
+        "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
+    // Entity 0 is every entity of the run: no entity condition then.
+    const qint64 entidade = entidadeNumero(m);
+    if (entidade != 0) {
+        sql += QStringLiteral(" AND DD.EMPRESA = ?");
+        p << entidade;
+    }
+    sql += m.FiltraDB(QStringLiteral("APG")) + QStringLiteral(" ORDER BY APG.PKEMP, L.DATAE");
+    QHash<QString, QDate> datas;
+    for (const auto& l : m.Base().Consultar(sql, p).linhas) {
+        const QDate d = l.value(2).toDate();
+        if (!d.isValid())
+            continue;
+        const QString k = TextoDoValor(l.value(0)).trimmed();
+        if (!datas.contains(k) || datas.value(k) < d)
+            datas.insert(k, d);
+    }
+    return datas;
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutInscricaoRestoPagar()
+{
+    static const QList<PacketField> c = {
+        texto("ORG_Codigo", 2),      texto("UNOR_Codigo", 3),   texto("EMP_Numero", 11),
+        texto("IRP_Tipo", 1),        texto("CG_Identificacao", 20), texto("FN_Codigo", 2),
+        texto("SFN_Codigo", 3),      texto("CTEC_CODIGO", 1),   texto("NDESP_CODIGO", 1),
+        texto("MDAP_CODIGO", 2),     texto("ELDE_CODIGO", 2),   texto("SELDE_Codigo", 2),
+        texto("DRGRP_Codigo", 1),    texto("DRESP_Codigo", 3),  texto("DESTREC_Codigo", 7),
+        texto("IRP_Data", 10),       texto("IRP_DataExigibilidade", 10), texto("IRP_Valor", 17),
+        texto("IRP_DescricaoEmpenho", 255), texto("CONV_Numero", 16), texto("CONV_NumAditivo", 16)};
+    return c;
+}
+
+const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
+{
+    static const QList<PacketField> c = {
+        texto("ORG_Codigo", 2),   texto("UNOR_Codigo", 3),  texto("EMP_Numero", 11),
+        texto("IRP_Tipo", 1),     texto("MOVRP_Data", 10),  inteiro("TMOVRP_ModalidadeMovimento"),
+        texto("ELDE_Codigo", 2),  texto("SELDE_Codigo", 2), texto("DELDE_Codigo", 2),
+        texto("IRP_Quantidade", 13), texto("IRP_UnidadeMedida", 2), texto("IRP_Valor", 17)};
+    return c;
+}
+
+TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("INSCRICAO_RESTO_PAGAR");
+    e.campos = LayoutInscricaoRestoPagar();
+    const bool inicial = modulo.TipoArq_ != TiposCarga::CargaMensal;
+    auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
+    definirConsulta(e, [inicial, exigibilidade](TDmArqs& m, QVariantList& p) -> QString {
+        exigibilidade->clear();
+        const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+        if (inicial) {
+            // The commitments of earlier exercises carried into the extra-budgetary
+            // lines of the outstanding-commitment accounts; processed ones with the
+            // due date of their first liquidation paid.
+            const int ano = anoInscricao(m);
+            QStringList blocos;
+            for (const bool processado : {true, false}) {
+                QString bloco = QStringLiteral(
+                                    "SELECT DISTINCT C.EMPRESA, ")
+                                + orgaoUnidadeLocal(QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)"))
+                                + QStringLiteral("A.NEMPG AS EMP_NUMERO, A.PKEMP, EXTRACT(YEAR FROM A.DATAE) AS "
+                                                 "ANOEMPENHO, CASE WHEN EXTRACT(YEAR FROM A.DATAE) < ? THEN A.DATAE "
+                                                 "ELSE CAST(EXTRACT(YEAR FROM A.DATAE) || '-12-31' AS DATE) END AS "
+                                                 "IRP_DATA, A.VADEM AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
+                                + funcional(QStringLiteral("A.CFPRO_ANT")) + colunasComuns;
+                p << ano;
+                bloco += SqlAditivoConvenio(m, p);
+                bloco += QStringLiteral("A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, "
+                                        "LPAD(COALESCE(A.FRC, '0'), 3, '0') AS DRESP_CODIGO, "
+                                        "LPAD(COALESCE(A.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, ");
+                bloco += processado
+                             ? QStringLiteral("(SELECT FIRST 1 S.VENCI FROM VIEWLIQ L INNER JOIN DESSUB S ON "
+                                              "S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                                              "WHERE L.PKEMP = A.PKEMP AND L.DB = A.DB "
+                                              "ORDER BY L.DATAE, L.NUMSUB, S.PK_DESSUB)")
+                             : QStringLiteral("CAST(NULL AS DATE)");
+                bloco += QStringLiteral(" AS IRP_DATAEXIGIBILIDADE, ")
+                         + classificacao(QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)"))
+                         + (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
+                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A "
+                                          "INNER JOIN DESFOR B ON B.PK_DESFOR = A.FK_DESFOR "
+                                          "LEFT JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS "
+                                          "LEFT JOIN CADCONV CV ON CV.PK_CADCONV = A.FK_CADCONV "
+                                          "WHERE EXTRACT(YEAR FROM A.DATAE) < ")
+                         + exercicio(m)
+                         + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
+                         + (processado ? QStringLiteral("C.RPROC = 'S'")
+                                       : QStringLiteral("(C.RPROC = 'N' OR C.RPROC IS NULL)"))
+                         + m.FiltraDB(QStringLiteral("A"));
+                blocos << bloco;
+            }
+            const QString grupo = QStringLiteral(
+                "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DATA, CG_IDENTIFICACAO, "
+                "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, CONV_NUMADITIVO, CONV_NATUREZA, DRIDS_CODIGO, "
+                "DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, IRP_DATAEXIGIBILIDADE, CTEC_CODIGO, NDESP_CODIGO, "
+                "MDAP_CODIGO, ELDE_CODIGO, SELDE_CODIGO, IRP_TIPO");
+            return QStringLiteral("WITH TABAUX AS (") + blocos.join(QStringLiteral(" UNION ALL "))
+                   + QStringLiteral(") SELECT ") + grupo + QStringLiteral(", SUM(IRP_VALOR) AS IRP_VALOR FROM TABAUX GROUP BY ")
+                   + grupo + QStringLiteral(" ORDER BY ANOEMPENHO, EMP_NUMERO, PKEMP, IRP_TIPO DESC, ORG_CODIGO, UNOR_CODIGO");
+        }
+        // The monthly load writes the balances still to pay only at the end of the
+        // exercise, in December.
+        if (m.Mes_.trimmed() != QLatin1String("12"))
+            return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
+        *exigibilidade = datasExigibilidade(m);
+        const QDate fim = fimDoExercicio(m);
+        QStringList blocos;
+        for (const bool processado : {true, false}) {
+            const QString saldo = processado ? QStringLiteral("A.PROCESSADO") : QStringLiteral("A.NPROCESSADO");
+            p << fim;
+            QString bloco = QStringLiteral("SELECT DISTINCT DD.EMPRESA, ")
+                            + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_ANT, DD.CODLO)"))
+                            + QStringLiteral("C.NEMPG AS EMP_NUMERO, C.PKEMP, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                             "CAST(? AS DATE) AS IRP_DATA, ")
+                            + saldo + QStringLiteral(" AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
+                            + funcional(QStringLiteral("COALESCE(C.CFPRO_ANT, DD.CFPRO)")) + colunasComuns;
+            bloco += SqlAditivoConvenio(m, p);
+            p << fim;
+            bloco += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
+                                    "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, "
+                                    "LPAD(COALESCE(C.FRC, DD.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
+                                    "LPAD(COALESCE(C.FONRO, DD.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, ")
+                     + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"))
+                     + (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
+                     + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A "
+                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                      "INNER JOIN DESDIS DD ON DD.PK_DESDIS = C.FK_DESDIS "
+                                      "INNER JOIN DESFOR B ON B.PK_DESFOR = C.FK_DESFOR "
+                                      "LEFT JOIN CADCONV CV ON CV.PK_CADCONV = C.FK_CADCONV "
+                                      "WHERE EXTRACT(YEAR FROM C.DATAE) = ")
+                     + exercicio(m)
+                     + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
+                     + QStringLiteral(" > 0") + m.FiltraDB(QStringLiteral("A"));
+            blocos << bloco;
+        }
+        return QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
+               + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
+                                "X.UNOR_CODIGO");
+    });
+    e.mapear = [inicial, exigibilidade](TDmArqs& m, DataPacket& saida) {
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, col(m, "CONV_NATUREZA"), false);
+        const QString tipo = col(m, "IRP_TIPO").trimmed();
+        // Only a processed commitment is due at a date.
+        QString vencimento;
+        if (tipo == QLatin1String("2")) {
+            if (inicial)
+                vencimento = col(m, "IRP_DATAEXIGIBILIDADE");
+            else {
+                const QDate d = exigibilidade->value(col(m, "PKEMP").trimmed());
+                vencimento = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            }
+        }
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, tipo, 1));
+        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
+        definir(saida, r, QStringLiteral("FN_Codigo"), S(m, col(m, "FN_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("SFN_Codigo"), S(m, col(m, "SFN_CODIGO"), 3));
+        definir(saida, r, QStringLiteral("CTEC_CODIGO"), S(m, col(m, "CTEC_CODIGO"), 1));
+        definir(saida, r, QStringLiteral("NDESP_CODIGO"), S(m, ZerosAEsquerda(col(m, "NDESP_CODIGO"), 1), 1));
+        definir(saida, r, QStringLiteral("MDAP_CODIGO"), S(m, ZerosAEsquerda(col(m, "MDAP_CODIGO"), 2), 2));
+        definir(saida, r, QStringLiteral("ELDE_CODIGO"), S(m, ZerosAEsquerda(col(m, "ELDE_CODIGO"), 2), 2));
+        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, ZerosAEsquerda(col(m, "SELDE_CODIGO"), 2), 2));
+        definir(saida, r, QStringLiteral("DRGRP_Codigo"), S(m, ZerosAEsquerda(col(m, "DRGRP_CODIGO"), 1), 1));
+        definir(saida, r, QStringLiteral("DRESP_Codigo"), S(m, ZerosAEsquerda(col(m, "DRESP_CODIGO"), 3), 3));
+        definir(saida, r, QStringLiteral("DESTREC_Codigo"), S(m, ZerosAEsquerda(col(m, "DESTREC_CODIGO"), 7), 7));
+        definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), col(m, "IRP_DATA"), 0, "IRP_Data"));
+        definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), S(m, vencimento, 10));
+        definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), col(m, "IRP_VALOR"), 2, "IRP_Valor"));
+        definir(saida, r, QStringLiteral("CONV_Numero"), S(m, m.VarConvNumero, 16));
+        definir(saida, r, QStringLiteral("CONV_NumAditivo"), S(m, m.VarConvNumAditivo, 16));
+    };
+    return e;
+}
+
+TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD");
+    e.campos = LayoutItemRestoPagarNaoProcessad();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // Every liquidation movement of the month of an outstanding commitment,
+        // processed or not, summed per day, element and sub-element.
+        return QStringLiteral("SELECT C.EMPRESA, ")
+               + orgaoUnidadeLocal(QStringLiteral("COALESCE(B.CODLO_TCE, B.CODLO_ANT)"))
+               + QStringLiteral("B.NEMPG AS EMP_NUMERO, SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO, "
+                                "SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO, A.DATAE AS MOVRP_DATA, "
+                                "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
+                                "CASE WHEN C.RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, "
+                                "ABS(SUM(A.VADEM)) AS IRP_VALOR FROM VIEWLIQ A "
+                                "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                "WHERE C.BALCO LIKE '3211%' AND ")
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString empenho =
+            QString(ZerosAEsquerda(col(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + col(m, "ANOEMPENHO").trimmed())
+                .left(11);
+        const QString problema = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") + empenho + QLatin1Char(')');
+        if (EmBranco(col(m, "ORG_CODIGO")))
+            registrar(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001"), problema, linha);
+        if (EmBranco(col(m, "UNOR_CODIGO")))
+            registrar(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002"), problema, linha);
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, col(m, "IRP_TIPO"), 1));
+        definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), col(m, "MOVRP_DATA"), 0, "MOVRP_Data"));
+        definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"), 4);
+        definir(saida, r, QStringLiteral("ELDE_Codigo"), S(m, col(m, "ELDE_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, col(m, "SELDE_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("DELDE_Codigo"), QStringLiteral("00"));
+        definir(saida, r, QStringLiteral("IRP_UnidadeMedida"), QStringLiteral("99"));
+        definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), col(m, "IRP_VALOR"), 2, "IRP_Valor"));
+    };
+    return e;
+}
+
+// ---- MOVIMENTO_RESTO_PAGAR -------------------------------------------------------------
+
+const QList<PacketField>& LayoutMovimentoRestoPagar()
+{
+    static const QList<PacketField> c = {
+        texto("ORG_Codigo", 2),  texto("UNOR_Codigo", 3), texto("EMP_Numero", 11),
+        texto("IRP_Tipo", 1),    texto("MOVRP_Data", 10), inteiro("TMOVRP_ModalidadeMovimento"),
+        texto("MOVRP_Valor", 17), texto("MOVRP_MotivoCancelamento", 120), texto("MOVRP_JustificativaForaOrdem", 255),
+        texto("LEI_Numero", 10), texto("DECR_Numero", 10)};
+    return c;
+}
+
+TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
+    e.campos = LayoutMovimentoRestoPagar();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
+        const auto restos = [](const QString& d) -> QString {
+            return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
+                   + QStringLiteral(".BALCO LIKE '3211%'");
+        };
+        const auto processado = [](const QString& d) -> QString {
+            return QStringLiteral("CASE WHEN ") + d + QStringLiteral(".RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, ");
+        };
+        // Cancellations of carried commitments (modality 1).
+        QString sql = QStringLiteral("WITH TABAUX AS (SELECT B.EMPRESA, ")
+                      + orgaoUnidadeLocal(QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)"))
+                      + QStringLiteral("A.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, ")
+                      + processado(QStringLiteral("B"))
+                      + QStringLiteral("A.DATAE AS MOVRP_DATA, '1' AS TMOVRP_MODALIDADEMOVIMENTO, "
+                                       "CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS MOVRP_MOTIVOCANCELAMENTO, "
+                                       "CAST(NULL AS VARCHAR(255)) AS MOVRP_JUSTIFICATIVAFORAORDEM, "
+                                       "SUM(COALESCE(A.VADEM, 0) * -1) AS MOVRP_VALOR FROM DESPES A "
+                                       "INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                                       "INNER JOIN DESPES D ON D.PKEMP = A.PKEMPA AND D.DB = A.DB "
+                                       "WHERE A.VADEM < 0")
+                      + restos(QStringLiteral("B")) + QStringLiteral(" AND ")
+                      + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+                      + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        // Payments and their annulments by apportionment; a payment without cheque
+        // text is no discount, and the cash accounts (3111) pay in cash.
+        struct Pagamento {
+            const char* modalidade;
+            const char* condicao;
+            const char* sinal;
+            bool conta;
+        };
+        static const Pagamento pagamentos[] = {
+            {"2", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO NOT LIKE '3111%'", "", true},
+            {"3", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO LIKE '3111%'", "", true},
+            {"5", "A.VALOR < 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO'", " * -1", false},
+            {"7", "A.VALOR > 0 AND A.CHEQN = 'DESCONTO'", "", false},
+            {"11", "A.VALOR < 0 AND A.CHEQN = 'DESCONTO'", " * -1", false},
+        };
+        for (const Pagamento& g : pagamentos) {
+            sql += QStringLiteral(" UNION ALL SELECT D.EMPRESA, ")
+                   + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_TCE, C.CODLO_ANT)"))
+                   + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")
+                   + processado(QStringLiteral("D")) + QStringLiteral("A.DTLAN AS MOVRP_DATA, '")
+                   + QString::fromLatin1(g.modalidade)
+                   + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                    "MOVRP_MOTIVOCANCELAMENTO, CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) "
+                                    "AS MOVRP_JUSTIFICATIVAFORAORDEM, SUM(COALESCE(A.VALOR, 0))")
+                   + QString::fromLatin1(g.sinal)
+                   + QStringLiteral(" AS MOVRP_VALOR FROM RATEIO_PAGAMENTO A "
+                                    "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                                    "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB ")
+                   + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
+                   + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
+                   + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
+                   + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        }
+        // Liquidations of unprocessed ones and their annulments; a line without the
+        // processed flag is unprocessed.
+        for (const bool anulacao : {false, true}) {
+            sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
+                   + orgaoUnidadeLocal(QStringLiteral("COALESCE(B.CODLO_TCE, B.CODLO_ANT)"))
+                   + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, ")
+                   + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '")
+                   + (anulacao ? QStringLiteral("9") : QStringLiteral("4"))
+                   + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                    "MOVRP_MOTIVOCANCELAMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                    "MOVRP_JUSTIFICATIVAFORAORDEM, SUM(A.VADEM)")
+                   + (anulacao ? QStringLiteral(" * -1") : QString())
+                   + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
+                                    "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                    "WHERE COALESCE(C.RPROC, 'N') <> 'S' AND A.VADEM ")
+                   + (anulacao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
+                   + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p)
+                   + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        }
+        // One record per commitment, modality and day; its reason and justification
+        // are that day's.
+        return sql + QStringLiteral(
+                         ") SELECT EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, ANOEMPENHO, IRP_TIPO, MOVRP_DATA, "
+                         "TMOVRP_MODALIDADEMOVIMENTO, SUM(MOVRP_VALOR) AS MOVRP_VALOR, "
+                         "MIN(MOVRP_MOTIVOCANCELAMENTO) AS MOVRP_MOTIVOCANCELAMENTO, "
+                         "MIN(MOVRP_JUSTIFICATIVAFORAORDEM) AS MOVRP_JUSTIFICATIVAFORAORDEM FROM TABAUX "
+                         "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 7, 5, 4, CAST(TMOVRP_MODALIDADEMOVIMENTO AS INTEGER), "
+                         "2, 3, 6, 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        m.DataLANC = col(m, "MOVRP_DATA");
+        const QString empenho = S(
+            m, ZerosAEsquerda(col(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + col(m, "ANOEMPENHO").trimmed(), 11);
+        const QString problema = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") + empenho + QLatin1Char(')');
+        if (col(m, "ORG_CODIGO").trimmed().isEmpty())
+            registrar(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR.00001"), problema, linha);
+        if (col(m, "UNOR_CODIGO").trimmed().isEmpty())
+            registrar(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR.00002"), problema, linha);
+        const QString modalidade = col(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, col(m, "IRP_TIPO"), 1));
+        definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.DataLANC, 0, "MOVRP_Data"));
+        definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"),
+                I(m, formatado(m, QStringLiteral("I"), modalidade, 0), "TMOVRP_ModalidadeMovimento"));
+        definir(saida, r, QStringLiteral("MOVRP_Valor"),
+                formatado(m, QStringLiteral("V"), col(m, "MOVRP_VALOR"), 2, "MOVRP_Valor"));
+        definir(saida, r, QStringLiteral("MOVRP_MotivoCancelamento"), S(m, col(m, "MOVRP_MOTIVOCANCELAMENTO").left(120), 120));
+        if (modalidade == QLatin1String("2") || modalidade == QLatin1String("3"))
+            definir(saida, r, QStringLiteral("MOVRP_JustificativaForaOrdem"),
+                    S(m, col(m, "MOVRP_JUSTIFICATIVAFORAORDEM"), 255));
+    };
+    return e;
+}
+
 // ---- registration ---------------------------------------------------------------------
 
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
@@ -1477,4 +1921,7 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("PAGAMENTO_EMPENHO", &EscritorPagamentoEmpenho);
     simples("PAGAMENTO_EMPENHO_DOCUMENTO", &EscritorPagamentoEmpenhoDocumento);
     simples("PAGAMENTO_EMPENHO_LIQUIDACAO", &EscritorPagamentoEmpenhoLiquidacao);
+    simples("INSCRICAO_RESTO_PAGAR", &EscritorInscricaoRestoPagar);
+    simples("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
+    simples("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
 }

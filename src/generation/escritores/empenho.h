@@ -26,6 +26,9 @@ const QList<PacketField>& LayoutAnulacaoPagamentoEmpenho();
 const QList<PacketField>& LayoutPagamentoEmpenho();
 const QList<PacketField>& LayoutPagamentoEmpenhoDocumento();
 const QList<PacketField>& LayoutPagamentoEmpenhoLiquidacao();
+const QList<PacketField>& LayoutInscricaoRestoPagar();
+const QList<PacketField>& LayoutItemRestoPagarNaoProcessad();
+const QList<PacketField>& LayoutMovimentoRestoPagar();
 
 // The findings the family's writers raise: code, title, kind ("E"/"A") and hint
 // (a hint with "%1" takes the row's detail).
@@ -48,6 +51,12 @@ TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo);
+// Outstanding commitments: inscribed (initial load; the monthly load of December)
+// and the month's liquidation movements of them.
+TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo);
+TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo);
+// The month's cancellations, payments, liquidations and their annulments of them.
+TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo);
 
-// Registers the fourteen writers under the layout year.
+// Registers the family's writers under the layout year.
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);
