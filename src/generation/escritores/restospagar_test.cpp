@@ -105,7 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
               {"ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001|E|ITEM_RESTO_PAGAR_NAO_PROCESSAD|3|Unidade Orçamentária Inválido "
                "(Empenho n.º 00049/2024)",
                "ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002|E|ITEM_RESTO_PAGAR_NAO_PROCESSAD|3|Unidade Orçamentária Inválido "
-               "(Empenho n.º 00049/2024)"}}),
+               "(Empenho n.º 00049/2024)"}},
+        // Cancellations on two days with that day's reason; payments by bank (the
+        // one without cheque text too), in cash, annulled, by discount and its
+        // annulment; liquidations of an unprocessed commitment whose line has no
+        // processed flag, and of one without location code.
+        Carga{"marco",
+              TiposCarga::CargaMensal,
+              "03",
+              {"MOVIMENTO_RESTO_PAGAR"},
+              {"MOVIMENTO_RESTO_PAGAR.00001|E|MOVIMENTO_RESTO_PAGAR|10|Unidade Orçamentária Inválido (Empenho n.º "
+               "00049/2024)",
+               "MOVIMENTO_RESTO_PAGAR.00002|E|MOVIMENTO_RESTO_PAGAR|10|Unidade Orçamentária Inválido (Empenho n.º "
+               "00049/2024)"}}),
     [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
 
 // Variants of the fixture or of the form's choices, each run for one file: the
@@ -170,6 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "SFN_Codigo=\"301\" CTEC_CODIGO=\"3\" NDESP_CODIGO=\"3\" MDAP_CODIGO=\"90\" ELDE_CODIGO=\"30\" "
                   "SELDE_Codigo=\"02\" DRGRP_Codigo=\"1\" DRESP_Codigo=\"600\" DESTREC_Codigo=\"1600000\" "
                   "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""}},
+        // A month without movements: no rows.
+        Variante{"semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", SemRegistros, 0,
+                 {"<ROWDATA></ROWDATA>"}},
+        // The unit's "0" on the right in the movements too.
+        Variante{"movimentoZeroADireita", nullptr, TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 10,
+                 {"UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"", "UNOR_Codigo=\"0\" EMP_Numero=\"000049/2024\""}},
         // February's liquidation only.
         Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", {}, 1,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}}),

@@ -47,3 +47,20 @@ packet('janeiro', 'ITEM_RESTO_PAGAR_NAO_PROCESSAD', ITEM, [
     dict(ORG_Codigo='02', UNOR_Codigo='004', EMP_Numero='000047/2020', IRP_Tipo='1', MOVRP_Data='20/01/2026', TMOVRP_ModalidadeMovimento='4', ELDE_Codigo='11', SELDE_Codigo='01', DELDE_Codigo='00', IRP_UnidadeMedida='99', IRP_Valor='30.00'),
     dict(UNOR_Codigo='0', EMP_Numero='000049/2024', IRP_Tipo='1', MOVRP_Data='25/01/2026', TMOVRP_ModalidadeMovimento='4', ELDE_Codigo='36', SELDE_Codigo='06', DELDE_Codigo='00', IRP_UnidadeMedida='99', IRP_Valor='40.00'),
 ])
+
+MOV = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('IRP_Tipo',1),('MOVRP_Data',10),('TMOVRP_ModalidadeMovimento','i'),('MOVRP_Valor',17),('MOVRP_MotivoCancelamento',120),('MOVRP_JustificativaForaOrdem',255),('LEI_Numero',10),('DECR_Numero',10)]
+e45 = dict(ORG_Codigo='02', UNOR_Codigo='003', EMP_Numero='000045/2019', IRP_Tipo='2')
+e47 = dict(ORG_Codigo='02', UNOR_Codigo='004', EMP_Numero='000047/2020', IRP_Tipo='1')
+# monthly load of March, entity 1: one record per commitment, modality and day
+packet('marco', 'MOVIMENTO_RESTO_PAGAR', MOV, [
+    dict(e47, MOVRP_Data='05/03/2026', TMOVRP_ModalidadeMovimento='1', MOVRP_Valor='20.00', MOVRP_MotivoCancelamento='CANCELAMENTO POR PRESCRIÇÃO'),
+    dict(e45, MOVRP_Data='10/03/2026', TMOVRP_ModalidadeMovimento='2', MOVRP_Valor='50.00', MOVRP_JustificativaForaOrdem='MATERIAL DE CONSUMO'),
+    dict(e45, MOVRP_Data='12/03/2026', TMOVRP_ModalidadeMovimento='3', MOVRP_Valor='10.00', MOVRP_JustificativaForaOrdem='MATERIAL DE CONSUMO'),
+    dict(e45, MOVRP_Data='15/03/2026', TMOVRP_ModalidadeMovimento='5', MOVRP_Valor='5.00'),
+    dict(e45, MOVRP_Data='18/03/2026', TMOVRP_ModalidadeMovimento='7', MOVRP_Valor='8.00'),
+    dict(e45, MOVRP_Data='19/03/2026', TMOVRP_ModalidadeMovimento='11', MOVRP_Valor='2.00'),
+    dict(e47, MOVRP_Data='20/03/2026', TMOVRP_ModalidadeMovimento='4', MOVRP_Valor='40.00'),
+    dict(e47, MOVRP_Data='22/03/2026', TMOVRP_ModalidadeMovimento='9', MOVRP_Valor='10.00'),
+    dict(e47, MOVRP_Data='25/03/2026', TMOVRP_ModalidadeMovimento='1', MOVRP_Valor='5.00', MOVRP_MotivoCancelamento='SALDO CANCELADO'),
+    dict(UNOR_Codigo='0', EMP_Numero='000049/2024', IRP_Tipo='1', MOVRP_Data='28/03/2026', TMOVRP_ModalidadeMovimento='4', MOVRP_Valor='12.00'),
+])
