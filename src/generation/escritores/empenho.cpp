@@ -3,6 +3,7 @@
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
+#include "app/shared/pastas.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
@@ -10,6 +11,8 @@
 #include "platform/decimal.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -32,6 +35,7 @@ PacketField inteiro(const char* nome)
 // ---- findings -------------------------------------------------------------------
 
 const QString DicaEmpenho = QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho");
+const QString DicaNota = QStringLiteral("Módulo Dadire > Despesa > Liquidação > Numero das Notas Fiscais");
 const QString TextoEngenharia = QStringLiteral(
     "O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, independentemente do "
     "SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 ou o Elemento for 39 e SubElementos for 05 ou 16 "
@@ -43,6 +47,11 @@ const QString CodigoNumeroLongo = QStringLiteral("NUMERO_DOCUMENTO.00001");
 // A value read from the database that is not a date, amount or integer where the
 // layout needs one: the row is written without it and the run goes on.
 const QString CodigoConversao = QStringLiteral("CONVERSAO_CAMPO.00001");
+// The invoice's two warnings under one code: the missing date and the refused NF-e
+// key (their titles tell them apart); a PDF that could not be copied.
+const QString CodigoChaveNfe = QStringLiteral("NOTA_FISCAL.00005");
+const QString TituloChaveNfe = QStringLiteral("Número da NF-e");
+const QString CodigoCopiaPdf = QStringLiteral("NOTA_FISCAL.00006");
 
 } // namespace
 
@@ -89,6 +98,15 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
          QStringLiteral("Módulo Dadire > Despesa > Empenho")},
         {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00002"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
          QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("NOTA_FISCAL.00005"), QStringLiteral("Data da Nota Fiscal"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00002"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00003"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00004"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {CodigoCopiaPdf, QStringLiteral("Arquivo PDF"), QStringLiteral("E"),
+         QStringLiteral("Verifique o acesso à pasta NOTAS e à pasta de geração e gere o arquivo novamente.")},
+        {QStringLiteral("NOTA_FISCAL.00001"), TituloChaveNfe, QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Liquidação ")},
+        {CodigoChaveNfe, TituloChaveNfe, QStringLiteral("A"), QStringLiteral("Módulo Dadire > Liquidação ")},
         {CodigoNumeroLongo, QStringLiteral("Número com mais de 6 dígitos"), QStringLiteral("E"),
          QStringLiteral("O leiaute do TCE-MT reserva 6 dígitos ao número, seguidos de \"/\" e do ano. Verifique a "
                         "numeração do lançamento no Módulo Dadire.")},
@@ -100,16 +118,23 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
 
 namespace {
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
-               const QString& detalheDica = QString())
+// A code that serves two findings is told apart by its title.
+void registrarComTitulo(TDmArqs& m, const QString& codigo, const QString& titulo, const QString& problema, int linha,
+                        const QString& detalheDica = QString())
 {
     for (const TAchadoEscritor& a : AchadosEmpenho())
-        if (a.codigo == codigo) {
+        if (a.codigo == codigo && (titulo.isEmpty() || a.titulo == titulo)) {
             const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalheDica) : a.dica;
             m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica, linha);
             return;
         }
     throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
+               const QString& detalheDica = QString())
+{
+    registrarComTitulo(m, codigo, QString(), problema, linha, detalheDica);
 }
 
 QString col(const TDmArqs& m, const char* campo)
@@ -1899,6 +1924,214 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
     return e;
 }
 
+// ---- NOTA_FISCAL ---------------------------------------------------------------------
+
+QString ValidarChaveNFe2(const QString& chave, const QDate& hoje)
+{
+    const QString cr = QStringLiteral("\r");
+    const auto aspas = [](const QString& t) -> QString { return QLatin1Char('\'') + t + QLatin1Char('\''); };
+    if (chave.size() != 44)
+        return QStringLiteral("Chave da NF-e precisa conter 44 caracteres. ") + cr + QStringLiteral("Esta Contem: ")
+               + aspas(QString::number(chave.size()));
+    static const QStringList estados = QStringLiteral(
+                                           "11,12,13,14,15,16,17,21,22,23,24,25,26,27,28,29,31,32,33,35,41,42,43,50,51,52,53")
+                                           .split(QLatin1Char(','));
+    if (!estados.contains(chave.mid(0, 2)))
+        return QStringLiteral("O Código UF informado na chave de acesso é inválido.") + cr + QStringLiteral("Código: ")
+               + aspas(chave.mid(0, 2));
+    static const QStringList meses = QStringLiteral("01,02,03,04,05,06,07,08,09,10,11,12").split(QLatin1Char(','));
+    // A key issued in a later year than today's cannot be right.
+    if (!meses.contains(chave.mid(4, 2)) || chave.mid(2, 2) > hoje.toString(QStringLiteral("yy")))
+        return QStringLiteral("A Data de Emissão informada na chave de acesso é inválida.") + cr
+               + QStringLiteral("Código: ") + aspas(chave.mid(2, 4));
+    if (chave.mid(20, 2) != QLatin1String("55"))
+        return QStringLiteral("O Modelo da Nota Fiscal é inválida.") + cr + QStringLiteral("Código: ")
+               + aspas(chave.mid(20, 2));
+    // Modulo 11 over the first 43 digits, weights 2 to 9 from the 43rd backwards. A
+    // key that is not 44 digits once its blanks are gone has no valid check digit.
+    const QString digitos = RemoveEspacos(chave);
+    const QString textoDigito = QStringLiteral("O Digito Verificador da Chave NF-e é inválido.");
+    if (digitos.size() != 44)
+        return textoDigito;
+    for (const QChar c : digitos)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return textoDigito;
+    int soma = 0;
+    for (int i = 0; i < 43; ++i)
+        soma += (digitos.at(i).unicode() - '0') * (2 + (42 - i) % 8);
+    const int resto = soma % 11;
+    const int digito = resto < 2 ? 0 : 11 - resto;
+    if (digitos.at(43).unicode() - '0' != digito)
+        return textoDigito;
+    return QString();
+}
+
+namespace {
+
+// An entry of a folder whose name differs from `nome` only in letter case (the
+// suite writes its folders and files in any case); `nome` itself when none.
+QString entradaNaPasta(const QString& pasta, const QString& nome)
+{
+    if (QFileInfo::exists(pasta + nome))
+        return nome;
+    const QStringList entradas = QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& e : entradas)
+        if (e.compare(nome, Qt::CaseInsensitive) == 0)
+            return e;
+    return nome;
+}
+
+// The folder of the invoices' PDFs: NOTAS in the suite's data folder.
+QString pastaNotas(const TDmArqs& m)
+{
+    QString dados = m.Ambiente().pastaDados;
+    if (dados.isEmpty())
+        dados = orvek::pastas::RetornaDiretorio(QStringLiteral("D"));
+    if (!dados.isEmpty() && !dados.endsWith(QLatin1Char('/')) && !dados.endsWith(QLatin1Char('\\')))
+        dados += QLatin1Char('/');
+    return dados + entradaNaPasta(dados, QStringLiteral("NOTAS")) + QLatin1Char('/');
+}
+
+// A PDF name is a plain file name: no folder, no way out of the notes folder.
+bool nomeArquivoSimples(const QString& nome)
+{
+    return !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) && !nome.contains(QLatin1Char(':'))
+           && !nome.contains(QLatin1String(".."));
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutNotaFiscal()
+{
+    static const QList<PacketField> c = {
+        texto("CG_Identificacao", 20),         texto("ORG_Codigo", 2),          texto("UNOR_Codigo", 3),
+        texto("EMP_Numero", 11),               texto("LIQ_Numero", 11),         texto("NTFSC_Numero", 13),
+        texto("NTFSC_Serie", 3),               inteiro("NTFSC_Modelo"),         texto("NTFSC_NumeroNFE", 44),
+        texto("NTFSC_NumComprovanteSEFAZMT", 9), texto("NTFSC_CodVerificacaoNFISS", 20), texto("NTFSC_DataNota", 10),
+        texto("NTFSC_Objeto", 255),            texto("NTFSC_ValorDesconto", 17), texto("NTFSC_ValorNota", 17),
+        texto("NTFSC_ValorLiquido", 17),       texto("NTFSC_NomeArqPDF", 22)};
+    return c;
+}
+
+TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("NOTA_FISCAL");
+    e.campos = LayoutNotaFiscal();
+    auto notas = std::make_shared<QString>();
+    definirConsulta(e, [notas](TDmArqs& m, QVariantList& p) -> QString {
+        *notas = pastaNotas(m);
+        return QStringLiteral(
+                   "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
+                   "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
+                   "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF AS CG_IDENTIFICACAO, "
+                   "COALESCE(A.SERIE, 'NC') AS NTFSC_SERIE, A.NOTA AS NTFSC_NUMERO, A.DTLAN AS NTFSC_DATANOTA, "
+                   "A.VALOR AS NTFSC_VALORNOTA, A.VALOR AS NTFSC_VALORLIQUIDO, "
+                   "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS NTFSC_OBJETO, "
+                   "CASE WHEN UPPER(A.MODELO_NF) IN ('NFS-E (ISS)', 'NFS-E NAC.(ISS)') THEN 2 "
+                   "WHEN UPPER(A.MODELO_NF) = 'NF-E (ICMS)' THEN 55 ELSE 1 END AS NTFSC_MODELO, "
+                   "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF FROM NOTA A "
+                   "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                   "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
+                   "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
+                   "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
+                   "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
+                   "AND B.DOC LIKE '%NOTA FISCAL%' AND ")
+               + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
+    });
+    e.mapear = [notas](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        const QString empenho = col(m, "EMP_NUMERO");
+        const QString liquidacao = col(m, "LIQ_NUMERO");
+        const QString nota = col(m, "NTFSC_NUMERO");
+        const QString modelo = col(m, "NTFSC_MODELO").trimmed();
+        const bool nfe = modelo == QLatin1String("55");
+        QString pdf = col(m, "NOTAFISCAL_PDF");
+        // 2: date and PDF; the PDF goes beside the run's files
+        if (col(m, "NTFSC_DATANOTA").trimmed().isEmpty()) {
+            registrar(m, QStringLiteral("NOTA_FISCAL.00005"),
+                      QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + empenho + QLatin1Char(')'),
+                      linha);
+        } else if (!nfe) {
+            const QString empenhoNota = empenho + QLatin1Char('/') + nota;
+            if (pdf.isEmpty())
+                registrar(m, QStringLiteral("NOTA_FISCAL.00002"),
+                          QStringLiteral("Arquivo PDF da Nota Fiscal não foi informado (Empenho/Liq/Nº da NF: ") + empenho
+                              + QLatin1Char('/') + liquidacao + QLatin1Char('/') + nota + QLatin1Char(')'),
+                          linha);
+            else if (!pdf.startsWith(QLatin1String("NTFS")) || !nomeArquivoSimples(pdf))
+                registrar(m, QStringLiteral("NOTA_FISCAL.00003"),
+                          QStringLiteral("Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
+                                         "(Empenho/Nº da NF: ")
+                              + empenhoNota + QLatin1Char(')'),
+                          linha);
+            else {
+                const QString origem = *notas + entradaNaPasta(*notas, pdf);
+                if (!QFileInfo(origem).isFile())
+                    registrar(m, QStringLiteral("NOTA_FISCAL.00004"),
+                              QStringLiteral("Não foi encontrado no Caminho \"") + *notas + pdf
+                                  + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ") + empenhoNota
+                                  + QLatin1Char(')'),
+                              linha);
+                else if (!CopiaArquivo(origem, m.PathXml_ + pdf, false))
+                    registrar(m, CodigoCopiaPdf,
+                              QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal \"") + origem
+                                  + QStringLiteral("\" para \"") + m.PathXml_ + pdf
+                                  + QStringLiteral("\". (Empenho/Nº da NF: ") + empenhoNota + QLatin1Char(')'),
+                              linha);
+            }
+        } else {
+            pdf.clear();
+        }
+        // 3: the service invoice's verification code
+        QString verificacao;
+        if (modelo == QLatin1String("2"))
+            verificacao = RemoveEspacos(col(m, "COD_VERIF_ISS")).isEmpty() ? QStringLiteral("NÃO POSSUI")
+                                                                            : col(m, "COD_VERIF_ISS");
+        // 4: the NF-e's access key
+        QString chave;
+        if (nfe) {
+            const QString empenhoLiq = QStringLiteral("(Empenho n.º ") + empenho + QStringLiteral("/Liq: ") + liquidacao
+                                       + QLatin1Char(')');
+            chave = col(m, "NFE_CHAVE_ACESSO");
+            if (chave.isEmpty())
+                registrar(m, QStringLiteral("NOTA_FISCAL.00001"),
+                          QStringLiteral("Número da NF-e não pode ser vazio ") + empenhoLiq, linha);
+            else if (const QString erro = ValidarChaveNFe2(chave, QDate::currentDate()); !erro.isEmpty())
+                registrarComTitulo(m, CodigoChaveNfe, TituloChaveNfe, erro + QLatin1Char(' ') + empenhoLiq, linha);
+        }
+        // 5: the invoice number keeps its last 13 characters
+        const QString numero = nota.trimmed();
+        const QString numeroNota = numero.size() < 14 ? ZerosAEsquerda(numero, 13) : numero.right(13);
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, empenho, col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("LIQ_Numero"),
+                S(m, numeroAno(m, liquidacao, col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
+        definir(saida, r, QStringLiteral("NTFSC_Numero"), S(m, numeroNota, 13));
+        definir(saida, r, QStringLiteral("NTFSC_Serie"), S(m, col(m, "NTFSC_SERIE"), 3));
+        definir(saida, r, QStringLiteral("NTFSC_Modelo"), I(m, formatado(m, QStringLiteral("I"), modelo, 0), "NTFSC_Modelo"));
+        definir(saida, r, QStringLiteral("NTFSC_NumeroNFE"), S(m, chave, 44));
+        definir(saida, r, QStringLiteral("NTFSC_NumComprovanteSEFAZMT"), S(m, col(m, "NUMERO_COMPROV"), 9));
+        definir(saida, r, QStringLiteral("NTFSC_CodVerificacaoNFISS"), S(m, verificacao, 20));
+        definir(saida, r, QStringLiteral("NTFSC_DataNota"),
+                formatado(m, QStringLiteral("D"), col(m, "NTFSC_DATANOTA").trimmed(), 0, "NTFSC_DataNota"));
+        definir(saida, r, QStringLiteral("NTFSC_Objeto"), S(m, col(m, "NTFSC_OBJETO"), 255));
+        definir(saida, r, QStringLiteral("NTFSC_ValorDesconto"), QStringLiteral("0.00"));
+        definir(saida, r, QStringLiteral("NTFSC_ValorNota"),
+                formatado(m, QStringLiteral("V"), col(m, "NTFSC_VALORNOTA"), 2, "NTFSC_ValorNota"));
+        definir(saida, r, QStringLiteral("NTFSC_ValorLiquido"),
+                formatado(m, QStringLiteral("V"), col(m, "NTFSC_VALORLIQUIDO"), 2, "NTFSC_ValorLiquido"));
+        definir(saida, r, QStringLiteral("NTFSC_NomeArqPDF"), S(m, pdf, 22));
+    };
+    return e;
+}
+
 // ---- registration ---------------------------------------------------------------------
 
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
@@ -1924,4 +2157,5 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("INSCRICAO_RESTO_PAGAR", &EscritorInscricaoRestoPagar);
     simples("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
     simples("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
+    simples("NOTA_FISCAL", &EscritorNotaFiscal);
 }

@@ -7,6 +7,8 @@
 // layout (the field list changes between layout years).
 #include "generation/framework/dmarqs.h"
 
+#include <QDate>
+
 struct TParametrosEmpenho {
     // The EMPENHO fields in file order; empty gives this program's current layout.
     QList<PacketField> layoutEmpenho;
@@ -29,6 +31,7 @@ const QList<PacketField>& LayoutPagamentoEmpenhoLiquidacao();
 const QList<PacketField>& LayoutInscricaoRestoPagar();
 const QList<PacketField>& LayoutItemRestoPagarNaoProcessad();
 const QList<PacketField>& LayoutMovimentoRestoPagar();
+const QList<PacketField>& LayoutNotaFiscal();
 
 // The findings the family's writers raise: code, title, kind ("E"/"A") and hint
 // (a hint with "%1" takes the row's detail).
@@ -57,6 +60,12 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo);
 TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo);
 // The month's cancellations, payments, liquidations and their annulments of them.
 TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo);
+// The invoices of the month's liquidations, their PDFs copied beside the run's files.
+TEscritorTabela EscritorNotaFiscal(const TDmArqs& modulo);
+
+// The check of an NF-e access key (44 digits, modulo-11 check digit) against
+// today's date: empty when accepted, else the text of the first rule it breaks.
+QString ValidarChaveNFe2(const QString& chave, const QDate& hoje);
 
 // Registers the family's writers under the layout year.
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);
