@@ -107,6 +107,10 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
         {QStringLiteral("NOTA_FISCAL.00001"), TituloChaveNfe, QStringLiteral("E"),
          QStringLiteral("Módulo Dadire > Liquidação ")},
         {CodigoChaveNfe, TituloChaveNfe, QStringLiteral("A"), QStringLiteral("Módulo Dadire > Liquidação ")},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.00001"), QStringLiteral("Data de Emissão do Recibo"), QStringLiteral("A"),
+         QStringLiteral("Módulo Dadire > Liquidação > Notas Fiscais")},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"), QStringLiteral("Data de Emissão do Recibo"), QStringLiteral("A"),
+         QStringLiteral("Módulo Dadire > Liquidação > Notas Fiscais")},
         {CodigoNumeroLongo, QStringLiteral("Número com mais de 6 dígitos"), QStringLiteral("E"),
          QStringLiteral("O leiaute do TCE-MT reserva 6 dígitos ao número, seguidos de \"/\" e do ano. Verifique a "
                         "numeração do lançamento no Módulo Dadire.")},
@@ -2132,6 +2136,154 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
     return e;
 }
 
+// ---- RECIBO_PAGTO_EVENTUAL and DESCONTO_RECIBO_PAGTO_EVENTUAL -------------------------
+
+namespace {
+
+// The run's entity as a condition on a column; none for entity 0 (every entity).
+QString condicaoEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    const qint64 entidade = entidadeNumero(m);
+    if (entidade == 0)
+        return QString();
+    p << entidade;
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+}
+
+// The receipts' court number: characters 3 to 12 of the invoice-table number.
+const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS RPGPS_NUMERO");
+
+} // namespace
+
+const QList<PacketField>& LayoutReciboPagtoEventual()
+{
+    static const QList<PacketField> c = {
+        texto("RPGPS_Numero", 10),         texto("CG_Identificacao", 20),   texto("ORG_Codigo", 2),
+        texto("UNOR_Codigo", 3),           texto("EMP_Numero", 11),         texto("LIQ_Numero", 11),
+        texto("RCPGTOEV_DataEmissao", 10), texto("RCPGTOEV_Descricao", 120), texto("RCPGTOEV_ValorBruto", 17),
+        texto("RCPGTOEV_ValorLiquido", 17)};
+    return c;
+}
+
+const QList<PacketField>& LayoutDescontoReciboPagtoEventual()
+{
+    static const QList<PacketField> c = {texto("CG_Identificacao", 20), texto("RPGPS_Numero", 10),
+                                         inteiro("TDBG_Codigo"), texto("TDBG_Outro", 50), texto("DRPGPS_Valor", 17)};
+    return c;
+}
+
+TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
+    e.campos = LayoutReciboPagtoEventual();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The receipts of the month's liquidations of services and goods; the
+        // description is the name of the commitment's category (its current one,
+        // else the one it was carried with), one name per receipt.
+        QString sql = QStringLiteral(
+            "SELECT DISTINCT F.EMPRESA, ")
+            + NumeroRecibo
+            + QStringLiteral(", E.INSMF AS CG_IDENTIFICACAO, F.ORGAO AS ORG_CODIGO, F.UNIDADE AS UNOR_CODIGO, "
+                             "C.NEMPG AS EMP_NUMERO, L.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                             "EXTRACT(YEAR FROM L.DATAE) AS ANOLIQUIDACAO, N.DTLAN AS RCPGTOEV_DATAEMISSAO, "
+                             "COALESCE(T1.NOME, T2.NOME) AS RCPGTOEV_DESCRICAO, N.VALOR AS RCPGTOEV_VALORBRUTO, "
+                             "N.VALOR AS RCPGTOEV_VALORLIQUIDO FROM VIEWLIQ L "
+                             "INNER JOIN DESPES C ON C.PKEMP = L.PKEMP AND C.DB = L.DB "
+                             "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                             "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB "
+                             "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
+                             "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
+                             "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
+                             "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
+                             "WHERE F.EXTRA = 'N' AND L.DOC LIKE '%RECIBO%' AND C.ELEMENTO IN "
+                             "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
+        sql += condicaoEntidade(m, QStringLiteral("F.EMPRESA"), p);
+        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.FiltraDB(QStringLiteral("L"))
+               + QStringLiteral(" ORDER BY 6, 7, 2");
+        return sql;
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString recibo = col(m, "RPGPS_NUMERO");
+        const QString empenho = col(m, "EMP_NUMERO") + QLatin1Char('/') + col(m, "ANOEMPENHO");
+        const QString emissao = formatado(m, QStringLiteral("D"), col(m, "RCPGTOEV_DATAEMISSAO"), 0, "RCPGTOEV_DataEmissao");
+        if (emissao == QLatin1String("00/00/0000"))
+            registrar(m, QStringLiteral("RECIBO_PAGTO_EVENTUAL.00001"),
+                      QStringLiteral("Data de Emissão do Recibo: ") + recibo + QStringLiteral(" é Obrigatório (Empenho: ")
+                          + empenho + QLatin1Char(')'),
+                      linha);
+        else if (emissao.mid(6, 4) != m.Ano_.trimmed())
+            registrar(m, QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"),
+                      QStringLiteral("Verifique o Ano da Data de Emissão (") + col(m, "RCPGTOEV_DATAEMISSAO")
+                          + QStringLiteral(") do Recibo (") + recibo + QStringLiteral(") na Liquidação do Empenho: ")
+                          + empenho + QLatin1Char(')'),
+                      linha);
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("RPGPS_Numero"), S(m, recibo, 10));
+        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("LIQ_Numero"),
+                S(m, numeroAno(m, col(m, "LIQ_NUMERO"), col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
+        definir(saida, r, QStringLiteral("RCPGTOEV_DataEmissao"), emissao);
+        definir(saida, r, QStringLiteral("RCPGTOEV_Descricao"), S(m, col(m, "RCPGTOEV_DESCRICAO"), 120));
+        definir(saida, r, QStringLiteral("RCPGTOEV_ValorBruto"),
+                formatado(m, QStringLiteral("V"), col(m, "RCPGTOEV_VALORBRUTO"), 2, "RCPGTOEV_ValorBruto"));
+        definir(saida, r, QStringLiteral("RCPGTOEV_ValorLiquido"),
+                formatado(m, QStringLiteral("V"), col(m, "RCPGTOEV_VALORLIQUIDO"), 2, "RCPGTOEV_ValorLiquido"));
+    };
+    return e;
+}
+
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL");
+    e.campos = LayoutDescontoReciboPagtoEventual();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The discounts withheld on settled payments of the month's receipts of
+        // element 34.
+        QString sql = QStringLiteral("SELECT F.EMPRESA, ") + NumeroRecibo
+                      + QStringLiteral(", G.INSMF AS CG_IDENTIFICACAO, A.VALOR, R.NOMRE, "
+                                       "COALESCE(D.TIPO_DESC_MT, '98') AS TDBG_CODIGO FROM DESCSUB A "
+                                       "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                                       "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
+                                       "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
+                                       "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
+                                       "INNER JOIN DESFOR G ON G.CODIF = E.CODIF AND G.DB = E.DB "
+                                       "INNER JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
+                                       "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
+                                       "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
+                                       "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
+                                       "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
+                                       "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC LIKE '%RECIBO%' "
+                                       "AND E.ELEMENTO = '34'");
+        sql += condicaoEntidade(m, QStringLiteral("F.EMPRESA"), p);
+        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
+        return sql;
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        const QString tipo = col(m, "TDBG_CODIGO").trimmed().left(2);
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
+        definir(saida, r, QStringLiteral("RPGPS_Numero"), S(m, col(m, "RPGPS_NUMERO"), 10));
+        if (tipo == QLatin1String("98")) {
+            definir(saida, r, QStringLiteral("TDBG_Codigo"), 98);
+            definir(saida, r, QStringLiteral("TDBG_Outro"), S(m, col(m, "NOMRE"), 50));
+        } else {
+            definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, S(m, tipo, 2), "TDBG_Codigo"));
+        }
+        definir(saida, r, QStringLiteral("DRPGPS_Valor"), formatado(m, QStringLiteral("V"), col(m, "VALOR"), 2, "DRPGPS_Valor"));
+    };
+    return e;
+}
+
 // ---- registration ---------------------------------------------------------------------
 
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
@@ -2158,4 +2310,6 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
     simples("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
     simples("NOTA_FISCAL", &EscritorNotaFiscal);
+    simples("RECIBO_PAGTO_EVENTUAL", &EscritorReciboPagtoEventual);
+    simples("DESCONTO_RECIBO_PAGTO_EVENTUAL", &EscritorDescontoReciboPagtoEventual);
 }

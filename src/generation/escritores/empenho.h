@@ -32,6 +32,8 @@ const QList<PacketField>& LayoutInscricaoRestoPagar();
 const QList<PacketField>& LayoutItemRestoPagarNaoProcessad();
 const QList<PacketField>& LayoutMovimentoRestoPagar();
 const QList<PacketField>& LayoutNotaFiscal();
+const QList<PacketField>& LayoutReciboPagtoEventual();
+const QList<PacketField>& LayoutDescontoReciboPagtoEventual();
 
 // The findings the family's writers raise: code, title, kind ("E"/"A") and hint
 // (a hint with "%1" takes the row's detail).
@@ -62,6 +64,9 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo);
 TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo);
 // The invoices of the month's liquidations, their PDFs copied beside the run's files.
 TEscritorTabela EscritorNotaFiscal(const TDmArqs& modulo);
+// The receipts of occasional payments of the month and the discounts withheld from them.
+TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs& modulo);
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs& modulo);
 
 // The check of an NF-e access key (44 digits, modulo-11 check digit) against
 // today's date: empty when accepted, else the text of the first rule it breaks.
