@@ -208,4 +208,45 @@ TEST_F(RestosPagar2026, AYearOfInscriptionThatIsNotAYearStopsTheRunWithItsReason
     EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("INSCRICAO_RESTO_PAGAR.XML")));
 }
 
+// The demo exercise writes each of these files with rows: the initial load, the
+// monthly load of December, and April's movements, invoice and receipt.
+TEST(RestosPagar2026Demo, WritesEachFileWithRows)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const struct {
+        QString tipo;
+        const char* mes;
+        QStringList arquivos;
+    } cargas[] = {
+        {TiposCarga::CargaInicial, "00", {"INSCRICAO_RESTO_PAGAR"}},
+        {TiposCarga::CargaMensal, "12", {"INSCRICAO_RESTO_PAGAR"}},
+        {TiposCarga::CargaMensal,
+         "04",
+         {"ITEM_RESTO_PAGAR_NAO_PROCESSAD", "MOVIMENTO_RESTO_PAGAR", "NOTA_FISCAL", "RECIBO_PAGTO_EVENTUAL",
+          "DESCONTO_RECIBO_PAGTO_EVENTUAL"}},
+    };
+    for (const auto& c : cargas) {
+        SCOPED_TRACE(c.tipo.toStdString() + " " + c.mes);
+        fbtest::RodadaGeracao rodada;
+        rodada.ambiente.pastaDados = pasta.path() + QStringLiteral("/dados/");
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString(c.tipo.left(5) + QString::fromLatin1(c.mes)));
+        EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+        ASSERT_EQ(rodada.progresso.linhas.size(), c.arquivos.size());
+        for (const auto& l : rodada.progresso.linhas) {
+            SCOPED_TRACE(l.arquivo.toStdString());
+            EXPECT_GT(l.dados.registros.toInt(), 0);
+            const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
+            EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
+        }
+    }
+}
+
 } // namespace
