@@ -1581,6 +1581,21 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m)
     return datas;
 }
 
+// An outstanding commitment without the court's organ (finding .00001 of the file)
+// or unit (.00002); the commitment is named with five digits here.
+void verificarUnidadeResto(TDmArqs& m, const QString& arquivo)
+{
+    const int linha = m.CdsGeral.RecNo();
+    const QString empenho =
+        QString(ZerosAEsquerda(col(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + col(m, "ANOEMPENHO").trimmed())
+            .left(11);
+    const QString problema = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") + empenho + QLatin1Char(')');
+    if (EmBranco(col(m, "ORG_CODIGO")))
+        registrar(m, arquivo + QStringLiteral(".00001"), problema, linha);
+    if (EmBranco(col(m, "UNOR_CODIGO")))
+        registrar(m, arquivo + QStringLiteral(".00002"), problema, linha);
+}
+
 } // namespace
 
 const QList<PacketField>& LayoutInscricaoRestoPagar()
@@ -1767,15 +1782,7 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&)
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
-        const QString empenho =
-            QString(ZerosAEsquerda(col(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + col(m, "ANOEMPENHO").trimmed())
-                .left(11);
-        const QString problema = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") + empenho + QLatin1Char(')');
-        if (EmBranco(col(m, "ORG_CODIGO")))
-            registrar(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001"), problema, linha);
-        if (EmBranco(col(m, "UNOR_CODIGO")))
-            registrar(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002"), problema, linha);
+        verificarUnidadeResto(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"));
         const int r = saida.appendRow();
         definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
         definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
@@ -1899,15 +1906,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
                          "2, 3, 6, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
         m.DataLANC = col(m, "MOVRP_DATA");
-        const QString empenho = S(
-            m, ZerosAEsquerda(col(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + col(m, "ANOEMPENHO").trimmed(), 11);
-        const QString problema = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") + empenho + QLatin1Char(')');
-        if (col(m, "ORG_CODIGO").trimmed().isEmpty())
-            registrar(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR.00001"), problema, linha);
-        if (col(m, "UNOR_CODIGO").trimmed().isEmpty())
-            registrar(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR.00002"), problema, linha);
+        verificarUnidadeResto(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR"));
         const QString modalidade = col(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
         const int r = saida.appendRow();
         definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));

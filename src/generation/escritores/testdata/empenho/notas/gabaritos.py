@@ -2,25 +2,10 @@
 # Rows typed by hand from the court's layouts and the fixture rows.
 import os, sys
 here = os.path.dirname(os.path.abspath(__file__))
-def esc(v):
-    return v.replace('&','&amp;').replace('<','&lt;').replace('>','&gt;').replace('"','&quot;')
+sys.path.insert(0, os.path.dirname(here))
+import pacote
 def packet(pasta, nome, campos, linhas):
-    s = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>'
-    for n, t in campos:
-        if t == 'i':
-            s += '<FIELD attrname="%s" fieldtype="i4"/>' % n
-        else:
-            s += '<FIELD attrname="%s" fieldtype="string" WIDTH="%d"/>' % (n, t)
-    s += '</FIELDS><PARAMS/></METADATA><ROWDATA>'
-    for l in linhas:
-        s += '<ROW'
-        for n, t in campos:
-            if l.get(n):
-                s += ' %s="%s"' % (n, esc(l[n]))
-        s += '/>'
-    s += '</ROWDATA></DATAPACKET>'
-    os.makedirs(os.path.join(here, pasta), exist_ok=True)
-    open(os.path.join(here, pasta, nome + '.XML'), 'w', encoding='utf-8').write(s)
+    pacote.packet(here, pasta, nome, campos, linhas)
 
 NF = [('CG_Identificacao',20),('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('LIQ_Numero',11),('NTFSC_Numero',13),('NTFSC_Serie',3),('NTFSC_Modelo','i'),('NTFSC_NumeroNFE',44),('NTFSC_NumComprovanteSEFAZMT',9),('NTFSC_CodVerificacaoNFISS',20),('NTFSC_DataNota',10),('NTFSC_Objeto',255),('NTFSC_ValorDesconto',17),('NTFSC_ValorNota',17),('NTFSC_ValorLiquido',17),('NTFSC_NomeArqPDF',22)]
 chave = '51260312345678000195550010000001231123456786'
