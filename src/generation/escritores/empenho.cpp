@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -1989,9 +1990,19 @@ QString entradaNaPasta(const QString& pasta, const QString& nome)
 QString pastaNotas(const TDmArqs& m)
 {
     QString dados = m.Ambiente().pastaDados;
+    if (dados.isEmpty()) {
+        try {
+            dados = orvek::pastas::RetornaDiretorio(QStringLiteral("D"));
+        } catch (const std::exception& e) {
+            throw ErroGeracao(QStringLiteral("Não foi possível localizar a pasta de dados, onde ficam os PDFs das notas "
+                                             "fiscais (pasta NOTAS): %1")
+                                  .arg(QString::fromStdString(e.what())));
+        }
+    }
+    // Without a data folder no PDF is looked for in the working folder: none is found.
     if (dados.isEmpty())
-        dados = orvek::pastas::RetornaDiretorio(QStringLiteral("D"));
-    if (!dados.isEmpty() && !dados.endsWith(QLatin1Char('/')) && !dados.endsWith(QLatin1Char('\\')))
+        return QString();
+    if (!dados.endsWith(QLatin1Char('/')) && !dados.endsWith(QLatin1Char('\\')))
         dados += QLatin1Char('/');
     return dados + entradaNaPasta(dados, QStringLiteral("NOTAS")) + QLatin1Char('/');
 }
@@ -2022,9 +2033,10 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
     TEscritorTabela e;
     e.tag = QStringLiteral("NOTA_FISCAL");
     e.campos = LayoutNotaFiscal();
-    auto notas = std::make_shared<QString>();
+    // The notes folder, found when the first PDF is looked for.
+    auto notas = std::make_shared<std::optional<QString>>();
     definirConsulta(e, [notas](TDmArqs& m, QVariantList& p) -> QString {
-        *notas = pastaNotas(m);
+        notas->reset();
         return QStringLiteral(
                    "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                    "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
@@ -2072,10 +2084,13 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
                               + empenhoNota + QLatin1Char(')'),
                           linha);
             else {
-                const QString origem = *notas + entradaNaPasta(*notas, pdf);
-                if (!QFileInfo(origem).isFile())
+                if (!notas->has_value())
+                    *notas = pastaNotas(m);
+                const QString pasta = **notas;
+                const QString origem = pasta.isEmpty() ? QString() : QString(pasta + entradaNaPasta(pasta, pdf));
+                if (origem.isEmpty() || !QFileInfo(origem).isFile())
                     registrar(m, QStringLiteral("NOTA_FISCAL.00004"),
-                              QStringLiteral("Não foi encontrado no Caminho \"") + *notas + pdf
+                              QStringLiteral("Não foi encontrado no Caminho \"") + pasta + pdf
                                   + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ") + empenhoNota
                                   + QLatin1Char(')'),
                               linha);
