@@ -18,5 +18,7 @@ CREATE TABLE RECTAB (
     N8           VARCHAR(30),
     N9           VARCHAR(30),
     N10          VARCHAR(30),
-    N11          VARCHAR(30)
+    N11          VARCHAR(30),
+    -- the revenue's name
+    NOMRE        VARCHAR(100)
 );

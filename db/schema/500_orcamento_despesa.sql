@@ -106,7 +106,10 @@ CREATE TABLE DESDIS (
     GRUPO      VARCHAR(1),
     MODALIDADE VARCHAR(2),
     ELEMENTO   VARCHAR(2),
-    DESDOBRO   VARCHAR(2)
+    DESDOBRO   VARCHAR(2),
+    RPROC      VARCHAR(1),
+    CODLO      VARCHAR(20),
+    CFPRO      VARCHAR(20)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

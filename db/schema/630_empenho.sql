@@ -126,7 +126,8 @@ CREATE TABLE DESSUB (
     DTPAG     DATE,
     -- the debt instalment the payment settles: integrated (DIVIDA_PARCELA) or its number
     FK_DIVIDA_PARCELA INTEGER,
-    PARCELA_DIVIDA    INTEGER
+    PARCELA_DIVIDA    INTEGER,
+    VENCI     DATE
 );
 
 -- Justification of a payment out of chronological order, and its sub-commitments.
@@ -206,5 +207,16 @@ CREATE TABLE NOTA (
     DB      INTEGER,
     PKEMP   INTEGER,
     NUMSUB  INTEGER,
-    NOTA    VARCHAR(12)
+    NOTA    VARCHAR(20),
+    -- the invoice: series, date, amount, model text ('NF-E (ICMS)', 'NFS-E (ISS)', ...),
+    -- the service invoice's verification code, the NF-e access key, the state tax
+    -- authority's receipt and the PDF's file name in the data folder's NOTAS folder
+    SERIE             VARCHAR(3),
+    DTLAN             DATE,
+    VALOR             NUMERIC(18, 2),
+    MODELO_NF         VARCHAR(30),
+    COD_VERIF_ISS     VARCHAR(20),
+    NFE_CHAVE_ACESSO  VARCHAR(60),
+    NUMERO_COMPROV    VARCHAR(9),
+    NOTAFISCAL_PDF    VARCHAR(60)
 );

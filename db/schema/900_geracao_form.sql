@@ -79,7 +79,13 @@ CREATE TABLE DESPES (
     CONC_TIPO         VARCHAR(2),
     -- the public debt the commitment pays: integrated (DIVIDA.PK_DIVIDA) or court module (ZOVEV_DIVIDAPUBLICA.CODIGO)
     FK_DIVIDA         INTEGER,
-    ZOVEV_DIVIDA      INTEGER
+    ZOVEV_DIVIDA      INTEGER,
+    FK_DESFOR         INTEGER,
+    FK_CADCONV        INTEGER,
+    FRI               VARCHAR(1),
+    FRG               VARCHAR(1),
+    FRC               VARCHAR(3),
+    FONRO             VARCHAR(7)
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

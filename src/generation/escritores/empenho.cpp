@@ -3,16 +3,21 @@
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
+#include "app/shared/pastas.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
 #include "platform/decimal.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,6 +36,7 @@ PacketField inteiro(const char* nome)
 // ---- findings -------------------------------------------------------------------
 
 const QString DicaEmpenho = QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho");
+const QString DicaNota = QStringLiteral("Módulo Dadire > Despesa > Liquidação > Numero das Notas Fiscais");
 const QString TextoEngenharia = QStringLiteral(
     "O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, independentemente do "
     "SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 ou o Elemento for 39 e SubElementos for 05 ou 16 "
@@ -42,6 +48,11 @@ const QString CodigoNumeroLongo = QStringLiteral("NUMERO_DOCUMENTO.00001");
 // A value read from the database that is not a date, amount or integer where the
 // layout needs one: the row is written without it and the run goes on.
 const QString CodigoConversao = QStringLiteral("CONVERSAO_CAMPO.00001");
+// The invoice's two warnings under one code: the missing date and the refused NF-e
+// key (their titles tell them apart); a PDF that could not be copied.
+const QString CodigoChaveNfe = QStringLiteral("NOTA_FISCAL.00005");
+const QString TituloChaveNfe = QStringLiteral("Número da NF-e");
+const QString CodigoCopiaPdf = QStringLiteral("NOTA_FISCAL.00006");
 
 } // namespace
 
@@ -80,6 +91,27 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
          QStringLiteral("%1")},
         {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("Histórico da Anulação"),
          QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > 2 - Liquidação")},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001"), QStringLiteral("Unidade Orçamentária"),
+         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002"), QStringLiteral("Unidade Orçamentária"),
+         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00001"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00002"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("NOTA_FISCAL.00005"), QStringLiteral("Data da Nota Fiscal"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00002"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00003"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00004"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {CodigoCopiaPdf, QStringLiteral("Arquivo PDF"), QStringLiteral("E"),
+         QStringLiteral("Verifique o acesso à pasta NOTAS e à pasta de geração e gere o arquivo novamente.")},
+        {QStringLiteral("NOTA_FISCAL.00001"), TituloChaveNfe, QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Liquidação ")},
+        {CodigoChaveNfe, TituloChaveNfe, QStringLiteral("A"), QStringLiteral("Módulo Dadire > Liquidação ")},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.00001"), QStringLiteral("Data de Emissão do Recibo"), QStringLiteral("A"),
+         QStringLiteral("Módulo Dadire > Liquidação > Notas Fiscais")},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"), QStringLiteral("Data de Emissão do Recibo"), QStringLiteral("A"),
+         QStringLiteral("Módulo Dadire > Liquidação > Notas Fiscais")},
         {CodigoNumeroLongo, QStringLiteral("Número com mais de 6 dígitos"), QStringLiteral("E"),
          QStringLiteral("O leiaute do TCE-MT reserva 6 dígitos ao número, seguidos de \"/\" e do ano. Verifique a "
                         "numeração do lançamento no Módulo Dadire.")},
@@ -91,16 +123,23 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
 
 namespace {
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
-               const QString& detalheDica = QString())
+// A code that serves two findings is told apart by its title.
+void registrarComTitulo(TDmArqs& m, const QString& codigo, const QString& titulo, const QString& problema, int linha,
+                        const QString& detalheDica = QString())
 {
     for (const TAchadoEscritor& a : AchadosEmpenho())
-        if (a.codigo == codigo) {
+        if (a.codigo == codigo && (titulo.isEmpty() || a.titulo == titulo)) {
             const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalheDica) : a.dica;
             m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica, linha);
             return;
         }
     throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
+               const QString& detalheDica = QString())
+{
+    registrarComTitulo(m, codigo, QString(), problema, linha, detalheDica);
 }
 
 QString col(const TDmArqs& m, const char* campo)
@@ -1455,6 +1494,811 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&)
     return e;
 }
 
+// ---- INSCRICAO_RESTO_PAGAR and ITEM_RESTO_PAGAR_NAO_PROCESSAD ------------------------
+
+namespace {
+
+// Organ and unit from a court location code: characters 3-4 and 5-6.
+QString orgaoUnidadeLocal(const QString& codigo)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(%1 FROM 5 FOR 2) AS UNOR_CODIGO, ")
+        .arg(codigo);
+}
+
+// The economic classification "3.3.90.30.01": category, group, modality, element
+// and sub-element.
+QString classificacao(const QString& codigo)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(%1 FROM 3 FOR 1) AS NDESP_CODIGO, "
+                          "SUBSTRING(%1 FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(%1 FROM 8 FOR 2) AS ELDE_CODIGO, "
+                          "SUBSTRING(%1 FROM 11 FOR 2) AS SELDE_CODIGO, ")
+        .arg(codigo);
+}
+
+// Function and sub-function from the functional code "08.244".
+QString funcional(const QString& codigo)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 2) AS FN_CODIGO, SUBSTRING(%1 FROM 4 FOR 3) AS SFN_CODIGO, ")
+        .arg(codigo);
+}
+
+// 31 December of the run's exercise.
+QDate fimDoExercicio(const TDmArqs& m)
+{
+    bool ok = false;
+    const int ano = m.Ano_.trimmed().toInt(&ok);
+    if (!ok || ano < 1900)
+        throw ErroGeracao(QStringLiteral("'%1' não é um ano de exercício válido.").arg(m.Ano_));
+    return QDate(ano, 12, 31);
+}
+
+// The year before which a carried commitment keeps its own date as the inscription
+// date (CADCLI.ZOVEV_ANOINSCRICAO of the partition; empty: none).
+int anoInscricao(TDmArqs& m)
+{
+    const QString t = primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_ANOINSCRICAO FROM CADCLI")
+                                           + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+                          .trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const int ano = t.toInt(&ok);
+    if (!ok || t.size() != 4)
+        throw ErroGeracao(QStringLiteral("O ano de inscrição dos restos a pagar (ZOVEV_ANOINSCRICAO) \"%1\" não é um "
+                                         "ano de quatro dígitos. Corrija-o nos parâmetros do módulo do TCE.")
+                              .arg(t));
+    return ano;
+}
+
+// The latest liquidation date of each commitment with liquidated amounts still to
+// pay at the end of the exercise, read once for the file (PKEMP -> date).
+QHash<QString, QDate> datasExigibilidade(TDmArqs& m)
+{
+    QVariantList p;
+    p << fimDoExercicio(m);
+    QString sql = QStringLiteral(
+        "SELECT APG.PKEMP, APG.NEMPG, L.DATAE AS VENCI FROM CALCULA_LIQ_APAGAR(?) APG "
+        "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB "
+        "INNER JOIN DESDIS DD ON DD.PK_DESDIS = D.FK_DESDIS "
+        "INNER JOIN DESFOR F ON F.PK_DESFOR = D.FK_DESFOR "
+        "LEFT JOIN VIEWLIQ L ON L.FK_DESPES = D.PK_DESPES AND L.DB = D.DB "
+        "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
+    // Entity 0 is every entity of the run: no entity condition then.
+    const qint64 entidade = entidadeNumero(m);
+    if (entidade != 0) {
+        sql += QStringLiteral(" AND DD.EMPRESA = ?");
+        p << entidade;
+    }
+    sql += m.FiltraDB(QStringLiteral("APG")) + QStringLiteral(" ORDER BY APG.PKEMP, L.DATAE");
+    QHash<QString, QDate> datas;
+    for (const auto& l : m.Base().Consultar(sql, p).linhas) {
+        const QDate d = l.value(2).toDate();
+        if (!d.isValid())
+            continue;
+        const QString k = TextoDoValor(l.value(0)).trimmed();
+        if (!datas.contains(k) || datas.value(k) < d)
+            datas.insert(k, d);
+    }
+    return datas;
+}
+
+// An outstanding commitment without the court's organ (finding .00001 of the file)
+// or unit (.00002); the commitment is named with five digits here.
+void verificarUnidadeResto(TDmArqs& m, const QString& arquivo)
+{
+    const int linha = m.CdsGeral.RecNo();
+    const QString empenho =
+        QString(ZerosAEsquerda(col(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + col(m, "ANOEMPENHO").trimmed())
+            .left(11);
+    const QString problema = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") + empenho + QLatin1Char(')');
+    if (EmBranco(col(m, "ORG_CODIGO")))
+        registrar(m, arquivo + QStringLiteral(".00001"), problema, linha);
+    if (EmBranco(col(m, "UNOR_CODIGO")))
+        registrar(m, arquivo + QStringLiteral(".00002"), problema, linha);
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutInscricaoRestoPagar()
+{
+    static const QList<PacketField> c = {
+        texto("ORG_Codigo", 2),      texto("UNOR_Codigo", 3),   texto("EMP_Numero", 11),
+        texto("IRP_Tipo", 1),        texto("CG_Identificacao", 20), texto("FN_Codigo", 2),
+        texto("SFN_Codigo", 3),      texto("CTEC_CODIGO", 1),   texto("NDESP_CODIGO", 1),
+        texto("MDAP_CODIGO", 2),     texto("ELDE_CODIGO", 2),   texto("SELDE_Codigo", 2),
+        texto("DRGRP_Codigo", 1),    texto("DRESP_Codigo", 3),  texto("DESTREC_Codigo", 7),
+        texto("IRP_Data", 10),       texto("IRP_DataExigibilidade", 10), texto("IRP_Valor", 17),
+        texto("IRP_DescricaoEmpenho", 255), texto("CONV_Numero", 16), texto("CONV_NumAditivo", 16)};
+    return c;
+}
+
+const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
+{
+    static const QList<PacketField> c = {
+        texto("ORG_Codigo", 2),   texto("UNOR_Codigo", 3),  texto("EMP_Numero", 11),
+        texto("IRP_Tipo", 1),     texto("MOVRP_Data", 10),  inteiro("TMOVRP_ModalidadeMovimento"),
+        texto("ELDE_Codigo", 2),  texto("SELDE_Codigo", 2), texto("DELDE_Codigo", 2),
+        texto("IRP_Quantidade", 13), texto("IRP_UnidadeMedida", 2), texto("IRP_Valor", 17)};
+    return c;
+}
+
+TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("INSCRICAO_RESTO_PAGAR");
+    e.campos = LayoutInscricaoRestoPagar();
+    const bool inicial = modulo.TipoArq_ != TiposCarga::CargaMensal;
+    auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
+    definirConsulta(e, [inicial, exigibilidade](TDmArqs& m, QVariantList& p) -> QString {
+        exigibilidade->clear();
+        const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+        if (inicial) {
+            // The commitments of earlier exercises carried into the extra-budgetary
+            // lines of the outstanding-commitment accounts; processed ones with the
+            // due date of their first liquidation paid.
+            const int ano = anoInscricao(m);
+            QStringList blocos;
+            for (const bool processado : {true, false}) {
+                QString bloco = QStringLiteral(
+                                    "SELECT DISTINCT C.EMPRESA, ")
+                                + orgaoUnidadeLocal(QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)"))
+                                + QStringLiteral("A.NEMPG AS EMP_NUMERO, A.PKEMP, EXTRACT(YEAR FROM A.DATAE) AS "
+                                                 "ANOEMPENHO, CASE WHEN EXTRACT(YEAR FROM A.DATAE) < ? THEN A.DATAE "
+                                                 "ELSE CAST(EXTRACT(YEAR FROM A.DATAE) || '-12-31' AS DATE) END AS "
+                                                 "IRP_DATA, A.VADEM AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
+                                + funcional(QStringLiteral("A.CFPRO_ANT")) + colunasComuns;
+                p << ano;
+                bloco += SqlAditivoConvenio(m, p);
+                bloco += QStringLiteral("A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, "
+                                        "LPAD(COALESCE(A.FRC, '0'), 3, '0') AS DRESP_CODIGO, "
+                                        "LPAD(COALESCE(A.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, ");
+                bloco += processado
+                             ? QStringLiteral("(SELECT FIRST 1 S.VENCI FROM VIEWLIQ L INNER JOIN DESSUB S ON "
+                                              "S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                                              "WHERE L.PKEMP = A.PKEMP AND L.DB = A.DB "
+                                              "ORDER BY L.DATAE, L.NUMSUB, S.PK_DESSUB)")
+                             : QStringLiteral("CAST(NULL AS DATE)");
+                bloco += QStringLiteral(" AS IRP_DATAEXIGIBILIDADE, ")
+                         + classificacao(QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)"))
+                         + (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
+                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A "
+                                          "INNER JOIN DESFOR B ON B.PK_DESFOR = A.FK_DESFOR "
+                                          "LEFT JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS "
+                                          "LEFT JOIN CADCONV CV ON CV.PK_CADCONV = A.FK_CADCONV "
+                                          "WHERE EXTRACT(YEAR FROM A.DATAE) < ")
+                         + exercicio(m)
+                         + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
+                         + (processado ? QStringLiteral("C.RPROC = 'S'")
+                                       : QStringLiteral("(C.RPROC = 'N' OR C.RPROC IS NULL)"))
+                         + m.FiltraDB(QStringLiteral("A"));
+                blocos << bloco;
+            }
+            const QString grupo = QStringLiteral(
+                "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DATA, CG_IDENTIFICACAO, "
+                "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, CONV_NUMADITIVO, CONV_NATUREZA, DRIDS_CODIGO, "
+                "DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, IRP_DATAEXIGIBILIDADE, CTEC_CODIGO, NDESP_CODIGO, "
+                "MDAP_CODIGO, ELDE_CODIGO, SELDE_CODIGO, IRP_TIPO");
+            return QStringLiteral("WITH TABAUX AS (") + blocos.join(QStringLiteral(" UNION ALL "))
+                   + QStringLiteral(") SELECT ") + grupo + QStringLiteral(", SUM(IRP_VALOR) AS IRP_VALOR FROM TABAUX GROUP BY ")
+                   + grupo + QStringLiteral(" ORDER BY ANOEMPENHO, EMP_NUMERO, PKEMP, IRP_TIPO DESC, ORG_CODIGO, UNOR_CODIGO");
+        }
+        // The monthly load writes the balances still to pay only at the end of the
+        // exercise, in December.
+        if (m.Mes_.trimmed() != QLatin1String("12"))
+            return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
+        *exigibilidade = datasExigibilidade(m);
+        const QDate fim = fimDoExercicio(m);
+        QStringList blocos;
+        for (const bool processado : {true, false}) {
+            const QString saldo = processado ? QStringLiteral("A.PROCESSADO") : QStringLiteral("A.NPROCESSADO");
+            p << fim;
+            QString bloco = QStringLiteral("SELECT DISTINCT DD.EMPRESA, ")
+                            + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_ANT, DD.CODLO)"))
+                            + QStringLiteral("C.NEMPG AS EMP_NUMERO, C.PKEMP, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                             "CAST(? AS DATE) AS IRP_DATA, ")
+                            + saldo + QStringLiteral(" AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
+                            + funcional(QStringLiteral("COALESCE(C.CFPRO_ANT, DD.CFPRO)")) + colunasComuns;
+            bloco += SqlAditivoConvenio(m, p);
+            p << fim;
+            bloco += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
+                                    "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, "
+                                    "LPAD(COALESCE(C.FRC, DD.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
+                                    "LPAD(COALESCE(C.FONRO, DD.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, ")
+                     + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"))
+                     + (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
+                     + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A "
+                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                      "INNER JOIN DESDIS DD ON DD.PK_DESDIS = C.FK_DESDIS "
+                                      "INNER JOIN DESFOR B ON B.PK_DESFOR = C.FK_DESFOR "
+                                      "LEFT JOIN CADCONV CV ON CV.PK_CADCONV = C.FK_CADCONV "
+                                      "WHERE EXTRACT(YEAR FROM C.DATAE) = ")
+                     + exercicio(m)
+                     + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
+                     + QStringLiteral(" > 0") + m.FiltraDB(QStringLiteral("A"));
+            blocos << bloco;
+        }
+        return QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
+               + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
+                                "X.UNOR_CODIGO");
+    });
+    e.mapear = [inicial, exigibilidade](TDmArqs& m, DataPacket& saida) {
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, col(m, "CONV_NATUREZA"), false);
+        const QString tipo = col(m, "IRP_TIPO").trimmed();
+        // Only a processed commitment is due at a date.
+        QString vencimento;
+        if (tipo == QLatin1String("2")) {
+            if (inicial)
+                vencimento = col(m, "IRP_DATAEXIGIBILIDADE");
+            else {
+                const QDate d = exigibilidade->value(col(m, "PKEMP").trimmed());
+                vencimento = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            }
+        }
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, tipo, 1));
+        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
+        definir(saida, r, QStringLiteral("FN_Codigo"), S(m, col(m, "FN_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("SFN_Codigo"), S(m, col(m, "SFN_CODIGO"), 3));
+        definir(saida, r, QStringLiteral("CTEC_CODIGO"), S(m, col(m, "CTEC_CODIGO"), 1));
+        definir(saida, r, QStringLiteral("NDESP_CODIGO"), S(m, ZerosAEsquerda(col(m, "NDESP_CODIGO"), 1), 1));
+        definir(saida, r, QStringLiteral("MDAP_CODIGO"), S(m, ZerosAEsquerda(col(m, "MDAP_CODIGO"), 2), 2));
+        definir(saida, r, QStringLiteral("ELDE_CODIGO"), S(m, ZerosAEsquerda(col(m, "ELDE_CODIGO"), 2), 2));
+        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, ZerosAEsquerda(col(m, "SELDE_CODIGO"), 2), 2));
+        definir(saida, r, QStringLiteral("DRGRP_Codigo"), S(m, ZerosAEsquerda(col(m, "DRGRP_CODIGO"), 1), 1));
+        definir(saida, r, QStringLiteral("DRESP_Codigo"), S(m, ZerosAEsquerda(col(m, "DRESP_CODIGO"), 3), 3));
+        definir(saida, r, QStringLiteral("DESTREC_Codigo"), S(m, ZerosAEsquerda(col(m, "DESTREC_CODIGO"), 7), 7));
+        definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), col(m, "IRP_DATA"), 0, "IRP_Data"));
+        definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), S(m, vencimento, 10));
+        definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), col(m, "IRP_VALOR"), 2, "IRP_Valor"));
+        definir(saida, r, QStringLiteral("CONV_Numero"), S(m, m.VarConvNumero, 16));
+        definir(saida, r, QStringLiteral("CONV_NumAditivo"), S(m, m.VarConvNumAditivo, 16));
+    };
+    return e;
+}
+
+TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD");
+    e.campos = LayoutItemRestoPagarNaoProcessad();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // Every liquidation movement of the month of an outstanding commitment,
+        // processed or not, summed per day, element and sub-element.
+        return QStringLiteral("SELECT C.EMPRESA, ")
+               + orgaoUnidadeLocal(QStringLiteral("COALESCE(B.CODLO_TCE, B.CODLO_ANT)"))
+               + QStringLiteral("B.NEMPG AS EMP_NUMERO, SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO, "
+                                "SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO, A.DATAE AS MOVRP_DATA, "
+                                "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
+                                "CASE WHEN C.RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, "
+                                "ABS(SUM(A.VADEM)) AS IRP_VALOR FROM VIEWLIQ A "
+                                "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                "WHERE C.BALCO LIKE '3211%' AND ")
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        verificarUnidadeResto(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"));
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, col(m, "IRP_TIPO"), 1));
+        definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), col(m, "MOVRP_DATA"), 0, "MOVRP_Data"));
+        definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"), 4);
+        definir(saida, r, QStringLiteral("ELDE_Codigo"), S(m, col(m, "ELDE_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, col(m, "SELDE_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("DELDE_Codigo"), QStringLiteral("00"));
+        definir(saida, r, QStringLiteral("IRP_UnidadeMedida"), QStringLiteral("99"));
+        definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), col(m, "IRP_VALOR"), 2, "IRP_Valor"));
+    };
+    return e;
+}
+
+// ---- MOVIMENTO_RESTO_PAGAR -------------------------------------------------------------
+
+const QList<PacketField>& LayoutMovimentoRestoPagar()
+{
+    static const QList<PacketField> c = {
+        texto("ORG_Codigo", 2),  texto("UNOR_Codigo", 3), texto("EMP_Numero", 11),
+        texto("IRP_Tipo", 1),    texto("MOVRP_Data", 10), inteiro("TMOVRP_ModalidadeMovimento"),
+        texto("MOVRP_Valor", 17), texto("MOVRP_MotivoCancelamento", 120), texto("MOVRP_JustificativaForaOrdem", 255),
+        texto("LEI_Numero", 10), texto("DECR_Numero", 10)};
+    return c;
+}
+
+TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
+    e.campos = LayoutMovimentoRestoPagar();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
+        const auto restos = [](const QString& d) -> QString {
+            return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
+                   + QStringLiteral(".BALCO LIKE '3211%'");
+        };
+        const auto processado = [](const QString& d) -> QString {
+            return QStringLiteral("CASE WHEN ") + d + QStringLiteral(".RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, ");
+        };
+        // Cancellations of carried commitments (modality 1).
+        QString sql = QStringLiteral("WITH TABAUX AS (SELECT B.EMPRESA, ")
+                      + orgaoUnidadeLocal(QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)"))
+                      + QStringLiteral("A.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, ")
+                      + processado(QStringLiteral("B"))
+                      + QStringLiteral("A.DATAE AS MOVRP_DATA, '1' AS TMOVRP_MODALIDADEMOVIMENTO, "
+                                       "CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS MOVRP_MOTIVOCANCELAMENTO, "
+                                       "CAST(NULL AS VARCHAR(255)) AS MOVRP_JUSTIFICATIVAFORAORDEM, "
+                                       "SUM(COALESCE(A.VADEM, 0) * -1) AS MOVRP_VALOR FROM DESPES A "
+                                       "INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                                       "INNER JOIN DESPES D ON D.PKEMP = A.PKEMPA AND D.DB = A.DB "
+                                       "WHERE A.VADEM < 0")
+                      + restos(QStringLiteral("B")) + QStringLiteral(" AND ")
+                      + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+                      + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        // Payments and their annulments by apportionment; a payment without cheque
+        // text is no discount, and the cash accounts (3111) pay in cash.
+        struct Pagamento {
+            const char* modalidade;
+            const char* condicao;
+            const char* sinal;
+            bool conta;
+        };
+        static const Pagamento pagamentos[] = {
+            {"2", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO NOT LIKE '3111%'", "", true},
+            {"3", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO LIKE '3111%'", "", true},
+            {"5", "A.VALOR < 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO'", " * -1", false},
+            {"7", "A.VALOR > 0 AND A.CHEQN = 'DESCONTO'", "", false},
+            {"11", "A.VALOR < 0 AND A.CHEQN = 'DESCONTO'", " * -1", false},
+        };
+        for (const Pagamento& g : pagamentos) {
+            sql += QStringLiteral(" UNION ALL SELECT D.EMPRESA, ")
+                   + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_TCE, C.CODLO_ANT)"))
+                   + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")
+                   + processado(QStringLiteral("D")) + QStringLiteral("A.DTLAN AS MOVRP_DATA, '")
+                   + QString::fromLatin1(g.modalidade)
+                   + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                    "MOVRP_MOTIVOCANCELAMENTO, CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) "
+                                    "AS MOVRP_JUSTIFICATIVAFORAORDEM, SUM(COALESCE(A.VALOR, 0))")
+                   + QString::fromLatin1(g.sinal)
+                   + QStringLiteral(" AS MOVRP_VALOR FROM RATEIO_PAGAMENTO A "
+                                    "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                                    "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB ")
+                   + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
+                   + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
+                   + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
+                   + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        }
+        // Liquidations of unprocessed ones and their annulments; a line without the
+        // processed flag is unprocessed.
+        for (const bool anulacao : {false, true}) {
+            sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
+                   + orgaoUnidadeLocal(QStringLiteral("COALESCE(B.CODLO_TCE, B.CODLO_ANT)"))
+                   + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, ")
+                   + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '")
+                   + (anulacao ? QStringLiteral("9") : QStringLiteral("4"))
+                   + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                    "MOVRP_MOTIVOCANCELAMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                    "MOVRP_JUSTIFICATIVAFORAORDEM, SUM(A.VADEM)")
+                   + (anulacao ? QStringLiteral(" * -1") : QString())
+                   + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
+                                    "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                    "WHERE COALESCE(C.RPROC, 'N') <> 'S' AND A.VADEM ")
+                   + (anulacao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
+                   + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p)
+                   + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        }
+        // One record per commitment, modality and day; its reason and justification
+        // are that day's.
+        return sql + QStringLiteral(
+                         ") SELECT EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, ANOEMPENHO, IRP_TIPO, MOVRP_DATA, "
+                         "TMOVRP_MODALIDADEMOVIMENTO, SUM(MOVRP_VALOR) AS MOVRP_VALOR, "
+                         "MIN(MOVRP_MOTIVOCANCELAMENTO) AS MOVRP_MOTIVOCANCELAMENTO, "
+                         "MIN(MOVRP_JUSTIFICATIVAFORAORDEM) AS MOVRP_JUSTIFICATIVAFORAORDEM FROM TABAUX "
+                         "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 7, 5, 4, CAST(TMOVRP_MODALIDADEMOVIMENTO AS INTEGER), "
+                         "2, 3, 6, 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.DataLANC = col(m, "MOVRP_DATA");
+        verificarUnidadeResto(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR"));
+        const QString modalidade = col(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, col(m, "IRP_TIPO"), 1));
+        definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.DataLANC, 0, "MOVRP_Data"));
+        definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"),
+                I(m, formatado(m, QStringLiteral("I"), modalidade, 0), "TMOVRP_ModalidadeMovimento"));
+        definir(saida, r, QStringLiteral("MOVRP_Valor"),
+                formatado(m, QStringLiteral("V"), col(m, "MOVRP_VALOR"), 2, "MOVRP_Valor"));
+        definir(saida, r, QStringLiteral("MOVRP_MotivoCancelamento"), S(m, col(m, "MOVRP_MOTIVOCANCELAMENTO").left(120), 120));
+        if (modalidade == QLatin1String("2") || modalidade == QLatin1String("3"))
+            definir(saida, r, QStringLiteral("MOVRP_JustificativaForaOrdem"),
+                    S(m, col(m, "MOVRP_JUSTIFICATIVAFORAORDEM"), 255));
+    };
+    return e;
+}
+
+// ---- NOTA_FISCAL ---------------------------------------------------------------------
+
+QString ValidarChaveNFe2(const QString& chave, const QDate& hoje)
+{
+    const QString cr = QStringLiteral("\r");
+    const auto aspas = [](const QString& t) -> QString { return QLatin1Char('\'') + t + QLatin1Char('\''); };
+    if (chave.size() != 44)
+        return QStringLiteral("Chave da NF-e precisa conter 44 caracteres. ") + cr + QStringLiteral("Esta Contem: ")
+               + aspas(QString::number(chave.size()));
+    static const QStringList estados = QStringLiteral(
+                                           "11,12,13,14,15,16,17,21,22,23,24,25,26,27,28,29,31,32,33,35,41,42,43,50,51,52,53")
+                                           .split(QLatin1Char(','));
+    if (!estados.contains(chave.mid(0, 2)))
+        return QStringLiteral("O Código UF informado na chave de acesso é inválido.") + cr + QStringLiteral("Código: ")
+               + aspas(chave.mid(0, 2));
+    static const QStringList meses = QStringLiteral("01,02,03,04,05,06,07,08,09,10,11,12").split(QLatin1Char(','));
+    // A key issued in a later year than today's cannot be right.
+    if (!meses.contains(chave.mid(4, 2)) || chave.mid(2, 2) > hoje.toString(QStringLiteral("yy")))
+        return QStringLiteral("A Data de Emissão informada na chave de acesso é inválida.") + cr
+               + QStringLiteral("Código: ") + aspas(chave.mid(2, 4));
+    if (chave.mid(20, 2) != QLatin1String("55"))
+        return QStringLiteral("O Modelo da Nota Fiscal é inválida.") + cr + QStringLiteral("Código: ")
+               + aspas(chave.mid(20, 2));
+    // Modulo 11 over the first 43 digits, weights 2 to 9 from the 43rd backwards. A
+    // key that is not 44 digits once its blanks are gone has no valid check digit.
+    const QString digitos = RemoveEspacos(chave);
+    const QString textoDigito = QStringLiteral("O Digito Verificador da Chave NF-e é inválido.");
+    if (digitos.size() != 44)
+        return textoDigito;
+    for (const QChar c : digitos)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return textoDigito;
+    int soma = 0;
+    for (int i = 0; i < 43; ++i)
+        soma += (digitos.at(i).unicode() - '0') * (2 + (42 - i) % 8);
+    const int resto = soma % 11;
+    const int digito = resto < 2 ? 0 : 11 - resto;
+    if (digitos.at(43).unicode() - '0' != digito)
+        return textoDigito;
+    return QString();
+}
+
+namespace {
+
+// An entry of a folder whose name differs from `nome` only in letter case (the
+// suite writes its folders and files in any case); `nome` itself when none.
+QString entradaNaPasta(const QString& pasta, const QString& nome)
+{
+    if (QFileInfo::exists(pasta + nome))
+        return nome;
+    const QStringList entradas = QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& e : entradas)
+        if (e.compare(nome, Qt::CaseInsensitive) == 0)
+            return e;
+    return nome;
+}
+
+// The folder of the invoices' PDFs: NOTAS in the suite's data folder.
+QString pastaNotas(const TDmArqs& m)
+{
+    QString dados = m.Ambiente().pastaDados;
+    if (dados.isEmpty()) {
+        try {
+            dados = orvek::pastas::RetornaDiretorio(QStringLiteral("D"));
+        } catch (const std::exception& e) {
+            throw ErroGeracao(QStringLiteral("Não foi possível localizar a pasta de dados, onde ficam os PDFs das notas "
+                                             "fiscais (pasta NOTAS): %1")
+                                  .arg(QString::fromStdString(e.what())));
+        }
+    }
+    // Without a data folder no PDF is looked for in the working folder: none is found.
+    if (dados.isEmpty())
+        return QString();
+    if (!dados.endsWith(QLatin1Char('/')) && !dados.endsWith(QLatin1Char('\\')))
+        dados += QLatin1Char('/');
+    return dados + entradaNaPasta(dados, QStringLiteral("NOTAS")) + QLatin1Char('/');
+}
+
+// A PDF name is a plain file name: no folder, no way out of the notes folder.
+bool nomeArquivoSimples(const QString& nome)
+{
+    return !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) && !nome.contains(QLatin1Char(':'))
+           && !nome.contains(QLatin1String(".."));
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutNotaFiscal()
+{
+    static const QList<PacketField> c = {
+        texto("CG_Identificacao", 20),         texto("ORG_Codigo", 2),          texto("UNOR_Codigo", 3),
+        texto("EMP_Numero", 11),               texto("LIQ_Numero", 11),         texto("NTFSC_Numero", 13),
+        texto("NTFSC_Serie", 3),               inteiro("NTFSC_Modelo"),         texto("NTFSC_NumeroNFE", 44),
+        texto("NTFSC_NumComprovanteSEFAZMT", 9), texto("NTFSC_CodVerificacaoNFISS", 20), texto("NTFSC_DataNota", 10),
+        texto("NTFSC_Objeto", 255),            texto("NTFSC_ValorDesconto", 17), texto("NTFSC_ValorNota", 17),
+        texto("NTFSC_ValorLiquido", 17),       texto("NTFSC_NomeArqPDF", 22)};
+    return c;
+}
+
+TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("NOTA_FISCAL");
+    e.campos = LayoutNotaFiscal();
+    // The notes folder, found when the first PDF is looked for.
+    auto notas = std::make_shared<std::optional<QString>>();
+    definirConsulta(e, [notas](TDmArqs& m, QVariantList& p) -> QString {
+        notas->reset();
+        return QStringLiteral(
+                   "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
+                   "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
+                   "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF AS CG_IDENTIFICACAO, "
+                   "COALESCE(A.SERIE, 'NC') AS NTFSC_SERIE, A.NOTA AS NTFSC_NUMERO, A.DTLAN AS NTFSC_DATANOTA, "
+                   "A.VALOR AS NTFSC_VALORNOTA, A.VALOR AS NTFSC_VALORLIQUIDO, "
+                   "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS NTFSC_OBJETO, "
+                   "CASE WHEN UPPER(A.MODELO_NF) IN ('NFS-E (ISS)', 'NFS-E NAC.(ISS)') THEN 2 "
+                   "WHEN UPPER(A.MODELO_NF) = 'NF-E (ICMS)' THEN 55 ELSE 1 END AS NTFSC_MODELO, "
+                   "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF FROM NOTA A "
+                   "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                   "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
+                   "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
+                   "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
+                   "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
+                   "AND B.DOC LIKE '%NOTA FISCAL%' AND ")
+               + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
+    });
+    e.mapear = [notas](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        const QString empenho = col(m, "EMP_NUMERO");
+        const QString liquidacao = col(m, "LIQ_NUMERO");
+        const QString nota = col(m, "NTFSC_NUMERO");
+        const QString modelo = col(m, "NTFSC_MODELO").trimmed();
+        const bool nfe = modelo == QLatin1String("55");
+        QString pdf = col(m, "NOTAFISCAL_PDF");
+        // 2: date and PDF; the PDF goes beside the run's files
+        if (col(m, "NTFSC_DATANOTA").trimmed().isEmpty()) {
+            registrar(m, QStringLiteral("NOTA_FISCAL.00005"),
+                      QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + empenho + QLatin1Char(')'),
+                      linha);
+        } else if (!nfe) {
+            const QString empenhoNota = empenho + QLatin1Char('/') + nota;
+            if (pdf.isEmpty())
+                registrar(m, QStringLiteral("NOTA_FISCAL.00002"),
+                          QStringLiteral("Arquivo PDF da Nota Fiscal não foi informado (Empenho/Liq/Nº da NF: ") + empenho
+                              + QLatin1Char('/') + liquidacao + QLatin1Char('/') + nota + QLatin1Char(')'),
+                          linha);
+            else if (!pdf.startsWith(QLatin1String("NTFS")) || !nomeArquivoSimples(pdf))
+                registrar(m, QStringLiteral("NOTA_FISCAL.00003"),
+                          QStringLiteral("Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
+                                         "(Empenho/Nº da NF: ")
+                              + empenhoNota + QLatin1Char(')'),
+                          linha);
+            else {
+                if (!notas->has_value())
+                    *notas = pastaNotas(m);
+                const QString pasta = **notas;
+                const QString origem = pasta.isEmpty() ? QString() : QString(pasta + entradaNaPasta(pasta, pdf));
+                if (origem.isEmpty() || !QFileInfo(origem).isFile())
+                    registrar(m, QStringLiteral("NOTA_FISCAL.00004"),
+                              QStringLiteral("Não foi encontrado no Caminho \"") + pasta + pdf
+                                  + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ") + empenhoNota
+                                  + QLatin1Char(')'),
+                              linha);
+                else if (!CopiaArquivo(origem, m.PathXml_ + pdf, false))
+                    registrar(m, CodigoCopiaPdf,
+                              QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal \"") + origem
+                                  + QStringLiteral("\" para \"") + m.PathXml_ + pdf
+                                  + QStringLiteral("\". (Empenho/Nº da NF: ") + empenhoNota + QLatin1Char(')'),
+                              linha);
+            }
+        } else {
+            pdf.clear();
+        }
+        // 3: the service invoice's verification code
+        QString verificacao;
+        if (modelo == QLatin1String("2"))
+            verificacao = RemoveEspacos(col(m, "COD_VERIF_ISS")).isEmpty() ? QStringLiteral("NÃO POSSUI")
+                                                                            : col(m, "COD_VERIF_ISS");
+        // 4: the NF-e's access key
+        QString chave;
+        if (nfe) {
+            const QString empenhoLiq = QStringLiteral("(Empenho n.º ") + empenho + QStringLiteral("/Liq: ") + liquidacao
+                                       + QLatin1Char(')');
+            chave = col(m, "NFE_CHAVE_ACESSO");
+            if (chave.isEmpty())
+                registrar(m, QStringLiteral("NOTA_FISCAL.00001"),
+                          QStringLiteral("Número da NF-e não pode ser vazio ") + empenhoLiq, linha);
+            else if (const QString erro = ValidarChaveNFe2(chave, QDate::currentDate()); !erro.isEmpty())
+                registrarComTitulo(m, CodigoChaveNfe, TituloChaveNfe, erro + QLatin1Char(' ') + empenhoLiq, linha);
+        }
+        // 5: the invoice number keeps its last 13 characters
+        const QString numero = nota.trimmed();
+        const QString numeroNota = numero.size() < 14 ? ZerosAEsquerda(numero, 13) : numero.right(13);
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, empenho, col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("LIQ_Numero"),
+                S(m, numeroAno(m, liquidacao, col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
+        definir(saida, r, QStringLiteral("NTFSC_Numero"), S(m, numeroNota, 13));
+        definir(saida, r, QStringLiteral("NTFSC_Serie"), S(m, col(m, "NTFSC_SERIE"), 3));
+        definir(saida, r, QStringLiteral("NTFSC_Modelo"), I(m, formatado(m, QStringLiteral("I"), modelo, 0), "NTFSC_Modelo"));
+        definir(saida, r, QStringLiteral("NTFSC_NumeroNFE"), S(m, chave, 44));
+        definir(saida, r, QStringLiteral("NTFSC_NumComprovanteSEFAZMT"), S(m, col(m, "NUMERO_COMPROV"), 9));
+        definir(saida, r, QStringLiteral("NTFSC_CodVerificacaoNFISS"), S(m, verificacao, 20));
+        definir(saida, r, QStringLiteral("NTFSC_DataNota"),
+                formatado(m, QStringLiteral("D"), col(m, "NTFSC_DATANOTA").trimmed(), 0, "NTFSC_DataNota"));
+        definir(saida, r, QStringLiteral("NTFSC_Objeto"), S(m, col(m, "NTFSC_OBJETO"), 255));
+        definir(saida, r, QStringLiteral("NTFSC_ValorDesconto"), QStringLiteral("0.00"));
+        definir(saida, r, QStringLiteral("NTFSC_ValorNota"),
+                formatado(m, QStringLiteral("V"), col(m, "NTFSC_VALORNOTA"), 2, "NTFSC_ValorNota"));
+        definir(saida, r, QStringLiteral("NTFSC_ValorLiquido"),
+                formatado(m, QStringLiteral("V"), col(m, "NTFSC_VALORLIQUIDO"), 2, "NTFSC_ValorLiquido"));
+        definir(saida, r, QStringLiteral("NTFSC_NomeArqPDF"), S(m, pdf, 22));
+    };
+    return e;
+}
+
+// ---- RECIBO_PAGTO_EVENTUAL and DESCONTO_RECIBO_PAGTO_EVENTUAL -------------------------
+
+namespace {
+
+// The run's entity as a condition on a column; none for entity 0 (every entity).
+QString condicaoEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    const qint64 entidade = entidadeNumero(m);
+    if (entidade == 0)
+        return QString();
+    p << entidade;
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+}
+
+// The receipts' court number: characters 3 to 12 of the invoice-table number.
+const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS RPGPS_NUMERO");
+
+} // namespace
+
+const QList<PacketField>& LayoutReciboPagtoEventual()
+{
+    static const QList<PacketField> c = {
+        texto("RPGPS_Numero", 10),         texto("CG_Identificacao", 20),   texto("ORG_Codigo", 2),
+        texto("UNOR_Codigo", 3),           texto("EMP_Numero", 11),         texto("LIQ_Numero", 11),
+        texto("RCPGTOEV_DataEmissao", 10), texto("RCPGTOEV_Descricao", 120), texto("RCPGTOEV_ValorBruto", 17),
+        texto("RCPGTOEV_ValorLiquido", 17)};
+    return c;
+}
+
+const QList<PacketField>& LayoutDescontoReciboPagtoEventual()
+{
+    static const QList<PacketField> c = {texto("CG_Identificacao", 20), texto("RPGPS_Numero", 10),
+                                         inteiro("TDBG_Codigo"), texto("TDBG_Outro", 50), texto("DRPGPS_Valor", 17)};
+    return c;
+}
+
+TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
+    e.campos = LayoutReciboPagtoEventual();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The receipts of the month's liquidations of services and goods; the
+        // description is the name of the commitment's category (its current one,
+        // else the one it was carried with), one name per receipt.
+        QString sql = QStringLiteral(
+            "SELECT DISTINCT F.EMPRESA, ")
+            + NumeroRecibo
+            + QStringLiteral(", E.INSMF AS CG_IDENTIFICACAO, F.ORGAO AS ORG_CODIGO, F.UNIDADE AS UNOR_CODIGO, "
+                             "C.NEMPG AS EMP_NUMERO, L.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                             "EXTRACT(YEAR FROM L.DATAE) AS ANOLIQUIDACAO, N.DTLAN AS RCPGTOEV_DATAEMISSAO, "
+                             "COALESCE(T1.NOME, T2.NOME) AS RCPGTOEV_DESCRICAO, N.VALOR AS RCPGTOEV_VALORBRUTO, "
+                             "N.VALOR AS RCPGTOEV_VALORLIQUIDO FROM VIEWLIQ L "
+                             "INNER JOIN DESPES C ON C.PKEMP = L.PKEMP AND C.DB = L.DB "
+                             "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                             "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB "
+                             "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
+                             "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
+                             "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
+                             "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
+                             "WHERE F.EXTRA = 'N' AND L.DOC LIKE '%RECIBO%' AND C.ELEMENTO IN "
+                             "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
+        sql += condicaoEntidade(m, QStringLiteral("F.EMPRESA"), p);
+        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.FiltraDB(QStringLiteral("L"))
+               + QStringLiteral(" ORDER BY 6, 7, 2");
+        return sql;
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString recibo = col(m, "RPGPS_NUMERO");
+        const QString empenho = col(m, "EMP_NUMERO") + QLatin1Char('/') + col(m, "ANOEMPENHO");
+        const QString emissao = formatado(m, QStringLiteral("D"), col(m, "RCPGTOEV_DATAEMISSAO"), 0, "RCPGTOEV_DataEmissao");
+        if (emissao == QLatin1String("00/00/0000"))
+            registrar(m, QStringLiteral("RECIBO_PAGTO_EVENTUAL.00001"),
+                      QStringLiteral("Data de Emissão do Recibo: ") + recibo + QStringLiteral(" é Obrigatório (Empenho: ")
+                          + empenho + QLatin1Char(')'),
+                      linha);
+        else if (emissao.mid(6, 4) != m.Ano_.trimmed())
+            registrar(m, QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"),
+                      QStringLiteral("Verifique o Ano da Data de Emissão (") + col(m, "RCPGTOEV_DATAEMISSAO")
+                          + QStringLiteral(") do Recibo (") + recibo + QStringLiteral(") na Liquidação do Empenho: ")
+                          + empenho + QLatin1Char(')'),
+                      linha);
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("RPGPS_Numero"), S(m, recibo, 10));
+        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("LIQ_Numero"),
+                S(m, numeroAno(m, col(m, "LIQ_NUMERO"), col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
+        definir(saida, r, QStringLiteral("RCPGTOEV_DataEmissao"), emissao);
+        definir(saida, r, QStringLiteral("RCPGTOEV_Descricao"), S(m, col(m, "RCPGTOEV_DESCRICAO"), 120));
+        definir(saida, r, QStringLiteral("RCPGTOEV_ValorBruto"),
+                formatado(m, QStringLiteral("V"), col(m, "RCPGTOEV_VALORBRUTO"), 2, "RCPGTOEV_ValorBruto"));
+        definir(saida, r, QStringLiteral("RCPGTOEV_ValorLiquido"),
+                formatado(m, QStringLiteral("V"), col(m, "RCPGTOEV_VALORLIQUIDO"), 2, "RCPGTOEV_ValorLiquido"));
+    };
+    return e;
+}
+
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL");
+    e.campos = LayoutDescontoReciboPagtoEventual();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The discounts withheld on settled payments of the month's receipts of
+        // element 34.
+        QString sql = QStringLiteral("SELECT F.EMPRESA, ") + NumeroRecibo
+                      + QStringLiteral(", G.INSMF AS CG_IDENTIFICACAO, A.VALOR, R.NOMRE, "
+                                       "COALESCE(D.TIPO_DESC_MT, '98') AS TDBG_CODIGO FROM DESCSUB A "
+                                       "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                                       "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
+                                       "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
+                                       "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
+                                       "INNER JOIN DESFOR G ON G.CODIF = E.CODIF AND G.DB = E.DB "
+                                       "INNER JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
+                                       "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
+                                       "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
+                                       "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
+                                       "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
+                                       "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC LIKE '%RECIBO%' "
+                                       "AND E.ELEMENTO = '34'");
+        sql += condicaoEntidade(m, QStringLiteral("F.EMPRESA"), p);
+        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
+        return sql;
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        const QString tipo = col(m, "TDBG_CODIGO").trimmed().left(2);
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
+        definir(saida, r, QStringLiteral("RPGPS_Numero"), S(m, col(m, "RPGPS_NUMERO"), 10));
+        if (tipo == QLatin1String("98")) {
+            definir(saida, r, QStringLiteral("TDBG_Codigo"), 98);
+            definir(saida, r, QStringLiteral("TDBG_Outro"), S(m, col(m, "NOMRE"), 50));
+        } else {
+            definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, S(m, tipo, 2), "TDBG_Codigo"));
+        }
+        definir(saida, r, QStringLiteral("DRPGPS_Valor"), formatado(m, QStringLiteral("V"), col(m, "VALOR"), 2, "DRPGPS_Valor"));
+    };
+    return e;
+}
+
 // ---- registration ---------------------------------------------------------------------
 
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
@@ -1477,4 +2321,10 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("PAGAMENTO_EMPENHO", &EscritorPagamentoEmpenho);
     simples("PAGAMENTO_EMPENHO_DOCUMENTO", &EscritorPagamentoEmpenhoDocumento);
     simples("PAGAMENTO_EMPENHO_LIQUIDACAO", &EscritorPagamentoEmpenhoLiquidacao);
+    simples("INSCRICAO_RESTO_PAGAR", &EscritorInscricaoRestoPagar);
+    simples("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
+    simples("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
+    simples("NOTA_FISCAL", &EscritorNotaFiscal);
+    simples("RECIBO_PAGTO_EVENTUAL", &EscritorReciboPagtoEventual);
+    simples("DESCONTO_RECIBO_PAGTO_EVENTUAL", &EscritorDescontoReciboPagtoEventual);
 }

@@ -7,6 +7,8 @@
 // layout (the field list changes between layout years).
 #include "generation/framework/dmarqs.h"
 
+#include <QDate>
+
 struct TParametrosEmpenho {
     // The EMPENHO fields in file order; empty gives this program's current layout.
     QList<PacketField> layoutEmpenho;
@@ -26,6 +28,12 @@ const QList<PacketField>& LayoutAnulacaoPagamentoEmpenho();
 const QList<PacketField>& LayoutPagamentoEmpenho();
 const QList<PacketField>& LayoutPagamentoEmpenhoDocumento();
 const QList<PacketField>& LayoutPagamentoEmpenhoLiquidacao();
+const QList<PacketField>& LayoutInscricaoRestoPagar();
+const QList<PacketField>& LayoutItemRestoPagarNaoProcessad();
+const QList<PacketField>& LayoutMovimentoRestoPagar();
+const QList<PacketField>& LayoutNotaFiscal();
+const QList<PacketField>& LayoutReciboPagtoEventual();
+const QList<PacketField>& LayoutDescontoReciboPagtoEventual();
 
 // The findings the family's writers raise: code, title, kind ("E"/"A") and hint
 // (a hint with "%1" takes the row's detail).
@@ -48,6 +56,21 @@ TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo);
+// Outstanding commitments: inscribed (initial load; the monthly load of December)
+// and the month's liquidation movements of them.
+TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo);
+TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo);
+// The month's cancellations, payments, liquidations and their annulments of them.
+TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo);
+// The invoices of the month's liquidations, their PDFs copied beside the run's files.
+TEscritorTabela EscritorNotaFiscal(const TDmArqs& modulo);
+// The receipts of occasional payments of the month and the discounts withheld from them.
+TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs& modulo);
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs& modulo);
 
-// Registers the fourteen writers under the layout year.
+// The check of an NF-e access key (44 digits, modulo-11 check digit) against
+// today's date: empty when accepted, else the text of the first rule it breaks.
+QString ValidarChaveNFe2(const QString& chave, const QDate& hoje);
+
+// Registers the family's writers under the layout year.
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);

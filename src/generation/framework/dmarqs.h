@@ -55,6 +55,9 @@ struct TAmbienteGeracao {
     // DATAMOVDIARIO of the general settings ("INICIAL" or "FINAL"): the cut-off
     // date of the initial load.
     QString dataMovDiario = QStringLiteral("INICIAL");
+    // The suite's data folder (folder code "D"), ending with a separator, where the
+    // user keeps the invoices' PDFs; empty: the folder the suite's settings give.
+    QString pastaDados;
 };
 
 // Names of the court's reference tables (files "<name>.xml" of the court

@@ -905,6 +905,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         // The court folder found by the checks above, and the initial load's cut-off setting.
         amb.pathAplic = PathAplic;
         amb.dataMovDiario = m_dataMovDiario;
+        amb.pastaDados = m_ctx.pastaDados;
         const int exercicio = Ano.toInt();
         _dmarqs = TDmGeracaoFactory::GetInstanciaDmGeracao(exercicio, this, amb);
         if (!_dmarqs)

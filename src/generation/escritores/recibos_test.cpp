@@ -1,0 +1,122 @@
+// The receipts of occasional payments and their discounts of the 2026 layout end
+// to end on a real database (hand-written goldens read back by the independent
+// reader, findings as a table), the run for every entity, and the personnel
+// files this program does not produce, which only move the progress.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/recibos/");
+const QStringList Arquivos = {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), QStringLiteral("RECIBO_PAGTO_EVENTUAL")};
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Recibos2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Pasta + QStringLiteral("recibos.sql"));
+    }
+
+    void rodar(const char* nome, const char* entidade, const QStringList& arquivos,
+               const QString& tipo = TiposCarga::CargaMensal, const char* mes = "03",
+               const QMap<QString, QString>& valores = {})
+    {
+        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
+        p.valores = valores;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Recibos2026, MarchWritesTheGoldenFiles)
+{
+    rodar("marco", "1", Arquivos);
+    const QStringList esperados = {
+        "RECIBO_PAGTO_EVENTUAL.00002|A|RECIBO_PAGTO_EVENTUAL|2|Verifique o Ano da Data de Emissão (28/12/2025) do "
+        "Recibo (0000000102) na Liquidação do Empenho: 20/2026)",
+        "RECIBO_PAGTO_EVENTUAL.00001|A|RECIBO_PAGTO_EVENTUAL|3|Data de Emissão do Recibo: 0000000201 é Obrigatório "
+        "(Empenho: 21/2026)"};
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& a : Arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
+{
+    rodar("todas", "0", Arquivos);
+    const QByteArray recibos = rodada.arquivo(QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"));
+    EXPECT_EQ(recibos.count("<ROW "), 5) << recibos.toStdString();
+    EXPECT_TRUE(recibos.contains("<ROW RPGPS_Numero=\"0000000401\" CG_Identificacao=\"111.444.777-35\" ORG_Codigo=\"01\" "
+                                 "UNOR_Codigo=\"001\" EMP_Numero=\"000023/2026\" LIQ_Numero=\"000001/2026\" "
+                                 "RCPGTOEV_DataEmissao=\"16/03/2026\" RCPGTOEV_Descricao=\"SERVIÇOS DE PESSOA FÍSICA\" "
+                                 "RCPGTOEV_ValorBruto=\"100.00\" RCPGTOEV_ValorLiquido=\"100.00\"/>"))
+        << recibos.toStdString();
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL.XML")).count("<ROW "), 2);
+}
+
+// The personnel files this program does not produce: in each load that lists
+// them, one step of the overall progress each, no row in the file list and no
+// file, even when the run writes files without rows.
+TEST_F(Recibos2026, PersonnelPlaceholdersOnlyMoveTheProgress)
+{
+    const QMap<QString, QString> semRegistros = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
+    const struct {
+        QString tipo;
+        const char* mes;
+        QStringList marcadores;
+    } cargas[] = {
+        {TiposCarga::CargaMensal, "03",
+         {"PESSOAL", "RECIBO_PAGTO", "DESCONTO_RECIBO_PAGTO", "PREVIDENCIA_SEGURADO_CONTRIB"}},
+        {TiposCarga::Patrimonio, "03", {"PESSOAL", "CARGO_FUNCAO_PESSOAL_DIARIA", "CARGO_FUNCAO_PESSOAL_UG"}},
+    };
+    for (const auto& c : cargas) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        const int antes = rodada.progresso.totalFeito;
+        rodar("marcadores", "1", c.marcadores, c.tipo, c.mes, semRegistros);
+        int marcadores = 0;
+        for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(c.tipo)) {
+            if (item.marcador) {
+                ++marcadores;
+                EXPECT_TRUE(c.marcadores.contains(item.tag)) << item.tag.toStdString();
+            }
+        }
+        EXPECT_EQ(marcadores, c.marcadores.size());
+        // Nothing else is selected: the steps are the placeholders'.
+        EXPECT_EQ(rodada.progresso.totalFeito - antes, marcadores);
+        EXPECT_TRUE(rodada.progresso.linhas.isEmpty());
+        for (const QString& m : c.marcadores) {
+            EXPECT_EQ(rodada.progresso.Buscar(m + QStringLiteral(".XML")), nullptr) << m.toStdString();
+            EXPECT_FALSE(QFile::exists(rodada.saida + m + QStringLiteral(".XML"))) << m.toStdString();
+        }
+    }
+}
+
+} // namespace

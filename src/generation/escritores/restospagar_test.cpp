@@ -1,0 +1,252 @@
+// The outstanding-commitment files of the 2026 layout end to end on a real
+// database: the initial load and the monthly loads of January and December on a
+// two-partition fixture give hand-written goldens that the independent reader
+// reads; variants of the fixture and of the form's choices change what they must.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/errogeracao.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/restos/");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RestosPagar2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Pasta + QStringLiteral("restos.sql"));
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
+               const QMap<QString, QString>& valores = {})
+    {
+        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
+        p.valores = valores;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+};
+
+struct Carga {
+    const char* nome; // test name and golden folder
+    QString tipo;
+    const char* mes;
+    QStringList arquivos; // the files the golden folder holds
+    QStringList achados;  // "code|kind|file|line|problem", in run order
+};
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+
+class RestosPagar2026Carga : public RestosPagar2026, public ::testing::WithParamInterface<Carga> {};
+
+TEST_P(RestosPagar2026Carga, WritesTheGoldenFiles)
+{
+    const Carga& c = GetParam();
+    rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
+    EXPECT_TRUE(rodada.resultado);
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& a : c.arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cargas, RestosPagar2026Carga,
+    ::testing::Values(
+        // 45/2019 and 46/2021 processed, 47/2020 unprocessed; 48/2018 at zero, the
+        // council's 60/2022 and partition 4's rows stay out.
+        Carga{"inicial", TiposCarga::CargaInicial, "00", {"INSCRICAO_RESTO_PAGAR"}, {}},
+        // 30/2026 with both balances (only the processed one is due, at its latest
+        // liquidation), 31/2026 processed with an undated liquidation, 32/2026 paid off.
+        Carga{"dezembro", TiposCarga::CargaMensal, "12", {"INSCRICAO_RESTO_PAGAR"}, {}},
+        // Two liquidations of one day summed, an annulment written positive, a
+        // commitment without location code; the council's and February's stay out.
+        Carga{"janeiro",
+              TiposCarga::CargaMensal,
+              "01",
+              {"ITEM_RESTO_PAGAR_NAO_PROCESSAD"},
+              {"ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001|E|ITEM_RESTO_PAGAR_NAO_PROCESSAD|3|Unidade Orçamentária Inválido "
+               "(Empenho n.º 00049/2024)",
+               "ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002|E|ITEM_RESTO_PAGAR_NAO_PROCESSAD|3|Unidade Orçamentária Inválido "
+               "(Empenho n.º 00049/2024)"}},
+        // Cancellations on two days with that day's reason; payments by bank (the
+        // one without cheque text too), in cash, annulled, by discount and its
+        // annulment; liquidations of an unprocessed commitment whose line has no
+        // processed flag, and of one without location code.
+        Carga{"marco",
+              TiposCarga::CargaMensal,
+              "03",
+              {"MOVIMENTO_RESTO_PAGAR"},
+              {"MOVIMENTO_RESTO_PAGAR.00001|E|MOVIMENTO_RESTO_PAGAR|10|Unidade Orçamentária Inválido (Empenho n.º "
+               "00049/2024)",
+               "MOVIMENTO_RESTO_PAGAR.00002|E|MOVIMENTO_RESTO_PAGAR|10|Unidade Orçamentária Inválido (Empenho n.º "
+               "00049/2024)"}}),
+    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+// Variants of the fixture or of the form's choices, each run for one file: the
+// rows the file has and the row texts it must hold.
+struct Variante {
+    const char* nome;
+    const char* sql; // change to the fixture before the run (or nullptr)
+    QString tipo;
+    const char* entidade;
+    const char* mes;
+    const char* arquivo;
+    QMap<QString, QString> valores;
+    int linhas;
+    QStringList contem;
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class RestosPagar2026Variante : public RestosPagar2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(RestosPagar2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        executar(QString::fromUtf8(v.sql));
+    rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)}, v.valores);
+    EXPECT_TRUE(rodada.resultado);
+    const QByteArray conteudo = rodada.arquivo(QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
+    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+}
+
+const QMap<QString, QString> SemRegistros = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RestosPagar2026Variante,
+    ::testing::Values(
+        // Before 2020 a commitment keeps its own date; from 2020 on, 31/12 of its year.
+        Variante{"anoInscricao2020", "UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3",
+                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", {}, 3,
+                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\"", "IRP_Data=\"15/03/2019\"", "IRP_Data=\"31/12/2020\"",
+                  "IRP_Data=\"31/12/2021\""}},
+        // The unit's "0" goes on the right.
+        Variante{"zeroADireita", nullptr, TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 3,
+                 {"ORG_Codigo=\"02\" UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"",
+                  "UNOR_Codigo=\"040\" EMP_Numero=\"000047/2020\""}},
+        // Every entity: the council's unprocessed 60/2022 joins.
+        Variante{"todasEntidades", nullptr, TiposCarga::CargaInicial, "0", "00", "INSCRICAO_RESTO_PAGAR", {}, 4,
+                 {"ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000060/2022\" IRP_Tipo=\"1\""}},
+        // Every entity in December keeps the due dates of the processed balances.
+        Variante{"dezembroTodasEntidades", nullptr, TiposCarga::CargaMensal, "0", "12", "INSCRICAO_RESTO_PAGAR", {}, 3,
+                 {"IRP_DataExigibilidade=\"15/09/2026\""}},
+        // Any month but December: the file has no rows.
+        Variante{"novembro", nullptr, TiposCarga::CargaMensal, "1", "11", "INSCRICAO_RESTO_PAGAR", SemRegistros, 0,
+                 {"<ROWDATA></ROWDATA>"}},
+        // A commitment's processed balance without liquidations still to pay has no due date.
+        Variante{"semLiquidacaoAPagar", "UPDATE VIEWLIQ SET DATAE = NULL WHERE DB = 3 AND PKEMP = 201",
+                 TiposCarga::CargaMensal, "1", "12", "INSCRICAO_RESTO_PAGAR", {}, 3,
+                 {"EMP_Numero=\"000030/2026\" IRP_Tipo=\"2\" CG_Identificacao=\"12.345.678/0001-95\" FN_Codigo=\"10\" "
+                  "SFN_Codigo=\"301\" CTEC_CODIGO=\"3\" NDESP_CODIGO=\"3\" MDAP_CODIGO=\"90\" ELDE_CODIGO=\"30\" "
+                  "SELDE_Codigo=\"02\" DRGRP_Codigo=\"1\" DRESP_Codigo=\"600\" DESTREC_Codigo=\"1600000\" "
+                  "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""}},
+        // A month without movements: no rows.
+        Variante{"semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", SemRegistros, 0,
+                 {"<ROWDATA></ROWDATA>"}},
+        // The unit's "0" on the right in the movements too.
+        Variante{"movimentoZeroADireita", nullptr, TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 10,
+                 {"UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"", "UNOR_Codigo=\"0\" EMP_Numero=\"000049/2024\""}},
+        // February's liquidation only.
+        Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", {}, 1,
+                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+TEST_F(RestosPagar2026, AYearOfInscriptionThatIsNotAYearStopsTheRunWithItsReason)
+{
+    executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '20A0' WHERE DB = 3"));
+    try {
+        rodar("anoInvalido", TiposCarga::CargaInicial, "1", "00", {QStringLiteral("INSCRICAO_RESTO_PAGAR")});
+        ADD_FAILURE() << "the run went on";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem().toStdString(),
+                  "O ano de inscrição dos restos a pagar (ZOVEV_ANOINSCRICAO) \"20A0\" não é um ano de quatro dígitos. "
+                  "Corrija-o nos parâmetros do módulo do TCE.");
+    }
+    EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("INSCRICAO_RESTO_PAGAR.XML")));
+}
+
+// The demo exercise writes each of these files with rows: the initial load, the
+// monthly load of December, and April's movements, invoice and receipt.
+TEST(RestosPagar2026Demo, WritesEachFileWithRows)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const struct {
+        QString tipo;
+        const char* mes;
+        QStringList arquivos;
+    } cargas[] = {
+        {TiposCarga::CargaInicial, "00", {"INSCRICAO_RESTO_PAGAR"}},
+        {TiposCarga::CargaMensal, "12", {"INSCRICAO_RESTO_PAGAR"}},
+        {TiposCarga::CargaMensal,
+         "04",
+         {"ITEM_RESTO_PAGAR_NAO_PROCESSAD", "MOVIMENTO_RESTO_PAGAR", "NOTA_FISCAL", "RECIBO_PAGTO_EVENTUAL",
+          "DESCONTO_RECIBO_PAGTO_EVENTUAL"}},
+    };
+    for (const auto& c : cargas) {
+        SCOPED_TRACE(c.tipo.toStdString() + " " + c.mes);
+        fbtest::RodadaGeracao rodada;
+        rodada.ambiente.pastaDados = pasta.path() + QStringLiteral("/dados/");
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString(c.tipo.left(5) + QString::fromLatin1(c.mes)));
+        EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+        ASSERT_EQ(rodada.progresso.linhas.size(), c.arquivos.size());
+        for (const auto& l : rodada.progresso.linhas) {
+            SCOPED_TRACE(l.arquivo.toStdString());
+            EXPECT_GT(l.dados.registros.toInt(), 0);
+            const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
+            EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
+        }
+    }
+}
+
+} // namespace
