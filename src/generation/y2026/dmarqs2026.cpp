@@ -4,6 +4,7 @@
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
+#include "generation/escritores/licitacao.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/framework/tipocarga.h"
 
@@ -42,6 +43,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     planejamento.anosPlano = {QStringLiteral("2026"), QStringLiteral("2027"), QStringLiteral("2028"),
                               QStringLiteral("2029")};
     RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
+    RegistrarEscritoresLicitacao(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
