@@ -335,6 +335,72 @@ TEST_F(Licitacao2026, MissingSendDateStopsTheRunWithTheFormsMessage)
     EXPECT_TRUE(coluna(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE ENVIOTCE = 'S' AND NUMLIC <> 15")).isEmpty());
 }
 
+// ---- Allocations and demanding organs of the bids' items -------------------------
+
+TEST_F(Licitacao2026, AllocationsAndOrgansMatchTheGoldens)
+{
+    const QStringList arquivos = {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
+                                  QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")};
+    rodar("orcamento", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro + QLatin1Char('|') + QString::number(r.linha);
+    // The parent file is written first in the load: no parent warnings.
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
+              "PROCESSO_LICITATORIO.00001|2 PROCESSO_LICITATORIO_DOTACAO.00001|3");
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro == QLatin1String("PROCESSO_LICITATORIO_DOTACAO.00001"))
+            EXPECT_TRUE(r.solucao.startsWith(QStringLiteral("Licitação: '00000000011/2026' - Modalidade: '17'. Verifique")))
+                << r.solucao.toStdString();
+    for (const char* a : {"PROC_LICIT_ORGAO_DEMANDANTE", "PROCESSO_LICITATORIO_DOTACAO"}) {
+        SCOPED_TRACE(a);
+        const QString nome = QString::fromLatin1(a) + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+TEST_F(Licitacao2026, AllocationCodeFollowsTheUnitAndDetailOptions)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QMap<QString, QString> valores;
+        int linhas;
+        const char* contem;
+    };
+    const Caso casos[] = {
+        {"unidadeADireita", nullptr, {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 4,
+         R"(DOT_CodigoResumido="02.010.04.122.0001.20001.3.3.90.30.01.1.500.1001000")"},
+        {"nivelModalidade", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", {}, 4,
+         R"(DOT_CodigoResumido="02.001.04.122.0001.20001.3.3.90.00.00.1.500.1001000")"},
+        // A sale has no allocation record.
+        {"leilao", "UPDATE CADLIC SET ESPECIETCE = '07' WHERE NUMLIC = 13", {}, 3,
+         R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.1500000")"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.sql)
+            executar(QString::fromLatin1(c.sql));
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
+                                {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}};
+        p.valores = c.valores;
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        const QByteArray conteudo = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
+        EXPECT_EQ(conteudo.count("<ROW "), c.linhas) << conteudo.toStdString();
+        EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
+        // Each run marks the bids sent; the next case starts from them unsent and
+        // from the fixture's level of detail.
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
+        executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = NULL WHERE DB = 3"));
+    }
+}
+
 // ---- Bid documents: court numbers, names and the counter -------------------------
 
 class Licitacao2026Documentos : public Licitacao2026 {
