@@ -612,11 +612,20 @@ TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
         fbtest::applyDemoScripts(att, 2026);
     }
     fbtest::RodadaGeracao rodada;
-    fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), ArquivosProcesso};
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
+    fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
+                            ArquivosProcesso
+                                + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                                              QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+                                              QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")}};
     p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
     p.particao = 1;
     rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
-    EXPECT_TRUE(rodada.log.Registros().isEmpty()) << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    // The notice is checked against the opening file, which this run does not write.
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(),
+              "VALIDA_CHAVE.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|1|Arquivo XML \"PROC_LICIT_ABERTURA_RETIFIC\" não "
+              "encontrado e é necessário para validar a integridade dos dados deste XML Filho "
+              "\"PROCESSO_LICITATORIO_DOCUMENTO.XML\"");
     const QByteArray processo = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO.XML"));
     EXPECT_EQ(processo.count("<ROW "), 1) << processo.toStdString();
     EXPECT_TRUE(processo.contains(R"(<ROW PLIC_Numero="00000000002/2026" MLIC_Codigo="03" )"
@@ -629,6 +638,17 @@ TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
         << comissao.toStdString();
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("CMPLIC_202603_00001.PDF")).startsWith("%PDF-1.4"));
     EXPECT_EQ(rodada.arquivo(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML")).count("<ROW "), 3);
+    const QByteArray documento = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML"));
+    EXPECT_TRUE(documento.contains(
+        R"(<ROW MLIC_Codigo="03" PLIC_DataSituacao="04/03/2026" PLIC_Numero="00000000002/2026" PLIC_Situacao="1" )"
+        R"(PLICDOC_TipoDocumento="7" PLICDOC_NumeroDocumento="1" PLICDOC_NomeArqPDF="PLICDOC_202603_00001.PDF" )"
+        R"(PLICDOC_VeicComunicacao="DIÁRIO OFICIAL DO ESTADO DE MATO GROSSO"/>)"))
+        << documento.toStdString();
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("PLICDOC_202603_00001.PDF")).startsWith("%PDF-1.4"));
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"))
+                    .contains(R"(DOT_CodigoResumido="01.001.04.122.0001.20001.3.3.90.30.16.1.500.0000000")"));
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"))
+                    .contains(R"(<ROW ORG_CODIGO="01" MLIC_Codigo="03" PLIC_Numero="00000000002/2026"/>)"));
 }
 
 } // namespace
