@@ -39,7 +39,15 @@ CREATE TABLE CADLIC (
     FK_MODLICANO INTEGER,
     -- the opening notice was rectified ('S') on DTRETIF
     HOUVE_RETIF VARCHAR(1),
-    DTRETIF     DATE
+    DTRETIF     DATE,
+    -- judging (DTENC, else the session's DTREAL) and adjudication dates, the homologated
+    -- total, the judging form ('GLOBAL' when by global price) and the public-call kind
+    DTENC       DATE,
+    DTREAL      DATE,
+    DTADJ       DATE,
+    VALOR1      NUMERIC(18, 2),
+    DISCR7      VARCHAR(60),
+    MODLIC      VARCHAR(4)
 );
 CREATE INDEX IX_CADLIC_ENVIO ON CADLIC (EMPRESA, DTENVIO_TCE);
 

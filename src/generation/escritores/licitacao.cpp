@@ -126,6 +126,15 @@ QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QS
     return QStringLiteral("1");
 }
 
+QString PublicacaoDoDocumento()
+{
+    return QStringLiteral("INNER JOIN DOCUMENTOS_RTF_PUBLICLIC L ON L.ID_DOC = B.ID_DOC AND L.DB = B.DB "
+                          "AND L.CODIGO = (SELECT MIN(L2.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC L2 "
+                          "WHERE L2.ID_DOC = B.ID_DOC AND L2.DB = B.DB) "
+                          "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                          "INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC AND P.CODPUBL = L.CODPUBL AND P.DB = B.DB ");
+}
+
 } // namespace licitacao
 
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
@@ -139,6 +148,8 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), &Gera_PROCESSO_LICITATORIO_DOCUMENTO);
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioDotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitOrgaoDemandante(m)); });
 }

@@ -51,6 +51,17 @@ QString CpfMembro(const QString& cpf);
 QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QString& descricaoModalidade,
                    const QString& portalCompras);
 
+// The joins from a bid document (alias B) to its first publication (link L,
+// publication P) and its model (C).
+QString PublicacaoDoDocumento();
+
+// The publication date of the bid's latest published document whose model has
+// the court document code (07 the notice, 13 the homologation act), in the run's
+// partition; empty when there is none.
+QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& codigoTce);
+QString DataPublicacaoModelo07(TDmArqs& m, const QVariant& numlic);
+QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic);
+
 } // namespace licitacao
 
 const QList<PacketField>& LayoutProcessoLicitatorio();
@@ -73,6 +84,10 @@ const QList<PacketField>& LayoutProcessoLicitatorioDotacao();
 const QList<PacketField>& LayoutProcLicitOrgaoDemandante();
 TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs& modulo);
+
+// Where each bid of the run stands past its opening (situation from its documents).
+const QList<PacketField>& LayoutProcessoLicitatorioSituacao();
+TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo);
 
 // Registers the bid files under the layout year.
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano);

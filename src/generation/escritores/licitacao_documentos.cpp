@@ -104,13 +104,8 @@ QString consultaDocumentos(TDmArqs& m, QVariantList& p)
                "B.TPARQDIGITAL, CASE WHEN B.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO, "
                "A.HOUVE_RETIF, A.DTRETIF "
                "FROM CADLIC A "
-               "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB "
-               "INNER JOIN DOCUMENTOS_RTF_PUBLICLIC L ON L.ID_DOC = B.ID_DOC AND L.DB = B.DB "
-               "AND L.CODIGO = (SELECT MIN(L2.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC L2 "
-               "WHERE L2.ID_DOC = B.ID_DOC AND L2.DB = B.DB) "
-               "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
-               "INNER JOIN PUBLICLIC P ON P.NUMLIC = A.NUMLIC AND P.CODPUBL = L.CODPUBL AND P.DB = A.DB "
-               "WHERE ")
+               "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
+           + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.vsSituacoes
            + QStringLiteral(" ORDER BY A.NUMLIC, B.DATADOC, B.ID_DOC");
 }

@@ -401,6 +401,111 @@ TEST_F(Licitacao2026, AllocationCodeFollowsTheUnitAndDetailOptions)
     }
 }
 
+// ---- Situation of the bids past their opening ------------------------------------
+
+class Licitacao2026Situacao : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/situacao.sql"));
+    }
+};
+
+TEST_F(Licitacao2026Situacao, SituationsDatesAndTotalsMatchTheGolden)
+{
+    rodar("situacao", {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")});
+    QStringList esperados = {QStringLiteral("PROCESSO_LICITATORIO.00001|E|PROCESSO_LICITATORIO|2|Cód. da Unidade Gestora "
+                                            "\"carona\" não informado.")};
+    const auto documentos = [&esperados](const QString& grupo, const char* proclic) {
+        const std::pair<int, const char*> faltam[] = {
+            {11, "11-Original das propostas e dos documentos da licitante (PDF)"},
+            {12, "12-Atas, relatórios e deliberações da Comissão Julgadora (PDF)"},
+            {14, "14-Ato de adjudicação do objeto da licitação (PDF)"},
+            {15, "15-Recursos eventualmente apresentados pelos licitantes e respectivas manifestações (PDF)"}};
+        for (const auto& [codigo, texto] : faltam)
+            esperados << QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.000%1|A|PROCESSO_LICITATORIO_SITUACAO|0|Não existe "
+                                        "o documento do tipo %2; da Licitação Nº.: %3")
+                             .arg(codigo)
+                             .arg(QString::fromUtf8(texto), QString::fromLatin1(proclic));
+        (void)grupo;
+    };
+    documentos(QStringLiteral("P"), "000010/26");
+    esperados << QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.00001|E|PROCESSO_LICITATORIO_SITUACAO|3|Data do "
+                                "Julgamento da Proposta não pode ser vazio");
+    documentos(QStringLiteral("C"), "000010/26");
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+
+    // Titles by group of modality: trading sessions and competitions.
+    QStringList titulos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.startsWith(QLatin1String("PROCESSO_LICITATORIO_SITUACAO.0001")))
+            titulos << r.descricao;
+    EXPECT_EQ(titulos.value(0).toStdString(), "Documento PDF obrigatório na Homologação de Pregão não encontrado!");
+    EXPECT_EQ(titulos.value(4).toStdString(), "Documento PDF obrigatório na Concorrência não encontrado!");
+
+    const QString nome = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML");
+    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
+}
+
+TEST_F(Licitacao2026Situacao, HomologationWithoutDocumentsOfItsGroup)
+{
+    // A dispensation homologated with only its homologation act missing: codes 11 and 13
+    // are its group's, the act's title says RTF.
+    executar(QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '08', CHAMADAPUB = NULL WHERE NUMLIC = 13"));
+    executar(QStringLiteral("UPDATE MODELO_RTF SET CODIGO_TCE = '11' WHERE DB = 3 AND CODIGO = 2"));
+    rodar("dispensa", {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")});
+    QStringList achados;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.startsWith(QLatin1String("PROCESSO_LICITATORIO_SITUACAO.0001")))
+            achados << r.erro + QLatin1Char('|') + r.descricao;
+    EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(),
+              // bid 10 (trading session) misses 12 to 15, bid 13 (dispensation) only 13
+              "PROCESSO_LICITATORIO_SITUACAO.00012|Documento PDF obrigatório na Homologação de Pregão não encontrado!\n"
+              "PROCESSO_LICITATORIO_SITUACAO.00013|Documento RTF obrigatório na Homologação de Pregão não encontrado!\n"
+              "PROCESSO_LICITATORIO_SITUACAO.00014|Documento PDF obrigatório na Homologação de Pregão não encontrado!\n"
+              "PROCESSO_LICITATORIO_SITUACAO.00015|Documento PDF obrigatório na Homologação de Pregão não encontrado!\n"
+              "PROCESSO_LICITATORIO_SITUACAO.00013|Documento RTF obrigatório na Dispensa/Inexigibilidade não encontrado!");
+    // Without the parent file: a warning per record.
+    int semPai = 0;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        semPai += r.erro == QLatin1String("VALIDA_CHAVE.00001");
+    EXPECT_EQ(semPai, 4);
+    // Not a public call any more: its own homologated total.
+    EXPECT_TRUE(arquivo("PROCESSO_LICITATORIO_SITUACAO").contains(R"(MLIC_Codigo="08" PLIC_Situacao="5" )"
+                                                                 R"(PLIC_DataSituacao="07/03/2026" )"
+                                                                 R"(PLIC_DataAdjudicacao="07/03/2026" )"
+                                                                 R"(PLIC_ValTotalHomologado="999.00"/>)"))
+        << arquivo("PROCESSO_LICITATORIO_SITUACAO").toStdString();
+}
+
+TEST_F(Licitacao2026Situacao, PublicationDateOfTheLatestDocumentOfACourtType)
+{
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    TRegistroEscritores registro;
+    TAmbienteGeracao ambiente;
+    ambiente.base = &base;
+    ambiente.registro = &registro;
+    ambiente.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+    };
+    TDmArqs_2026 m(ambiente);
+    // Notice: 101 (published 04/03); 108 is later but never published.
+    EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 10).toStdString(), "04/03/2026");
+    // Homologation acts 102 (02/03) and 110 (09/03): the latest document.
+    EXPECT_EQ(licitacao::DataPublicacaoModelo13(m, 10).toStdString(), "09/03/2026");
+    EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 12).toStdString(), "");
+    // Partition 4's notice of bid 18 is not this partition's.
+    EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 18).toStdString(), "");
+}
+
 // ---- Bid documents: court numbers, names and the counter -------------------------
 
 class Licitacao2026Documentos : public Licitacao2026 {
