@@ -126,6 +126,18 @@ QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QS
     return QStringLiteral("1");
 }
 
+void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& problema,
+                     int linha, const QString& detalhe)
+{
+    for (const TAchadoEscritor& a : tabela)
+        if (a.codigo == codigo) {
+            const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalhe) : a.dica;
+            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica, linha);
+            return;
+        }
+    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
+}
+
 QString PublicacaoDoDocumento()
 {
     return QStringLiteral("INNER JOIN DOCUMENTOS_RTF_PUBLICLIC L ON L.ID_DOC = B.ID_DOC AND L.DB = B.DB "

@@ -4,6 +4,7 @@
 // partition and of the run's entity, the same bids the load marks sent when it
 // ends. They share how a bid is numbered, how its modality is coded and how a
 // child record is checked against its parent file.
+#include "generation/escritores/empenho.h"
 #include "generation/framework/dmarqs.h"
 
 #include <QString>
@@ -50,6 +51,11 @@ QString CpfMembro(const QString& cpf);
 // purchase with public call, "2" electronic dispensation, "3" direct purchase.
 QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QString& descricaoModalidade,
                    const QString& portalCompras);
+
+// Records the finding `codigo` of a writer's table (its title, kind and hint; a
+// hint with "%1" takes `detalhe`). A code the table lacks raises ErroGeracao.
+void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& problema,
+                     int linha, const QString& detalhe = QString());
 
 // The joins from a bid document (alias B) to its first publication (link L,
 // publication P) and its model (C).

@@ -39,13 +39,7 @@ const QList<TAchadoEscritor>& AchadosProcesso()
 
 void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha, const QString& detalhe = QString())
 {
-    for (const TAchadoEscritor& a : AchadosProcesso())
-        if (a.codigo == codigo) {
-            const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalhe) : a.dica;
-            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica, linha);
-            return;
-        }
-    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
+    RegistrarAchado(m, AchadosProcesso(), codigo, problema, linha, detalhe);
 }
 
 QVariant inteiro(const QString& valor)

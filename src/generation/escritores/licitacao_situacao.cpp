@@ -271,10 +271,9 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&)
         if (listaJulgamento(modalidade)) {
             julgamento = formatado(QStringLiteral("D"), texto(m, "DTJULGAMENTO"), 10);
             if (EmBranco(texto(m, "DTJULGAMENTO")))
-                for (const TAchadoEscritor& a : AchadosSituacao())
-                    m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq,
-                                          QStringLiteral("Data do Julgamento da Proposta não pode ser vazio"),
-                                          a.dica.arg(texto(m, "NUMERO_LIC")), m.CdsGeral.RecNo());
+                RegistrarAchado(m, AchadosSituacao(), QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.00001"),
+                                QStringLiteral("Data do Julgamento da Proposta não pode ser vazio"), m.CdsGeral.RecNo(),
+                                texto(m, "NUMERO_LIC"));
         }
 
         m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
