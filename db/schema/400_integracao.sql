@@ -35,7 +35,9 @@ CREATE TABLE DESFOR (
     INSMF                          VARCHAR(20),
     EMAIL                          VARCHAR(100),
     EMAIL_PESSOAL                  VARCHAR(100),
-    MATRICULA                      VARCHAR(20)
+    MATRICULA                      VARCHAR(20),
+    -- the court's code of a public organ kept as a supplier (its managing unit)
+    CODIGO_SAE                     VARCHAR(7)
 );
 
 SET TERM ^ ;

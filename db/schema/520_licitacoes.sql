@@ -21,7 +21,33 @@ CREATE TABLE CADLIC (
     DTENVIO_TCE DATE,
     ENVIOTCE    VARCHAR(2),
     ESPECIETCE  VARCHAR(2),
-    ESPECIETCE_NRO VARCHAR(6)
+    ESPECIETCE_NRO VARCHAR(6),
+    -- the process's own number (bids numbered by hand take it when ESPECIETCE_NRO is empty)
+    NUMPRO      INTEGER,
+    -- adhesion to another organ's price-registration minute: the managing organ (a DESFOR
+    -- supplier), its bid, modality, minute and planning numbers, and CARONA 'S' when this
+    -- bid joins the minute
+    CODIF_ORGAO_CARONA          INTEGER,
+    ESPECIETCE_NRO_ORGAO_CARONA VARCHAR(16),
+    PROCLIC_ORGAO_CARONA        VARCHAR(16),
+    ESPECIETCE_ORGAO_CARONA     VARCHAR(2),
+    CONTROLE_ATA_ORGAO_CARONA   VARCHAR(16),
+    CARONA      VARCHAR(1),
+    -- the court's legal basis, the public call of a direct purchase ('S') and the modality of the year
+    NATUREZATCE INTEGER,
+    CHAMADAPUB  VARCHAR(1),
+    FK_MODLICANO INTEGER,
+    -- the opening notice was rectified ('S') on DTRETIF
+    HOUVE_RETIF VARCHAR(1),
+    DTRETIF     DATE,
+    -- judging (DTENC, else the session's DTREAL) and adjudication dates, the homologated
+    -- total, the judging form ('GLOBAL' when by global price) and the public-call kind
+    DTENC       DATE,
+    DTREAL      DATE,
+    DTADJ       DATE,
+    VALOR1      NUMERIC(18, 2),
+    DISCR7      VARCHAR(60),
+    MODLIC      VARCHAR(4)
 );
 CREATE INDEX IX_CADLIC_ENVIO ON CADLIC (EMPRESA, DTENVIO_TCE);
 
@@ -46,7 +72,9 @@ CREATE TABLE PUBLICLIC (
     NUMLIC  INTEGER NOT NULL,
     DTPUB   DATE,
     HORAPUB TIME,
-    TIPOPUB INTEGER
+    TIPOPUB INTEGER,
+    -- the outlet (official gazette, newspaper) the publication appeared in
+    NOMPUBL VARCHAR(100)
 );
 CREATE INDEX IX_PUBLICLIC_NUMLIC ON PUBLICLIC (NUMLIC);
 

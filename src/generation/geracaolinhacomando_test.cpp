@@ -56,20 +56,16 @@ TEST_F(HeadlessRunTest, ImmediateSendRunWritesItsFilesLogAndMarksTheBid)
     const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
                               "--saida", saida(), "--log", log, "--dtemp", "10.03.2026", "--particao", "3",
                               "--opcao", "GerarAssinatura=S", "--arquivo", "PROCESSO_LICITATORIO"});
-    // the bid file has no writer in this version yet: reported, and the run is not "OK"
-    EXPECT_EQ(codigo, 1) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t0\t"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("ARQUIVO NÃO GERADO!")));
-    EXPECT_TRUE(texto.trimmed().endsWith(QStringLiteral("ERRO: 1 erro(s) e 0 advertência(s)."))) << texto.toStdString();
+    // the bid file with its one bid, no finding: the run is "OK"
+    EXPECT_EQ(codigo, 0) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t1\t"))) << texto.toStdString();
+    EXPECT_TRUE(texto.trimmed().endsWith(QStringLiteral("OK"))) << texto.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(saida()).absoluteFilePath(QStringLiteral("PROCESSO_LICITATORIO.XML"))));
     EXPECT_TRUE(QFile::exists(QDir(saida()).absoluteFilePath(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
 
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QJsonArray registros = QJsonDocument::fromJson(f.readAll()).array();
-    ASSERT_EQ(registros.size(), 1);
-    EXPECT_EQ(registros.at(0).toObject().value(QStringLiteral("erro")).toString(), QStringLiteral("GERACAO.00001"));
-    EXPECT_EQ(registros.at(0).toObject().value(QStringLiteral("Arquivo")).toString(),
-              QStringLiteral("PROCESSO_LICITATORIO"));
+    EXPECT_TRUE(QJsonDocument::fromJson(f.readAll()).array().isEmpty());
 
     fb::Attachment att(db.params());
     fb::Transaction tr(att);
@@ -143,7 +139,8 @@ TEST_F(HeadlessDemoRunTest, ImmediateSendOfTheCityHallMarksItsBidWithoutDatabase
          "--saida", pasta.filePath(QStringLiteral("IMEDIATO")), "--log", log, "--dtemp", "10.03.2026", "--particao",
          "1", "--todos"},
         s);
-    // the run finishes; its only findings are the files that have no writer yet
+    // the run finishes; its only errors are the files that have no writer yet (the
+    // files written may warn, as the bid documents do without the court's tables)
     EXPECT_EQ(codigo, 1) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("FALHA"))) << texto.toStdString();
     QFile f(log);
@@ -151,7 +148,8 @@ TEST_F(HeadlessDemoRunTest, ImmediateSendOfTheCityHallMarksItsBidWithoutDatabase
     const QJsonArray registros = QJsonDocument::fromJson(f.readAll()).array();
     ASSERT_FALSE(registros.isEmpty());
     for (const QJsonValue& r : registros)
-        EXPECT_EQ(r.toObject().value(QStringLiteral("erro")).toString(), QStringLiteral("GERACAO.00001"))
+        EXPECT_TRUE(r.toObject().value(QStringLiteral("erro")).toString() == QLatin1String("GERACAO.00001")
+                    || r.toObject().value(QStringLiteral("tipo")).toString() == QLatin1String("A"))
             << QJsonDocument(r.toObject()).toJson().toStdString();
 
     // the bid of the send date is marked; the sent one and the unsent one stay as they were

@@ -7,6 +7,7 @@
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
+#include "generation/escritores/licitacao.h"
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/escritores/previdencia.h"
@@ -52,6 +53,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresOrcamento(registro, 2026, TParametrosOrcamento{planejamento.anosPlano});
     RegistrarEscritoresBancos(registro, 2026);
     RegistrarEscritoresDividas(registro, 2026);
+    RegistrarEscritoresLicitacao(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

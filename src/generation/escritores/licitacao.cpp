@@ -1,0 +1,167 @@
+#include "generation/escritores/licitacao.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracao.h"
+#include "generation/framework/formatacao.h"
+
+#include <QDate>
+
+namespace licitacao {
+
+QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros)
+{
+    if (m.DTemp_.trimmed().isEmpty())
+        throw ErroGeracao(QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"));
+    const QDate data = QDate::fromString(m.DTemp_.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!data.isValid())
+        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.DTemp_));
+    parametros << data;
+    QString sql = QStringLiteral("%1.DTENVIO_TCE = ? AND ((%1.ENVIOTCE IS NULL) OR (%1.ENVIOTCE <> 'S'))").arg(alias)
+                  + m.FiltraDB(alias);
+    const QString entidade = m.Entidade_.trimmed();
+    if (!entidade.isEmpty() && entidade != QLatin1String("0")) {
+        bool ok = false;
+        const qint64 numero = entidade.toLongLong(&ok);
+        if (!ok)
+            throw ErroGeracao(QStringLiteral("Entidade \"%1\" inválida para a Carga de Envio Imediato.").arg(entidade));
+        sql += QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias);
+        parametros << numero;
+    }
+    return sql;
+}
+
+QString ColunasNumeroLicitacao(TDmArqs& m, const QString& alias)
+{
+    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
+                                                    + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+    const bool manual = !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("M");
+    const QString numero = manual
+                               ? QStringLiteral("COALESCE(%1.ESPECIETCE_NRO, CAST(%1.NUMPRO AS VARCHAR(11)))")
+                               : QStringLiteral("SUBSTRING(%1.PROCLIC FROM 1 FOR 6)");
+    return numero.arg(alias) + QStringLiteral(" AS NUMERO_LIC, '20' || SUBSTRING(%1.PROCLIC FROM 8 FOR 2) AS ANOLICITACAO")
+                                   .arg(alias);
+}
+
+QString NumeroLicitacao(const QString& numeroBruto, const QString& ano)
+{
+    QString numero = ZerosAEsquerda(numeroBruto, 11) + QLatin1Char('/') + ano;
+    return numero.left(16);
+}
+
+QString CodigoModalidade(const QString& especieTce, const QString& licit)
+{
+    if (!especieTce.isNull() && !especieTce.trimmed().isEmpty())
+        return especieTce.trimmed();
+    static const QList<QPair<QString, QString>> contidos = {
+        {QStringLiteral("MAT / SERV - CONVITE"), QStringLiteral("01")},
+        {QStringLiteral("OBRA CONVITE"), QStringLiteral("02")},
+        {QStringLiteral("MAT / SERV - TOMADA"), QStringLiteral("03")},
+        {QStringLiteral("OBRA TOMADA"), QStringLiteral("04")},
+        {QStringLiteral("MAT / SERV - CONCORRENCIA"), QStringLiteral("05")},
+        {QStringLiteral("OBRA CONCORRENCIA"), QStringLiteral("06")},
+    };
+    for (const auto& [textoModalidade, codigo] : contidos)
+        if (licit.contains(textoModalidade))
+            return codigo;
+    if (licit.startsWith(QLatin1String("LEIL")))
+        return QStringLiteral("07");
+    if (licit.startsWith(QLatin1String("DISPENSA")))
+        return QStringLiteral("08");
+    if (licit.startsWith(QLatin1String("INEX")))
+        return QStringLiteral("09");
+    if (licit.contains(QStringLiteral("PREGÃO PRESENCIAL")))
+        return QStringLiteral("12");
+    if (licit.contains(QStringLiteral("PREGÃO ELETRÔNICO")))
+        return QStringLiteral("13");
+    return QStringLiteral("08");
+}
+
+QString ModalidadeFormatada(const QString& codigo)
+{
+    return ZerosAEsquerda(codigo, 2).left(2);
+}
+
+QString NumeroPortaria(const QString& portaria, const QString& ano, bool* semDigitos)
+{
+    // The digits are taken as the integer they spell; its last 11 digits are the
+    // same as those of the digit text without its leading zeros, whatever its length.
+    QString digitos = ApenasDigitos(portaria);
+    if (semDigitos)
+        *semDigitos = digitos.isEmpty();
+    while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
+        digitos.remove(0, 1);
+    if (digitos.isEmpty())
+        digitos = QStringLiteral("0");
+    return Direita(ZerosAEsquerda(digitos, 11), 11) + QLatin1Char('/') + ano;
+}
+
+QString FuncaoMembro(const QString& cargo)
+{
+    if (cargo.startsWith(QLatin1String("PREG")) || cargo.startsWith(QLatin1String("PRESID")))
+        return QStringLiteral("2");
+    if (cargo.startsWith(QLatin1String("SECRET")))
+        return QStringLiteral("3");
+    return QStringLiteral("1");
+}
+
+QString CpfMembro(const QString& cpf)
+{
+    QString s = cpf;
+    s.remove(QLatin1Char('.'));
+    s.remove(QLatin1Char('-'));
+    const QString reagrupado = s.mid(0, 3) + QLatin1Char('.') + s.mid(3, 3) + QLatin1Char('.') + s.mid(6, 3)
+                               + QLatin1Char('-') + s.mid(9, 2);
+    return FormatarCnpjCpf(reagrupado);
+}
+
+QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QString& descricaoModalidade,
+                   const QString& portalCompras)
+{
+    if (licit.toUpper().contains(QLatin1String("DISPENSA")) || licit == QLatin1String("INEXIGIBILIDADE"))
+        return chamadaPublica.trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("3");
+    if (descricaoModalidade.toUpper().contains(QStringLiteral("DISPENSA ELETRÔNICA"))
+        && licit == QStringLiteral("PREGÃO ELETRÔNICO") && portalCompras == QLatin1String("S"))
+        return QStringLiteral("2");
+    return QStringLiteral("1");
+}
+
+void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& problema,
+                     int linha, const QString& detalhe)
+{
+    for (const TAchadoEscritor& a : tabela)
+        if (a.codigo == codigo) {
+            const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalhe) : a.dica;
+            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica, linha);
+            return;
+        }
+    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
+}
+
+QString PublicacaoDoDocumento()
+{
+    return QStringLiteral("INNER JOIN DOCUMENTOS_RTF_PUBLICLIC L ON L.ID_DOC = B.ID_DOC AND L.DB = B.DB "
+                          "AND L.CODIGO = (SELECT MIN(L2.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC L2 "
+                          "WHERE L2.ID_DOC = B.ID_DOC AND L2.DB = B.DB) "
+                          "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                          "INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC AND P.CODPUBL = L.CODPUBL AND P.DB = B.DB ");
+}
+
+} // namespace licitacao
+
+void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
+{
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorio(m)); });
+    registro.Registrar(ano, QStringLiteral("COMISSAO_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorComissaoProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroComissaoProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), &Gera_PROCESSO_LICITATORIO_DOCUMENTO);
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioDotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitOrgaoDemandante(m)); });
+}

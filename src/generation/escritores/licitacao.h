@@ -1,0 +1,99 @@
+#pragma once
+// The bid files of the immediate-send load. Every one of them reports the bids
+// of the run: those of the run's send date not yet marked sent, in the run's
+// partition and of the run's entity, the same bids the load marks sent when it
+// ends. They share how a bid is numbered, how its modality is coded and how a
+// child record is checked against its parent file.
+#include "generation/escritores/empenho.h"
+#include "generation/framework/dmarqs.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace licitacao {
+
+// The run's bids under `alias` (CADLIC): the send date and the entity bound in
+// `parametros`, the partition condition of the alias. The entity is left out
+// when the run is for every entity ("0" or empty). A send date that is not
+// "dd.mm.yyyy" raises ErroGeracao.
+QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros);
+
+// Select-list items NUMERO_LIC (the raw number: the court number or the
+// process's own when the client numbers bids by hand, CADCLI.ZOVEV_NUMLIC "M";
+// else the first six characters of PROCLIC) and ANOLICITACAO ("20" and the
+// two-digit year of PROCLIC) for the bid under `alias`.
+QString ColunasNumeroLicitacao(TDmArqs& m, const QString& alias);
+
+// The court's bid number: the raw number left-filled with "0" to 11, "/", the
+// year, cut to 16 characters.
+QString NumeroLicitacao(const QString& numeroBruto, const QString& ano);
+
+// The court's modality code of a bid, unfilled: its court modality when given,
+// else from the modality text; anything unknown is a dispensation ("08").
+QString CodigoModalidade(const QString& especieTce, const QString& licit);
+
+// The two-character modality as the files write it.
+QString ModalidadeFormatada(const QString& codigo);
+
+// The court number of a commission's appointment act: the digits of the act's
+// number as an integer, left-filled to 11 (its last 11 digits), "/" and the
+// act's year. `semDigitos` tells that the number holds no digit at all (the
+// number part is then zero).
+QString NumeroPortaria(const QString& portaria, const QString& ano, bool* semDigitos = nullptr);
+
+// A commission member's role: "2" president or auctioneer, "3" secretary, "1" member.
+QString FuncaoMembro(const QString& cargo);
+
+// A member's CPF regrouped as "999.999.999-99" from its digits.
+QString CpfMembro(const QString& cpf);
+
+// The kind of the national-portal control number of a bid: "1" bid or direct
+// purchase with public call, "2" electronic dispensation, "3" direct purchase.
+QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QString& descricaoModalidade,
+                   const QString& portalCompras);
+
+// Records the finding `codigo` of a writer's table (its title, kind and hint; a
+// hint with "%1" takes `detalhe`). A code the table lacks raises ErroGeracao.
+void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& problema,
+                     int linha, const QString& detalhe = QString());
+
+// The joins from a bid document (alias B) to its first publication (link L,
+// publication P) and its model (C).
+QString PublicacaoDoDocumento();
+
+// The publication date of the bid's latest published document whose model has
+// the court document code (07 the notice, 13 the homologation act), in the run's
+// partition; empty when there is none.
+QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& codigoTce);
+QString DataPublicacaoModelo07(TDmArqs& m, const QVariant& numlic);
+QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic);
+
+} // namespace licitacao
+
+const QList<PacketField>& LayoutProcessoLicitatorio();
+const QList<PacketField>& LayoutComissaoProcLicit();
+const QList<PacketField>& LayoutMembroComissaoProcLicit();
+
+TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs& modulo);
+TEscritorTabela EscritorComissaoProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs& modulo);
+
+// The published documents of the run's bids. It numbers them for the court
+// (from the counter of the days before the send date, in the run's partition),
+// exports their files under their court names and keeps the counter of the send
+// date, all in one transaction with its file: a failure keeps none of it.
+const QList<PacketField>& LayoutProcessoLicitatorioDocumento();
+void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& modulo);
+
+// The budget allocations and the demanding organs of the items of the run's bids.
+const QList<PacketField>& LayoutProcessoLicitatorioDotacao();
+const QList<PacketField>& LayoutProcLicitOrgaoDemandante();
+TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs& modulo);
+
+// Where each bid of the run stands past its opening (situation from its documents).
+const QList<PacketField>& LayoutProcessoLicitatorioSituacao();
+TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo);
+
+// Registers the bid files under the layout year.
+void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano);

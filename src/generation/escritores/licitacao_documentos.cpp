@@ -1,0 +1,537 @@
+// The published documents of the run's bids, with the court numbers and file
+// names this file gives them, and the budget allocations and demanding organs
+// of the bids' items.
+#include "generation/escritores/licitacao.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracao.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/formatacao.h"
+
+#include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+using namespace licitacao;
+
+namespace {
+
+const QString ArquivoDocumento = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO");
+const QString TabelaContadorDocumento = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
+const QString DicaDocumentos = QStringLiteral("Módulo Compras > 04-Licitações > 04.09-Documentos Personalizados > "
+                                              "04.09.01-Imprimir Documentos para Licitação");
+
+const QList<TAchadoEscritor>& AchadosDocumentos()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
+         QStringLiteral("Tabela de Processos Licitatório/Tipo de Documento"), QStringLiteral("A"),
+         QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00001"), QStringLiteral("Documentos para Licitação"),
+         QStringLiteral("A"),
+         QStringLiteral("Em Lcto Manual > 15-Documentos > 01-Parametrização, complete a situação da publicação.")},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00002"), QStringLiteral("Documentos para Licitação"),
+         QStringLiteral("A"), DicaDocumentos},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00003"), QStringLiteral("Tipo de Documento do TCE"),
+         QStringLiteral("E"),
+         QStringLiteral("Inclua o Código do TCE nos Lançamentos Manuais deste Sistema. Lanç. Manual > 15-Documentos > "
+                        "Parametrização dos Documentos")},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004"), QStringLiteral("Tipo de Documento"),
+         QStringLiteral("E"), QString()},
+        // The document's file could not be put beside the XML files.
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00005"), QStringLiteral("Arquivo do Documento"),
+         QStringLiteral("E"), DicaDocumentos},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001"), QStringLiteral("Dotação"), QStringLiteral("E"),
+         QStringLiteral("%1")},
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha, const QString& detalhe = QString())
+{
+    RegistrarAchado(m, AchadosDocumentos(), codigo, problema, linha, detalhe);
+}
+
+QString mensagemDe(const std::exception& e)
+{
+    const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+    return eg ? eg->mensagem() : QString::fromUtf8(e.what());
+}
+
+// A database write of the document numbering: its failure ends the writer (and
+// undoes what it wrote) with a text that says which document it was.
+void gravar(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, const QString& oQue)
+{
+    try {
+        base.Executar(sql, parametros);
+    } catch (const std::exception& e) {
+        throw ErroGeracao(QStringLiteral("Não foi possível gravar %1: %2").arg(oQue, mensagemDe(e)));
+    }
+}
+
+// The send date of the run ("dd.mm.yyyy").
+QDate dataEnvio(const TDmArqs& m)
+{
+    const QDate data = QDate::fromString(m.DTemp_.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!data.isValid())
+        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.DTemp_));
+    return data;
+}
+
+// The documents of the run's bids with their first publication, in the order
+// they are numbered: by bid, document date and document key.
+QString consultaDocumentos(TDmArqs& m, QVariantList& p)
+{
+    return QStringLiteral("SELECT A.DB, A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+           + QStringLiteral(
+               ", EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, A.ESPECIETCE, A.LICIT, C.SITUACAOTCE, P.DTPUB, P.NOMPUBL, "
+               "C.CODIGO_TCE, C.CODIGO AS CODIGO_ZEVA, B.ID_DOC, B.DATADOC, "
+               "COALESCE(B.NUMERODOCUMENTO_TCE, 'INEXISTENTE') AS NUMERODOCUMENTO_TCE, B.NOME_ARQDIGITAL_TCE, "
+               "B.TPARQDIGITAL, CASE WHEN B.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO, "
+               "A.HOUVE_RETIF, A.DTRETIF "
+               "FROM CADLIC A "
+               "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
+           + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
+           + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.vsSituacoes
+           + QStringLiteral(" ORDER BY A.NUMLIC, B.DATADOC, B.ID_DOC");
+}
+
+// The counter of the document numbers: the last number given up to the day
+// before the send date, in the run's partition.
+int inicioNumeracao(TDmArqs& m, const QDate& envio)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT X.IDPESSOA, X.MES, X.ANO, X.ULTSEQ FROM PR_SEQGERENCIA X WHERE X.TABELA = ?")
+            + m.FiltraDB(QStringLiteral("X")),
+        {TabelaContadorDocumento});
+    QDate ultima;
+    QString ultimo;
+    for (const QList<QVariant>& linha : r.linhas) {
+        const QDate data(TextoDoValor(linha.value(2)).trimmed().toInt(), TextoDoValor(linha.value(1)).trimmed().toInt(),
+                         TextoDoValor(linha.value(0)).trimmed().toInt());
+        if (!data.isValid() || data >= envio || (ultima.isValid() && data <= ultima))
+            continue;
+        ultima = data;
+        ultimo = TextoDoValor(linha.value(3)).trimmed();
+    }
+    if (!ultima.isValid())
+        return 0;
+    bool ok = false;
+    const int valor = ultimo.isEmpty() ? 0 : ultimo.toInt(&ok);
+    if (!ultimo.isEmpty() && (!ok || valor < 0))
+        throw ErroGeracao(QStringLiteral("O contador dos documentos de licitação de %1 guarda \"%2\", que não é um "
+                                         "número; corrija-o antes de gerar a carga.")
+                              .arg(ultima.toString(QStringLiteral("dd/MM/yyyy")), ultimo));
+    return valor;
+}
+
+// The run's partition number for a row this writer inserts (null without partitions).
+QVariant particaoDaRodada(TDmArqs& m)
+{
+    const QString condicao = m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE"));
+    if (condicao.trimmed().isEmpty())
+        return QVariant();
+    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 CLI.DB FROM CADCLI CLI") + condicao);
+    if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
+        throw ErroGeracao(QStringLiteral("A base de dados aberta não tem o cliente da partição da geração (CADCLI)."));
+    return r.linhas.first().value(0);
+}
+
+struct TDocumentoNumerado {
+    QVariant db;
+    QVariant idDoc;
+    int numero = 0;
+};
+
+// Gives every document of the run its court number, exports the files of those
+// that have one under their court name and keeps the counter of the send date.
+// Everything is written inside the writer's transaction.
+void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados)
+{
+    IBaseGeracao& base = m.Base();
+    int numero = inicioNumeracao(m, envio);
+    QList<TDocumentoNumerado> documentos;
+    QSet<QString> vistos;
+    QHash<QString, QString> anoDoDocumento, tipoDoDocumento;
+    QSet<QString> comArquivo;
+    for (m.CdsGeral.Primeiro(); !m.CdsGeral.Eof(); m.CdsGeral.Proximo()) {
+        const QVariant db = m.CdsGeral.Valor(QStringLiteral("DB"));
+        const QVariant idDoc = m.CdsGeral.Valor(QStringLiteral("ID_DOC"));
+        const QString chave = TextoDoValor(db) + QLatin1Char('|') + TextoDoValor(idDoc);
+        if (vistos.contains(chave))
+            continue;
+        vistos.insert(chave);
+        if (numero >= 99999)
+            throw ErroGeracao(QStringLiteral("A numeração dos documentos de licitação passou de 99999 na data de envio "
+                                             "%1; nenhum documento foi numerado.")
+                                  .arg(envio.toString(QStringLiteral("dd/MM/yyyy"))));
+        ++numero;
+        documentos.append({db, idDoc, numero});
+        anoDoDocumento.insert(chave, texto(m, "ANO_DATAE"));
+        tipoDoDocumento.insert(chave, texto(m, "TPARQDIGITAL").trimmed());
+        if (texto(m, "TEM_ARQUIVO") == QLatin1String("S"))
+            comArquivo.insert(chave);
+    }
+    for (const TDocumentoNumerado& d : documentos)
+        gravar(base,
+               QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ? WHERE ID_DOC = ? AND DB IS NOT DISTINCT FROM ?"),
+               {QString::number(d.numero), d.idDoc, d.db},
+               QStringLiteral("o número do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
+
+    // The file of each numbered document that has one, named by its new number.
+    const QString mesEnvio = envio.toString(QStringLiteral("MM"));
+    for (const TDocumentoNumerado& d : documentos) {
+        const QString chave = TextoDoValor(d.db) + QLatin1Char('|') + TextoDoValor(d.idDoc);
+        if (!comArquivo.contains(chave))
+            continue;
+        TAnexo anexo;
+        anexo.nomeArquivo = QStringLiteral("PLICDOC_") + anoDoDocumento.value(chave) + mesEnvio + QLatin1Char('_')
+                            + ZerosAEsquerda(QString::number(d.numero), 5) + QLatin1Char('.') + tipoDoDocumento.value(chave);
+        anexo.tamanhoMaximo = 24;
+        anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
+        anexo.condicaoChave = QStringLiteral("ID_DOC = ?");
+        anexo.chave = {d.idDoc};
+        anexo.codigoErro = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00005");
+        anexo.titulo = QStringLiteral("Arquivo do Documento");
+        anexo.sufixo = QStringLiteral(" Documento: ") + TextoDoValor(d.idDoc);
+        anexo.textoFalha = QStringLiteral("Falha ao gravar o arquivo do documento: \"%1\"!");
+        if (ExportarAnexo(m, anexo) != TResultadoAnexo::Gravado)
+            continue;
+        exportados << anexo.nomeArquivo;
+        gravar(base,
+               QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? AND DB IS NOT DISTINCT FROM ?"),
+               {anexo.nomeArquivo, d.idDoc, d.db},
+               QStringLiteral("o nome do arquivo do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
+    }
+
+    // The counter row of the send date holds the last number given.
+    const QVariantList chaveContador = {envio.day(), envio.toString(QStringLiteral("yyyy")), TabelaContadorDocumento,
+                                        envio.toString(QStringLiteral("MM"))};
+    gravar(base,
+           QStringLiteral("DELETE FROM PR_SEQGERENCIA X WHERE X.IDPESSOA = ? AND X.ANO = ? AND X.TABELA = ? AND X.MES = ?")
+               + m.FiltraDB(QStringLiteral("X")),
+           chaveContador, QStringLiteral("o contador dos documentos de licitação"));
+    gravar(base,
+           QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
+           QVariantList{particaoDaRodada(m)} + chaveContador + QVariantList{QString::number(numero)},
+           QStringLiteral("o contador dos documentos de licitação"));
+}
+
+// Court document types: the code and whether its publication is required,
+// read once from the court's table.
+QHash<int, bool> tiposDocumento(const TTabelaReferencia& tabela)
+{
+    QHash<int, bool> tipos;
+    const DataPacket& dados = tabela.Dados();
+    const int codigo = dados.fieldIndex(QStringLiteral("PLICTDOC_CODIGO"));
+    const int publicacao = dados.fieldIndex(QStringLiteral("PLICTDOC_PUBLICACAOOBRIGATORIA"));
+    if (codigo < 0)
+        throw ErroGeracao(QStringLiteral("Campo 'PLICTDOC_CODIGO' não encontrado no arquivo %1.").arg(tabela.Arquivo()));
+    for (int r = 0; r < dados.rowCount(); ++r) {
+        bool ok = false;
+        const int c = dados.value(r, codigo).toString().trimmed().toInt(&ok);
+        if (ok)
+            tipos.insert(c, publicacao >= 0
+                                && dados.value(r, publicacao).toString().trimmed().toUpper() == QLatin1String("S"));
+    }
+    return tipos;
+}
+
+void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<int, bool>>& tipos)
+{
+    const int linha = m.CdsGeral.RecNo();
+    QString situacao = texto(m, "SITUACAOTCE").trimmed();
+    if (situacao.isEmpty())
+        registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00001"),
+                  QStringLiteral("Parametrização dos Documentos para Licitação incompleto! Código: ")
+                      + texto(m, "CODIGO_ZEVA"),
+                  linha);
+    const QString nomeArquivo = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
+    const bool rtf = texto(m, "TPARQDIGITAL").trimmed().toUpper() == QLatin1String("RTF");
+    const QString numeroCompleto = ZerosAEsquerda(texto(m, "NUMERO_LIC"), 11) + QLatin1Char('/') + texto(m, "ANO_DATAE");
+    const QString numero = formatado(QStringLiteral("S"), numeroCompleto, 16);
+    const QString modalidade =
+        formatado(QStringLiteral("S"), ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"))), 2);
+    QString data = formatado(QStringLiteral("D"), texto(m, "DTPUB"), 10);
+    if (texto(m, "HOUVE_RETIF") == QLatin1String("S") && situacao == QLatin1String("1")) {
+        situacao = QStringLiteral("2");
+        data = formatado(QStringLiteral("D"), texto(m, "DTRETIF"), 10);
+    }
+    if (!nomeArquivo.isEmpty()
+        && (!ProblemaNomeArquivo(nomeArquivo).isEmpty() || !QFile::exists(CaminhoNaPasta(m.PathXml_, nomeArquivo))))
+        registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00002"),
+                  QStringLiteral("Arquivo ") + m.PathXml_ + nomeArquivo
+                      + QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação n.º ")
+                      + numeroCompleto + QLatin1Char(')'),
+                  linha);
+
+    const QString codigoTce = texto(m, "CODIGO_TCE").trimmed();
+    QString veiculo;
+    bool codigoOk = false;
+    const int tipo = codigoTce.toInt(&codigoOk);
+    if (codigoTce.isEmpty() || (codigoOk && tipo == 0)) {
+        registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00003"),
+                  QStringLiteral("Tipo de Documento do TCE não informado no código do Documento do ZEVA Nº.: ")
+                      + texto(m, "CODIGO_ZEVA") + QStringLiteral(" e é necessário."),
+                  linha);
+    } else if (tipos) {
+        if (!codigoOk || !tipos->contains(tipo))
+            registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004"),
+                      QStringLiteral("Código do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - Tipo do "
+                                     "Documento: ")
+                          + codigoTce,
+                      linha);
+        else if (tipos->value(tipo))
+            veiculo = texto(m, "NOMPUBL");
+    }
+
+    if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(situacao)) {
+        const bool abertura = situacao == QLatin1String("1") || situacao == QLatin1String("2");
+        m.ValidarChaveXmlPai(abertura ? QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")
+                                      : QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+                             abertura ? QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_Data")
+                                      : QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_DataSituacao"),
+                             numero + QLatin1Char('|') + modalidade + QLatin1Char('|')
+                                 + formatado(QStringLiteral("I"), situacao, 0) + QLatin1Char('|') + data);
+    }
+
+    const int r = saida.appendRow();
+    saida.setValue(r, 0, modalidade);
+    saida.setValue(r, 1, data);
+    saida.setValue(r, 2, numero);
+    saida.setValue(r, 3, formatado(QStringLiteral("I"), situacao, 0).toInt());
+    saida.setValue(r, 4, formatado(QStringLiteral("I"), codigoOk ? QString::number(tipo) : QString(), 0).toInt());
+    saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "NUMERODOCUMENTO_TCE"), 20));
+    saida.setValue(r, rtf ? 7 : 6, formatado(QStringLiteral("S"), nomeArquivo, 24));
+    saida.setValue(r, 8, formatado(QStringLiteral("S"), veiculo, 255));
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutProcessoLicitatorioDocumento()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_DataSituacao"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICDOC_TipoDocumento"), PacketFieldType::Integer},
+        {QStringLiteral("PLICDOC_NumeroDocumento"), PacketFieldType::String, 20},
+        {QStringLiteral("PLICDOC_NomeArqPDF"), PacketFieldType::String, 24},
+        {QStringLiteral("PLICDOC_NOMEARQRTF"), PacketFieldType::String, 24},
+        {QStringLiteral("PLICDOC_VeicComunicacao"), PacketFieldType::String, 255},
+    };
+    return campos;
+}
+
+// ---- PROCESSO_LICITATORIO_DOCUMENTO ---------------------------------------------------
+
+void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m)
+{
+    m.ArqXML = ArquivoDocumento + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoDocumento))
+        return;
+    const QDate envio = dataEnvio(m);
+    // Numbers, names and the counter land together with the file, or not at all.
+    QStringList exportados;
+    try {
+        TTransacaoGeracao transacao(m.Base());
+        DataPacket saida(LayoutProcessoLicitatorioDocumento());
+        QVariantList parametros;
+        const QString sql = consultaDocumentos(m, parametros);
+        m.AbrirConsultaGeral(sql, false, parametros);
+        numerarDocumentos(m, envio, exportados);
+        // Read again: the rows now carry their numbers and names.
+        m.AbrirConsultaGeral(sql, false, parametros);
+        std::optional<QHash<int, bool>> tipos;
+        try {
+            m.CarregarTabelaAplic(TabelasAplic::ProcLicitTipoDocumento, m.CdsVer);
+            tipos = tiposDocumento(m.CdsVer);
+        } catch (const std::exception& e) {
+            m.CdsVer.Fechar();
+            registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
+                      QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")
+                          + mensagemDe(e) + QLatin1Char('"'),
+                      0);
+        }
+        while (!m.CdsGeral.Eof()) {
+            mapearDocumento(m, saida, tipos);
+            m.ProximoRegistro();
+        }
+        m.FinalizarArquivo(saida.rowCount(), saida);
+        try {
+            transacao.Confirmar();
+        } catch (const std::exception& e) {
+            QFile::remove(m.PathXml_ + m.ArqXML);
+            throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados a numeração dos documentos de "
+                                             "licitação; o arquivo %1 foi descartado: %2")
+                                  .arg(m.ArqXML, mensagemDe(e)));
+        }
+    } catch (...) {
+        // Files named by numbers the database does not keep must not be sent.
+        for (const QString& nome : exportados)
+            QFile::remove(CaminhoNaPasta(m.PathXml_, nome));
+        throw;
+    }
+}
+
+// ---- PROCESSO_LICITATORIO_DOTACAO and PROC_LICIT_ORGAO_DEMANDANTE ------------------
+
+namespace {
+
+// The detail lines of the run's bids' items with the allocation their budget
+// request gives them (aliases X line, L bid, F item allocation, D expenditure line).
+QString linhasDosItens(TDmArqs& m, QVariantList& p)
+{
+    return QStringLiteral("FROM CADPROLIC_DETALHE X "
+                          "INNER JOIN CADEST E ON E.CADPRO = X.CADPRO AND E.DB = X.DB "
+                          "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
+                          "LEFT JOIN CADORC O ON O.NUMORC = X.NUMORC AND O.EMPRESA = L.EMPRESA AND O.DB = X.DB "
+                          "LEFT JOIN ICADORC_FIC F ON F.ID_CADORC = O.ID_CADORC AND F.ITEM = X.ITEMORC AND F.DB = X.DB "
+                          "LEFT JOIN DESDIS D ON D.FICHA = F.FICHA AND D.DB = X.DB "
+                          "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = D.PROJATIV AND PRJ.DB = D.DB "
+                          "WHERE ")
+           + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("X"));
+}
+
+QString numeroDaLinha(const TDmArqs& m)
+{
+    return formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO")), 16);
+}
+
+QString modalidadeDaLinha(const TDmArqs& m)
+{
+    return formatado(QStringLiteral("S"), ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"))),
+                     2);
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutProcessoLicitatorioDotacao()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
+    };
+    return campos;
+}
+
+const QList<PacketField>& LayoutProcLicitOrgaoDemandante()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("ORG_CODIGO"), PacketFieldType::String, 2},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROCESSO_LICITATORIO_DOTACAO");
+    e.campos = LayoutProcessoLicitatorioDotacao();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT DISTINCT L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
+               + QStringLiteral(
+                   ", L.ESPECIETCE, L.LICIT, "
+                   "D.ORGAO || D.UNIDADE || D.FUNCAO || D.SUBFUNCAO || D.PROGRAMA || D.PROJATIV || D.CATEGORIA || "
+                   "D.GRUPO || D.MODALIDADE || D.ELEMENTO || F.DESDOBRO || D.FONINDUSO || D.FONGRUPO || D.FONCODIGO || "
+                   "D.FONRO AS VERIFICA, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, "
+                   "COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
+                   "SUBSTRING(D.PROJATIV FROM 2 FOR 3)) AS PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, "
+                   "F.DESDOBRO, D.FONINDUSO, D.FONGRUPO, LPAD(COALESCE(D.FONCODIGO, '0'), 3, '0') AS FONCODIGO, "
+                   "LPAD(COALESCE(D.FONRO, '0'), 7, '0') AS FONRO ")
+               + linhasDosItens(m, p) + QStringLiteral(" ORDER BY 1, 7");
+    });
+    // The level of detail of the client's budget, read once; the codes written, per file.
+    auto porModalidade = std::make_shared<bool>(false);
+    auto vistos = std::make_shared<QSet<QString>>();
+    e.aoAbrir = [porModalidade, vistos](TDmArqs& m) {
+        vistos->clear();
+        const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI")
+                                                        + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+        *porModalidade = !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("M");
+    };
+    e.mapear = [porModalidade, vistos](TDmArqs& m, DataPacket& saida) {
+        const QString numero = numeroDaLinha(m);
+        const QString modalidade = modalidadeDaLinha(m);
+        // Sales and disposals have no budget allocation.
+        static const QSet<QString> semDotacao = {QStringLiteral("07"), QStringLiteral("14"), QStringLiteral("20"),
+                                                 QStringLiteral("21")};
+        if (semDotacao.contains(modalidade))
+            return;
+        if (!EmBranco(numero) && !EmBranco(modalidade))
+            m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
+                                 numero + QLatin1Char('|') + modalidade);
+        if (EmBranco(texto(m, "VERIFICA")))
+            registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001"),
+                      QStringLiteral("Dotação do processo licitatório precisa ser preenchido por completo."),
+                      m.CdsGeral.RecNo(),
+                      QStringLiteral("Licitação: '") + numero + QStringLiteral("' - Modalidade: '") + modalidade
+                          + QStringLiteral("'. Verifique a Ficha (Compras > Processo de Compra > Classif. Fichas) em que o "
+                                           "item da licitação esta vinculado e analise as dotações que é composta por "
+                                           "ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
+                                           "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO"));
+        const QString unidade = texto(m, "UNIDADE");
+        const QStringList partes = {
+            texto(m, "ORGAO"),
+            m.CkZeroADireitaNaUnidade == QLatin1String("S") ? QString(unidade + QLatin1Char('0'))
+                                                            : QString(QLatin1Char('0') + unidade),
+            texto(m, "FUNCAO"),
+            texto(m, "SUBFUNCAO"),
+            texto(m, "PROGRAMA"),
+            texto(m, "PROJATIV"),
+            texto(m, "CATEGORIA"),
+            texto(m, "GRUPO"),
+            texto(m, "MODALIDADE"),
+            *porModalidade ? QStringLiteral("00") : texto(m, "ELEMENTO"),
+            *porModalidade ? QStringLiteral("00") : texto(m, "DESDOBRO"),
+            texto(m, "FONGRUPO"),
+            texto(m, "FONCODIGO"),
+            texto(m, "FONRO"),
+        };
+        const QString codigo = formatado(QStringLiteral("S"), partes.join(QLatin1Char('.')), 51);
+        const QString chave = numero + QLatin1Char('|') + modalidade + QLatin1Char('|') + ZerosAEsquerda(codigo, 51);
+        if (vistos->contains(chave))
+            return;
+        vistos->insert(chave);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, numero);
+        saida.setValue(r, 1, modalidade);
+        saida.setValue(r, 2, codigo);
+    };
+    return e;
+}
+
+TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE");
+    e.campos = LayoutProcLicitOrgaoDemandante();
+    e.filtroEntidade = false;
+    // The expenditure line is joined within the partition, as the allocation file does.
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT DISTINCT L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
+               + QStringLiteral(", L.ESPECIETCE, L.LICIT, D.ORGAO ") + linhasDosItens(m, p)
+               + QStringLiteral(" ORDER BY 1, 7");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "ORGAO"), 2));
+        saida.setValue(r, 1, modalidadeDaLinha(m));
+        saida.setValue(r, 2, numeroDaLinha(m));
+    };
+    return e;
+}

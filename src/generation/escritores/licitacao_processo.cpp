@@ -1,0 +1,309 @@
+// The bidding process (the parent of every other bid file), the commissions
+// that run the run's bids and their members.
+#include "generation/escritores/licitacao.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/formatacao.h"
+
+#include <QSet>
+
+#include <memory>
+
+using namespace licitacao;
+
+namespace {
+
+const QString DicaPortaria =
+    QStringLiteral("Corrija o número da Portaria no cadastro da Comissão de Licitação (somente os dígitos são enviados).");
+
+const QList<TAchadoEscritor>& AchadosProcesso()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        // The hint names the bid and the supplier (%1), filled per row.
+        {QStringLiteral("PROCESSO_LICITATORIO.00001"), QStringLiteral("Licitação"), QStringLiteral("E"),
+         QStringLiteral("%1")},
+        {QStringLiteral("COMISSAO_PROC_LICIT.00001"), QStringLiteral("Número da Portaria"), QStringLiteral("E"),
+         DicaPortaria},
+        {QStringLiteral("COMISSAO_PROC_LICIT.00002"), QStringLiteral("Arquivo da Portaria"), QStringLiteral("E"),
+         QStringLiteral("Verifique o arquivo digital da Portaria no cadastro da Comissão de Licitação.")},
+        {QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.00001"), QStringLiteral("Número da Portaria"), QStringLiteral("E"),
+         DicaPortaria},
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha, const QString& detalhe = QString())
+{
+    RegistrarAchado(m, AchadosProcesso(), codigo, problema, linha, detalhe);
+}
+
+QVariant inteiro(const QString& valor)
+{
+    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toInt();
+}
+
+// Modalities of an adhesion to another organ's price-registration minute, and
+// those that come from a bidding plan.
+bool modalidadeCarona(const QString& codigo)
+{
+    static const QSet<QString> lista = {QStringLiteral("17"), QStringLiteral("22"), QStringLiteral("23"),
+                                        QStringLiteral("25"), QStringLiteral("48")};
+    return lista.contains(codigo);
+}
+
+bool modalidadePlanejada(const QString& codigo)
+{
+    static const QSet<QString> lista = {QStringLiteral("31"), QStringLiteral("49"), QStringLiteral("50"),
+                                        QStringLiteral("51"), QStringLiteral("52"), QStringLiteral("57"),
+                                        QStringLiteral("58"), QStringLiteral("62"), QStringLiteral("63")};
+    return lista.contains(codigo);
+}
+
+// The act number of the row's commission, with its error when it holds no digit.
+QString numeroPortariaDaLinha(TDmArqs& m, const QString& codigoAchado)
+{
+    bool semDigitos = false;
+    const QString portaria = texto(m, "PORTARIA");
+    const QString numero = NumeroPortaria(portaria, texto(m, "ANO"), &semDigitos);
+    if (semDigitos)
+        registrar(m, codigoAchado,
+                  QStringLiteral("Número da Portaria \"") + portaria
+                      + QStringLiteral("\" da Comissão de Licitação não contém dígitos e é necessário."),
+                  m.CdsGeral.RecNo());
+    return numero;
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutProcessoLicitatorio()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+        {QStringLiteral("CG_IdentificAutorProjeto"), PacketFieldType::String, 20},
+        {QStringLiteral("PLIC_NUMPMIMPI"), PacketFieldType::String, 16},
+        {QStringLiteral("PLIC_NUMLICITACAO"), PacketFieldType::String, 16},
+        {QStringLiteral("PLIC_MODALIDADE"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_NUMATA"), PacketFieldType::String, 16},
+        {QStringLiteral("PLIC_TipoParticipacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_CodigoTCEUGCarona"), PacketFieldType::String, 7},
+        {QStringLiteral("PLIC_NumeroPlanejamento"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_CodigoPlanejamento"), PacketFieldType::String, 2},
+        {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_SituacaoPlanejamento"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_IdPNCP"), PacketFieldType::String, 28},
+        {QStringLiteral("PLIC_AmparoLegal"), PacketFieldType::Integer},
+    };
+    return campos;
+}
+
+const QList<PacketField>& LayoutComissaoProcLicit()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("CMPLIC_NumPortaria"), PacketFieldType::String, 16},
+        {QStringLiteral("CMPLIC_DataPortaria"), PacketFieldType::String, 10},
+        {QStringLiteral("CMPLIC_NomeArqPDF"), PacketFieldType::String, 23},
+    };
+    return campos;
+}
+
+const QList<PacketField>& LayoutMembroComissaoProcLicit()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("CMPLIC_NumPortaria"), PacketFieldType::String, 16},
+        {QStringLiteral("MCMPLIC_Tipo"), PacketFieldType::String, 1},
+        {QStringLiteral("MCMPLIC_NumSequencial"), PacketFieldType::Integer},
+        {QStringLiteral("MCMPLIC_Funcao"), PacketFieldType::String, 1},
+        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+    };
+    return campos;
+}
+
+// ---- PROCESSO_LICITATORIO -------------------------------------------------------
+
+TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROCESSO_LICITATORIO");
+    e.campos = LayoutProcessoLicitatorio();
+    // The run's entity is a condition of the query (the bids the load marks sent).
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+               + QStringLiteral(
+                   ", A.ESPECIETCE, A.LICIT, F.INSMF, F.CODIGO_SAE, E.CGC, A.ESPECIETCE_NRO_ORGAO_CARONA, "
+                   "A.PROCLIC_ORGAO_CARONA, A.ESPECIETCE_ORGAO_CARONA, A.CONTROLE_ATA_ORGAO_CARONA, "
+                   "A.CODIF_ORGAO_CARONA, A.CARONA, P.NUMLIC AS PLANO_NUMLIC, P.NUMERO AS PLANO_NUMERO, "
+                   "P.ANO AS PLANO_ANO, P.MODALIDADE AS PLANO_MODALIDADE, P.DTPUBLIC AS PLANO_DTPUBLIC, "
+                   "P.SITUACAO AS PLANO_SITUACAO, N.SEQUENCIAL, COALESCE(A.NATUREZATCE, N.AMPARO_LEGAL) AS AMPARO_LEGAL, "
+                   "A.CHAMADAPUB, M.PORTALCOMPRAS, M.DESCMOD, A.DATAE "
+                   "FROM CADLIC A "
+                   "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_ORGAO_CARONA AND F.DB = A.DB "
+                   "LEFT JOIN CADCLI E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
+                   "LEFT JOIN ZOVEV_PROC_LICIT_PLAN_CADLIC P ON P.EMPRESA = A.EMPRESA AND P.NUMLIC = A.NUMLIC "
+                   "AND P.DB = A.DB "
+                   "LEFT JOIN CADLIC_PNCP N ON N.NUMLIC = A.NUMLIC AND N.DB = A.DB "
+                   "LEFT JOIN MODLICANO MA ON MA.PK_MODLICANO = A.FK_MODLICANO "
+                   "LEFT JOIN MODLIC M ON M.PK_MODLIC = MA.FK_MODLIC "
+                   "WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC");
+    });
+    // One record per bid number and modality: the first bid read (lowest NUMLIC) keeps it.
+    auto vistos = std::make_shared<QSet<QString>>();
+    e.aoAbrir = [vistos](TDmArqs&) { vistos->clear(); };
+    e.mapear = [vistos](TDmArqs& m, DataPacket& saida) {
+        const QString bruto = texto(m, "NUMERO_LIC");
+        const QString ano = texto(m, "ANOLICITACAO");
+        const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
+        m.PLIC_Numero = formatado(QStringLiteral("S"), NumeroLicitacao(bruto, ano), 16);
+        m.MLIC_Codigo = formatado(QStringLiteral("S"), ModalidadeFormatada(codigo), 2);
+        const QString chave = m.PLIC_Numero + QLatin1Char('|') + m.MLIC_Codigo;
+        if (vistos->contains(chave))
+            return;
+        vistos->insert(chave);
+
+        const int linha = m.CdsGeral.RecNo();
+        const QString cnpj = texto(m, "CGC");
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, m.PLIC_Numero);
+        saida.setValue(r, 1, m.MLIC_Codigo);
+        saida.setValue(r, 3, formatado(QStringLiteral("S"), FormatarCnpjCpf(cnpj), 20));
+        if (modalidadePlanejada(codigo)) {
+            saida.setValue(r, 4,
+                           formatado(QStringLiteral("S"), ZerosAEsquerdaTexto(texto(m, "ESPECIETCE_NRO_ORGAO_CARONA"), 16),
+                                     16));
+            const bool comPlano = !m.CdsGeral.Valor(QStringLiteral("PLANO_NUMLIC")).isNull();
+            const QString numeroPlano = texto(m, "PLANO_NUMERO");
+            const QString numeroPlanejamento =
+                comPlano ? QString(ZerosAEsquerda(numeroPlano.isEmpty() ? QStringLiteral("0") : numeroPlano, 9)
+                                   + QLatin1Char('/') + texto(m, "PLANO_ANO"))
+                         : QString();
+            const QString modalidadePlano = texto(m, "PLANO_MODALIDADE");
+            saida.setValue(r, 10, formatado(QStringLiteral("S"), numeroPlanejamento, 16));
+            saida.setValue(r, 11,
+                           formatado(QStringLiteral("S"),
+                                     ZerosAEsquerda(modalidadePlano.isEmpty() ? QStringLiteral("0") : modalidadePlano, 2),
+                                     2));
+            saida.setValue(r, 12, formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
+            saida.setValue(r, 13, inteiro(texto(m, "PLANO_SITUACAO")));
+        }
+        if (modalidadeCarona(codigo)) {
+            const bool carona = texto(m, "CARONA") == QLatin1String("S");
+            saida.setValue(r, 2, formatado(QStringLiteral("S"), FormatarCnpjCpf(texto(m, "INSMF")), 20));
+            saida.setValue(r, 5,
+                           formatado(QStringLiteral("S"), ZerosAEsquerdaTexto(texto(m, "PROCLIC_ORGAO_CARONA"), 16), 16));
+            saida.setValue(r, 6, formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "ESPECIETCE_ORGAO_CARONA"), 2), 2));
+            saida.setValue(r, 7,
+                           formatado(QStringLiteral("S"), ZerosAEsquerdaTexto(texto(m, "CONTROLE_ATA_ORGAO_CARONA"), 16),
+                                     16));
+            saida.setValue(r, 8, carona ? 2 : 1);
+            if (carona) {
+                const QString unidade = texto(m, "CODIGO_SAE");
+                saida.setValue(r, 9, formatado(QStringLiteral("S"), unidade, 7));
+                if (EmBranco(unidade))
+                    registrar(m, QStringLiteral("PROCESSO_LICITATORIO.00001"),
+                              QStringLiteral("Cód. da Unidade Gestora \"carona\" não informado."), linha,
+                              QStringLiteral("Licitação: ") + bruto + QLatin1Char('/') + ano
+                                  + QStringLiteral(" - Modalidade: ") + codigo
+                                  + QStringLiteral(" Complete em Quelmar > Configurações > Lançamento Manual > "
+                                                   "14.Licitação > 14.02 - Código TCE para Carona, para o fornecedor: ")
+                                  + texto(m, "CODIF_ORGAO_CARONA"));
+            }
+        }
+        const QString digitosCnpj = SomenteNumeros(cnpj);
+        const QString sequencial = texto(m, "SEQUENCIAL");
+        const QString dataAbertura = texto(m, "DATAE");
+        const QString idPncp = (digitosCnpj.isEmpty() ? QStringLiteral("00000000000000") : digitosCnpj)
+                               + QLatin1Char('-')
+                               + TipoIdPncp(texto(m, "LICIT"), texto(m, "CHAMADAPUB"), texto(m, "DESCMOD"),
+                                            texto(m, "PORTALCOMPRAS"))
+                               + QLatin1Char('-')
+                               + (sequencial.isEmpty() ? QStringLiteral("000000") : ZerosAEsquerda(sequencial, 6))
+                               + QLatin1Char('/')
+                               + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
+        saida.setValue(r, 14, formatado(QStringLiteral("S"), idPncp, 28));
+        saida.setValue(r, 15, inteiro(texto(m, "AMPARO_LEGAL")));
+    };
+    return e;
+}
+
+// ---- COMISSAO_PROC_LICIT ----------------------------------------------------------
+
+TEscritorTabela EscritorComissaoProcLicit(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("COMISSAO_PROC_LICIT");
+    e.campos = LayoutComissaoProcLicit();
+    e.filtroEntidade = false;
+    // A commission running several bids of the run is one record.
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT DISTINCT A.PORTARIA, EXTRACT(YEAR FROM A.DATA) AS ANO, A.DATA, A.CODCOMISS, "
+                              "A.NOME_ARQDIGITAL_TCE FROM COMISSAO A "
+                              "INNER JOIN LICITCOMISS B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
+                              "INNER JOIN CADLIC C ON C.NUMLIC = B.NUMLIC AND C.DB = B.DB WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("C"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY A.DATA, A.CODCOMISS, A.PORTARIA");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString numero = numeroPortariaDaLinha(m, QStringLiteral("COMISSAO_PROC_LICIT.00001"));
+        m.VarArqPDF = texto(m, "NOME_ARQDIGITAL_TCE");
+        const QVariant codigo = m.CdsGeral.Valor(QStringLiteral("CODCOMISS"));
+
+        TAnexo anexo;
+        anexo.nomeArquivo = m.VarArqPDF.trimmed();
+        anexo.tamanhoMaximo = 23;
+        anexo.tabela = QStringLiteral("COMISSAO");
+        anexo.condicaoChave = QStringLiteral("CODCOMISS = ?");
+        anexo.chave = {codigo};
+        anexo.guarda = !codigo.isNull();
+        anexo.codigoErro = QStringLiteral("COMISSAO_PROC_LICIT.00002");
+        anexo.titulo = QStringLiteral("Arquivo da Portaria");
+        anexo.sufixo = QStringLiteral(" Portaria: ") + texto(m, "PORTARIA");
+        anexo.textoFalha = QStringLiteral("Falha ao gravar o pdf da Portaria: \"%1\"!");
+        ExportarAnexo(m, anexo);
+
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
+        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
+        saida.setValue(r, 2, formatado(QStringLiteral("S"), m.VarArqPDF, 23));
+    };
+    return e;
+}
+
+// ---- MEMBRO_COMISSAO_PROC_LICIT ---------------------------------------------------
+
+TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT");
+    e.campos = LayoutMembroComissaoProcLicit();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
+                              "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
+                              "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
+                              "INNER JOIN LICITCOMISS C ON C.FK_COMISSAO = B.PK_COMISSAO "
+                              "INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("D"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarCPFCNPJ = CpfMembro(texto(m, "CPF"));
+        const QString numero = formatado(QStringLiteral("S"),
+                                         numeroPortariaDaLinha(m, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.00001")), 16);
+        m.ValidarChaveXmlPai(QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CMPLIC_NumPortaria"), numero);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, numero);
+        saida.setValue(r, 1, QStringLiteral("1"));
+        saida.setValue(r, 2, inteiro(texto(m, "CODIGO")));
+        saida.setValue(r, 3, FuncaoMembro(texto(m, "CARGO")));
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+    };
+    return e;
+}

@@ -1,0 +1,310 @@
+// Where each bid of the run stands once it is past its opening: its situation
+// and date from its documents, and for homologations the adjudication date and
+// the homologated total.
+#include "generation/escritores/licitacao.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+#include <memory>
+
+using namespace licitacao;
+
+namespace {
+
+const QString DicaDocumentosModelo =
+    QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de Documento correspondente");
+
+const QList<TAchadoEscritor>& AchadosSituacao()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.00001"), QStringLiteral("Data do Julgamento"), QStringLiteral("E"),
+         QStringLiteral("Entre no Módulo Compras > Menu Licitações > Fases da Licitações e altere a licitação: %1")},
+    };
+    return tabela;
+}
+
+// Documents required at homologation, by group of modality: the court codes and
+// their problem texts.
+struct TDocumentoHomologacao {
+    int codigo;
+    QString texto;
+};
+
+const QList<TDocumentoHomologacao>& DocumentosHomologacao()
+{
+    static const QList<TDocumentoHomologacao> lista = {
+        {11, QStringLiteral("Não existe o documento do tipo 11-Original das propostas e dos documentos da licitante (PDF); "
+                            "da Licitação Nº.: ")},
+        {12, QStringLiteral("Não existe o documento do tipo 12-Atas, relatórios e deliberações da Comissão Julgadora "
+                            "(PDF); da Licitação Nº.: ")},
+        {13, QStringLiteral("Não existe o documento do tipo 13-Ato de homologação do processo licitatório (RTF); da "
+                            "Licitação Nº.: ")},
+        {14, QStringLiteral("Não existe o documento do tipo 14-Ato de adjudicação do objeto da licitação (PDF); da "
+                            "Licitação Nº.: ")},
+        {15, QStringLiteral("Não existe o documento do tipo 15-Recursos eventualmente apresentados pelos licitantes e "
+                            "respectivas manifestações (PDF); da Licitação Nº.: ")},
+    };
+    return lista;
+}
+
+struct TGrupoHomologacao {
+    QSet<QString> modalidades;
+    QList<int> codigos;
+    QString nome; // ends the titles: "... obrigatório na <nome> não encontrado!"
+};
+
+const QList<TGrupoHomologacao>& GruposHomologacao()
+{
+    static const QList<TGrupoHomologacao> grupos = {
+        {{QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("21"), QStringLiteral("26"), QStringLiteral("27"),
+          QStringLiteral("45"), QStringLiteral("46"), QStringLiteral("53"), QStringLiteral("54")},
+         {11, 12, 13, 14, 15},
+         QStringLiteral("Homologação de Pregão")},
+        {{QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("20"), QStringLiteral("32"), QStringLiteral("42"),
+          QStringLiteral("43"), QStringLiteral("44")},
+         {11, 13},
+         QStringLiteral("Dispensa/Inexigibilidade")},
+        {{QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("14"), QStringLiteral("31"), QStringLiteral("49"),
+          QStringLiteral("55"), QStringLiteral("56"), QStringLiteral("57"), QStringLiteral("58"), QStringLiteral("59"),
+          QStringLiteral("60"), QStringLiteral("61"), QStringLiteral("62"), QStringLiteral("63"), QStringLiteral("64")},
+         {11, 12, 13, 14, 15},
+         QStringLiteral("Concorrência")},
+    };
+    return grupos;
+}
+
+bool listaJulgamento(const QString& modalidade)
+{
+    static const QSet<QString> lista = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                        QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                        QStringLiteral("07"), QStringLiteral("10"), QStringLiteral("12"),
+                                        QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("55"),
+                                        QStringLiteral("56"), QStringLiteral("59"), QStringLiteral("60"),
+                                        QStringLiteral("61"), QStringLiteral("64"), QStringLiteral("65")};
+    return lista.contains(modalidade);
+}
+
+// A database amount as its exact text ("0" when null).
+QString valorTexto(const QVariant& v)
+{
+    return v.isNull() ? QStringLiteral("0") : TextoDoValor(v);
+}
+
+bool naoZero(const QVariant& v)
+{
+    return FormatarDecimalTexto(valorTexto(v), 4) != QLatin1String("0.0000");
+}
+
+// An amount taken with 2 decimals (exactly, half away from zero), in cents.
+qint64 centavos(const QVariant& v)
+{
+    const QString t = FormatarDecimalTexto(valorTexto(v), 2);
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    QString digitos = t;
+    digitos.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const qint64 c = digitos.toLongLong();
+    return negativo ? -c : c;
+}
+
+QString textoCentavos(qint64 c)
+{
+    const qint64 a = c < 0 ? -c : c;
+    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+// What the run reads once for every bid of the file: the court codes of each
+// bid's published documents and, for public calls, the quoted total.
+struct TDadosSituacao {
+    QHash<QString, QSet<int>> documentos; // "DB|NUMLIC" -> court codes
+    QHash<QString, qint64> totalCotado;   // "DB|NUMLIC" -> quoted total, in cents
+};
+
+QString chaveLicitacao(const QVariant& db, const QVariant& numlic)
+{
+    return TextoDoValor(db) + QLatin1Char('|') + TextoDoValor(numlic);
+}
+
+void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
+{
+    d.documentos.clear();
+    d.totalCotado.clear();
+    QVariantList p;
+    const QString documentos = QStringLiteral("SELECT A.DB, A.NUMLIC, C.CODIGO_TCE FROM CADLIC A "
+                                              "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
+                               + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
+                               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.vsSituacoes;
+    for (const QList<QVariant>& linha : m.Base().Consultar(documentos, p).linhas) {
+        bool ok = false;
+        const int codigo = TextoDoValor(linha.value(2)).trimmed().toInt(&ok);
+        if (ok)
+            d.documentos[chaveLicitacao(linha.value(0), linha.value(1))].insert(codigo);
+    }
+
+    // The final results of the bid's last session that the homologation covers.
+    QVariantList q;
+    const QString finais =
+        QStringLiteral("SELECT F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF, "
+                       "SUM(COALESCE(PP.COTA_QTD_FORNECIMENTO, 0)) AS QTD_CHAMADA, "
+                       "SUM(COALESCE(PP.COTA_VALOR_FORNECIMENTO, 0)) AS VALOR_CHAMADA, "
+                       "(SELECT COALESCE(SUM(Q.QUAN1), 0) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                       "AND Q.ITEM = F.ITEMP AND Q.DB = F.DB AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD, "
+                       "(SELECT COALESCE(SUM(Q.VATO1), 0) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                       "AND Q.ITEM = F.ITEMP AND Q.DB = F.DB AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR "
+                       "FROM CADPRO_FINAL F "
+                       "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB = F.DB "
+                       "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.SESSAO = F.ULT_SESSAO "
+                       "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB = F.DB "
+                       "LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC AND S.SESSAO = F.ULT_SESSAO "
+                       "AND S.ITEMP = F.ITEMP AND S.DB = F.DB "
+                       "WHERE F.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.NUMLIC = F.NUMLIC "
+                       "AND X.DB = F.DB) AND A.CHAMADAPUB = 'S' AND F.STATUS = 'C' "
+                       "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') "
+                       "AND UPPER(TRIM(COALESCE(A.DISCR7, ''))) NOT CONTAINING 'GLOBAL' "
+                       "AND COALESCE(S.ACEITO, '') <> 'F' AND ")
+        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), q) + m.FiltraDB(QStringLiteral("F"))
+        + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF");
+    for (const QList<QVariant>& linha : m.Base().Consultar(finais, q).linhas) {
+        QVariant valor = linha.value(5);
+        if (naoZero(linha.value(7)) && naoZero(linha.value(6)))
+            valor = linha.value(7);
+        else if (naoZero(linha.value(9)) && naoZero(linha.value(8)))
+            valor = linha.value(9);
+        d.totalCotado[chaveLicitacao(linha.value(0), linha.value(1))] += centavos(valor);
+    }
+}
+
+} // namespace
+
+namespace licitacao {
+
+QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& codigoTce)
+{
+    QString codigo = codigoTce.trimmed();
+    while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0')))
+        codigo.remove(0, 1);
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 P.DTPUB FROM DOCUMENTOS_RTF B ") + PublicacaoDoDocumento()
+            + QStringLiteral("WHERE B.NUMLIC = ? AND COALESCE(TRIM(C.SITUACAOTCE), '') <> '' "
+                             "AND TRIM(LEADING '0' FROM TRIM(C.CODIGO_TCE)) = ?")
+            + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC"),
+        {numlic, codigo});
+    return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
+}
+
+QString DataPublicacaoModelo07(TDmArqs& m, const QVariant& numlic)
+{
+    return DataPublicacaoModelo(m, numlic, QStringLiteral("07"));
+}
+
+QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic)
+{
+    return DataPublicacaoModelo(m, numlic, QStringLiteral("13"));
+}
+
+} // namespace licitacao
+
+const QList<PacketField>& LayoutProcessoLicitatorioSituacao()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_DataSituacao"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_DataJulgamentoProposta"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_DataAdjudicacao"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_ValTotalHomologado"), PacketFieldType::String, 17},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO");
+    e.campos = LayoutProcessoLicitatorioSituacao();
+    e.filtroEntidade = false;
+    // A bid's situation is that of its latest document with one (published or not);
+    // its date, the first publication of its latest published document with one.
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT * FROM (SELECT A.NUMLIC, A.DB, A.EMPRESA, A.PROCLIC, ")
+               + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+               + QStringLiteral(
+                   ", A.ESPECIETCE, A.LICIT, A.CHAMADAPUB, A.DTADJ, COALESCE(A.DTENC, A.DTREAL) AS DTJULGAMENTO, "
+                   "A.VALOR1, A.DISCR7, "
+                   "(SELECT FIRST 1 TRIM(C.SITUACAOTCE) FROM DOCUMENTOS_RTF B "
+                   "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                   "WHERE B.NUMLIC = A.NUMLIC AND B.DB = A.DB AND COALESCE(TRIM(C.SITUACAOTCE), '') <> '' "
+                   "ORDER BY B.DATADOC DESC, B.ID_DOC DESC) AS SITUACAO, "
+                   "(SELECT FIRST 1 P.DTPUB FROM DOCUMENTOS_RTF B ")
+               + PublicacaoDoDocumento()
+               + QStringLiteral("WHERE B.NUMLIC = A.NUMLIC AND B.DB = A.DB AND COALESCE(TRIM(C.SITUACAOTCE), '') <> '' ORDER BY B.DATADOC DESC, B.ID_DOC DESC) "
+                                "AS DATA_SITUACAO FROM CADLIC A WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
+               + QStringLiteral(") T WHERE T.SITUACAO IS NOT NULL AND T.SITUACAO NOT IN ('1', '2', '01', '02') "
+                                "ORDER BY T.NUMLIC");
+    });
+    auto dados = std::make_shared<TDadosSituacao>();
+    e.aoAbrir = [dados](TDmArqs& m) { lerDadosSituacao(m, *dados); };
+    e.mapear = [dados](TDmArqs& m, DataPacket& saida) {
+        const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
+        const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
+        const QString situacao = texto(m, "SITUACAO");
+        const QString situacao2 = FormataNumeroZeros(situacao, 2);
+        const bool homologada = situacao2 == QLatin1String("05") || situacao2 == QLatin1String("06");
+        const QString chave = chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
+
+        QString total = homologada ? formatado(QStringLiteral("V"), texto(m, "VALOR1"), 2) : QString();
+        if (texto(m, "CHAMADAPUB") == QLatin1String("S") && !texto(m, "DISCR7").toUpper().contains(QLatin1String("GLOBAL")))
+            total = formatado(QStringLiteral("V"), textoCentavos(dados->totalCotado.value(chave)), 2);
+
+        QString julgamento;
+        if (listaJulgamento(modalidade)) {
+            julgamento = formatado(QStringLiteral("D"), texto(m, "DTJULGAMENTO"), 10);
+            if (EmBranco(texto(m, "DTJULGAMENTO")))
+                RegistrarAchado(m, AchadosSituacao(), QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.00001"),
+                                QStringLiteral("Data do Julgamento da Proposta não pode ser vazio"), m.CdsGeral.RecNo(),
+                                texto(m, "NUMERO_LIC"));
+        }
+
+        m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
+                             numero.left(16) + QLatin1Char('|') + modalidade);
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
+        saida.setValue(r, 1, modalidade);
+        saida.setValue(r, 2, modalidade == QLatin1String("17") ? 12 : formatado(QStringLiteral("I"), situacao, 0).toInt());
+        saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+        saida.setValue(r, 4, julgamento);
+        saida.setValue(r, 5, homologada ? formatado(QStringLiteral("D"), texto(m, "DTADJ"), 10) : QString());
+        saida.setValue(r, 6, total);
+
+        // The documents a homologation must have published, by group of modality.
+        if (situacao != QLatin1String("5"))
+            return;
+        const QSet<int> publicados = dados->documentos.value(chave);
+        for (const TGrupoHomologacao& g : GruposHomologacao()) {
+            if (!g.modalidades.contains(modalidade))
+                continue;
+            for (const TDocumentoHomologacao& d : DocumentosHomologacao()) {
+                if (!g.codigos.contains(d.codigo) || publicados.contains(d.codigo))
+                    continue;
+                const QString titulo = QStringLiteral("Documento ")
+                                       + (d.codigo == 13 ? QStringLiteral("RTF") : QStringLiteral("PDF"))
+                                       + QStringLiteral(" obrigatório na ") + g.nome + QStringLiteral(" não encontrado!");
+                m.RegistrarOcorrencia(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.%1").arg(d.codigo, 5, 10, QLatin1Char('0')),
+                                      titulo, QStringLiteral("A"), m.Arq, d.texto + texto(m, "PROCLIC"),
+                                      DicaDocumentosModelo, 0);
+            }
+        }
+    };
+    return e;
+}

@@ -1,0 +1,759 @@
+// The bid files of the 2026 layout: the family's numbering, modality and
+// member rules as tables of cases, and the immediate-send load end to end on a
+// real database (two partitions, two entities) against hand-written goldens
+// that the independent reader reads back.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/errogeracao.h"
+#include "generation/escritores/licitacao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---- The family's rules ----------------------------------------------------------
+
+TEST(LicitacaoRegras, ModalityCodeFromTheCourtModalityOrTheText)
+{
+    struct Caso {
+        const char* especie;
+        const char* licit;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"17", "DISPENSA DE LICITAÇÃO", "17"}, // the court modality wins over the text
+        {"5", "", "5"},                        // given unfilled; the files fill it
+        {nullptr, "MAT / SERV - CONVITE", "01"},
+        {nullptr, "OBRA CONVITE", "02"},
+        {nullptr, "MAT / SERV - TOMADA DE PREÇOS", "03"},
+        {nullptr, "OBRA TOMADA DE PREÇOS", "04"},
+        {nullptr, "MAT / SERV - CONCORRENCIA", "05"},
+        {nullptr, "OBRA CONCORRENCIA", "06"},
+        {nullptr, "LEILÃO", "07"},
+        {nullptr, "DISPENSA DE LICITAÇÃO", "08"},
+        {nullptr, "INEXIGIBILIDADE", "09"},
+        {nullptr, "PREGÃO PRESENCIAL", "12"},
+        {nullptr, "PREGÃO ELETRÔNICO", "13"},
+        {nullptr, "CONCURSO", "08"},  // anything else
+        {"", "pregão presencial", "08"}, // the texts are compared as stored
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.licit);
+        EXPECT_EQ(licitacao::CodigoModalidade(c.especie ? QString::fromUtf8(c.especie) : QString(),
+                                              QString::fromUtf8(c.licit))
+                      .toStdString(),
+                  c.codigo);
+    }
+    EXPECT_EQ(licitacao::ModalidadeFormatada(QStringLiteral("5")).toStdString(), "05");
+    EXPECT_EQ(licitacao::ModalidadeFormatada(QStringLiteral("13")).toStdString(), "13");
+}
+
+TEST(LicitacaoRegras, BidNumberIsElevenDigitsSlashYear)
+{
+    struct Caso {
+        const char* bruto;
+        const char* ano;
+        const char* numero;
+    };
+    const Caso casos[] = {
+        {"000010", "2026", "00000000010/2026"},
+        {"77", "2026", "00000000077/2026"},
+        {"", "2026", "00000000000/2026"},                 // no number at all
+        {"123456789012", "2026", "123456789012/202"},    // never shortened: the whole is cut to 16
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(licitacao::NumeroLicitacao(QString::fromLatin1(c.bruto), QString::fromLatin1(c.ano)).toStdString(),
+                  c.numero);
+}
+
+TEST(LicitacaoRegras, ActNumberKeepsTheDigitsAsAnInteger)
+{
+    struct Caso {
+        const char* portaria;
+        const char* numero;
+        bool semDigitos;
+    };
+    const Caso casos[] = {
+        {"Port. 012/2026", "00000122026/2026", false}, // the act's own year joins the digits
+        {"15", "00000000015/2026", false},
+        {"000", "00000000000/2026", false},
+        {"1234567890123", "34567890123/2026", false},         // the last 11 digits
+        {"99999999999999999999999", "99999999999/2026", false}, // beyond 64 bits: no overflow
+        {"S/N", "00000000000/2026", true},
+        {"", "00000000000/2026", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.portaria);
+        bool semDigitos = !c.semDigitos;
+        EXPECT_EQ(licitacao::NumeroPortaria(QString::fromLatin1(c.portaria), QStringLiteral("2026"), &semDigitos)
+                      .toStdString(),
+                  c.numero);
+        EXPECT_EQ(semDigitos, c.semDigitos);
+    }
+}
+
+TEST(LicitacaoRegras, MemberRoleAndCpf)
+{
+    const std::pair<const char*, const char*> funcoes[] = {
+        {"PRESIDENTE", "2"}, {"PREGOEIRO", "2"}, {"PRESIDENTE DA CPL", "2"}, {"SECRETÁRIO", "3"},
+        {"SECRETARIA", "3"}, {"MEMBRO", "1"},    {"", "1"},                  {"presidente", "1"},
+        {"VICE-PRESIDENTE", "1"}};
+    for (const auto& [cargo, funcao] : funcoes)
+        EXPECT_EQ(licitacao::FuncaoMembro(QString::fromUtf8(cargo)).toStdString(), funcao) << cargo;
+
+    const std::pair<const char*, const char*> cpfs[] = {{"123.456.789-09", "123.456.789-09"},
+                                                         {"12345678909", "123.456.789-09"},
+                                                         {"123456789-09", "123.456.789-09"},
+                                                         {"1234567890", "1234567890"}, // not a CPF: digits alone
+                                                         {"", ""}};
+    for (const auto& [cpf, formatado] : cpfs)
+        EXPECT_EQ(licitacao::CpfMembro(QString::fromLatin1(cpf)).toStdString(), formatado) << cpf;
+}
+
+TEST(LicitacaoRegras, PortalControlNumberKind)
+{
+    struct Caso {
+        const char* licit;
+        const char* chamada;
+        const char* descmod;
+        const char* portal;
+        const char* tipo;
+    };
+    const Caso casos[] = {
+        {"DISPENSA DE LICITAÇÃO", "S", "", "", "1"},
+        {"DISPENSA DE LICITAÇÃO", "s", "", "", "1"},
+        {"Dispensa por valor", "", "", "", "3"},
+        {"INEXIGIBILIDADE", "", "", "", "3"},
+        {"INEXIGIBILIDADE", "S", "", "", "1"},
+        {"PREGÃO ELETRÔNICO", "", "DISPENSA ELETRÔNICA", "S", "2"},
+        {"PREGÃO ELETRÔNICO", "", "Dispensa Eletrônica", "S", "2"},
+        {"PREGÃO ELETRÔNICO", "", "DISPENSA ELETRÔNICA", "N", "1"},
+        {"PREGÃO PRESENCIAL", "", "DISPENSA ELETRÔNICA", "S", "1"},
+        {"PREGÃO ELETRÔNICO", "", "PREGÃO ELETRÔNICO", "S", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.licit) + " / " + c.descmod);
+        EXPECT_EQ(licitacao::TipoIdPncp(QString::fromUtf8(c.licit), QString::fromUtf8(c.chamada),
+                                        QString::fromUtf8(c.descmod), QString::fromUtf8(c.portal))
+                      .toStdString(),
+                  c.tipo);
+    }
+}
+
+// ---- The immediate-send load on the family's fixture -----------------------------
+
+const QStringList ArquivosProcesso = {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("COMISSAO_PROC_LICIT"),
+                                      QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")};
+
+class Licitacao2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/licitacao.sql"));
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    QStringList coluna(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        QStringList l;
+        for (const QList<QVariant>& linha : base.Consultar(sql).linhas)
+            l << TextoDoValor(linha.value(0));
+        return l;
+    }
+
+    // The immediate-send load of 10/03/2026 on partition 3.
+    void rodar(const char* nome, const QStringList& arquivos, const char* entidade = "1",
+               const char* dataEnvio = "10.03.2026")
+    {
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QString::fromLatin1(entidade), QStringLiteral("03"), arquivos};
+        p.valores.insert(QStringLiteral("DTEMP"), QString::fromLatin1(dataEnvio));
+        p.particao = 3;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        saida = rodada.saida;
+    }
+
+    QByteArray arquivo(const char* tag) const
+    {
+        return ler(saida + QString::fromLatin1(tag) + QStringLiteral(".XML"));
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Licitacao2026, ProcessCommissionAndMembersMatchTheGoldens)
+{
+    rodar("envio", ArquivosProcesso);
+    const QStringList esperados = {
+        QStringLiteral("COMISSAO_PROC_LICIT.00001|E|COMISSAO_PROC_LICIT|2|Número da Portaria \"S/N\" da Comissão de "
+                       "Licitação não contém dígitos e é necessário."),
+        QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.00001|E|MEMBRO_COMISSAO_PROC_LICIT|4|Número da Portaria \"S/N\" da "
+                       "Comissão de Licitação não contém dígitos e é necessário."),
+        QStringLiteral("PROCESSO_LICITATORIO.00001|E|PROCESSO_LICITATORIO|2|Cód. da Unidade Gestora \"carona\" não "
+                       "informado."),
+    };
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro == QLatin1String("PROCESSO_LICITATORIO.00001"))
+            EXPECT_EQ(r.solucao.toStdString(),
+                      "Licitação: 000011/2026 - Modalidade: 17 Complete em Quelmar > Configurações > Lançamento Manual "
+                      "> 14.Licitação > 14.02 - Código TCE para Carona, para o fornecedor: 500");
+
+    for (const QString& tag : ArquivosProcesso) {
+        SCOPED_TRACE(tag.toStdString());
+        const QString nome = tag + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+    // The act's PDF beside the files, byte for byte; partition 4's is not exported.
+    EXPECT_EQ(ler(saida + QStringLiteral("CMPLIC_202603_00001.PDF")), QByteArray("%PDF-1.4\ncomissao"));
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("CMPLIC_202603_00009.PDF")));
+
+    // The load marks sent exactly the bids its files reported (and the one sent before).
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE ENVIOTCE = 'S' ORDER BY NUMLIC")).join(QLatin1Char(' '))
+                  .toStdString(),
+              "10 11 12 13 14 15 19");
+}
+
+// Variants of the fixture, each for one file: rows, lines the file must hold
+// and the codes of the findings in run order.
+struct Variante {
+    const char* nome;
+    const char* sql; // change before the run (or nullptr)
+    const char* entidade;
+    const char* arquivo;
+    int linhas;
+    QStringList contem;
+    QStringList codigos;
+};
+
+void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+
+class Licitacao2026Variante : public Licitacao2026, public ::testing::WithParamInterface<Variante> {};
+
+TEST_P(Licitacao2026Variante, WritesWhatTheCaseAsks)
+{
+    const Variante& v = GetParam();
+    if (v.sql)
+        for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            executar(comando);
+    rodar(v.nome, {QString::fromLatin1(v.arquivo)}, v.entidade);
+    const QByteArray conteudo = arquivo(v.arquivo);
+    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
+    for (const QString& linha : v.contem)
+        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Licitacao2026Variante,
+    ::testing::Values(
+        // Bids numbered by hand: the court number, else the process's own number.
+        Variante{"numeroManual",
+                 "UPDATE CADCLI SET ZOVEV_NUMLIC = 'M' WHERE DB = 3;"
+                 "UPDATE CADLIC SET ESPECIETCE_NRO = '77' WHERE NUMLIC = 10;"
+                 "UPDATE CADLIC SET NUMPRO = 5 WHERE NUMLIC = 13",
+                 "1", "PROCESSO_LICITATORIO", 6,
+                 {R"(<ROW PLIC_Numero="00000000077/2026" MLIC_Codigo="13" )",
+                  R"(<ROW PLIC_Numero="00000000005/2026" MLIC_Codigo="06" )",
+                  R"(<ROW PLIC_Numero="00000000000/2026" MLIC_Codigo="17" )"},
+                 {"PROCESSO_LICITATORIO.00001"}},
+        // Every entity: entity 2's bid joins, with its own CNPJ; partition 4's does not.
+        Variante{"todasEntidades", nullptr, "0", "PROCESSO_LICITATORIO", 6,
+                 {R"(<ROW PLIC_Numero="00000000017/2026" MLIC_Codigo="12" CG_IdentificAutorProjeto="22.222.222/0001-22" )"
+                  R"(PLIC_IdPNCP="22222222000122-1-000000/2026" PLIC_AmparoLegal="0"/>)"},
+                 {"PROCESSO_LICITATORIO.00001"}},
+        // Entity 2's bid runs commission 3: every entity reports it, once.
+        Variante{"comissaoTodasEntidades", nullptr, "0", "COMISSAO_PROC_LICIT", 3,
+                 {R"(<ROW CMPLIC_NumPortaria="00000000077/2026" CMPLIC_DataPortaria="11/02/2026"/>)"},
+                 {"COMISSAO_PROC_LICIT.00001"}},
+        // An entity without CNPJ: zeros in the control number, no author CNPJ.
+        Variante{"semCnpj", "UPDATE CADCLI SET CGC = NULL WHERE DB = 3 AND EMPRESA = 1", "1", "PROCESSO_LICITATORIO", 5,
+                 {R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_IdPNCP="00000000000000-1-000015/2026" )"},
+                 {"PROCESSO_LICITATORIO.00001"}},
+        // The managing organ with its court unit code: written, no finding. Not an
+        // adhesion: participation 1 and no unit code.
+        Variante{"caronaComUnidade", "UPDATE DESFOR SET CODIGO_SAE = '1110001' WHERE DB = 3 AND CODIF = 500", "1",
+                 "PROCESSO_LICITATORIO", 5,
+                 {R"(PLIC_TipoParticipacao="2" PLIC_CodigoTCEUGCarona="1110001" PLIC_IdPNCP=)"}, {}},
+        Variante{"caronaParticipante", "UPDATE CADLIC SET CARONA = 'N' WHERE NUMLIC = 11", "1", "PROCESSO_LICITATORIO",
+                 5, {R"(PLIC_NUMATA="00000000007/2025" PLIC_TipoParticipacao="1" PLIC_IdPNCP=)"}, {}},
+        // The members alone: the commission file is not in the folder.
+        Variante{"membrosSemComissao", nullptr, "1", "MEMBRO_COMISSAO_PROC_LICIT", 4, {},
+                 {"VALIDA_CHAVE.00001", "VALIDA_CHAVE.00001", "VALIDA_CHAVE.00001", "MEMBRO_COMISSAO_PROC_LICIT.00001",
+                  "VALIDA_CHAVE.00001"}},
+        // A PDF name that is not a plain file name of the folder is refused, the record kept.
+        Variante{"pdfNomeInseguro", "UPDATE COMISSAO SET NOME_ARQDIGITAL_TCE = '../CMPLIC_00001.PDF' WHERE PK_COMISSAO = 1",
+                 "1", "COMISSAO_PROC_LICIT", 2, {R"(CMPLIC_NomeArqPDF="../CMPLIC_00001.PDF"/>)"},
+                 {"COMISSAO_PROC_LICIT.00002", "COMISSAO_PROC_LICIT.00001"}},
+        // Every bid of the date already sent: no rows.
+        Variante{"tudoEnviado", "UPDATE CADLIC SET ENVIOTCE = 'S' WHERE DB = 3", "1", "PROCESSO_LICITATORIO", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+TEST_F(Licitacao2026, MissingSendDateStopsTheRunWithTheFormsMessage)
+{
+    try {
+        rodar("semData", {QStringLiteral("PROCESSO_LICITATORIO")}, "1", "");
+        FAIL() << "the run went on without a send date";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem().toStdString(), "Para Carga de Envio Imediato, necessário indicar a licitação !");
+    }
+    EXPECT_TRUE(coluna(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE ENVIOTCE = 'S' AND NUMLIC <> 15")).isEmpty());
+}
+
+// ---- Allocations and demanding organs of the bids' items -------------------------
+
+TEST_F(Licitacao2026, AllocationsAndOrgansMatchTheGoldens)
+{
+    const QStringList arquivos = {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
+                                  QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")};
+    rodar("orcamento", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro + QLatin1Char('|') + QString::number(r.linha);
+    // The parent file is written first in the load: no parent warnings.
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
+              "PROCESSO_LICITATORIO.00001|2 PROCESSO_LICITATORIO_DOTACAO.00001|3");
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro == QLatin1String("PROCESSO_LICITATORIO_DOTACAO.00001"))
+            EXPECT_TRUE(r.solucao.startsWith(QStringLiteral("Licitação: '00000000011/2026' - Modalidade: '17'. Verifique")))
+                << r.solucao.toStdString();
+    for (const char* a : {"PROC_LICIT_ORGAO_DEMANDANTE", "PROCESSO_LICITATORIO_DOTACAO"}) {
+        SCOPED_TRACE(a);
+        const QString nome = QString::fromLatin1(a) + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+TEST_F(Licitacao2026, AllocationCodeFollowsTheUnitAndDetailOptions)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QMap<QString, QString> valores;
+        int linhas;
+        const char* contem;
+    };
+    const Caso casos[] = {
+        {"unidadeADireita", nullptr, {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 4,
+         R"(DOT_CodigoResumido="02.010.04.122.0001.20001.3.3.90.30.01.1.500.1001000")"},
+        {"nivelModalidade", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", {}, 4,
+         R"(DOT_CodigoResumido="02.001.04.122.0001.20001.3.3.90.00.00.1.500.1001000")"},
+        // A sale has no allocation record.
+        {"leilao", "UPDATE CADLIC SET ESPECIETCE = '07' WHERE NUMLIC = 13", {}, 3,
+         R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.1500000")"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.sql)
+            executar(QString::fromLatin1(c.sql));
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
+                                {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}};
+        p.valores = c.valores;
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        const QByteArray conteudo = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
+        EXPECT_EQ(conteudo.count("<ROW "), c.linhas) << conteudo.toStdString();
+        EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
+        // Each run marks the bids sent; the next case starts from them unsent and
+        // from the fixture's level of detail.
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
+        executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = NULL WHERE DB = 3"));
+    }
+}
+
+// ---- Situation of the bids past their opening ------------------------------------
+
+class Licitacao2026Situacao : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/situacao.sql"));
+    }
+};
+
+TEST_F(Licitacao2026Situacao, SituationsDatesAndTotalsMatchTheGolden)
+{
+    rodar("situacao", {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")});
+    QStringList esperados = {QStringLiteral("PROCESSO_LICITATORIO.00001|E|PROCESSO_LICITATORIO|2|Cód. da Unidade Gestora "
+                                            "\"carona\" não informado.")};
+    const auto documentos = [&esperados](const QString& grupo, const char* proclic) {
+        const std::pair<int, const char*> faltam[] = {
+            {11, "11-Original das propostas e dos documentos da licitante (PDF)"},
+            {12, "12-Atas, relatórios e deliberações da Comissão Julgadora (PDF)"},
+            {14, "14-Ato de adjudicação do objeto da licitação (PDF)"},
+            {15, "15-Recursos eventualmente apresentados pelos licitantes e respectivas manifestações (PDF)"}};
+        for (const auto& [codigo, texto] : faltam)
+            esperados << QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.000%1|A|PROCESSO_LICITATORIO_SITUACAO|0|Não existe "
+                                        "o documento do tipo %2; da Licitação Nº.: %3")
+                             .arg(codigo)
+                             .arg(QString::fromUtf8(texto), QString::fromLatin1(proclic));
+        (void)grupo;
+    };
+    documentos(QStringLiteral("P"), "000010/26");
+    esperados << QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.00001|E|PROCESSO_LICITATORIO_SITUACAO|3|Data do "
+                                "Julgamento da Proposta não pode ser vazio");
+    documentos(QStringLiteral("C"), "000010/26");
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+
+    // Titles by group of modality: trading sessions and competitions.
+    QStringList titulos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.startsWith(QLatin1String("PROCESSO_LICITATORIO_SITUACAO.0001")))
+            titulos << r.descricao;
+    EXPECT_EQ(titulos.value(0).toStdString(), "Documento PDF obrigatório na Homologação de Pregão não encontrado!");
+    EXPECT_EQ(titulos.value(4).toStdString(), "Documento PDF obrigatório na Concorrência não encontrado!");
+
+    const QString nome = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML");
+    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
+}
+
+TEST_F(Licitacao2026Situacao, HomologationWithoutDocumentsOfItsGroup)
+{
+    // A dispensation homologated with only its homologation act missing: codes 11 and 13
+    // are its group's, the act's title says RTF.
+    executar(QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '08', CHAMADAPUB = NULL WHERE NUMLIC = 13"));
+    executar(QStringLiteral("UPDATE MODELO_RTF SET CODIGO_TCE = '11' WHERE DB = 3 AND CODIGO = 2"));
+    rodar("dispensa", {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")});
+    QStringList achados;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.startsWith(QLatin1String("PROCESSO_LICITATORIO_SITUACAO.0001")))
+            achados << r.erro + QLatin1Char('|') + r.descricao;
+    EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(),
+              // bid 10 (trading session) misses 12 to 15, bid 13 (dispensation) only 13
+              "PROCESSO_LICITATORIO_SITUACAO.00012|Documento PDF obrigatório na Homologação de Pregão não encontrado!\n"
+              "PROCESSO_LICITATORIO_SITUACAO.00013|Documento RTF obrigatório na Homologação de Pregão não encontrado!\n"
+              "PROCESSO_LICITATORIO_SITUACAO.00014|Documento PDF obrigatório na Homologação de Pregão não encontrado!\n"
+              "PROCESSO_LICITATORIO_SITUACAO.00015|Documento PDF obrigatório na Homologação de Pregão não encontrado!\n"
+              "PROCESSO_LICITATORIO_SITUACAO.00013|Documento RTF obrigatório na Dispensa/Inexigibilidade não encontrado!");
+    // Without the parent file: a warning per record.
+    int semPai = 0;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        semPai += r.erro == QLatin1String("VALIDA_CHAVE.00001");
+    EXPECT_EQ(semPai, 4);
+    // Not a public call any more: its own homologated total.
+    EXPECT_TRUE(arquivo("PROCESSO_LICITATORIO_SITUACAO").contains(R"(MLIC_Codigo="08" PLIC_Situacao="5" )"
+                                                                 R"(PLIC_DataSituacao="07/03/2026" )"
+                                                                 R"(PLIC_DataAdjudicacao="07/03/2026" )"
+                                                                 R"(PLIC_ValTotalHomologado="999.00"/>)"))
+        << arquivo("PROCESSO_LICITATORIO_SITUACAO").toStdString();
+}
+
+TEST_F(Licitacao2026Situacao, PublicationDateOfTheLatestDocumentOfACourtType)
+{
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    TRegistroEscritores registro;
+    TAmbienteGeracao ambiente;
+    ambiente.base = &base;
+    ambiente.registro = &registro;
+    ambiente.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+    };
+    TDmArqs_2026 m(ambiente);
+    // Notice: 101 (published 04/03); 108 is later but never published.
+    EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 10).toStdString(), "04/03/2026");
+    // Homologation acts 102 (02/03) and 110 (09/03): the latest document.
+    EXPECT_EQ(licitacao::DataPublicacaoModelo13(m, 10).toStdString(), "09/03/2026");
+    EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 12).toStdString(), "");
+    // Partition 4's notice of bid 18 is not this partition's.
+    EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 18).toStdString(), "");
+}
+
+// ---- Bid documents: court numbers, names and the counter -------------------------
+
+class Licitacao2026Documentos : public Licitacao2026 {
+protected:
+    void rodarDocumentos(const char* nome)
+    {
+        rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
+        rodar(nome, {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")});
+    }
+
+    // Number and court file name of every document, by partition and key.
+    QString documentos()
+    {
+        return coluna(QStringLiteral("SELECT DB || ':' || ID_DOC || '=' || COALESCE(NUMERODOCUMENTO_TCE, '-') || ',' || "
+                                     "COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF ORDER BY DB, ID_DOC"))
+            .join(QLatin1Char(' '));
+    }
+
+    QString contadores()
+    {
+        return coluna(QStringLiteral("SELECT DB || ':' || IDPESSOA || '/' || MES || '/' || ANO || '=' || ULTSEQ "
+                                     "FROM PR_SEQGERENCIA WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML' "
+                                     "ORDER BY DB, ANO, MES, IDPESSOA"))
+            .join(QLatin1Char(' '));
+    }
+
+    QStringList arquivosPlicdoc() const
+    {
+        return QDir(saida).entryList({QStringLiteral("PLICDOC_*")}, QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(Licitacao2026Documentos, NumbersRenamesAndCountsOnlyTheRunsDocuments)
+{
+    rodarDocumentos("documentos");
+    const QString pastaSaida = saida;
+    const QStringList esperados = {
+        QStringLiteral("VALIDA_CHAVE.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|1|Arquivo XML \"PROCESSO_LICITATORIO_SITUACAO\" "
+                       "não encontrado e é necessário para validar a integridade dos dados deste XML Filho "
+                       "\"PROCESSO_LICITATORIO_DOCUMENTO.XML\""),
+        QStringLiteral("VALIDA_CHAVE.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|2|Arquivo XML \"PROC_LICIT_ABERTURA_RETIFIC\" "
+                       "não encontrado e é necessário para validar a integridade dos dados deste XML Filho "
+                       "\"PROCESSO_LICITATORIO_DOCUMENTO.XML\""),
+        QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|3|Parametrização dos "
+                       "Documentos para Licitação incompleto! Código: 3"),
+        QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00002|A|PROCESSO_LICITATORIO_DOCUMENTO|3|Arquivo ") + pastaSaida
+            + QStringLiteral("PLICDOC_202602_00001.PDF referente ao texto de Processo Licitatório não encontrado "
+                             "(Licitação n.º 00000000011/2026)"),
+        QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00003|E|PROCESSO_LICITATORIO_DOCUMENTO|3|Tipo de Documento do TCE "
+                       "não informado no código do Documento do ZEVA Nº.: 3 e é necessário."),
+        QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004|E|PROCESSO_LICITATORIO_DOCUMENTO|4|Código do Tipo de "
+                       "Documento não encontrado nas Tabela de Bancos do Aplic - Tipo do Documento: 99"),
+        QStringLiteral("VALIDA_CHAVE.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|4|Arquivo XML \"PROC_LICIT_ABERTURA_RETIFIC\" "
+                       "não encontrado e é necessário para validar a integridade dos dados deste XML Filho "
+                       "\"PROCESSO_LICITATORIO_DOCUMENTO.XML\""),
+    };
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+
+    const QString nome = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
+    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
+
+    // Only the run's documents with a file are exported, under their new names.
+    EXPECT_EQ(arquivosPlicdoc().join(QLatin1Char(' ')).toStdString(), "PLICDOC_202603_00008.RTF PLICDOC_202603_00009.PDF");
+    EXPECT_EQ(ler(saida + QStringLiteral("PLICDOC_202603_00008.RTF")), QByteArray("{\\rtf1}"));
+    EXPECT_EQ(ler(saida + QStringLiteral("PLICDOC_202603_00009.PDF")), QByteArray("%PDF-1.4\nedital"));
+
+    // Entity 2's, the sent bid's, the unpublished and partition 4's documents keep what they had.
+    const std::string esperadoDocumentos =
+        "3:101=9,PLICDOC_202603_00009.PDF 3:102=8,PLICDOC_202603_00008.RTF 3:103=10,PLICDOC_202602_00001.PDF "
+        "3:104=11,- 3:105=C5,- 3:106=E6,- 3:108=-,- 4:101=P4,ANTIGO.PDF";
+    EXPECT_EQ(documentos().toStdString(), esperadoDocumentos);
+    const std::string esperadoContadores = "3:5/03/2026=00007 3:10/03/2026=11 3:12/03/2026=00050 4:9/03/2026=00090";
+    EXPECT_EQ(contadores().toStdString(), esperadoContadores);
+
+    // A second run of the same send date (the bids set back to not sent, as the
+    // form does when the user asks to process them again) gives the same numbers,
+    // names and counter.
+    executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
+    rodarDocumentos("documentosDeNovo");
+    EXPECT_EQ(arquivosPlicdoc().join(QLatin1Char(' ')).toStdString(), "PLICDOC_202603_00008.RTF PLICDOC_202603_00009.PDF");
+    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+    EXPECT_EQ(documentos().toStdString(), esperadoDocumentos);
+    EXPECT_EQ(contadores().toStdString(), esperadoContadores);
+}
+
+struct Numeracao {
+    const char* nome;
+    const char* sql; // statements separated by ";"
+    const char* documentos; // numbers of the run's documents 101 102 103 104
+    const char* contador;   // the send date's counter afterwards
+};
+
+void PrintTo(const Numeracao& n, std::ostream* os) { *os << n.nome; }
+
+class Licitacao2026Numeracao : public Licitacao2026Documentos, public ::testing::WithParamInterface<Numeracao> {};
+
+TEST_P(Licitacao2026Numeracao, StartsFromTheLastCounterBeforeTheSendDate)
+{
+    const Numeracao& n = GetParam();
+    for (const QString& comando : QString::fromUtf8(n.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        executar(comando);
+    rodarDocumentos(n.nome);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COALESCE(NUMERODOCUMENTO_TCE, '-') FROM DOCUMENTOS_RTF WHERE DB = 3 AND ID_DOC <= 104 "
+                                    "ORDER BY ID_DOC"))
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              n.documentos);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 3 AND IDPESSOA = 10 AND MES = '03' "
+                                    "AND ANO = '2026' AND TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML'"))
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              n.contador);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Licitacao2026Numeracao,
+    ::testing::Values(
+        Numeracao{"semContador", "DELETE FROM PR_SEQGERENCIA", "2 1 3 4", "4"},
+        // Partition 4's counter is not this partition's.
+        Numeracao{"soOutraParticao", "DELETE FROM PR_SEQGERENCIA WHERE DB = 3", "2 1 3 4", "4"},
+        // The latest earlier day counts, also in an earlier month.
+        Numeracao{"mesAnterior",
+                  "UPDATE PR_SEQGERENCIA SET MES = '02', IDPESSOA = 28, ULTSEQ = '00020' WHERE DB = 3 AND IDPESSOA = 5;"
+                  "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
+                  "(3, 2, '2026', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '00015')",
+                  "22 21 23 24", "24"},
+        // No document published: nothing numbered, the counter keeps the start.
+        Numeracao{"nadaPublicado", "DELETE FROM DOCUMENTOS_RTF_PUBLICLIC", "- - - -", "7"}),
+    [](const ::testing::TestParamInfo<Numeracao>& i) { return std::string(i.param.nome); });
+
+// A failure after the numbering keeps nothing of it: no number, name, counter,
+// exported file or XML file.
+TEST_F(Licitacao2026Documentos, AFailureAfterNumberingLeavesTheDatabaseAsItWas)
+{
+    struct Falha {
+        const char* nome;
+        QStringList sql;
+        const char* mensagem;
+    };
+    const Falha falhas[] = {
+        {"contadorRecusado",
+         {QStringLiteral("CREATE EXCEPTION E_TESTE_CONTADOR 'contador recusado'"),
+          QStringLiteral("CREATE TRIGGER TBI_TESTE_CONTADOR FOR PR_SEQGERENCIA BEFORE INSERT AS "
+                         "BEGIN EXCEPTION E_TESTE_CONTADOR; END")},
+         "Não foi possível gravar o contador dos documentos de licitação"},
+        {"acimaDe99999", {QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = '99997' WHERE DB = 3 AND IDPESSOA = 5")},
+         "A numeração dos documentos de licitação passou de 99999"},
+        {"contadorIlegivel", {QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = '7A' WHERE DB = 3 AND IDPESSOA = 5")},
+         "O contador dos documentos de licitação de 05/03/2026 guarda \"7A\""},
+    };
+    for (const Falha& f : falhas) {
+        SCOPED_TRACE(f.nome);
+        for (const QString& comando : f.sql)
+            executar(comando);
+        const QString antesDocumentos = documentos();
+        const QString antesContadores = contadores();
+        try {
+            rodarDocumentos(f.nome);
+            ADD_FAILURE() << "the run did not fail";
+        } catch (const ErroGeracao& e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(f.mensagem))) << e.mensagem().toStdString();
+        }
+        EXPECT_EQ(documentos().toStdString(), antesDocumentos.toStdString());
+        EXPECT_EQ(contadores().toStdString(), antesContadores.toStdString());
+        const QDir pastaRodada(QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(f.nome)));
+        EXPECT_TRUE(pastaRodada.entryList(QDir::Files).isEmpty()) << pastaRodada.entryList(QDir::Files).join(' ').toStdString();
+        if (QString::fromLatin1(f.nome) == QLatin1String("contadorRecusado")) {
+            executar(QStringLiteral("DROP TRIGGER TBI_TESTE_CONTADOR"));
+            executar(QStringLiteral("DROP EXCEPTION E_TESTE_CONTADOR"));
+        }
+        executar(QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = '00007' WHERE DB = 3 AND IDPESSOA = 5"));
+    }
+}
+
+// Without the court's document-type table: its warning, no outlet, the file written.
+TEST_F(Licitacao2026Documentos, MissingCourtTableLeavesTheOutletsEmpty)
+{
+    rodada.ambiente.pathAplic = pasta.path() + QStringLiteral("/semTabela/");
+    rodar("semTabela", {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")});
+    ASSERT_FALSE(rodada.log.Registros().isEmpty());
+    const TRegistroLog& primeiro = rodada.log.Registros().first();
+    EXPECT_EQ(primeiro.erro.toStdString(), "PROCESSO_LICITATORIO_DOCUMENTO.0000");
+    EXPECT_EQ(primeiro.tipo.toStdString(), "A");
+    EXPECT_TRUE(primeiro.problema.startsWith(
+        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")))
+        << primeiro.problema.toStdString();
+    const QByteArray conteudo = arquivo("PROCESSO_LICITATORIO_DOCUMENTO");
+    EXPECT_EQ(conteudo.count("<ROW "), 4);
+    EXPECT_FALSE(conteudo.contains("PLICDOC_VeicComunicacao=")) << conteudo.toStdString();
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    EXPECT_FALSE(codigos.contains(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004")));
+}
+
+// The demo exercise: the tomada de preços of 10/03 with its commission and members,
+// no finding; the trading session already sent stays out.
+TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
+{
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
+    fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
+                            ArquivosProcesso
+                                + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                                              QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+                                              QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")}};
+    p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    // The notice is checked against the opening file, which this run does not write.
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(),
+              "VALIDA_CHAVE.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|1|Arquivo XML \"PROC_LICIT_ABERTURA_RETIFIC\" não "
+              "encontrado e é necessário para validar a integridade dos dados deste XML Filho "
+              "\"PROCESSO_LICITATORIO_DOCUMENTO.XML\"");
+    const QByteArray processo = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO.XML"));
+    EXPECT_EQ(processo.count("<ROW "), 1) << processo.toStdString();
+    EXPECT_TRUE(processo.contains(R"(<ROW PLIC_Numero="00000000002/2026" MLIC_Codigo="03" )"
+                                  R"(CG_IdentificAutorProjeto="15.024.018/0001-09" )"
+                                  R"(PLIC_IdPNCP="15024018000109-1-000042/2026" PLIC_AmparoLegal="1"/>)"))
+        << processo.toStdString();
+    const QByteArray comissao = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
+    EXPECT_TRUE(comissao.contains(R"(<ROW CMPLIC_NumPortaria="00000152026/2026" CMPLIC_DataPortaria="02/01/2026" )"
+                                  R"(CMPLIC_NomeArqPDF="CMPLIC_202603_00001.PDF"/>)"))
+        << comissao.toStdString();
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("CMPLIC_202603_00001.PDF")).startsWith("%PDF-1.4"));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML")).count("<ROW "), 3);
+    const QByteArray documento = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML"));
+    EXPECT_TRUE(documento.contains(
+        R"(<ROW MLIC_Codigo="03" PLIC_DataSituacao="04/03/2026" PLIC_Numero="00000000002/2026" PLIC_Situacao="1" )"
+        R"(PLICDOC_TipoDocumento="7" PLICDOC_NumeroDocumento="1" PLICDOC_NomeArqPDF="PLICDOC_202603_00001.PDF" )"
+        R"(PLICDOC_VeicComunicacao="DIÁRIO OFICIAL DO ESTADO DE MATO GROSSO"/>)"))
+        << documento.toStdString();
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("PLICDOC_202603_00001.PDF")).startsWith("%PDF-1.4"));
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"))
+                    .contains(R"(DOT_CodigoResumido="01.001.04.122.0001.20001.3.3.90.30.16.1.500.0000000")"));
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"))
+                    .contains(R"(<ROW ORG_CODIGO="01" MLIC_Codigo="03" PLIC_Numero="00000000002/2026"/>)"));
+}
+
+} // namespace
