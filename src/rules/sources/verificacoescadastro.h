@@ -17,6 +17,8 @@
 
 namespace orvek::rules {
 
+struct ContextoRegra;
+
 class TVerificacoesCadastro : public QObject
 {
     Q_OBJECT
@@ -64,6 +66,24 @@ public:
     bool Valida_Fonte_Orcam(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
                             const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
                             const QString& TipoValidacao, QString& MsgErro) const;
+    // The court's rules for the parts of a fund source, the budget function and sub-function and
+    // the earmark group, by state and exercise (tables held as data, no database is read). A code
+    // that cannot be read as the number a rule needs is refused, never an exception; an exercise
+    // that is not a number raises ErroConversao where the state's rows depend on it.
+    bool VALIDA_GRUPO_FR(const QString& X) const;
+    bool VALIDA_CODIGO_FR(const QString& X) const;
+    bool VALIDA_IDUSO_FR(const QString& X) const;
+    bool VALIDA_FONRO_FR(const QString& X) const;
+    // Digits only; nothing left is refused.
+    bool VALIDA_FUNCAO(const QString& X) const;
+    // ANO, when not empty, is the exercise to apply in place of the object's.
+    bool VALIDA_SUBFUNCAO(const QString& X, const QString& ANO) const;
+    bool VERIFICA_GRUPO_VINCULO(const QString& X) const;
+    // A blank group is refused without consulting the tables.
+    bool VALIDA_VINGRUPO(const QString& VINGRUPO) const;
+    // A customer of Minas Gerais whose CNPJ is the setting CNPJExcecaoMG of ORVEK9.INI, up to 2017.
+    bool Verifica_ExcecaoClienteMG() const;
+
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
 
@@ -92,6 +112,7 @@ public:
 
 private:
     void afterconection();
+    ContextoRegra contextoRegra() const;
     int ano() const;
     QString LeParametroConfig(const QString& modulo, const QString& parametro);
 
