@@ -66,7 +66,14 @@ CREATE TABLE DESORC (
     SUBFUNCAO  VARCHAR(3),
     PROGRAMA   VARCHAR(4),
     PROJATIV   VARCHAR(4),
-    DOTAC      NUMERIC(18, 2)
+    DOTAC      NUMERIC(18, 2),
+    FONINDUSO VARCHAR(2),
+    FONGRUPO  VARCHAR(3),
+    FONCODIGO VARCHAR(4),
+    FONRO     VARCHAR(10),
+    VINGRUPO  VARCHAR(4),
+    VINCODIGO VARCHAR(4),
+    FONTE_STN VARCHAR(10)
 );
 
 -- Every budget line of the exercise, also those created after the approval (DOTAC 0).
@@ -89,7 +96,10 @@ CREATE TABLE DESDIS (
     FONGRUPO   VARCHAR(1),
     FONCODIGO  VARCHAR(3),
     FONRO      VARCHAR(7),
-    CREDITO    VARCHAR(2)
+    CREDITO    VARCHAR(2),
+    VINGRUPO          VARCHAR(4),
+    VINCODIGO         VARCHAR(4),
+    FONTE_STN         VARCHAR(10)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

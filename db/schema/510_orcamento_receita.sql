@@ -10,7 +10,8 @@ CREATE TABLE RECORC (
     EMPRESA   INTEGER,
     FICHA     INTEGER,
     CODRE     VARCHAR(20),
-    TOTOR     NUMERIC(18, 2)
+    TOTOR     NUMERIC(18, 2),
+    FONTE_STN VARCHAR(10)
 );
 
 -- Deduction revenues of a budget line: CODRE the deduction's own code, CODRE_REF

@@ -83,7 +83,14 @@ CREATE TABLE DESCON (
     AGENCIA      VARCHAR(10),
     CONTAC       VARCHAR(20),
     CLASSPI      VARCHAR(20),
-    BALCO        VARCHAR(20)
+    BALCO        VARCHAR(20),
+    FONINDUSO VARCHAR(2),
+    FONGRUPO  VARCHAR(3),
+    FONCODIGO VARCHAR(4),
+    FONRO     VARCHAR(10),
+    VINGRUPO  VARCHAR(4),
+    VINCODIGO VARCHAR(4),
+    FONTE_STN VARCHAR(10)
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133
