@@ -82,7 +82,8 @@ CREATE TABLE DESPES (
     TIPO_DESPESA_RPPS VARCHAR(2),
     ASSIST_TIPO       VARCHAR(2),
     CONC_NUMERO       VARCHAR(20),
-    CONC_TIPO         VARCHAR(2)
+    CONC_TIPO         VARCHAR(2),
+    FONTE_STN VARCHAR(10)
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

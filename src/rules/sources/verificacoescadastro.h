@@ -9,7 +9,9 @@
 // partition) and 'SESSION_LOG' 'N' before any query of the object runs on it.
 
 #include "app/basedados.h"
+#include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 
 #include <QObject>
 #include <QString>
@@ -110,9 +112,40 @@ public:
     // Its database is set by the operation that uses it.
     app::TFDConnection ConexaoAnt;
 
+    // Work chains shared by the operations (which never interleave): each a query on a
+    // connection and a cached-update client dataset whose command text the caller sets.
+    app::TFDQuery QAUX{&Conexao};
+    app::TFDQuery QVERIFICA{&Conexao};
+    app::TFDQuery QANT{&ConexaoAnt};
+    app::TFDQuery QGRAVA{&Conexao};
+    app::TClientDataSet CDSAUX{QStringLiteral("CDS_AUX_TEMP")};
+    app::TClientDataSet CDSVERIFICA{QStringLiteral("CDS_VERIFICA_TEMP")};
+    app::TClientDataSet CDSANT{QStringLiteral("CDS_ANT_TEMP")};
+    app::TClientDataSet QrxGrava{QStringLiteral("QRXGRAVA_TEMP")};
+
+    // Catalogue seeding, reachable by name only (QMetaObject::invokeMethod): failures leave
+    // their text in Erros(); rows written without a description are counted in Nota().
+    Q_INVOKABLE void ATUALIZA_FONTES();
+    Q_INVOKABLE void ATUALIZA_FONTE_STN();
+    Q_INVOKABLE void ATUALIZA_OBJETIVO_META_ODS();
+    QString Nota() const { return VNota; }
+
 private:
     void afterconection();
     ContextoRegra contextoRegra() const;
+    // Seeding helpers.
+    bool existeLinha(const QString& sql, const QList<fb::Value>& valores = {});
+    void anotaSemDescricao(const QString& catalogo, int quantos);
+    QString condicaoSemUso(bool comChaves) const;
+    void atualizaFonteSTN();
+    static QString mensagemDe(const std::exception& e);
+    // Finds the key in the dataset (or adds a row with a temporary key), sets the columns,
+    // posts and applies at once; a failure leaves "Erro :" and its reason in VErros.
+    void gravaCatalogo(app::TClientDataSet& cds, int catalogo, const QString& chave, const QString& tipo,
+                       const QString& descricao, const QString& vinculado, int& semDescricao);
+    void executaBloco(const QString& uf, int ano);
+    bool gravaLinhaCatalogo(app::TClientDataSet& cds, const QString& tabela, const QString& colunaChave,
+                            const fb::Value& chave, const QList<QPair<QString, fb::Value>>& colunas);
     int ano() const;
     QString LeParametroConfig(const QString& modulo, const QString& parametro);
 
@@ -124,10 +157,18 @@ private:
     QString CORR_EXTRA;
     QString PCASP;
     QString VErros;
+    QString VNota;
     int FDB;
     bool VUtilizaPlanoPadrao;
     QString _PARAMETRO_CONTROLE_EXTRA;
 };
+
+// A temporary key for a new catalogue row (-1 to -10000); the database gives the final one.
+int chaveTemporaria();
+
+// The federal STN codes of an exercise's table, with their points, category by category
+// (the table VALIDA_FONTESTN accepts); empty before 2019.
+QStringList CodigosFonteSTN(int ano);
 
 // The maker TDM::clVerificacoesCadastro uses (arguments in the order of FabricaVerificacoesCadastro).
 app::FabricaVerificacoesCadastro FabricaVerificacoes();
