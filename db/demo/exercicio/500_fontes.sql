@@ -12,7 +12,7 @@ VALUES (-1, 1, '12', 'P', 'Recursos destinados à manutenção e desenvolvimento
 INSERT INTO FONRO (PK_FONRO, DB, FONRO, DESCRICAO) VALUES (-1, 1, 0, 'Sem detalhamento');
 INSERT INTO VINGRUPO (PK_VINGRUPO, DB, VINGRUPO, VINGRUPONOME) VALUES (-1, 1, '100', 'Recursos ordinários');
 INSERT INTO VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, VINCODIGONOME, DETALHAMENTO, PADRAO)
-VALUES (-1, 1, '100', '000', 'Recursos ordinários', 'N', 'S');
+VALUES (-1, 1, '100', '000', 'Recursos ordinários', 'Recursos ordinários', 'S');
 
 INSERT INTO FONTE_STN (PK_FONTE_STN, DB, FONTE_STN, NOME) VALUES (-1, 1, '1.500', 'Recursos não Vinculados de Impostos');
 INSERT INTO FONTE_STN (PK_FONTE_STN, DB, FONTE_STN, NOME)

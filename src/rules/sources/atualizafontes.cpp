@@ -436,3 +436,79 @@ void TVerificacoesCadastro::ATUALIZA_FONTES()
 }
 
 } // namespace orvek::rules
+
+namespace orvek::rules {
+
+namespace {
+
+// An earmark group or code read as a whole number and written with at least three digits
+// ("1" is "001", "7001" stays "7001").
+std::optional<QString> comTresDigitos(const QString& texto)
+{
+    const std::optional<qint64> n = valorDoCodigo(texto.trimmed());
+    if (!n || *n < 0)
+        return std::nullopt;
+    return QStringLiteral("%1").arg(*n, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void TVerificacoesCadastro::GRAVA_VINGRUPO(const QString& grupo, const QString& nomeGrupo, const QString& nomeCodigo,
+                                           const QString& codigo, const QString& detalhe)
+{
+    const std::optional<QString> g = comTresDigitos(grupo);
+    if (!g) {
+        VErros = QStringLiteral("Erro :'%1' não é um grupo de código de aplicação válido.").arg(grupo);
+        return;
+    }
+    QString vincodigo = QStringLiteral("000");
+    if (!codigo.trimmed().isEmpty()) {
+        const std::optional<QString> c = comTresDigitos(codigo);
+        if (!c) {
+            VErros = QStringLiteral("Erro :'%1' não é um código de aplicação válido.").arg(codigo);
+            return;
+        }
+        vincodigo = *c;
+    }
+    QList<QPair<QString, fb::Value>> particao;
+    if (FDB >= 0)
+        particao.append({QStringLiteral("DB"), fb::Value(FDB)});
+
+    ConexaoExercicio();
+    CDSAUX.close();
+    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINGRUPO WHERE VINGRUPO = :VINGRUPO ") +
+                          FiltraDB(QString(), QStringLiteral(" AND ")));
+    CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(*g));
+    try {
+        CDSAUX.open();
+        gravaLinhaCatalogo(CDSAUX, QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPO"), fb::Value(*g),
+                           particao + QList<QPair<QString, fb::Value>>{
+                                          {QStringLiteral("VINGRUPO"), fb::Value(*g)},
+                                          {QStringLiteral("VINGRUPONOME"), fb::Value(nomeGrupo)}});
+    } catch (const std::exception& e) {
+        VErros = QStringLiteral("Erro :") + mensagemDe(e);
+    }
+
+    // The group's own code row: "000" unless a code is given, named after the group unless a name is.
+    const QString nome = nomeCodigo.trimmed().isEmpty() ? nomeGrupo : nomeCodigo;
+    CDSAUX.close();
+    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINCODIGO WHERE VINGRUPO = :VINGRUPO AND VINCODIGO = :VINCODIGO ") +
+                          FiltraDB(QString(), QStringLiteral("AND")));
+    CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(*g));
+    CDSAUX.setParam(QStringLiteral("VINCODIGO"), fb::Value(vincodigo));
+    try {
+        CDSAUX.open();
+        gravaLinhaCatalogo(CDSAUX, QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO"), fb::Value(vincodigo),
+                           particao + QList<QPair<QString, fb::Value>>{
+                                          {QStringLiteral("VINGRUPO"), fb::Value(*g)},
+                                          {QStringLiteral("VINCODIGO"), fb::Value(vincodigo)},
+                                          {QStringLiteral("VINCODIGONOME"), fb::Value(nome)},
+                                          {QStringLiteral("DETALHAMENTO"),
+                                           fb::Value(detalhe.trimmed().isEmpty() ? nome : detalhe)},
+                                          {QStringLiteral("PADRAO"), fb::Value(QStringLiteral("S"))}});
+    } catch (const std::exception& e) {
+        VErros = QStringLiteral("Erro :") + mensagemDe(e);
+    }
+}
+
+} // namespace orvek::rules

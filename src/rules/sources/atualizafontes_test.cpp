@@ -402,3 +402,39 @@ TEST(ZEVACommit, SalvarQueryDesfazTudoQuandoUmaRecusa)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GravaVingrupo, GrupoZeradoELinhaPadraoDoCodigo)
+{
+    Municipio m("2025");
+    auto v = m.validador(1);
+    v->GRAVA_VINGRUPO("1", "Recursos Ordinários", "", "", "");
+    EXPECT_EQ(v->Erros(), QString());
+    v->GRAVA_VINGRUPO("410", "Primeiro nome", "", "", "");
+    v->GRAVA_VINGRUPO("410", "Nome final", "", "", "");
+    v->GRAVA_VINGRUPO("7", "Grupo sete", "Código", "7001", "Detalhe");
+    v->GRAVA_VINGRUPO("1A", "inválido", "", "", "");
+    EXPECT_TRUE(v->Erros().startsWith("Erro :")) << v->Erros().toStdString();
+    EXPECT_EQ(m.valor("SELECT VINGRUPONOME FROM VINGRUPO WHERE DB = 1 AND VINGRUPO = '001'").toStringOrEmpty(),
+              "Recursos Ordinários");
+    EXPECT_EQ(m.valor("SELECT VINCODIGONOME || '|' || DETALHAMENTO || '|' || PADRAO FROM VINCODIGO "
+                      "WHERE DB = 1 AND VINGRUPO = '001' AND VINCODIGO = '000'")
+                  .toStringOrEmpty(),
+              "Recursos Ordinários|Recursos Ordinários|S");
+    EXPECT_EQ(m.valor("SELECT COUNT(*) FROM VINGRUPO WHERE VINGRUPO = '410'").toInt64(), 1);
+    EXPECT_EQ(m.valor("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '410'").toStringOrEmpty(), "Nome final");
+    EXPECT_EQ(m.valor("SELECT VINCODIGONOME || '|' || DETALHAMENTO FROM VINCODIGO WHERE VINGRUPO = '007' AND "
+                      "VINCODIGO = '7001'")
+                  .toStringOrEmpty(),
+              "Código|Detalhe");
+    EXPECT_EQ(m.conta("VINGRUPO", 1), 3);
+    EXPECT_EQ(m.conta("VINCODIGO", 1), 3);
+    // Another partition's rows are its own.
+    m.validador(2)->GRAVA_VINGRUPO("1", "Da vizinha", "", "", "");
+    EXPECT_EQ(m.valor("SELECT VINGRUPONOME FROM VINGRUPO WHERE DB = 1 AND VINGRUPO = '001'").toStringOrEmpty(),
+              "Recursos Ordinários");
+    EXPECT_EQ(m.conta("VINGRUPO", 2), 1);
+}
+
+} // namespace

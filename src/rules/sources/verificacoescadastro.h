@@ -129,6 +129,11 @@ public:
     Q_INVOKABLE void ATUALIZA_FONTE_STN();
     Q_INVOKABLE void ATUALIZA_OBJETIVO_META_ODS();
     QString Nota() const { return VNota; }
+    // Row operation of the seeding: the earmark group (zero-filled to three digits) and its code
+    // row ("000" when no code is given, PADRAO "S"), each looked up in the partition and written
+    // at once; a failure leaves "Erro :" and its reason in Erros().
+    void GRAVA_VINGRUPO(const QString& grupo, const QString& nomeGrupo, const QString& nomeCodigo,
+                        const QString& codigo, const QString& detalhe);
 
 private:
     void afterconection();
