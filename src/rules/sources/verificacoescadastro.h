@@ -86,6 +86,19 @@ public:
     // A customer of Minas Gerais whose CNPJ is the setting CNPJExcecaoMG of ORVEK9.INI, up to 2017.
     bool Verifica_ExcecaoClienteMG() const;
 
+    // A city's coordinate ranges (TABMUNICIPIO, by IBGE code; Minas Gerais keeps them with the
+    // opposite sign). A blank code or value: empty text, allowed. A failure shows its message and
+    // answers an empty text, or not allowed. The connections are closed afterwards.
+    QString GetIntervaloLatitude(const QString& CodCidade_IBGE);
+    QString GetIntervaloLongitude(const QString& CodCidade_IBGE);
+    bool LatitudePermitida(const QString& CodCidade_IBGE, const QString& Latitude);
+    bool LongitudePermitida(const QString& CodCidade_IBGE, const QString& Longitude);
+    // The STN code and complement a fund source implies in the entity's state: the derived value,
+    // a question when the recorded one differs, or empty.
+    QString RETORNA_FONTE_STN_TCE(const QString& FONIDUSO, const QString& FONGRUPO, const QString& FONCODIGO,
+                                  const QString& FONRO, const QString& FONTE_STN) const;
+    QString RETORNA_COMPL_STN_TCE(const QString& FONCODIGO, const QString& FONRO, const QString& COMPLEMENTO_STN) const;
+
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
 
@@ -149,6 +162,8 @@ private:
     void gravaCatalogo(app::TClientDataSet& cds, int catalogo, const QString& chave, const QString& tipo,
                        const QString& descricao, const QString& vinculado, int& semDescricao);
     void executaBloco(const QString& uf, int ano);
+    QString intervalo(const QString& CodCidade_IBGE, bool latitude);
+    bool permitida(const QString& CodCidade_IBGE, const QString& valor, bool latitude);
     bool gravaLinhaCatalogo(app::TClientDataSet& cds, const QString& tabela, const QString& colunaChave,
                             const fb::Value& chave, const QList<QPair<QString, fb::Value>>& colunas);
     int ano() const;
