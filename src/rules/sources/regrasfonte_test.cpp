@@ -237,3 +237,44 @@ TEST(RegrasDeCodigo, FaixasSomamETiram)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RegrasDeCodigo, CodigoDeAplicacao)
+{
+    struct CasoAplicacao
+    {
+        const char* uf;
+        const char* ano;
+        const char* grupo;
+        const char* codigo;
+        bool zeroInvalido;
+        bool aceito;
+    };
+    const CasoAplicacao casos[] = {
+        {"MT", "2025", "", "", false, true},           {"MT", "2025", "abc", "x", true, true},
+        {"SP", "2026", "800", "0000", true, false},    {"SP", "2026", "800", "0000", false, true},
+        {"SP", "2025", "800", "0000", true, true},     {"SP", "2025", "261", "0004", false, true},
+        {"SP", "2024", "261", "0004", false, false},   {"SP", "2024", "271", "0002", false, true},
+        {"SP", "2024", " 271", "0002", false, false},  {"SP", "2024", "271 ", "0002", false, false},
+        {"SP", "2022", "113", "0000", false, false},   {"SP", "2025", "113", "0000", false, true},
+        {"SP", "2018", "212", "0001", false, true},    {"SP", "2018", "211", "0001", false, false},
+        {"SP", "2024", "", "000", false, false},       {"SP", "2021", "274", "0003", false, false},
+        {"SP", "2021", "12A", "0000", false, false},   {"ES", "2025", "151", "030", false, true},
+        {"ES", "2025", "151", "050", false, false},    {"ES", "2025", "151", "000", false, false},
+        {"ES", "2025", "111", "000", false, true},     {"ES", "2025", "12A", "000", false, false},
+        {"RN", "2020", "001", "040", false, true},     {"RN", "2020", "001", "050", false, false},
+        {"RN", "2020", "560", "000", false, true},     {"RN", "2019", "560", "000", false, false},
+        {"RN", "2021", "ab", "cd", false, true},       {"RN", "2021", " ", "cd", false, false},
+        {"RR", "2021", "100", "000", false, false},    {"RR", "2022", "135", "9999", false, true},
+        {"RR", "2022", "136", "0000", false, false},
+    };
+    for (const CasoAplicacao& c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano + " '" + c.grupo + "' '" + c.codigo + "'");
+        bool r = !c.aceito;
+        EXPECT_NO_THROW(r = validador(c.uf, c.ano).VALIDA_APLICACAO(c.grupo, c.codigo, c.zeroInvalido));
+        EXPECT_EQ(r, c.aceito);
+    }
+}
+
+} // namespace

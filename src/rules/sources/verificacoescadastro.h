@@ -99,6 +99,11 @@ public:
                                   const QString& FONRO, const QString& FONTE_STN) const;
     QString RETORNA_COMPL_STN_TCE(const QString& FONCODIGO, const QString& FONRO, const QString& COMPLEMENTO_STN) const;
 
+    // Whether the earmark pair is an application code of the state's court (SP, ES, RN, RR; any
+    // other state accepts every pair). INVALIDAVINCODIGOZERO refuses, from 2026, a zero detail in
+    // the São Paulo groups that require one. A text that is not the number a rule reads is refused.
+    bool VALIDA_APLICACAO(const QString& VINGRUPO, const QString& VINCODIGO, bool INVALIDAVINCODIGOZERO) const;
+
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
 
