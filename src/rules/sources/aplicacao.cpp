@@ -19,6 +19,17 @@ Faixas troca(Faixas base, const char* sai, const char* entra)
     return base;
 }
 
+// São Paulo's lists change in 2018 to 2022, 2023 (kept in 2024), 2025 and 2026 (kept later).
+const Faixas& doAno(int ano, std::initializer_list<const Faixas*> listas)
+{
+    const Faixas* const* l = listas.begin(); // 2017 and before, 2018 ... 2022, 2023, 2025, 2026 on
+    if (ano >= 2026) return *l[8];
+    if (ano >= 2025) return *l[7];
+    if (ano >= 2023) return *l[6];
+    if (ano >= 2018) return *l[ano - 2017];
+    return *l[0];
+}
+
 // Groups São Paulo accepts in an exercise.
 const Faixas& gruposSP(int ano)
 {
@@ -37,15 +48,7 @@ const Faixas& gruposSP(int ano)
                                   "260-269,271-274,300-311,320,330,340,350-351,360-361,400,410-411,420,430,440,450,"
                                   "460,470,500,510-511,600-602,610-618,620-622");
     static const Faixas a2017 = troca(troca(a2018, "300-311", "300,310-311"), "350-351,360-361", "");
-    if (ano >= 2026) return a2026;
-    if (ano == 2025) return a2025;
-    if (ano >= 2023) return a2023;
-    if (ano == 2022) return a2022;
-    if (ano == 2021) return a2021;
-    if (ano == 2020) return a2020;
-    if (ano == 2019) return a2019;
-    if (ano == 2018) return a2018;
-    return a2017;
+    return doAno(ano, {&a2017, &a2018, &a2019, &a2020, &a2021, &a2022, &a2023, &a2025, &a2026});
 }
 
 // Groups of São Paulo that take a detail other than "000"/"0000".
@@ -62,15 +65,7 @@ const Faixas& gruposComDetalheSP(int ano)
     static const Faixas a2019 = troca(a2020, "312,800,900", "");
     static const Faixas a2018 = f("100,130,200,210,212-213,220,230,240,260,264-269,300-309,400,500,600");
     static const Faixas a2017 = troca(a2018, "300-309", "300");
-    if (ano >= 2026) return a2026;
-    if (ano == 2025) return a2025;
-    if (ano >= 2023) return a2023;
-    if (ano == 2022) return a2022;
-    if (ano == 2021) return a2021;
-    if (ano == 2020) return a2020;
-    if (ano == 2019) return a2019;
-    if (ano == 2018) return a2018;
-    return a2017;
+    return doAno(ano, {&a2017, &a2018, &a2019, &a2020, &a2021, &a2022, &a2023, &a2025, &a2026});
 }
 
 // Blank: nothing left once the characters up to code 32 are taken from both ends.
