@@ -104,6 +104,27 @@ public:
     // the São Paulo groups that require one. A text that is not the number a rule reads is refused.
     bool VALIDA_APLICACAO(const QString& VINGRUPO, const QString& VINCODIGO, bool INVALIDAVINCODIGOZERO) const;
 
+    // The revenue-earmark rule of Minas Gerais (up to 2022) and Goiás (up to 2023), read from the
+    // chart-of-accounts table TABRECEITA_FONTE: the allowed values of CampoFonteRetorno for a
+    // revenue code as "a, b", as a condition " AND ((col LIKE 'a%') OR ...) " for the earmark
+    // search, or as an answer for one source. Filtros holds "FRG=value" / "FRC=value" (Goiás),
+    // bound as values. Every call closes the validator's connections.
+    bool UtilizaVinculoReceitaFonte() const;
+    QString RetornaFiltroVincReceita(const QString& Codre, const QString& CampoSQL, const QString& CampoFonteRetorno,
+                                     const QStringList& Filtros);
+    QString MontaFiltroVinculoReceitaFonte(const QString& CampoSQL, const QString& Codre,
+                                           const QString& CampoFonteRetorno, const QStringList& Filtros);
+    bool ValidaVinculoReceitaFonte(const QString& Codre, const QString& Fonte, const QString& CampoFonteRetorno,
+                                   const QStringList& Filtros);
+    // The source group and use an old MG earmark group stands for in the MG court's terms (up to 2022).
+    QString RetornaFongrupo_SICOMMG(const QString& VINGRUPO) const;
+    QString RetornaFoniduso_SICOMMG(const QString& VINGRUPO) const;
+    // In 2019 a short STN code completed from the partition's catalogue ("1.001" is "1.001.0000",
+    // empty when the catalogue lacks it); any other exercise answers the code unchanged.
+    QString RETORNA_FONTE_STN(const QString& FONTE_STN);
+    // Sub-areas of the children-and-adolescents budget: "D" code and description, "V" code alone.
+    QStringList CarregaComboSubArea_OCA(const QString& Area, const QString& Tp, bool LimpaCampos) const;
+
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
 
