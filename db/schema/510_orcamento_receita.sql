@@ -13,10 +13,11 @@ CREATE TABLE RECORC (
     CODRE     VARCHAR(30),
     TOTOR     NUMERIC(18, 2),
     -- fund source of the line: use indicator, group, source, detail
-    FONINDUSO VARCHAR(1),
-    FONGRUPO  VARCHAR(1),
-    FONCODIGO VARCHAR(3),
-    FONRO     VARCHAR(7)
+    FONINDUSO VARCHAR(2),
+    FONGRUPO  VARCHAR(3),
+    FONCODIGO VARCHAR(4),
+    FONRO     VARCHAR(7),
+    FONTE_STN VARCHAR(10)
 );
 
 -- Deduction revenues of a budget line: CODRE the deduction's own code, CODRE_REF

@@ -187,7 +187,12 @@ CREATE TABLE DESCON_DETALHE (
     DB                INTEGER,
     CONTA             VARCHAR(12),
     CONTAD            INTEGER,
-    BALCO_ZEVA        VARCHAR(20)
+    BALCO_ZEVA        VARCHAR(20),
+    FONINDUSO         VARCHAR(2),
+    FONGRUPO          VARCHAR(3),
+    FONCODIGO         VARCHAR(4),
+    FONRO             VARCHAR(10),
+    FONTE_STN         VARCHAR(10)
 );
 
 -- Expense authoriser of a budget unit, officials by period, invoices of a liquidation.

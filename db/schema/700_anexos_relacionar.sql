@@ -111,7 +111,14 @@ CREATE TABLE DESCON (
     -- the entity owning the account, its opening date and its court ledger account (11 digits)
     EMPRESA      INTEGER,
     DTLAN        DATE,
-    BALCO_TCE    VARCHAR(11)
+    BALCO_TCE    VARCHAR(11),
+    FONINDUSO VARCHAR(2),
+    FONGRUPO  VARCHAR(3),
+    FONCODIGO VARCHAR(4),
+    FONRO     VARCHAR(10),
+    VINGRUPO  VARCHAR(4),
+    VINCODIGO VARCHAR(4),
+    FONTE_STN VARCHAR(10)
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133

@@ -28,7 +28,14 @@ CREATE TABLE RECDIS (
     EMPRESA   INTEGER,
     CODRE        VARCHAR(20),
     TIPO_DESC_MT VARCHAR(2),
-    TOTOR        NUMERIC(18, 2)
+    TOTOR        NUMERIC(18, 2),
+    FONINDUSO VARCHAR(2),
+    FONGRUPO  VARCHAR(3),
+    FONCODIGO VARCHAR(4),
+    FONRO     VARCHAR(10),
+    VINGRUPO  VARCHAR(4),
+    VINCODIGO VARCHAR(4),
+    FONTE_STN VARCHAR(10)
 );
 
 -- Commitments (NEMPG) of a budget line (DESDIS); TPEM: 'OR', 'GL', 'ES', 'AD', 'AN', ...
@@ -85,7 +92,8 @@ CREATE TABLE DESPES (
     FRI               VARCHAR(1),
     FRG               VARCHAR(1),
     FRC               VARCHAR(3),
-    FONRO             VARCHAR(7)
+    FONRO             VARCHAR(7),
+    FONTE_STN VARCHAR(10)
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

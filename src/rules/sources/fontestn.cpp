@@ -232,4 +232,17 @@ bool TVerificacoesCadastro::VALIDA_COMPL_FONTESTN(const QString& F) const
     return complementos(a).contains(int(*n));
 }
 
+QStringList CodigosFonteSTN(int ano)
+{
+    QStringList codigos;
+    const Especs* especs = especsDoAno(ano);
+    if (!especs)
+        return codigos;
+    // Category by category, as the Treasury lists them: current exercise, previous ones, conditioned.
+    for (int d : primeirosDigitos(ano))
+        for (int e : *especs)
+            codigos << codigoComPontos(ano, d, e);
+    return codigos;
+}
+
 } // namespace orvek::rules

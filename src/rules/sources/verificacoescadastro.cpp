@@ -35,6 +35,10 @@ TVerificacoesCadastro::TVerificacoesCadastro(QObject* AOwner, const QString& Cod
     preparaConexao(Conexao, StrConn);
     preparaConexao(ConexaoPCASP, StrConnPCASP);
     preparaConexao(ConexaoAnt, QString());
+    CDSAUX.setProvider(&QAUX);
+    CDSVERIFICA.setProvider(&QVERIFICA);
+    CDSANT.setProvider(&QANT);
+    QrxGrava.setProvider(&QGRAVA);
 
     app::TFDQuery Qrx(&ConexaoExercicio());
     if (FDB < 0) {
@@ -68,6 +72,10 @@ TVerificacoesCadastro::~TVerificacoesCadastro()
 
 void TVerificacoesCadastro::FechaConexoes()
 {
+    // A dataset left open over a closed connection would apply nowhere: the chains close first.
+    for (app::TClientDataSet* cds : {&CDSAUX, &CDSVERIFICA, &CDSANT, &QrxGrava})
+        if (cds->active())
+            cds->close();
     Conexao.close();
     ConexaoPCASP.close();
     ConexaoAnt.close();

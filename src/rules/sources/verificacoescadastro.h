@@ -9,13 +9,17 @@
 // partition) and 'SESSION_LOG' 'N' before any query of the object runs on it.
 
 #include "app/basedados.h"
+#include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace orvek::rules {
+
+struct ContextoRegra;
 
 class TVerificacoesCadastro : public QObject
 {
@@ -64,6 +68,63 @@ public:
     bool Valida_Fonte_Orcam(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
                             const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
                             const QString& TipoValidacao, QString& MsgErro) const;
+    // The court's rules for the parts of a fund source, the budget function and sub-function and
+    // the earmark group, by state and exercise (tables held as data, no database is read). A code
+    // that cannot be read as the number a rule needs is refused, never an exception; an exercise
+    // that is not a number raises ErroConversao where the state's rows depend on it.
+    bool VALIDA_GRUPO_FR(const QString& X) const;
+    bool VALIDA_CODIGO_FR(const QString& X) const;
+    bool VALIDA_IDUSO_FR(const QString& X) const;
+    bool VALIDA_FONRO_FR(const QString& X) const;
+    // Digits only; nothing left is refused.
+    bool VALIDA_FUNCAO(const QString& X) const;
+    // ANO, when not empty, is the exercise to apply in place of the object's.
+    bool VALIDA_SUBFUNCAO(const QString& X, const QString& ANO) const;
+    bool VERIFICA_GRUPO_VINCULO(const QString& X) const;
+    // A blank group is refused without consulting the tables.
+    bool VALIDA_VINGRUPO(const QString& VINGRUPO) const;
+    // A customer of Minas Gerais whose CNPJ is the setting CNPJExcecaoMG of ORVEK9.INI, up to 2017.
+    bool Verifica_ExcecaoClienteMG() const;
+
+    // A city's coordinate ranges (TABMUNICIPIO, by IBGE code; Minas Gerais keeps them with the
+    // opposite sign). A blank code or value: empty text, allowed. A failure shows its message and
+    // answers an empty text, or not allowed. The connections are closed afterwards.
+    QString GetIntervaloLatitude(const QString& CodCidade_IBGE);
+    QString GetIntervaloLongitude(const QString& CodCidade_IBGE);
+    bool LatitudePermitida(const QString& CodCidade_IBGE, const QString& Latitude);
+    bool LongitudePermitida(const QString& CodCidade_IBGE, const QString& Longitude);
+    // The STN code and complement a fund source implies in the entity's state: the derived value,
+    // a question when the recorded one differs, or empty.
+    QString RETORNA_FONTE_STN_TCE(const QString& FONIDUSO, const QString& FONGRUPO, const QString& FONCODIGO,
+                                  const QString& FONRO, const QString& FONTE_STN) const;
+    QString RETORNA_COMPL_STN_TCE(const QString& FONCODIGO, const QString& FONRO, const QString& COMPLEMENTO_STN) const;
+
+    // Whether the earmark pair is an application code of the state's court (SP, ES, RN, RR; any
+    // other state accepts every pair). INVALIDAVINCODIGOZERO refuses, from 2026, a zero detail in
+    // the São Paulo groups that require one. A text that is not the number a rule reads is refused.
+    bool VALIDA_APLICACAO(const QString& VINGRUPO, const QString& VINCODIGO, bool INVALIDAVINCODIGOZERO) const;
+
+    // The revenue-earmark rule of Minas Gerais (up to 2022) and Goiás (up to 2023), read from the
+    // chart-of-accounts table TABRECEITA_FONTE: the allowed values of CampoFonteRetorno for a
+    // revenue code as "a, b", as a condition " AND ((col LIKE 'a%') OR ...) " for the earmark
+    // search, or as an answer for one source. Filtros holds "FRG=value" / "FRC=value" (Goiás),
+    // bound as values. Every call closes the validator's connections.
+    bool UtilizaVinculoReceitaFonte() const;
+    QString RetornaFiltroVincReceita(const QString& Codre, const QString& CampoSQL, const QString& CampoFonteRetorno,
+                                     const QStringList& Filtros);
+    QString MontaFiltroVinculoReceitaFonte(const QString& CampoSQL, const QString& Codre,
+                                           const QString& CampoFonteRetorno, const QStringList& Filtros);
+    bool ValidaVinculoReceitaFonte(const QString& Codre, const QString& Fonte, const QString& CampoFonteRetorno,
+                                   const QStringList& Filtros);
+    // The source group and use an old MG earmark group stands for in the MG court's terms (up to 2022).
+    QString RetornaFongrupo_SICOMMG(const QString& VINGRUPO) const;
+    QString RetornaFoniduso_SICOMMG(const QString& VINGRUPO) const;
+    // In 2019 a short STN code completed from the partition's catalogue ("1.001" is "1.001.0000",
+    // empty when the catalogue lacks it); any other exercise answers the code unchanged.
+    QString RETORNA_FONTE_STN(const QString& FONTE_STN);
+    // Sub-areas of the children-and-adolescents budget: "D" code and description, "V" code alone.
+    QStringList CarregaComboSubArea_OCA(const QString& Area, const QString& Tp, bool LimpaCampos) const;
+
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
 
@@ -90,8 +151,47 @@ public:
     // Its database is set by the operation that uses it.
     app::TFDConnection ConexaoAnt;
 
+    // Work chains shared by the operations (which never interleave): each a query on a
+    // connection and a cached-update client dataset whose command text the caller sets.
+    app::TFDQuery QAUX{&Conexao};
+    app::TFDQuery QVERIFICA{&Conexao};
+    app::TFDQuery QANT{&ConexaoAnt};
+    app::TFDQuery QGRAVA{&Conexao};
+    app::TClientDataSet CDSAUX{QStringLiteral("CDS_AUX_TEMP")};
+    app::TClientDataSet CDSVERIFICA{QStringLiteral("CDS_VERIFICA_TEMP")};
+    app::TClientDataSet CDSANT{QStringLiteral("CDS_ANT_TEMP")};
+    app::TClientDataSet QrxGrava{QStringLiteral("QRXGRAVA_TEMP")};
+
+    // Catalogue seeding, reachable by name only (QMetaObject::invokeMethod): failures leave
+    // their text in Erros(); rows written without a description are counted in Nota().
+    Q_INVOKABLE void ATUALIZA_FONTES();
+    Q_INVOKABLE void ATUALIZA_FONTE_STN();
+    Q_INVOKABLE void ATUALIZA_OBJETIVO_META_ODS();
+    QString Nota() const { return VNota; }
+    // Row operation of the seeding: the earmark group (zero-filled to three digits) and its code
+    // row ("000" when no code is given, PADRAO "S"), each looked up in the partition and written
+    // at once; a failure leaves "Erro :" and its reason in Erros().
+    void GRAVA_VINGRUPO(const QString& grupo, const QString& nomeGrupo, const QString& nomeCodigo,
+                        const QString& codigo, const QString& detalhe);
+
 private:
     void afterconection();
+    ContextoRegra contextoRegra() const;
+    // Seeding helpers.
+    bool existeLinha(const QString& sql, const QList<fb::Value>& valores = {});
+    void anotaSemDescricao(const QString& catalogo, int quantos);
+    QString condicaoSemUso(bool comChaves) const;
+    void atualizaFonteSTN();
+    static QString mensagemDe(const std::exception& e);
+    // Finds the key in the dataset (or adds a row with a temporary key), sets the columns,
+    // posts and applies at once; a failure leaves "Erro :" and its reason in VErros.
+    void gravaCatalogo(app::TClientDataSet& cds, int catalogo, const QString& chave, const QString& tipo,
+                       const QString& descricao, const QString& vinculado, int& semDescricao);
+    void executaBloco(const QString& uf, int ano);
+    QString intervalo(const QString& CodCidade_IBGE, bool latitude);
+    bool permitida(const QString& CodCidade_IBGE, const QString& valor, bool latitude);
+    bool gravaLinhaCatalogo(app::TClientDataSet& cds, const QString& tabela, const QString& colunaChave,
+                            const fb::Value& chave, const QList<QPair<QString, fb::Value>>& colunas);
     int ano() const;
     QString LeParametroConfig(const QString& modulo, const QString& parametro);
 
@@ -103,10 +203,18 @@ private:
     QString CORR_EXTRA;
     QString PCASP;
     QString VErros;
+    QString VNota;
     int FDB;
     bool VUtilizaPlanoPadrao;
     QString _PARAMETRO_CONTROLE_EXTRA;
 };
+
+// A temporary key for a new catalogue row (-1 to -10000); the database gives the final one.
+int chaveTemporaria();
+
+// The federal STN codes of an exercise's table, with their points, category by category
+// (the table VALIDA_FONTESTN accepts); empty before 2019.
+QStringList CodigosFonteSTN(int ano);
 
 // The maker TDM::clVerificacoesCadastro uses (arguments in the order of FabricaVerificacoesCadastro).
 app::FabricaVerificacoesCadastro FabricaVerificacoes();
