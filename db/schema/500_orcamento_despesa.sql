@@ -89,7 +89,13 @@ CREATE TABLE DESDIS (
     FONGRUPO   VARCHAR(1),
     FONCODIGO  VARCHAR(3),
     FONRO      VARCHAR(7),
-    CREDITO    VARCHAR(2)
+    CREDITO    VARCHAR(2),
+    -- the expense nature of the line: category, group, modality, element, breakdown
+    CATEGORIA  VARCHAR(1),
+    GRUPO      VARCHAR(1),
+    MODALIDADE VARCHAR(2),
+    ELEMENTO   VARCHAR(2),
+    DESDOBRO   VARCHAR(2)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

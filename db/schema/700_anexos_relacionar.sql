@@ -83,7 +83,9 @@ CREATE TABLE DESCON (
     AGENCIA      VARCHAR(10),
     CONTAC       VARCHAR(20),
     CLASSPI      VARCHAR(20),
-    BALCO        VARCHAR(20)
+    BALCO        VARCHAR(20),
+    -- the account's branch (AGENCIA), when registered
+    FK_AGENCIA   INTEGER
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133
