@@ -1,14 +1,9 @@
--- Demo pension-fund data of Chapada dos Guimaraes (partition 1): the law 12/2021 of the fund's
--- instalment agreement, the RN 12/2020 yearly information of the exercise (rates, staffing
--- table, a consulting service, statements, results, a compensation request, the agreement
--- with its first instalment paid and an answer of the questionnaire) and a benefit of the
--- older monthly data under that law. Loaded after the acts and the suppliers it refers to.
+-- Demo pension-fund data of Chapada dos Guimaraes (partition 1): the RN 12/2020 yearly
+-- information of the exercise (rates, staffing table, a consulting service, statements,
+-- results, a compensation request, the agreement under the law 12/2021 with its first
+-- instalment paid and an answer of the questionnaire) and a benefit of the older monthly data
+-- under that law. Loaded after the budget structure's laws and the suppliers it refers to.
 SET NAMES UTF8;
-
-INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, DATAAPROVACAO, DATACADASTRO, LEI_ALTERA,
-                       LEI_DATAPUBLICACAO, LEI_VEICCOMUNICACAO)
-VALUES (1, 1, '00012', '2021', '3 - MUNICIPAL', '01 - ORDINÁRIA', '2021-04-12', '2021-04-14', 'N', '2021-04-13',
-        'DIÁRIO OFICIAL DE CONTAS DO TCE-MT');
 
 INSERT INTO ZOVEV_RPPS_RN_ALIQUOTAS (DB, EMPRESA, EXERCICIO, MES, PERCALIQSERV, PERCALIQPATR, PERCALIQSUPL)
 VALUES (1, 1, @ANO@, 1, 14.00, 16.50, 3.20);
@@ -29,7 +24,7 @@ INSERT INTO ZOVEV_RPPS_RN_PARC (DB, EXERCICIO, EMPRESA, UG_CODIGO, FK_ZOVEV_LEI,
                                 RP_VALORPRINCIPAL, RP_VALORMULTAJUROS, RP_VALORTOTALPARCELADO, RP_QTDEPARCELAS)
 SELECT 1, @ANO@, 1, E.COD_TCE, L.PK_ZOVEV_LEI, '2019/01', '2020/12', 480000.00, 36500.00, 516500.00, 60
 FROM TABEMPRESA E, ZOVEV_LEI L
-WHERE E.EMPRESA = 1 AND E.DB = 1 AND L.LEI_NUMERO = '00012' AND L.LEI_ANO = '2021';
+WHERE E.EMPRESA = 1 AND E.DB = 1 AND L.DB = 1 AND L.EMPRESA = 1 AND L.LEI_NUMERO = '00012' AND L.LEI_ANO = '2021';
 INSERT INTO ZOVEV_RPPS_RN_PARC_MOV (DB, FK_ZOVEV_RPPS_RN_PARC, RPM_NUMEROPARCELA, RPM_VALORMONTANTEPARCELADO, RPM_DATAPAGAMENTO,
                                     RPM_VALORDEVIDOPARCELA, RPM_VALORPAGOPARCELA, RPM_VALORMULTAJUROSDEVIDOS, RPM_VALORMULTAJUROSPAGOS)
 SELECT 1, PK_ZOVEV_RPPS_RN_PARC, 1, 516500.00, '@ANO@-01-30', 8608.33, 8608.33, 0.00, 0.00 FROM ZOVEV_RPPS_RN_PARC WHERE DB = 1;
