@@ -173,3 +173,25 @@ TEST_F(PrevTest, LeiDoDemoPorNumeroEAno)
     EXPECT_FALSE(LeiCadastrada(*conn, QStringLiteral("12"), QStringLiteral("2020")));
     EXPECT_FALSE(LeiCadastrada(*conn, QStringLiteral("12A"), QStringLiteral("2021")));
 }
+
+// Leaving the entity edit with an entity TABEMPRESA lacks opens the entity picker of family A;
+// an existing one does not, and a cancelled picker leaves the typed value.
+TEST_F(PrevTest, SaidaDaEntidadeInexistenteAbreAPesquisa)
+{
+    exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA')"));
+    MensagemRecorder rec;
+    abre(QStringLiteral("TFrmPrevDespesa"));
+    clica(t->btnIncluir());
+    for (const auto& [texto, abre] : QList<QPair<QString, bool>>{{QStringLiteral("1"), false}, {QStringLiteral("7"), true}}) {
+        pedidos.clear();
+        digita(t->edEmpresa(), texto);
+        Q_EMIT t->edEmpresa()->editingFinished();
+        ASSERT_EQ(pedidos.size(), abre ? 1 : 0) << texto.toStdString();
+        if (abre) {
+            EXPECT_TRUE(pedidos.at(0).locEmpresa);
+            EXPECT_EQ(pedidos.at(0).sql, QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+        }
+        EXPECT_EQ(t->edEmpresa()->text(), texto);
+    }
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+}
