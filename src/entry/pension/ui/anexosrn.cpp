@@ -167,6 +167,18 @@ void AnexosRN::removeAposExclusao(const QList<qint64>& ids)
         m_itens.first()->anexo->RemoveAposExclusao(id);
 }
 
+void AnexosRN::instalaNaTela(std::function<bool()> antesExcluir)
+{
+    m_tela->gravacao = [this](const std::function<bool()>& salva) { return grava(salva); };
+    m_tela->antesExcluir = [this, antesExcluir] {
+        if (antesExcluir && !antesExcluir())
+            return false;
+        m_idsExcluidos = idsDoRegistro(); // read before the row leaves the list
+        return true;
+    };
+    m_tela->aposExcluir = [this] { removeAposExclusao(m_idsExcluidos); };
+}
+
 void AnexosRN::setPastaTemporaria(const QString& pasta)
 {
     for (const auto& i : m_itens)

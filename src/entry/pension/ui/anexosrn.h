@@ -57,6 +57,11 @@ public:
     QList<qint64> idsDoRegistro() const;
     void removeAposExclusao(const QList<qint64>& ids);
 
+    // Joins the screen's save and delete: the attachments go up inside its save and are taken
+    // back when it fails; a deleted record's files go after the deletion. antesExcluir: the
+    // screen's own refusal of a deletion, before anything else (false stops).
+    void instalaNaTela(std::function<bool()> antesExcluir = {});
+
     // Where the screens' temporary copies go (tests).
     void setPastaTemporaria(const QString& pasta);
 
@@ -73,6 +78,7 @@ private:
     app::TFDConnection& m_conn;
     TdmIntegra* m_integra;
     QString m_legenda; // the caption without the suffix
+    QList<qint64> m_idsExcluidos;
     QList<std::shared_ptr<Item>> m_itens;
 };
 

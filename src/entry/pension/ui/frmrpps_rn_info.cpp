@@ -179,12 +179,7 @@ TFrmRPPS_RN_Info::TFrmRPPS_RN_Info(TDMRN& rn, TFDConnection& conn, QWidget* pare
         }
         return true;
     };
-    gravacao = [this](const std::function<bool()>& salva) { return m_anexos->grava(salva); };
-    antesExcluir = [this] {
-        m_idsExcluidos = m_anexos->idsDoRegistro();
-        return true;
-    };
-    aposExcluir = [this] { m_anexos->removeAposExclusao(m_idsExcluidos); };
+    m_anexos->instalaNaTela();
 }
 
 QWidget* TFrmRPPS_RN_Info::controle(const QString& campo) const

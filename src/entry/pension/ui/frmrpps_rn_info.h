@@ -36,7 +36,6 @@ private:
     QTabWidget* m_internas = nullptr;
     QLineEdit* m_exercicio = nullptr;
     QLineEdit* m_provaVida = nullptr;
-    QList<qint64> m_idsExcluidos;
 };
 
 } // namespace orvek::entry

@@ -248,7 +248,6 @@ TFrmRPPS_RN_Parc::TFrmRPPS_RN_Parc(TDMRN& rn, TFDConnection& conn, QWidget* pare
         }
     };
     validacoes = [this] { return m_anexos->envia(); };
-    gravacao = [this](const std::function<bool()>& salva) { return m_anexos->grava(salva); };
     aposGravar = [this] {
         leMovimentos();
         mostra({PgLista, PgMovimentacao}, PgMovimentacao);
@@ -263,16 +262,15 @@ TFrmRPPS_RN_Parc::TFrmRPPS_RN_Parc(TDMRN& rn, TFDConnection& conn, QWidget* pare
             mostra({PgCadastro, PgMovimentacao}, PgCadastro);
         }
     };
-    antesExcluir = [this] {
+    // an agreement with movements is never deleted: they go first
+    m_anexos->instalaNaTela([this] {
         leMovimentos();
         if (!m_mov->isEmpty()) {
             ExibeMensagem(QStringLiteral("Ainda existem movimentações registradas para esse registro! Verifique!"), MsgTipo::Informacao);
             return false;
         }
-        m_idsExcluidos = m_anexos->idsDoRegistro();
         return true;
-    };
-    aposExcluir = [this] { m_anexos->removeAposExclusao(m_idsExcluidos); };
+    });
 }
 
 bool TFrmRPPS_RN_Parc::paginaVisivel(Pagina p) const

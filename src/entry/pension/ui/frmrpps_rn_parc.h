@@ -64,7 +64,6 @@ private:
     QPushButton* m_excluirMov = nullptr;
     QPushButton* m_confirmaMov = nullptr;
     QPushButton* m_cancelarMov = nullptr;
-    QList<qint64> m_idsExcluidos;
 };
 
 } // namespace orvek::entry

@@ -202,12 +202,7 @@ TFrmRPPS_RN_Quest::TFrmRPPS_RN_Quest(TDMRN& rn, TFDConnection& conn, QWidget* pa
         m_pergunta->setToolTip(QString());
         return m_anexos->envia();
     };
-    gravacao = [this](const std::function<bool()>& salva) { return m_anexos->grava(salva); };
-    antesExcluir = [this] {
-        m_idsExcluidos = m_anexos->idsDoRegistro();
-        return true;
-    };
-    aposExcluir = [this] { m_anexos->removeAposExclusao(m_idsExcluidos); };
+    m_anexos->instalaNaTela();
 }
 
 void TFrmRPPS_RN_Quest::showEvent(QShowEvent* e)

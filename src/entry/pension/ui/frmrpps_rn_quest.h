@@ -46,7 +46,6 @@ private:
     QComboBox* m_pergunta = nullptr;
     QComboBox* m_resposta = nullptr;
     QList<QLineEdit*> m_nomes;
-    QList<qint64> m_idsExcluidos;
 };
 
 } // namespace orvek::entry
