@@ -187,7 +187,7 @@ TFrmPrev::TFrmPrev(const TelaPrev& tela, TClientDataSet& cds, TFDConnection& con
             auto* ed = new QLineEdit(painelRegistro());
             m_vinculo->texto(ed, c.campo);
             if (c.campo == QLatin1String("ANOLEI"))
-                ed->setInputMask(QStringLiteral("0000;_"));
+                ed->setInputMask(QStringLiteral("9999;_")); // four digits required
             w = ed;
             if (c.tipo == ControlePrev::Lei) {
                 linhaCampo = new QWidget(painelRegistro());

@@ -367,21 +367,33 @@ void TFrmRPPS_RN::pesquisaBusca()
     m_vinculo->atualiza();
 }
 
+namespace {
+
+// The screens open over the module the start-up created; without it they cannot open.
+TDMRN& moduloRN()
+{
+    if (!DMRN)
+        throw ErroBancoDados(QStringLiteral("O módulo de dados do RPPS (RN 12/2020) não foi criado."));
+    return *DMRN;
+}
+
+} // namespace
+
 void RegistraTelasRN()
 {
     using ui::RegistraTelaManual;
     for (const TelaRN& t : TelasRN()) {
         const QString classe = t.classe;
         RegistraTelaManual(classe, [classe](QWidget* dono) -> QWidget* {
-            return new TFrmRPPS_RN(*TelaRNPorClasse(classe), *DMRN, DM->Conexao, dono);
+            return new TFrmRPPS_RN(*TelaRNPorClasse(classe), moduloRN(), DM->Conexao, dono);
         });
     }
     RegistraTelaManual(QStringLiteral("TFrmRPPS_RN_Info"),
-                       [](QWidget* dono) -> QWidget* { return new TFrmRPPS_RN_Info(*DMRN, DM->Conexao, dono); });
+                       [](QWidget* dono) -> QWidget* { return new TFrmRPPS_RN_Info(moduloRN(), DM->Conexao, dono); });
     RegistraTelaManual(QStringLiteral("TFrmRPPS_RN_Quest"),
-                       [](QWidget* dono) -> QWidget* { return new TFrmRPPS_RN_Quest(*DMRN, DM->Conexao, dono); });
+                       [](QWidget* dono) -> QWidget* { return new TFrmRPPS_RN_Quest(moduloRN(), DM->Conexao, dono); });
     RegistraTelaManual(QStringLiteral("TFrmRPPS_RN_Parc"),
-                       [](QWidget* dono) -> QWidget* { return new TFrmRPPS_RN_Parc(*DMRN, DM->Conexao, dono); });
+                       [](QWidget* dono) -> QWidget* { return new TFrmRPPS_RN_Parc(moduloRN(), DM->Conexao, dono); });
 }
 
 } // namespace orvek::entry

@@ -115,7 +115,7 @@ TFrmRPPS_RN_Parc::TFrmRPPS_RN_Parc(TDMRN& rn, TFDConnection& conn, QWidget* pare
     }
     for (QLineEdit* p : {campo(QStringLiteral("Ano/Mês Inicial abrangido pelo Parcelamento"), QStringLiteral("RP_PERIODOINICIAL"), true),
                          campo(QStringLiteral("Ano/Mês Final abrangido pelo Parcelamento"), QStringLiteral("RP_PERIODOFINAL"), true)})
-        p->setInputMask(QStringLiteral("0000/00;_"));
+        p->setInputMask(QStringLiteral("9999/99;_")); // every digit required
     campo(QStringLiteral("Valor Principal Parcelado"), QStringLiteral("RP_VALORPRINCIPAL"), true);
     campo(QStringLiteral("Valor Multa Juros"), QStringLiteral("RP_VALORMULTAJUROS"), true);
     campo(QStringLiteral("Valor Total Parcelado"), QStringLiteral("RP_VALORTOTALPARCELADO"), true);

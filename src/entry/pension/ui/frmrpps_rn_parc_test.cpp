@@ -147,3 +147,25 @@ TEST_F(ParcTest, NomeDoPdfPeloExercicio)
     }
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString(); // a name already there is replaced without asking
 }
+
+// A period typed short of its mask "0000/00" holds no value: the post refuses the agreement.
+TEST_F(ParcTest, PeriodoIncompletoRecusado)
+{
+    MensagemRecorder rec;
+    t->btnIncluir()->click();
+    digita(ed("DbEmpresa"), QStringLiteral("1"));
+    digita(ed("dbUG_CODIGO"), QStringLiteral("1111222"));
+    digita(t->edExercicio(), QStringLiteral("2024"));
+    resposta = QHash<QString, fb::Value>{{QStringLiteral("PK_ZOVEV_LEI"), fb::Value(70)}};
+    t->findChild<QPushButton*>(QStringLiteral("LocLei"))->click();
+    digita(ed("dbRP_PERIODOINICIAL"), QStringLiteral("2019"));
+    digita(ed("dbRP_PERIODOFINAL"), QStringLiteral("202012"));
+    EXPECT_TRUE(t->dataSet()->value(QStringLiteral("RP_PERIODOINICIAL")).isNull())
+        << t->dataSet()->value(QStringLiteral("RP_PERIODOINICIAL")).toStringOrEmpty().toStdString() << " / "
+        << ed("dbRP_PERIODOINICIAL")->text().toStdString();
+    t->btnConfirma()->click();
+    ASSERT_FALSE(rec.vazio());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("O Campo 'RP_PERIODOINICIAL' deve ser preenchido!!"));
+    EXPECT_TRUE(t->btnConfirma()->isEnabled());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC")), 0);
+}

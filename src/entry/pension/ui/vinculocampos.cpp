@@ -51,10 +51,8 @@ void VinculoCampos::grava(const QString& campo, const QString& texto)
         const int i = m_cds.fieldIndex(campo);
         if (i >= 0) {
             const DsField& f = m_cds.field(i);
-            const bool vazio = texto.trimmed().isEmpty();
-            m_cds.setValue(campo, vazio && !(f.type == fb::SqlType::VarChar || f.type == fb::SqlType::Char)
-                                      ? fb::Value()
-                                      : fromVariant(QVariant(texto), f));
+            // an emptied control empties the field, as a data-aware edit does
+            m_cds.setValue(campo, texto.trimmed().isEmpty() ? fb::Value() : fromVariant(QVariant(texto), f));
         }
     } catch (const std::exception&) {
         // a text that is not yet a number or a date keeps the row's value; the validators
@@ -65,18 +63,30 @@ void VinculoCampos::grava(const QString& campo, const QString& texto)
 
 void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
 {
-    const int i = m_cds.fieldIndex(campo);
-    if (i >= 0) {
-        const DsField& f = m_cds.field(i);
-        if (inteiro(f))
-            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,18}")), ed));
-        else if (f.type == fb::SqlType::Numeric || f.type == fb::SqlType::Double)
-            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[\\d.]*,?\\d*")), ed));
-        if (f.size > 0)
-            ed->setMaxLength(f.size);
-    }
-    connect(ed, &QLineEdit::textEdited, this, [this, campo](const QString& t) { grava(campo, t); });
+    connect(ed, &QLineEdit::textEdited, this, [this, ed, campo](const QString& t) {
+        // a masked edit not filled to its mask holds no value (the column's own rule refuses it)
+        grava(campo, !ed->inputMask().isEmpty() && !ed->hasAcceptableInput() ? QString() : t);
+    });
     adiciona(ed, campo, Tipo::Texto);
+}
+
+void VinculoCampos::configura(Vinculo& v)
+{
+    // The field's type and size are known once the dataset has opened.
+    if (v.configurado || !m_cds.active() || v.tipo != Tipo::Texto || !v.w)
+        return;
+    const int i = m_cds.fieldIndex(v.campo);
+    if (i < 0)
+        return;
+    v.configurado = true;
+    auto* ed = static_cast<QLineEdit*>(v.w.data());
+    const DsField& f = m_cds.field(i);
+    if (inteiro(f))
+        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,18}")), ed));
+    else if (f.type == fb::SqlType::Numeric || f.type == fb::SqlType::Double)
+        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[\\d.]*,?\\d*")), ed));
+    if (f.size > 0 && ed->inputMask().isEmpty())
+        ed->setMaxLength(f.size);
 }
 
 void VinculoCampos::data(QLineEdit* ed, const QString& campo)
@@ -144,8 +154,10 @@ QWidget* VinculoCampos::controle(const QString& campo) const
 
 void VinculoCampos::atualiza()
 {
-    for (const Vinculo& v : m_vinculos)
+    for (Vinculo& v : m_vinculos) {
+        configura(v);
         mostra(v);
+    }
 }
 
 void VinculoCampos::mostra(const Vinculo& v)

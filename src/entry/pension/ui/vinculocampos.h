@@ -54,10 +54,12 @@ private:
         QString campo;
         Tipo tipo;
         QStringList valores;
+        bool configurado = false;
     };
     void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});
     void grava(const QString& campo, const QString& texto);
     void mostra(const Vinculo& v);
+    void configura(Vinculo& v);
 
     app::TClientDataSet& m_cds;
     QList<Vinculo> m_vinculos;
