@@ -513,6 +513,12 @@ void TFrmCadastroPrev::adicionaEntidade(QLineEdit* ed, QPushButton* loc, bool ve
         });
 }
 
+void TFrmCadastroPrev::exigeEdicao() const
+{
+    if (m_cds->state() != DsState::Insert && m_cds->state() != DsState::Edit)
+        throw ErroBancoDados(QStringLiteral("Dataset not in edit or insert mode"));
+}
+
 void TFrmCadastroPrev::pesquisaEntidade()
 {
     PedidoPesquisa p;
@@ -521,9 +527,7 @@ void TFrmCadastroPrev::pesquisaEntidade()
     p.locEmpresa = m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E;
     const LinhaPesquisa linha = PesquisaCadastro()(p, this);
     if (linha) {
-        // written straight into the row: it must be in insert or edit, as the lookups always were
-        if (m_cds->state() != DsState::Insert && m_cds->state() != DsState::Edit)
-            throw ErroBancoDados(QStringLiteral("Dataset not in edit or insert mode"));
+        exigeEdicao();
         m_cds->setValue(QStringLiteral("EMPRESA"), linha->value(QStringLiteral("EMPRESA")).toStringOrEmpty());
         if (m_aoEscolherEntidade)
             m_aoEscolherEntidade(*linha);

@@ -97,6 +97,9 @@ public:
     void adicionaEntidade(QLineEdit* ed, QPushButton* loc, bool verificaSaida, const QString& sql = QString(),
                           std::function<void(const QHash<QString, fb::Value>&)> aoEscolher = {});
     void pesquisaEntidade();
+    // A lookup writes its choice straight into the row, which must be in insert or edit: the
+    // platform's not-in-edit error otherwise (after Cancelar nothing is written).
+    void exigeEdicao() const;
     // Runs a handler as the application's exception handler would receive what it lets escape:
     // the Portuguese translation is shown and the screen stays as it was. False when it threw.
     bool protegido(const std::function<void()>& f);

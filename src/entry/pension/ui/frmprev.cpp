@@ -284,8 +284,7 @@ void TFrmPrev::pesquisaLei()
     const LinhaPesquisa linha = PesquisaCadastro()(p, this);
     if (linha) {
         TClientDataSet& cds = *dataSet();
-        if (cds.state() != DsState::Insert && cds.state() != DsState::Edit)
-            throw ErroBancoDados(QStringLiteral("Dataset not in edit or insert mode"));
+        exigeEdicao();
         cds.setValue(QStringLiteral("LEI_NUMERO"), linha->value(QStringLiteral("LEI_NUMERO")).toStringOrEmpty().trimmed());
         cds.setValue(QStringLiteral("ANOLEI"), linha->value(QStringLiteral("LEI_ANO")).toStringOrEmpty().trimmed());
         m_vinculo->atualiza();

@@ -321,14 +321,10 @@ void TFrmRPPS_RN::pesquisaBusca()
     switch (m_tela.busca) {
     case BuscaRN::Nenhuma: return;
     case BuscaRN::Fornecedor:
+    case BuscaRN::Servidor: // the servant is listed by registration first
         p.titulo = QStringLiteral("Pesquisar Fornecedores");
-        p.sql = QStringLiteral("SELECT INSMF, NOME, PK_DESFOR FROM DESFOR ORDER BY NOME");
-        chave = QStringLiteral("PK_DESFOR");
-        campo = QStringLiteral("FK_DESFOR");
-        break;
-    case BuscaRN::Servidor:
-        p.titulo = QStringLiteral("Pesquisar Fornecedores");
-        p.sql = QStringLiteral("SELECT MATRICULA, NOME, INSMF, PK_DESFOR FROM DESFOR ORDER BY NOME");
+        p.sql = m_tela.busca == BuscaRN::Fornecedor ? QStringLiteral("SELECT INSMF, NOME, PK_DESFOR FROM DESFOR ORDER BY NOME")
+                                                    : QStringLiteral("SELECT MATRICULA, NOME, INSMF, PK_DESFOR FROM DESFOR ORDER BY NOME");
         chave = QStringLiteral("PK_DESFOR");
         campo = QStringLiteral("FK_DESFOR");
         break;
@@ -360,8 +356,7 @@ void TFrmRPPS_RN::pesquisaBusca()
     if (!linha)
         return;
     TClientDataSet& cds = *dataSet();
-    if (cds.state() != DsState::Insert && cds.state() != DsState::Edit)
-        throw ErroBancoDados(QStringLiteral("Dataset not in edit or insert mode"));
+    exigeEdicao();
     m_rn.releConsultas(cds);
     cds.setValue(campo, linha->value(chave));
     m_vinculo->atualiza();

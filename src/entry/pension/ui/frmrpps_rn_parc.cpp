@@ -321,8 +321,7 @@ void TFrmRPPS_RN_Parc::pesquisaLei()
     if (!linha)
         return;
     TClientDataSet& cds = *dataSet();
-    if (cds.state() != DsState::Insert && cds.state() != DsState::Edit)
-        throw ErroBancoDados(QStringLiteral("Dataset not in edit or insert mode"));
+    exigeEdicao();
     m_rn.releConsultas(cds); // a law registered meanwhile shows its number at once
     cds.setValue(QStringLiteral("FK_ZOVEV_LEI"), linha->value(QStringLiteral("PK_ZOVEV_LEI")));
     m_vinculo->atualiza();
