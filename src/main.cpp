@@ -17,6 +17,9 @@
 #include "components/ui/efoccol.h"
 #include "components/ui/expstyle.h"
 #include "docflow/udmintegra.h"
+#include "entry/pension/tdmrn.h"
+#include "entry/pension/ui/frmprev.h"
+#include "entry/pension/ui/frmrpps_rn.h"
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
 #include "generation/ui/frmgeraaplic.h"
@@ -82,6 +85,8 @@ static void registraObjetosDeInicio()
     // The fund-source validator the main data module makes on first use.
     orvek::rules::InstalaVerificacoesCadastro();
     orvek::app::registraTFrmPrincipalOV8();
+    // The RN 12/2020 pension-fund data (position 11, after the main form).
+    orvek::entry::registraTDMRN();
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
     // The report layouts and the annexes; their prints open the report preview over the main form.
     RegistraModulosAnexos([](orvek::relatorio::TRelatorio& relatorio) {
@@ -99,6 +104,9 @@ static void registraTelasManuais()
     orvek::app::ui::RegistraTelaManual(QStringLiteral("TFrmRelacionarPDF"),
                                        [](QWidget* dono) -> QWidget* { return new TFrmRelacionarPDF(dono); });
     orvek::tools::RegistraContratoInicial();
+    // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
+    orvek::entry::RegistraTelasPrev();
+    orvek::entry::RegistraTelasRN();
 }
 
 // The screens of the later layers that the main form's menu opens.

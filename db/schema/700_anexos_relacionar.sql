@@ -118,7 +118,8 @@ CREATE TABLE DESCON (
     FONRO     VARCHAR(10),
     VINGRUPO  VARCHAR(4),
     VINCODIGO VARCHAR(4),
-    FONTE_STN VARCHAR(10)
+    FONTE_STN VARCHAR(10),
+    FK_AGENCIA   INTEGER
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133

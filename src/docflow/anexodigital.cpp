@@ -49,6 +49,14 @@ TAnexoDigital::TAnexoDigital(TClientDataSet& cds, TFDConnection& conn, TdmIntegr
 
 TAnexoDigital::~TAnexoDigital() = default;
 
+void TAnexoDigital::mostra(const QString& texto) const
+{
+    if (exibeMensagem)
+        exibeMensagem(texto);
+    else
+        mensagemSimples(texto);
+}
+
 qint64 TAnexoDigital::idArquivo() const
 {
     if (FCds.fieldIndex(campoId()) < 0)
@@ -97,13 +105,14 @@ bool TAnexoDigital::EscolherArquivo()
     if (caminho.trimmed().isEmpty())
         return false;
     if (FConfig.limitaTamanho && !tamanhoPermitido(caminho)) {
-        mensagemSimples(QStringLiteral("Atenção! O tamanho do arquivo é maior do que o permitido!\rRelacionar arquivo até 20 MB"));
+        mostra(QStringLiteral("Atenção! O tamanho do arquivo é maior do que o permitido!\rRelacionar arquivo até 20 MB"));
         return false;
     }
     if (focaCampoNome && !focaCampoNome())
         return false;
     const QString mostrado = textoCampoNome ? textoCampoNome() : FCds.value(campoNome()).toStringOrEmpty();
-    if (!mostrado.trimmed().isEmpty() && !FCds.value(campoNome()).toStringOrEmpty().trimmed().isEmpty()) {
+    if (FConfig.perguntaSubstituir && !mostrado.trimmed().isEmpty()
+        && !FCds.value(campoNome()).toStringOrEmpty().trimmed().isEmpty()) {
         if (CaixaMensagem(QStringLiteral("Atualizar Nome do Arquivo!\rJá existe um nome de arquivo definido! Refazer o processo ?"),
                           MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao)
             != MsgResultado::Sim)
@@ -123,7 +132,7 @@ bool TAnexoDigital::EscolherArquivo()
     if (aposNome)
         aposNome();
     if (anexosAPI()) {
-        mensagemSimples(QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+        mostra(QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
     } else {
         FCds.loadBlobFromFile(campoArquivo(), caminho,
                               FConfig.limitaTamanho ? TClientDataSet::TamanhoMaximo : std::numeric_limits<qint64>::max());
@@ -281,7 +290,7 @@ void TAnexoDigital::visualizaDoServico(qint64 id)
             throw ETramova(QStringLiteral("A integração com o servidor de arquivos não foi iniciada."));
         const std::optional<QByteArray> bytes = fluxo->DownloadArquivo(id);
         if (!bytes) {
-            mensagemSimples(QStringLiteral("API. Não retornou o pdf!"));
+            mostra(QStringLiteral("API. Não retornou o pdf!"));
         } else {
             QString erro;
             if (!gravacao::GravarArquivo(copia, *bytes, &erro))
@@ -289,9 +298,10 @@ void TAnexoDigital::visualizaDoServico(qint64 id)
             salvo = true;
         }
     } catch (const ETramova& e) {
-        mensagemSimples(QStringLiteral("API. Falha ao recuperar o pdf: \"%1\"!").arg(e.mensagem()));
+        mostra(QStringLiteral("API. Falha ao recuperar o pdf: \"%1\"!").arg(e.mensagem()));
     } catch (const std::exception& e) {
-        mensagemSimples(QStringLiteral("API. Falha ao recuperar o pdf: \"%1\"!").arg(QString::fromUtf8(e.what())));
+        mostra(
+            QStringLiteral("API. Falha ao recuperar o pdf: \"%1\"!").arg(QString::fromUtf8(e.what())));
     }
     if (salvo && copia.contains(QLatin1String(".PDF"), Qt::CaseInsensitive) && mostraPdf)
         mostraPdf(copia);
@@ -303,7 +313,7 @@ void TAnexoDigital::visualizaDoBanco()
     const fb::Value v = FCds.value(campoArquivo());
     const QByteArray bytes = v.isNull() ? QByteArray() : v.toBytes();
     if (bytes.isEmpty()) {
-        mensagemSimples(FConfig.msgSemAnexo.isEmpty() ? kSemAnexo : FConfig.msgSemAnexo);
+        mostra(FConfig.msgSemAnexo.isEmpty() ? kSemAnexo : FConfig.msgSemAnexo);
         return;
     }
     std::unique_ptr<QTemporaryDir> dir = pastaPrivada();
@@ -340,4 +350,69 @@ bool TAnexoDigital::ExcluirRegistro()
     if (id > 0 && FAnexosAPI)
         removeDoServico(id, QStringLiteral("O registro foi excluído, mas o seu arquivo não foi removido do servidor de arquivos."));
     return true;
+}
+
+qint64 TAnexoDigital::EnviaArquivo(qint64* pasta)
+{
+    std::shared_ptr<TFluxoZEVA> fluxo = FIntegra ? FIntegra->FluxoZEVAObrigatorio() : nullptr;
+    if (!fluxo)
+        throw ETramova(QStringLiteral("A integração com o servidor de arquivos não foi iniciada."));
+    qint64 idPasta = pasta ? *pasta : 0;
+    if (idPasta < 1) {
+        TTramovaFilesPasta p;
+        p.Descricao = FConfig.pasta;
+        const RecordCadPasta cad = fluxo->CriarPastaVirtualAnexos(p, QStringLiteral("0"), FConfig.pasta, false, QString());
+        if (cad.IdPasta < 1)
+            throw ETramova(QStringLiteral("API. Erro ao criar pasta arquivos!"));
+        idPasta = cad.IdPasta;
+        if (pasta)
+            *pasta = idPasta;
+    }
+    TTramovaFilesArquivo arquivo;
+    arquivo.setArquivo(FArquivoEscolhido.trimmed());
+    arquivo.Pasta = idPasta;
+    arquivo.ContentType = QStringLiteral("application/pdf");
+    arquivo.Descricao = fluxo->ConfUrlAPI().toLower().contains(QLatin1String("homologacao"))
+                            ? TZEVAUtil::GerarGUID(true)
+                            : FCds.value(campoNome()).toStringOrEmpty().trimmed();
+    QString msg;
+    const qint64 idNovo = fluxo->UploadArquivo(msg, &arquivo);
+    if (idNovo < 1)
+        throw ETramova(QStringLiteral("API. Erro ao enviar arquivo!"));
+    if (FCds.state() == DsState::Browse)
+        FCds.edit();
+    FCds.setValue(campoId(), idNovo);
+    FIdEnviado = idNovo;
+    FIdRemover = FCds.state() == DsState::Edit && FIdAnterior > 0 && FIdAnterior != idNovo ? FIdAnterior : 0;
+    return idNovo;
+}
+
+void TAnexoDigital::DesfazEnvio()
+{
+    if (FIdEnviado <= 0)
+        return;
+    try {
+        if (FCds.state() == DsState::Browse)
+            FCds.edit();
+        FCds.setValue(campoId(), FIdAnterior > 0 ? fb::Value(FIdAnterior) : fb::Value());
+    } catch (...) {
+    }
+    removeDoServico(FIdEnviado, QString());
+    FIdEnviado = 0;
+    FIdRemover = 0;
+}
+
+void TAnexoDigital::ConcluiGravacao()
+{
+    removeDoServico(FIdRemover, QStringLiteral("O registro foi gravado, mas o arquivo anterior não foi removido do servidor de arquivos."));
+    FIdEnviado = 0;
+    FIdRemover = 0;
+    FAlterouPDF = false;
+    FArquivoEscolhido.clear();
+    FIdAnterior = idArquivo();
+}
+
+void TAnexoDigital::RemoveAposExclusao(qint64 id)
+{
+    removeDoServico(id, QStringLiteral("O registro foi excluído, mas o seu arquivo não foi removido do servidor de arquivos."));
 }

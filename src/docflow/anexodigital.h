@@ -33,6 +33,15 @@ struct TAnexoConfig
     bool tipoPelaExtensao = false;               // TPARQDIGITAL from the chosen file's extension, not "PDF"
     QString sufixo;                              // second attachment of a record: column suffix
     QString msgSemAnexo;                         // viewing an empty BLOB ("Não existe anexo para visualizar!")
+    // Tables whose attachment columns do not follow the NOME_ARQDIGITAL_TCE/ARQDIGITAL/... names
+    // (CRP_NOMEARQPDF, ARQDIGITAL__CRP, TPARQDIGITAL_CRP, ID_FX_ARQUIVO_CRP): each column by its
+    // own name; an empty one keeps the usual name with the suffix.
+    QString colunaNome;
+    QString colunaArquivo;
+    QString colunaTipo;
+    QString colunaId;
+    // Choosing a file for a record that already names one asks before replacing it.
+    bool perguntaSubstituir = true;
 };
 
 class TAnexoDigital
@@ -45,10 +54,22 @@ public:
     TAnexoDigital& operator=(const TAnexoDigital&) = delete;
 
     // Column names (with the configured suffix).
-    QString campoNome() const { return QStringLiteral("NOME_ARQDIGITAL_TCE") + FConfig.sufixo; }
-    QString campoTipo() const { return QStringLiteral("TPARQDIGITAL") + FConfig.sufixo; }
-    QString campoArquivo() const { return QStringLiteral("ARQDIGITAL") + FConfig.sufixo; }
-    QString campoId() const { return QStringLiteral("ID_FX_ARQUIVO") + FConfig.sufixo; }
+    QString campoNome() const
+    {
+        return FConfig.colunaNome.isEmpty() ? QStringLiteral("NOME_ARQDIGITAL_TCE") + FConfig.sufixo : FConfig.colunaNome;
+    }
+    QString campoTipo() const
+    {
+        return FConfig.colunaTipo.isEmpty() ? QStringLiteral("TPARQDIGITAL") + FConfig.sufixo : FConfig.colunaTipo;
+    }
+    QString campoArquivo() const
+    {
+        return FConfig.colunaArquivo.isEmpty() ? QStringLiteral("ARQDIGITAL") + FConfig.sufixo : FConfig.colunaArquivo;
+    }
+    QString campoId() const
+    {
+        return FConfig.colunaId.isEmpty() ? QStringLiteral("ID_FX_ARQUIVO") + FConfig.sufixo : FConfig.colunaId;
+    }
 
     // --- hooks the screen fills -------------------------------------------------------------
     // The open-file dialog ("PDF|*.PDF"); an empty answer is a cancel.
@@ -71,6 +92,9 @@ public:
     std::function<void()> atualizaTela;
     // Where the temporary folders are made (the system's temporary folder when empty).
     QString pastaTemporariaBase;
+    // The screen's message routine for the notes of choosing and viewing (a plain message when
+    // not set).
+    std::function<void(const QString& texto)> exibeMensagem;
 
     // --- state --------------------------------------------------------------------------------
     // Whether this record's documents go to the file service (decided on show).
@@ -107,8 +131,28 @@ public:
     // The record's file id (0 when none).
     qint64 idArquivo() const;
 
+    // --- several attachments of one record, saved by one apply ------------------------------
+    // The screen checks the record, then sends each changed attachment (EnviaArquivo), applies
+    // the record once and, after the commit, ends each attachment (ConcluiGravacao); a save that
+    // fails takes each one back (DesfazEnvio). Replaced files leave the service only after the
+    // commit, and a failed save leaves nothing it uploaded behind.
+    //
+    // Whether this attachment has a file to send at the save (file-service mode, a file chosen).
+    bool temEnvio() const { return anexosAPI() && FAlterouPDF; }
+    // Sends the chosen file into the folder (made on first need: *pasta below 1) and puts its
+    // id into the record. ETramova on a folder or upload failure (nothing sent then).
+    qint64 EnviaArquivo(qint64* pasta);
+    // After a failed save: the record keeps the id it had and the file sent is removed.
+    void DesfazEnvio();
+    // After the commit: the replaced file is removed from the service.
+    void ConcluiGravacao();
+    // After a deletion is committed: the deleted record's file leaves the service, whatever the
+    // mode the screen is in (a record saved in file-service mode keeps its id).
+    void RemoveAposExclusao(qint64 id);
+
 private:
     bool tamanhoPermitido(const QString& caminho) const;
+    void mostra(const QString& texto) const;
     void removeDoServico(qint64 id, const QString& aviso); // empty aviso: silent
     void visualizaDoServico(qint64 id);
     void visualizaDoBanco();
@@ -122,6 +166,8 @@ private:
     bool FAlterouPDF = false;
     qint64 FIdAnterior = 0;
     QString FArquivoEscolhido;
+    qint64 FIdEnviado = 0;       // sent by the save under way
+    qint64 FIdRemover = 0;       // to remove once that save is committed
 };
 
 // A name usable as a file name inside our temporary folder (no folders, no "..").

@@ -2,14 +2,23 @@
 
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
+#include "app/shared/erros.h"
 #include "app/shared/mensagens.h"
+#include "app/shared/excecao.h"
+#include "app/ui/frmlocempresa.h"
+#include "app/ui/frmpesquisar.h"
 #include "app/ui/modoformulario.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -29,7 +38,68 @@ QPushButton* botao(const QString& nome, const QString& legenda, QWidget* pai)
     return b;
 }
 
+// Paints the list rows in the frame's colours.
+class PinturaLista : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const bool selecionada = o.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        p->fillRect(o.rect, CorListaLinha(index.row(), selecionada));
+        o.state &= ~QStyle::State_Selected;
+        o.backgroundBrush = Qt::NoBrush;
+        o.palette.setColor(QPalette::Text, Qt::black);
+        o.palette.setColor(QPalette::HighlightedText, Qt::black);
+        QStyledItemDelegate::paint(p, o, index);
+    }
+};
+
+LinhaPesquisa pesquisaPadrao(const PedidoPesquisa& pedido, QWidget* dono)
+{
+    TClientDataSet* cds = nullptr;
+    std::unique_ptr<TFrmPesquisarBase> dlg;
+    if (pedido.locEmpresa) {
+        auto* f = new TFrmLocEmpresa(dono);
+        dlg.reset(f);
+        f->CdsLocEmpresa->close();
+        f->CdsLocEmpresa->setCommandText(pedido.sql);
+        f->CdsLocEmpresa->open();
+        cds = f->CdsLocEmpresa;
+    } else {
+        auto* f = new TFrmPesquisar(dono);
+        dlg.reset(f);
+        f->LabTitulo->setText(pedido.titulo);
+        f->VarPesqSQL = pedido.sql;
+        for (auto it = pedido.parametros.cbegin(); it != pedido.parametros.cend(); ++it)
+            f->CdsPesquisa->setParam(it.key(), it.value());
+        cds = f->CdsPesquisa;
+    }
+    if (dlg->exec() != QDialog::Accepted || !cds->active() || cds->isEmpty())
+        return std::nullopt;
+    QHash<QString, fb::Value> linha;
+    for (int i = 0; i < cds->fieldCount(); ++i)
+        linha.insert(cds->field(i).name.toUpper(), cds->value(i));
+    return linha;
+}
+
 } // namespace
+
+FuncaoPesquisa& PesquisaCadastro()
+{
+    static FuncaoPesquisa f = pesquisaPadrao;
+    return f;
+}
+
+QColor CorListaLinha(int linha, bool selecionada)
+{
+    // $00BBGGRR: $9CDEF7, $E6EFEF (odd record numbers: the first row is record 1), $EFF7F7
+    if (selecionada)
+        return QColor(0xF7, 0xDE, 0x9C);
+    return linha % 2 == 0 ? QColor(0xEF, 0xEF, 0xE6) : QColor(0xF7, 0xF7, 0xEF);
+}
 
 TFrmCadastroPrev::TFrmCadastroPrev(FamiliaCadastro familia, TClientDataSet* cds, TFDConnection* conn, QWidget* parent)
     : QDialog(parent), m_familia(familia), m_cds(cds), m_conn(conn)
@@ -46,6 +116,18 @@ TFrmCadastroPrev::TFrmCadastroPrev(FamiliaCadastro familia, TClientDataSet* cds,
     m_modelo = new DataSetModel(m_cds, m_grade);
     m_grade->setModel(m_modelo);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->setItemDelegate(new PinturaLista(m_grade));
+    // The list and the dataset share one current row.
+    connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (i.isValid() && m_cds->state() == DsState::Browse && m_cds->recNo() != i.row())
+            m_cds->setRecNo(i.row());
+    });
+    connect(m_cds, &TClientDataSet::currentChanged, this, [this](int linha) {
+        if (linha >= 0 && linha < m_modelo->rowCount() && m_grade->currentIndex().row() != linha)
+            m_grade->setCurrentIndex(m_modelo->index(linha, 0));
+    });
 
     m_painelRegistro = new QWidget(this);
     m_painelRegistro->setObjectName(QStringLiteral("PnlRegistro"));
@@ -230,6 +312,8 @@ void TFrmCadastroPrev::entraEdicao(bool novo)
     m_fechar->setEnabled(true);
     m_fechar->setText(m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E ? QStringLiteral("Cancela&r")
                                                                                           : QStringLiteral("Cancelar"));
+    if (aoEntrarEdicao)
+        aoEntrarEdicao(novo);
     QWidget* primeiro = m_painelRegistro->nextInFocusChain();
     if (primeiro && m_painelRegistro->isAncestorOf(primeiro) && primeiro->isEnabled())
         primeiro->setFocus();
@@ -250,7 +334,14 @@ bool TFrmCadastroPrev::confirmar()
             if (c == campo && controle)
                 controle->setFocus();
     };
-    if (!SalvaRegistro(*m_cds, *m_conn, o)) {
+    bool gravou = false;
+    const bool semExcecao = protegido([&] {
+        auto salva = [&] { return SalvaRegistro(*m_cds, *m_conn, o); };
+        gravou = gravacao ? gravacao(salva) : salva();
+    });
+    if (!semExcecao && m_conn->inTransaction())
+        m_conn->rollback();
+    if (!gravou) {
         // The screen stays in its edit state; a row the database refused goes back into edit so
         // that the user corrects it (or cancels, which discards it).
         if (m_cds->state() == DsState::Browse && m_cds->hasChanges())
@@ -276,6 +367,8 @@ bool TFrmCadastroPrev::confirmar()
         modoLista();
         break;
     }
+    if (aposGravar)
+        aposGravar();
     return true;
 }
 
@@ -285,9 +378,16 @@ void TFrmCadastroPrev::excluir()
         mostraNada(false);
         return;
     }
-    const OpcoesExcluir o{.familia = mensagens(), .tolerancia = tolerancia(), .padraoNao = true, .descartaRecusada = true};
-    if (!ExcluiRegistro(*m_cds, *m_conn, o))
+    if (antesExcluir && !antesExcluir())
         return;
+    const OpcoesExcluir o{.familia = mensagens(), .tolerancia = tolerancia(), .padraoNao = true, .descartaRecusada = true};
+    bool excluiu = false;
+    if (!protegido([&] { excluiu = ExcluiRegistro(*m_cds, *m_conn, o); }) && m_conn->inTransaction())
+        m_conn->rollback();
+    if (!excluiu)
+        return;
+    if (aposExcluir)
+        aposExcluir();
     if (m_familia == FamiliaCadastro::C) {
         BloqueiaCampos(this);
         m_fechar->setEnabled(true);
@@ -342,8 +442,12 @@ void TFrmCadastroPrev::fechar()
         if (m_fechar->text() != QStringLiteral("Fechar")) {
             m_confirma->setEnabled(false);
             m_fechar->setText(QStringLiteral("Fechar"));
+            if (aposCancelar)
+                aposCancelar(false);
         } else {
             modoLista();
+            if (aposCancelar)
+                aposCancelar(true);
         }
         break;
     }
@@ -354,6 +458,82 @@ void TFrmCadastroPrev::done(int r)
     // Closing the screen in any way leaves nothing of it pending in a shared dataset.
     descartaPendentes(false);
     QDialog::done(r);
+}
+
+void TFrmCadastroPrev::setDuploCliqueAltera(bool sim)
+{
+    disconnect(m_grade, &QTableView::doubleClicked, this, nullptr);
+    if (sim)
+        connect(m_grade, &QTableView::doubleClicked, this, [this] { alterar(); });
+}
+
+bool TFrmCadastroPrev::protegido(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (...) {
+        // as the application's handler shows what escapes an event handler
+        const DecisaoExcecao d = DecideExcecao(ClassificaExcecao(std::current_exception()));
+        for (const CaixaErro& c : d.caixas)
+            MostraCaixa(c.texto, c.titulo, c.tipo, MsgBotao::OK, c.semDono);
+        return false;
+    }
+}
+
+void TFrmCadastroPrev::adicionaEntidade(QLineEdit* ed, QPushButton* loc, bool verificaSaida, const QString& sql,
+                                        std::function<void(const QHash<QString, fb::Value>&)> aoEscolher)
+{
+    m_entidade = ed;
+    m_locEntidade = loc;
+    m_aoEscolherEntidade = std::move(aoEscolher);
+    const bool familiaA = m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E;
+    m_sqlEntidade = !sql.isEmpty() ? sql
+                    : familiaA     ? QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA")
+                                   : QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA");
+    if (ed)
+        ed->setToolTip(QStringLiteral("Informe o Código da Entidade"));
+    if (loc)
+        connect(loc, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaEntidade(); }); });
+    if (ed && verificaSaida)
+        connect(ed, &QLineEdit::editingFinished, this, [this] {
+            const QString t = m_entidade->text().trimmed();
+            if (t.isEmpty())
+                return;
+            protegido([&] {
+                TFDQuery q(m_conn);
+                q.setSQL(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+                bool ok = false;
+                const qlonglong n = t.toLongLong(&ok);
+                q.setParam(QStringLiteral("EMPRESA"), ok ? fb::Value(n) : fb::Value(t));
+                q.open();
+                if (q.eof())
+                    pesquisaEntidade();
+            });
+        });
+}
+
+void TFrmCadastroPrev::exigeEdicao() const
+{
+    if (m_cds->state() != DsState::Insert && m_cds->state() != DsState::Edit)
+        throw ErroBancoDados(QStringLiteral("Dataset not in edit or insert mode"));
+}
+
+void TFrmCadastroPrev::pesquisaEntidade()
+{
+    PedidoPesquisa p;
+    p.titulo = QStringLiteral("Pesquisar Entidades");
+    p.sql = m_sqlEntidade;
+    p.locEmpresa = m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E;
+    const LinhaPesquisa linha = PesquisaCadastro()(p, this);
+    if (linha) {
+        exigeEdicao();
+        m_cds->setValue(QStringLiteral("EMPRESA"), linha->value(QStringLiteral("EMPRESA")).toStringOrEmpty());
+        if (m_aoEscolherEntidade)
+            m_aoEscolherEntidade(*linha);
+    }
+    if (m_entidade && m_entidade->isEnabled())
+        m_entidade->setFocus();
 }
 
 bool TFrmCadastroPrev::eventFilter(QObject* o, QEvent* e)

@@ -11,16 +11,21 @@
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/salvar.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
 class QLabel;
+class QVBoxLayout;
 
 namespace orvek::app {
 class TFDConnection;
@@ -30,6 +35,25 @@ class DataSetModel;
 namespace orvek::entry {
 
 enum class FamiliaCadastro { A, B, C, D, E };
+
+// The chosen row of a search dialog, by upper-case field name; nothing when cancelled.
+using LinhaPesquisa = std::optional<QHash<QString, fb::Value>>;
+// A search dialog: its title, its SQL with the values bound to its named parameters, and
+// whether it is the entity picker of family A (TFrmLocEmpresa) rather than TFrmPesquisar.
+// Program-wide so that tests answer it; by default it shows the dialog modally.
+struct PedidoPesquisa
+{
+    QString titulo;
+    QString sql;
+    QHash<QString, fb::Value> parametros;
+    bool locEmpresa = false;
+};
+using FuncaoPesquisa = std::function<LinhaPesquisa(const PedidoPesquisa&, QWidget* dono)>;
+FuncaoPesquisa& PesquisaCadastro();
+
+// The frame's list painting: odd record numbers $E6EFEF, even $EFF7F7, the selected row
+// $9CDEF7, black text.
+QColor CorListaLinha(int linha, bool selecionada);
 
 class TFrmCadastroPrev : public QDialog
 {
@@ -57,6 +81,39 @@ public:
     QPushButton* btnFechar() const { return m_fechar; }
     QTableView* grade() const { return m_grade; }
     QTabWidget* paginas() const { return m_paginas; }
+    app::DataSetModel* modelo() const { return m_modelo; }
+    app::TClientDataSet* dataSet() const { return m_cds; }
+    app::TFDConnection* conexao() const { return m_conn; }
+    // The list page (two-page layout), where a screen shows the court layouts its rows feed.
+    QWidget* paginaLista() const { return m_pgLista; }
+    QWidget* paginaCadastro() const { return m_pgCadastro; }
+    // A double-click on the list runs Alterar.
+    void setDuploCliqueAltera(bool sim);
+
+    // The entity edit and its lookup button. sql: the lookup's statement (the family's own when
+    // empty); aoEscolher: what else the chosen row fills (COD_TCE into UG_CODIGO). With
+    // verificaSaida (families A and C) leaving the edit with an entity TABEMPRESA lacks opens
+    // the lookup.
+    void adicionaEntidade(QLineEdit* ed, QPushButton* loc, bool verificaSaida, const QString& sql = QString(),
+                          std::function<void(const QHash<QString, fb::Value>&)> aoEscolher = {});
+    void pesquisaEntidade();
+    // A lookup writes its choice straight into the row, which must be in insert or edit: the
+    // platform's not-in-edit error otherwise (after Cancelar nothing is written).
+    void exigeEdicao() const;
+    // Runs a handler as the application's exception handler would receive what it lets escape:
+    // the Portuguese translation is shown and the screen stays as it was. False when it threw.
+    bool protegido(const std::function<void()>& f);
+    // What Incluir, Alterar and a confirmed save do beyond the frame (a screen's own state).
+    std::function<void(bool novo)> aoEntrarEdicao;
+    std::function<void()> aposGravar;
+    // Wraps the save (the attachments go up before it and are taken back when it fails).
+    std::function<bool(const std::function<bool()>& salva)> gravacao;
+    // Excluir on a non-empty list: false stops before the question (a screen's own refusal);
+    // after a committed deletion, what the screen does besides.
+    std::function<bool()> antesExcluir;
+    // Cancelar of the two-page layout: the first press (false) or the second, back to the list.
+    std::function<void(bool lista)> aposCancelar;
+    std::function<void()> aposExcluir;
 
     // The handlers, as the buttons run them.
     void incluir();
@@ -94,6 +151,10 @@ private:
     QPushButton* m_excluir = nullptr;
     QPushButton* m_confirma = nullptr;
     QPushButton* m_fechar = nullptr;
+    QLineEdit* m_entidade = nullptr;
+    QPushButton* m_locEntidade = nullptr;
+    QString m_sqlEntidade;
+    std::function<void(const QHash<QString, fb::Value>&)> m_aoEscolherEntidade;
 };
 
 } // namespace orvek::entry

@@ -350,3 +350,13 @@ TEST_F(Frame, TravaETeclas)
         EXPECT_EQ(tela.cds.state(), DsState::Browse);
     }
 }
+
+// The list colours are the program's $00BBGGRR values: $E6EFEF for odd record numbers (the
+// first row), $EFF7F7 for even ones, $9CDEF7 for the selected row.
+TEST(CoresLista, LinhasAlternadasESelecionada)
+{
+    EXPECT_EQ(CorListaLinha(0, false), QColor(0xEF, 0xEF, 0xE6));
+    EXPECT_EQ(CorListaLinha(1, false), QColor(0xF7, 0xF7, 0xEF));
+    EXPECT_EQ(CorListaLinha(2, false), QColor(0xEF, 0xEF, 0xE6));
+    EXPECT_EQ(CorListaLinha(1, true), QColor(0xF7, 0xDE, 0x9C));
+}

@@ -1,0 +1,219 @@
+#include "entry/pension/ui/vinculocampos.h"
+
+#include "app/dataset/clientdataset.h"
+#include "app/ui/modoformulario.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace orvek::entry {
+
+using namespace orvek::app;
+
+namespace {
+
+bool inteiro(const DsField& f)
+{
+    return f.type == fb::SqlType::SmallInt || f.type == fb::SqlType::Integer || f.type == fb::SqlType::BigInt;
+}
+
+} // namespace
+
+VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(parent), m_cds(cds)
+{
+    auto refaz = [this] {
+        if (!m_gravando)
+            atualiza();
+    };
+    connect(&m_cds, &TClientDataSet::dataReset, this, refaz);
+    connect(&m_cds, &TClientDataSet::currentChanged, this, refaz);
+    connect(&m_cds, &TClientDataSet::rowChanged, this, refaz);
+    connect(&m_cds, &TClientDataSet::stateChanged, this, refaz);
+}
+
+void VinculoCampos::adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores)
+{
+    w->setProperty(kPropriedadeCampo, campo);
+    m_vinculos.append({w, campo, tipo, valores});
+    mostra(m_vinculos.last());
+}
+
+void VinculoCampos::grava(const QString& campo, const QString& texto)
+{
+    if (!m_cds.active())
+        return;
+    m_gravando = true;
+    try {
+        const int i = m_cds.fieldIndex(campo);
+        if (i >= 0) {
+            const DsField& f = m_cds.field(i);
+            // an emptied control empties the field, as a data-aware edit does
+            m_cds.setValue(campo, texto.trimmed().isEmpty() ? fb::Value() : fromVariant(QVariant(texto), f));
+        }
+    } catch (const std::exception&) {
+        // a text that is not yet a number or a date keeps the row's value; the validators
+        // let only such texts through while they are being typed
+    }
+    m_gravando = false;
+}
+
+void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
+{
+    connect(ed, &QLineEdit::textEdited, this, [this, ed, campo](const QString& t) {
+        // a masked edit not filled to its mask holds no value (the column's own rule refuses it)
+        grava(campo, !ed->inputMask().isEmpty() && !ed->hasAcceptableInput() ? QString() : t);
+    });
+    adiciona(ed, campo, Tipo::Texto);
+}
+
+void VinculoCampos::configura(Vinculo& v)
+{
+    // The field's type and size are known once the dataset has opened.
+    if (v.configurado || !m_cds.active() || v.tipo != Tipo::Texto || !v.w)
+        return;
+    const int i = m_cds.fieldIndex(v.campo);
+    if (i < 0)
+        return;
+    v.configurado = true;
+    auto* ed = static_cast<QLineEdit*>(v.w.data());
+    const DsField& f = m_cds.field(i);
+    if (inteiro(f))
+        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,18}")), ed));
+    else if (f.type == fb::SqlType::Numeric || f.type == fb::SqlType::Double)
+        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[\\d.]*,?\\d*")), ed));
+    if (f.size > 0 && ed->inputMask().isEmpty())
+        ed->setMaxLength(f.size);
+}
+
+void VinculoCampos::data(QLineEdit* ed, const QString& campo)
+{
+    ed->setInputMask(QStringLiteral("99/99/9999"));
+    connect(ed, &QLineEdit::textEdited, this, [this, campo](const QString& t) {
+        QString digitos = t;
+        digitos.remove(QLatin1Char('/'));
+        if (digitos.trimmed().isEmpty()) {
+            grava(campo, QString());
+            return;
+        }
+        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        if (d.isValid())
+            grava(campo, t);
+    });
+    adiciona(ed, campo, Tipo::Data);
+}
+
+void VinculoCampos::lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores)
+{
+    cb->clear();
+    cb->addItems(itens);
+    cb->setEditable(false);
+    const int pos = int(m_vinculos.size());
+    connect(cb, &QComboBox::activated, this, [this, campo, valores](int i) {
+        grava(campo, i >= 0 && i < valores.size() ? valores.at(i) : QString());
+    });
+    Q_UNUSED(pos);
+    adiciona(cb, campo, Tipo::Lista, valores);
+}
+
+void VinculoCampos::memo(QPlainTextEdit* mm, const QString& campo, int maximo)
+{
+    connect(mm, &QPlainTextEdit::textChanged, this, [this, mm, campo, maximo] {
+        if (m_gravando || !mm->hasFocus())
+            return;
+        QString t = mm->toPlainText();
+        if (maximo > 0 && t.size() > maximo) {
+            t.truncate(maximo);
+            const QSignalBlocker b(mm);
+            mm->setPlainText(t);
+            mm->moveCursor(QTextCursor::End);
+        }
+        grava(campo, t);
+    });
+    adiciona(mm, campo, Tipo::Memo);
+}
+
+void VinculoCampos::exibe(QLineEdit* ed, const QString& campo)
+{
+    ed->setReadOnly(true);
+    ed->setEnabled(false);
+    ed->setProperty("tag", kTagIgnorar);
+    adiciona(ed, campo, Tipo::Exibe);
+}
+
+QWidget* VinculoCampos::controle(const QString& campo) const
+{
+    for (const Vinculo& v : m_vinculos)
+        if (v.campo.compare(campo, Qt::CaseInsensitive) == 0)
+            return v.w;
+    return nullptr;
+}
+
+void VinculoCampos::atualiza()
+{
+    for (Vinculo& v : m_vinculos) {
+        configura(v);
+        mostra(v);
+    }
+}
+
+void VinculoCampos::mostra(const Vinculo& v)
+{
+    if (!v.w)
+        return;
+    const bool ativo = m_cds.active() && m_cds.fieldIndex(v.campo) >= 0 && !m_cds.isEmpty();
+    const fb::Value valor = ativo ? m_cds.value(v.campo) : fb::Value();
+    const QSignalBlocker b(v.w);
+    switch (v.tipo) {
+    case Tipo::Texto:
+    case Tipo::Exibe: {
+        auto* ed = static_cast<QLineEdit*>(v.w.data());
+        QString t = valor.toStringOrEmpty();
+        if (valor.kind() == fb::Value::Kind::Decimal)
+            t.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (ed->text() != t)
+            ed->setText(t);
+        break;
+    }
+    case Tipo::Data: {
+        auto* ed = static_cast<QLineEdit*>(v.w.data());
+        const QString t = valor.isNull() ? QString() : valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (ed->text().remove(QLatin1Char('/')).trimmed() != QString(t).remove(QLatin1Char('/')))
+            ed->setText(t);
+        break;
+    }
+    case Tipo::Lista: {
+        auto* cb = static_cast<QComboBox*>(v.w.data());
+        int achado = -1;
+        if (!valor.isNull()) {
+            const int i = m_cds.fieldIndex(v.campo);
+            const bool numero = i >= 0 && inteiro(m_cds.field(i));
+            const QString s = valor.toString().trimmed();
+            for (int k = 0; k < v.valores.size() && achado < 0; ++k) {
+                if (numero) {
+                    bool ok = false;
+                    const qlonglong n = v.valores.at(k).toLongLong(&ok);
+                    if (ok && n == valor.toInt64())
+                        achado = k;
+                } else if (v.valores.at(k) == s) {
+                    achado = k;
+                }
+            }
+        }
+        cb->setCurrentIndex(achado);
+        break;
+    }
+    case Tipo::Memo: {
+        auto* mm = static_cast<QPlainTextEdit*>(v.w.data());
+        const QString t = valor.toStringOrEmpty();
+        if (mm->toPlainText() != t)
+            mm->setPlainText(t);
+        break;
+    }
+    }
+}
+
+} // namespace orvek::entry

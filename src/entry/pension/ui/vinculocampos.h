@@ -1,0 +1,69 @@
+#pragma once
+// Binds plain Qt editors to the fields of a client dataset, as the screens' data-aware edits
+// are: each control shows the current row's value and writes what the user types or picks
+// back into the row (which goes into edit when it was browsing).
+//
+//   VinculoCampos v(cds);
+//   v.texto(edExercicio, "EXERCICIO");
+//   v.lista(cbTipo, "TIPO_APORTE", {"P - Previsto", "R - Realizado"}, {"P", "R"});
+//   v.data(edData, "DT_APORTE");
+//   v.memo(mmServico, "CONSULT_SERVICO", 255);
+//   v.exibe(edFornecedor, "INSMF");            // a lookup field, shown only
+//
+// A combo box of an integer column selects the item whose value is the same number ("05" for
+// a stored 5) and writes only when the user picks an item, so an opened row keeps its value.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace orvek::app {
+class TClientDataSet;
+}
+
+namespace orvek::entry {
+
+class VinculoCampos : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VinculoCampos(app::TClientDataSet& cds, QObject* parent = nullptr);
+
+    void texto(QLineEdit* ed, const QString& campo);
+    void data(QLineEdit* ed, const QString& campo);   // dd/mm/yyyy with the mask 99/99/9999
+    void lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores);
+    void memo(QPlainTextEdit* mm, const QString& campo, int maximo);
+    void exibe(QLineEdit* ed, const QString& campo);  // read-only (lookup fields)
+
+    // Shows the current row again in every control.
+    void atualiza();
+    // The control bound to a field (nullptr when none).
+    QWidget* controle(const QString& campo) const;
+
+private:
+    enum class Tipo { Texto, Data, Lista, Memo, Exibe };
+    struct Vinculo
+    {
+        QPointer<QWidget> w;
+        QString campo;
+        Tipo tipo;
+        QStringList valores;
+        bool configurado = false;
+    };
+    void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});
+    void grava(const QString& campo, const QString& texto);
+    void mostra(const Vinculo& v);
+    void configura(Vinculo& v);
+
+    app::TClientDataSet& m_cds;
+    QList<Vinculo> m_vinculos;
+    bool m_gravando = false;
+};
+
+} // namespace orvek::entry
