@@ -99,7 +99,6 @@ TEST_F(Recibos2026, PersonnelPlaceholdersOnlyMoveTheProgress)
     };
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.tipo.toStdString());
-        const int antes = rodada.progresso.totalFeito;
         rodar("marcadores", "1", c.marcadores, c.tipo, c.mes, semRegistros);
         int marcadores = 0;
         for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(c.tipo)) {
@@ -109,8 +108,9 @@ TEST_F(Recibos2026, PersonnelPlaceholdersOnlyMoveTheProgress)
             }
         }
         EXPECT_EQ(marcadores, c.marcadores.size());
-        // Nothing else is selected: the steps are the placeholders'.
-        EXPECT_EQ(rodada.progresso.totalFeito - antes, marcadores);
+        // Nothing else is selected: the steps of the run (each run starts its own
+        // progress) are the placeholders'.
+        EXPECT_EQ(rodada.progresso.totalFeito, marcadores);
         EXPECT_TRUE(rodada.progresso.linhas.isEmpty());
         for (const QString& m : c.marcadores) {
             EXPECT_EQ(rodada.progresso.Buscar(m + QStringLiteral(".XML")), nullptr) << m.toStdString();
