@@ -63,7 +63,7 @@ void avisar(TDmArqs& m, const TArquivoDividaAtiva& a, const QString& titulo, con
                           a.tributaria ? DicaTributaria : DicaNaoTributaria, 0);
 }
 
-// The court code of the row's revenue c; the warning when the specification
+// The court code of the row's revenue c; the warning when the revenue catalogue
 // does not hold it.
 QString resolverReceita(TDmArqs& m, const TArquivoDividaAtiva& a, const QHash<QString, QString>& origens,
                         const QString& c)
@@ -82,8 +82,8 @@ QString resolverReceita(TDmArqs& m, const TArquivoDividaAtiva& a, const QHash<QS
     return r;
 }
 
-// Is r an analytic code of the specification? Decided by r's own row: a code the
-// specification does not hold is not analytic. Without the specification every
+// Is r an analytic code of the revenue catalogue? Decided by r's own row: a code the
+// revenue catalogue does not hold is not analytic. Without the revenue catalogue every
 // code passes.
 bool analitica(const TDmArqs& m, const QString& r)
 {

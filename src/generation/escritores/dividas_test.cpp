@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "IDVATN_AnoReferencia=\"2026\" IDVATN_MesInscricao=\"03\" IDVATN_NumSequencial=\"12\" "
                     "IDVATN_Valor=\"300.00\"",
                     "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001 RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
-        // An origin the specification lacks: its warning, then the code itself.
+        // An origin the revenue catalogue lacks: its warning, then the code itself.
         CasoReceita{"originUnknownFallsBack",
                     "INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (3, '1.9.2.1.06.5.1', '8.8')", false, 2,
                     "ESPRC_Codigo=\"1.9.2.1.06.5.1.00.00.00\"",
@@ -219,12 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Synthetic: left out without a finding.
         CasoReceita{"synthetic", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '1.1.1.2.50' WHERE CODIGO = 12 AND DB = 3", false,
                     1, nullptr, "RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
-        // Not in the specification, after a row that is: decided by its own code, left out.
+        // Not in the revenue catalogue, after a row that is: decided by its own code, left out.
         CasoReceita{"unknownAfterAnalytic", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '5.5' WHERE CODIGO = 12 AND DB = 3",
                     false, 1, nullptr,
                     "INSCRICAO_DIV_ATIVA_NAO_TRIBUT RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
-        // Without the specification every row passes with its code in the court's form.
-        CasoReceita{"noSpecification", nullptr, true, 4,
+        // Without the revenue catalogue every row passes with its code in the court's form.
+        CasoReceita{"noCatalogue", nullptr, true, 4,
                     "ESPRC_Codigo=\"7.7.7.7.00.0.0.00.00.00\"",
                     "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000 INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001"}),
     [](const ::testing::TestParamInfo<CasoReceita>& i) { return std::string(i.param.nome); });
@@ -352,9 +352,9 @@ TEST_F(Dividas2026, DebtFindingsCarryTheirTitles)
                   .toStdString());
 }
 
-// Without the specification: one warning per file, titled as the court's layout
+// Without the revenue catalogue: one warning per file, titled as the court's layout
 // titles it, and every collection and inscription row written.
-TEST_F(Dividas2026, MissingSpecificationWarnsOncePerFile)
+TEST_F(Dividas2026, MissingCatalogueWarnsOncePerFile)
 {
     rodada.ambiente.pathAplic.clear();
     rodar("semEspecificacao", TiposCarga::CargaMensal, "03", DividaAtivaMensal);

@@ -15,7 +15,7 @@ INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 503, 'COMÉRCIO LTDA', '1
 INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 501, 'OUTRA PARTICAO', '99999999999');
 
 -- Revenues: 4.1.1.1.2.50 takes the court code of its origin; 9.9 has an origin
--- the specification does not hold. Partition 4 gives 1.1.1.2.50.1.1 another origin.
+-- the revenue catalogue does not hold. Partition 4 gives 1.1.1.2.50.1.1 another origin.
 INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (3, '4.1.1.1.2.50', '1.1.1.3.03.1.1');
 INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (3, '9.9', '7.7.7.7');
 INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (4, '1.1.1.2.50.1.1', '1.9.2.1.06.5.1');
