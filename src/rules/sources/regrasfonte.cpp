@@ -405,7 +405,7 @@ std::optional<qint64> trecho(const QString& codigo, int inicio, int n)
     return valorDoCodigo(codigo.mid(inicio - 1, n));
 }
 
-// Alagoas from 2022: use, specification and complement read from their places in the code.
+// Alagoas from 2022: use, detail and complement read from their places in the code.
 bool detalheAL(const QString& codigo)
 {
     static const Faixas especificacoes = Faixas::ler(QStringLiteral(
