@@ -95,17 +95,11 @@ const QString Mensal = TiposCarga::CargaMensal;
 // existence check of the bank code is skipped.
 void carregarBancos(TDmArqs& m, const QString& tag)
 {
-    try {
-        m.CarregarTabelaAplic(TabelasAplic::Banco, m.CdsVer);
-    } catch (const std::exception& e) {
-        m.CdsVer.Fechar();
-        const auto* g = dynamic_cast<const ErroGeracao*>(&e);
-        const QString erro = g ? g->mensagem() : QString::fromUtf8(e.what());
+    if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::Banco, m.CdsVer))
         registrar(m, tag + QStringLiteral(".0000"),
-                  QStringLiteral("Falha ao carregar/arquivo não encontrado: \"BANCO.XML\", erro: \"") + erro
+                  QStringLiteral("Falha ao carregar/arquivo não encontrado: \"BANCO.XML\", erro: \"") + *erro
                       + QStringLiteral("\""),
                   0);
-    }
 }
 
 bool bancoInexistente(const TDmArqs& m, const QString& banco)

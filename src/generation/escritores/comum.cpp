@@ -1,5 +1,6 @@
 #include "generation/escritores/comum.h"
 
+#include "generation/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
 #include <memory>
@@ -36,4 +37,16 @@ QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& param
 {
     parametros << m.Mes_.trimmed().toInt();
     return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = %2").arg(coluna, exercicio(m));
+}
+
+std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino)
+{
+    try {
+        m.CarregarTabelaAplic(tabela, destino);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        destino.Fechar();
+        const auto* g = dynamic_cast<const ErroGeracao*>(&e);
+        return g ? g->mensagem() : QString::fromUtf8(e.what());
+    }
 }

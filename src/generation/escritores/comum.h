@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 // The writer's query and its bound values, built together when the file is
 // selected: `montar` appends each value to the list as it writes its "?".
@@ -24,3 +25,8 @@ QString exercicio(const TDmArqs& m);
 
 // The month of a date column is the run's month of the exercise (the month bound).
 QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& parametros);
+
+// Loads a court reference table into `destino`. On failure the table is left
+// closed (the writer goes on without its checks) and the reason is returned, for
+// the writer's own ".0000" finding; nothing when it loaded.
+std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino);

@@ -159,13 +159,8 @@ QString exercicioDaParticao(TDmArqs& m)
 void carregarOuAvisar(TDmArqs& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
                       Achado achado)
 {
-    try {
-        m.CarregarTabelaAplic(tabela, destino);
-    } catch (const std::exception& e) {
-        destino.Fechar();
-        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
-        registrar(m, par, achado, {eg ? eg->mensagem() : QString::fromUtf8(e.what())}, 0);
-    }
+    if (const auto erro = CarregarTabelaOuMotivo(m, tabela, destino))
+        registrar(m, par, achado, {*erro}, 0);
 }
 
 // Commits the writer's ledger changes once its file is saved. When the commit

@@ -95,17 +95,12 @@ bool analitica(const TDmArqs& m, const QString& r)
 
 void carregarEspecificacao(TDmArqs& m, const TArquivoDividaAtiva& a)
 {
-    try {
-        m.CarregarTabelaAplic(m.TabelaEspecificacaoReceita(), m.CdsVer);
-    } catch (const std::exception& e) {
-        m.CdsVer.Fechar();
-        const auto* g = dynamic_cast<const ErroGeracao*>(&e);
+    if (const auto erro = CarregarTabelaOuMotivo(m, m.TabelaEspecificacaoReceita(), m.CdsVer))
         m.RegistrarOcorrencia(a.tag + QStringLiteral(".0000"), a.tituloTabela, QStringLiteral("A"), m.Arq,
                               QStringLiteral("Falha ao carregar/arquivo não encontrado: \"")
-                                  + m.TabelaEspecificacaoReceita() + QStringLiteral(".XML\", erro: \"")
-                                  + (g ? g->mensagem() : QString::fromUtf8(e.what())) + QStringLiteral("\""),
+                                  + m.TabelaEspecificacaoReceita() + QStringLiteral(".XML\", erro: \"") + *erro
+                                  + QStringLiteral("\""),
                               QStringLiteral("Verificar se respectivo arquivo está na pasta de geração"), 0);
-    }
 }
 
 // The query of an active-debt file: the inscriptions registered in the window

@@ -191,15 +191,11 @@ void GerarPrevisaoReceita(TDmArqs& m)
     DataPacket saida(LayoutPrevisaoReceita());
     // Without the catalogue the codes go as formatted, unchecked.
     const QString tabela = m.TabelaEspecificacaoReceita();
-    try {
-        m.CarregarTabelaAplic(tabela, m.CdsVer);
-    } catch (const ErroGeracao& e) {
-        m.CdsVer.Fechar();
+    if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
         RegistrarAchadoOrcamento(m, QStringLiteral("PREVISAO_RECEITA.0000"),
                                  QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
-                                     + QStringLiteral(".XML\", erro: \"") + e.mensagem() + QLatin1Char('"'),
+                                     + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
                                  0);
-    }
     m.AnalisarDeducoesReceita();
     if (m.TipoArq_ != TiposCarga::PecasPlanejamento) {
         m.FinalizarArquivo(0, saida);
