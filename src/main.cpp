@@ -28,6 +28,7 @@
 #include "rules/chart/udmpcasp.h"
 #include "rules/sources/verificacoescadastro.h"
 #include "tools/ui/frmajustes.h"
+#include "tools/ui/correlacoes.h"
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
 
@@ -137,6 +138,8 @@ static void registraAcoesMenu()
     });
     AcoesMenuPrincipal::registraModal(QStringLiteral("Atualizar Lcto Contábil"),
                                       [](QWidget* pai) { orvek::tools::AbreAjustesDoPrograma(DM, pai); });
+    // The correlation screens of the "Configurações" group.
+    orvek::tools::RegistraCorrelacoes();
     AcoesMenuPrincipal::registraModal(QStringLiteral("Configurações Gerais"),
                                       [](QWidget* pai) { ui::AbreConfiguracoesGerais(pai); });
 }

@@ -136,8 +136,9 @@ CREATE TABLE DESALD (
     FK_DECRETO INTEGER,
     FK_DESDIS  INTEGER,
     IE         VARCHAR(2),
-    TIPO_MS      VARCHAR(30),
-    TIPO_RECURSO VARCHAR(2),
+    -- the court's change type and source of funds, whole pick-list texts ("4-Crédito Suplementar")
+    TIPO_MS      VARCHAR(60),
+    TIPO_RECURSO VARCHAR(60),
     DECRETO      VARCHAR(20)
 );
 

@@ -93,7 +93,13 @@ CREATE TABLE DESPES (
     FRG               VARCHAR(1),
     FRC               VARCHAR(3),
     FONRO             VARCHAR(7),
-    FONTE_STN VARCHAR(10)
+    FONTE_STN VARCHAR(10),
+    -- court corrections of the tools: MDE/ASPS type, the carried-over commitment's unit and
+    -- original amount and kind
+    TIPO_MSC          VARCHAR(2),
+    CODUNI_MS         INTEGER,
+    VAORIGINAL        NUMERIC(18, 2),
+    TPEM_RESTO        VARCHAR(2)
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

@@ -1,0 +1,503 @@
+#include "tools/ui/editorgrade.h"
+
+#include "app/basedados.h"
+#include "app/classecadcli.h"
+#include "app/dataset/datasetmodel.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
+#include "app/shared/excecao.h"
+#include "app/shared/mensagens.h"
+#include "generation/partidageracao.h"
+#include "tools/entidades.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace orvek::tools {
+
+namespace {
+
+// Delphi colours are written blue-green-red; these are the same colours as Qt reads them.
+QColor CorBgr(unsigned bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+class CoresDaGrade : public QIdentityProxyModel
+{
+public:
+    CoresDaGrade(CoresGrade cores, QObject* parent) : QIdentityProxyModel(parent), m_cores(cores) {}
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::black);
+        if (role != Qt::BackgroundRole)
+            return QIdentityProxyModel::data(index, role);
+        switch (m_cores) {
+        case CoresGrade::Colunas:
+            return flags(index).testFlag(Qt::ItemIsEditable) ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0xFF, 0xE1);
+        case CoresGrade::Linhas:
+            // Record numbers count from 1: the first row is odd.
+            return index.row() % 2 == 0 ? CorBgr(0xE6EFEF) : CorBgr(0xEFF7F7);
+        case CoresGrade::LinhasVerdes:
+            return index.row() % 2 == 0 ? CorBgr(0xC5DADA) : CorBgr(0xF7F9F9);
+        }
+        return {};
+    }
+
+private:
+    CoresGrade m_cores;
+};
+
+// Pick lists and masks of the editable columns.
+class EditorColunas : public QStyledItemDelegate
+{
+public:
+    EditorColunas(QList<ColunaGrade> colunas, QObject* parent) : QStyledItemDelegate(parent), m_colunas(std::move(colunas)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const ColunaGrade* c = coluna(index);
+        if (c && !c->lista.isEmpty()) {
+            auto* combo = new QComboBox(parent);
+            combo->addItems(c->lista);
+            return combo;
+        }
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && c && !c->mascara.isEmpty())
+            e->setInputMask(c->mascara);
+        return w;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const ColunaGrade* c = coluna(index);
+        if (auto* combo = qobject_cast<QComboBox*>(editor); combo && c) {
+            const QString atual = index.data(Qt::EditRole).toString();
+            int i = -1;
+            for (int k = 0; k < c->lista.size() && i < 0; ++k)
+                if (guardado(*c, c->lista.at(k)) == atual)
+                    i = k;
+            combo->setCurrentIndex(i);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const ColunaGrade* c = coluna(index);
+        if (auto* combo = qobject_cast<QComboBox*>(editor); combo && c) {
+            if (combo->currentIndex() >= 0)
+                model->setData(index, guardado(*c, combo->currentText()), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    static QString guardado(const ColunaGrade& c, const QString& item) { return c.guarda > 0 ? item.left(c.guarda) : item; }
+
+private:
+    const ColunaGrade* coluna(const QModelIndex& index) const
+    {
+        return index.column() >= 0 && index.column() < m_colunas.size() ? &m_colunas.at(index.column()) : nullptr;
+    }
+    QList<ColunaGrade> m_colunas;
+};
+
+QList<app::DataSetColumn> ColunasDoModelo(const QList<ColunaGrade>& colunas)
+{
+    QList<app::DataSetColumn> r;
+    for (const ColunaGrade& c : colunas)
+        r.append({c.campo, c.titulo.isEmpty() ? c.campo : c.titulo, c.formato, c.editavel});
+    return r;
+}
+
+} // namespace
+
+void AplicaFiltroGrade(const DescricaoGrade& d, const EstadoGrade& e, ConsultaGrade& c, bool primeira)
+{
+    if (e.filtro < 0 || e.filtro >= d.filtros.size() || e.textoFiltro.isEmpty() || d.filtros.at(e.filtro).second.isEmpty())
+        return;
+    // The column read as text, the typed text bound: an apostrophe is only a character.
+    c.sql += (primeira ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("CAST(")
+             + d.filtros.at(e.filtro).second + QStringLiteral(" AS VARCHAR(1024)) LIKE :FILTRO");
+    c.parametros.append({QStringLiteral("FILTRO"), fb::Value(QLatin1Char('%') + e.textoFiltro + QLatin1Char('%'))});
+}
+
+TFrmEditorGrade::TFrmEditorGrade(DescricaoGrade descricao, ContextoGrade contexto, QWidget* parent)
+    : QDialog(parent), m_d(std::move(descricao)), m_ctx(std::move(contexto))
+{
+    setObjectName(m_d.classe);
+    setWindowTitle(m_d.legenda);
+    auto* raiz = new QVBoxLayout(this);
+    if (!m_d.titulo.isEmpty()) {
+        auto* cabecalho = new QLabel(m_d.titulo, this);
+        cabecalho->setObjectName(QStringLiteral("LabTitulo"));
+        QFont fonte = cabecalho->font();
+        fonte.setBold(true);
+        cabecalho->setFont(fonte);
+        raiz->addWidget(cabecalho);
+    }
+    if (!m_d.dica.isEmpty())
+        raiz->addWidget(new QLabel(m_d.dica, this));
+
+    auto* linha = new QHBoxLayout;
+    if (m_d.entidade != ListaEntidade::Nenhuma) {
+        linha->addWidget(new QLabel(m_d.rotuloEntidade, this));
+        ComboTipoENT = new QComboBox(this);
+        ComboTipoENT->setObjectName(QStringLiteral("ComboTipoENT"));
+        ComboTipoENT->setEnabled(false);
+        linha->addWidget(ComboTipoENT, 1);
+        connect(ComboTipoENT, &QComboBox::currentIndexChanged, this, [this] {
+            if (m_mostrado && !m_carregando)
+                Carregar();
+        });
+    }
+    if (m_d.listaMes) {
+        linha->addWidget(new QLabel(QStringLiteral("Periodo"), this));
+        ComboMes = new QComboBox(this);
+        ComboMes->setObjectName(QStringLiteral("ComboMes"));
+        ComboMes->addItems(PartidaGeracao::Meses());
+        ComboMes->setEnabled(false);
+        linha->addWidget(ComboMes);
+        connect(ComboMes, &QComboBox::currentIndexChanged, this, [this] {
+            if (m_mostrado && !m_carregando)
+                Carregar();
+        });
+    }
+    if (!m_d.filtros.isEmpty()) {
+        linha->addWidget(new QLabel(QStringLiteral("Filtrar por: "), this));
+        CbFiltro = new QComboBox(this);
+        CbFiltro->setObjectName(QStringLiteral("CbFiltro"));
+        for (const auto& [titulo, coluna] : m_d.filtros)
+            CbFiltro->addItem(titulo);
+        CbFiltro->setCurrentIndex(-1);
+        linha->addWidget(CbFiltro);
+        linha->addWidget(new QLabel(QStringLiteral("Filtro: "), this));
+        EdFiltro = new QLineEdit(this);
+        EdFiltro->setObjectName(QStringLiteral("EdFiltro"));
+        linha->addWidget(EdFiltro, 1);
+        BtFiltrar = new QPushButton(QStringLiteral("Filtrar"), this);
+        BtFiltrar->setObjectName(QStringLiteral("BtFiltrar"));
+        linha->addWidget(BtFiltrar);
+        connect(BtFiltrar, &QPushButton::clicked, this, &TFrmEditorGrade::Carregar);
+    }
+    if (linha->count() > 0)
+        raiz->addLayout(linha);
+    else
+        delete linha;
+    if (!m_d.opcoes.isEmpty()) {
+        auto* caixas = new QHBoxLayout;
+        for (const QString& o : m_d.opcoes) {
+            auto* c = new QCheckBox(o, this);
+            c->setChecked(true);
+            Opcoes.append(c);
+            caixas->addWidget(c);
+        }
+        caixas->addStretch();
+        raiz->addLayout(caixas);
+    }
+
+    if (!m_d.tituloLista.isEmpty())
+        raiz->addWidget(new QLabel(m_d.tituloLista, this));
+    montaGrade(m_d.principal, m_query, m_cds, m_modelo, Dbxml);
+    Dbxml->setObjectName(QStringLiteral("Dbxml"));
+    raiz->addWidget(Dbxml, 2);
+    if (m_d.principal.ordenaPorTitulo) {
+        Dbxml->horizontalHeader()->setSectionsClickable(true);
+        connect(Dbxml->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+            // The model toggles the direction on the same column, then the first row is current.
+            m_modelo->sort(coluna);
+            if (m_cds->active() && m_cds->recordCount() > 0)
+                m_cds->first();
+        });
+    }
+    if (m_d.detalhe) {
+        if (!m_d.tituloDetalhe.isEmpty())
+            raiz->addWidget(new QLabel(m_d.tituloDetalhe, this));
+        montaGrade(*m_d.detalhe, m_queryDet, m_cdsDet, m_modeloDet, GradeDetalhe);
+        GradeDetalhe->setObjectName(QStringLiteral("GradeDetalhe"));
+        raiz->addWidget(GradeDetalhe, 1);
+        // The grid follows the dataset's current row and the other way round.
+        connect(Dbxml->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+            if (i.isValid() && m_cds->active() && i.row() < m_cds->recordCount())
+                m_cds->setRecNo(i.row());
+        });
+    }
+    LabInfo = new QLabel(this);
+    LabInfo->setObjectName(QStringLiteral("LabInfo"));
+    raiz->addWidget(LabInfo);
+    Progresso = new QProgressBar(this);
+    Progresso->setVisible(false);
+    raiz->addWidget(Progresso);
+    if (!m_d.rodape.isEmpty()) {
+        auto* rodape = new QLabel(m_d.rodape, this);
+        rodape->setWordWrap(true);
+        raiz->addWidget(rodape);
+    }
+
+    auto* botoes = new QHBoxLayout;
+    for (const BotaoGrade& b : m_d.botoes) {
+        auto* bt = new QPushButton(b.texto, this);
+        Botoes.append(bt);
+        botoes->addWidget(bt);
+        connect(bt, &QPushButton::clicked, this, [this, acao = b.acao] {
+            if (acao)
+                acao(*this);
+        });
+    }
+    botoes->addStretch();
+    BtnConfirma = new QPushButton(QStringLiteral("Gravar"), this);
+    BtnConfirma->setObjectName(QStringLiteral("BtnConfirma"));
+    BtnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
+    botoes->addWidget(BtnConfirma);
+    botoes->addWidget(BtnFechar);
+    raiz->addLayout(botoes);
+    connect(BtnConfirma, &QPushButton::clicked, this, [this] { BtnConfirmaClick(); });
+    connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    resize(1000, 600);
+}
+
+TFrmEditorGrade::~TFrmEditorGrade()
+{
+    // The models let go of their datasets before these go.
+    m_modeloDet.reset();
+    m_modelo.reset();
+    if (m_cdsDet)
+        m_cdsDet->setMaster(nullptr, {}, app::MasterMode::FieldLink);
+}
+
+void TFrmEditorGrade::montaGrade(const GradeDados& g, std::unique_ptr<app::TFDQuery>& q,
+                                 std::unique_ptr<app::TClientDataSet>& cds, std::unique_ptr<app::DataSetModel>& modelo,
+                                 QTableView*& vista)
+{
+    q = std::make_unique<app::TFDQuery>(m_ctx.conexao);
+    cds = std::make_unique<app::TClientDataSet>(g.nome);
+    app::ProviderOptions opcoes;
+    opcoes.updateMode = g.chaves.isEmpty() ? app::UpdateMode::WhereAll : app::UpdateMode::WhereKeyOnly;
+    opcoes.updateTable = g.tabela;
+    opcoes.refreshAfterUpdate = false;
+    cds->setProvider(q.get(), opcoes);
+    cds->onReconcileError = [](app::TClientDataSet&, const app::ApplyError& e) {
+        TrataErroGravacao(e.message);
+        return app::ReconcileAction::Abort;
+    };
+    if (!g.insereLinhas)
+        cds->beforeInsert = [](app::TClientDataSet&) { return false; };
+    modelo = std::make_unique<app::DataSetModel>(cds.get());
+    modelo->setColumns(ColunasDoModelo(g.colunas));
+    auto* cores = new CoresDaGrade(m_d.cores, this);
+    cores->setSourceModel(modelo.get());
+    vista = new QTableView(this);
+    vista->setModel(cores);
+    vista->setItemDelegate(new EditorColunas(g.colunas, vista));
+    if (m_d.cores != CoresGrade::Colunas) {
+        const QColor selecao = m_d.cores == CoresGrade::Linhas ? CorBgr(0x9CDEF7) : CorBgr(0x6CB6FF);
+        QPalette p = vista->palette();
+        p.setColor(QPalette::Highlight, selecao);
+        p.setColor(QPalette::HighlightedText, Qt::black);
+        vista->setPalette(p);
+    }
+}
+
+void TFrmEditorGrade::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_mostrado)
+        return;
+    FormShow();
+}
+
+EstadoGrade TFrmEditorGrade::estado() const
+{
+    EstadoGrade e;
+    if (ComboTipoENT && ComboTipoENT->currentIndex() >= 0 && !ComboTipoENT->currentText().trimmed().isEmpty())
+        e.entidade = ComboTipoENT->currentText().left(4).toLongLong();
+    if (ComboMes)
+        e.mes = ComboMes->currentIndex() < 0 ? 0 : ComboMes->currentText().left(2).toInt();
+    if (CbFiltro) {
+        e.filtro = CbFiltro->currentIndex();
+        e.textoFiltro = EdFiltro->text();
+    }
+    for (QCheckBox* c : Opcoes)
+        e.opcoes.append(c->isChecked());
+    return e;
+}
+
+void TFrmEditorGrade::FormShow()
+{
+    m_carregando = true;
+    if (ComboTipoENT) {
+        ComboTipoENT->clear();
+        try {
+            const auto particao = m_d.particao ? m_ctx.particao : std::function<QString(const QString&)>();
+            for (const auto& [codigo, nome] : EntidadesDaParticao(m_ctx.conexao->attachment(), particao))
+                ComboTipoENT->addItem(ItemEntidade(codigo, nome));
+        } catch (const std::exception& e) {
+            MostraCaixa(QString::fromUtf8(e.what()), QStringLiteral("Erro"), MsgTipo::Erro);
+        }
+        int inicial = -1;
+        if (m_d.entidade == ListaEntidade::Primeira)
+            inicial = ComboTipoENT->count() > 0 ? 0 : -1;
+        else if (m_d.entidade == ListaEntidade::Posicao)
+            inicial = m_d.entidadeInicial >= 0 && m_d.entidadeInicial < ComboTipoENT->count() ? m_d.entidadeInicial : -1;
+        ComboTipoENT->setCurrentIndex(inicial);
+        ComboTipoENT->setEnabled(true);
+    }
+    if (ComboMes) {
+        ComboMes->setCurrentIndex(m_d.mesInicial >= 0 && m_d.mesInicial < ComboMes->count() ? m_d.mesInicial : -1);
+        ComboMes->setEnabled(true);
+    }
+    m_carregando = false;
+    m_mostrado = true;
+    Carregar();
+}
+
+void TFrmEditorGrade::abre(const GradeDados& g, app::TClientDataSet& cds, app::TFDQuery& q, const EstadoGrade& e)
+{
+    const ConsultaGrade c = g.consulta(e);
+    cds.close();
+    q.setSQL(c.sql);
+    for (const auto& [nome, valor] : c.parametros)
+        cds.setParam(nome, valor);
+    cds.open();
+    for (const QString& chave : g.chaves)
+        if (cds.fieldIndex(chave) >= 0)
+            cds.fieldDef(chave).inKey = true;
+    // Only the court-code columns can change.
+    QSet<QString> editaveis;
+    for (const ColunaGrade& col : g.colunas)
+        if (col.editavel)
+            editaveis.insert(col.campo.toUpper());
+    for (int i = 0; i < cds.fieldCount(); ++i) {
+        app::DsField& f = cds.fieldDef(cds.field(i).name);
+        f.required = false;
+        f.readOnly = !editaveis.contains(f.name.toUpper());
+    }
+}
+
+void TFrmEditorGrade::Carregar()
+{
+    if (m_carregando)
+        return;
+    const EstadoGrade e = estado();
+    try {
+        if (m_cdsDet) {
+            m_cdsDet->setMaster(nullptr, {}, app::MasterMode::FieldLink);
+            m_cdsDet->close();
+        }
+        abre(m_d.principal, *m_cds, *m_query, e);
+        if (m_cdsDet) {
+            abre(*m_d.detalhe, *m_cdsDet, *m_queryDet, e);
+            m_cdsDet->setMaster(m_cds.get(), m_d.ligacao, app::MasterMode::FieldLink);
+        }
+        if (m_cds->recordCount() > 0) {
+            m_cds->first();
+            Dbxml->setCurrentIndex(Dbxml->model()->index(0, 0));
+        }
+    } catch (const std::exception& ex) {
+        MostraCaixa(QString::fromUtf8(ex.what()), QStringLiteral("Erro"), MsgTipo::Erro);
+        return;
+    }
+    if (m_d.aposCarregar)
+        m_d.aposCarregar(*this);
+}
+
+void TFrmEditorGrade::PostaPendente()
+{
+    for (QTableView* v : {Dbxml, GradeDetalhe})
+        if (v && v->currentIndex().isValid())
+            v->setCurrentIndex(v->currentIndex());
+    for (app::TClientDataSet* c : {m_cds.get(), m_cdsDet.get()})
+        if (c && (c->state() == app::DsState::Edit || c->state() == app::DsState::Insert))
+            c->post();
+}
+
+bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const QString& erro)
+{
+    app::TFDConnection& c = *m_ctx.conexao;
+    const EstadoGrade e = estado();
+    bool ok = false;
+    try {
+        if (!c.inTransaction())
+            c.startTransaction();
+        if (m_d.naTransacao)
+            m_d.naTransacao(c, e, false);
+        int erros = 0;
+        for (app::TClientDataSet* ds : conjuntos)
+            if (erros == 0 && ds->hasChanges())
+                erros += ds->applyUpdates(0);
+        if (erros == 0 && m_d.naTransacao)
+            m_d.naTransacao(c, e, true);
+        ok = erros == 0;
+    } catch (const std::exception& ex) {
+        TrataErroGravacao(QString::fromUtf8(ex.what()));
+    }
+    if (!ok) {
+        if (c.inTransaction())
+            c.rollback(); // the grid keeps the user's changes
+        MostraCaixa(erro, QStringLiteral("Erro"), MsgTipo::Erro);
+        return false;
+    }
+    c.commit();
+    return true;
+}
+
+bool TFrmEditorGrade::BtnConfirmaClick()
+{
+    try {
+        PostaPendente();
+    } catch (const std::exception& ex) {
+        TrataErroGravacao(QString::fromUtf8(ex.what()));
+        return false;
+    }
+    QList<app::TClientDataSet*> mestre;
+    if (!m_d.principal.tabela.isEmpty())
+        mestre.append(m_cds.get());
+    if (m_cdsDet && !m_d.detalhe->tabela.isEmpty() && !m_d.detalheDepoisDoMestre)
+        mestre.append(m_cdsDet.get());
+    if (!aplica(mestre, m_d.erroMestre))
+        return false;
+    if (m_cdsDet && m_d.detalheDepoisDoMestre) {
+        // The contracts stay committed whatever happens to their addenda.
+        m_cdsDet->setMaster(nullptr, {}, app::MasterMode::FieldLink);
+        const bool ok = aplica({m_cdsDet.get()}, QStringLiteral("Erro ao Gravar o Registro!"));
+        m_cdsDet->setMaster(m_cds.get(), m_d.ligacao, app::MasterMode::FieldLink);
+        if (!ok)
+            return false;
+    }
+    MostraCaixa(QStringLiteral("Salvo com sucesso!"), QString(), MsgTipo::Informacao);
+    Carregar();
+    return true;
+}
+
+bool ContextoDoPrograma(ContextoGrade& c)
+{
+    app::TDM* dm = app::DM;
+    if (!dm) {
+        MostraCaixa(QStringLiteral("A base de dados do exercício não está aberta."), QStringLiteral("Atenção"),
+                    MsgTipo::Aviso);
+        return false;
+    }
+    c.conexao = &dm->Conexao;
+    c.particao = [dm](const QString& alias) -> QString {
+        return dm->CadCli() ? dm->CadCli()->FiltraDB(alias, QStringLiteral("AND")) : QString();
+    };
+    return true;
+}
+
+} // namespace orvek::tools
