@@ -37,7 +37,14 @@ CREATE TABLE DESFOR (
     EMAIL_PESSOAL                  VARCHAR(100),
     MATRICULA                      VARCHAR(20),
     -- the court's code of a public organ kept as a supplier (its managing unit)
-    CODIGO_SAE                     VARCHAR(7)
+    CODIGO_SAE                     VARCHAR(7),
+    -- registration date, sent to the court, the court's document type and number, kind ('02' employee), post
+    DTCAD DATE,
+    ENVIADO_TCE VARCHAR(1),
+    DOC_TIPO_XML VARCHAR(2),
+    DOC_XML VARCHAR(20),
+    CODTIP VARCHAR(2),
+    CARGO VARCHAR(40)
 );
 
 SET TERM ^ ;

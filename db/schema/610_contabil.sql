@@ -43,7 +43,8 @@ CREATE TABLE AGENCIA (
     AGENCIA_XML VARCHAR(10),
     -- the branch's name in the bank files and the date it was registered
     NOMEAGENCIA VARCHAR(60),
-    DT_INSERIR  DATE
+    DT_INSERIR  DATE,
+    DVAGENCIA VARCHAR(1)
 );
 
 -- Budget parameters: the budget law of the exercise.
@@ -81,7 +82,14 @@ CREATE TABLE PT_CADPAT (
     GRUPO_PAT           VARCHAR(10),
     CHAPA_PAT           VARCHAR(20),
     DESCRICAO           VARCHAR(255),
-    SEQ_TCE             VARCHAR(20)
+    SEQ_TCE             VARCHAR(20),
+    -- the asset's group, description, account, origin ('D' donation), date and entity
+    CODIGO_GRU_PAT INTEGER,
+    DISCR_PAT VARCHAR(255),
+    CODIGO_CPL_PAT VARCHAR(21),
+    ORIG_PAT VARCHAR(1),
+    DATAE_PAT TIMESTAMP,
+    EMPRESA_PAT INTEGER
 );
 
 -- New journal entry numbers (CONDIA_TCE.SEQ_SAGRES).
