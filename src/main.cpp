@@ -29,6 +29,7 @@
 #include "rules/sources/verificacoescadastro.h"
 #include "tools/ui/frmajustes.h"
 #include "tools/ui/correlacoes.h"
+#include "tools/ui/editorescodigo.h"
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
 
@@ -105,6 +106,8 @@ static void registraTelasManuais()
     orvek::app::ui::RegistraTelaManual(QStringLiteral("TFrmRelacionarPDF"),
                                        [](QWidget* dono) -> QWidget* { return new TFrmRelacionarPDF(dono); });
     orvek::tools::RegistraContratoInicial();
+    // The court-code editors (the manual-entry list and the "Cad.Geral" and "Materiais" items).
+    orvek::tools::RegistraEditoresCodigo();
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();

@@ -179,21 +179,31 @@ TFrmEditorGrade::TFrmEditorGrade(DescricaoGrade descricao, ContextoGrade context
         });
     }
     if (!m_d.filtros.isEmpty()) {
-        linha->addWidget(new QLabel(QStringLiteral("Filtrar por: "), this));
+        const bool pesquisa = !m_d.rotuloPesquisa.isEmpty();
         CbFiltro = new QComboBox(this);
         CbFiltro->setObjectName(QStringLiteral("CbFiltro"));
         for (const auto& [titulo, coluna] : m_d.filtros)
             CbFiltro->addItem(titulo);
-        CbFiltro->setCurrentIndex(-1);
-        linha->addWidget(CbFiltro);
-        linha->addWidget(new QLabel(QStringLiteral("Filtro: "), this));
+        CbFiltro->setCurrentIndex(pesquisa ? 0 : -1);
+        if (pesquisa) {
+            CbFiltro->setVisible(false);
+            linha->addWidget(new QLabel(m_d.rotuloPesquisa, this));
+        } else {
+            linha->addWidget(new QLabel(QStringLiteral("Filtrar por: "), this));
+            linha->addWidget(CbFiltro);
+            linha->addWidget(new QLabel(QStringLiteral("Filtro: "), this));
+        }
         EdFiltro = new QLineEdit(this);
         EdFiltro->setObjectName(QStringLiteral("EdFiltro"));
         linha->addWidget(EdFiltro, 1);
-        BtFiltrar = new QPushButton(QStringLiteral("Filtrar"), this);
+        BtFiltrar = new QPushButton(pesquisa ? QStringLiteral("Pesquisar") : QStringLiteral("Filtrar"), this);
         BtFiltrar->setObjectName(QStringLiteral("BtFiltrar"));
         linha->addWidget(BtFiltrar);
-        connect(BtFiltrar, &QPushButton::clicked, this, &TFrmEditorGrade::Carregar);
+        connect(BtFiltrar, &QPushButton::clicked, this, [this] {
+            Carregar();
+            if (m_d.aposFiltrar)
+                m_d.aposFiltrar(*this);
+        });
     }
     if (linha->count() > 0)
         raiz->addLayout(linha);
@@ -260,9 +270,9 @@ TFrmEditorGrade::TFrmEditorGrade(DescricaoGrade descricao, ContextoGrade context
         });
     }
     botoes->addStretch();
-    BtnConfirma = new QPushButton(QStringLiteral("Gravar"), this);
+    BtnConfirma = new QPushButton(m_d.textoGravar, this);
     BtnConfirma->setObjectName(QStringLiteral("BtnConfirma"));
-    BtnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    BtnFechar = new QPushButton(m_d.textoFechar, this);
     BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
     botoes->addWidget(BtnConfirma);
     botoes->addWidget(BtnFechar);
@@ -403,7 +413,8 @@ void TFrmEditorGrade::Carregar()
         abre(m_d.principal, *m_cds, *m_query, e);
         if (m_cdsDet) {
             abre(*m_d.detalhe, *m_cdsDet, *m_queryDet, e);
-            m_cdsDet->setMaster(m_cds.get(), m_d.ligacao, app::MasterMode::FieldLink);
+            if (!m_d.ligacao.isEmpty())
+                m_cdsDet->setMaster(m_cds.get(), m_d.ligacao, app::MasterMode::FieldLink);
         }
         if (m_cds->recordCount() > 0) {
             m_cds->first();
@@ -431,6 +442,19 @@ bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const
 {
     app::TFDConnection& c = *m_ctx.conexao;
     const EstadoGrade e = estado();
+    const bool detalhe = !m_d.erroComDetalhe.isEmpty();
+    QString motivo;
+    // The screens that name the database's text collect it instead of translating it.
+    QList<std::function<app::ReconcileAction(app::TClientDataSet&, const app::ApplyError&)>> antes;
+    if (detalhe)
+        for (app::TClientDataSet* ds : conjuntos) {
+            antes.append(ds->onReconcileError);
+            ds->onReconcileError = [&motivo](app::TClientDataSet&, const app::ApplyError& er) {
+                if (motivo.isEmpty())
+                    motivo = er.message;
+                return app::ReconcileAction::Skip;
+            };
+        }
     bool ok = false;
     try {
         if (!c.inTransaction())
@@ -439,18 +463,24 @@ bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const
             m_d.naTransacao(c, e, false);
         int erros = 0;
         for (app::TClientDataSet* ds : conjuntos)
-            if (erros == 0 && ds->hasChanges())
-                erros += ds->applyUpdates(0);
+            if ((erros == 0 || m_d.coletaErros) && ds->hasChanges())
+                erros += ds->applyUpdates(m_d.coletaErros ? -1 : 0);
         if (erros == 0 && m_d.naTransacao)
             m_d.naTransacao(c, e, true);
         ok = erros == 0;
     } catch (const std::exception& ex) {
-        TrataErroGravacao(QString::fromUtf8(ex.what()));
+        if (detalhe)
+            motivo = QString::fromUtf8(ex.what());
+        else
+            TrataErroGravacao(QString::fromUtf8(ex.what()));
     }
+    for (int i = 0; i < antes.size(); ++i)
+        conjuntos.at(i)->onReconcileError = antes.at(i);
     if (!ok) {
         if (c.inTransaction())
             c.rollback(); // the grid keeps the user's changes
-        MostraCaixa(erro, QStringLiteral("Erro"), MsgTipo::Erro);
+        MostraCaixa(detalhe ? m_d.erroComDetalhe + QStringLiteral("\r\n") + motivo : erro, QStringLiteral("Erro"),
+                    MsgTipo::Erro);
         return false;
     }
     c.commit();
@@ -480,7 +510,7 @@ bool TFrmEditorGrade::BtnConfirmaClick()
         if (!ok)
             return false;
     }
-    MostraCaixa(QStringLiteral("Salvo com sucesso!"), QString(), MsgTipo::Informacao);
+    MostraCaixa(m_d.sucesso, QString(), MsgTipo::Informacao);
     Carregar();
     return true;
 }

@@ -111,6 +111,8 @@ struct DescricaoGrade
     int entidadeInicial = 0;    // ListaEntidade::Posicao
     int mesInicial = 0;         // position of the month first chosen
     QList<QPair<QString, QString>> filtros;   // caption, column (as the selection names it)
+    // A search on the first filter column alone: this label, the text and "Pesquisar".
+    QString rotuloPesquisa;
     QStringList opcoes;         // check boxes, ticked when the screen opens
     GradeDados principal;
     std::optional<GradeDados> detalhe;
@@ -120,6 +122,15 @@ struct DescricaoGrade
     // transaction of its own, each with its own failure message.
     bool detalheDepoisDoMestre = false;
     QString erroMestre = QStringLiteral("Erro ao Gravar o Registro!");
+    // The buttons and save texts of the screens that keep their own.
+    QString textoGravar = QStringLiteral("Gravar");
+    QString textoFechar = QStringLiteral("Fechar");
+    QString sucesso = QStringLiteral("Salvo com sucesso!");
+    // Every refused row collected instead of stopping at the first; the failure message then
+    // is this text, a line break and the database's own text (none: the translated message
+    // first and the failure message after it).
+    bool coletaErros = false;
+    QString erroComDetalhe;
     CoresGrade cores = CoresGrade::Colunas;
     QList<BotaoGrade> botoes;
     // Runs inside the save's transaction before the changes are applied and after (true),
@@ -127,6 +138,8 @@ struct DescricaoGrade
     std::function<void(app::TFDConnection&, const EstadoGrade&, bool depois)> naTransacao;
     // After every load (labels that follow the rows, notices).
     std::function<void(TFrmEditorGrade&)> aposCarregar;
+    // After "Filtrar" has loaded the rows.
+    std::function<void(TFrmEditorGrade&)> aposFiltrar;
 };
 
 struct ContextoGrade
