@@ -32,6 +32,7 @@
 #include "tools/ui/editorescodigo.h"
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
+#include "tools/ui/frmvalidachavenfe.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -108,6 +109,7 @@ static void registraTelasManuais()
     orvek::tools::RegistraContratoInicial();
     // The court-code editors (the manual-entry list and the "Cad.Geral" and "Materiais" items).
     orvek::tools::RegistraEditoresCodigo();
+    orvek::tools::RegistraValidaChaveNFe();
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
