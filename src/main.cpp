@@ -30,6 +30,7 @@
 #include "tools/ui/frmajustes.h"
 #include "tools/ui/correlacoes.h"
 #include "tools/ui/editorescodigo.h"
+#include "tools/ui/editoresmodo.h"
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
 #include "tools/ui/frmvalidachavenfe.h"
@@ -110,6 +111,7 @@ static void registraTelasManuais()
     // The court-code editors (the manual-entry list and the "Cad.Geral" and "Materiais" items).
     orvek::tools::RegistraEditoresCodigo();
     orvek::tools::RegistraValidaChaveNFe();
+    orvek::tools::RegistraEditoresModo();
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();

@@ -75,6 +75,8 @@ CadeiasTDM::CadeiasTDM(TFDConnection* conexao, TFDConnection* plano, TFDConnecti
         {"CdsResto", "QrResto", QStringLiteral("SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.BALCO LIKE '3211%' AND A.TPEM <> 'AN' ORDER BY A.DATAE,A.NEMPG"), KEY_ONLY},
         {"CdsUnidOrc", "QrUnidOrc", QStringLiteral("SELECT CODLO,NOME, LEI_NUMERO, DT_LEI FROM TABUNIDADE \nORDER BY CODLO"), 0},
         {"CdsTipoOrgao", "QrTipoOrgao", QStringLiteral("SELECT DISTINCT PODER, ORGAO, CODAUDESP FROM TABORGAO WHERE PODER <> '99' ORDER BY ORGAO"), 0},
+        // the names behind CdsTipoOrgao's NOME_ORGAO
+        {"CdsOrgaoNome", "QrOrgaoNome", QStringLiteral("SELECT PODER, ORGAO, NOME FROM TABORGAO"), 0},
         {"CdsOrgao", "QrOrgao", QStringLiteral("SELECT * FROM TABORGAO"), 0},
         {"CdsModelo", "QrModelo", QStringLiteral("Select * from Modelo_RTF"), CODIGO_ZERO},
         {"cdsDesfor", "QrDesfor", QStringLiteral("select * from desfor"), CODIGO_ZERO},
@@ -222,6 +224,11 @@ void CadeiasTDM::instalaEventos()
         if (trataErroGravacao)
             trataErroGravacao(e);
     };
+    // The organ's name of the whole TABORGAO, by power and organ (open CdsOrgaoNome first).
+    cds(QStringLiteral("CdsTipoOrgao"))
+        .addLookupField(QStringLiteral("NOME_ORGAO"), {QStringLiteral("PODER"), QStringLiteral("ORGAO")},
+                        &cds(QStringLiteral("CdsOrgaoNome")), {QStringLiteral("PODER"), QStringLiteral("ORGAO")},
+                        QStringLiteral("NOME"));
     cds(QStringLiteral("CdsTipoOrgao")).onReconcileError = [this](TClientDataSet&, const ApplyError& e) {
         if (trataErroGravacao)
             trataErroGravacao(e.message);
