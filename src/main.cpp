@@ -34,6 +34,7 @@
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
 #include "tools/ui/frmvalidachavenfe.h"
+#include "tools/ui/frmvisualiza.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -147,6 +148,7 @@ static void registraAcoesMenu()
                                       [](QWidget* pai) { orvek::tools::AbreAjustesDoPrograma(DM, pai); });
     // The correlation screens of the "Configurações" group.
     orvek::tools::RegistraCorrelacoes();
+    orvek::tools::RegistraVisualiza();
     AcoesMenuPrincipal::registraModal(QStringLiteral("Configurações Gerais"),
                                       [](QWidget* pai) { ui::AbreConfiguracoesGerais(pai); });
 }
