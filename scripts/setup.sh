@@ -14,6 +14,9 @@ PACKAGES=(
   # Free Pascal: the compiler and the units of the independent packet reader the build compiles
   # (../shared/tools/pktdump.pas: rtl, fcl-base, fcl-xml, fcl-db)
   fp-compiler fp-units-rtl fp-units-fcl fp-units-db
+  # spreadsheets of the reference-table importer: .xlsx (liborcus with its document model, which
+  # needs the ixion and boost headers) and .xls (libfreexl); the tests write .xlsx with libxlsxwriter
+  liborcus-dev libixion-dev libboost-dev libfreexl-dev libxlsxwriter-dev
 )
 
 missing=()

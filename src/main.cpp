@@ -34,6 +34,7 @@
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
 #include "tools/ui/frmvalidachavenfe.h"
+#include "tools/ui/frmimportaxls.h"
 #include "tools/ui/frmvisualiza.h"
 
 #include <QApplication>
@@ -149,6 +150,7 @@ static void registraAcoesMenu()
     // The correlation screens of the "Configurações" group.
     orvek::tools::RegistraCorrelacoes();
     orvek::tools::RegistraVisualiza();
+    orvek::tools::RegistraImportaXls();
     AcoesMenuPrincipal::registraModal(QStringLiteral("Configurações Gerais"),
                                       [](QWidget* pai) { ui::AbreConfiguracoesGerais(pai); });
 }
