@@ -33,6 +33,7 @@
 #include "tools/ui/editoresmodo.h"
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
+#include "tools/ui/frmrequisicao.h"
 #include "tools/ui/frmvalidachavenfe.h"
 #include "tools/ui/frmimportaxls.h"
 #include "tools/ui/frmvisualiza.h"
@@ -114,6 +115,7 @@ static void registraTelasManuais()
     orvek::tools::RegistraEditoresCodigo();
     orvek::tools::RegistraValidaChaveNFe();
     orvek::tools::RegistraEditoresModo();
+    orvek::tools::RegistraRequisicaoEmpenho();
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
