@@ -33,6 +33,7 @@
 #include "tools/ui/editoresmodo.h"
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
+#include "tools/ui/frmmatricula.h"
 #include "tools/ui/frmrequisicao.h"
 #include "tools/ui/frmvalidachavenfe.h"
 #include "tools/ui/frmimportaxls.h"
@@ -116,6 +117,7 @@ static void registraTelasManuais()
     orvek::tools::RegistraValidaChaveNFe();
     orvek::tools::RegistraEditoresModo();
     orvek::tools::RegistraRequisicaoEmpenho();
+    orvek::tools::RegistraMatriculaFornecedor();
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
