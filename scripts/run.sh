@@ -24,6 +24,10 @@ done
 # none of its tables. The parameter file beside the executable points at it (kept once written).
 aplic="$demo/ZEVA_8/TABDEF/MT/"
 mkdir -p "$aplic"
+# The demo's made-up court code lists; a list already there (maybe corrected in the viewer) stays.
+for f in "$here"/db/demo/aplic/*.XML; do
+  [ -e "$aplic$(basename "$f")" ] || cp "$f" "$aplic"
+done
 if [ ! -f "$bin/PARAM_ZOVEV_PCASP.XML" ]; then
   local_aplic="$(printf '%s' "$aplic" | sed 's/&/\&amp;/g; s/"/\&quot;/g; s/</\&lt;/g')"
   cat > "$bin/PARAM_ZOVEV_PCASP.XML" <<XML
