@@ -198,11 +198,11 @@ DescricaoGrade DescricaoControleAta()
         }
         f.LabInfo->setText(QStringLiteral("Último número de ata informado: ") + ultimo);
     };
-    d.botoes = {{QStringLiteral(" ? "), [](TFrmEditorGrade&) { MostraCaixa(AjudaControleAta(), QString(), MsgTipo::Aviso); }}};
+    d.botoes = {{QStringLiteral(" ? "), [](TFrmEditorGrade&) { MensagemOK(AjudaControleAta(), MsgTipo::Personalizado); }}};
     d.aposFiltrar = [](TFrmEditorGrade& f) {
         if (f.CdsDetalhe()->active() && f.CdsDetalhe()->recordCount() == 0) {
-            MostraCaixa(QStringLiteral("Sem Dados para Listar!"), QString(), MsgTipo::Aviso);
-            MostraCaixa(AjudaControleAta(), QString(), MsgTipo::Aviso);
+            MensagemOK(QStringLiteral("Sem Dados para Listar!"), MsgTipo::Personalizado);
+            MensagemOK(AjudaControleAta(), MsgTipo::Personalizado);
         }
     };
     return d;
