@@ -125,6 +125,20 @@ public:
     // Sub-areas of the children-and-adolescents budget: "D" code and description, "V" code alone.
     QStringList CarregaComboSubArea_OCA(const QString& Area, const QString& Tp, bool LimpaCampos) const;
 
+    // The combinations the PI court's auxiliary tables allow, by exercise (the caller applies them
+    // to PI entities): the complement FONRO with the source FONGRUPO (some complements depend on
+    // the entity type, 8 the pension fund), and the earmark group with the source. A refusal
+    // answers False with its message in MSG; a text that is not a whole number is refused.
+    bool VALIDA_COMPL_FONTE_SAGRES_PI(const QString& FONGRUPO, const QString& FONRO, QString& MSG,
+                                      const QString& TIPO_ENTIDADE) const;
+    bool VALIDA_VINGRUPO_SAGRES_PI(const QString& FONGRUPO, const QString& VINGRUPO, QString& MSG) const;
+    // The OCA areas of a budget function and sub-function: "D" code and description, "V" code alone.
+    QStringList CarregaComboarea_OCA(const QString& Funcao, const QString& SubFuncao, const QString& Tp,
+                                     bool LimpaCampos) const;
+    // Whether the court chart of accounts in CONPLA_TCE is out of date for the state and exercise
+    // (a fixed series of probes). The connections are closed afterwards, also after a failure.
+    bool VERIFICA_SE_ATUALIZA_PLANO();
+
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
 
