@@ -60,7 +60,10 @@ CREATE TABLE VINCODIGO (
     VINCODIGO     VARCHAR(4),
     VINCODIGONOME VARCHAR(250),
     DETALHAMENTO  VARCHAR(250),
-    PADRAO        VARCHAR(1)
+    PADRAO        VARCHAR(1),
+    FK_VINGRUPO   INTEGER,
+    -- the searches list only active codes
+    ATIVO         VARCHAR(1) DEFAULT 'S'
 );
 
 CREATE TABLE FONTE_STN (
