@@ -319,3 +319,32 @@ TEST(ComoLike, Curingas)
 }
 
 } // namespace
+
+namespace {
+
+// Pictures of the three dialogs, for a look under a real X server:
+//   ORVEK_CAPTURA_DIR=/tmp/telas QT_QPA_PLATFORM=xcb xvfb-run -a <tests> --gtest_filter='*Captura*'
+TEST_F(Dialogos, CapturaDasTelas)
+{
+    const QString pasta = qEnvironmentVariable("ORVEK_CAPTURA_DIR");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "ORVEK_CAPTURA_DIR not set";
+    auto grava = [&](QWidget* w, const char* nome) {
+        w->show();
+        QTest::qWait(250);
+        QApplication::processEvents();
+        w->grab().save(pasta + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+    };
+    auto g = pesquisaGrupo(conn.get(), validador(1));
+    g->show();
+    g->CkValidos->setChecked(false);
+    grava(g.get(), "pesquisa_grupo");
+    TFrmPesquisaVinculo v(nullptr, conn.get(), &validador(1));
+    grava(&v, "pesquisa_vinculo");
+    TFrmFonteSTN s(nullptr, conn.get(), &validador(1));
+    s.show();
+    s.ckValido->click();
+    grava(&s, "fonte_stn");
+}
+
+} // namespace

@@ -115,6 +115,7 @@ void TFrmPesquisaVinculo::showEvent(QShowEvent* e)
     if (m_mostrado)
         return;
     m_mostrado = true;
+    mostraRegra();
     if (!vFicha.isEmpty()) {
         app::TFDQuery q(m_query->connection());
         q.setSQL(QStringLiteral("select first 1 * from DESDIS_VINCULO where Ficha = :FICHA "));
@@ -139,13 +140,18 @@ void TFrmPesquisaVinculo::showEvent(QShowEvent* e)
 bool TFrmPesquisaVinculo::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
-        const bool ms = m_validador && m_validador->GetUF().toUpper() == QLatin1String("MS");
-        CHECK_REGRA->setVisible(ms);
-        if (ms)
-            CHECK_REGRA->setChecked(true);
+        mostraRegra();
         VinGrupo->setFocus();
     }
     return TFrmPesquisarBase::event(e);
+}
+
+void TFrmPesquisaVinculo::mostraRegra()
+{
+    const bool ms = m_validador && m_validador->GetUF().toUpper() == QLatin1String("MS");
+    CHECK_REGRA->setVisible(ms);
+    if (ms)
+        CHECK_REGRA->setChecked(true);
 }
 
 QString TFrmPesquisaVinculo::MontaWhereVinculo()
@@ -230,6 +236,8 @@ void TFrmPesquisaVinculo::preencheArvore()
         nome->setData(r, PapelLinha);
         grupo->appendRow({cod, nome});
     }
+    for (int gi = 0; gi < m_arvore->rowCount(); ++gi)
+        TableView->setFirstColumnSpanned(gi, QModelIndex(), true);
     TableView->expandAll();
     if (grupo) {
         const QModelIndex primeiro = m_arvore->item(0)->child(0)->index();

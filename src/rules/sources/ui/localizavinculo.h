@@ -70,6 +70,8 @@ protected:
 
 private:
     QString MontaWhereVinculo();
+    // The category box is offered to MS entities only, ticked whenever the dialog activates.
+    void mostraRegra();
     void preencheArvore();
     void linhaEscolhida();
     void confirma();
