@@ -192,7 +192,12 @@ CREATE TABLE DESCON_DETALHE (
     FONGRUPO          VARCHAR(3),
     FONCODIGO         VARCHAR(4),
     FONRO             VARCHAR(10),
-    FONTE_STN         VARCHAR(10)
+    FONTE_STN         VARCHAR(10),
+    FK_DESCON         INTEGER,
+    CONTADNUM         INTEGER,
+    -- financial-surplus identifier of the detail
+    ISF               VARCHAR(1),
+    BALCO_TCE         VARCHAR(20)
 );
 
 -- Expense authoriser of a budget unit, officials by period, invoices of a liquidation.

@@ -102,6 +102,9 @@ CREATE TABLE EXTRA (
     DB        INTEGER,
     EMPRESA   INTEGER,
     FICHA     INTEGER,
+    -- the card's number; EXTRA_ANT the card it continues from the previous exercise
+    EXTRA     INTEGER,
+    EXTRA_ANT INTEGER,
     NOME      VARCHAR(100),
     BALCO     VARCHAR(20),
     FONINDUSO VARCHAR(2),

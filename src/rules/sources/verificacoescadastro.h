@@ -139,6 +139,13 @@ public:
     // (a fixed series of probes). The connections are closed afterwards, also after a failure.
     bool VERIFICA_SE_ATUALIZA_PLANO();
 
+    // The fund-source report: completes the parts of the extra-budget cards from their revenue
+    // and expense cards (and keeps FONRO equal for RO or with DADIRE/HABIL_FONRO), then lists
+    // cards with missing or divergent parts, missing STN codes and, outside MT and MG from 2023,
+    // bank-account details marked "P". Every read and write keeps to the partition; the
+    // connections are closed afterwards, also after a failure.
+    QStringList VERIFICACOES_DESCON_DETALHE();
+
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
 
@@ -208,6 +215,9 @@ private:
                             const fb::Value& chave, const QList<QPair<QString, fb::Value>>& colunas);
     int ano() const;
     QString LeParametroConfig(const QString& modulo, const QString& parametro);
+    // VALOR of CONFIG_ZEVA in the partition, trimmed, read each time; empty when absent.
+    QString LeConfigZeva(const QString& modulo, const QString& parametro);
+    QString RETORNA_SOLUCAO_DIVERGENCIA(const QString& FICHA, const QString& FICHA_EXTRA);
 
     QObject* _Owner;
     QString Empresa;
