@@ -133,7 +133,10 @@ CREATE TABLE DESSUB (
     -- the debt instalment the payment settles: integrated (DIVIDA_PARCELA) or its number
     FK_DIVIDA_PARCELA INTEGER,
     PARCELA_DIVIDA    INTEGER,
-    VENCI     DATE
+    VENCI     DATE,
+    FK_VIEWLIQ INTEGER,
+    -- withholdings informed in the liquidation
+    DESCO      NUMERIC(18, 2)
 );
 
 -- Justification of a payment out of chronological order, and its sub-commitments.
@@ -158,7 +161,8 @@ CREATE TABLE DESCSUB (
     PKEMP      INTEGER,
     NUMSUB     INTEGER,
     FICHA      INTEGER,
-    VALOR      NUMERIC(18, 2)
+    VALOR      NUMERIC(18, 2),
+    FK_DESSUB  INTEGER
 );
 
 CREATE TABLE SUBORD (

@@ -38,7 +38,8 @@ CREATE TABLE RECDIS (
     FONRO     VARCHAR(10),
     VINGRUPO  VARCHAR(4),
     VINCODIGO VARCHAR(4),
-    FONTE_STN VARCHAR(10)
+    FONTE_STN VARCHAR(10),
+    CONTR_VARIACAO VARCHAR(1)
 );
 
 -- Commitments (NEMPG) of a budget line (DESDIS); TPEM: 'OR', 'GL', 'ES', 'AD', 'AN', ...
@@ -96,7 +97,12 @@ CREATE TABLE DESPES (
     FRG               VARCHAR(1),
     FRC               VARCHAR(3),
     FONRO             VARCHAR(7),
-    FONTE_STN VARCHAR(10)
+    FONTE_STN VARCHAR(10),
+    -- paid and annulled amounts; PKEMPE the previous exercise's commitment it carries over
+    VALIQ     NUMERIC(18, 2),
+    VAPAG     NUMERIC(18, 2),
+    ANULA     NUMERIC(18, 2),
+    PKEMPE    INTEGER
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

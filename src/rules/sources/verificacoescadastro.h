@@ -145,6 +145,12 @@ public:
     // bank-account details marked "P". Every read and write keeps to the partition; the
     // connections are closed afterwards, also after a failure.
     QStringList VERIFICACOES_DESCON_DETALHE();
+    // The consistency report of the exercise database (lines for a person to read). From 2012,
+    // while CADCLI.CORR_EXTRA is neither "C" nor "V", it also re-points the extra-budget
+    // commitments carried over from the previous exercise to this exercise's extra-budget cards:
+    // all of them in one transaction, or none when one is refused (the mark back to NULL and the
+    // report says so). The connections are closed afterwards.
+    QStringList VERIFICACOES_COM_ERRO();
 
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
@@ -218,6 +224,8 @@ private:
     // VALOR of CONFIG_ZEVA in the partition, trimmed, read each time; empty when absent.
     QString LeConfigZeva(const QString& modulo, const QString& parametro);
     QString RETORNA_SOLUCAO_DIVERGENCIA(const QString& FICHA, const QString& FICHA_EXTRA);
+    void conciliaExtrasAnteriores(QStringList& r, int exercicio);
+    void divergenciasOrcamento(QStringList& r);
 
     QObject* _Owner;
     QString Empresa;
