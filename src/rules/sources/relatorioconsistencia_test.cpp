@@ -169,3 +169,36 @@ TEST_F(RelatorioConsistencia, SemExercicioAnteriorNadaMuda)
 }
 
 } // namespace
+
+namespace {
+
+// Roraima compares the fund-source parts of the cards with the budget's, card by card of the
+// partition.
+TEST(RelatorioConsistenciaRR, PartesDivergentesDoOrcamento)
+{
+    fbtest::TempDatabase banco;
+    executa(banco.params(), {
+        "INSERT INTO CADCLI (DB, EST, MEXER, PCASP, CORR_EXTRA) VALUES (1, 'RR', '2024', 'N', 'C')",
+        "INSERT INTO CADCLI (DB, EST, MEXER, PCASP, CORR_EXTRA) VALUES (2, 'RR', '2024', 'N', 'C')",
+        "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FONGRUPO, VINCODIGO) VALUES (1, 1, 3, 'N', '1', '001')",
+        "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, VINCODIGO) VALUES (1, 1, 3, '1', '002')",
+        "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FONGRUPO, FONCODIGO) VALUES (1, 1, 4, 'N', '1', '100')",
+        "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, FONCODIGO) VALUES (1, 1, 4, '2', '100')",
+        "INSERT INTO RECDIS (DB, EMPRESA, FICHA, FONINDUSO, FONRO) VALUES (1, 1, 8, '1', '0001')",
+        "INSERT INTO RECORC (DB, EMPRESA, FICHA, FONINDUSO, FONRO) VALUES (1, 1, 8, '2', '0002')",
+        // partition 2's budget card of the same number is no counterpart of partition 1's
+        "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, FONCODIGO) VALUES (2, 1, 3, '9', '999')",
+    });
+    TVerificacoesCadastro v(nullptr, QStringLiteral("1"), banco.file(), QString(), false, 1);
+    const QStringList esperado = {
+        "As seguintes Fichas da Despesa estão com informações divergentes no módulo ziduze e no módulo orçamento:",
+        "Ficha 3: \"Código\" do Código de Aplicação.",
+        "Ficha 4: \"Grupo\" da Fonte de Recurso.",
+        "",
+        "As seguintes Fichas da Receita estão com informações divergentes no módulo ziduze e no módulo orçamento:",
+        "Ficha 8: \"Identificador de Uso\" da Fonte de Recurso (IDUSO), \"Detalhamento\" da Fonte de Recurso (FONRO).",
+    };
+    EXPECT_EQ(v.VERIFICACOES_COM_ERRO(), esperado);
+}
+
+} // namespace
