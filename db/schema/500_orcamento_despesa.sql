@@ -115,7 +115,10 @@ CREATE TABLE DESDIS (
     CFPRO      VARCHAR(20),
     VINGRUPO          VARCHAR(4),
     VINCODIGO         VARCHAR(4),
-    FONTE_STN         VARCHAR(10)
+    FONTE_STN         VARCHAR(10),
+    FICHA_EXTRA       INTEGER,
+    -- the allotment balance
+    SATUA             NUMERIC(18, 2)
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

@@ -17,7 +17,10 @@ CREATE TABLE RECORC (
     FONGRUPO  VARCHAR(3),
     FONCODIGO VARCHAR(4),
     FONRO     VARCHAR(7),
-    FONTE_STN VARCHAR(10)
+    FONTE_STN VARCHAR(10),
+    CONTR_VARIACAO VARCHAR(1),
+    VINGRUPO  VARCHAR(4),
+    VINCODIGO VARCHAR(4)
 );
 
 -- Deduction revenues of a budget line: CODRE the deduction's own code, CODRE_REF

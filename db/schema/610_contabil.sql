@@ -29,7 +29,12 @@ CREATE TABLE CONPLA_TCE (
     TIPO                    VARCHAR(1),
     GRUPO                   VARCHAR(1),
     FUNCAO                  VARCHAR(1024),
-    IDENTIFICADOR_SUP_FINAN VARCHAR(1)
+    IDENTIFICADOR_SUP_FINAN VARCHAR(1),
+    USUARIO                 VARCHAR(30),
+    FILTRO_TCE              VARCHAR(255),
+    DETALHA_ABERTURA        VARCHAR(1),
+    DETALHA_14              VARCHAR(1),
+    ENCERRA                 SMALLINT
 );
 CREATE INDEX IX_CONPLA_TCE_BALCO ON CONPLA_TCE (BALCO, DB);
 

@@ -139,7 +139,10 @@ CREATE TABLE DESSUB (
     -- the debt instalment the payment settles: integrated (DIVIDA_PARCELA) or its number
     FK_DIVIDA_PARCELA INTEGER,
     PARCELA_DIVIDA    INTEGER,
-    VENCI     DATE
+    VENCI     DATE,
+    FK_VIEWLIQ INTEGER,
+    -- withholdings informed in the liquidation
+    DESCO      NUMERIC(18, 2)
 );
 
 -- Justification of a payment out of chronological order, and its sub-commitments.
@@ -164,7 +167,8 @@ CREATE TABLE DESCSUB (
     PKEMP      INTEGER,
     NUMSUB     INTEGER,
     FICHA      INTEGER,
-    VALOR      NUMERIC(18, 2)
+    VALOR      NUMERIC(18, 2),
+    FK_DESSUB  INTEGER
 );
 
 CREATE TABLE SUBORD (
@@ -198,7 +202,12 @@ CREATE TABLE DESCON_DETALHE (
     FONGRUPO          VARCHAR(3),
     FONCODIGO         VARCHAR(4),
     FONRO             VARCHAR(10),
-    FONTE_STN         VARCHAR(10)
+    FONTE_STN         VARCHAR(10),
+    FK_DESCON         INTEGER,
+    CONTADNUM         INTEGER,
+    -- financial-surplus identifier of the detail
+    ISF               VARCHAR(1),
+    BALCO_TCE         VARCHAR(20)
 );
 
 -- Expense authoriser of a budget unit, officials by period, invoices of a liquidation.

@@ -60,7 +60,10 @@ CREATE TABLE VINCODIGO (
     VINCODIGO     VARCHAR(4),
     VINCODIGONOME VARCHAR(250),
     DETALHAMENTO  VARCHAR(250),
-    PADRAO        VARCHAR(1)
+    PADRAO        VARCHAR(1),
+    FK_VINGRUPO   INTEGER,
+    -- the searches list only active codes
+    ATIVO         VARCHAR(1) DEFAULT 'S'
 );
 
 CREATE TABLE FONTE_STN (
@@ -99,6 +102,9 @@ CREATE TABLE EXTRA (
     DB        INTEGER,
     EMPRESA   INTEGER,
     FICHA     INTEGER,
+    -- the card's number; EXTRA_ANT the card it continues from the previous exercise
+    EXTRA     INTEGER,
+    EXTRA_ANT INTEGER,
     NOME      VARCHAR(100),
     BALCO     VARCHAR(20),
     FONINDUSO VARCHAR(2),

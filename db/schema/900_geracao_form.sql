@@ -29,13 +29,17 @@ CREATE TABLE RECDIS (
     CODRE        VARCHAR(20),
     TIPO_DESC_MT VARCHAR(2),
     TOTOR        NUMERIC(18, 2),
+    EXTRA        VARCHAR(1),
+    FICHA_EXTRA  INTEGER,
+    BALCO        VARCHAR(20),
     FONINDUSO VARCHAR(2),
     FONGRUPO  VARCHAR(3),
     FONCODIGO VARCHAR(4),
     FONRO     VARCHAR(10),
     VINGRUPO  VARCHAR(4),
     VINCODIGO VARCHAR(4),
-    FONTE_STN VARCHAR(10)
+    FONTE_STN VARCHAR(10),
+    CONTR_VARIACAO VARCHAR(1)
 );
 
 -- Commitments (NEMPG) of a budget line (DESDIS); TPEM: 'OR', 'GL', 'ES', 'AD', 'AN', ...
@@ -99,7 +103,11 @@ CREATE TABLE DESPES (
     TIPO_MSC          VARCHAR(2),
     CODUNI_MS         INTEGER,
     VAORIGINAL        NUMERIC(18, 2),
-    TPEM_RESTO        VARCHAR(2)
+    TPEM_RESTO        VARCHAR(2),
+    VALIQ     NUMERIC(18, 2),
+    VAPAG     NUMERIC(18, 2),
+    ANULA     NUMERIC(18, 2),
+    PKEMPE    INTEGER
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

@@ -68,10 +68,8 @@ bool TVerificacoesCadastro::Existe_Fonte_Extra() const
     return UF == QLatin1String("SP") && ano() >= 2021;
 }
 
-QString TVerificacoesCadastro::LeParametroConfig(const QString& modulo, const QString& parametro)
+QString TVerificacoesCadastro::LeConfigZeva(const QString& modulo, const QString& parametro)
 {
-    if (!_PARAMETRO_CONTROLE_EXTRA.isEmpty())
-        return _PARAMETRO_CONTROLE_EXTRA;
     app::TFDQuery q(&ConexaoExercicio());
     q.setSQL(QStringLiteral("SELECT VALOR FROM CONFIG_ZEVA WHERE modulo = :MODULO  AND parametro = :PARAMETRO ") +
              FiltraDB(QString(), QStringLiteral("AND")));
@@ -84,8 +82,15 @@ QString TVerificacoesCadastro::LeParametroConfig(const QString& modulo, const QS
         valor = q.value(QStringLiteral("VALOR")).toStringOrEmpty().trimmed();
     }
     q.close();
-    _PARAMETRO_CONTROLE_EXTRA = valor;
     return valor;
+}
+
+QString TVerificacoesCadastro::LeParametroConfig(const QString& modulo, const QString& parametro)
+{
+    if (!_PARAMETRO_CONTROLE_EXTRA.isEmpty())
+        return _PARAMETRO_CONTROLE_EXTRA;
+    _PARAMETRO_CONTROLE_EXTRA = LeConfigZeva(modulo, parametro);
+    return _PARAMETRO_CONTROLE_EXTRA;
 }
 
 bool TVerificacoesCadastro::Obriga_fonte_extra_tce()

@@ -278,3 +278,133 @@ TEST(RegrasDeCodigo, CodigoDeAplicacao)
 }
 
 } // namespace
+
+namespace {
+
+// The PI court's combination tables. Lists and messages are copied from the court's tables by
+// hand; "lista" is what the message must end with after its fixed part.
+TEST(RegrasDeCodigo, ComplementoDeFonteDoSagresPI)
+{
+    struct CasoPI
+    {
+        const char* ano;
+        const char* fonte;
+        const char* complemento;
+        const char* tipo;
+        bool aceito;
+        const char* mostrado; // the complement as the message shows it
+        const char* lista;
+    };
+    const char* const livres = "Todas as fontes, exceto: \"500, 501, 749, 755, 756, 799, 899\"";
+    const char* const rpps = "Todas as fontes, exceto: \"800, 801\"";
+    const CasoPI casos[] = {
+        {"2025", "", "", "1", true, "", ""},
+        {"2019", "500", "1111", "1", false, "1111", ""},
+        {"2019", "500", " ", "1", false, "0000", ""},
+        {"2025", "500", "3101", "8", false, "3101", livres},
+        {"2025", "500", "3101", "1", true, "", ""},
+        {"2025", "801", "3101", "1", false, "3101", rpps},
+        {"2025", "800", "3202", "8", true, "", ""},
+        {"2022", "604", "3111", "1", true, "", ""},
+        {"2022", "605", "3111", "1", false, "3111", "\"600, 601, 602, 603, 631 ou 659\""},
+        {"2022", "604", "3120", "1", true, "", ""},
+        {"2022", "801", "9999", "1", false, "9999", "\"800 e 801\""},
+        {"2021", "410", "9999", "1", false, "9999", "\"410,420\""},
+        {"2021", "500", "9999", "1", true, "", ""},
+        {"2023", "410", "9999", "1", true, "", ""},
+        {"2021", "214", "2100", "1", true, "", ""},
+        {"2020", "214", "2100", "1", false, "2100", ""},
+        {"2020", "1", "1111", "1", true, "", ""},
+        {"2020", "090", "0", "1", true, "", ""},
+        {"2023", "705", "9120", "1", false, "9120", "\"704\""},
+        {"2024", "705", "9120", "1", true, "", ""},
+        {"2023", "500", "3111", "1", false, "3111", ""},
+        {"2025", "500", "1010", "1", false, "1010", ""},
+        {"2026", "500", "1010", "8", false, "1010", livres},
+        {"2026", "500", "1010", "1", true, "", ""},
+        {"2030", "545", "7005", "1", true, "", ""},
+        // unreadable texts are refused, never an exception
+        {"2025", "5A0", "1111", "1", false, "1111", "\"500, 501, 749, 755, 756, 799, 800, 899\""},
+        {"2025", "500", "11A1", "1", false, "11A1", ""},
+        {"2025", "500", "3101", "X", false, "3101", ""},
+    };
+    for (const CasoPI& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " fonte '" + c.fonte + "' complemento '" + c.complemento + "' tipo " + c.tipo);
+        QString msg = QStringLiteral("antiga");
+        bool r = !c.aceito;
+        EXPECT_NO_THROW(r = validador("PI", c.ano).VALIDA_COMPL_FONTE_SAGRES_PI(c.fonte, c.complemento, msg, c.tipo));
+        EXPECT_EQ(r, c.aceito);
+        const QString esperado =
+            c.aceito ? QString()
+                     : QStringLiteral("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para o "
+                                      "complemento de fonte \"")
+                           + QString::fromUtf8(c.mostrado) + QStringLiteral("\" seriam apenas as Fontes ")
+                           + QString::fromUtf8(c.lista);
+        EXPECT_EQ(msg, esperado);
+    }
+}
+
+TEST(RegrasDeCodigo, GrupoDeAplicacaoDoSagresPI)
+{
+    struct CasoPI
+    {
+        const char* ano;
+        const char* fonte;
+        const char* grupo;
+        bool aceito;
+        const char* lista;
+    };
+    const CasoPI casos[] = {
+        {"2017", "8", "230", true, ""},
+        {"2017", "908", "230", false, "\"200,210,220\""},
+        {"2018", "970", "0", true, ""},
+        {"2019", "970", "000", true, ""},
+        {"2019", "970", "100", false, "\"000\""},
+        {"2019", "90", "200", false, "\"100, 110, 115, 120, 135, 140, 150, 160, 170, 210,  310, 400\""},
+        {"2020", "118", "230", false, ""},
+        {"2021", "118", "230", true, ""},
+        {"2022", "898", "ABC", true, ""},
+        {"2022", "500", "1501", true, ""},
+        {"2022", "500", "150", false, "\"120, 1501, 200, 215, 220, 300, 315,999\""},
+        {"2023", "503", "999", false, ""},
+        {"2025", "503", "999", true, ""},
+        {"2025", "503", "120", false, "\"999\""},
+        {"2023", "720", "999", false, ""},
+        {"2024", "720", "999", true, ""},
+        {"2023", "804", "999", true, ""},
+        {"2024", "804", "999", false, ""},
+        {"2025", "540", "231", false, "\"215, 220, 230, 999\""},
+        {"2026", "540", "231", true, ""},
+        {"2026", "546", "230", false, "\"215, 220, 999\""},
+        {"2025", "546", "230", true, ""},
+        {"2025", "863", "1", false, ""},
+        {"2026", "863", "1", true, ""},
+        {"2026", "722", "999", true, ""},
+        // unreadable texts are refused, never an exception
+        {"2025", "500", "12A", false, "\"120, 150, 200, 215, 220, 300, 315, 999\""},
+        {"2025", "5x0", "999", false, ""},
+        {"2025", "  ", "120", false, ""},
+    };
+    for (const CasoPI& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " fonte '" + c.fonte + "' grupo '" + c.grupo + "'");
+        QString msg = QStringLiteral("antiga");
+        bool r = !c.aceito;
+        EXPECT_NO_THROW(r = validador("PI", c.ano).VALIDA_VINGRUPO_SAGRES_PI(c.fonte, c.grupo, msg));
+        EXPECT_EQ(r, c.aceito);
+        const QString esperado =
+            c.aceito ? QString()
+                     : QStringLiteral("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para a Fonte "
+                                      "\"")
+                           + QString::fromUtf8(c.fonte)
+                           + QStringLiteral("\" seriam apenas os grupos de código de aplicação ")
+                           + QString::fromUtf8(c.lista);
+        EXPECT_EQ(msg, esperado);
+    }
+    QString msg;
+    EXPECT_FALSE(validador("PI", "2025").VALIDA_VINGRUPO_SAGRES_PI("500", " ", msg));
+    EXPECT_EQ(msg, QStringLiteral("Fonte de recurso \"500\" inválido para o SAGRES!"));
+    EXPECT_THROW(validador("PI", "20X5").VALIDA_VINGRUPO_SAGRES_PI("500", "120", msg), ErroConversao)
+        << "an exercise that is no number is the caller's fault";
+}
+
+} // namespace

@@ -125,6 +125,33 @@ public:
     // Sub-areas of the children-and-adolescents budget: "D" code and description, "V" code alone.
     QStringList CarregaComboSubArea_OCA(const QString& Area, const QString& Tp, bool LimpaCampos) const;
 
+    // The combinations the PI court's auxiliary tables allow, by exercise (the caller applies them
+    // to PI entities): the complement FONRO with the source FONGRUPO (some complements depend on
+    // the entity type, 8 the pension fund), and the earmark group with the source. A refusal
+    // answers False with its message in MSG; a text that is not a whole number is refused.
+    bool VALIDA_COMPL_FONTE_SAGRES_PI(const QString& FONGRUPO, const QString& FONRO, QString& MSG,
+                                      const QString& TIPO_ENTIDADE) const;
+    bool VALIDA_VINGRUPO_SAGRES_PI(const QString& FONGRUPO, const QString& VINGRUPO, QString& MSG) const;
+    // The OCA areas of a budget function and sub-function: "D" code and description, "V" code alone.
+    QStringList CarregaComboarea_OCA(const QString& Funcao, const QString& SubFuncao, const QString& Tp,
+                                     bool LimpaCampos) const;
+    // Whether the court chart of accounts in CONPLA_TCE is out of date for the state and exercise
+    // (a fixed series of probes). The connections are closed afterwards, also after a failure.
+    bool VERIFICA_SE_ATUALIZA_PLANO();
+
+    // The fund-source report: completes the parts of the extra-budget cards from their revenue
+    // and expense cards (and keeps FONRO equal for RO or with DADIRE/HABIL_FONRO), then lists
+    // cards with missing or divergent parts, missing STN codes and, outside MT and MG from 2023,
+    // bank-account details marked "P". Every read and write keeps to the partition; the
+    // connections are closed afterwards, also after a failure.
+    QStringList VERIFICACOES_DESCON_DETALHE();
+    // The consistency report of the exercise database (lines for a person to read). From 2012,
+    // while CADCLI.CORR_EXTRA is neither "C" nor "V", it also re-points the extra-budget
+    // commitments carried over from the previous exercise to this exercise's extra-budget cards:
+    // all of them in one transaction, or none when one is refused (the mark back to NULL and the
+    // report says so). The connections are closed afterwards.
+    QStringList VERIFICACOES_COM_ERRO();
+
     // Every pair is accepted.
     bool VALIDA_FUNCAOSUBFUNCAO(const QString& F, const QString& S) const;
 
@@ -194,6 +221,11 @@ private:
                             const fb::Value& chave, const QList<QPair<QString, fb::Value>>& colunas);
     int ano() const;
     QString LeParametroConfig(const QString& modulo, const QString& parametro);
+    // VALOR of CONFIG_ZEVA in the partition, trimmed, read each time; empty when absent.
+    QString LeConfigZeva(const QString& modulo, const QString& parametro);
+    QString RETORNA_SOLUCAO_DIVERGENCIA(const QString& FICHA, const QString& FICHA_EXTRA);
+    void conciliaExtrasAnteriores(QStringList& r, int exercicio);
+    void divergenciasOrcamento(QStringList& r);
 
     QObject* _Owner;
     QString Empresa;
