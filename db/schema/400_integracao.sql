@@ -37,7 +37,29 @@ CREATE TABLE DESFOR (
     EMAIL_PESSOAL                  VARCHAR(100),
     MATRICULA                      VARCHAR(20),
     -- the court's code of a public organ kept as a supplier (its managing unit)
-    CODIGO_SAE                     VARCHAR(7)
+    CODIGO_SAE                     VARCHAR(7),
+    -- the general registry: person type ('01' natural, '02' legal), the court's company
+    -- type (1..11), nationality, address, contacts, size, registrations, the registration
+    -- date and whether the court already has the supplier ('S')
+    CODTIP                         VARCHAR(2),
+    TIPO_EMPRESA_TCE               VARCHAR(2),
+    NACIONALIDADE                  VARCHAR(1),
+    ENDER                          VARCHAR(100),
+    NUMERO                         VARCHAR(10),
+    COMPL                          VARCHAR(50),
+    BAIRRO                         VARCHAR(60),
+    CEPCI                          VARCHAR(60),
+    CODCIDADE                      VARCHAR(7),
+    UF                             VARCHAR(2),
+    CEP                            VARCHAR(10),
+    TELEF                          VARCHAR(20),
+    CELULAR                        VARCHAR(20),
+    TIPO_EMPRESA                   VARCHAR(5),
+    SIMPLESNACIONAL                VARCHAR(1),
+    INSCIM                         VARCHAR(20),
+    INEST                          VARCHAR(20),
+    DTCAD                          DATE,
+    ENVIADO_TCE                    VARCHAR(1)
 );
 
 SET TERM ^ ;

@@ -47,7 +47,9 @@ CREATE TABLE CADLIC (
     DTADJ       DATE,
     VALOR1      NUMERIC(18, 2),
     DISCR7      VARCHAR(60),
-    MODLIC      VARCHAR(4)
+    MODLIC      VARCHAR(4),
+    -- 'S' when the bid's items are bought through purchase orders of a reference table
+    FLG_TABELA_REF VARCHAR(1)
 );
 CREATE INDEX IX_CADLIC_ENVIO ON CADLIC (EMPRESA, DTENVIO_TCE);
 

@@ -93,7 +93,9 @@ CREATE TABLE DESPES (
     FRG               VARCHAR(1),
     FRC               VARCHAR(3),
     FONRO             VARCHAR(7),
-    FONTE_STN VARCHAR(10)
+    FONTE_STN VARCHAR(10),
+    -- the purchase order the commitment came from
+    ID_CADPED INTEGER
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)
