@@ -2,6 +2,7 @@
 
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
+#include "generation/escritores/cadastro.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
 #include "generation/escritores/dividas.h"
@@ -54,6 +55,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresBancos(registro, 2026);
     RegistrarEscritoresDividas(registro, 2026);
     RegistrarEscritoresLicitacao(registro, 2026);
+    RegistrarEscritoresCadastro(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
