@@ -38,7 +38,7 @@ CREATE TABLE DESFOR (
     MATRICULA                      VARCHAR(20),
     -- the court's code of a public organ kept as a supplier (its managing unit)
     CODIGO_SAE                     VARCHAR(7),
-    -- the general registry: person type ('01' natural, '02' legal), the court's company
+    -- the general registry: the product's person type ('02' natural person, '01' company), the court's company
     -- type (1..11), nationality, address, contacts, size, registrations, the registration
     -- date and whether the court already has the supplier ('S')
     CODTIP                         VARCHAR(2),

@@ -172,4 +172,46 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
     compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
 }
 
+// The demo exercise: March's two suppliers, then the bidder of the tomada de
+// preços of 10/03 with its two partners; nothing to report.
+TEST(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
+    const struct {
+        QString tipo;
+        const char* mes;
+        QStringList arquivos;
+        QList<int> linhas;
+    } cargas[] = {
+        {TiposCarga::CargaMensal, "03", {QStringLiteral("CADASTRO_GERAL")}, {2}},
+        {TiposCarga::EnvioImediato, "00", {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")}, {1, 2}},
+    };
+    for (const auto& c : cargas) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
+        p.particao = 1;
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.tipo);
+        EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+        for (int i = 0; i < c.arquivos.size(); ++i) {
+            const QString arquivo = c.arquivos.at(i) + QStringLiteral(".XML");
+            EXPECT_EQ(rodada.arquivo(arquivo).count("<ROW "), c.linhas.at(i)) << arquivo.toStdString();
+            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+            EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        }
+    }
+    const QByteArray socios = rodada.arquivo(QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
+    EXPECT_TRUE(socios.contains("<ROW CG_Identificacao=\"07.526.557/0001-00\" CGS_Identificacao=\"529.982.247-25\" "
+                                "CGS_DataJuntaComercial=\"18/05/2009\" CGS_Nome=\"CARLOS EDUARDO MENDES\" "
+                                "CGS_Nacionalidade=\"1\"/>"))
+        << socios.toStdString();
+}
+
 } // namespace

@@ -135,4 +135,29 @@ TEST_F(ItemLiquidacaoProcLicit2026, OtherPartitionReadsOnlyItsOwnItems)
         << xml.toStdString();
 }
 
+// The demo's March liquidation of school material: its two items, the return
+// of the 25th left out.
+TEST(ItemLiquidacaoProcLicitDemo, MarchWritesTheLiquidatedItems)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
+                            {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+    const QByteArray xml = rodada.arquivo(Arquivo);
+    EXPECT_EQ(xml.count("<ROW "), 2) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("PLIC_Numero=\"00000000001/2026\" MLIC_Codigo=\"12\" PLICLOTE_NumeroLote=\"1\" "
+                             "IPLIC_NumeroItem=\"2\" TIPL_Codigo=\"300100000002\" UNDFRN_Codigo=\"10\" "
+                             "ILIQPLIC_Quantidade=\"1000.0000\" ILIQPLIC_ValorUnitario=\"0.7500\" "
+                             "ILIQPLIC_ValorTotal=\"750.00\"/>"))
+        << xml.toStdString();
+}
+
 } // namespace
