@@ -3,6 +3,7 @@
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/cadastro.h"
+#include "generation/escritores/conselhos.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
 #include "generation/escritores/dividas.h"
@@ -56,6 +57,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresDividas(registro, 2026);
     RegistrarEscritoresLicitacao(registro, 2026);
     RegistrarEscritoresCadastro(registro, 2026);
+    RegistrarEscritoresConselhos(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
