@@ -81,7 +81,23 @@ CREATE TABLE PT_CADPAT (
     GRUPO_PAT           VARCHAR(10),
     CHAPA_PAT           VARCHAR(20),
     DESCRICAO           VARCHAR(255),
-    SEQ_TCE             VARCHAR(20)
+    SEQ_TCE             VARCHAR(20),
+    -- the asset register: entity, group and type, acquisition (date, origin 'C' purchase,
+    -- 'D' donation, ...; value, residual value, invoice), the accounting date, the write-off
+    -- date, the account and the description
+    EMPRESA_PAT         INTEGER,
+    CODIGO_GRU_PAT      VARCHAR(10),
+    CODIGO_TIP_PAT      VARCHAR(2),
+    SERIE_PAT           VARCHAR(20),
+    DATAE_PAT           DATE,
+    ORIG_PAT            VARCHAR(1),
+    VALAQU_PAT          NUMERIC(18, 2),
+    VALRES_PAT          NUMERIC(18, 2),
+    NOTA_PAT            VARCHAR(20),
+    DT_CONTABIL         DATE,
+    DTPAG_PAT           DATE,
+    CODIGO_CPL_PAT      VARCHAR(21),
+    DISCR_PAT           VARCHAR(500)
 );
 
 -- New journal entry numbers (CONDIA_TCE.SEQ_SAGRES).

@@ -11,6 +11,7 @@
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/orcamento.h"
+#include "generation/escritores/patrimonio.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
@@ -58,6 +59,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresLicitacao(registro, 2026);
     RegistrarEscritoresCadastro(registro, 2026);
     RegistrarEscritoresConselhos(registro, 2026);
+    RegistrarEscritoresPatrimonio(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
