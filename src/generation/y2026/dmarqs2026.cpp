@@ -1,5 +1,6 @@
 #include "generation/y2026/dmarqs2026.h"
 
+#include "generation/escritores/adiantamento.h"
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/cadastro.h"
@@ -60,6 +61,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresCadastro(registro, 2026);
     RegistrarEscritoresConselhos(registro, 2026);
     RegistrarEscritoresPatrimonio(registro, 2026);
+    RegistrarEscritoresAdiantamento(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
