@@ -88,4 +88,25 @@ TEST_F(Adiantamento2026, WithoutAnAdvancesLawEachAdvanceIsReported)
     EXPECT_FALSE(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML")).contains("LEI_Numero="));
 }
 
+// The demo's April advance to the servant and its return, under the 2021 law.
+TEST(AdiantamentoDemo, AprilWritesTheAdvanceAndItsReturn)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+    fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML"))
+                    .contains("<ROW SOLIC_NumProcesso=\"00000000372/2026\" PESS_Matricula=\"0000001523\" ADTO_Tipo=\"1\" "
+                              "ADTO_Data=\"06/04/2026\" ADTO_DataLimite=\"30/04/2026\" ADTO_Valor=\"1200.00\""));
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML"))
+                    .contains("DVADTO_NumDocumento=\"373\" DVADTO_Valor=\"135.40\"/>"));
+}
+
 } // namespace
