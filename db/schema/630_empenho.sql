@@ -113,7 +113,9 @@ CREATE TABLE VIEWLIQ (
     CODIF_LOGIN      INTEGER,
     CODPER           INTEGER,
     -- the liquidation's due date
-    VENCI            DATE
+    VENCI            DATE,
+    -- the travel request a per diem's liquidation pays (ADIANT_SOLICITACAO)
+    IDSOLIC          INTEGER
 );
 
 -- Payments of the sub-commitments.

@@ -7,6 +7,7 @@
 #include "generation/escritores/conselhos.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
+#include "generation/escritores/diaria.h"
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
@@ -62,6 +63,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresConselhos(registro, 2026);
     RegistrarEscritoresPatrimonio(registro, 2026);
     RegistrarEscritoresAdiantamento(registro, 2026);
+    RegistrarEscritoresDiaria(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
