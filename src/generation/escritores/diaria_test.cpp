@@ -130,4 +130,27 @@ TEST_F(Diaria2026, APerDiemCountsInTheMonthOfItsPayment)
     EXPECT_EQ(rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML")).count("<ROW "), 0);
 }
 
+// The demo's April per diem of a teacher, with its trips.
+TEST(DiariaDemo, AprilWritesThePerDiem)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
+    fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+    const QByteArray xml = rodada.arquivo(QStringLiteral("DIARIA.XML"));
+    EXPECT_TRUE(xml.contains("<ROW SOLIC_NumProcesso=\"00000000374/2026\" DIAR_IdentificBeneficiado=\"0000001523\" "
+                             "DIAR_IdentificTipo=\"1\" DIAR_CidadeOrigem=\"CHAPADA DOS GUIMARÃES\" "
+                             "DIAR_DataSaida=\"15/04/2026\" DIAR_Destino=\"CHAPADA DOS GUIMARÃES\" "
+                             "DIAR_DataRetorno=\"16/04/2026\" DIAR_DataLiquidacao=\"14/04/2026\""))
+        << xml.toStdString();
+}
+
 } // namespace
