@@ -44,14 +44,7 @@ QString S(const QString& valor, int tamanho)
 // The last day of the run's month; DatFim keeps it as the module's other files read it.
 QDate fimDoMes(TDmArqs& m)
 {
-    bool okMes = false, okAno = false;
-    const int mes = m.Mes_.trimmed().toInt(&okMes);
-    const int ano = m.Ano_.trimmed().toInt(&okAno);
-    const QDate inicio(ano, okMes ? mes : 0, 1);
-    if (!okMes || !okAno || !inicio.isValid())
-        throw ErroGeracao(QStringLiteral("Mês \"%1\" do ano \"%2\" inválido para os arquivos de adiantamento.")
-                              .arg(m.Mes_, m.Ano_));
-    const QDate fim = inicio.addMonths(1).addDays(-1);
+    const QDate fim = DiasDoMesDaRodada(m).second;
     m.DatFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
     return fim;
 }
@@ -81,10 +74,23 @@ QString matricula(TDmArqs& m, const QString& codigo, const QString& titulo, cons
 
 QString processo(const TDmArqs& m)
 {
-    return ZerosAEsquerda(col(m, "NEMPG").trimmed(), 11) + QLatin1Char('/') + col(m, "ANO").trimmed();
+    return ProcessoSolicitacao(col(m, "NEMPG"), col(m, "ANO"));
 }
 
 } // namespace
+
+QString ProcessoSolicitacao(const QString& numero, const QString& ano)
+{
+    return ZerosAEsquerda(numero.trimmed(), 11) + QLatin1Char('/') + ano.trimmed();
+}
+
+QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade)
+{
+    const QString u = m.CkZeroADireitaNaUnidade == QLatin1String("S") ? QString(unidade.trimmed() + QLatin1Char('0'))
+                                                                       : QString(QLatin1Char('0') + unidade.trimmed());
+    m.VarUNOR_Codigo = u.left(3);
+    return m.VarUNOR_Codigo;
+}
 
 QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p)
 {
@@ -155,10 +161,6 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&)
         const QString servidor = matricula(m, TagAdiantamento, TituloMatricula, empenho);
         m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), col(m, "LEI_NUMERO"), col(m, "LEI_ANO"), col(m, "EMPRESA"),
                                         QStringLiteral("09"), true);
-        const QString unidade = m.CkZeroADireitaNaUnidade == QLatin1String("S")
-                                    ? QString(col(m, "UNIDADE").trimmed() + QLatin1Char('0'))
-                                    : QString(QLatin1Char('0') + col(m, "UNIDADE").trimmed());
-        m.VarUNOR_Codigo = unidade.left(3);
         const QDate fim = QDate::fromString(m.DatFim, QStringLiteral("dd.MM.yyyy"));
         const int r = saida.appendRow();
         saida.setValue(r, 0, S(processo(m), 16));
@@ -170,7 +172,7 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&)
         saida.setValue(r, 6, S(col(m, "PRODU"), 120));
         saida.setValue(r, 7, S(m.VarLeiNumero, 10));
         saida.setValue(r, 9, S(col(m, "ORGAO"), 2));
-        saida.setValue(r, 10, m.VarUNOR_Codigo);
+        saida.setValue(r, 10, UnidadeDaDotacao(m, col(m, "UNIDADE")));
         saida.setValue(r, 11, S(ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + col(m, "ANO").trimmed(), 11));
     };
     return e;

@@ -1,5 +1,6 @@
 #include "generation/escritores/diaria.h"
 
+#include "generation/escritores/adiantamento.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/patrimonio.h"
@@ -85,30 +86,7 @@ QString origemDiarias(TDmArqs& m, QVariantList& p, bool positivas)
 
 QString processo(const TDmArqs& m)
 {
-    return ZerosAEsquerda(col(m, "NEMPG").trimmed(), 11) + QLatin1Char('/') + col(m, "ANO").trimmed();
-}
-
-QString unidade(TDmArqs& m)
-{
-    const QString u = m.CkZeroADireitaNaUnidade == QLatin1String("S")
-                          ? QString(col(m, "UNIDADE").trimmed() + QLatin1Char('0'))
-                          : QString(QLatin1Char('0') + col(m, "UNIDADE").trimmed());
-    m.VarUNOR_Codigo = u.left(3);
-    return m.VarUNOR_Codigo;
-}
-
-// The run's entity as a condition on a column; none for entity 0 (every entity).
-QString condicaoEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
-{
-    bool ok = false;
-    const QString e = m.Entidade_.trimmed();
-    const qint64 n = e.toLongLong(&ok);
-    if (e.isEmpty() || (ok && n == 0))
-        return QString();
-    if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Entidade_));
-    p << n;
-    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+    return ProcessoSolicitacao(col(m, "NEMPG"), col(m, "ANO"));
 }
 
 // The month's liquidations of per-diem commitments that name no travel request.
@@ -120,7 +98,7 @@ void avisarLiquidacoesSemSolicitacao(TDmArqs& m)
     sql += condicaoMes(m, QStringLiteral("V.DATAE"), p);
     sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("D"))
            + QStringLiteral(" AND V.VADEM > 0 AND V.IDSOLIC IS NULL") + m.FiltraDB(QStringLiteral("V"));
-    sql += condicaoEntidade(m, QStringLiteral("B.EMPRESA"), p);
+    sql += CondicaoEntidadeDaRodada(m, QStringLiteral("B.EMPRESA"), p);
     sql += QStringLiteral(" ORDER BY V.DATAE, D.NEMPG, V.PK_VIEWLIQ");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     int linha = 0;
@@ -305,7 +283,7 @@ TEscritorTabela EscritorDiaria(const TDmArqs&)
             definir("CFPESSD_DataDocumentoDiaria", D(col(m, "CARGODTLEI")));
         }
         definir("ORG_Codigo", S(col(m, "ORGAO"), 2));
-        definir("UNOR_Codigo", unidade(m));
+        definir("UNOR_Codigo", UnidadeDaDotacao(m, col(m, "UNIDADE")));
         definir("EMP_Numero", S(ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + col(m, "ANO").trimmed(), 11));
     };
     return e;

@@ -377,6 +377,15 @@ QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l)
 
 } // namespace
 
+QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    const qint64 entidade = entidadeNumero(m);
+    if (entidade == 0)
+        return QString();
+    p << entidade;
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+}
+
 // ---- layouts ----------------------------------------------------------------------
 
 const QList<PacketField>& LayoutEmpenho2026()
@@ -2192,15 +2201,6 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
 
 namespace {
 
-// The run's entity as a condition on a column; none for entity 0 (every entity).
-QString condicaoEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
-{
-    const qint64 entidade = entidadeNumero(m);
-    if (entidade == 0)
-        return QString();
-    p << entidade;
-    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
-}
 
 // The receipts' court number: characters 3 to 12 of the invoice-table number.
 const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS RPGPS_NUMERO");
@@ -2250,7 +2250,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                              "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
                              "WHERE F.EXTRA = 'N' AND L.DOC LIKE '%RECIBO%' AND C.ELEMENTO IN "
                              "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
-        sql += condicaoEntidade(m, QStringLiteral("F.EMPRESA"), p);
+        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.FiltraDB(QStringLiteral("L"))
                + QStringLiteral(" ORDER BY 6, 7, 2");
         return sql;
@@ -2314,7 +2314,7 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
                                        "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
                                        "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC LIKE '%RECIBO%' "
                                        "AND E.ELEMENTO = '34'");
-        sql += condicaoEntidade(m, QStringLiteral("F.EMPRESA"), p);
+        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
         return sql;

@@ -80,5 +80,9 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs& modulo);
 // today's date: empty when accepted, else the text of the first rule it breaks.
 QString ValidarChaveNFe2(const QString& chave, const QDate& hoje);
 
+// The run's entity as " AND <coluna> = ?" with the entity bound in `p`; nothing
+// for entity 0 (every entity); ErroGeracao for an entity that is not a number.
+QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p);
+
 // Registers the family's writers under the layout year.
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);

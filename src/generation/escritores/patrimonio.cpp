@@ -62,19 +62,6 @@ QVariant I(const QString& valor)
     return ok ? QVariant(n) : QVariant();
 }
 
-// The first and the last day of the run's month.
-QPair<QDate, QDate> diasDoMes(const TDmArqs& m)
-{
-    bool okMes = false, okAno = false;
-    const int mes = m.Mes_.trimmed().toInt(&okMes);
-    const int ano = m.Ano_.trimmed().toInt(&okAno);
-    const QDate inicio(ano, okMes ? mes : 0, 1);
-    if (!okMes || !okAno || !inicio.isValid())
-        throw ErroGeracao(QStringLiteral("Mês \"%1\" do ano \"%2\" inválido para os arquivos do patrimônio.")
-                              .arg(m.Mes_, m.Ano_));
-    return {inicio, inicio.addMonths(1).addDays(-1)};
-}
-
 // The asset kind of an account: 1 for fixed assets ('1231'), 2 for intangible and
 // other ('1232' or '124', except '1232106').
 QString tipoBem(const QString& conta)
@@ -85,6 +72,17 @@ QString tipoBem(const QString& conta)
 }
 
 } // namespace
+
+QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m)
+{
+    bool okMes = false, okAno = false;
+    const int mes = m.Mes_.trimmed().toInt(&okMes);
+    const int ano = m.Ano_.trimmed().toInt(&okAno);
+    const QDate inicio(ano, okMes ? mes : 0, 1);
+    if (!okMes || !okAno || !inicio.isValid())
+        throw ErroGeracao(QStringLiteral("Mês \"%1\" do ano \"%2\" inválido para esta carga.").arg(m.Mes_, m.Ano_));
+    return {inicio, inicio.addMonths(1).addDays(-1)};
+}
 
 QString CondicaoEmpenhoDiaria(const QString& d)
 {
@@ -143,7 +141,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&)
     e.tag = TagBens;
     e.campos = LayoutRelacaoBensPatrimoniais();
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        const auto [inicio, fim] = diasDoMes(m);
+        const auto [inicio, fim] = DiasDoMesDaRodada(m);
         // The assets held at the end of the month (booked, not written off), the
         // account of each one's latest movement and its book value then.
         p << fim << fim << fim << fim;
@@ -240,7 +238,7 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&)
     e.tag = TagMovimentacao;
     e.campos = LayoutRelacaoBensMovimentacao();
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        const auto [inicio, fim] = diasDoMes(m);
+        const auto [inicio, fim] = DiasDoMesDaRodada(m);
         m.DatIni = inicio.toString(QStringLiteral("dd.MM.yyyy"));
         m.DatFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
         p << inicio << fim;

@@ -5,11 +5,17 @@
 // diems (SOLICITACAO), for the assets load.
 #include "generation/framework/dmarqs.h"
 
+#include <QDate>
+#include <QPair>
+
 #include <optional>
 
 const QList<PacketField>& LayoutRelacaoBensPatrimoniais();
 const QList<PacketField>& LayoutRelacaoBensMovimentacao();
 const QList<PacketField>& LayoutSolicitacao();
+
+// The first and the last day of the run's month (ErroGeracao for a month that is not one).
+QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m);
 
 // A per-diem commitment (alias `d`, DESPES): element 14, or 36 with detail 02 or
 // 46. Every file of advances and per diems tells them apart by this one rule.
