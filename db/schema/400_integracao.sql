@@ -44,7 +44,23 @@ CREATE TABLE DESFOR (
     DOC_TIPO_XML VARCHAR(2),
     DOC_XML VARCHAR(20),
     CODTIP VARCHAR(2),
-    CARGO VARCHAR(40)
+    CARGO VARCHAR(40),
+    TIPO_EMPRESA_TCE               VARCHAR(2),
+    NACIONALIDADE                  VARCHAR(1),
+    ENDER                          VARCHAR(100),
+    NUMERO                         VARCHAR(10),
+    COMPL                          VARCHAR(50),
+    BAIRRO                         VARCHAR(60),
+    CEPCI                          VARCHAR(60),
+    CODCIDADE                      VARCHAR(7),
+    UF                             VARCHAR(2),
+    CEP                            VARCHAR(10),
+    TELEF                          VARCHAR(20),
+    CELULAR                        VARCHAR(20),
+    TIPO_EMPRESA                   VARCHAR(5),
+    SIMPLESNACIONAL                VARCHAR(1),
+    INSCIM                         VARCHAR(20),
+    INEST                          VARCHAR(20)
 );
 
 SET TERM ^ ;

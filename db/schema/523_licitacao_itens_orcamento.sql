@@ -10,7 +10,7 @@ CREATE TABLE CADEST (
     -- unit, the court's material code and supply unit
     UNID1 VARCHAR(5),
     CADPROTCE VARCHAR(50),
-    UNIDTCEFORNEC VARCHAR(5)
+    UNIDTCEFORNEC VARCHAR(10)
 );
 
 CREATE TABLE CADPROLIC_DETALHE (

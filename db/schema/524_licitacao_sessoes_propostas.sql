@@ -62,6 +62,8 @@ CREATE TABLE CADPRO (
     SUBEM   INTEGER,
     STATUS  VARCHAR(1),
     QUAN1   NUMERIC(18, 4),
-    VATO1   NUMERIC(18, 4)
+    VATO1   NUMERIC(18, 4),
+    -- the item number as published in the bid
+    ITEMP   INTEGER
 );
 CREATE INDEX IX_CADPRO_NUMLIC ON CADPRO (NUMLIC);

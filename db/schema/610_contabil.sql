@@ -89,12 +89,19 @@ CREATE TABLE PT_CADPAT (
     DESCRICAO           VARCHAR(255),
     SEQ_TCE             VARCHAR(20),
     -- the asset's group, description, account, origin ('D' donation), date and entity
-    CODIGO_GRU_PAT INTEGER,
-    DISCR_PAT VARCHAR(255),
+    CODIGO_GRU_PAT VARCHAR(10),
+    DISCR_PAT VARCHAR(500),
     CODIGO_CPL_PAT VARCHAR(21),
     ORIG_PAT VARCHAR(1),
-    DATAE_PAT TIMESTAMP,
-    EMPRESA_PAT INTEGER
+    DATAE_PAT DATE,
+    EMPRESA_PAT INTEGER,
+    CODIGO_TIP_PAT      VARCHAR(2),
+    SERIE_PAT           VARCHAR(20),
+    VALAQU_PAT          NUMERIC(18, 2),
+    VALRES_PAT          NUMERIC(18, 2),
+    NOTA_PAT            VARCHAR(20),
+    DT_CONTABIL         DATE,
+    DTPAG_PAT           DATE
 );
 
 -- New journal entry numbers (CONDIA_TCE.SEQ_SAGRES).

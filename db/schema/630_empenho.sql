@@ -94,7 +94,9 @@ CREATE TABLE CADPROLIC (
     DB           INTEGER,
     NUMLIC       INTEGER,
     LOTELIC      INTEGER,
-    CADPRO VARCHAR(11)
+    CADPRO VARCHAR(20),
+    ITEM         INTEGER,
+    ITEM_CARONA  INTEGER
 );
 
 -- Liquidation movements (VADEM > 0) and their annulments (VADEM < 0, NUMSUBA the
@@ -115,7 +117,9 @@ CREATE TABLE VIEWLIQ (
     CODIF_LOGIN      INTEGER,
     CODPER           INTEGER,
     -- the liquidation's due date
-    VENCI            DATE
+    VENCI            DATE,
+    -- the travel request a per diem's liquidation pays (ADIANT_SOLICITACAO)
+    IDSOLIC          INTEGER
 );
 
 -- Payments of the sub-commitments.

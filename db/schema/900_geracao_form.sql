@@ -107,7 +107,8 @@ CREATE TABLE DESPES (
     VALIQ     NUMERIC(18, 2),
     VAPAG     NUMERIC(18, 2),
     ANULA     NUMERIC(18, 2),
-    PKEMPE    INTEGER
+    PKEMPE    INTEGER,
+    ID_CADPED INTEGER
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

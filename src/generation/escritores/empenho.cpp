@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <memory>
@@ -89,6 +90,24 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
          QStringLiteral("E"), QStringLiteral("%1")},
         {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00002"), QStringLiteral("Elemento e SubElemento"), QStringLiteral("E"),
          QStringLiteral("%1")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00001"), QStringLiteral("Código do Material no TCE"),
+         QStringLiteral("A"), QStringLiteral("Completar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00002"), QStringLiteral("Unidade de Medida no TCE"),
+         QStringLiteral("A"), QStringLiteral("Completar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00003"), QStringLiteral("Unidade de Medida no TCE"),
+         QStringLiteral("A"), QStringLiteral("Atualizar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00005"), QStringLiteral("Licitação não importada"),
+         QStringLiteral("A"),
+         QStringLiteral("Acesse Módulo Compras > 08.Utilitários > 08.01. Importação / Atualização > Cotações / "
+                        "Licitações")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00004"), QStringLiteral("Número do Item em branco"),
+         QStringLiteral("A"), QStringLiteral("Código do Produto não encontrado na licitação: %1")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00006"), QStringLiteral("Número do Lote"), QStringLiteral("E"),
+         QStringLiteral("Inclua o Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote (Caso "
+                        "não tenha lote cadastrado, será necessário cadastrar um antes)")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00007"), QStringLiteral("Número do Lote"), QStringLiteral("E"),
+         QStringLiteral("Informar somente Números no Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > "
+                        "Coluna Lote (Caso não tenha lote cadastrado, será necessário cadastrar um antes)")},
         {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("Histórico da Anulação"),
          QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > 2 - Liquidação")},
         {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001"), QStringLiteral("Unidade Orçamentária"),
@@ -121,19 +140,25 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
     return tabela;
 }
 
-namespace {
-
-// A code that serves two findings is told apart by its title.
-void registrarComTitulo(TDmArqs& m, const QString& codigo, const QString& titulo, const QString& problema, int linha,
-                        const QString& detalheDica = QString())
+void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& titulo,
+                     const QString& problema, int linha, const QString& detalheDica)
 {
-    for (const TAchadoEscritor& a : AchadosEmpenho())
+    for (const TAchadoEscritor& a : tabela)
         if (a.codigo == codigo && (titulo.isEmpty() || a.titulo == titulo)) {
             const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalheDica) : a.dica;
             m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica, linha);
             return;
         }
     throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
+}
+
+namespace {
+
+// A code that serves two findings is told apart by its title.
+void registrarComTitulo(TDmArqs& m, const QString& codigo, const QString& titulo, const QString& problema, int linha,
+                        const QString& detalheDica = QString())
+{
+    RegistrarAchado(m, AchadosEmpenho(), codigo, titulo, problema, linha, detalheDica);
 }
 
 void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
@@ -313,7 +338,53 @@ std::optional<Decimal> decimal(const QString& texto)
 
 const QString FiltroTiposPagos = QStringLiteral("('RD', 'AN', 'DA')");
 
+// The bid number in two parts (PLIC_NUMERO1, PLIC_NUMERO2) and the modality
+// (MLIC_CODIGO) of a commitment (alias `d`) and its bid (CADLIC alias `l`). A
+// client that numbers its bids by hand (CADCLI.ZOVEV_NUMLIC 'M') writes the
+// bid's court number; the others the process number. No process, no number.
+QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l)
+{
+    const bool numeracaoManual =
+        primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
+                             + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+            .trimmed()
+        == QLatin1String("M");
+    const QString procLicValido =
+        QStringLiteral("%1.PROCLIC IS NOT NULL AND %1.PROCLIC <> '' AND %1.PROCLIC <> '      /'").arg(d);
+    const QString numero1 = numeracaoManual
+                                ? QStringLiteral("COALESCE(%2.ESPECIETCE_NRO, SUBSTRING(%1.NUMLICMOD FROM 1 FOR 4))").arg(d, l)
+                                : QStringLiteral("SUBSTRING(%1.PROCLIC FROM 1 FOR 6)").arg(d);
+    const QString anoProc = QStringLiteral("SUBSTRING(%1.PROCLIC FROM 8 FOR 2)").arg(d);
+    const QString anoMod = QStringLiteral("COALESCE(SUBSTRING(%1.NUMLICMOD FROM 6 FOR 2), ").arg(d) + anoProc + QLatin1Char(')');
+    const QString numero2 = numeracaoManual ? QString(QStringLiteral("CASE WHEN CHAR_LENGTH('20' || ") + anoMod
+                                                      + QStringLiteral(") < 4 THEN '20' || ") + anoProc
+                                                      + QStringLiteral(" ELSE '20' || ") + anoMod + QStringLiteral(" END"))
+                                            : QString(QStringLiteral("'20' || ") + anoProc);
+    return QStringLiteral("CASE WHEN ") + procLicValido + QStringLiteral(" THEN ") + numero1
+           + QStringLiteral(" END AS PLIC_NUMERO1, CASE WHEN ") + procLicValido + QStringLiteral(" THEN ") + numero2
+           + QStringLiteral(" END AS PLIC_NUMERO2, COALESCE(%2.ESPECIETCE, CASE "
+                            "WHEN %1.LICIT = 'MAT / SERV - CONVITE' THEN '01' WHEN %1.LICIT = 'OBRA CONVITE' THEN '02' "
+                            "WHEN %1.LICIT = 'MAT / SERV - TOMADA' THEN '03' WHEN %1.LICIT = 'OBRA TOMADA' THEN '04' "
+                            "WHEN %1.LICIT = 'MAT / SERV - CONCORRENCIA' THEN '05' "
+                            "WHEN %1.LICIT = 'OBRA CONCORRENCIA' THEN '06' WHEN %1.LICIT STARTING WITH 'LEIL' THEN '07' "
+                            "WHEN %1.LICIT STARTING WITH 'DISPENSA' THEN '08' WHEN %1.LICIT STARTING WITH 'INEX' THEN '09' "
+                            "WHEN %1.LICIT IN ('PREGÃO PRESENCIAL', 'PREGAO PRESENCIAL') THEN '12' "
+                            "WHEN %1.LICIT IN ('PREGÃO ELETRÔNICO', 'PREGAO ELETRONICO') THEN '13' ELSE '08' END) "
+                            "AS MLIC_CODIGO")
+                 .arg(d, l);
+}
+
+
 } // namespace
+
+QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    const qint64 entidade = entidadeNumero(m);
+    if (entidade == 0)
+        return QString();
+    p << entidade;
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+}
 
 // ---- layouts ----------------------------------------------------------------------
 
@@ -460,22 +531,6 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
     e.tag = QStringLiteral("EMPENHO");
     e.campos = parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        const bool numeracaoManual =
-            primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
-                                 + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
-                .trimmed()
-            == QLatin1String("M");
-        const QString procLicValido = QStringLiteral(
-            "A.PROCLIC IS NOT NULL AND A.PROCLIC <> '' AND A.PROCLIC <> '      /'");
-        const QString numero1 = numeracaoManual
-                                    ? QStringLiteral("COALESCE(G.ESPECIETCE_NRO, SUBSTRING(A.NUMLICMOD FROM 1 FOR 4))")
-                                    : QStringLiteral("SUBSTRING(A.PROCLIC FROM 1 FOR 6)");
-        const QString anoProc = QStringLiteral("SUBSTRING(A.PROCLIC FROM 8 FOR 2)");
-        const QString anoMod = QStringLiteral("COALESCE(SUBSTRING(A.NUMLICMOD FROM 6 FOR 2), ") + anoProc + QLatin1Char(')');
-        const QString numero2 = numeracaoManual ? QString(QStringLiteral("CASE WHEN CHAR_LENGTH('20' || ") + anoMod
-                                                          + QStringLiteral(") < 4 THEN '20' || ") + anoProc
-                                                          + QStringLiteral(" ELSE '20' || ") + anoMod + QStringLiteral(" END"))
-                                                : QString(QStringLiteral("'20' || ") + anoProc);
         QString valor = QStringLiteral("A.VADEM");
         QString sql = QStringLiteral(
             "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
@@ -503,18 +558,9 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
             "WHEN SUBSTRING(A.LICIT FROM 1 FOR 1) = '' THEN '2' WHEN A.LICIT IS NULL OR A.LICIT CONTAINING '24' "
             "THEN '3' WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '2' WHEN A.LICIT STARTING WITH 'INEX' THEN '2' "
             "WHEN A.ELEMENTO = '11' THEN '2' WHEN A.LICIT STARTING WITH 'OUTRO NÃO APLICAVEL' THEN '2' ELSE '1' END) "
-            "AS EMP_FUNDAMENTOCOMPRADIRETA, C.INSMF AS CG_IDENTIFICACAO, CASE WHEN ")
-               + procLicValido + QStringLiteral(" THEN ") + numero1 + QStringLiteral(" END AS PLIC_NUMERO1, CASE WHEN ")
-               + procLicValido + QStringLiteral(" THEN ") + numero2
-               + QStringLiteral(" END AS PLIC_NUMERO2, COALESCE(G.ESPECIETCE, CASE "
-                                "WHEN A.LICIT = 'MAT / SERV - CONVITE' THEN '01' WHEN A.LICIT = 'OBRA CONVITE' THEN '02' "
-                                "WHEN A.LICIT = 'MAT / SERV - TOMADA' THEN '03' WHEN A.LICIT = 'OBRA TOMADA' THEN '04' "
-                                "WHEN A.LICIT = 'MAT / SERV - CONCORRENCIA' THEN '05' "
-                                "WHEN A.LICIT = 'OBRA CONCORRENCIA' THEN '06' WHEN A.LICIT STARTING WITH 'LEIL' THEN '07' "
-                                "WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '08' WHEN A.LICIT STARTING WITH 'INEX' THEN '09' "
-                                "WHEN A.LICIT IN ('PREGÃO PRESENCIAL', 'PREGAO PRESENCIAL') THEN '12' "
-                                "WHEN A.LICIT IN ('PREGÃO ELETRÔNICO', 'PREGAO ELETRONICO') THEN '13' ELSE '08' END) "
-                                "AS MLIC_CODIGO, CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
+            "AS EMP_FUNDAMENTOCOMPRADIRETA, C.INSMF AS CG_IDENTIFICACAO, ")
+               + colunasLicitacaoEmpenho(m, QStringLiteral("A"), QStringLiteral("G"))
+               + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
                                 "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, CT.CONTRATONUM AS CONTRATO_XML, "
                                 "A.CONTRATO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.TIPOCO AS CONT_TIPO, ");
         // Placeholders are numbered in text order: each fragment that binds values is
@@ -2155,15 +2201,6 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
 
 namespace {
 
-// The run's entity as a condition on a column; none for entity 0 (every entity).
-QString condicaoEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
-{
-    const qint64 entidade = entidadeNumero(m);
-    if (entidade == 0)
-        return QString();
-    p << entidade;
-    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
-}
 
 // The receipts' court number: characters 3 to 12 of the invoice-table number.
 const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS RPGPS_NUMERO");
@@ -2213,7 +2250,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                              "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
                              "WHERE F.EXTRA = 'N' AND L.DOC LIKE '%RECIBO%' AND C.ELEMENTO IN "
                              "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
-        sql += condicaoEntidade(m, QStringLiteral("F.EMPRESA"), p);
+        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.FiltraDB(QStringLiteral("L"))
                + QStringLiteral(" ORDER BY 6, 7, 2");
         return sql;
@@ -2277,7 +2314,7 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
                                        "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
                                        "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC LIKE '%RECIBO%' "
                                        "AND E.ELEMENTO = '34'");
-        sql += condicaoEntidade(m, QStringLiteral("F.EMPRESA"), p);
+        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
         return sql;
@@ -2299,6 +2336,250 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
     return e;
 }
 
+// ---- ITEM_LIQUIDACAO_PROC_LICIT --------------------------------------------------------
+
+const QList<PacketField>& LayoutItemLiquidacaoProcLicit()
+{
+    static const QList<PacketField> c = {
+        texto("ORG_Codigo", 2),           texto("UNOR_Codigo", 3),          texto("EMP_Numero", 11),
+        texto("LIQ_Numero", 11),          texto("ELDE_Codigo", 2),          texto("SELDE_Codigo", 2),
+        texto("DELDE_Codigo", 2),         texto("ILIQ_Data", 10),           texto("ILIQ_TipoLancamento", 1),
+        inteiro("ILIQPLIC_NumSequencial"), texto("PLIC_Numero", 16),        texto("MLIC_Codigo", 2),
+        inteiro("PLICLOTE_NumeroLote"),   inteiro("IPLIC_NumeroItem"),      texto("TIPL_Codigo", 12),
+        inteiro("UNDFRN_Codigo"),         texto("ILIQPLIC_Quantidade", 15), texto("ILIQPLIC_ValorUnitario", 19),
+        texto("ILIQPLIC_ValorTotal", 17)};
+    return c;
+}
+
+namespace {
+
+const QString TagProcLicit = QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT");
+
+// The unit value t / q of exact decimals (t with two decimals, q with four),
+// rounded half away from zero to four decimals; zero when q is not above zero.
+Decimal valorUnitario(const Decimal& total, const Decimal& quantidade)
+{
+    const Decimal t = total.rescaled(2);
+    const Decimal q = quantidade.rescaled(4);
+    if (q.sign() <= 0)
+        return Decimal(0, 4);
+    // t/q = (T/100) / (Q/10^4) = T * 100 / Q; in units of 10^-4: T * 10^6 / Q.
+    const __int128 n = static_cast<__int128>(t.unscaled()) * 1000000;
+    const __int128 d = q.unscaled();
+    __int128 u = n / d;
+    const __int128 resto = n % d;
+    if ((resto < 0 ? -resto : resto) * 2 >= d)
+        u += n < 0 ? -1 : 1;
+    return Decimal(static_cast<std::int64_t>(u), 4);
+}
+
+// The batch of a bid item as the court reads it: "0" (no batch), the number of
+// the digits typed, or empty with the row's error.
+QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int linha)
+{
+    if (lote == QLatin1String("0")) {
+        m.PLIC_LoteItem = QStringLiteral("2");
+        return QStringLiteral("0");
+    }
+    m.PLIC_LoteItem = QStringLiteral("1");
+    if (EmBranco(lote)) {
+        registrar(m, TagProcLicit + QStringLiteral(".00006"),
+                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
+                      + QStringLiteral(" não Informado e é necessário."),
+                  linha);
+        return QString();
+    }
+    static const QRegularExpression letra(QStringLiteral("[A-Za-z]"));
+    if (lote.contains(letra)) {
+        registrar(m, TagProcLicit + QStringLiteral(".00007"),
+                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo + QStringLiteral(" com caracteres inválidos."),
+                  linha);
+        return QString();
+    }
+    // The batch is an integer field: digits beyond its range are refused as the
+    // letters are, instead of ending the run.
+    const QString digitos = FormataNumeroZeros(SomenteNumeros(lote), 20);
+    bool ok = false;
+    const qint32 n = digitos.toInt(&ok);
+    if (!ok) {
+        registrar(m, TagProcLicit + QStringLiteral(".00007"),
+                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
+                      + QStringLiteral(" maior que o número aceito pelo TCE-MT (") + lote.trimmed() + QStringLiteral(")."),
+                  linha);
+        return QString();
+    }
+    return QString::number(n);
+}
+
+} // namespace
+
+TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagProcLicit;
+    e.campos = LayoutItemLiquidacaoProcLicit();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The bid item of the product: published number of the bid's item (ITEM1),
+        // of the purchase order's item for bids bought by reference table (ITEM2), or
+        // the bid's item register (ITEM3); the joined minute's number comes first.
+        const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
+        QString sql =
+            QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
+                           "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                           "CASE WHEN A.VLTOTAL < 0 THEN B.NUMSUBA ELSE B.NUMSUB END AS LIQ_NUMERO, "
+                           "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, B.DATAE AS ILIQ_DATA, "
+                           "C.ELEMENTO AS ELDE_CODIGO, C.DESDOBRO AS SELDE_CODIGO, "
+                           "COALESCE(C.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
+                           "CASE WHEN A.VLTOTAL < 0 THEN '1' ELSE '2' END AS ILIQ_TIPOLANCAMENTO, ")
+            + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QStringLiteral("F"))
+            + QStringLiteral(", COALESCE(A.LOTELIC, '0') AS PLICLOTE_NUMEROLOTE, A.ITEM AS ILIQPLIC_NUMSEQUENCIAL, "
+                             "(SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.NUMLIC = F.NUMLIC AND P.CADPRO = A.CADPRO "
+                             "AND P.DB = A.DB AND ")
+            + itemValido
+            + QStringLiteral(" ORDER BY P.PK_CADPRO) AS ITEM1, "
+                             "(SELECT FIRST 1 P.ITEMP FROM ICADPED Q INNER JOIN CADPRO P ON P.NUMLIC = F.NUMLIC "
+                             "AND P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT AND P.DB = Q.DB "
+                             "WHERE Q.ID_CADPED = C.ID_CADPED AND Q.CADPRO = A.CADPRO AND Q.DB = A.DB "
+                             "AND F.FLG_TABELA_REF = 'S' AND ")
+            + itemValido
+            + QStringLiteral(" ORDER BY Q.PK_ICADPED, P.PK_CADPRO) AS ITEM2, "
+                             "(SELECT FIRST 1 L.ITEM FROM CADPROLIC L WHERE L.NUMLIC = F.NUMLIC AND L.CADPRO = A.CADPRO "
+                             "AND L.DB = A.DB AND EXISTS (SELECT 1 FROM CADPRO P WHERE P.NUMLIC = L.NUMLIC "
+                             "AND P.CADPRO = L.CADPRO AND P.DB = L.DB AND ")
+            + itemValido
+            + QStringLiteral(") ORDER BY L.PK_CADPROLIC) AS ITEM3, F.NUMLIC, C.PROCLIC, A.CADPRO, "
+                             "G.CADPROTCE AS TIPL_CODIGO, G.UNIDTCEFORNEC AS UNDFRN_CODIGO, A.DB, "
+                             "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
+                             "FROM VIEWLIQ_ITEM A "
+                             "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
+                             "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
+                             "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
+                             "LEFT JOIN CADLICITACAO E ON E.NLICITACAO = C.NUMLIC AND E.DB = C.DB "
+                             "LEFT JOIN CADLIC F ON F.NUMLIC = E.NUMLIC AND F.DB = E.DB "
+                             "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
+                             "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
+            + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
+            + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+            + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
+                             "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
+                             "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ITEM1, T.ITEM2, T.ITEM3, "
+                             "(SELECT FIRST 1 L.ITEM_CARONA FROM CADPROLIC L WHERE L.NUMLIC = T.NUMLIC "
+                             "AND L.CADPRO = T.CADPRO AND L.DB = T.DB ORDER BY L.PK_CADPROLIC) AS ITEM_CARONA, "
+                             "T.NUMLIC, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
+                             "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
+                             "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
+                             "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
+                             "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ITEM1, T.ITEM2, T.ITEM3, T.NUMLIC, "
+                             "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
+                             "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL");
+        return sql;
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        // 1: bids of processes before 2018 and annulments are not sent
+        const QString processo = col(m, "PROCLIC");
+        if (processo.mid(7, 2).compare(QLatin1String("18")) < 0 || col(m, "ILIQ_TIPOLANCAMENTO") != QLatin1String("2"))
+            return;
+        const QString produto = col(m, "CADPRO");
+        const QString empenho = col(m, "EMP_NUMERO");
+        const QString tipl = col(m, "TIPL_CODIGO");
+        const QString unidadeMedida = col(m, "UNDFRN_CODIGO");
+        const QString numLic = col(m, "NUMLIC");
+        // 2: warnings of the product and the bid
+        const QString doProduto = QStringLiteral(" para o produto ") + produto + QStringLiteral(" Emp: ") + empenho;
+        if (EmBranco(tipl))
+            registrar(m, TagProcLicit + QStringLiteral(".00001"),
+                      QStringLiteral("Código do Material ou Serviço do TCE não informado") + doProduto, 0);
+        if (EmBranco(unidadeMedida))
+            registrar(m, TagProcLicit + QStringLiteral(".00002"),
+                      QStringLiteral("Unidade de Medida do TCE não informado") + doProduto, 0);
+        if (unidadeMedida != SomenteNumeros(unidadeMedida))
+            registrar(m, TagProcLicit + QStringLiteral(".00003"),
+                      QStringLiteral("Unidade de Medida do TCE deve ser somente numérico") + doProduto
+                          + QStringLiteral("\rCódigo atualmente relacionado: ") + unidadeMedida,
+                      0);
+        if (EmBranco(numLic))
+            registrar(m, TagProcLicit + QStringLiteral(".00005"),
+                      QStringLiteral("Não foi importada a Licitação : ") + processo + QStringLiteral(" no Empenho: ")
+                          + empenho,
+                      0);
+        // 3: batch
+        m.LOTE_NumeroLote = EmBranco(numLic) ? QStringLiteral("0")
+                                             : numeroLote(m, col(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+        // 4: bid number and modality
+        const QString licitacao =
+            ZerosAEsquerda(col(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(col(m, "PLIC_NUMERO2"), 4);
+        m.MLIC_Codigo = ZerosAEsquerda(col(m, "MLIC_CODIGO"), 2);
+        // 5: bid item number: the joined minute's, the register's, the purchase
+        // order's, the bid's; "0" looks the commitment's bid up once more
+        QString item;
+        for (const char* c : {"ITEM_CARONA", "ITEM3", "ITEM2", "ITEM1"})
+            if (!EmBranco(col(m, c))) {
+                item = formatado(m, QStringLiteral("I"), col(m, c), 0, c);
+                break;
+            }
+        if (item.isEmpty())
+            registrar(m, TagProcLicit + QStringLiteral(".00004"),
+                      QStringLiteral("Verifique o Item Liquidado: ") + produto + QStringLiteral(" no Empenho: ") + empenho,
+                      0, licitacao);
+        if (item == QLatin1String("0") && !EmBranco(produto) && !EmBranco(empenho) && !EmBranco(col(m, "ANOEMPENHO"))) {
+            // The commitment of the row's own entity (the number repeats between entities).
+            const TResultadoConsulta r = m.Base().Consultar(
+                QStringLiteral("SELECT FIRST 1 (SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.CADPRO = ? "
+                               "AND P.CODIF = DESPES.CODIF AND P.NUMLIC = E.NUMLIC AND P.DB = DESPES.DB "
+                               "ORDER BY P.PK_CADPRO) AS NOVOITEM FROM DESPES "
+                               "INNER JOIN DESDIS D ON D.FICHA = DESPES.FICHA AND D.DB = DESPES.DB "
+                               "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
+                               "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "
+                               "AND DESPES.TPEM NOT IN ")
+                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + m.FiltraDB(QStringLiteral("DESPES"))
+                    + QStringLiteral(" ORDER BY DESPES.PK_DESPES"),
+                QVariantList{produto, empenho.trimmed().toLongLong(), col(m, "ANOEMPENHO").trimmed().toInt(),
+                             col(m, "EMPRESA").trimmed().toLongLong()});
+            if (!r.linhas.isEmpty())
+                item = formatado(m, QStringLiteral("I"), TextoDoValor(r.linhas.first().value(0)), 0, "NOVOITEM");
+        }
+        // 6: amounts in exact decimals
+        const std::optional<Decimal> qtd = decimal(col(m, "ILIQPLIC_QUANTIDADE"));
+        const std::optional<Decimal> tot = decimal(col(m, "ILIQPLIC_VALORTOTAL"));
+        if (!qtd || !tot)
+            registrar(m, CodigoConversao,
+                      QStringLiteral("A quantidade \"%1\" ou o valor \"%2\" do produto %3 não é um número (Emp: %4).")
+                          .arg(col(m, "ILIQPLIC_QUANTIDADE"), col(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
+                      linha);
+        const Decimal q = qtd ? qtd->rescaled(4) : Decimal(0, 4);
+        const Decimal t = tot ? tot->rescaled(2) : Decimal(0, 2);
+        // 7: the row
+        const int r = saida.appendRow();
+        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
+        definir(saida, r, QStringLiteral("EMP_Numero"),
+                S(m, numeroAno(m, empenho, col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
+        definir(saida, r, QStringLiteral("LIQ_Numero"),
+                S(m, numeroAno(m, col(m, "LIQ_NUMERO"), col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
+        definir(saida, r, QStringLiteral("ELDE_Codigo"), S(m, col(m, "ELDE_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, col(m, "SELDE_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("DELDE_Codigo"), S(m, col(m, "DELDE_CODIGO"), 2));
+        definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), col(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
+        definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), QStringLiteral("2"));
+        definir(saida, r, QStringLiteral("ILIQPLIC_NumSequencial"),
+                I(m, formatado(m, QStringLiteral("I"), col(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial"));
+        definir(saida, r, QStringLiteral("PLIC_Numero"), S(m, licitacao, 16));
+        definir(saida, r, QStringLiteral("MLIC_Codigo"), S(m, m.MLIC_Codigo, 2));
+        definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
+                I(m, formatado(m, QStringLiteral("I"), m.LOTE_NumeroLote, 0), "PLICLOTE_NumeroLote"));
+        definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
+        definir(saida, r, QStringLiteral("TIPL_Codigo"), S(m, tipl, 12));
+        definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));
+        definir(saida, r, QStringLiteral("ILIQPLIC_Quantidade"), q.toString(4));
+        definir(saida, r, QStringLiteral("ILIQPLIC_ValorUnitario"), valorUnitario(t, q).toString(4));
+        definir(saida, r, QStringLiteral("ILIQPLIC_ValorTotal"), t.toString(2));
+    };
+    return e;
+}
+
 // ---- registration ---------------------------------------------------------------------
 
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
@@ -2312,6 +2593,7 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("EMPENHO_OBRA_PROJETO", &EscritorEmpenhoObraProjeto);
     simples("LIQUIDACAO_EMPENHO", &EscritorLiquidacaoEmpenho);
     simples("ITEM_LIQUIDACAO_EMPENHO", &EscritorItemLiquidacaoEmpenho);
+    simples("ITEM_LIQUIDACAO_PROC_LICIT", &EscritorItemLiquidacaoProcLicit);
     simples("ANULACAO_LIQUIDACAO_EMPENHO", &EscritorAnulacaoLiquidacaoEmpenho);
     simples("DESCONTO_LIQUIDADO", &EscritorDescontoLiquidado);
     simples("ANULACAO_ESTORNO_DESC_LIQUIDAD", &EscritorAnulacaoEstornoDescLiquidad);

@@ -19,6 +19,7 @@ const QList<PacketField>& LayoutAnulacaoEmpenho();
 const QList<PacketField>& LayoutEmpenhoObraProjeto();
 const QList<PacketField>& LayoutLiquidacaoEmpenho();
 const QList<PacketField>& LayoutItemLiquidacaoEmpenho();
+const QList<PacketField>& LayoutItemLiquidacaoProcLicit();
 const QList<PacketField>& LayoutAnulacaoLiquidacaoEmpenho();
 const QList<PacketField>& LayoutDescontoLiquidado();
 const QList<PacketField>& LayoutAnulacaoEstornoDescLiquidad();
@@ -41,12 +42,19 @@ struct TAchadoEscritor {
     QString codigo, titulo, tipo, dica;
 };
 const QList<TAchadoEscritor>& AchadosEmpenho();
+// Records the finding `codigo` of a writer's table (the first of that code, or the
+// one of that title when a code serves two) with the row's problem; "%1" of the
+// hint takes `detalheDica`. A code the table lacks raises ErroGeracao.
+void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& titulo,
+                     const QString& problema, int linha, const QString& detalheDica = QString());
 
 TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs& modulo);
 TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs& modulo);
+// The month's liquidated items with the bid, batch and bid item they were bought under.
+TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs& modulo);
 TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorDescontoLiquidado(const TDmArqs& modulo);
 TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs& modulo);
@@ -71,6 +79,10 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs& modulo);
 // The check of an NF-e access key (44 digits, modulo-11 check digit) against
 // today's date: empty when accepted, else the text of the first rule it breaks.
 QString ValidarChaveNFe2(const QString& chave, const QDate& hoje);
+
+// The run's entity as " AND <coluna> = ?" with the entity bound in `p`; nothing
+// for entity 0 (every entity); ErroGeracao for an entity that is not a number.
+QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p);
 
 // Registers the family's writers under the layout year.
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);

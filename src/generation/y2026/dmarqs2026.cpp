@@ -1,14 +1,19 @@
 #include "generation/y2026/dmarqs2026.h"
 
+#include "generation/escritores/adiantamento.h"
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
+#include "generation/escritores/cadastro.h"
+#include "generation/escritores/conselhos.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
+#include "generation/escritores/diaria.h"
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/orcamento.h"
+#include "generation/escritores/patrimonio.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
@@ -54,6 +59,11 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresBancos(registro, 2026);
     RegistrarEscritoresDividas(registro, 2026);
     RegistrarEscritoresLicitacao(registro, 2026);
+    RegistrarEscritoresCadastro(registro, 2026);
+    RegistrarEscritoresConselhos(registro, 2026);
+    RegistrarEscritoresPatrimonio(registro, 2026);
+    RegistrarEscritoresAdiantamento(registro, 2026);
+    RegistrarEscritoresDiaria(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

@@ -1,0 +1,27 @@
+#pragma once
+// The cash advances granted to servants in the month (commitments of the advance
+// kind that are not per diems) and the returns of unspent advances, for the
+// assets load. The servant is named by the registration number of the supplier
+// record, or by the one its history gives for the end of the month.
+#include "generation/framework/dmarqs.h"
+
+const QList<PacketField>& LayoutAdiantamento();
+const QList<PacketField>& LayoutDevolucaoAdiantamento();
+
+// The registration number of a servant at the end of the month, as a select-list
+// item MATRICULA_HIST: of the supplier row `desfor`, the number of the history
+// period that ends on or after that day and soonest; the day bound in `p`.
+QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p);
+
+// The request's process number: the commitment number zero-filled to 11, "/"
+// and the commitment's year.
+QString ProcessoSolicitacao(const QString& numero, const QString& ano);
+
+// The budget unit's court code: "0" before the allocation's unit, or after it with
+// the option ZeroADireitaNaUnidade; kept in VarUNOR_Codigo.
+QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade);
+
+TEscritorTabela EscritorAdiantamento(const TDmArqs& modulo);
+TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs& modulo);
+
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano);

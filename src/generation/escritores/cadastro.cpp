@@ -1,0 +1,453 @@
+#include "generation/escritores/cadastro.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho.h"
+#include "generation/escritores/licitacao.h"
+
+#include "app/shared/funcoes.h"
+#include "components/echkcnpj.h"
+#include "components/echkcpf.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracao.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <memory>
+
+namespace {
+
+using T = PacketFieldType;
+
+const QString Tag = QStringLiteral("CADASTRO_GERAL");
+const QString TagSocio = QStringLiteral("CADASTRO_GERAL_SOCIO");
+const QString DicaFornecedores = QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 3 - Fornecedores");
+
+const QList<TAchadoEscritor>& achados()
+{
+    auto e = [](const char* sufixo, const char* titulo, const QString& dica = DicaFornecedores) -> TAchadoEscritor {
+        return {Tag + QString::fromLatin1(sufixo), QString::fromUtf8(titulo), QStringLiteral("E"), dica};
+    };
+    auto s = [](const char* sufixo, const char* titulo, const QString& dica) -> TAchadoEscritor {
+        return {TagSocio + QString::fromLatin1(sufixo), QString::fromUtf8(titulo), QStringLiteral("E"), dica};
+    };
+    static const QList<TAchadoEscritor> tabela = {
+        {Tag + QStringLiteral(".0000"), QStringLiteral("Tabela de Municípios"), QStringLiteral("A"),
+         QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        e(".00001", "CPF/CNPJ"),
+        e(".00002", "CPF"),
+        e(".00003", "CNPJ"),
+        e(".00004", "Identificação"),
+        e(".00005", "Tipo do Fornecedor",
+          QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 3 - Fornecedores - Informar(1 para Pessoa Juridica ou "
+                         "2 para Pessoa Fisica)")),
+        e(".00007", "Nome"),
+        e(".00008", "Endereço"),
+        e(".00009", "Bairro"),
+        e(".00010", "Cidade"),
+        e(".00011", "Código do Municipio"),
+        e(".00012", "Código do Municipio"),
+        e(".00013", "CEP"),
+        e(".00014", "CEP"),
+        e(".00015", "UF"),
+        e(".00016", "TELEFONE"),
+        s(".00001", "CPF/CNPJ", DicaFornecedores),
+        s(".00002", "CPF/CNPJ", DicaFornecedores),
+        s(".00003", "Nome do Fornecedor", DicaFornecedores),
+        s(".00004", "Já Enviado",
+          QStringLiteral("Para regerar: Módulo Quelmar MT > Configurações > Cad.Geral > Indicar Já Enviado = 'N' ")),
+        s(".00005", "Número de Sócios", DicaFornecedores),
+        s(".00006", "Registrar Sócios", QStringLiteral("Conforme Validação ER011 - VADEV UR")),
+        s(".00007", "Registrar Sócios",
+          QStringLiteral("É necessário informar pelo menos DOIS sócios, quando o Tipo da Empresa é LTDA")),
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha)
+{
+    RegistrarAchado(m, achados(), codigo, QString(), problema, linha);
+}
+
+QString col(const TDmArqs& m, const char* campo)
+{
+    return m.CdsGeral.Texto(QString::fromLatin1(campo));
+}
+
+QString S(const QString& valor, int tamanho)
+{
+    return formatado(QStringLiteral("S"), valor, tamanho);
+}
+
+// An integer field of a one- or two-digit code: no value when blank.
+QVariant inteiroOuNulo(const QString& valor)
+{
+    bool ok = false;
+    const int n = valor.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+void definir(DataPacket& saida, int r, const char* campo, const QVariant& valor)
+{
+    saida.setValue(r, saida.fieldIndex(QString::fromLatin1(campo)), valor);
+}
+
+bool imediato(const TDmArqs& m)
+{
+    return m.TipoArq_ == TiposCarga::EnvioImediato;
+}
+
+// A company type of "2" however it was typed ("2", "02", " 2").
+QString ehLimitada(const QString& coluna)
+{
+    return QStringLiteral("LPAD(TRIM(%1), 2, '0') = '02'").arg(coluna);
+}
+
+} // namespace
+
+QString TelefoneCadastro(const QString& numero)
+{
+    if (numero.isEmpty())
+        return QString();
+    const int l = numero.size();
+    const QChar quarto = l >= 4 ? numero.at(l - 4) : QChar();
+    const QString r = quarto != QLatin1Char('-') && numero.contains(QLatin1Char('('))
+                          ? RemoveEspacos(numero)
+                          : RemoveEspacos(FormataMascara(numero, QStringLiteral("FONE")));
+    return r.left(20);
+}
+
+QString MunicipioCadastro(const QString& codigo)
+{
+    QString c = codigo.trimmed();
+    if (c == QLatin1String("510452"))
+        c = QStringLiteral("510002");
+    else if (c == QLatin1String("510454"))
+        c = QStringLiteral("510001");
+    return c;
+}
+
+const QList<PacketField>& LayoutCadastroGeral()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("CG_Identificacao"), T::String, 20},   {QStringLiteral("CG_TipoPessoa"), T::String, 1},
+        {QStringLiteral("CG_TipoEmpresa"), T::Integer},        {QStringLiteral("CG_Nacionalidade"), T::String, 1},
+        {QStringLiteral("CG_Nome"), T::String, 60},            {QStringLiteral("CG_Endereco"), T::String, 50},
+        {QStringLiteral("CG_Complemento"), T::String, 20},     {QStringLiteral("CG_Bairro"), T::String, 30},
+        {QStringLiteral("CG_CEP"), T::String, 9},              {QStringLiteral("CG_Fone"), T::String, 20},
+        {QStringLiteral("CG_CelFone"), T::String, 20},         {QStringLiteral("CG_Email"), T::String, 70},
+        {QStringLiteral("CG_MicroPequenaEmpresa"), T::Integer}, {QStringLiteral("CG_OptanteSimplesNacional"), T::String, 1},
+        {QStringLiteral("CG_CodMunicipio"), T::String, 6},     {QStringLiteral("CG_InscricaoMunicipal"), T::String, 20},
+        {QStringLiteral("CG_InscricaoEstadual"), T::String, 20}};
+    return c;
+}
+
+const QList<PacketField>& LayoutCadastroGeralSocio()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("CG_Identificacao"), T::String, 20}, {QStringLiteral("CGS_Identificacao"), T::String, 20},
+        {QStringLiteral("CGS_DataJuntaComercial"), T::String, 10}, {QStringLiteral("CGS_Nome"), T::String, 50},
+        {QStringLiteral("CGS_Nacionalidade"), T::String, 1}};
+    return c;
+}
+
+// ---- CADASTRO_GERAL -------------------------------------------------------------------
+
+TEscritorTabela EscritorCadastroGeral(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = Tag;
+    e.campos = LayoutCadastroGeral();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        QString sql = QStringLiteral(
+            "SELECT A.CODIF, A.INSMF AS CG_IDENTIFICACAO, "
+            "CASE A.CODTIP WHEN '02' THEN '1' WHEN '01' THEN '2' END AS CG_TIPOPESSOA, "
+            "CASE WHEN TRIM(A.TIPO_EMPRESA_TCE) IN ('1', '2', '3', '4', '5', '6', '7', '8', '9', '10', '11') "
+            "THEN TRIM(A.TIPO_EMPRESA_TCE) WHEN A.CODTIP = '02' THEN '1' ELSE '2' END AS CG_TIPOEMPRESA, "
+            "CASE WHEN SUBSTRING(A.NACIONALIDADE FROM 1 FOR 1) IN ('1', '2') "
+            "THEN SUBSTRING(A.NACIONALIDADE FROM 1 FOR 1) ELSE '1' END AS CG_NACIONALIDADE, "
+            "A.NOME AS CG_NOME, A.ENDER AS CG_ENDERECO, A.NUMERO AS CG_NUMERO, A.COMPL AS CG_COMPLEMENTO, "
+            "A.BAIRRO AS CG_BAIRRO, A.CEPCI AS CG_CIDADE, A.UF AS CG_UF, A.CEP AS CG_CEP, A.TELEF AS CG_FONE, "
+            "A.CELULAR AS CG_CELFONE, A.EMAIL AS CG_EMAIL, A.SIMPLESNACIONAL AS CG_SIMPLESNACIONAL, "
+            "A.INSCIM AS CG_INSCRICAOMUNICIPAL, A.INEST AS CG_INSCRICAOESTADUAL, "
+            "SUBSTRING(COALESCE(A.CODCIDADE, (SELECT MAX(T.CODIGO) FROM TABMUNICIPIO T WHERE T.UF = A.UF "
+            "AND T.NOME = A.CEPCI)) FROM 1 FOR 6) AS CG_CODMUNICIPIO, "
+            "CASE A.TIPO_EMPRESA WHEN 'ME' THEN '1' WHEN 'EPP' THEN '2' ELSE '3' END AS CG_MICROPEQUENAEMPRESA "
+            "FROM DESFOR A WHERE (A.ENVIADO_TCE IS NULL OR A.ENVIADO_TCE = 'N') AND ");
+        if (!imediato(m)) {
+            sql += condicaoMes(m, QStringLiteral("A.DTCAD"), p);
+        } else {
+            // The bidders, the bidders with documents, the organ whose minute the bid
+            // joins and the suppliers of released quotations of the run's bids.
+            sql += QStringLiteral("A.CODIF IN (SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
+                                  "AND L.DB = P.DB WHERE ")
+                   + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("P"));
+            sql += QStringLiteral(" UNION SELECT D.NUMERO FROM DOCUMENTOS_RTF D INNER JOIN PROLIC P ON P.CODIF = D.NUMERO "
+                                  "AND P.DB = D.DB INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE ")
+                   + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("D"));
+            sql += QStringLiteral(" UNION SELECT L.CODIF_ORGAO_CARONA FROM CADLIC L INNER JOIN CADLICITACAO C "
+                                  "ON C.NUMLIC = L.NUMLIC AND C.DB = L.DB WHERE L.CODIF_ORGAO_CARONA IS NOT NULL AND ")
+                   + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("C"));
+            sql += QStringLiteral(" UNION SELECT F.CODIF FROM FCADORC F INNER JOIN CADORC O ON O.ID_CADORC = F.ID_CADORC "
+                                  "AND O.DB = F.DB INNER JOIN CADPROLIC_DETALHE X ON X.NUMORC = O.NUMORC AND X.DB = O.DB "
+                                  "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
+                                  "WHERE F.LIBERADO_TELA = 'L' AND ")
+                   + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("F"))
+                   + QLatin1Char(')');
+        }
+        return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
+    });
+    e.aoAbrir = [](TDmArqs& m) {
+        if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::Municipio, m.CdsVer3))
+            registrar(m, Tag + QStringLiteral(".0000"),
+                      QStringLiteral("Falha ao carregar/arquivo não encontrado: \"MUNICIPIO.XML\", erro: \"") + *motivo
+                          + QLatin1Char('"'),
+                      0);
+    };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        static const TEvCheckCPF checkCpf;
+        static const TEvCheckCNPJ checkCnpj;
+        const int linha = m.CdsGeral.RecNo();
+        const QString n = col(m, "CODIF");
+        const QString doFornecedor = QStringLiteral(" do Fornecedor n.º ") + n;
+        const QString vazio = QStringLiteral(" não pode ser vazio");
+        // 1-2: identification and person type
+        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        QString tipo;
+        if (EmBranco(m.VarCPFCNPJ)) {
+            registrar(m, Tag + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ") + doFornecedor + vazio, linha);
+        } else if (m.VarCPFCNPJ.size() == 14) {
+            tipo = EmBranco(col(m, "CG_TIPOPESSOA")) ? QStringLiteral("1") : col(m, "CG_TIPOPESSOA");
+            if (!checkCpf.IsValid(m.VarCPFCNPJ))
+                registrar(m, Tag + QStringLiteral(".00002"), QStringLiteral("CPF") + doFornecedor + QStringLiteral(" Inválido"),
+                          linha);
+        } else if (m.VarCPFCNPJ.size() == 18) {
+            tipo = EmBranco(col(m, "CG_TIPOPESSOA")) ? QStringLiteral("2") : col(m, "CG_TIPOPESSOA");
+            if (!checkCnpj.IsValid(m.VarCPFCNPJ))
+                registrar(m, Tag + QStringLiteral(".00003"),
+                          QStringLiteral("CNPJ") + doFornecedor + QStringLiteral(" Inválido"), linha);
+        } else {
+            registrar(m, Tag + QStringLiteral(".00004"), QStringLiteral("CPF/CNPJ") + doFornecedor + QStringLiteral(" Inválido"),
+                      linha);
+        }
+        if (EmBranco(tipo))
+            registrar(m, Tag + QStringLiteral(".00005"),
+                      QStringLiteral("Tipo") + doFornecedor + QStringLiteral(" Inválido"), linha);
+        const bool juridica = tipo == QLatin1String("2");
+        // 3: company type, size and Simples Nacional of a company
+        QString tipoEmpresa, micro, simples;
+        if (juridica) {
+            tipoEmpresa = col(m, "CG_TIPOEMPRESA").trimmed();
+            if (tipoEmpresa == QLatin1String("1") || tipoEmpresa == QLatin1String("2")) {
+                micro = col(m, "CG_MICROPEQUENAEMPRESA").trimmed();
+                if (micro == QLatin1String("1") || micro == QLatin1String("2")) {
+                    const QString sn = RemoveEspacos(col(m, "CG_SIMPLESNACIONAL"));
+                    simples = sn == QLatin1String("S") || sn == QLatin1String("N") ? col(m, "CG_SIMPLESNACIONAL")
+                                                                                 : QStringLiteral("N");
+                }
+            }
+        }
+        // 4: the fields the court requires
+        if (EmBranco(col(m, "CG_NOME")))
+            registrar(m, Tag + QStringLiteral(".00007"), QStringLiteral("Nome") + doFornecedor + vazio, linha);
+        if (EmBranco(col(m, "CG_ENDERECO")))
+            registrar(m, Tag + QStringLiteral(".00008"), QStringLiteral("Endereço") + doFornecedor + vazio, linha);
+        if (EmBranco(col(m, "CG_BAIRRO")))
+            registrar(m, Tag + QStringLiteral(".00009"), QStringLiteral("Bairro do Endereço") + doFornecedor + vazio,
+                      linha);
+        if (EmBranco(col(m, "CG_CIDADE")))
+            registrar(m, Tag + QStringLiteral(".00010"), QStringLiteral("Cidade") + doFornecedor + vazio, linha);
+        const QString municipio = MunicipioCadastro(col(m, "CG_CODMUNICIPIO"));
+        const QString codigoMunicipio = SomenteNumeros(municipio).left(6);
+        if (EmBranco(municipio))
+            registrar(m, Tag + QStringLiteral(".00011"), QStringLiteral("Código do Municipio") + doFornecedor + vazio,
+                      linha);
+        else if (m.CdsVer3.Aberta()
+                 && m.CdsVer3.Localizar({QStringLiteral("MUN_CODIGO")}, {codigoMunicipio}) < 0)
+            registrar(m, Tag + QStringLiteral(".00012"),
+                      QStringLiteral("O Código do Municipio \"") + col(m, "CG_CIDADE")
+                          + QStringLiteral("\" do Fornecedor n.º \"") + n
+                          + QStringLiteral("\" é inválido. Código Inválido => \"") + municipio + QLatin1Char('"'),
+                      linha);
+        const QString cep = FormatarCep(col(m, "CG_CEP"));
+        if (EmBranco(cep))
+            registrar(m, Tag + QStringLiteral(".00013"), QStringLiteral("CEP da Cidade") + doFornecedor + vazio, linha);
+        else if (cep.size() != 9)
+            registrar(m, Tag + QStringLiteral(".00014"),
+                      QStringLiteral("CEP da Cidade") + doFornecedor + QStringLiteral(" inválido (") + cep
+                          + QLatin1Char(')'),
+                      linha);
+        if (EmBranco(col(m, "CG_UF")))
+            registrar(m, Tag + QStringLiteral(".00015"), QStringLiteral("UF da Cidade") + doFornecedor + vazio, linha);
+        if (tipo != QLatin1String("1") && EmBranco(col(m, "CG_FONE")))
+            registrar(m, Tag + QStringLiteral(".00016"), QStringLiteral("Telefone") + doFornecedor + vazio, linha);
+        // 5: a company without registrations says so; a person has none
+        const auto inscricao = [juridica](const QString& valor) -> QString {
+            if (!juridica)
+                return QString();
+            return EmBranco(valor) ? QStringLiteral("NÃO POSSUI") : valor;
+        };
+        // 6: phones; a person without a telephone gives the mobile in its place
+        const bool fisica = tipo == QLatin1String("1");
+        QString fone = TelefoneCadastro(col(m, "CG_FONE"));
+        const QString celular = fisica ? TelefoneCadastro(col(m, "CG_CELFONE")) : QString();
+        if (fisica && fone.isEmpty())
+            fone = celular;
+        // 7: the row
+        const int r = saida.appendRow();
+        definir(saida, r, "CG_Identificacao", S(m.VarCPFCNPJ, 20));
+        definir(saida, r, "CG_TipoPessoa", S(tipo, 1));
+        definir(saida, r, "CG_TipoEmpresa", inteiroOuNulo(tipoEmpresa));
+        definir(saida, r, "CG_Nacionalidade", S(col(m, "CG_NACIONALIDADE"), 1));
+        definir(saida, r, "CG_Nome", S(col(m, "CG_NOME"), 60));
+        definir(saida, r, "CG_Endereco", S(col(m, "CG_ENDERECO") + QLatin1Char(',') + col(m, "CG_NUMERO"), 50));
+        definir(saida, r, "CG_Complemento", S(col(m, "CG_COMPLEMENTO"), 20));
+        definir(saida, r, "CG_Bairro", S(col(m, "CG_BAIRRO"), 30));
+        definir(saida, r, "CG_CEP", S(cep, 9));
+        definir(saida, r, "CG_Fone", fone);
+        definir(saida, r, "CG_CelFone", celular);
+        definir(saida, r, "CG_Email", S(col(m, "CG_EMAIL"), 70));
+        definir(saida, r, "CG_MicroPequenaEmpresa", inteiroOuNulo(micro));
+        definir(saida, r, "CG_OptanteSimplesNacional", S(simples, 1));
+        definir(saida, r, "CG_CodMunicipio", S(codigoMunicipio, 6));
+        definir(saida, r, "CG_InscricaoMunicipal", S(inscricao(col(m, "CG_INSCRICAOMUNICIPAL")), 20));
+        definir(saida, r, "CG_InscricaoEstadual", S(inscricao(col(m, "CG_INSCRICAOESTADUAL")), 20));
+    };
+    return e;
+}
+
+// ---- CADASTRO_GERAL_SOCIO ---------------------------------------------------------------
+
+namespace {
+
+// The suppliers whose partners the run sends (alias B): those registered in the
+// run's month, or in the immediate-send load the bidders of the run's bids, with
+// or without documents; partners of the run's partition only.
+QString condicaoSocios(TDmArqs& m, QVariantList& p)
+{
+    QString sql;
+    if (!imediato(m)) {
+        sql = condicaoMes(m, QStringLiteral("B.DTCAD"), p);
+    } else {
+        sql = QStringLiteral("(EXISTS (SELECT 1 FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
+                             "WHERE P.CODIF = B.CODIF AND P.DB = B.DB AND ")
+              + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p);
+        sql += QStringLiteral(") OR EXISTS (SELECT 1 FROM DOCUMENTOS_RTF D INNER JOIN PROLIC P ON P.CODIF = D.NUMERO "
+                              "AND P.DB = D.DB INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
+                              "WHERE D.NUMERO = B.CODIF AND D.DB = B.DB AND ")
+               + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QStringLiteral("))");
+    }
+    return sql + m.FiltraDB(QStringLiteral("A"));
+}
+
+const QString JuncaoSocios = QStringLiteral(
+    " FROM DESFOR_SOCIOS A INNER JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
+    "INNER JOIN DESFOR C ON C.CODIF = A.CODIF_SOCIO AND C.DB = A.DB WHERE ");
+
+// The court's rule ER011 before the partners are read: a limited company among
+// the run's bidders needs two partners.
+void verificarSociosDasLicitacoes(TDmArqs& m)
+{
+    QVariantList p;
+    const QString sql = QStringLiteral("SELECT B.CODIF, (SELECT COUNT(*) FROM DESFOR_SOCIOS S WHERE S.CODIF = B.CODIF "
+                                       "AND S.DB = B.DB) AS SOCIOS FROM DESFOR B WHERE ")
+                        + ehLimitada(QStringLiteral("B.TIPO_EMPRESA_TCE"))
+                        + QStringLiteral(" AND EXISTS (SELECT 1 FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
+                                         "AND L.DB = P.DB WHERE P.CODIF = B.CODIF AND P.DB = B.DB AND ")
+                        + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QLatin1Char(')')
+                        + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.CODIF");
+    const TResultadoConsulta r = m.Base().Consultar(sql, p);
+    for (const QVariantList& l : r.linhas) {
+        const int socios = TextoDoValor(l.value(1)).toInt();
+        if (socios > 1)
+            continue;
+        registrar(m, TagSocio + (socios == 0 ? QStringLiteral(".00006") : QStringLiteral(".00007")),
+                  QStringLiteral("Obrigatório informar Sócios  (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
+                      + QStringLiteral(") "),
+                  0);
+    }
+}
+
+} // namespace
+
+TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagSocio;
+    e.campos = LayoutCadastroGeralSocio();
+    e.filtroEntidade = false;
+    // The partners of each limited company of the partition, read once.
+    auto socios = std::make_shared<QHash<QString, int>>();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        m.FILTRO = condicaoSocios(m, p);
+        return QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO, B.INSMF AS CG_IDENTIFICACAO, C.INSMF AS CGS_IDENTIFICACAO, "
+                              "A.DT_JUNTACOMER AS CGS_DATAJUNTACOMERCIAL, COALESCE(C.NACIONALIDADE, '1') AS "
+                              "CGS_NACIONALIDADE, C.NOME AS CGS_NOME, B.TIPO_EMPRESA_TCE")
+               + JuncaoSocios + m.FILTRO
+               + QStringLiteral(" AND (C.ENVIADO_TCE IS NULL OR C.ENVIADO_TCE = 'N') ORDER BY A.CODIF, A.CODIF_SOCIO");
+    });
+    e.aoAbrir = [socios](TDmArqs& m) {
+        if (imediato(m))
+            verificarSociosDasLicitacoes(m);
+        // Partners the court already has are not sent again.
+        QVariantList p;
+        const QString filtro = condicaoSocios(m, p);
+        const TResultadoConsulta enviados = m.Base().Consultar(
+            QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + JuncaoSocios + filtro
+                + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
+            p);
+        for (const QVariantList& l : enviados.linhas)
+            registrar(m, TagSocio + QStringLiteral(".00004"),
+                      QStringLiteral("Fornecedor ou Sócio já enviado ao TCE (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
+                          + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
+                      0);
+        socios->clear();
+        const TResultadoConsulta contagem = m.Base().Consultar(
+            QStringLiteral("SELECT S.CODIF, COUNT(*) FROM DESFOR_SOCIOS S INNER JOIN DESFOR D ON D.PK_DESFOR = S.FK_CODIF "
+                           "WHERE ")
+            + ehLimitada(QStringLiteral("D.TIPO_EMPRESA_TCE")) + m.FiltraDB(QStringLiteral("D"))
+            + QStringLiteral(" GROUP BY S.CODIF"));
+        for (const QVariantList& l : contagem.linhas)
+            socios->insert(TextoDoValor(l.value(0)).trimmed(), TextoDoValor(l.value(1)).toInt());
+    };
+    e.mapear = [socios](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString n = col(m, "CODIF").trimmed();
+        const QString s = col(m, "CODIF_SOCIO").trimmed();
+        const QString vazio = QStringLiteral(") não pode ser vazio");
+        if (EmBranco(col(m, "CG_IDENTIFICACAO")))
+            registrar(m, TagSocio + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + n + vazio,
+                      linha);
+        if (EmBranco(col(m, "CGS_IDENTIFICACAO")))
+            registrar(m, TagSocio + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + s + vazio,
+                      linha);
+        if (EmBranco(col(m, "CGS_NOME")))
+            registrar(m, TagSocio + QStringLiteral(".00003"), QStringLiteral("Nome do Fornecedor (Código: ") + s + vazio,
+                      linha);
+        if (ZerosAEsquerda(col(m, "TIPO_EMPRESA_TCE").trimmed(), 2) == QLatin1String("02") && socios->value(n) < 2)
+            registrar(m, TagSocio + QStringLiteral(".00005"),
+                      QStringLiteral("Para o APLIC, conforme validação ER011, para o Fornecedor (Código: ") + n
+                          + QStringLiteral(") é necessário informar pelo menos DOIS sócios, quando o Tipo da Empresa é LTDA"),
+                      linha);
+        // The board's date as day/month/year whatever the workstation's locale.
+        const QVariant valorJunta = m.CdsGeral.Valor(QStringLiteral("CGS_DATAJUNTACOMERCIAL"));
+        const QDate junta = valorJunta.typeId() == QMetaType::QDateTime ? valorJunta.toDateTime().date() : valorJunta.toDate();
+        const int r = saida.appendRow();
+        definir(saida, r, "CG_Identificacao", S(FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO")), 20));
+        definir(saida, r, "CGS_Identificacao", S(FormatarCnpjCpf(col(m, "CGS_IDENTIFICACAO")), 20));
+        definir(saida, r, "CGS_DataJuntaComercial",
+                junta.isValid() ? junta.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        definir(saida, r, "CGS_Nome", S(col(m, "CGS_NOME"), 50));
+        definir(saida, r, "CGS_Nacionalidade", S(col(m, "CGS_NACIONALIDADE"), 1));
+    };
+    return e;
+}
+
+void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano)
+{
+    registro.Registrar(ano, Tag, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeral(m)); });
+    registro.Registrar(ano, TagSocio, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeralSocio(m)); });
+}

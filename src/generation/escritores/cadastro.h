@@ -1,0 +1,24 @@
+#pragma once
+// The court's general registry: the suppliers not yet sent (CADASTRO_GERAL) with
+// their CPF or CNPJ, type, address and contacts, and the partners of the
+// suppliers of the immediate-send load's bids (CADASTRO_GERAL_SOCIO). Neither
+// writer marks anything sent: a supplier comes back in every run until its
+// ENVIADO_TCE is set outside the generator.
+#include "generation/framework/dmarqs.h"
+
+const QList<PacketField>& LayoutCadastroGeral();
+const QList<PacketField>& LayoutCadastroGeralSocio();
+
+// A supplier's phone as the court reads it: a number already punctuated with
+// its area code in parentheses keeps its punctuation without blanks, any
+// other is punctuated as a phone; at most 20 characters.
+QString TelefoneCadastro(const QString& numero);
+
+// The municipality code of a supplier with the court's replacements of the
+// codes of two municipalities that were merged.
+QString MunicipioCadastro(const QString& codigo);
+
+TEscritorTabela EscritorCadastroGeral(const TDmArqs& modulo);
+TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs& modulo);
+
+void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano);

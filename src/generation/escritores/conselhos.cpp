@@ -1,0 +1,263 @@
+#include "generation/escritores/conselhos.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/exportaranexo.h"
+
+namespace {
+
+using T = PacketFieldType;
+
+const QString TagMembro = QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL");
+const QString TagReuniao = QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL");
+const QString CaminhoReuniao = QStringLiteral("Lançto Manual > 05.00 Conselho Municipal > 05.03 Reunião. ");
+
+// The meetings' own checks; the download errors (.00006 and the members'
+// .00001/.00002) are the attachment export's, with their titles below.
+const QList<TAchadoEscritor>& achados()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {TagReuniao + QStringLiteral(".00001"), QStringLiteral("Número Sequencial"), QStringLiteral("E"),
+         QString(CaminhoReuniao) + QStringLiteral("Tipo Conselho n.º: %1")},
+        {TagReuniao + QStringLiteral(".00002"), QStringLiteral("Arquivo PDF"), QStringLiteral("E"),
+         QStringLiteral("Verifique em ") + CaminhoReuniao + QStringLiteral("%1")},
+        {TagReuniao + QStringLiteral(".00003"), QStringLiteral("Arquivo PDF"), QStringLiteral("E"),
+         QStringLiteral("Verifique em: ") + CaminhoReuniao + QStringLiteral("%1")},
+    };
+    return tabela;
+}
+
+QString col(const TDmArqs& m, const char* campo)
+{
+    return texto(m, campo);
+}
+
+QString S(const QString& valor, int tamanho)
+{
+    return formatado(QStringLiteral("S"), valor, tamanho);
+}
+
+QString D(const QString& valor)
+{
+    return formatado(QStringLiteral("D"), valor, 0);
+}
+
+QVariant I(const QString& valor)
+{
+    bool ok = false;
+    const qint64 n = formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+// A PDF name as the record holds it: a single blank when there is none.
+QString nomePdf(const QString& nome)
+{
+    return nome.isNull() ? QStringLiteral(" ") : nome;
+}
+
+TAnexo anexoDe(const QString& codigo, const QString& titulo, const QString& semArquivo, const QString& sufixo)
+{
+    TAnexo a;
+    a.codigoErro = codigo;
+    a.titulo = titulo;
+    a.textoSemArquivo = semArquivo;
+    a.sufixo = sufixo;
+    a.tamanhoMaximo = 24;
+    return a;
+}
+
+} // namespace
+
+QString IdentificacaoMembroConselho(const QString& tipo, const QString& cpf)
+{
+    if (tipo.trimmed() == QLatin1String("1"))
+        return ZerosAEsquerda(cpf.trimmed(), 10);
+    const QString d = ZerosAEsquerda(SomenteNumeros(cpf), 11);
+    return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') + d.mid(9, 2);
+}
+
+const QList<PacketField>& LayoutMembroConselhoMunicipal()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("TCMUNIC_Codigo"), T::String, 2},
+        {QStringLiteral("CMUNIC_DataInicio"), T::String, 10},
+        {QStringLiteral("CMUNIC_NaturezaCodigo"), T::String, 2},
+        {QStringLiteral("MCMUNIC_CPF"), T::String, 14},
+        {QStringLiteral("MCMUNIC_NumDocumento"), T::String, 16},
+        {QStringLiteral("MCMUNIC_TipoDocumento"), T::String, 1},
+        {QStringLiteral("MCMUNIC_DataDocumento"), T::String, 10},
+        {QStringLiteral("MCMUNIC_DataVigencia"), T::String, 10},
+        {QStringLiteral("MCMUNIC_IdentificTipo"), T::Integer},
+        {QStringLiteral("MCMUNIC_Tipo"), T::String, 1},
+        {QStringLiteral("MCMUNIC_Representatividade"), T::String, 120},
+        {QStringLiteral("MCMUNIC_NomeArqPDF"), T::String, 24},
+        {QStringLiteral("MCMUNIC_PossuiCertificacao"), T::String, 1},
+        {QStringLiteral("MCMUNIC_CNPJEntidadeCertifica"), T::String, 20},
+        {QStringLiteral("MCMUNIC_DataValidadeCertifica"), T::String, 10},
+        {QStringLiteral("MCMUNIC_NomeArqPDFCertificado"), T::String, 24}};
+    return c;
+}
+
+const QList<PacketField>& LayoutReuniaoConselhoMunicipal()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("TCMUNIC_Codigo"), T::String, 2},        {QStringLiteral("CMUNIC_NaturezaCodigo"), T::String, 2},
+        {QStringLiteral("CMUNIC_DataInicio"), T::String, 10},    {QStringLiteral("RCMUNIC_Data"), T::String, 10},
+        {QStringLiteral("RCMUNIC_TipoReuniao"), T::String, 1},   {QStringLiteral("RCMUNIC_NomeArqPDF"), T::String, 24},
+        {QStringLiteral("RCMUNIC_NumSequencial"), T::Integer}};
+    return c;
+}
+
+TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagMembro;
+    e.campos = LayoutMembroConselhoMunicipal();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral(
+                   "SELECT A.PK_ZOVEV_CONSMEMBRO, A.EMPRESA, SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
+                   "SUBSTRING(B.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, A.DATACADASTRO AS CMUNIC_DATAINICIO, "
+                   "A.NUMDOCUMENTO AS MCMUNIC_NUMDOCUMENTO, A.CPF, A.NOME, A.SERVIDOR AS MCMUNIC_IDENTIFICTIPO, "
+                   "SUBSTRING(A.TIPO_MEMBRO FROM 1 FOR 1) AS MCMUNIC_TIPO, "
+                   "SUBSTRING(A.TIPODOCUMENTO FROM 1 FOR 1) AS MCMUNIC_TIPODOCUMENTO, A.DATAVIGENCIA, "
+                   "A.REPRESENTATIVIDADE, A.DATADOCUMENTO, A.POSSUICERTIFICACAO, A.CNPJENTIDADECERTIFICA, "
+                   "A.DATAVALIDADECERTIFICA, A.NOMEARQPDFMEMBRO, A.ID_FX_ARQUIVO_MEMB, A.NOMEARQPDFCERTIFICADO, "
+                   "A.ID_FX_ARQUIVO_CERT FROM ZOVEV_CONSMEMBRO A "
+                   "LEFT JOIN ZOVEV_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO AND B.DB = A.DB WHERE ")
+               + condicaoMes(m, QStringLiteral("A.DATACADASTRO"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY A.PK_ZOVEV_CONSMEMBRO");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QVariant chave = m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSMEMBRO"));
+        const QString documento = col(m, "MCMUNIC_NUMDOCUMENTO");
+        const QString nomeMembro = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFMEMBRO")).isNull()
+                                               ? QString()
+                                               : col(m, "NOMEARQPDFMEMBRO"));
+        const QString nomeCertificado = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFCERTIFICADO")).isNull()
+                                                    ? QString()
+                                                    : col(m, "NOMEARQPDFCERTIFICADO"));
+        // 1: the member's document and certificate, each from its own column of the row
+        if (!EmBranco(TextoDoValor(chave))) {
+            const QString semArquivo = QStringLiteral("API. Não retornou o pdf do membro n.º ") + documento;
+            const QString sufixo = QStringLiteral(" Membro n.º ") + documento;
+            const struct {
+                const char* codigo;
+                const char* coluna;
+                const char* id;
+                QString nome;
+            } anexos[] = {{".00001", "ARQDIGITAL_MEMB", "ID_FX_ARQUIVO_MEMB", nomeMembro},
+                          {".00002", "ARQDIGITAL_CERT", "ID_FX_ARQUIVO_CERT", nomeCertificado}};
+            for (const auto& x : anexos) {
+                TAnexo a = anexoDe(TagMembro + QString::fromLatin1(x.codigo), TagMembro, semArquivo, sufixo);
+                a.nomeArquivo = x.nome;
+                a.tabela = QStringLiteral("ZOVEV_CONSMEMBRO");
+                a.colunaBlob = QString::fromLatin1(x.coluna);
+                a.condicaoChave = QStringLiteral("PK_ZOVEV_CONSMEMBRO = ?");
+                a.chave = {chave};
+                a.idArquivo = m.CdsGeral.Valor(QString::fromLatin1(x.id));
+                ExportarAnexo(m, a);
+            }
+        }
+        // 2-3: the row; the certificate's fields only for a certified member
+        const bool certificado = col(m, "POSSUICERTIFICACAO") == QLatin1String("S");
+        const int r = saida.appendRow();
+        const auto definir = [&saida, r](const char* campo, const QVariant& valor) {
+            saida.setValue(r, saida.fieldIndex(QString::fromLatin1(campo)), valor);
+        };
+        definir("TCMUNIC_Codigo", S(col(m, "TCMUNIC_CODIGO"), 2));
+        definir("CMUNIC_DataInicio", D(col(m, "CMUNIC_DATAINICIO")));
+        definir("CMUNIC_NaturezaCodigo", S(col(m, "CMUNIC_NATUREZACODIGO"), 2));
+        definir("MCMUNIC_CPF", S(IdentificacaoMembroConselho(col(m, "MCMUNIC_IDENTIFICTIPO"), col(m, "CPF")), 14));
+        definir("MCMUNIC_NumDocumento", S(documento, 16));
+        definir("MCMUNIC_TipoDocumento", S(col(m, "MCMUNIC_TIPODOCUMENTO"), 1));
+        definir("MCMUNIC_DataDocumento", D(col(m, "DATADOCUMENTO")));
+        // Dates written as text: day/month/year whatever the workstation's locale.
+        definir("MCMUNIC_DataVigencia", S(col(m, "DATAVIGENCIA"), 10));
+        definir("MCMUNIC_IdentificTipo", I(col(m, "MCMUNIC_IDENTIFICTIPO")));
+        definir("MCMUNIC_Tipo", S(col(m, "MCMUNIC_TIPO"), 1));
+        definir("MCMUNIC_Representatividade", S(col(m, "REPRESENTATIVIDADE"), 120));
+        definir("MCMUNIC_NomeArqPDF", S(nomeMembro, 24));
+        definir("MCMUNIC_PossuiCertificacao", certificado ? QStringLiteral("S") : QStringLiteral("N"));
+        if (certificado) {
+            definir("MCMUNIC_CNPJEntidadeCertifica", S(col(m, "CNPJENTIDADECERTIFICA"), 20));
+            definir("MCMUNIC_DataValidadeCertifica", S(col(m, "DATAVALIDADECERTIFICA"), 10));
+            definir("MCMUNIC_NomeArqPDFCertificado", S(nomeCertificado, 24));
+        }
+    };
+    return e;
+}
+
+TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagReuniao;
+    e.campos = LayoutReuniaoConselhoMunicipal();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral(
+                   "SELECT A.PK_ZOVEV_CONSREUNIAO, A.EMPRESA, A.COD_CONSELHO, "
+                   "SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
+                   "SUBSTRING(B.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, "
+                   "COALESCE(A.NUMSEQUENCIAL, 0) AS RCMUNIC_NUMSEQUENCIAL, B.DATAINICIO AS CMUNIC_DATAINICIO, "
+                   "A.DATAREUNIAO AS RCMUNIC_DATA, SUBSTRING(A.TIPOREUNIAO FROM 1 FOR 1) AS RCMUNIC_TIPOREUNIAO, "
+                   "A.NOME_ARQDIGITAL_TCE, A.ID_FX_ARQUIVO FROM ZOVEV_CONSREUNIAO A "
+                   "LEFT JOIN ZOVEV_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO AND B.DB = A.DB WHERE ")
+               + condicaoMes(m, QStringLiteral("A.DATAREUNIAO"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY A.DATAREUNIAO, A.PK_ZOVEV_CONSREUNIAO");
+    });
+    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString sequencia = col(m, "RCMUNIC_NUMSEQUENCIAL").trimmed();
+        const QString conselho = col(m, "COD_CONSELHO");
+        const QString data = col(m, "RCMUNIC_DATA");
+        const bool semNome = m.CdsGeral.Valor(QStringLiteral("NOME_ARQDIGITAL_TCE")).isNull();
+        const QString nome = col(m, "NOME_ARQDIGITAL_TCE");
+        const QString ondeReuniao = QStringLiteral("\rCódigo Conselho n.º: ") + conselho
+                                    + QStringLiteral("\rData da Reunião: ") + data;
+        // 1-2: sequence number and the minutes' name
+        if (sequencia == QLatin1String("0"))
+            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00001"), QString(),
+                            QStringLiteral("Número Sequencial não informado"), linha,
+                            col(m, "TCMUNIC_CODIGO") + QStringLiteral(" - Natureza Conselho n.º: ")
+                                + col(m, "CMUNIC_NATUREZACODIGO") + QStringLiteral(" - Data Inicio Conselho n.º: ")
+                                + col(m, "CMUNIC_DATAINICIO"));
+        if (semNome)
+            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00002"), QString(),
+                            QStringLiteral("Arquivo PDF não informado"), linha, ondeReuniao);
+        else if (!nome.startsWith(QLatin1String("RCMUNIC")))
+            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00003"), QString(),
+                            QStringLiteral("Nome do Arquivo PDF fora do padrão do APLIC ( \"RCMUNIC_AAAAMM_99999.PDF\" )"),
+                            linha, ondeReuniao);
+        // 3-4: the minutes of this very meeting (its own key, not its date)
+        m.VarArqPDF = semNome ? QStringLiteral(" ") : nome;
+        TAnexo a = anexoDe(TagReuniao + QStringLiteral(".00006"), TagReuniao,
+                           QStringLiteral("API. Não retornou o pdf da sequencia n.º ") + sequencia,
+                           QStringLiteral(" Sequencia n.º ") + sequencia);
+        a.nomeArquivo = m.VarArqPDF;
+        a.tabela = QStringLiteral("ZOVEV_CONSREUNIAO");
+        a.condicaoChave = QStringLiteral("PK_ZOVEV_CONSREUNIAO = ?");
+        a.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))};
+        a.guarda = !EmBranco(col(m, "EMPRESA")) && !EmBranco(conselho) && !EmBranco(data);
+        a.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        ExportarAnexo(m, a);
+        // 5: the row
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, S(col(m, "TCMUNIC_CODIGO"), 2));
+        saida.setValue(r, 1, S(col(m, "CMUNIC_NATUREZACODIGO"), 2));
+        saida.setValue(r, 2, D(col(m, "CMUNIC_DATAINICIO")));
+        saida.setValue(r, 3, D(data));
+        saida.setValue(r, 4, S(col(m, "RCMUNIC_TIPOREUNIAO"), 1));
+        saida.setValue(r, 5, S(m.VarArqPDF, 24));
+        saida.setValue(r, 6, I(sequencia));
+    };
+    e.aoTerminar = [](TDmArqs& m) { InformarServidorArquivos(m, TagReuniao + QStringLiteral(".00007"), TagReuniao); };
+    return e;
+}
+
+void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano)
+{
+    registro.Registrar(ano, TagMembro, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroConselhoMunicipal(m)); });
+    registro.Registrar(ano, TagReuniao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorReuniaoConselhoMunicipal(m)); });
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The members registered and the meetings held in the month by the municipal
+// councils (the council screens' tables), each with its PDFs beside the files:
+// the member's document and certificate, the meeting's minutes.
+#include "generation/framework/dmarqs.h"
+
+const QList<PacketField>& LayoutMembroConselhoMunicipal();
+const QList<PacketField>& LayoutReuniaoConselhoMunicipal();
+
+// The member's identification as the court reads it: a servant (type "1") by
+// the payroll number kept in the CPF column, zero-filled to 10; anyone else by
+// the CPF's digits, zero-filled to 11 and punctuated.
+QString IdentificacaoMembroConselho(const QString& tipo, const QString& cpf);
+
+TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs& modulo);
+TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs& modulo);
+
+void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano);

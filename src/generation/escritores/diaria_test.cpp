@@ -1,0 +1,156 @@
+// The per diems of the 2026 layout: the beneficiary and post rules as tables, and
+// the May fixture end to end on a real database (a per diem liquidated in April and
+// paid in May, hand-written goldens, the findings of each row), the run without
+// the court's post table and the April run.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/escritores/diaria.h"
+#include "generation/y2026/dmarqs2026.h"
+#include "platform/fb/script.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/diaria_familia/");
+const QStringList Arquivos = {QStringLiteral("DIARIA"), QStringLiteral("ANULACAO_ESTORNO_DIARIA")};
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(DiariaRegras, BeneficiaryAndPost)
+{
+    const struct {
+        const char *matricula, *cpf;
+        int tipo;
+        const char* identificador;
+    } beneficiarios[] = {
+        {"12-345", "11144477735", 1, "0000012345"},
+        {" 777 ", "", 1, "0000000777"},
+        {"", "11144477735", 2, "111.444.777-35"},
+        {"   ", "111.444.777-35", 2, "111.444.777-35"},
+        {"ABC", "11144477735", 2, ""},           // letters only: no identifier, not the CPF
+        {"", "", 2, ""},
+    };
+    for (const auto& c : beneficiarios) {
+        const TBeneficiarioDiaria b = BeneficiarioDiaria(QString::fromLatin1(c.matricula), QString::fromLatin1(c.cpf));
+        EXPECT_EQ(b.tipo, c.tipo) << c.matricula;
+        EXPECT_EQ(b.identificador.toStdString(), c.identificador) << c.matricula;
+    }
+    const struct {
+        const char *cargo, *esperado;
+    } cargos[] = {{"123456", "1234.56"}, {"1234.56", "1234.56"}, {"12 34 56", "1234.56"}, {"999", "999"}, {"", ""}};
+    for (const auto& c : cargos)
+        EXPECT_EQ(CargoDiaria(QString::fromLatin1(c.cargo)).toStdString(), c.esperado) << c.cargo;
+}
+
+class Diaria2026 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Pasta + QStringLiteral("diaria.sql"));
+        rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
+    }
+
+    void rodar(const char* nome, const char* mes)
+    {
+        fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), Arquivos};
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+const QStringList AchadosMaio = {
+    "DIARIA.00001|A|DIARIA|1|Informações da Diária não informados para o Empenho: 65 Tipo: GL",
+    "DIARIA.00004|E|DIARIA|2|O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar preenchido com um "
+    "valor válido, Nº Empenho: 61",
+    "DIARIA.00006|E|DIARIA|2|O conteúdo do campo Data de Retorno \"08/05/2026\" não pode ser menor que o conteúdo do "
+    "campo Data de Saida \"10/05/2026\" - Nº Empenho: 61",
+    "DIARIA.00006|E|DIARIA|3|O conteúdo do campo \"Codigo do Cargo\" (\"9999.99\") não é um valor válido. Nº Empenho: 62",
+    "DIARIA.00007|E|DIARIA|3|O conteúdo do campo Data de Retorno \"\" está em branco!\"",
+    "DIARIA.00008|E|DIARIA|3|O conteúdo do campo Data de Saída \"\" está em branco!\"",
+    "DIARIA.00003|E|DIARIA|4|A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: 11144477735) Nº Empenho: 63",
+    "DIARIA.00005|E|DIARIA|5|O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária for "
+    "concedida a servidor (Nº Empenho: 66"};
+
+TEST_F(Diaria2026, MayWritesTheGoldenFilesWithTheFindingsOfEachRow)
+{
+    rodar("maio", "05");
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), AchadosMaio.join(QLatin1Char('\n')).toStdString());
+    for (const QString& a : Arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(Pasta + QStringLiteral("maio/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+// Without the court's post table the run says so once and goes on, the posts unchecked.
+TEST_F(Diaria2026, WithoutThePostTableTheRunGoesOn)
+{
+    QTemporaryDir vazia;
+    rodada.ambiente.pathAplic = vazia.path() + QLatin1Char('/');
+    rodar("semtabela", "05");
+    QStringList esperados = AchadosMaio;
+    esperados.removeAt(3);
+    const QStringList achados = rodada.achados();
+    ASSERT_GE(achados.size(), 2);
+    EXPECT_TRUE(achados.at(1).startsWith(QStringLiteral(
+        "DIARIA.0000|A|DIARIA|0|Falha ao carregar/arquivo não encontrado: \"CARGO_FUNCAO_PESSOAL.XML\", erro: \"")))
+        << achados.at(1).toStdString();
+    QStringList resto = achados;
+    resto.removeAt(1);
+    EXPECT_EQ(resto.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("DIARIA.XML")), ler(Pasta + QStringLiteral("maio/DIARIA.XML")));
+}
+
+// In April: the per diem paid in April only; 60/2026, liquidated in April, waits for May.
+TEST_F(Diaria2026, APerDiemCountsInTheMonthOfItsPayment)
+{
+    rodar("abril", "04");
+    const QByteArray xml = rodada.arquivo(QStringLiteral("DIARIA.XML"));
+    EXPECT_EQ(xml.count("<ROW "), 1) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ROW SOLIC_NumProcesso=\"00000000064/2026\" DIAR_IdentificBeneficiado=\"0000000555\""));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML")).count("<ROW "), 0);
+}
+
+// The demo's April per diem of a teacher, with its trips.
+TEST(DiariaDemo, AprilWritesThePerDiem)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
+    fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+    const QByteArray xml = rodada.arquivo(QStringLiteral("DIARIA.XML"));
+    EXPECT_TRUE(xml.contains("<ROW SOLIC_NumProcesso=\"00000000374/2026\" DIAR_IdentificBeneficiado=\"0000001523\" "
+                             "DIAR_IdentificTipo=\"1\" DIAR_CidadeOrigem=\"CHAPADA DOS GUIMARÃES\" "
+                             "DIAR_DataSaida=\"15/04/2026\" DIAR_Destino=\"CHAPADA DOS GUIMARÃES\" "
+                             "DIAR_DataRetorno=\"16/04/2026\" DIAR_DataLiquidacao=\"14/04/2026\""))
+        << xml.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+#include "generation/escritores/patrimonio.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace {
+
+using T = PacketFieldType;
+
+const QString TagBens = QStringLiteral("RELACAO_BENS_PATRIMONIAIS");
+const QString TagMovimentacao = QStringLiteral("RELACAO_BENS_MOVIMENTACAO");
+const QString TagSolicitacao = QStringLiteral("SOLICITACAO");
+const QString DicaBens = QStringLiteral("Módulo Patrimônio > Menu Patrimônio > Cadastro de Bens");
+
+const QList<TAchadoEscritor>& achados()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {TagBens + QStringLiteral(".00002"), QStringLiteral("Nota Fiscal"), QStringLiteral("E"), DicaBens},
+        {TagBens + QStringLiteral(".00003"), QStringLiteral("Valor de Aquisição"), QStringLiteral("A"), DicaBens},
+        {TagBens + QStringLiteral(".00004"), QStringLiteral("Valor Residual"), QStringLiteral("A"), DicaBens},
+        {TagBens + QStringLiteral(".00005"), QStringLiteral("Valor Líquido Contábil Igual a Zero"), QStringLiteral("A"),
+         DicaBens},
+        {TagBens + QStringLiteral(".00006"), QStringLiteral("Valor Líquido Contábil"), QStringLiteral("A"), DicaBens},
+        {TagSolicitacao + QStringLiteral(".00001"), QStringLiteral("Matrícula do Fornecedor"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula")},
+        {TagSolicitacao + QStringLiteral(".00002"), QStringLiteral("Descrição da Solicitação"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Empenhos")},
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
+{
+    RegistrarAchado(m, achados(), codigo, QString(), problema, m.CdsGeral.RecNo());
+}
+
+QString col(const TDmArqs& m, const char* campo)
+{
+    return texto(m, campo);
+}
+
+QString S(const QString& valor, int tamanho)
+{
+    return formatado(QStringLiteral("S"), valor, tamanho);
+}
+
+QString V(const QString& valor)
+{
+    return formatado(QStringLiteral("V"), valor.trimmed(), 2);
+}
+
+QVariant I(const QString& valor)
+{
+    bool ok = false;
+    const qint64 n = formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+// The asset kind of an account: 1 for fixed assets ('1231'), 2 for intangible and
+// other ('1232' or '124', except '1232106').
+QString tipoBem(const QString& conta)
+{
+    return QStringLiteral("CASE WHEN %1 STARTING WITH '1231' THEN '1' WHEN (%1 STARTING WITH '1232' OR %1 STARTING "
+                          "WITH '124') AND NOT %1 STARTING WITH '1232106' THEN '2' END")
+        .arg(conta);
+}
+
+} // namespace
+
+QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m)
+{
+    bool okMes = false, okAno = false;
+    const int mes = m.Mes_.trimmed().toInt(&okMes);
+    const int ano = m.Ano_.trimmed().toInt(&okAno);
+    const QDate inicio(ano, okMes ? mes : 0, 1);
+    if (!okMes || !okAno || !inicio.isValid())
+        throw ErroGeracao(QStringLiteral("Mês \"%1\" do ano \"%2\" inválido para esta carga.").arg(m.Mes_, m.Ano_));
+    return {inicio, inicio.addMonths(1).addDays(-1)};
+}
+
+QString CondicaoEmpenhoDiaria(const QString& d)
+{
+    return QStringLiteral("(%1.ELEMENTO = '14' OR (%1.ELEMENTO = '36' AND %1.DESDOBRO IN ('02', '46')))").arg(d);
+}
+
+std::optional<QString> CodigoBemPatrimonial(const QString& codigo, const QString& tipo, bool diferenciado)
+{
+    const QString t = ZerosAEsquerda(codigo.trimmed(), 20);
+    if (!diferenciado)
+        return t.left(20);
+    static const QHash<QString, QString> prefixos = {{QStringLiteral("1"), QStringLiteral("103")},
+                                                     {QStringLiteral("2"), QStringLiteral("104")},
+                                                     {QStringLiteral("3"), QStringLiteral("101")},
+                                                     {QStringLiteral("4"), QStringLiteral("102")}};
+    const auto it = prefixos.constFind(tipo.trimmed());
+    if (it == prefixos.constEnd())
+        return std::nullopt;
+    return QStringLiteral("0000000000") + *it + ZerosAEsquerda(t.mid(14, 6), 7);
+}
+
+const QList<PacketField>& LayoutRelacaoBensPatrimoniais()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("RBP_Codigo"), T::String, 20},          {QStringLiteral("RBP_TipoAquisicao"), T::Integer},
+        {QStringLiteral("RBP_DataAquisicao"), T::String, 10},   {QStringLiteral("RBP_Descricao"), T::String, 120},
+        {QStringLiteral("RBP_TipoBemPatrimonial"), T::String, 1}, {QStringLiteral("RBP_ValAquisicao"), T::String, 17},
+        {QStringLiteral("RBP_ValResidual"), T::String, 17},     {QStringLiteral("RBP_ValLiquidoContabil"), T::String, 17},
+        {QStringLiteral("RBP_NumNF"), T::String, 10},           {QStringLiteral("DVPB_NumSequencial"), T::Integer}};
+    return c;
+}
+
+const QList<PacketField>& LayoutRelacaoBensMovimentacao()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("RBP_Codigo"), T::String, 20}, {QStringLiteral("RBP_TipoBemPatrimonial"), T::String, 1},
+        {QStringLiteral("RBM_MesCompetencia"), T::String, 2}, {QStringLiteral("RBM_TipoMovimentacao"), T::Integer},
+        {QStringLiteral("RBM_Valor"), T::String, 17}};
+    return c;
+}
+
+const QList<PacketField>& LayoutSolicitacao()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("SOLIC_Tipo"), T::Integer},
+        {QStringLiteral("SOLIC_DataProcesso"), T::String, 10}, {QStringLiteral("SOLIC_Descricao"), T::String, 255},
+        {QStringLiteral("PESS_Matricula"), T::String, 10}};
+    return c;
+}
+
+// ---- RELACAO_BENS_PATRIMONIAIS -----------------------------------------------------------
+
+TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagBens;
+    e.campos = LayoutRelacaoBensPatrimoniais();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        const auto [inicio, fim] = DiasDoMesDaRodada(m);
+        // The assets held at the end of the month (booked, not written off), the
+        // account of each one's latest movement and its book value then.
+        p << fim << fim << fim << fim;
+        QString sql = QStringLiteral(
+            "SELECT PT.EMPRESA_PAT AS EMPRESA, COALESCE(PT.SEQ_TCE, PT.CODIGO_GRU_PAT || PT.CHAPA_PAT) AS RBP_CODIGO, "
+            "SUBSTRING('GRUPO: ' || COALESCE(PT.CODIGO_GRU_PAT, '') || ' - CHAPA: ' || COALESCE(PT.CHAPA_PAT, '') "
+            "FROM 1 FOR 40) AS CODIGO, "
+            "CASE PT.ORIG_PAT WHEN 'C' THEN 1 WHEN 'D' THEN 2 WHEN 'F' THEN 3 WHEN 'I' THEN 4 WHEN 'P' THEN 5 "
+            "WHEN 'O' THEN CASE WHEN T2.BALCO STARTING WITH '1231' THEN 8 WHEN T2.BALCO IS NOT NULL THEN 9 ELSE 1 END "
+            "ELSE 1 END AS RBP_TIPOAQUISICAO, PT.DATAE_PAT, "
+            "CASE WHEN COALESCE(T2.BALCO, PT.CODIGO_CPL_PAT) STARTING WITH '1231' THEN '1' ELSE '2' END "
+            "AS RBP_TIPOBEMPATRIMONIAL, PT.VALAQU_PAT, PT.VALRES_PAT, PT.NOTA_PAT, PT.CODIGO_TIP_PAT, "
+            "SUBSTRING(PT.DISCR_PAT FROM 1 FOR 120) AS RBP_DESCRICAO, H.VALOR_ATUALIZADO AS RBP_VALLIQUIDOCONTABIL "
+            "FROM (SELECT P.PK_PT_CADPAT, P.DB, "
+            "(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE M2.FK_PT_CADPAT = P.PK_PT_CADPAT "
+            "AND M2.DT_CONTABIL <= ? AND M2.TIPO_MOV IN ('A', 'P') ORDER BY M2.DATA_MOV DESC, M2.CODIGO_MOV DESC) "
+            "AS CODIGO_CPL_MOV, "
+            "(SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.FK_PT_CADPAT = P.PK_PT_CADPAT AND M.DT_CONTABIL <= ? "
+            "AND M.TIPO_MOV IN ('A', 'P', 'R')) AS VALOR_ATUALIZADO "
+            "FROM PT_CADPAT P WHERE P.DT_CONTABIL <= ? AND (P.DTPAG_PAT IS NULL OR P.DTPAG_PAT > ?)")
+            + m.FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(
+                ") H INNER JOIN PT_CADPAT PT ON PT.PK_PT_CADPAT = H.PK_PT_CADPAT "
+                "LEFT JOIN CONPLA_TCE T ON T.BALCO = H.CODIGO_CPL_MOV AND T.DB = H.DB "
+                "LEFT JOIN CONPLA_TCE T2 ON T2.BALCO = T.N6 AND T2.DB = T.DB WHERE ");
+        // January lists the whole stock acquired until its end; later months their own.
+        if (m.Mes_.trimmed() == QLatin1String("01")) {
+            sql += QStringLiteral("PT.DATAE_PAT <= ?");
+            p << fim;
+        } else {
+            sql += QStringLiteral("PT.DATAE_PAT BETWEEN ? AND ?");
+            p << inicio << fim;
+        }
+        return sql + QStringLiteral(" ORDER BY T2.BALCO, 2, PT.PK_PT_CADPAT");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString codigo = col(m, "CODIGO");
+        const QString aquisicao = V(col(m, "VALAQU_PAT"));
+        const QString residual = V(col(m, "VALRES_PAT"));
+        const QString liquido = V(col(m, "RBP_VALLIQUIDOCONTABIL"));
+        const QString doBem = QStringLiteral(" (") + codigo + QStringLiteral(") Valor: ");
+        // 1-4: values the court refuses leave the asset out
+        if (aquisicao.startsWith(QLatin1Char('-'))) {
+            registrar(m, TagBens + QStringLiteral(".00003"), QStringLiteral("Valor de Aquisição Menor que Zero") + doBem + aquisicao);
+            return;
+        }
+        if (residual.startsWith(QLatin1Char('-'))) {
+            registrar(m, TagBens + QStringLiteral(".00004"), QStringLiteral("Valor Residual Menor que Zero") + doBem + residual);
+            return;
+        }
+        if (liquido == QLatin1String("0.00")) {
+            registrar(m, TagBens + QStringLiteral(".00005"),
+                      QStringLiteral("Valor Líquido Contábil Igual a Zero") + doBem + liquido);
+            return;
+        }
+        if (liquido.startsWith(QLatin1Char('-'))) {
+            registrar(m, TagBens + QStringLiteral(".00006"),
+                      QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido);
+            return;
+        }
+        // 5: the invoice of a purchase from 2020 on (the year of the date itself)
+        const QString tipoAquisicao = formatado(QStringLiteral("I"), col(m, "RBP_TIPOAQUISICAO").trimmed(), 0);
+        const QVariant data = m.CdsGeral.Valor(QStringLiteral("DATAE_PAT"));
+        QString nota;
+        if (!data.isNull() && tipoAquisicao == QLatin1String("1") && data.toDate().year() >= 2020) {
+            nota = col(m, "NOTA_PAT");
+            if (EmBranco(nota))
+                registrar(m, TagBens + QStringLiteral(".00002"),
+                          QStringLiteral("Campo Nota Fiscal não pode ser vazio (") + codigo + QLatin1Char(')'));
+        }
+        // 6: the row
+        const std::optional<QString> rbp = CodigoBemPatrimonial(
+            col(m, "RBP_CODIGO"), col(m, "CODIGO_TIP_PAT"), m.CkNumeroBemMovelDiferenciado == QLatin1String("S"));
+        const int r = saida.appendRow();
+        if (rbp)
+            saida.setValue(r, 0, *rbp);
+        saida.setValue(r, 1, I(tipoAquisicao));
+        saida.setValue(r, 2, formatado(QStringLiteral("D"), col(m, "DATAE_PAT"), 0));
+        saida.setValue(r, 3, S(col(m, "RBP_DESCRICAO"), 120));
+        saida.setValue(r, 4, S(col(m, "RBP_TIPOBEMPATRIMONIAL"), 1));
+        saida.setValue(r, 5, aquisicao);
+        saida.setValue(r, 6, residual);
+        saida.setValue(r, 7, liquido);
+        saida.setValue(r, 8, S(nota, 10));
+    };
+    return e;
+}
+
+// ---- RELACAO_BENS_MOVIMENTACAO -----------------------------------------------------------
+
+TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagMovimentacao;
+    e.campos = LayoutRelacaoBensMovimentacao();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        const auto [inicio, fim] = DiasDoMesDaRodada(m);
+        m.DatIni = inicio.toString(QStringLiteral("dd.MM.yyyy"));
+        m.DatFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
+        p << inicio << fim;
+        // Write-offs (1), depreciations (2), revaluations (3) and reductions (4) of
+        // each asset by kind; the entity need only exist, once per partition or not.
+        return QStringLiteral(
+                   "SELECT X.EMPRESA, X.RBP_CODIGO, X.RBP_TIPOBEMPATRIMONIAL, X.RBM_TIPOMOVIMENTACAO, "
+                   "SUM(X.VALOR) AS RBM_VALOR FROM (SELECT C.EMPRESA_PAT AS EMPRESA, "
+                   "COALESCE(C.SEQ_TCE, C.CODIGO_GRU_PAT || C.CHAPA_PAT) AS RBP_CODIGO, ")
+               + tipoBem(QStringLiteral("C.CODIGO_CPL_PAT"))
+               + QStringLiteral(
+                   " AS RBP_TIPOBEMPATRIMONIAL, CASE "
+                   "WHEN B.TIPO_MOV = 'B' AND B.VALOR_MOV < 0 THEN 1 "
+                   "WHEN B.TIPO_MOV = 'R' AND B.VALOR_MOV < 0 AND COALESCE(B.DEPRECIACAO_MOV, 'N') = 'S' THEN 2 "
+                   "WHEN B.TIPO_MOV = 'R' AND B.VALOR_MOV > 0 AND COALESCE(B.DEPRECIACAO_MOV, 'N') = 'N' THEN 3 "
+                   "WHEN B.TIPO_MOV = 'R' AND B.VALOR_MOV < 0 AND COALESCE(B.DEPRECIACAO_MOV, 'N') = 'N' THEN 4 "
+                   "END AS RBM_TIPOMOVIMENTACAO, ABS(B.VALOR_MOV) AS VALOR FROM PT_MOVBEM B "
+                   "INNER JOIN PT_CADPAT C ON C.CODIGO_PAT = B.CODIGO_PAT_MOV AND C.DB = B.DB "
+                   "WHERE EXISTS (SELECT 1 FROM TABEMPRESA D WHERE D.EMPRESA = C.EMPRESA_PAT) "
+                   "AND B.DT_CONTABIL BETWEEN ? AND ?")
+               + m.FiltraDB(QStringLiteral("B"))
+               + QStringLiteral(") X WHERE X.RBP_TIPOBEMPATRIMONIAL IS NOT NULL AND X.RBM_TIPOMOVIMENTACAO IS NOT NULL "
+                                "GROUP BY 1, 2, 3, 4 ORDER BY 2, 3, 4");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, S(ZerosAEsquerda(col(m, "RBP_CODIGO").trimmed(), 20), 20));
+        saida.setValue(r, 1, S(col(m, "RBP_TIPOBEMPATRIMONIAL"), 1));
+        saida.setValue(r, 2, S(m.Mes_, 2));
+        saida.setValue(r, 3, I(col(m, "RBM_TIPOMOVIMENTACAO")));
+        saida.setValue(r, 4, V(col(m, "RBM_VALOR")));
+    };
+    return e;
+}
+
+// ---- SOLICITACAO ---------------------------------------------------------------------------
+
+TEscritorTabela EscritorSolicitacao(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagSolicitacao;
+    e.campos = LayoutSolicitacao();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        const auto bloco = [&m, &p](const char* tipo, const QString& condicao) -> QString {
+            return QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, B.DATAE, "
+                                  "SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS MATRICULA, '%1' AS SOLIC_TIPO, "
+                                  "SUBSTRING(B.PRODU FROM 1 FOR 255) AS PRODU, D.CODIF, B.PK_DESPES FROM DESPES B "
+                                  "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB "
+                                  "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB WHERE ")
+                       .arg(QString::fromLatin1(tipo))
+                   + condicao + QStringLiteral(" AND ") + condicaoMes(m, QStringLiteral("B.DATAE"), p)
+                   + m.FiltraDB(QStringLiteral("B"));
+        };
+        QString sql = bloco("2", QStringLiteral("B.TPEM = 'AD' AND NOT ") + CondicaoEmpenhoDiaria(QStringLiteral("B")));
+        sql += QStringLiteral(" UNION ALL ") + bloco("1", CondicaoEmpenhoDiaria(QStringLiteral("B")));
+        return sql + QStringLiteral(" ORDER BY 4, 2, 9");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString empenho = col(m, "NEMPG").trimmed();
+        const QString matricula = col(m, "MATRICULA");
+        if (EmBranco(matricula))
+            registrar(m, TagSolicitacao + QStringLiteral(".00001"),
+                      QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho
+                          + QStringLiteral(") Forn: ") + col(m, "CODIF").trimmed());
+        if (EmBranco(col(m, "PRODU")))
+            registrar(m, TagSolicitacao + QStringLiteral(".00002"),
+                      QStringLiteral("Descrição da Solicitação não pode ser vazia (Empenho n.º ") + empenho
+                          + QLatin1Char(')'));
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, S(ZerosAEsquerda(empenho, 11) + QLatin1Char('/') + col(m, "ANO").trimmed(), 16));
+        saida.setValue(r, 1, I(S(col(m, "SOLIC_TIPO"), 1)));
+        saida.setValue(r, 2, formatado(QStringLiteral("D"), col(m, "DATAE"), 0));
+        saida.setValue(r, 3, S(col(m, "PRODU"), 255));
+        if (!EmBranco(matricula))
+            saida.setValue(r, 4, S(ZerosAEsquerda(matricula.trimmed(), 10), 10));
+    };
+    return e;
+}
+
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano)
+{
+    registro.Registrar(ano, TagBens, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensPatrimoniais(m)); });
+    registro.Registrar(ano, TagMovimentacao,
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensMovimentacao(m)); });
+    registro.Registrar(ano, TagSolicitacao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSolicitacao(m)); });
+}

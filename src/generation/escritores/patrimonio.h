@@ -1,0 +1,34 @@
+#pragma once
+// The entity's permanent assets held at the end of the month with their values
+// (RELACAO_BENS_PATRIMONIAIS), the month's asset movements by kind and type
+// (RELACAO_BENS_MOVIMENTACAO), and the month's requests of advances and per
+// diems (SOLICITACAO), for the assets load.
+#include "generation/framework/dmarqs.h"
+
+#include <QDate>
+#include <QPair>
+
+#include <optional>
+
+const QList<PacketField>& LayoutRelacaoBensPatrimoniais();
+const QList<PacketField>& LayoutRelacaoBensMovimentacao();
+const QList<PacketField>& LayoutSolicitacao();
+
+// The first and the last day of the run's month (ErroGeracao for a month that is not one).
+QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m);
+
+// A per-diem commitment (alias `d`, DESPES): element 14, or 36 with detail 02 or
+// 46. Every file of advances and per diems tells them apart by this one rule.
+QString CondicaoEmpenhoDiaria(const QString& d);
+
+// The asset code as the court reads it. Without the option, the code zero-filled
+// to 20; with it (CkNumeroBemMovelDiferenciado "S") ten zeros, the asset type's
+// prefix (1: 103, 2: 104, 3: 101, 4: 102) and the code's last six digits
+// zero-filled to seven; no code for another type.
+std::optional<QString> CodigoBemPatrimonial(const QString& codigo, const QString& tipo, bool diferenciado);
+
+TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs& modulo);
+TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs& modulo);
+TEscritorTabela EscritorSolicitacao(const TDmArqs& modulo);
+
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano);
