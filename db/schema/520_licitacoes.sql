@@ -47,7 +47,12 @@ CREATE TABLE CADLIC (
     DTADJ       DATE,
     VALOR1      NUMERIC(18, 2),
     DISCR7      VARCHAR(60),
-    MODLIC      VARCHAR(4)
+    MODLIC      VARCHAR(4),
+    -- price registration ('S'), with its most adhesions per item (5 when not keyed),
+    -- and the homologation done ('S', on DTHOM)
+    REGISTROPRECO  VARCHAR(1),
+    QTDEMAXADESOES INTEGER,
+    HOUVE_HOM      VARCHAR(1)
 );
 CREATE INDEX IX_CADLIC_ENVIO ON CADLIC (EMPRESA, DTENVIO_TCE);
 

@@ -164,4 +164,14 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitOrgaoDemandante(m)); });
+    registro.Registrar(ano, QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoItemProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m)); });
 }

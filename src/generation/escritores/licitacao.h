@@ -68,6 +68,33 @@ QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& 
 QString DataPublicacaoModelo07(TDmArqs& m, const QVariant& numlic);
 QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic);
 
+// An item's amounts as the item file writes them: the quantity to 2 places, the
+// unit price (the estimate to 2 places over that quantity) to 4, and the total
+// recomputed from both to 2, so that quantity times unit price is the total the
+// court checks. A quantity of zero gives a zero price and total.
+struct TValoresItem {
+    QString quantidade, unitario, total;
+};
+// Both arrive as the database's decimal text.
+TValoresItem ValoresItem(const QString& quantidade, const QString& estimativa);
+
+// The reason of a bid that ended without a contract, from its phase (CADLIC.COMP):
+// 4 annulled, 5 deserted, 6 failed, 7 revoked; any other phase has none.
+QString MotivoCancelamento(const QString& fase);
+
+// A sub-select of the opening situation (1 or 2) of the bid under `alias` (NUMLIC,
+// DB): that of its latest published document in one of those situations.
+QString SituacaoAberturaSql(const QString& alias);
+
+// The court situation of the bid from its latest document that has one (only
+// those of the opening when `somenteAbertura`), with the lookup's error when none.
+QString SituacaoLicitacao(TDmArqs& m, const QVariant& numlic, const QString& numero, bool somenteAbertura = false);
+
+// Whether the bids on the item in the bid's last session settle it: true when
+// there is no bid at all, else whether one is a dispute round of a qualified
+// supplier on a standing proposal. In the run's partition.
+bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item);
+
 } // namespace licitacao
 
 const QList<PacketField>& LayoutProcessoLicitatorio();
@@ -94,6 +121,19 @@ TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs& modulo);
 // Where each bid of the run stands past its opening (situation from its documents).
 const QList<PacketField>& LayoutProcessoLicitatorioSituacao();
 TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo);
+
+// The items of the run's bids, the decisions of their last session, the lots of
+// bids judged by lot, and the items and lots of bids ended without a contract.
+const QList<PacketField>& LayoutItemProcLicit();
+const QList<PacketField>& LayoutItemProcLicitSituacao();
+const QList<PacketField>& LayoutCancelamentoItemProcLicit();
+const QList<PacketField>& LayoutProcLicitLote();
+const QList<PacketField>& LayoutCancelamentoProcLicitLote();
+TEscritorTabela EscritorItemProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs& modulo);
+TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitLote(const TDmArqs& modulo);
+TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs& modulo);
 
 // Registers the bid files under the layout year.
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano);

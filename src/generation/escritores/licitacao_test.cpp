@@ -124,6 +124,37 @@ TEST(LicitacaoRegras, MemberRoleAndCpf)
         EXPECT_EQ(licitacao::CpfMembro(QString::fromLatin1(cpf)).toStdString(), formatado) << cpf;
 }
 
+TEST(LicitacaoRegras, ItemAmountsRoundTheUnitPriceThenRecomputeTheTotal)
+{
+    struct Caso {
+        const char *quantidade, *estimativa;
+        const char *q, *u, *t;
+    };
+    const Caso casos[] = {
+        {"3.0000", "100.00000", "3.00", "33.3333", "100.00"},
+        {"7000", "1.00", "7000.00", "0.0001", "0.70"}, // the total follows the rounded price
+        {"0", "55.00", "0.00", "0.0000", "0.00"},      // no quantity: nothing estimated
+        {"", "", "0.00", "0.0000", "0.00"},
+        {"2.0050", "10", "2.01", "4.9751", "10.00"},   // the quantity rounds half away from zero first
+        {"1", "0.00499", "1.00", "0.0000", "0.00"},
+        {"1.0000", "0.00500", "1.00", "0.0100", "0.01"},
+        {"8", "0.04", "8.00", "0.0050", "0.04"},       // 8 x 0.0050 = 0.0400
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        const licitacao::TValoresItem v =
+            licitacao::ValoresItem(QString::fromLatin1(c.quantidade), QString::fromLatin1(c.estimativa));
+        EXPECT_EQ(v.quantidade.toStdString(), c.q);
+        EXPECT_EQ(v.unitario.toStdString(), c.u);
+        EXPECT_EQ(v.total.toStdString(), c.t);
+    }
+    const std::pair<const char*, const char*> motivos[] = {{"4", "ANULADA"}, {"5", "DESERTA"},  {"06", "FRACASSADA"},
+                                                           {"7", "REVOGADA"}, {"3", ""},        {"8", ""},
+                                                           {"", ""}};
+    for (const auto& [fase, motivo] : motivos)
+        EXPECT_EQ(licitacao::MotivoCancelamento(QString::fromLatin1(fase)).toStdString(), motivo) << fase;
+}
+
 TEST(LicitacaoRegras, PortalControlNumberKind)
 {
     struct Caso {
@@ -256,6 +287,7 @@ struct Variante {
     int linhas;
     QStringList contem;
     QStringList codigos;
+    const char* script = nullptr; // a fixture of the family's folder loaded first
 };
 
 void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
@@ -265,6 +297,10 @@ class Licitacao2026Variante : public Licitacao2026, public ::testing::WithParamI
 TEST_P(Licitacao2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
+    if (v.script) {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/") + QString::fromLatin1(v.script));
+    }
     if (v.sql)
         for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             executar(comando);
@@ -322,6 +358,65 @@ INSTANTIATE_TEST_SUITE_P(
                  {"COMISSAO_PROC_LICIT.00002", "COMISSAO_PROC_LICIT.00001"}},
         // Every bid of the date already sent: no rows.
         Variante{"tudoEnviado", "UPDATE CADLIC SET ENVIOTCE = 'S' WHERE DB = 3", "1", "PROCESSO_LICITATORIO", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// The findings of the item file written alone: its unit warnings on bid 10's item
+// 2, and a missing parent file for every record (and for the lot of each item of
+// bid 13): `depois` parent warnings follow the unit warnings.
+QStringList achadosItens(int depois)
+{
+    QStringList l = {QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("ITEM_PROC_LICIT.00001"),
+                     QStringLiteral("ITEM_PROC_LICIT.00002")};
+    for (int i = 0; i < depois; ++i)
+        l << QStringLiteral("VALIDA_CHAVE.00001");
+    return l;
+}
+
+// The items, lots and decisions on the items fixture, one file per case.
+INSTANTIATE_TEST_SUITE_P(
+    Itens, Licitacao2026Variante,
+    ::testing::Values(
+        Variante{"semLicitacaoPorLote", "UPDATE CADLIC SET DISCR7 = NULL WHERE NUMLIC = 13", "1", "PROC_LICIT_LOTE", 0,
+                 {}, {"PROC_LICIT_LOTE.00001"}, "itens.sql"},
+        Variante{"semItens", "DELETE FROM CADPROLIC", "1", "ITEM_PROC_LICIT", 0, {}, {"ITEM_PROC_LICIT.00003"},
+                 "itens.sql"},
+        // Not a price registration: neither adhesion quantity; a keyed maximum of 2.
+        Variante{"semRegistroPreco", "UPDATE CADLIC SET REGISTROPRECO = 'N' WHERE NUMLIC = 10", "1", "ITEM_PROC_LICIT",
+                 8, {R"(IPLIC_ValEstimado="100.00" IPLIC_ItemMicroEmpresa="S" UNDFRN_CODIGO="12"/>)"}, achadosItens(10), "itens.sql"},
+        Variante{"maximoAdesoes", "UPDATE CADLIC SET QTDEMAXADESOES = 2 WHERE NUMLIC = 10", "1", "ITEM_PROC_LICIT", 8,
+                 {R"(IPLIC_ValEstimado="100.00" IPLIC_QtdeGerenciadorParticip="7" IPLIC_QtdeCarona="6" )"}, achadosItens(10),
+                 "itens.sql"},
+        // Rectified without a date: situation 2 and no date.
+        Variante{"retificadaSemData", "UPDATE CADLIC SET DTRETIF = NULL WHERE NUMLIC = 12", "1", "ITEM_PROC_LICIT", 8,
+                 {R"(<ROW PLIC_Numero="00000000012/2026" MLIC_Codigo="50" PLIC_Situacao="2" PLICLOTE_NumeroLote="0" )"},
+                 achadosItens(10), "itens.sql"},
+        // Every entity: entity 2's bid joins; partition 4's does not.
+        Variante{"todasEntidades", nullptr, "0", "ITEM_PROC_LICIT", 9,
+                 {R"(<ROW PLIC_Numero="00000000017/2026" MLIC_Codigo="12" PLIC_Data="01/03/2026" PLIC_Situacao="1" )"
+                  R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" TIPL_CODIGO="123456" IPLIC_Quantidade="9.00" )"
+                  R"(IPLIC_ValorUnitarioEstimado="9.0000" IPLIC_ValEstimado="81.00" IPLIC_ItemMicroEmpresa="N" )"
+                  R"(UNDFRN_CODIGO="12"/>)"},
+                 achadosItens(11), "itens.sql"},
+        // Rectified and then homologated: homologation is the later situation.
+        Variante{"retificadaHomologada", "UPDATE CADLIC SET HOUVE_HOM = 'S', DTHOM = '2026-03-09' WHERE NUMLIC = 12", "1",
+                 "ITEM_PROC_LICIT_SITUACAO", 6,
+                 {R"(<ROW PLIC_Numero="00000000012/2026" MLIC_Codigo="50" PLIC_Data="07/03/2026" PLIC_Situacao="2" )"
+                  R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" MFRAC_Codigo="2" PLIC_SituacaoPLS="5" )"
+                  R"(PLIC_DataSituacaoPLS="09/03/2026"/>)"},
+                 {}, "itens.sql"},
+        // The supplier qualified: its dispute bid settles the undecided item 2, no record.
+        Variante{"lanceValido", "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3", "1", "ITEM_PROC_LICIT_SITUACAO", 5,
+                 {}, {}, "itens.sql"},
+        // Only the written proposal (round 0): the item is not settled, decision 2.
+        Variante{"somentePropostaEscrita",
+                 "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3; UPDATE CADPRO_LANCE SET RODADA = 0 WHERE DB = 3", "1",
+                 "ITEM_PROC_LICIT_SITUACAO", 6,
+                 {R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="2" MFRAC_Codigo="2" )"}, {}, "itens.sql"},
+        // A supplier disqualified in the session: its bid never counts.
+        Variante{"fornecedorInabilitadoNaSessao",
+                 "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3;"
+                 "INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, HABILITADO) VALUES (3, 10, 2, 800, 'N')",
+                 "1", "ITEM_PROC_LICIT_SITUACAO", 6, {}, {}, "itens.sql"}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
 TEST_F(Licitacao2026, MissingSendDateStopsTheRunWithTheFormsMessage)
@@ -754,6 +849,63 @@ TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
                     .contains(R"(DOT_CodigoResumido="01.001.04.122.0001.20001.3.3.90.30.16.1.500.0000000")"));
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"))
                     .contains(R"(<ROW ORG_CODIGO="01" MLIC_Codigo="03" PLIC_Numero="00000000002/2026"/>)"));
+}
+
+} // namespace
+
+// ---- Items, lots and the last session's decisions --------------------------------
+
+namespace {
+
+class Licitacao2026Itens : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/itens.sql"));
+    }
+};
+
+TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
+{
+    const QStringList arquivos = {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
+                                  QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"), QStringLiteral("PROC_LICIT_LOTE"),
+                                  QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO")};
+    rodar("itens", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // In the load's order: the two cancellation files come before their parents
+    // (no parent file in a new folder), the lot file before the opening file, which
+    // this run does not write; the items find their lots in the lot file.
+    const QString v = QStringLiteral("VALIDA_CHAVE.00001");
+    const QStringList esperados = {v, v, v, QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), v, v,
+                                   v, QStringLiteral("PROC_LICIT_LOTE.00002"), v,
+                                   v, QStringLiteral("ITEM_PROC_LICIT.00001"), QStringLiteral("ITEM_PROC_LICIT.00002"), v,
+                                   v, v, v, v, v, v};
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros()) {
+        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00001"))
+            EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE não informado para o item CANETA (Será "
+                                                 "colocado a Unidade 09-Unidade no campo)");
+        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00002"))
+            EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE deve ser somente numérico para o produto "
+                                                 "P2\rCódigo atualmente relacionado: 12A");
+        if (r.erro == QLatin1String("PROC_LICIT_LOTE.00002"))
+            EXPECT_EQ(r.problema.toStdString(),
+                      "Descrição do Lote da Licitação Nº.: 000010/26 não Informado e é necessário.");
+    }
+    for (const QString& tag : arquivos) {
+        SCOPED_TRACE(tag.toStdString());
+        const QString nome = tag + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
 }
 
 } // namespace
