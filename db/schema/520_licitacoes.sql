@@ -52,7 +52,23 @@ CREATE TABLE CADLIC (
     -- and the homologation done ('S', on DTHOM)
     REGISTROPRECO  VARCHAR(1),
     QTDEMAXADESOES INTEGER,
-    HOUVE_HOM      VARCHAR(1)
+    HOUVE_HOM      VARCHAR(1),
+    -- the opening notice: proposal deadline, end of the price registration's validity
+    -- as keyed ('dd/mm/yyyy'), the term and its unit ('M' months), the object, the
+    -- small-business participation code, whether the minute foresees adhesions and
+    -- participants, the dispute mode of an electronic session ('0' open, '1' open and
+    -- closed), the works execution regime and the legal basis text (article, item, law)
+    DTENV                     DATE,
+    DISCR10                   VARCHAR(10),
+    PRAZOEX                   VARCHAR(10),
+    PRAZOEXTP                 VARCHAR(1),
+    DISCR                     VARCHAR(1000),
+    MICROEMPRESA              VARCHAR(2),
+    EXISTEPREVISAOADESAO      VARCHAR(1),
+    EXISTEPREVISAOPARTICIPANT VARCHAR(1),
+    MODO_DISPUTA_PE           VARCHAR(1),
+    EXECUCAO_OBRA             VARCHAR(2),
+    ARTIGO_INCISO             VARCHAR(100)
 );
 CREATE INDEX IX_CADLIC_ENVIO ON CADLIC (EMPRESA, DTENVIO_TCE);
 

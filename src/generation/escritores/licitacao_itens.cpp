@@ -147,7 +147,9 @@ qint64 dividirArredondando(qint64 a, qint64 b)
 
 QString textoEscala(qint64 n, int casas)
 {
-    const qint64 potencia = casas == 4 ? 10000 : 100;
+    qint64 potencia = 1;
+    for (int i = 0; i < casas; ++i)
+        potencia *= 10;
     const qint64 a = n < 0 ? -n : n;
     return (n < 0 ? QStringLiteral("-") : QString()) + QString::number(a / potencia) + QLatin1Char('.')
            + QStringLiteral("%1").arg(a % potencia, casas, 10, QLatin1Char('0'));
@@ -173,6 +175,21 @@ TValoresItem ValoresItem(const QString& quantidade, const QString& estimativa)
     v.unitario = textoEscala(u, 4);
     v.total = textoEscala(dividirArredondando(q * u, 10000), 2);
     return v;
+}
+
+QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic)
+{
+    // Each item's estimate (its quantity times its average price, to 5 places) is
+    // taken to 3 places before the sum.
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT I.ITEM, CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) FROM CADPROLIC I "
+                       "WHERE I.NUMLIC = ?")
+            + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.ITEM ORDER BY I.ITEM"),
+        {numlic});
+    qint64 milesimos = 0;
+    for (const QList<QVariant>& linha : r.linhas)
+        milesimos += centesimos(TextoDoValor(linha.value(1)), 3);
+    return textoEscala(milesimos, 3);
 }
 
 QString MotivoCancelamento(const QString& fase)

@@ -155,6 +155,71 @@ TEST(LicitacaoRegras, ItemAmountsRoundTheUnitPriceThenRecomputeTheTotal)
         EXPECT_EQ(licitacao::MotivoCancelamento(QString::fromLatin1(fase)).toStdString(), motivo) << fase;
 }
 
+TEST(LicitacaoRegras, PriceRegistrationValidityInMonths)
+{
+    const QDate marco(2026, 3, 15);
+    struct Caso {
+        const char* fim;
+        QDate homologacao;
+        const char* unidade;
+        const char* prazo;
+        const char* meses;
+        bool invalida, fora;
+    };
+    const Caso casos[] = {
+        {"30/11/2026", marco, "", "", "08", false, false},
+        {"28/02/2027", marco, "", "", "11", false, false},  // into the next year
+        {"31/03/2027", marco, "", "", "12", false, false},
+        {"30/04/2027", marco, "", "", "13", false, true},
+        {"31/03/2028", marco, "", "", "", false, false},    // two years on: no validity, no finding
+        {"10/01/2026", marco, "", "", "-2", false, true},   // before the homologation
+        {"10/10/20a6", marco, "", "", "", true, false},     // a year that is not a number
+        {"10/xx/2026", marco, "", "", "", true, false},
+        {"10/10/    ", marco, "", "", "", true, false},
+        {"", marco, "M", "6", "06", false, false},           // the term in months
+        {"", marco, "D", "6", "12", false, false},
+        {"", marco, "M", "", "12", false, false},
+        {"30/11/2026", QDate(), "M", "4", "04", false, false}, // not homologated: the term
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fim) + " " + c.unidade + c.prazo);
+        const licitacao::TValidadeRegistro v = licitacao::ValidadeRegistroPreco(
+            QString::fromLatin1(c.fim), c.homologacao, QString::fromLatin1(c.unidade), QString::fromLatin1(c.prazo));
+        EXPECT_EQ(v.meses.toStdString(), c.meses);
+        EXPECT_EQ(v.invalida, c.invalida);
+        EXPECT_EQ(v.foraDoIntervalo, c.fora);
+    }
+}
+
+TEST(LicitacaoRegras, DisputeModeAndJudgingCriterion)
+{
+    struct Modo {
+        const char *amparo, *modalidade, *modo;
+        int codigo;
+    };
+    const Modo modos[] = {
+        {"ART. 28, LEI 14.133/2021", "06", "0", 1}, {"14133", "06", "1", 3}, {"14.133", "06", "", 0},
+        {"14.133", "08", "0", 4},                   {"14.133", "43", "1", 4}, {"14.133", "09", "0", 0},
+        {"14.133", "44", "1", 0},                   {"LEI 8.666/93", "06", "0", 0}, {"", "08", "", 0},
+    };
+    for (const Modo& c : modos)
+        EXPECT_EQ(licitacao::ModoDisputa(QString::fromLatin1(c.amparo), QString::fromLatin1(c.modalidade),
+                                         QString::fromLatin1(c.modo)),
+                  c.codigo)
+            << c.amparo << " " << c.modalidade << " " << c.modo;
+
+    const std::tuple<const char*, const char*, const char*> criterios[] = {
+        {"MELHOR TECNICA", "05", "2"}, {"melhor tecnica", "05", "2"}, {"TECNICA E PRECO", "05", "3"},
+        {"MENOR PREÇO", "05", "1"},     {"", "05", "1"},               {"MELHOR TECNICA", "08", "0"},
+        {"TECNICA E PRECO", "09", "0"}, {"", "10", "2"},               {"TECNICA E PRECO", "29", "2"},
+    };
+    for (const auto& [descricao, modalidade, criterio] : criterios)
+        EXPECT_EQ(licitacao::CriterioJulgamento(QString::fromUtf8(descricao), QString::fromLatin1(modalidade))
+                      .toStdString(),
+                  criterio)
+            << descricao << " " << modalidade;
+}
+
 TEST(LicitacaoRegras, PortalControlNumberKind)
 {
     struct Caso {
@@ -905,6 +970,114 @@ TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/abertura.sql"));
+    }
+    rodar("abertura", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+                       QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro.section(QLatin1Char('.'), 0, 0).replace(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                                                   QStringLiteral("A"))
+                       + QLatin1Char('.') + r.erro.section(QLatin1Char('.'), 1) + QLatin1Char('|') + r.tipo;
+    // By bid, in the file's order (10, 13, 14, 11, 12, 19): the lookup of the
+    // opening situation, the situation and deadline errors, the parent checks,
+    // then the opening documents that are missing (10 and 13 have their notice, 12
+    // only a document of a type the court does not ask for).
+    const QStringList esperados = {
+        "COMISSAO_PROC_LICIT.00001|E", "PROCESSO_LICITATORIO.00001|E",
+        // 10
+        "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A", "A.00029|A",
+        // 13
+        "A.00002|E", "VALIDA_CHAVE.00002|A", "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A",
+        "A.00029|A",
+        // 14
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A",
+        // 11
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E",
+        // 12
+        "A.00001|A", "A.00003|A", "A.00005|A", "A.00007|A", "A.00008|A", "A.00028|A", "A.00029|A",
+        // 19
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A"};
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros()) {
+        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00001") && r.tipo == QLatin1String("E")
+            && r.linha == 3) {
+            EXPECT_EQ(r.problema.toStdString(), "Tipo de Situação inválida para este XML. (Valido somente Situações: "
+                                                "1-Abertura e 2-Retificação) Situação Atual: \"\"");
+            EXPECT_EQ(r.solucao.toStdString(), "Entre no Módulo Compras > Menu Licitação > Abrir licitação > Botão Fases "
+                                               "> Publicações > Verifique as datas das publicações. Licitação: "
+                                               "00000000010/2026");
+        }
+        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00007"))
+            EXPECT_EQ(r.problema.toStdString(), "Não existe o documento do tipo 7-(RTF) Edital ou Aviso de Contratação "
+                                                "da Licitação Nº.: 000012/26");
+    }
+    const QString nome = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML");
+    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 6"))) << l.saida.toStdString();
+}
+
+TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* contem;
+        const char* codigo; // a finding the case must record (or nullptr)
+    };
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/abertura.sql"));
+    }
+    const Caso casos[] = {
+        // A validity year that is not a number: reported, no validity, the run goes on.
+        {"anoInvalido", "UPDATE CADLIC SET DISCR10 = '30/11/20X6' WHERE NUMLIC = 10",
+         R"(PLIC_ExistePrevisaoParticipant="S" PLIC_DivulgadaNoPNCP="S")", "PROC_LICIT_ABERTURA_RETIFIC.00004"},
+        {"validadeNegativa", "UPDATE CADLIC SET DISCR10 = '10/01/2026' WHERE NUMLIC = 10",
+         R"(PLIC_ValidadeRegistroPreco="-2")", "PROC_LICIT_ABERTURA_RETIFIC.00003"},
+        // Rectified: situation 2 on the rectification date.
+        {"retificada", "UPDATE CADLIC SET HOUVE_RETIF = 'S', DTRETIF = '2026-03-08' WHERE NUMLIC = 10",
+         R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="08/03/2026" PLIC_Situacao="2" )", nullptr},
+        // Modality 10: best technique with its warning.
+        {"modalidade10", "UPDATE CADLIC SET ESPECIETCE = '10' WHERE NUMLIC = 10",
+         R"(MLIC_Codigo="10" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="2" )",
+         "PROC_LICIT_ABERTURA_RETIFIC.00030"},
+        // A phase past 7 leaves the bid out; an act number beyond 11 digits is the
+        // commission file's.
+        {"faseOito", "UPDATE CADLIC SET COMP = '8' WHERE NUMLIC = 19", nullptr, nullptr},
+        {"portariaLonga", "UPDATE COMISSAO SET PORTARIA = '1234567890123' WHERE PK_COMISSAO = 1",
+         R"(CMPLIC_NumPortaria="34567890123/2026")", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QString::fromLatin1(c.sql));
+        rodar(c.nome, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
+        const QByteArray conteudo = arquivo("PROC_LICIT_ABERTURA_RETIFIC");
+        EXPECT_EQ(conteudo.count("<ROW "), QString::fromLatin1(c.nome) == QLatin1String("faseOito") ? 5 : 6);
+        if (c.contem)
+            EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
+        QStringList codigos;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            codigos << r.erro;
+        if (c.codigo)
+            EXPECT_TRUE(codigos.contains(QString::fromLatin1(c.codigo))) << codigos.join(QLatin1Char(' ')).toStdString();
+        // Each run marks the bids sent; the next case starts from the fixture again.
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
+        executar(QStringLiteral("UPDATE CADLIC SET DISCR10 = '30/11/2026', HOUVE_RETIF = NULL, ESPECIETCE = NULL, "
+                                "COMP = NULL WHERE NUMLIC = 10"));
+        executar(QStringLiteral("UPDATE CADLIC SET COMP = '5' WHERE NUMLIC = 19"));
+        executar(QStringLiteral("UPDATE COMISSAO SET PORTARIA = 'Port. 012/2026' WHERE PK_COMISSAO = 1"));
     }
 }
 
