@@ -1,7 +1,11 @@
--- The tomada de preços' item for the item file of the immediate-send load: 200
--- packs of paper at an average quoted price of 24.90, bought on sub-element 16 of
--- consumables; the pack is the court's unit 12 and the supplier delivers in unit 12.
+-- The tomada de preços' opening notice and item for the immediate-send load: its
+-- object and proposal deadline (20/03), and 200 packs of paper at an average quoted
+-- price of 24.90, bought on sub-element 16 of consumables; the pack is the court's
+-- unit 12 and the supplier delivers in unit 12.
 SET NAMES UTF8;
+
+UPDATE CADLIC SET DTENV = '@ANO@-03-20', DISCR = 'AQUISIÇÃO DE PAPEL SULFITE PARA AS SECRETARIAS'
+ WHERE NUMLIC = 2 AND DB = 1;
 
 INSERT INTO CADUNIMEDIDA (DB, SIGLA, DESCRICAO, ZOVEV_COD) VALUES (1, 'PCT', 'PACOTE', '12');
 UPDATE CADEST SET UNID1 = 'PCT', CADPROTCE = '000000123456', UNIDTCEFORNEC = '12'

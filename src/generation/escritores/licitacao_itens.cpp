@@ -115,6 +115,40 @@ void loteDaLinha(TDmArqs& m)
     BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), texto(m, "PROCLIC"), texto(m, "LOTELIC"));
 }
 
+// What a lot or cancellation record says of its bid: number, modality, date, the
+// bid's situation and the row's lot, each as the record writes it.
+struct TCabecalho {
+    QString numero, modalidade, data, situacao, lote;
+};
+
+TCabecalho cabecalhoDaLinha(TDmArqs& m)
+{
+    TCabecalho c;
+    loteDaLinha(m);
+    c.lote = m.LOTE_NumeroLote;
+    c.situacao = situacaoDaLinha(m);
+    c.numero = numeroDaLinha(m);
+    c.modalidade = modalidadeDaLinha(m);
+    c.data = dataLicitacao(m);
+    return c;
+}
+
+bool cabecalhoCompleto(const TCabecalho& c)
+{
+    return !EmBranco(c.numero) && !EmBranco(c.modalidade) && !EmBranco(c.situacao);
+}
+
+// Appends the record with its first four fields: number, modality, date, situation.
+int novoRegistro(DataPacket& saida, const TCabecalho& c)
+{
+    const int r = saida.appendRow();
+    saida.setValue(r, 0, formatado(QStringLiteral("S"), c.numero, 16));
+    saida.setValue(r, 1, c.modalidade);
+    saida.setValue(r, 2, c.data);
+    saida.setValue(r, 3, inteiro(c.situacao));
+    return r;
+}
+
 QString chave(std::initializer_list<QString> valores)
 {
     QStringList l;
@@ -555,27 +589,18 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs&)
                                 "A.ESPECIETCE, A.LICIT, A.DATAE, A.COMP, I.ITEM ORDER BY A.PROCLIC, A.NUMLIC, I.ITEM");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        loteDaLinha(m);
-        const QString lote = m.LOTE_NumeroLote;
-        const QString situacao = situacaoDaLinha(m);
-        const QString numero = numeroDaLinha(m);
-        const QString modalidade = modalidadeDaLinha(m);
-        const QString dataLic = dataLicitacao(m);
+        const TCabecalho c = cabecalhoDaLinha(m);
         const int item = inteiro(texto(m, "ITEM"));
-        if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(situacao))
+        if (cabecalhoCompleto(c))
             m.ValidarChaveXmlPai(
                 QStringLiteral("ITEM_PROC_LICIT"),
                 QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;IPLIC_NumeroItem;PLICLOTE_NumeroLote"),
-                chave({numero.left(16), modalidade, dataLic, formatado(QStringLiteral("I"), situacao, 0),
-                       QString::number(item), formatado(QStringLiteral("I"), lote, 0)}));
-        const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, dataLic);
-        saida.setValue(r, 3, inteiro(situacao));
+                chave({c.numero.left(16), c.modalidade, c.data, formatado(QStringLiteral("I"), c.situacao, 0),
+                       QString::number(item), formatado(QStringLiteral("I"), c.lote, 0)}));
+        const int r = novoRegistro(saida, c);
         saida.setValue(r, 4, item);
-        saida.setValue(r, 5, inteiro(lote));
-        saida.setValue(r, 6, dataLic);
+        saida.setValue(r, 5, inteiro(c.lote));
+        saida.setValue(r, 6, c.data);
         saida.setValue(r, 7, formatado(QStringLiteral("S"), MotivoCancelamento(texto(m, "COMP")), 255));
     };
     return e;
@@ -625,26 +650,17 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&)
     e.aoAbrir = [registros](TDmArqs&) { *registros = 0; };
     e.mapear = [registros](TDmArqs& m, DataPacket& saida) {
         ++*registros;
-        loteDaLinha(m);
-        const QString lote = m.LOTE_NumeroLote;
-        const QString situacao = situacaoDaLinha(m);
+        const TCabecalho c = cabecalhoDaLinha(m);
         if (EmBranco(texto(m, "DESCR")))
             registrar(m, QStringLiteral("PROC_LICIT_LOTE.00002"),
                       QStringLiteral("Descrição do Lote da Licitação Nº.: ") + texto(m, "PROCLIC")
                           + QStringLiteral(" não Informado e é necessário."));
-        const QString numero = numeroDaLinha(m);
-        const QString modalidade = modalidadeDaLinha(m);
-        const QString dataLic = dataLicitacao(m);
-        if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(situacao))
+        if (cabecalhoCompleto(c))
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
                                  QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data"),
-                                 chave({numero.left(16), modalidade, dataLic}));
-        const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, dataLic);
-        saida.setValue(r, 3, inteiro(situacao));
-        saida.setValue(r, 4, inteiro(lote));
+                                 chave({c.numero.left(16), c.modalidade, c.data}));
+        const int r = novoRegistro(saida, c);
+        saida.setValue(r, 4, inteiro(c.lote));
         saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "DESCR"), 255));
         saida.setValue(r, 6, formatado(QStringLiteral("V"), texto(m, "QTD_ITENS"), 2));
         saida.setValue(r, 7, formatado(QStringLiteral("V"), texto(m, "ESTIMADO"), 2));
@@ -686,24 +702,16 @@ TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs&)
                + QStringLiteral(" AND ") + JulgadaPorLote + QStringLiteral(" ORDER BY 3, 1, 11");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        loteDaLinha(m);
-        const QString lote = m.LOTE_NumeroLote;
-        const QString situacao = situacaoDaLinha(m);
-        const QString numero = numeroDaLinha(m);
-        const QString modalidade = modalidadeDaLinha(m);
-        const QString dataLic = dataLicitacao(m);
-        if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(situacao))
+        const TCabecalho c = cabecalhoDaLinha(m);
+        if (cabecalhoCompleto(c))
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"),
                                  QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote"),
-                                 chave({numero.left(16), modalidade, dataLic,
-                                        formatado(QStringLiteral("I"), situacao, 0), formatado(QStringLiteral("I"), lote, 0)}));
-        const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, dataLic);
-        saida.setValue(r, 3, inteiro(situacao));
-        saida.setValue(r, 4, inteiro(lote));
-        saida.setValue(r, 5, dataLic);
+                                 chave({c.numero.left(16), c.modalidade, c.data,
+                                        formatado(QStringLiteral("I"), c.situacao, 0),
+                                        formatado(QStringLiteral("I"), c.lote, 0)}));
+        const int r = novoRegistro(saida, c);
+        saida.setValue(r, 4, inteiro(c.lote));
+        saida.setValue(r, 5, c.data);
         saida.setValue(r, 6, formatado(QStringLiteral("S"), MotivoCancelamento(texto(m, "COMP")), 255));
     };
     return e;

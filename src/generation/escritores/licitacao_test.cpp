@@ -293,6 +293,27 @@ protected:
         saida = rodada.saida;
     }
 
+    // Loads one more fixture of the family's folder.
+    void carregar(const char* script)
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/") + QString::fromLatin1(script));
+    }
+
+    // The run's file is its hand-written golden byte for byte, and the independent
+    // reader reads every record of it.
+    void conferirGabarito(const QString& tag) const
+    {
+        SCOPED_TRACE(tag.toStdString());
+        const QString nome = tag + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+
     QByteArray arquivo(const char* tag) const
     {
         return ler(saida + QString::fromLatin1(tag) + QStringLiteral(".XML"));
@@ -362,10 +383,8 @@ class Licitacao2026Variante : public Licitacao2026, public ::testing::WithParamI
 TEST_P(Licitacao2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.script) {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/") + QString::fromLatin1(v.script));
-    }
+    if (v.script)
+        carregar(v.script);
     if (v.sql)
         for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             executar(comando);
@@ -568,8 +587,7 @@ protected:
     void SetUp() override
     {
         Licitacao2026::SetUp();
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/situacao.sql"));
+        carregar("situacao.sql");
     }
 };
 
@@ -918,6 +936,47 @@ TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
 
 } // namespace
 
+TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheOpeningNoticeAndTheItem)
+{
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    fbtest::RodadaGeracao rodada;
+    fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
+                            ArquivosProcesso
+                                + QStringList{QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                              QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("ITEM_PROC_LICIT")}};
+    p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // Only the notice is published of the documents an opening asks for; no bid is by lot.
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
+              "PROC_LICIT_ABERTURA_RETIFIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00003 PROC_LICIT_ABERTURA_RETIFIC.00005 "
+              "PROC_LICIT_ABERTURA_RETIFIC.00008 PROC_LICIT_ABERTURA_RETIFIC.00028 PROC_LICIT_ABERTURA_RETIFIC.00029 "
+              "PROC_LICIT_LOTE.00001");
+    const QByteArray abertura = rodada.arquivo(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
+    EXPECT_TRUE(abertura.contains(
+        R"(<ROW PLIC_Numero="00000000002/2026" MLIC_Codigo="03" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="1" )"
+        R"(PLIC_LoteItem="2" PLIC_DataAberturaSessaoPublica="02/03/2026" PLIC_DataLimEntrProposta="20/03/2026" )"
+        R"(PLIC_ValorEstimado="4980.00" PLIC_Objeto="AQUISIÇÃO DE PAPEL SULFITE PARA AS SECRETARIAS" )"
+        R"(CMPLIC_NumPortaria="00000152026/2026" PLIC_ParaMicroEmpresa="0" PLIC_DivulgadaNoPNCP="S" )"
+        R"(PLIC_Internacional="N" MD_Codigo="0"/>)"))
+        << abertura.toStdString();
+    const QByteArray itens = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT.XML"));
+    EXPECT_TRUE(itens.contains(
+        R"(<ROW PLIC_Numero="00000000002/2026" MLIC_Codigo="03" PLIC_Data="02/03/2026" PLIC_Situacao="1" )"
+        R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" TIPL_CODIGO="000000123456" IPLIC_Quantidade="200.00" )"
+        R"(IPLIC_ValorUnitarioEstimado="24.9000" IPLIC_ValEstimado="4980.00" IPLIC_ItemMicroEmpresa="N" )"
+        R"(UNDFRN_CODIGO="12"/>)"))
+        << itens.toStdString();
+}
+
 // ---- Items, lots and the last session's decisions --------------------------------
 
 namespace {
@@ -927,8 +986,7 @@ protected:
     void SetUp() override
     {
         Licitacao2026::SetUp();
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/itens.sql"));
+        carregar("itens.sql");
     }
 };
 
@@ -961,24 +1019,13 @@ TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
             EXPECT_EQ(r.problema.toStdString(),
                       "Descrição do Lote da Licitação Nº.: 000010/26 não Informado e é necessário.");
     }
-    for (const QString& tag : arquivos) {
-        SCOPED_TRACE(tag.toStdString());
-        const QString nome = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
 }
 
 TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
 {
-    {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/abertura.sql"));
-    }
+    carregar("abertura.sql");
     rodar("abertura", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
     QStringList codigos;
@@ -1019,13 +1066,7 @@ TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
             EXPECT_EQ(r.problema.toStdString(), "Não existe o documento do tipo 7-(RTF) Edital ou Aviso de Contratação "
                                                 "da Licitação Nº.: 000012/26");
     }
-    const QString nome = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML");
-    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 6"))) << l.saida.toStdString();
+    conferirGabarito(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
 }
 
 TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
@@ -1036,10 +1077,7 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
         const char* contem;
         const char* codigo; // a finding the case must record (or nullptr)
     };
-    {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/abertura.sql"));
-    }
+    carregar("abertura.sql");
     const Caso casos[] = {
         // A validity year that is not a number: reported, no validity, the run goes on.
         {"anoInvalido", "UPDATE CADLIC SET DISCR10 = '30/11/20X6' WHERE NUMLIC = 10",
