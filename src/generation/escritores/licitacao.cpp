@@ -194,6 +194,10 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAberturaRetific(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSubcontratacaoProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),

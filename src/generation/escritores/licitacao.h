@@ -173,5 +173,12 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitLote(const TDmArqs& modulo);
 TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs& modulo);
 
+// The suppliers of the latest session of each bid of the run, and the awarded
+// items they subcontract (the run's entity and partition).
+const QList<PacketField>& LayoutParticipanteProcLicit();
+const QList<PacketField>& LayoutSubcontratacaoProcLicit();
+TEscritorTabela EscritorParticipanteProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs& modulo);
+
 // Registers the bid files under the layout year.
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano);

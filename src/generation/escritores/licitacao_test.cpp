@@ -373,7 +373,7 @@ struct Variante {
     int linhas;
     QStringList contem;
     QStringList codigos;
-    const char* script = nullptr; // a fixture of the family's folder loaded first
+    const char* script = nullptr; // fixtures of the family's folder loaded first, in order
 };
 
 void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
@@ -384,7 +384,8 @@ TEST_P(Licitacao2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
     if (v.script)
-        carregar(v.script);
+        for (const QString& script : QString::fromLatin1(v.script).split(QLatin1Char(' ')))
+            carregar(script.toLatin1().constData());
     if (v.sql)
         for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             executar(comando);
@@ -497,6 +498,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "ITEM_PROC_LICIT_SITUACAO", 6,
                  {R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="2" MFRAC_Codigo="2" )"}, {}, "itens.sql"},
         // A supplier disqualified in the session: its bid never counts.
+        // Every entity: entity 2's awarded item is subcontracted too.
+        Variante{"subcontratacaoTodasEntidades", nullptr, "0", "SUBCONTRATACAO_PROC_LICIT", 3,
+                 {R"(<ROW PLIC_Numero="00000000017/2026" MLIC_Codigo="12" PLIC_Data="01/03/2026" PLIC_Situacao="1" )"
+                  R"(PLICLOTE_NumeroLote="0" CG_Identificacao="99.888.777/0001-66" IPLIC_NumeroItem="1" )"
+                  R"(SPLI_IdentifSubcontratado="99888777000166" SPLI_ValorSubcontratacao="99.00" )"
+                  R"(SPLI_PercentualSubcontratacao="0.00"/>)"},
+                 QStringList(4, QStringLiteral("VALIDA_CHAVE.00001")), "itens.sql participantes.sql"},
         Variante{"fornecedorInabilitadoNaSessao",
                  "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3;"
                  "INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, HABILITADO) VALUES (3, 10, 2, 800, 'N')",
@@ -1117,6 +1125,23 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
         executar(QStringLiteral("UPDATE CADLIC SET COMP = '5' WHERE NUMLIC = 19"));
         executar(QStringLiteral("UPDATE COMISSAO SET PORTARIA = 'Port. 012/2026' WHERE PK_COMISSAO = 1"));
     }
+}
+
+TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
+{
+    carregar("participantes.sql");
+    const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("SUBCONTRATACAO_PROC_LICIT")};
+    rodar("participantes", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // Neither the registry nor the process file is in the folder: two parent
+    // warnings per participant, one per awarded result (the one without value too).
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), QStringList(9, QStringLiteral("VALIDA_CHAVE.00001"))
+                                                                .join(QLatin1Char(' '))
+                                                                .toStdString());
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
 }
 
 } // namespace
