@@ -894,24 +894,34 @@ TEST_F(Licitacao2026Documentos, MissingCourtTableLeavesTheOutletsEmpty)
 
 // The demo exercise: the tomada de preços of 10/03 with its commission and members,
 // no finding; the trading session already sent stays out.
-TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
-{
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
+// The immediate-send load of 10/03/2026 of the city hall on the demo exercise.
+class Licitacao2026Demo : public ::testing::Test {
+protected:
+    void SetUp() override
     {
         fb::Attachment att(db.params());
         fbtest::applyDemoScripts(att, 2026);
     }
+
+    void rodar(const QStringList& arquivos)
+    {
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
+{
     rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
-    fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
-                            ArquivosProcesso
-                                + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
-                                              QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
-                                              QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")}};
-    p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodar(ArquivosProcesso + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                                         QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+                                         QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")});
     // The notice is checked against the opening file, which this run does not write.
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(),
               "VALIDA_CHAVE.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|1|Arquivo XML \"PROC_LICIT_ABERTURA_RETIFIC\" não "
@@ -942,24 +952,10 @@ TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
                     .contains(R"(<ROW ORG_CODIGO="01" MLIC_Codigo="03" PLIC_Numero="00000000002/2026"/>)"));
 }
 
-} // namespace
-
-TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheOpeningNoticeAndTheItem)
+TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheOpeningNoticeAndTheItem)
 {
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    fbtest::RodadaGeracao rodada;
-    fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
-                            ArquivosProcesso
-                                + QStringList{QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
-                                              QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("ITEM_PROC_LICIT")}};
-    p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodar(ArquivosProcesso + QStringList{QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_LOTE"),
+                                         QStringLiteral("ITEM_PROC_LICIT")});
     QStringList codigos;
     for (const TRegistroLog& r : rodada.log.Registros())
         codigos << r.erro;
@@ -984,6 +980,8 @@ TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheOpeningNoticeAndTheItem)
         R"(UNDFRN_CODIGO="12"/>)"))
         << itens.toStdString();
 }
+
+} // namespace
 
 // ---- Items, lots and the last session's decisions --------------------------------
 
