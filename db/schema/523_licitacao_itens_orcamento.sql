@@ -8,7 +8,7 @@ CREATE TABLE CADEST (
     CADPRO    VARCHAR(20) NOT NULL,
     DISC1     VARCHAR(255),
     -- unit, the court's material code and supply unit
-    UNID1 VARCHAR(5),
+    UNID1 VARCHAR(6),
     CADPROTCE VARCHAR(50),
     UNIDTCEFORNEC VARCHAR(10)
 );

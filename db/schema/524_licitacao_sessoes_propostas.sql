@@ -24,7 +24,12 @@ CREATE TABLE CADPRO_PROPOSTA (
     QUAN1   NUMERIC(18, 4),
     PERC    NUMERIC(18, 4),
     COTA_QTD_FORNECIMENTO   NUMERIC(18, 4),
-    COTA_VALOR_FORNECIMENTO NUMERIC(18, 4)
+    COTA_VALOR_FORNECIMENTO NUMERIC(18, 4),
+    -- the bid item (CADPROLIC) proposed, the supplier's standing on it ('H' qualified)
+    -- and its mark once it entered the dispute
+    FK_CADPROLIC INTEGER,
+    STATUSFOR    VARCHAR(1),
+    SUBEM        VARCHAR(1)
 );
 CREATE INDEX IX_CADPRO_PROPOSTA_NUMLIC ON CADPRO_PROPOSTA (NUMLIC);
 
@@ -34,7 +39,10 @@ CREATE TABLE CADPRO_STATUS (
     NUMLIC  INTEGER NOT NULL,
     SESSAO  INTEGER,
     ITEMP   INTEGER,
-    ACEITO  VARCHAR(1)
+    ACEITO  VARCHAR(1),
+    -- the item (CADPROLIC.ITEM) or the lot the decision is on; neither: the whole bid
+    ITEM    INTEGER,
+    LOTELIC VARCHAR(20)
 );
 
 CREATE TABLE CADPRO_FINAL (

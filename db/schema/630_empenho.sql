@@ -96,7 +96,13 @@ CREATE TABLE CADPROLIC (
     LOTELIC      INTEGER,
     CADPRO VARCHAR(20),
     ITEM         INTEGER,
-    ITEM_CARONA  INTEGER
+    ITEM_CARONA  INTEGER,
+    QUAN1        NUMERIC(18, 4),
+    VAMED1       NUMERIC(18, 4),
+    ELEMENTO     VARCHAR(2),
+    DESDOBRO     VARCHAR(2),
+    SUBDESDOBRO  VARCHAR(2),
+    MICROEMPRESA VARCHAR(1)
 );
 
 -- Liquidation movements (VADEM > 0) and their annulments (VADEM < 0, NUMSUBA the

@@ -5,5 +5,8 @@ CREATE TABLE MATRICULA_DESFOR (
     DB         INTEGER,
     FK_DESFOR  INTEGER,
     MATRICULA  VARCHAR(20),
-    DT_FINAL   DATE
+    DT_FINAL   DATE,
+    -- the person's code (CODIF) and the post held
+    CODIGO INTEGER,
+    CARGO VARCHAR(40)
 );

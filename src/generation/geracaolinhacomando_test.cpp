@@ -117,7 +117,8 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "110_deducoes_receita.sql", "200_licitacoes.sql"}) {
+        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "110_deducoes_receita.sql", "200_licitacoes.sql",
+                                 "220_licitacao_processo.sql", "222_licitacao_itens.sql"}) {
             QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),

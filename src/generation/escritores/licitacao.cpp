@@ -147,6 +147,28 @@ QString PublicacaoDoDocumento()
                           "INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC AND P.CODPUBL = L.CODPUBL AND P.DB = B.DB ");
 }
 
+QString chaveLicitacao(const QVariant& db, const QVariant& numlic)
+{
+    return TextoDoValor(db) + QLatin1Char('|') + TextoDoValor(numlic);
+}
+
+QHash<QString, QSet<int>> DocumentosPublicados(TDmArqs& m)
+{
+    QHash<QString, QSet<int>> documentos;
+    QVariantList p;
+    const QString sql = QStringLiteral("SELECT A.DB, A.NUMLIC, C.CODIGO_TCE FROM CADLIC A "
+                                       "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
+                        + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
+                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.vsSituacoes;
+    for (const QList<QVariant>& linha : m.Base().Consultar(sql, p).linhas) {
+        bool ok = false;
+        const int codigo = TextoDoValor(linha.value(2)).trimmed().toInt(&ok);
+        if (ok)
+            documentos[chaveLicitacao(linha.value(0), linha.value(1))].insert(codigo);
+    }
+    return documentos;
+}
+
 } // namespace licitacao
 
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
@@ -164,4 +186,20 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitOrgaoDemandante(m)); });
+    registro.Registrar(ano, QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoItemProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAberturaRetific(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSubcontratacaoProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m)); });
 }

@@ -7,6 +7,9 @@
 #include "generation/escritores/empenho.h"
 #include "generation/framework/dmarqs.h"
 
+#include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -68,6 +71,64 @@ QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& 
 QString DataPublicacaoModelo07(TDmArqs& m, const QVariant& numlic);
 QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic);
 
+// The validity in months of a price registration, from the end of validity as
+// keyed ("dd/mm/yyyy") and the homologation: the month difference within the same
+// year or into the next (absent for any other year); without both, the term in
+// months when its unit is "M", else 12. `invalida`: the end's year or month is not
+// a number. `foraDoIntervalo`: a validity outside 1 to 12.
+struct TValidadeRegistro {
+    QString meses;
+    bool invalida = false;
+    bool foraDoIntervalo = false;
+};
+TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao,
+                                        const QString& unidadePrazo, const QString& prazo);
+
+// The dispute mode of a bid under Law 14.133 (0 under any other basis).
+int ModoDisputa(const QString& amparo, const QString& modalidade, const QString& modoPregaoEletronico);
+
+// The judging criterion: 0 for dispensations and inexigibilities, 2 for modalities
+// 10 and 29 and best technique, 3 technique and price, else 1 (lowest price).
+QString CriterioJulgamento(const QString& descricao, const QString& modalidade);
+
+// The key of a bid across partitions: "DB|NUMLIC".
+QString chaveLicitacao(const QVariant& db, const QVariant& numlic);
+
+// The court document codes of the published documents of each bid of the run
+// (by chaveLicitacao), under the option Situacoes.
+QHash<QString, QSet<int>> DocumentosPublicados(TDmArqs& m);
+
+// An item's amounts as the item file writes them: the quantity to 2 places, the
+// unit price (the estimate to 2 places over that quantity) to 4, and the total
+// recomputed from both to 2, so that quantity times unit price is the total the
+// court checks. A quantity of zero gives a zero price and total.
+struct TValoresItem {
+    QString quantidade, unitario, total;
+};
+// Both arrive as the database's decimal text.
+TValoresItem ValoresItem(const QString& quantidade, const QString& estimativa);
+
+// The estimated value of a bid (3 decimals, as text): the sum over its items, in
+// the run's partition, of each item's estimate taken to 3 places.
+QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic);
+
+// The reason of a bid that ended without a contract, from its phase (CADLIC.COMP):
+// 4 annulled, 5 deserted, 6 failed, 7 revoked; any other phase has none.
+QString MotivoCancelamento(const QString& fase);
+
+// A sub-select of the opening situation (1 or 2) of the bid under `alias` (NUMLIC,
+// DB): that of its latest published document in one of those situations.
+QString SituacaoAberturaSql(const QString& alias);
+
+// The court situation of the bid from its latest document that has one (only
+// those of the opening when `somenteAbertura`), with the lookup's error when none.
+QString SituacaoLicitacao(TDmArqs& m, const QVariant& numlic, const QString& numero, bool somenteAbertura = false);
+
+// Whether the bids on the item in the bid's last session settle it: true when
+// there is no bid at all, else whether one is a dispute round of a qualified
+// supplier on a standing proposal. In the run's partition.
+bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item);
+
 } // namespace licitacao
 
 const QList<PacketField>& LayoutProcessoLicitatorio();
@@ -94,6 +155,30 @@ TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs& modulo);
 // Where each bid of the run stands past its opening (situation from its documents).
 const QList<PacketField>& LayoutProcessoLicitatorioSituacao();
 TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo);
+
+// The opening notice (or its rectification) of each bid of the run in phases 0 to 7.
+const QList<PacketField>& LayoutProcLicitAberturaRetific();
+TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs& modulo);
+
+// The items of the run's bids, the decisions of their last session, the lots of
+// bids judged by lot, and the items and lots of bids ended without a contract.
+const QList<PacketField>& LayoutItemProcLicit();
+const QList<PacketField>& LayoutItemProcLicitSituacao();
+const QList<PacketField>& LayoutCancelamentoItemProcLicit();
+const QList<PacketField>& LayoutProcLicitLote();
+const QList<PacketField>& LayoutCancelamentoProcLicitLote();
+TEscritorTabela EscritorItemProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs& modulo);
+TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitLote(const TDmArqs& modulo);
+TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs& modulo);
+
+// The suppliers of the latest session of each bid of the run, and the awarded
+// items they subcontract (the run's entity and partition).
+const QList<PacketField>& LayoutParticipanteProcLicit();
+const QList<PacketField>& LayoutSubcontratacaoProcLicit();
+TEscritorTabela EscritorParticipanteProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs& modulo);
 
 // Registers the bid files under the layout year.
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano);

@@ -129,26 +129,10 @@ struct TDadosSituacao {
     QHash<QString, qint64> totalCotado;   // "DB|NUMLIC" -> quoted total, in cents
 };
 
-QString chaveLicitacao(const QVariant& db, const QVariant& numlic)
-{
-    return TextoDoValor(db) + QLatin1Char('|') + TextoDoValor(numlic);
-}
-
 void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
 {
-    d.documentos.clear();
+    d.documentos = DocumentosPublicados(m);
     d.totalCotado.clear();
-    QVariantList p;
-    const QString documentos = QStringLiteral("SELECT A.DB, A.NUMLIC, C.CODIGO_TCE FROM CADLIC A "
-                                              "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
-                               + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
-                               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.vsSituacoes;
-    for (const QList<QVariant>& linha : m.Base().Consultar(documentos, p).linhas) {
-        bool ok = false;
-        const int codigo = TextoDoValor(linha.value(2)).trimmed().toInt(&ok);
-        if (ok)
-            d.documentos[chaveLicitacao(linha.value(0), linha.value(1))].insert(codigo);
-    }
 
     // The final results of the bid's last session that the homologation covers.
     QVariantList q;

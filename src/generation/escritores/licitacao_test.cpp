@@ -124,6 +124,102 @@ TEST(LicitacaoRegras, MemberRoleAndCpf)
         EXPECT_EQ(licitacao::CpfMembro(QString::fromLatin1(cpf)).toStdString(), formatado) << cpf;
 }
 
+TEST(LicitacaoRegras, ItemAmountsRoundTheUnitPriceThenRecomputeTheTotal)
+{
+    struct Caso {
+        const char *quantidade, *estimativa;
+        const char *q, *u, *t;
+    };
+    const Caso casos[] = {
+        {"3.0000", "100.00000", "3.00", "33.3333", "100.00"},
+        {"7000", "1.00", "7000.00", "0.0001", "0.70"}, // the total follows the rounded price
+        {"0", "55.00", "0.00", "0.0000", "0.00"},      // no quantity: nothing estimated
+        {"", "", "0.00", "0.0000", "0.00"},
+        {"2.0050", "10", "2.01", "4.9751", "10.00"},   // the quantity rounds half away from zero first
+        {"1", "0.00499", "1.00", "0.0000", "0.00"},
+        {"1.0000", "0.00500", "1.00", "0.0100", "0.01"},
+        {"8", "0.04", "8.00", "0.0050", "0.04"},       // 8 x 0.0050 = 0.0400
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        const licitacao::TValoresItem v =
+            licitacao::ValoresItem(QString::fromLatin1(c.quantidade), QString::fromLatin1(c.estimativa));
+        EXPECT_EQ(v.quantidade.toStdString(), c.q);
+        EXPECT_EQ(v.unitario.toStdString(), c.u);
+        EXPECT_EQ(v.total.toStdString(), c.t);
+    }
+    const std::pair<const char*, const char*> motivos[] = {{"4", "ANULADA"}, {"5", "DESERTA"},  {"06", "FRACASSADA"},
+                                                           {"7", "REVOGADA"}, {"3", ""},        {"8", ""},
+                                                           {"", ""}};
+    for (const auto& [fase, motivo] : motivos)
+        EXPECT_EQ(licitacao::MotivoCancelamento(QString::fromLatin1(fase)).toStdString(), motivo) << fase;
+}
+
+TEST(LicitacaoRegras, PriceRegistrationValidityInMonths)
+{
+    const QDate marco(2026, 3, 15);
+    struct Caso {
+        const char* fim;
+        QDate homologacao;
+        const char* unidade;
+        const char* prazo;
+        const char* meses;
+        bool invalida, fora;
+    };
+    const Caso casos[] = {
+        {"30/11/2026", marco, "", "", "08", false, false},
+        {"28/02/2027", marco, "", "", "11", false, false},  // into the next year
+        {"31/03/2027", marco, "", "", "12", false, false},
+        {"30/04/2027", marco, "", "", "13", false, true},
+        {"31/03/2028", marco, "", "", "", false, false},    // two years on: no validity, no finding
+        {"10/01/2026", marco, "", "", "-2", false, true},   // before the homologation
+        {"10/10/20a6", marco, "", "", "", true, false},     // a year that is not a number
+        {"10/xx/2026", marco, "", "", "", true, false},
+        {"10/10/    ", marco, "", "", "", true, false},
+        {"", marco, "M", "6", "06", false, false},           // the term in months
+        {"", marco, "D", "6", "12", false, false},
+        {"", marco, "M", "", "12", false, false},
+        {"30/11/2026", QDate(), "M", "4", "04", false, false}, // not homologated: the term
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fim) + " " + c.unidade + c.prazo);
+        const licitacao::TValidadeRegistro v = licitacao::ValidadeRegistroPreco(
+            QString::fromLatin1(c.fim), c.homologacao, QString::fromLatin1(c.unidade), QString::fromLatin1(c.prazo));
+        EXPECT_EQ(v.meses.toStdString(), c.meses);
+        EXPECT_EQ(v.invalida, c.invalida);
+        EXPECT_EQ(v.foraDoIntervalo, c.fora);
+    }
+}
+
+TEST(LicitacaoRegras, DisputeModeAndJudgingCriterion)
+{
+    struct Modo {
+        const char *amparo, *modalidade, *modo;
+        int codigo;
+    };
+    const Modo modos[] = {
+        {"ART. 28, LEI 14.133/2021", "06", "0", 1}, {"14133", "06", "1", 3}, {"14.133", "06", "", 0},
+        {"14.133", "08", "0", 4},                   {"14.133", "43", "1", 4}, {"14.133", "09", "0", 0},
+        {"14.133", "44", "1", 0},                   {"LEI 8.666/93", "06", "0", 0}, {"", "08", "", 0},
+    };
+    for (const Modo& c : modos)
+        EXPECT_EQ(licitacao::ModoDisputa(QString::fromLatin1(c.amparo), QString::fromLatin1(c.modalidade),
+                                         QString::fromLatin1(c.modo)),
+                  c.codigo)
+            << c.amparo << " " << c.modalidade << " " << c.modo;
+
+    const std::tuple<const char*, const char*, const char*> criterios[] = {
+        {"MELHOR TECNICA", "05", "2"}, {"melhor tecnica", "05", "2"}, {"TECNICA E PRECO", "05", "3"},
+        {"MENOR PREÇO", "05", "1"},     {"", "05", "1"},               {"MELHOR TECNICA", "08", "0"},
+        {"TECNICA E PRECO", "09", "0"}, {"", "10", "2"},               {"TECNICA E PRECO", "29", "2"},
+    };
+    for (const auto& [descricao, modalidade, criterio] : criterios)
+        EXPECT_EQ(licitacao::CriterioJulgamento(QString::fromUtf8(descricao), QString::fromLatin1(modalidade))
+                      .toStdString(),
+                  criterio)
+            << descricao << " " << modalidade;
+}
+
 TEST(LicitacaoRegras, PortalControlNumberKind)
 {
     struct Caso {
@@ -197,6 +293,27 @@ protected:
         saida = rodada.saida;
     }
 
+    // Loads one more fixture of the family's folder.
+    void carregar(const char* script)
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/") + QString::fromLatin1(script));
+    }
+
+    // The run's file is its hand-written golden byte for byte, and the independent
+    // reader reads every record of it.
+    void conferirGabarito(const QString& tag) const
+    {
+        SCOPED_TRACE(tag.toStdString());
+        const QString nome = tag + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+
     QByteArray arquivo(const char* tag) const
     {
         return ler(saida + QString::fromLatin1(tag) + QStringLiteral(".XML"));
@@ -256,6 +373,7 @@ struct Variante {
     int linhas;
     QStringList contem;
     QStringList codigos;
+    const char* script = nullptr; // fixtures of the family's folder loaded first, in order
 };
 
 void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
@@ -265,6 +383,9 @@ class Licitacao2026Variante : public Licitacao2026, public ::testing::WithParamI
 TEST_P(Licitacao2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
+    if (v.script)
+        for (const QString& script : QString::fromLatin1(v.script).split(QLatin1Char(' ')))
+            carregar(script.toLatin1().constData());
     if (v.sql)
         for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             executar(comando);
@@ -322,6 +443,72 @@ INSTANTIATE_TEST_SUITE_P(
                  {"COMISSAO_PROC_LICIT.00002", "COMISSAO_PROC_LICIT.00001"}},
         // Every bid of the date already sent: no rows.
         Variante{"tudoEnviado", "UPDATE CADLIC SET ENVIOTCE = 'S' WHERE DB = 3", "1", "PROCESSO_LICITATORIO", 0, {}, {}}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// The findings of the item file written alone: its unit warnings on bid 10's item
+// 2, and a missing parent file for every record (and for the lot of each item of
+// bid 13): `depois` parent warnings follow the unit warnings.
+QStringList achadosItens(int depois)
+{
+    QStringList l = {QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("ITEM_PROC_LICIT.00001"),
+                     QStringLiteral("ITEM_PROC_LICIT.00002")};
+    for (int i = 0; i < depois; ++i)
+        l << QStringLiteral("VALIDA_CHAVE.00001");
+    return l;
+}
+
+// The items, lots and decisions on the items fixture, one file per case.
+INSTANTIATE_TEST_SUITE_P(
+    Itens, Licitacao2026Variante,
+    ::testing::Values(
+        Variante{"semLicitacaoPorLote", "UPDATE CADLIC SET DISCR7 = NULL WHERE NUMLIC = 13", "1", "PROC_LICIT_LOTE", 0,
+                 {}, {"PROC_LICIT_LOTE.00001"}, "itens.sql"},
+        Variante{"semItens", "DELETE FROM CADPROLIC", "1", "ITEM_PROC_LICIT", 0, {}, {"ITEM_PROC_LICIT.00003"},
+                 "itens.sql"},
+        // Not a price registration: neither adhesion quantity; a keyed maximum of 2.
+        Variante{"semRegistroPreco", "UPDATE CADLIC SET REGISTROPRECO = 'N' WHERE NUMLIC = 10", "1", "ITEM_PROC_LICIT",
+                 8, {R"(IPLIC_ValEstimado="100.00" IPLIC_ItemMicroEmpresa="S" UNDFRN_CODIGO="12"/>)"}, achadosItens(10), "itens.sql"},
+        Variante{"maximoAdesoes", "UPDATE CADLIC SET QTDEMAXADESOES = 2 WHERE NUMLIC = 10", "1", "ITEM_PROC_LICIT", 8,
+                 {R"(IPLIC_ValEstimado="100.00" IPLIC_QtdeGerenciadorParticip="7" IPLIC_QtdeCarona="6" )"}, achadosItens(10),
+                 "itens.sql"},
+        // Rectified without a date: situation 2 and no date.
+        Variante{"retificadaSemData", "UPDATE CADLIC SET DTRETIF = NULL WHERE NUMLIC = 12", "1", "ITEM_PROC_LICIT", 8,
+                 {R"(<ROW PLIC_Numero="00000000012/2026" MLIC_Codigo="50" PLIC_Situacao="2" PLICLOTE_NumeroLote="0" )"},
+                 achadosItens(10), "itens.sql"},
+        // Every entity: entity 2's bid joins; partition 4's does not.
+        Variante{"todasEntidades", nullptr, "0", "ITEM_PROC_LICIT", 9,
+                 {R"(<ROW PLIC_Numero="00000000017/2026" MLIC_Codigo="12" PLIC_Data="01/03/2026" PLIC_Situacao="1" )"
+                  R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" TIPL_CODIGO="123456" IPLIC_Quantidade="9.00" )"
+                  R"(IPLIC_ValorUnitarioEstimado="9.0000" IPLIC_ValEstimado="81.00" IPLIC_ItemMicroEmpresa="N" )"
+                  R"(UNDFRN_CODIGO="12"/>)"},
+                 achadosItens(11), "itens.sql"},
+        // Rectified and then homologated: homologation is the later situation.
+        Variante{"retificadaHomologada", "UPDATE CADLIC SET HOUVE_HOM = 'S', DTHOM = '2026-03-09' WHERE NUMLIC = 12", "1",
+                 "ITEM_PROC_LICIT_SITUACAO", 6,
+                 {R"(<ROW PLIC_Numero="00000000012/2026" MLIC_Codigo="50" PLIC_Data="07/03/2026" PLIC_Situacao="2" )"
+                  R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" MFRAC_Codigo="2" PLIC_SituacaoPLS="5" )"
+                  R"(PLIC_DataSituacaoPLS="09/03/2026"/>)"},
+                 {}, "itens.sql"},
+        // The supplier qualified: its dispute bid settles the undecided item 2, no record.
+        Variante{"lanceValido", "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3", "1", "ITEM_PROC_LICIT_SITUACAO", 5,
+                 {}, {}, "itens.sql"},
+        // Only the written proposal (round 0): the item is not settled, decision 2.
+        Variante{"somentePropostaEscrita",
+                 "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3; UPDATE CADPRO_LANCE SET RODADA = 0 WHERE DB = 3", "1",
+                 "ITEM_PROC_LICIT_SITUACAO", 6,
+                 {R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="2" MFRAC_Codigo="2" )"}, {}, "itens.sql"},
+        // A supplier disqualified in the session: its bid never counts.
+        // Every entity: entity 2's awarded item is subcontracted too.
+        Variante{"subcontratacaoTodasEntidades", nullptr, "0", "SUBCONTRATACAO_PROC_LICIT", 3,
+                 {R"(<ROW PLIC_Numero="00000000017/2026" MLIC_Codigo="12" PLIC_Data="01/03/2026" PLIC_Situacao="1" )"
+                  R"(PLICLOTE_NumeroLote="0" CG_Identificacao="99.888.777/0001-66" IPLIC_NumeroItem="1" )"
+                  R"(SPLI_IdentifSubcontratado="99888777000166" SPLI_ValorSubcontratacao="99.00" )"
+                  R"(SPLI_PercentualSubcontratacao="0.00"/>)"},
+                 QStringList(4, QStringLiteral("VALIDA_CHAVE.00001")), "itens.sql participantes.sql"},
+        Variante{"fornecedorInabilitadoNaSessao",
+                 "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3;"
+                 "INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, HABILITADO) VALUES (3, 10, 2, 800, 'N')",
+                 "1", "ITEM_PROC_LICIT_SITUACAO", 6, {}, {}, "itens.sql"}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
 TEST_F(Licitacao2026, MissingSendDateStopsTheRunWithTheFormsMessage)
@@ -408,8 +595,7 @@ protected:
     void SetUp() override
     {
         Licitacao2026::SetUp();
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/situacao.sql"));
+        carregar("situacao.sql");
     }
 };
 
@@ -708,24 +894,34 @@ TEST_F(Licitacao2026Documentos, MissingCourtTableLeavesTheOutletsEmpty)
 
 // The demo exercise: the tomada de preços of 10/03 with its commission and members,
 // no finding; the trading session already sent stays out.
-TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
-{
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
+// The immediate-send load of 10/03/2026 of the city hall on the demo exercise.
+class Licitacao2026Demo : public ::testing::Test {
+protected:
+    void SetUp() override
     {
         fb::Attachment att(db.params());
         fbtest::applyDemoScripts(att, 2026);
     }
+
+    void rodar(const QStringList& arquivos)
+    {
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
+{
     rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
-    fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
-                            ArquivosProcesso
-                                + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
-                                              QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
-                                              QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")}};
-    p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodar(ArquivosProcesso + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                                         QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+                                         QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")});
     // The notice is checked against the opening file, which this run does not write.
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(),
               "VALIDA_CHAVE.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|1|Arquivo XML \"PROC_LICIT_ABERTURA_RETIFIC\" não "
@@ -754,6 +950,196 @@ TEST(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
                     .contains(R"(DOT_CodigoResumido="01.001.04.122.0001.20001.3.3.90.30.16.1.500.0000000")"));
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"))
                     .contains(R"(<ROW ORG_CODIGO="01" MLIC_Codigo="03" PLIC_Numero="00000000002/2026"/>)"));
+}
+
+TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheOpeningNoticeAndTheItem)
+{
+    rodar(ArquivosProcesso + QStringList{QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_LOTE"),
+                                         QStringLiteral("ITEM_PROC_LICIT")});
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // Only the notice is published of the documents an opening asks for; no bid is by lot.
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
+              "PROC_LICIT_ABERTURA_RETIFIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00003 PROC_LICIT_ABERTURA_RETIFIC.00005 "
+              "PROC_LICIT_ABERTURA_RETIFIC.00008 PROC_LICIT_ABERTURA_RETIFIC.00028 PROC_LICIT_ABERTURA_RETIFIC.00029 "
+              "PROC_LICIT_LOTE.00001");
+    const QByteArray abertura = rodada.arquivo(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
+    EXPECT_TRUE(abertura.contains(
+        R"(<ROW PLIC_Numero="00000000002/2026" MLIC_Codigo="03" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="1" )"
+        R"(PLIC_LoteItem="2" PLIC_DataAberturaSessaoPublica="02/03/2026" PLIC_DataLimEntrProposta="20/03/2026" )"
+        R"(PLIC_ValorEstimado="4980.00" PLIC_Objeto="AQUISIÇÃO DE PAPEL SULFITE PARA AS SECRETARIAS" )"
+        R"(CMPLIC_NumPortaria="00000152026/2026" PLIC_ParaMicroEmpresa="0" PLIC_DivulgadaNoPNCP="S" )"
+        R"(PLIC_Internacional="N" MD_Codigo="0"/>)"))
+        << abertura.toStdString();
+    const QByteArray itens = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT.XML"));
+    EXPECT_TRUE(itens.contains(
+        R"(<ROW PLIC_Numero="00000000002/2026" MLIC_Codigo="03" PLIC_Data="02/03/2026" PLIC_Situacao="1" )"
+        R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" TIPL_CODIGO="000000123456" IPLIC_Quantidade="200.00" )"
+        R"(IPLIC_ValorUnitarioEstimado="24.9000" IPLIC_ValEstimado="4980.00" IPLIC_ItemMicroEmpresa="N" )"
+        R"(UNDFRN_CODIGO="12"/>)"))
+        << itens.toStdString();
+}
+
+} // namespace
+
+// ---- Items, lots and the last session's decisions --------------------------------
+
+namespace {
+
+class Licitacao2026Itens : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        carregar("itens.sql");
+    }
+};
+
+TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
+{
+    const QStringList arquivos = {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
+                                  QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"), QStringLiteral("PROC_LICIT_LOTE"),
+                                  QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO")};
+    rodar("itens", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // In the load's order: the two cancellation files come before their parents
+    // (no parent file in a new folder), the lot file before the opening file, which
+    // this run does not write; the items find their lots in the lot file.
+    const QString v = QStringLiteral("VALIDA_CHAVE.00001");
+    const QStringList esperados = {v, v, v, QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), v, v,
+                                   v, QStringLiteral("PROC_LICIT_LOTE.00002"), v,
+                                   v, QStringLiteral("ITEM_PROC_LICIT.00001"), QStringLiteral("ITEM_PROC_LICIT.00002"), v,
+                                   v, v, v, v, v, v};
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros()) {
+        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00001"))
+            EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE não informado para o item CANETA (Será "
+                                                 "colocado a Unidade 09-Unidade no campo)");
+        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00002"))
+            EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE deve ser somente numérico para o produto "
+                                                 "P2\rCódigo atualmente relacionado: 12A");
+        if (r.erro == QLatin1String("PROC_LICIT_LOTE.00002"))
+            EXPECT_EQ(r.problema.toStdString(),
+                      "Descrição do Lote da Licitação Nº.: 000010/26 não Informado e é necessário.");
+    }
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
+}
+
+TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
+{
+    carregar("abertura.sql");
+    rodar("abertura", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+                       QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro.section(QLatin1Char('.'), 0, 0).replace(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                                                   QStringLiteral("A"))
+                       + QLatin1Char('.') + r.erro.section(QLatin1Char('.'), 1) + QLatin1Char('|') + r.tipo;
+    // By bid, in the file's order (10, 13, 14, 11, 12, 19): the lookup of the
+    // opening situation, the situation and deadline errors, the parent checks,
+    // then the opening documents that are missing (10 and 13 have their notice, 12
+    // only a document of a type the court does not ask for).
+    const QStringList esperados = {
+        "COMISSAO_PROC_LICIT.00001|E", "PROCESSO_LICITATORIO.00001|E",
+        // 10
+        "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A", "A.00029|A",
+        // 13
+        "A.00002|E", "VALIDA_CHAVE.00002|A", "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A",
+        "A.00029|A",
+        // 14
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A",
+        // 11
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E",
+        // 12
+        "A.00001|A", "A.00003|A", "A.00005|A", "A.00007|A", "A.00008|A", "A.00028|A", "A.00029|A",
+        // 19
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A"};
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros()) {
+        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00001") && r.tipo == QLatin1String("E")
+            && r.linha == 3) {
+            EXPECT_EQ(r.problema.toStdString(), "Tipo de Situação inválida para este XML. (Valido somente Situações: "
+                                                "1-Abertura e 2-Retificação) Situação Atual: \"\"");
+            EXPECT_EQ(r.solucao.toStdString(), "Entre no Módulo Compras > Menu Licitação > Abrir licitação > Botão Fases "
+                                               "> Publicações > Verifique as datas das publicações. Licitação: "
+                                               "00000000010/2026");
+        }
+        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00007"))
+            EXPECT_EQ(r.problema.toStdString(), "Não existe o documento do tipo 7-(RTF) Edital ou Aviso de Contratação "
+                                                "da Licitação Nº.: 000012/26");
+    }
+    conferirGabarito(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
+}
+
+TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* contem;
+        const char* codigo; // a finding the case must record (or nullptr)
+    };
+    carregar("abertura.sql");
+    const Caso casos[] = {
+        // A validity year that is not a number: reported, no validity, the run goes on.
+        {"anoInvalido", "UPDATE CADLIC SET DISCR10 = '30/11/20X6' WHERE NUMLIC = 10",
+         R"(PLIC_ExistePrevisaoParticipant="S" PLIC_DivulgadaNoPNCP="S")", "PROC_LICIT_ABERTURA_RETIFIC.00004"},
+        {"validadeNegativa", "UPDATE CADLIC SET DISCR10 = '10/01/2026' WHERE NUMLIC = 10",
+         R"(PLIC_ValidadeRegistroPreco="-2")", "PROC_LICIT_ABERTURA_RETIFIC.00003"},
+        // Rectified: situation 2 on the rectification date.
+        {"retificada", "UPDATE CADLIC SET HOUVE_RETIF = 'S', DTRETIF = '2026-03-08' WHERE NUMLIC = 10",
+         R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="08/03/2026" PLIC_Situacao="2" )", nullptr},
+        // Modality 10: best technique with its warning.
+        {"modalidade10", "UPDATE CADLIC SET ESPECIETCE = '10' WHERE NUMLIC = 10",
+         R"(MLIC_Codigo="10" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="2" )",
+         "PROC_LICIT_ABERTURA_RETIFIC.00030"},
+        // A phase past 7 leaves the bid out; an act number beyond 11 digits is the
+        // commission file's.
+        {"faseOito", "UPDATE CADLIC SET COMP = '8' WHERE NUMLIC = 19", nullptr, nullptr},
+        {"portariaLonga", "UPDATE COMISSAO SET PORTARIA = '1234567890123' WHERE PK_COMISSAO = 1",
+         R"(CMPLIC_NumPortaria="34567890123/2026")", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QString::fromLatin1(c.sql));
+        rodar(c.nome, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
+        const QByteArray conteudo = arquivo("PROC_LICIT_ABERTURA_RETIFIC");
+        EXPECT_EQ(conteudo.count("<ROW "), QString::fromLatin1(c.nome) == QLatin1String("faseOito") ? 5 : 6);
+        if (c.contem)
+            EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
+        QStringList codigos;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            codigos << r.erro;
+        if (c.codigo)
+            EXPECT_TRUE(codigos.contains(QString::fromLatin1(c.codigo))) << codigos.join(QLatin1Char(' ')).toStdString();
+        // Each run marks the bids sent; the next case starts from the fixture again.
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
+        executar(QStringLiteral("UPDATE CADLIC SET DISCR10 = '30/11/2026', HOUVE_RETIF = NULL, ESPECIETCE = NULL, "
+                                "COMP = NULL WHERE NUMLIC = 10"));
+        executar(QStringLiteral("UPDATE CADLIC SET COMP = '5' WHERE NUMLIC = 19"));
+        executar(QStringLiteral("UPDATE COMISSAO SET PORTARIA = 'Port. 012/2026' WHERE PK_COMISSAO = 1"));
+    }
+}
+
+TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
+{
+    carregar("participantes.sql");
+    const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("SUBCONTRATACAO_PROC_LICIT")};
+    rodar("participantes", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // Neither the registry nor the process file is in the folder: two parent
+    // warnings per participant, one per awarded result (the one without value too).
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), QStringList(9, QStringLiteral("VALIDA_CHAVE.00001"))
+                                                                .join(QLatin1Char(' '))
+                                                                .toStdString());
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
 }
 
 } // namespace

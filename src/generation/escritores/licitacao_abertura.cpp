@@ -1,0 +1,352 @@
+// The opening notice of each bid of the run (or its rectification): judging
+// criterion, deadlines, price-registration terms, legal opinion, estimated value,
+// commission and national-portal flags, and the documents an opening must have
+// published.
+#include "generation/escritores/licitacao.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/framework/contratos.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/formatacao.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <memory>
+
+using namespace licitacao;
+
+namespace {
+
+const QString DicaPrazo = QStringLiteral(
+    "Entre no Módulo Compras > Menu Licitação, aba Prazo/Condição, campo Prazo de Validade. Licitação: %1");
+
+const QList<TAchadoEscritor>& AchadosAbertura()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00001"), QStringLiteral("Tipo de Situação"), QStringLiteral("E"),
+         QStringLiteral("Entre no Módulo Compras > Menu Licitação > Abrir licitação > Botão Fases > Publicações > "
+                        "Verifique as datas das publicações. Licitação: %1")},
+        {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00002"), QStringLiteral("Data de Limite"), QStringLiteral("E"),
+         QStringLiteral("Entre no Módulo Compras > Menu Licitação > Abrir licitação por Solicitação. Licitação: %1")},
+        {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00003"), QStringLiteral("Prazo do Registro de Preço"),
+         QStringLiteral("E"), DicaPrazo},
+        {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00004"), QStringLiteral("Prazo do Registro de Preço"),
+         QStringLiteral("E"), DicaPrazo},
+        {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00030"), QStringLiteral("LIC052"), QStringLiteral("A"),
+         QStringLiteral("Compras > 04 - Licitações > Aba Enquadramento > Critério de Julgamento.")},
+    };
+    return tabela;
+}
+
+// Documents an opening must have published: court code, check and problem text.
+struct TDocumentoAbertura {
+    int codigo;
+    const char* verificacao;
+    QString texto;
+};
+
+const QList<TDocumentoAbertura>& DocumentosAbertura()
+{
+    static const QList<TDocumentoAbertura> lista = {
+        {1, "00001", QStringLiteral("Não existe o documento do tipo 1-(PDF) Requisição do Setor demandante da Licitação Nº.: ")},
+        {3, "00003",
+         QStringLiteral("Não existe o documento do tipo 3-(RTF) Termo de Referência ou Projeto Básico da Licitação Nº.: ")},
+        {5, "00005", QStringLiteral("Não existe o documento do tipo 5-(PDF) Pareceres técnicos ou jurídicos da Licitação Nº.: ")},
+        {7, "00007", QStringLiteral("Não existe o documento do tipo 7-(RTF) Edital ou Aviso de Contratação da Licitação Nº.: ")},
+        {8, "00008", QStringLiteral("Não existe o documento do tipo 8-(PDF) Comprovante das publicações do edital de "
+                                    "abertura da Licitação Nº.: ")},
+        {28, "00028", QStringLiteral("Não existe o documento do tipo 28-(PDF) Formação do Preço Estimado da Licitação Nº.: ")},
+        {142, "00029", QStringLiteral("Não existe o documento do tipo 142-(PDF) Estudo Técnico Preliminar - ETP, da "
+                                      "Licitação Nº.: ")},
+    };
+    return lista;
+}
+
+bool naLista(const QString& modalidade, std::initializer_list<std::pair<int, int>> faixas)
+{
+    bool ok = false;
+    const int codigo = modalidade.toInt(&ok);
+    return ok && std::any_of(faixas.begin(), faixas.end(),
+                             [codigo](const std::pair<int, int>& f) { return codigo >= f.first && codigo <= f.second; });
+}
+
+// Modalities with a proposal deadline (L1) and with the price-registration flag (L2).
+bool listaPrazoProposta(const QString& mod)
+{
+    return naLista(mod, {{1, 7}, {10, 10}, {12, 32}, {43, 43}, {45, 47}, {49, 65}});
+}
+bool listaRegistroPreco(const QString& mod)
+{
+    return naLista(mod, {{1, 9}, {12, 15}, {17, 17}, {19, 23}, {25, 32}, {41, 65}});
+}
+
+QString dataTexto(const QString& valor)
+{
+    return EmBranco(valor) ? QString() : formatado(QStringLiteral("D"), valor, 10);
+}
+
+} // namespace
+
+namespace licitacao {
+
+TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao,
+                                        const QString& unidadePrazo, const QString& prazo)
+{
+    TValidadeRegistro v;
+    if (!EmBranco(fimValidade) && homologacao.isValid()) {
+        // The end is keyed as "dd/mm/yyyy"; a year or month that is not a number
+        // cannot be compared and is reported instead of stopping the run.
+        const QString ano = fimValidade.mid(6, 4).trimmed();
+        const QString mes = fimValidade.mid(3, 2).trimmed();
+        bool anoOk = false, mesOk = false;
+        const int a = ano.toInt(&anoOk);
+        const int mm = mes.toInt(&mesOk);
+        if (!anoOk || !mesOk || ApenasDigitos(ano) != ano || ApenasDigitos(mes) != mes) {
+            v.invalida = true;
+            return v;
+        }
+        int meses = 0;
+        if (a == homologacao.year())
+            meses = mm - homologacao.month();
+        else if (a == homologacao.year() + 1)
+            meses = mm - homologacao.month() + 12;
+        else
+            return v;
+        v.meses = ZerosAEsquerda(QString::number(meses), 2);
+        v.foraDoIntervalo = meses < 1 || meses > 12;
+        return v;
+    }
+    if (unidadePrazo.trimmed() == QLatin1String("M") && !EmBranco(prazo))
+        v.meses = ZerosAEsquerda(ApenasDigitos(prazo), 2);
+    else
+        v.meses = QStringLiteral("12");
+    return v;
+}
+
+int ModoDisputa(const QString& amparo, const QString& modalidade, const QString& modoPregaoEletronico)
+{
+    if (!amparo.contains(QLatin1String("14.133")) && !amparo.contains(QLatin1String("14133")))
+        return 0;
+    static const QSet<QString> semDisputa = {QStringLiteral("09"), QStringLiteral("42"), QStringLiteral("44")};
+    static const QSet<QString> dispensa = {QStringLiteral("08"), QStringLiteral("19"), QStringLiteral("20"),
+                                           QStringLiteral("32"), QStringLiteral("41"), QStringLiteral("43")};
+    if (semDisputa.contains(modalidade))
+        return 0;
+    if (dispensa.contains(modalidade))
+        return 4;
+    const QString modo = modoPregaoEletronico.trimmed();
+    return modo == QLatin1String("0") ? 1 : modo == QLatin1String("1") ? 3 : 0;
+}
+
+QString CriterioJulgamento(const QString& descricao, const QString& modalidade)
+{
+    if (modalidade == QLatin1String("08") || modalidade == QLatin1String("09"))
+        return QStringLiteral("0");
+    if (modalidade == QLatin1String("10") || modalidade == QLatin1String("29"))
+        return QStringLiteral("2");
+    const QString d = descricao.toUpper();
+    if (d.contains(QLatin1String("MELHOR TECNICA")))
+        return QStringLiteral("2");
+    if (d.contains(QLatin1String("TECNICA E PRECO")))
+        return QStringLiteral("3");
+    return QStringLiteral("1");
+}
+
+} // namespace licitacao
+
+const QList<PacketField>& LayoutProcLicitAberturaRetific()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_Tipo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_LoteItem"), PacketFieldType::String, 1},
+        {QStringLiteral("PLIC_DataAberturaSessaoPublica"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_DataLimEntrProposta"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_RegistroPreco"), PacketFieldType::String, 1},
+        {QStringLiteral("PLIC_NomeRespJuridico"), PacketFieldType::String, 50},
+        {QStringLiteral("PLIC_NumOAB"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_ValorEstimado"), PacketFieldType::String, 17},
+        {QStringLiteral("PLIC_Objeto"), PacketFieldType::String, 255},
+        {QStringLiteral("CMPLIC_NumPortaria"), PacketFieldType::String, 16},
+        {QStringLiteral("PLIC_ParaMicroEmpresa"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_ExistePrevisaoAdesao"), PacketFieldType::String, 1},
+        {QStringLiteral("PLIC_ExistePrevisaoParticipant"), PacketFieldType::String, 1},
+        {QStringLiteral("PLIC_ValidadeRegistroPreco"), PacketFieldType::String, 3},
+        {QStringLiteral("PLIC_DivulgadaNoPNCP"), PacketFieldType::String, 1},
+        {QStringLiteral("PLIC_Internacional"), PacketFieldType::String, 1},
+        {QStringLiteral("MD_Codigo"), PacketFieldType::Integer},
+        {QStringLiteral("RE_Codigo"), PacketFieldType::Integer},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");
+    e.campos = LayoutProcLicitAberturaRetific();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        const QString ultimaSessao = QStringLiteral("(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
+                                                    "AND S.DB IS NOT DISTINCT FROM A.DB)");
+        // The first legal opinion (not a technical one) of the last session.
+        auto parecer = [&ultimaSessao](const char* coluna) -> QString {
+            return QStringLiteral("(SELECT FIRST 1 PL.") + QString::fromLatin1(coluna)
+                   + QStringLiteral(" FROM PARECERLIC PL WHERE PL.NUMLIC = A.NUMLIC AND PL.DB IS NOT DISTINCT FROM A.DB "
+                                    "AND PL.SESSAO = ")
+                   + ultimaSessao
+                   + QStringLiteral(" AND COALESCE(PL.PARECER, '') <> 'T' ORDER BY PL.CODPARECER) AS ")
+                   + QString::fromLatin1(coluna);
+        };
+        // A bid whose phase was never set is at its start (phase 0).
+        return QStringLiteral("SELECT DISTINCT A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, ")
+               + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+               + QStringLiteral(", A.ESPECIETCE, A.LICIT, A.DATAE, A.DISCR7, A.DTENV, A.REGISTROPRECO, A.DTHOM, "
+                                "A.DISCR10, A.PRAZOEXTP, A.PRAZOEX, A.DISCR, A.MICROEMPRESA, A.HOUVE_RETIF, A.DTRETIF, "
+                                "A.EXISTEPREVISAOADESAO, A.EXISTEPREVISAOPARTICIPANT, A.MODO_DISPUTA_PE, "
+                                "A.EXECUCAO_OBRA, A.ARTIGO_INCISO, CM.PORTARIA, EXTRACT(YEAR FROM CM.DATA) AS ANO, "
+                                "(SELECT MAX(S.DTREAL) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
+                                "AND S.DB IS NOT DISTINCT FROM A.DB) AS DT_SESSAO, "
+                                "(SELECT FIRST 1 N.SEQUENCIAL FROM CADLIC_PNCP N WHERE N.NUMLIC = A.NUMLIC "
+                                "AND N.DB IS NOT DISTINCT FROM A.DB) AS SEQUENCIAL, ")
+               + parecer("PARECERRESP") + QStringLiteral(", ") + parecer("PARECERRESPTPDOC") + QStringLiteral(", ")
+               + parecer("PARECERRESPDOC")
+               + QStringLiteral(" FROM CADLIC A "
+                                "LEFT JOIN LICITCOMISS LC ON LC.NUMLIC = A.NUMLIC AND LC.DB IS NOT DISTINCT FROM A.DB "
+                                "LEFT JOIN COMISSAO CM ON CM.CODCOMISS = LC.CODCOMISS AND CM.DB IS NOT DISTINCT FROM LC.DB "
+                                "WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
+               + QStringLiteral(" AND COALESCE(TRIM(A.COMP), '0') IN ('0', '1', '2', '3', '4', '5', '6', '7', "
+                                "'00', '01', '02', '03', '04', '05', '06', '07') ORDER BY 3, 1, 26, 27");
+    });
+    auto documentos = std::make_shared<QHash<QString, QSet<int>>>();
+    e.aoAbrir = [documentos](TDmArqs& m) { *documentos = DocumentosPublicados(m); };
+    e.mapear = [documentos](TDmArqs& m, DataPacket& saida) {
+        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QString numeroAno = ZerosAEsquerda(texto(m, "NUMERO_LIC"), 11) + QLatin1Char('/') + texto(m, "ANOLICITACAO");
+        const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
+        const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
+        auto registrar = [&m](const char* codigo, const QString& problema, int linha, const QString& detalhe) {
+            RegistrarAchado(m, AchadosAbertura(), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(codigo),
+                            problema, linha, detalhe);
+        };
+        const int linha = m.CdsGeral.RecNo();
+
+        const QString valorEstimado = ValorEstimadoLicitacao(m, numlic);
+
+        QString situacao = SituacaoLicitacao(m, numlic, texto(m, "NUMERO_LIC"), true);
+        QString dataLic = texto(m, "DATAE");
+        if (m.CheckEdital == QLatin1String("S")) {
+            const QString edital = DataPublicacaoModelo07(m, numlic);
+            if (!edital.isEmpty())
+                dataLic = edital;
+        }
+        if (texto(m, "HOUVE_RETIF") == QLatin1String("S")) {
+            situacao = QStringLiteral("2");
+            dataLic = texto(m, "DTRETIF");
+        }
+
+        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), QStringLiteral("1"));
+        const QString loteItem = m.PLIC_LoteItem;
+
+        const QString situacao2 = FormataNumeroZeros(situacao, 2);
+        if (situacao2 != QLatin1String("01") && situacao2 != QLatin1String("02"))
+            registrar("00001",
+                      QStringLiteral("Tipo de Situação inválida para este XML. (Valido somente Situações: 1-Abertura e "
+                                     "2-Retificação) Situação Atual: \"")
+                          + situacao + QLatin1Char('"'),
+                      linha, numeroAno);
+        if (EmBranco(ApenasDigitos(texto(m, "DTENV"))))
+            registrar("00002", QStringLiteral("Data de Limite das Propostas não pode ser vazio"), linha, numeroAno);
+
+        // The act number as the commission file writes it, so that the two agree.
+        const QString portaria = NumeroPortaria(texto(m, "PORTARIA"), texto(m, "ANO"));
+        if (!EmBranco(numero) && !EmBranco(modalidade))
+            m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
+                                 numero.left(16) + QLatin1Char('|') + modalidade);
+        m.ValidarChaveXmlPai(QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CMPLIC_NumPortaria"), portaria);
+
+        const QString criterio = CriterioJulgamento(texto(m, "DISCR7"), modalidade);
+        if (modalidade == QLatin1String("10") || modalidade == QLatin1String("29"))
+            registrar("00030",
+                      QStringLiteral("Quando a modalidade de licitação é 10 ou 29, o critério(PLIC_Tipo) é enviado igual "
+                                     "a 2-Melhor técnica. Ocorre na Licitação Nº.: ")
+                          + texto(m, "PROCLIC"),
+                      0, QString());
+
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
+        saida.setValue(r, 1, modalidade);
+        saida.setValue(r, 2, formatado(QStringLiteral("D"), dataLic, 10));
+        saida.setValue(r, 3, formatado(QStringLiteral("I"), situacao.trimmed(), 0).toInt());
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), criterio, 2));
+        saida.setValue(r, 5, loteItem);
+        const QString sessao = texto(m, "DT_SESSAO");
+        saida.setValue(r, 6, dataTexto(EmBranco(sessao) ? texto(m, "DATAE") : sessao));
+        if (listaPrazoProposta(modalidade))
+            saida.setValue(r, 7, dataTexto(texto(m, "DTENV")));
+        if (listaRegistroPreco(modalidade))
+            saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "REGISTROPRECO"), 1));
+        QString tipoDocumento = MaiusculasAscii(texto(m, "PARECERRESPTPDOC"));
+        tipoDocumento.remove(QLatin1Char(' '));
+        if (tipoDocumento == QLatin1String("O")) {
+            saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "PARECERRESP"), 50));
+            saida.setValue(r, 10, formatado(QStringLiteral("S"), ZerosAEsquerda(ApenasDigitos(texto(m, "PARECERRESPDOC")), 10), 10));
+        }
+        saida.setValue(r, 11, formatado(QStringLiteral("V"), valorEstimado, 2));
+        saida.setValue(r, 12, formatado(QStringLiteral("S"), texto(m, "DISCR"), 255));
+        saida.setValue(r, 13, formatado(QStringLiteral("S"), portaria, 16));
+        saida.setValue(r, 14, formatado(QStringLiteral("I"), texto(m, "MICROEMPRESA").trimmed(), 0).toInt());
+
+        if (texto(m, "REGISTROPRECO") == QLatin1String("S")) {
+            const QString adesao = texto(m, "EXISTEPREVISAOADESAO").trimmed();
+            const QString participante = texto(m, "EXISTEPREVISAOPARTICIPANT").trimmed();
+            saida.setValue(r, 15, adesao.isEmpty() ? QStringLiteral("S") : adesao);
+            saida.setValue(r, 16, participante.isEmpty() ? QStringLiteral("N") : participante);
+            const TValidadeRegistro v =
+                ValidadeRegistroPreco(texto(m, "DISCR10"), m.CdsGeral.Valor(QStringLiteral("DTHOM")).toDate(),
+                                      texto(m, "PRAZOEXTP"), texto(m, "PRAZOEX"));
+            if (v.invalida)
+                registrar("00004",
+                          QStringLiteral("Quando licitação for de Registro de Preço, o prazo na licitação deve ser "
+                                         "informado!"),
+                          linha, numeroAno);
+            if (!v.meses.isEmpty()) {
+                saida.setValue(r, 17, v.meses);
+                if (v.foraDoIntervalo)
+                    registrar("00003",
+                              QStringLiteral("Quando licitação for de Registro de Preço, o prazo deverá estar preenchido "
+                                             "com \"01...12\" Prazo em meses calculado: ")
+                                  + v.meses,
+                              linha, numeroAno);
+            }
+        }
+        const QString sequencial = texto(m, "SEQUENCIAL").trimmed();
+        saida.setValue(r, 18, sequencial.isEmpty() || sequencial == QLatin1String("0") ? QStringLiteral("N")
+                                                                                        : QStringLiteral("S"));
+        saida.setValue(r, 19, QStringLiteral("N"));
+        saida.setValue(r, 20, ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE")));
+        const QString regime = texto(m, "EXECUCAO_OBRA").trimmed();
+        if (!regime.isEmpty())
+            saida.setValue(r, 21, regime.toInt());
+
+        // The documents an opening must have published, whatever the modality.
+        if (situacao != QLatin1String("1") && situacao != QLatin1String("2"))
+            return;
+        const QSet<int> publicados = documentos->value(chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), numlic));
+        for (const TDocumentoAbertura& d : DocumentosAbertura())
+            if (!publicados.contains(d.codigo))
+                m.RegistrarOcorrencia(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(d.verificacao),
+                                      QStringLiteral("Documento PDF ou RTF obrigatório na Abertura não encontrado!"),
+                                      QStringLiteral("A"), m.Arq, d.texto + texto(m, "PROCLIC"),
+                                      QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de "
+                                                     "Documento correspondente"),
+                                      0);
+    };
+    return e;
+}

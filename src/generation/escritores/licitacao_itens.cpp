@@ -1,0 +1,718 @@
+// What the run's bids buy: their items with quantities and estimated prices, the
+// lots of bids judged by lot, the decisions of the last session on items, lots or
+// the whole bid, and the items and lots of bids that ended without a contract.
+#include "generation/escritores/licitacao.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/framework/contratos.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+
+#include <algorithm>
+#include <memory>
+
+using namespace licitacao;
+
+namespace {
+
+const QList<TAchadoEscritor>& AchadosItens()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {QStringLiteral("ITEM_PROC_LICIT.00001"), QStringLiteral("Unidade de Medida do TCE"), QStringLiteral("A"),
+         QStringLiteral("Para colocar a Unidade certa entre no Módulo Conta > Cadastro Auxiliares > 12 - Produtos > "
+                        "Unidade de Medida de Produtos > Campo Unidade de Medida TCE e verifique!!!")},
+        {QStringLiteral("ITEM_PROC_LICIT.00002"), QStringLiteral("Unidade de Medida no TCE"), QStringLiteral("A"),
+         QStringLiteral("Atualizar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_PROC_LICIT.00003"), QStringLiteral("Configuração na geração"), QStringLiteral("E"),
+         QStringLiteral("Configurações da geração")},
+        {QStringLiteral("PROC_LICIT_LOTE.00001"), QStringLiteral("Licitações por Lote"), QStringLiteral("A"),
+         QStringLiteral("Este XML não precisará ser gerado. Caso tenha Licitação por Lote, verifique no Compras > "
+                        "Licitações > Itens por Lote. Verifique se o lote foi informado nos Itens.")},
+        {QStringLiteral("PROC_LICIT_LOTE.00002"), QStringLiteral("Descrição do Lote"), QStringLiteral("E"),
+         QStringLiteral("Inclua o Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote (Caso "
+                        "não tenha lote cadastrado, será necessário cadastrar um antes)")},
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
+{
+    RegistrarAchado(m, AchadosItens(), codigo, problema, 0);
+}
+
+bool naLista(const QString& modalidade, std::initializer_list<int> lista)
+{
+    bool ok = false;
+    const int codigo = modalidade.toInt(&ok);
+    return ok && std::find(lista.begin(), lista.end(), codigo) != lista.end();
+}
+
+// Modalities whose items carry the court's product type and supplier unit (T),
+// the expense element codes (E), and the unit of measure and description (U).
+bool listaTipo(const QString& mod)
+{
+    return naLista(mod, {1, 3, 5, 8, 9, 12, 13, 15, 17, 23, 25, 41, 42, 43, 44, 45, 46, 47, 48, 64});
+}
+bool listaElemento(const QString& mod)
+{
+    return naLista(mod, {2, 4, 6, 24, 26, 27, 31, 32, 49, 50, 51});
+}
+bool listaUnidade(const QString& mod)
+{
+    return naLista(mod, {2,  4,  6,  7,  14, 19, 20, 21, 22, 24, 26, 27, 30,
+                         31, 32, 39, 49, 50, 51, 52, 55, 56, 58, 60, 63, 65});
+}
+
+QString data(const QString& valor)
+{
+    return formatado(QStringLiteral("D"), valor, 10);
+}
+
+// A date as the record writes it, or nothing when there is none.
+QString dataOuVazio(const QString& valor)
+{
+    return EmBranco(valor) ? QString() : data(valor);
+}
+
+// The bid's date: the notice date, or the publication of its notice under the
+// option DtEdital when it has one.
+QString dataLicitacao(TDmArqs& m)
+{
+    if (m.CheckEdital == QLatin1String("S")) {
+        const QString edital = DataPublicacaoModelo07(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
+        if (!edital.isEmpty())
+            return data(edital);
+    }
+    return data(texto(m, "DATAE"));
+}
+
+QString numeroDaLinha(const TDmArqs& m)
+{
+    return NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
+}
+
+QString modalidadeDaLinha(const TDmArqs& m)
+{
+    return ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
+}
+
+int inteiro(const QString& valor)
+{
+    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toInt();
+}
+
+// The bid's court situation of the row (any, or its opening only), with the
+// lookup's own finding when there is none.
+QString situacaoDaLinha(TDmArqs& m, bool somenteAbertura = false)
+{
+    return SituacaoLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), texto(m, "NUMERO_LIC"), somenteAbertura);
+}
+
+void loteDaLinha(TDmArqs& m)
+{
+    BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), texto(m, "PROCLIC"), texto(m, "LOTELIC"));
+}
+
+// What a lot or cancellation record says of its bid: number, modality, date, the
+// bid's situation and the row's lot, each as the record writes it.
+struct TCabecalho {
+    QString numero, modalidade, data, situacao, lote;
+};
+
+TCabecalho cabecalhoDaLinha(TDmArqs& m)
+{
+    TCabecalho c;
+    loteDaLinha(m);
+    c.lote = m.LOTE_NumeroLote;
+    c.situacao = situacaoDaLinha(m);
+    c.numero = numeroDaLinha(m);
+    c.modalidade = modalidadeDaLinha(m);
+    c.data = dataLicitacao(m);
+    return c;
+}
+
+bool cabecalhoCompleto(const TCabecalho& c)
+{
+    return !EmBranco(c.numero) && !EmBranco(c.modalidade) && !EmBranco(c.situacao);
+}
+
+// Appends the record with its first four fields: number, modality, date, situation.
+int novoRegistro(DataPacket& saida, const TCabecalho& c)
+{
+    const int r = saida.appendRow();
+    saida.setValue(r, 0, formatado(QStringLiteral("S"), c.numero, 16));
+    saida.setValue(r, 1, c.modalidade);
+    saida.setValue(r, 2, c.data);
+    saida.setValue(r, 3, inteiro(c.situacao));
+    return r;
+}
+
+QString chave(std::initializer_list<QString> valores)
+{
+    QStringList l;
+    for (const QString& v : valores)
+        l << v;
+    return l.join(QLatin1Char('|'));
+}
+
+// Columns every bid file of this group reads from the bid under A.
+QString colunasLicitacao(TDmArqs& m)
+{
+    return QStringLiteral("A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+           + QStringLiteral(", A.ESPECIETCE, A.LICIT, A.DATAE");
+}
+
+// The decimal text as an integer count of 10^-casas (rounded half away from zero).
+qint64 centesimos(const QString& valor, int casas)
+{
+    QString t = FormatarDecimalTexto(EmBranco(valor) ? QStringLiteral("0") : valor, casas);
+    t.remove(QLatin1Char('.'));
+    return t.toLongLong();
+}
+
+// a / b rounded half away from zero (b > 0).
+qint64 dividirArredondando(qint64 a, qint64 b)
+{
+    const qint64 metade = b / 2;
+    return a >= 0 ? (a + metade) / b : -((-a + metade) / b);
+}
+
+QString textoEscala(qint64 n, int casas)
+{
+    qint64 potencia = 1;
+    for (int i = 0; i < casas; ++i)
+        potencia *= 10;
+    const qint64 a = n < 0 ? -n : n;
+    return (n < 0 ? QStringLiteral("-") : QString()) + QString::number(a / potencia) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(a % potencia, casas, 10, QLatin1Char('0'));
+}
+
+const QString JulgadaPorLote = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
+const QString FaseEncerrada =
+    QStringLiteral("TRIM(A.COMP) NOT IN ('0', '1', '2', '3', '00', '01', '02', '03')");
+
+} // namespace
+
+namespace licitacao {
+
+TValoresItem ValoresItem(const QString& quantidade, const QString& estimativa)
+{
+    // In whole cents and ten-thousandths, so that no step depends on binary
+    // fractions: 2.005 is 2.01, as the court reads the decimal text.
+    const qint64 q = centesimos(quantidade, 2);
+    const qint64 t0 = centesimos(estimativa, 2);
+    const qint64 u = q > 0 ? dividirArredondando(t0 * 10000, q) : 0;
+    TValoresItem v;
+    v.quantidade = textoEscala(q, 2);
+    v.unitario = textoEscala(u, 4);
+    v.total = textoEscala(dividirArredondando(q * u, 10000), 2);
+    return v;
+}
+
+QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic)
+{
+    // Each item's estimate (its quantity times its average price, to 5 places) is
+    // taken to 3 places before the sum.
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT I.ITEM, CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) FROM CADPROLIC I "
+                       "WHERE I.NUMLIC = ?")
+            + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.ITEM ORDER BY I.ITEM"),
+        {numlic});
+    qint64 milesimos = 0;
+    for (const QList<QVariant>& linha : r.linhas)
+        milesimos += centesimos(TextoDoValor(linha.value(1)), 3);
+    return textoEscala(milesimos, 3);
+}
+
+QString MotivoCancelamento(const QString& fase)
+{
+    switch (inteiro(fase)) {
+    case 4:
+        return QStringLiteral("ANULADA");
+    case 5:
+        return QStringLiteral("DESERTA");
+    case 6:
+        return QStringLiteral("FRACASSADA");
+    case 7:
+        return QStringLiteral("REVOGADA");
+    default:
+        return QString();
+    }
+}
+
+QString SituacaoAberturaSql(const QString& alias)
+{
+    return QStringLiteral("(SELECT FIRST 1 TRIM(C.SITUACAOTCE) FROM DOCUMENTOS_RTF B ") + PublicacaoDoDocumento()
+           + QStringLiteral("WHERE B.NUMLIC = %1.NUMLIC AND B.DB = %1.DB "
+                            "AND TRIM(C.SITUACAOTCE) IN ('1', '2', '01', '02') "
+                            "ORDER BY B.DATADOC DESC, B.ID_DOC DESC)")
+                 .arg(alias);
+}
+
+QString SituacaoLicitacao(TDmArqs& m, const QVariant& numlic, const QString& numero, bool somenteAbertura)
+{
+    // The lookup reads the situation of the bid's latest document that has one
+    // (by date, then key), not whichever its query meets first.
+    const QString abertura = somenteAbertura ? QStringLiteral(" AND TRIM(M2.SITUACAOTCE) IN ('1', '2', '01', '02')")
+                                             : QString();
+    const QString ultimo =
+        QStringLiteral("AND DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF = (SELECT FIRST 1 D2.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D2 "
+                       "INNER JOIN MODELO_RTF M2 ON M2.CODIGO = D2.TIPO AND M2.DB = D2.DB "
+                       "WHERE D2.NUMLIC = DOCUMENTOS_RTF.NUMLIC AND D2.DB IS NOT DISTINCT FROM DOCUMENTOS_RTF.DB "
+                       "AND COALESCE(TRIM(M2.SITUACAOTCE), '') <> ''")
+        + abertura + QStringLiteral(" ORDER BY D2.DATADOC DESC, D2.ID_DOC DESC) ");
+    return BuscarSituacaoLicitacao(m, numlic, numero, ultimo).trimmed();
+}
+
+bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item)
+{
+    const QString ultimaSessao = QStringLiteral("(SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.NUMLIC = L.NUMLIC "
+                                                "AND X.DB IS NOT DISTINCT FROM L.DB)");
+    const TResultadoConsulta lances = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 L.PK_CADPRO_LANCE FROM CADPRO_LANCE L WHERE L.NUMLIC = ? AND L.ITEMP = ? "
+                       "AND L.SESSAO = ")
+            + ultimaSessao + m.FiltraDB(QStringLiteral("L")),
+        {numlic, item});
+    if (lances.linhas.isEmpty())
+        return true;
+    // A bid counts when it is a dispute round of a qualified supplier on a
+    // proposal still standing.
+    const TResultadoConsulta validos = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 L.PK_CADPRO_LANCE FROM CADPRO_LANCE L "
+                       "INNER JOIN PROLICS S ON S.NUMLIC = L.NUMLIC AND S.SESSAO = L.SESSAO AND S.CODIF = L.CODIF "
+                       "AND S.DB IS NOT DISTINCT FROM L.DB "
+                       "INNER JOIN DESFOR F ON F.CODIF = L.CODIF AND F.DB IS NOT DISTINCT FROM L.DB "
+                       "INNER JOIN CADPRO_PROPOSTA P ON P.NUMLIC = L.NUMLIC AND P.SESSAO = L.SESSAO "
+                       "AND P.CODIF = L.CODIF AND P.ITEMP = L.ITEMP AND P.DB IS NOT DISTINCT FROM L.DB "
+                       "WHERE L.NUMLIC = ? AND L.ITEMP = ? AND L.SESSAO = ")
+            + ultimaSessao
+            + QStringLiteral(" AND L.RODADA > 0 AND P.SUBEM IS NOT NULL AND COALESCE(S.HABILITADO, 'S') = 'S' "
+                             "AND COALESCE(P.STATUSFOR, 'H') = 'H' "
+                             "AND NOT EXISTS (SELECT 1 FROM PROLICS N WHERE N.NUMLIC = L.NUMLIC AND N.SESSAO = L.SESSAO "
+                             "AND N.CODIF = L.CODIF AND N.DB IS NOT DISTINCT FROM L.DB AND N.HABILITADO = 'N')")
+            + m.FiltraDB(QStringLiteral("L")),
+        {numlic, item});
+    return !validos.linhas.isEmpty();
+}
+
+} // namespace licitacao
+
+// ---- ITEM_PROC_LICIT ------------------------------------------------------------
+
+const QList<PacketField>& LayoutItemProcLicit()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+        {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("DELDE_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("TIPL_CODIGO"), PacketFieldType::String, 12},
+        {QStringLiteral("IPLIC_DescricaoItem"), PacketFieldType::String, 255},
+        {QStringLiteral("IPLIC_Quantidade"), PacketFieldType::String, 13},
+        {QStringLiteral("IPLIC_UnidadeMedida"), PacketFieldType::String, 2},
+        {QStringLiteral("IPLIC_ValorUnitarioEstimado"), PacketFieldType::String, 19},
+        {QStringLiteral("IPLIC_ValEstimado"), PacketFieldType::String, 17},
+        {QStringLiteral("IPLIC_QtdeGerenciadorParticip"), PacketFieldType::Integer},
+        {QStringLiteral("IPLIC_QtdeCarona"), PacketFieldType::Integer},
+        {QStringLiteral("IPLIC_ItemMicroEmpresa"), PacketFieldType::String, 1},
+        {QStringLiteral("UNDFRN_CODIGO"), PacketFieldType::Integer},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ITEM_PROC_LICIT");
+    e.campos = LayoutItemProcLicit();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT T.*, ") + SituacaoAberturaSql(QStringLiteral("T"))
+               + QStringLiteral(" AS SITUACAO_ABERTURA FROM (SELECT ") + colunasLicitacao(m)
+               + QStringLiteral(", A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, A.QTDEMAXADESOES, "
+                                "I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, "
+                                "COALESCE(I.SUBDESDOBRO, '00') AS SUBDESDOBRO, "
+                                "CASE WHEN COALESCE(I.SUBDESDOBRO, '00') = '00' THEN '99' ELSE U.ZOVEV_COD END "
+                                "AS UNIDADE, I.MICROEMPRESA, E.CADPRO, E.CADPROTCE, E.UNIDTCEFORNEC, "
+                                "SUM(I.QUAN1) AS QUANTIDADE, "
+                                "CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) AS ESTIMATIVA "
+                                "FROM CADPROLIC I "
+                                "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
+                                "INNER JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB "
+                                "LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = E.UNID1 AND U.DB IS NOT DISTINCT FROM I.DB "
+                                "WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("I"))
+               + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
+                                "A.ESPECIETCE, A.LICIT, A.DATAE, A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, "
+                                "A.QTDEMAXADESOES, I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, I.SUBDESDOBRO, "
+                                "U.ZOVEV_COD, I.MICROEMPRESA, E.CADPRO, E.CADPROTCE, E.UNIDTCEFORNEC) T "
+                                "ORDER BY T.PROCLIC, T.NUMLIC, T.ITEM");
+    });
+    auto registros = std::make_shared<int>(0);
+    e.aoAbrir = [registros](TDmArqs&) { *registros = 0; };
+    e.mapear = [registros](TDmArqs& m, DataPacket& saida) {
+        m.LOTE_NumeroLote = QStringLiteral("0");
+        if (!EmBranco(texto(m, "LOTELIC")))
+            loteDaLinha(m);
+        const QString lote = m.LOTE_NumeroLote;
+        QString situacao = texto(m, "SITUACAO_ABERTURA");
+        if (situacao.isEmpty())
+            situacao = QStringLiteral("1");
+
+        QString unidade = texto(m, "UNIDADE").trimmed();
+        if (unidade.isEmpty()) {
+            unidade = QStringLiteral("09");
+            registrar(m, QStringLiteral("ITEM_PROC_LICIT.00001"),
+                      QStringLiteral("Unidade de Medida do TCE não informado para o item ") + texto(m, "DISC1")
+                          + QStringLiteral(" (Será colocado a Unidade 09-Unidade no campo)"));
+        } else
+            unidade = ZerosAEsquerda(unidade, 2);
+
+        const QString numero = numeroDaLinha(m);
+        const QString modalidade = modalidadeDaLinha(m);
+        QString dataLic = dataLicitacao(m);
+        if (texto(m, "HOUVE_RETIF") == QLatin1String("S")) {
+            situacao = QStringLiteral("2");
+            dataLic = dataOuVazio(texto(m, "DTRETIF"));
+        }
+
+        const int r = saida.appendRow();
+        if (listaTipo(modalidade)) {
+            const QString guardada = texto(m, "UNIDTCEFORNEC");
+            const QString digitos = ApenasDigitos(guardada);
+            if (digitos != guardada)
+                registrar(m, QStringLiteral("ITEM_PROC_LICIT.00002"),
+                          QStringLiteral("Unidade de Medida do TCE deve ser somente numérico para o produto ")
+                              + texto(m, "CADPRO") + QStringLiteral("\rCódigo atualmente relacionado: ") + guardada);
+            saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "CADPROTCE"), 12));
+            if (!digitos.isEmpty())
+                saida.setValue(r, 18, digitos.toInt());
+        }
+        if (listaElemento(modalidade)) {
+            saida.setValue(r, 6, formatado(QStringLiteral("S"), texto(m, "ELEMENTO"), 2));
+            saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "DESDOBRO"), 2));
+            saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "SUBDESDOBRO"), 2));
+        }
+        if (listaUnidade(modalidade)) {
+            saida.setValue(r, 10, formatado(QStringLiteral("S"), texto(m, "DISC1"), 255));
+            saida.setValue(r, 12, unidade);
+        }
+        if (lote == QLatin1String("0")) {
+            const QString micro = texto(m, "MICROEMPRESA").trimmed();
+            saida.setValue(r, 17, micro.isEmpty() ? QStringLiteral("N") : formatado(QStringLiteral("S"), micro, 1));
+        }
+
+        const QString quantidade = texto(m, "QUANTIDADE");
+        const TValoresItem v = ValoresItem(quantidade, texto(m, "ESTIMATIVA"));
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
+        saida.setValue(r, 1, modalidade);
+        saida.setValue(r, 2, dataLic);
+        saida.setValue(r, 3, inteiro(situacao));
+        saida.setValue(r, 4, inteiro(lote));
+        saida.setValue(r, 5, inteiro(texto(m, "ITEM")));
+        saida.setValue(r, 11, formatado(QStringLiteral("V"), v.quantidade, 2));
+        saida.setValue(r, 13, formatado(QStringLiteral("V"), v.unitario, 4));
+        saida.setValue(r, 14, formatado(QStringLiteral("V"), v.total, 2));
+
+        // Price registration: the managing organ and its participants, and the
+        // adhesions the minute allows (whole units of the item's quantity).
+        if (texto(m, "REGISTROPRECO") == QLatin1String("S")) {
+            const QString maximo = texto(m, "QTDEMAXADESOES").trimmed();
+            const qint64 adesoes = maximo.isEmpty() ? 5 : maximo.toLongLong();
+            // Whole units: the fraction of a unit is not offered to adhesions.
+            const qint64 n = centesimos(quantidade, 2) / 100 * adesoes;
+            saida.setValue(r, 15, static_cast<int>(n + 1));
+            saida.setValue(r, 16, static_cast<int>(n));
+        }
+
+        if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(situacao))
+            m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                 QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao"),
+                                 chave({numero.left(16), modalidade, dataLic, QString::number(inteiro(situacao))}));
+        if (ApenasDigitos(lote).toLongLong() != 0)
+            m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("PLICLOTE_NumeroLote"), lote);
+        ++*registros;
+    };
+    e.aoTerminar = [registros](TDmArqs& m) {
+        if (*registros == 0)
+            registrar(m, QStringLiteral("ITEM_PROC_LICIT.00003"),
+                      QStringLiteral("Quando o arquivo ITEM_PROC_LICIT.XML é gerado com 0 registros, mas possui "
+                                     "informações para gerar: \rCertifique que ao indicar a licitação para a geração, a "
+                                     "opção Processada esteja: (N - Não)."));
+    };
+    return e;
+}
+
+// ---- ITEM_PROC_LICIT_SITUACAO ---------------------------------------------------
+
+const QList<PacketField>& LayoutItemProcLicitSituacao()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+        {QStringLiteral("MFRAC_Codigo"), PacketFieldType::Integer},
+        {QStringLiteral("IPLICS_Motivo"), PacketFieldType::String, 255},
+        {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_DataSituacaoPLS"), PacketFieldType::String, 10},
+        {QStringLiteral("IPLICS_NomeArqPDF"), PacketFieldType::String, 23},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ITEM_PROC_LICIT_SITUACAO");
+    e.campos = LayoutItemProcLicitSituacao();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The decisions of the bid's last session: on the whole bid or on a lot
+        // (bids judged by lot), on an item (the others); one row per item concerned.
+        const QString base =
+            QStringLiteral("SELECT %1 AS TIPO, ") + colunasLicitacao(m)
+            + QStringLiteral(", A.HOUVE_RETIF, A.DTRETIF, A.HOUVE_HOM, A.DTHOM, I.LOTELIC, I.ITEM, "
+                             "CASE S.ACEITO WHEN 'D' THEN 1 WHEN 'F' THEN 2 WHEN 'A' THEN 3 ELSE 9 END AS MFRAC_CODIGO "
+                             "FROM CADPROLIC I "
+                             "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
+                             "INNER JOIN CADLIC_SESSAO X ON X.NUMLIC = A.NUMLIC AND X.DB IS NOT DISTINCT FROM A.DB "
+                             "AND X.SESSAO = (SELECT MAX(X2.SESSAO) FROM CADLIC_SESSAO X2 WHERE X2.NUMLIC = A.NUMLIC "
+                             "AND X2.DB IS NOT DISTINCT FROM A.DB) "
+                             "INNER JOIN CADPRO_STATUS S ON S.NUMLIC = A.NUMLIC AND S.SESSAO = X.SESSAO "
+                             "AND S.DB IS NOT DISTINCT FROM A.DB %2 WHERE %3 AND ");
+        QStringList partes;
+        const QStringList selecoes[] = {
+            {QStringLiteral("'GLOBAL'"), QString(),
+             JulgadaPorLote + QStringLiteral(" AND S.ITEM IS NULL AND COALESCE(TRIM(S.LOTELIC), '') = ''")},
+            {QStringLiteral("'LOTE'"), QStringLiteral("AND TRIM(S.LOTELIC) = CAST(I.LOTELIC AS VARCHAR(20))"),
+             JulgadaPorLote + QStringLiteral(" AND S.ITEM IS NULL AND COALESCE(TRIM(S.LOTELIC), '') <> ''")},
+            {QStringLiteral("'ITEM'"), QStringLiteral("AND S.ITEM = I.ITEM"),
+             QStringLiteral("NOT (") + JulgadaPorLote + QStringLiteral(")")},
+        };
+        for (const QStringList& s : selecoes)
+            partes << base.arg(s[0], s[1], s[2]) + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
+                          + m.FiltraDB(QStringLiteral("I"));
+        return QStringLiteral("SELECT U.*, ") + SituacaoAberturaSql(QStringLiteral("U"))
+               + QStringLiteral(" AS SITUACAO_ABERTURA FROM (") + partes.join(QStringLiteral(" UNION "))
+               + QStringLiteral(") U ORDER BY U.PROCLIC, U.NUMLIC, U.LOTELIC, U.ITEM, U.TIPO");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString loteLinha = texto(m, "LOTELIC").trimmed();
+        const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
+        const QString lote = porLote ? loteLinha : QStringLiteral("0");
+
+        int decisao = inteiro(texto(m, "MFRAC_CODIGO"));
+        if (decisao < 1 || decisao > 3) {
+            // An undecided item is reported only when its bids in the session do
+            // not settle it.
+            if (!porLote && ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+                return;
+            decisao = 2;
+        }
+
+        QString situacao = texto(m, "SITUACAO_ABERTURA");
+        if (situacao.isEmpty())
+            situacao = QStringLiteral("1");
+        QString dataLic = dataLicitacao(m);
+        int situacaoPosterior = 0;
+        QString dataPosterior;
+        if (texto(m, "HOUVE_RETIF") == QLatin1String("S")) {
+            situacao = QStringLiteral("2");
+            dataLic = dataOuVazio(texto(m, "DTRETIF"));
+            situacaoPosterior = 6;
+            dataPosterior = dataLic;
+        }
+        if (texto(m, "HOUVE_HOM") == QLatin1String("S")) {
+            situacaoPosterior = 5;
+            dataPosterior = dataOuVazio(texto(m, "DTHOM"));
+            if (m.CheckEdital == QLatin1String("S")) {
+                const QString homologacao = DataPublicacaoModelo13(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
+                if (!homologacao.isEmpty())
+                    dataPosterior = data(homologacao);
+            }
+        }
+
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroDaLinha(m), 16));
+        saida.setValue(r, 1, modalidadeDaLinha(m));
+        saida.setValue(r, 2, dataLic);
+        saida.setValue(r, 3, inteiro(situacao));
+        saida.setValue(r, 4, inteiro(lote));
+        saida.setValue(r, 5, inteiro(texto(m, "ITEM")));
+        saida.setValue(r, 6, decisao);
+        saida.setValue(r, 8, situacaoPosterior);
+        saida.setValue(r, 9, dataPosterior);
+    };
+    return e;
+}
+
+// ---- CANCELAMENTO_ITEM_PROC_LICIT -----------------------------------------------
+
+const QList<PacketField>& LayoutCancelamentoItemProcLicit()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+        {QStringLiteral("CILIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("CILIC_Motivo"), PacketFieldType::String, 255},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT");
+    e.campos = LayoutCancelamentoItemProcLicit();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT ") + colunasLicitacao(m)
+               + QStringLiteral(", A.COMP, I.ITEM, MIN(I.LOTELIC) AS LOTELIC FROM CADPROLIC I "
+                                "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
+               + m.FiltraDB(QStringLiteral("I"))
+               + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
+                                "A.ESPECIETCE, A.LICIT, A.DATAE, A.COMP, I.ITEM ORDER BY A.PROCLIC, A.NUMLIC, I.ITEM");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const TCabecalho c = cabecalhoDaLinha(m);
+        const int item = inteiro(texto(m, "ITEM"));
+        if (cabecalhoCompleto(c))
+            m.ValidarChaveXmlPai(
+                QStringLiteral("ITEM_PROC_LICIT"),
+                QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;IPLIC_NumeroItem;PLICLOTE_NumeroLote"),
+                chave({c.numero.left(16), c.modalidade, c.data, formatado(QStringLiteral("I"), c.situacao, 0),
+                       QString::number(item), formatado(QStringLiteral("I"), c.lote, 0)}));
+        const int r = novoRegistro(saida, c);
+        saida.setValue(r, 4, item);
+        saida.setValue(r, 5, inteiro(c.lote));
+        saida.setValue(r, 6, c.data);
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), MotivoCancelamento(texto(m, "COMP")), 255));
+    };
+    return e;
+}
+
+// ---- PROC_LICIT_LOTE and CANCELAMENTO_PROC_LICIT_LOTE ---------------------------
+
+const QList<PacketField>& LayoutProcLicitLote()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTE_DescricaoLote"), PacketFieldType::String, 255},
+        {QStringLiteral("PLICLOTE_QuantidadeItem"), PacketFieldType::String, 13},
+        {QStringLiteral("PLICLOTE_ValEstimado"), PacketFieldType::String, 17},
+        {QStringLiteral("PLICLOTE_LoteMicroEmpresa"), PacketFieldType::String, 1},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorProcLicitLote(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROC_LICIT_LOTE");
+    e.campos = LayoutProcLicitLote();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // Each item's estimate is its quantity times its average price to five
+        // places; the lot sums them and counts its item rows.
+        return QStringLiteral("SELECT ") + colunasLicitacao(m)
+               + QStringLiteral(", C.LOTELIC, C.DESCR, C.MICROEMPRESA, COUNT(F.PK_CADPROLIC) AS QTD_ITENS, "
+                                "SUM(CAST(COALESCE(F.QUAN1, 0) * COALESCE(F.VAMED1, 0) AS NUMERIC(18, 5))) AS ESTIMADO "
+                                "FROM CADLIC A "
+                                "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+                                "AND C.LOTELIC IS NOT NULL "
+                                "LEFT JOIN CADPROLIC F ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC "
+                                "AND F.DB IS NOT DISTINCT FROM A.DB WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" AND ") + JulgadaPorLote
+               + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
+                                "A.ESPECIETCE, A.LICIT, A.DATAE, C.LOTELIC, C.DESCR, C.MICROEMPRESA "
+                                "ORDER BY A.PROCLIC, A.NUMLIC, C.LOTELIC");
+    });
+    auto registros = std::make_shared<int>(0);
+    e.aoAbrir = [registros](TDmArqs&) { *registros = 0; };
+    e.mapear = [registros](TDmArqs& m, DataPacket& saida) {
+        ++*registros;
+        const TCabecalho c = cabecalhoDaLinha(m);
+        if (EmBranco(texto(m, "DESCR")))
+            registrar(m, QStringLiteral("PROC_LICIT_LOTE.00002"),
+                      QStringLiteral("Descrição do Lote da Licitação Nº.: ") + texto(m, "PROCLIC")
+                          + QStringLiteral(" não Informado e é necessário."));
+        if (cabecalhoCompleto(c))
+            m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                 QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data"),
+                                 chave({c.numero.left(16), c.modalidade, c.data}));
+        const int r = novoRegistro(saida, c);
+        saida.setValue(r, 4, inteiro(c.lote));
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "DESCR"), 255));
+        saida.setValue(r, 6, formatado(QStringLiteral("V"), texto(m, "QTD_ITENS"), 2));
+        saida.setValue(r, 7, formatado(QStringLiteral("V"), texto(m, "ESTIMADO"), 2));
+        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "MICROEMPRESA"), 1));
+    };
+    e.aoTerminar = [registros](TDmArqs& m) {
+        if (*registros == 0)
+            registrar(m, QStringLiteral("PROC_LICIT_LOTE.00001"), QStringLiteral("Não há Licitações por Lote."));
+    };
+    return e;
+}
+
+const QList<PacketField>& LayoutCancelamentoProcLicitLote()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+        {QStringLiteral("CLLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("CLLIC_Motivo"), PacketFieldType::String, 255},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE");
+    e.campos = LayoutCancelamentoProcLicitLote();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT DISTINCT ") + colunasLicitacao(m)
+               + QStringLiteral(", A.COMP, C.LOTELIC FROM CADLIC A "
+                                "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+                                "AND C.LOTELIC IS NOT NULL WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
+               + QStringLiteral(" AND ") + JulgadaPorLote + QStringLiteral(" ORDER BY 3, 1, 11");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const TCabecalho c = cabecalhoDaLinha(m);
+        if (cabecalhoCompleto(c))
+            m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"),
+                                 QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote"),
+                                 chave({c.numero.left(16), c.modalidade, c.data,
+                                        formatado(QStringLiteral("I"), c.situacao, 0),
+                                        formatado(QStringLiteral("I"), c.lote, 0)}));
+        const int r = novoRegistro(saida, c);
+        saida.setValue(r, 4, inteiro(c.lote));
+        saida.setValue(r, 5, c.data);
+        saida.setValue(r, 6, formatado(QStringLiteral("S"), MotivoCancelamento(texto(m, "COMP")), 255));
+    };
+    return e;
+}
