@@ -69,6 +69,22 @@ const QList<PacketField>& LayoutLdo()
     return campos;
 }
 
+QString LeiLdoVerificada(TDmArqs& m)
+{
+    QVariantList p;
+    const QString sql = QStringLiteral("SELECT ") + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
+                        + QStringLiteral(", ")
+                        + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                        + QStringLiteral(" FROM RDB$DATABASE");
+    const TResultadoConsulta r = m.Base().Consultar(sql, p);
+    QString lei, ano;
+    if (!r.linhas.isEmpty()) {
+        lei = TextoDoValor(r.linhas.first().value(0));
+        ano = TextoDoValor(r.linhas.first().value(1));
+    }
+    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei), ano, m.Entidade_, QStringLiteral("06"), true);
+}
+
 // ---- PPA --------------------------------------------------------------------
 
 TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros)
@@ -196,22 +212,7 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     });
     // The guidelines law, once per file, for the run's entity.
-    e.aoAbrir = [](TDmArqs& m) {
-        QVariantList p;
-        const QString sql = QStringLiteral("SELECT ")
-                            + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
-                            + QStringLiteral(", ")
-                            + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-                            + QStringLiteral(" FROM RDB$DATABASE");
-        const TResultadoConsulta r = m.Base().Consultar(sql, p);
-        QString lei, ano;
-        if (!r.linhas.isEmpty()) {
-            lei = TextoDoValor(r.linhas.first().value(0));
-            ano = TextoDoValor(r.linhas.first().value(1));
-        }
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei), ano, m.Entidade_,
-                                        QStringLiteral("06"), true);
-    };
+    e.aoAbrir = [](TDmArqs& m) { m.VarLeiNumero = LeiLdoVerificada(m); };
     e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PROGRAMA"), 4));
@@ -231,4 +232,8 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("LDO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLdo(m, parametros)); });
+    registro.Registrar(ano, QStringLiteral("LDO_AMF_META_FISCAL"), GerarLdoAmfMetaFiscal);
+    registro.Registrar(ano, QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), GerarLdoAmfRenuncia);
+    registro.Registrar(ano, QStringLiteral("LDO_AMF_COMPENSACAO"), GerarLdoAmfCompensacao);
+    registro.Registrar(ano, QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), GerarLdoArfPassivoRiscos);
 }
