@@ -18,6 +18,13 @@ const QList<PacketField>& LayoutLdo();
 TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros);
 TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento& parametros);
 
+// The month's load sends the alterations of the plan's goals made by the
+// alteration laws: ALTERACAO_LDO for the first plan year, ALTERACAO_PPA for
+// each of the four (`ppa`).
+const QList<PacketField>& LayoutAlteracaoLdo();
+const QList<PacketField>& LayoutAlteracaoPpa();
+TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosPlanejamento& parametros, bool ppa);
+
 // The approved LDO law of the partition as "nnnnn/yyyy", checked against the
 // court's register for the run's entity (nature 06); empty when there is none.
 // Records the law's findings.

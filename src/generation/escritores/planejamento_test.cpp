@@ -182,10 +182,57 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"ldoNotYetInForce", "UPDATE AUTORCAM SET DTVIG = DATE '2026-04-02' WHERE PK_AUTORCAM = 5",
                  TiposCarga::CargaMensal, "1", "03", "LDO", 0, {}, {}},
         Variante{"ppaOtherMonth", nullptr, TiposCarga::CargaMensal, "1", "04", "PPA", 0, {}, {}},
+        // Every entity: entity 2's action (a financial change alone: no physical
+        // amount in LDO), its law not registered for entity 2.
+        Variante{"alteracaoLdoEveryEntity", nullptr, TiposCarga::CargaMensal, "0", "04", "ALTERACAO_LDO", 4,
+                 {R"(<ROW FN_Codigo="12" SFN_Codigo="361" PRG_Codigo="0001" PRAT_Numero="20099" ALTLDO_Data="12/03/2026" )"
+                  R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="0" ALTLDO_ValorMetaFinanceira="70.00" )"
+                  R"(LEI_Numero="00020/2026"/>)"},
+                 {"VERIF.LEI.00011"}},
+        // The alteration law registered with another nature: the rows keep its
+        // number, each checked one (the one left out too) warns.
+        Variante{"alteracaoLdoLawOfOtherNature", "DELETE FROM ZOVEV_LEI WHERE NATUREZA = '13'", TiposCarga::CargaMensal,
+                 "1", "03", "ALTERACAO_LDO", 3, {R"(ALTLDO_ValorMetaFisica="5.00" LEI_Numero="00020/2026"/>)"},
+                 {"VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011"}},
+        // The alteration law is the plan's creation in the register: the PPA's
+        // included rows keep their computed types; LDO's still go as type 4.
+        Variante{"alteracaoPpaOfThePlanLaw",
+                 "INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI) VALUES (3, 'PPA', 'NV', '20')",
+                 TiposCarga::CargaMensal, "1", "03", "ALTERACAO_PPA", 6,
+                 {R"(PPA_Exercicio="2029" PRAT_Numero="20099" ALTPPA_Data="12/03/2026" ALTPPA_TipoMetaFinanceira="1" )"
+                  R"(ALTPPA_TipoMetaFisica="0" ALTPPA_ValorMetaFinanceira="40.00" ALTPPA_ValorMetaFisica="0.00" )"
+                  R"(LEI_Numero="00020/2026"/></ROWDATA>)"},
+                 {}},
+        Variante{"alteracaoLdoOfThePlanLaw",
+                 "INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI) VALUES (3, 'PPA', 'NV', '20')",
+                 TiposCarga::CargaMensal, "1", "03", "ALTERACAO_LDO", 3,
+                 {R"(ALTLDO_TipoMetaFinanceira="4" ALTLDO_TipoMetaFisica="4" ALTLDO_ValorMetaFinanceira="150.00")"}, {}},
         // A programme brought by the PPA itself is left out of the monthly PPA.
         Variante{"ppaProgrammeOfThePlan", "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 3 WHERE PK_PLA_PPAPROG = 2",
                  TiposCarga::CargaMensal, "1", "03", "PPA", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// ---- Plan alterations ---------------------------------------------------------
+
+// March's load of entity 1: the alterations of partition 3 by plan year, each
+// action's financial and physical changes summed apart, the movement that
+// cancels out left out and the included action sent again with type 4.
+TEST_F(Planejamento2026, PlanAlterationsWriteTheGoldenFiles)
+{
+    const QStringList arquivos = {QStringLiteral("ALTERACAO_LDO"), QStringLiteral("ALTERACAO_PPA")};
+    rodar("alteracoes", TiposCarga::CargaMensal, "1", "03", arquivos);
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/mensal/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
 
 // ---- LDO annexes ---------------------------------------------------------------
 
@@ -342,7 +389,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "340_planejamento.sql", "346_ldo_anexos.sql"}) {
+        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "340_planejamento.sql", "346_ldo_anexos.sql", "347_alteracoes_plano.sql"}) {
             QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/../../../../db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
@@ -370,6 +417,25 @@ TEST_F(Planejamento2026Demo, PlanningAndMarchWriteRows)
     EXPECT_EQ(ppaMes.count("<ROW "), 1) << ppaMes.toStdString();
     EXPECT_TRUE(ppaMes.contains("PRG_Codigo=\"0004\" PPA_Exercicio=\"2026\" PRAT_NUMERO=\"20003\"")) << ppaMes.toStdString();
     EXPECT_EQ(ler(saida + QStringLiteral("LDO.XML")).count("<ROW "), 1);
+}
+
+// March's alteration: the raised action and the brought one (changed and
+// included) in the first year; the brought one in each plan year in the PPA.
+TEST_F(Planejamento2026Demo, MarchAlterationsWriteRows)
+{
+    rodar("demoAlteracoes", TiposCarga::CargaMensal, "1", "03",
+          {QStringLiteral("ALTERACAO_LDO"), QStringLiteral("ALTERACAO_PPA")}, 1);
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    const QByteArray ldo = ler(saida + QStringLiteral("ALTERACAO_LDO.XML"));
+    EXPECT_EQ(ldo.count("<ROW "), 3) << ldo.toStdString();
+    EXPECT_TRUE(ldo.contains(R"(ALTLDO_Data="12/03/2026" ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" )"
+                             R"(ALTLDO_ValorMetaFinanceira="5000.00" ALTLDO_ValorMetaFisica="1.00" LEI_Numero="00040/2026")"))
+        << ldo.toStdString();
+    const QByteArray ppa = ler(saida + QStringLiteral("ALTERACAO_PPA.XML"));
+    EXPECT_EQ(ppa.count("<ROW "), 9) << ppa.toStdString();
+    EXPECT_EQ(ppa.count(R"(PRG_Codigo="0004" PPA_Exercicio="2029" PRAT_Numero="20003")"), 2) << ppa.toStdString();
+    for (const char* a : {"ALTERACAO_LDO.XML", "ALTERACAO_PPA.XML"})
+        EXPECT_TRUE(fbtest::lerComLeitorIndependente(saida + QString::fromLatin1(a)).ok) << a;
 }
 
 TEST_F(Planejamento2026Demo, LdoAnnexesWriteRowsWithoutFindings)
