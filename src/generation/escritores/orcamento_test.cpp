@@ -219,6 +219,63 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"produtoOtherEntity", nullptr, Pla, "2", "00", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
+// The schedule's allocations of partition 3: line 1 of 1000.05 (sub-element 01),
+// line 4 of -100.00, line 5 of 0.00 without a distributed line, the council's
+// line 6; partition 4's line stays.
+#define ALOCACOES_CRONOGRAMA \
+    "DELETE FROM DESORC WHERE DB = 3;" \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 1, '02', '01', '04', " \
+    "'122', '0004', '2001', '3', '3', '90', '39', '01', '1', '1', '500', NULL, 1000.05);" \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 4, '02', '01', '12', " \
+    "'361', '0002', '2005', '3', '1', '90', '11', '00', '1', '1', '5', '1500001', -100.00);" \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 5, '02', '01', '12', " \
+    "'361', '0002', '2005', '3', '1', '90', '13', '00', '1', '1', '5', '1500001', 0);" \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 2, 6, '01', '01', '01', " \
+    "'031', '0001', '2001', '3', '3', '90', '30', '00', '1', '1', '500', NULL, 500.00)"
+const char* const AlocacoesCronograma = ALOCACOES_CRONOGRAMA;
+
+// January: twelve rows per allocation of the entity, adding up to its total
+// (the exercise's client row of each partition joined once).
+TEST_F(Orcamento2026, DisbursementScheduleOfJanuary)
+{
+    executar(QString::fromLatin1(AlocacoesCronograma));
+    rodar("janeiro", Mes, "1", "01", {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")});
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    const QString arquivo = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML");
+    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/janeiro/") + arquivo);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 36"))) << l.saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cronograma, Orcamento2026Variante,
+    ::testing::Values(
+        // Sent with January's load only.
+        Variante{"cronogramaFebruary", AlocacoesCronograma, Mes, "1", "02", "LRF_CRONOGRAMA_DESEMBOLSO", 0, {}, {}},
+        // Every entity: the council's line too (no distributed line: source
+        // 000); 500.00 is 41.66 x 11 + 41.74.
+        Variante{"cronogramaEveryEntity", AlocacoesCronograma, Mes, "0", "01", "LRF_CRONOGRAMA_DESEMBOLSO", 48,
+                 {R"(ELDE_Codigo="30" SELDE_Codigo="00" DRGRP_Codigo="1" DRESP_Codigo="000" DESTREC_CODIGO="0000000" )"
+                  R"(LRFCD_MesReferencia="11" LRFCD_Valor="41.66"/>)",
+                  R"(LRFCD_MesReferencia="12" LRFCD_Valor="41.74"/>)"},
+                 {}},
+        // Level M: the element goes as "00"; the unit's zero on the right.
+        Variante{"cronogramaLevelMUnitRight",
+                 ALOCACOES_CRONOGRAMA ";UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Mes, "1", "01",
+                 "LRF_CRONOGRAMA_DESEMBOLSO", 36,
+                 {R"(<ROW ORG_Codigo="02" UNOR_Codigo="010" FN_Codigo="04" SFN_Codigo="122" PRG_Codigo="0004" )"
+                  R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="00" )"},
+                 {},
+                 UnidadeADireita}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
 TEST_F(Orcamento2026, ProductWithoutUnitHintGoesOnAfterACarriageReturn)
 {
     rodar("dicaProduto", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PRODUTO_UNIDADE_MEDIDA")});
