@@ -231,6 +231,12 @@ const QList<TAchadoEscritor>& AchadosOrcamento()
         {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
          QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
         {QStringLiteral("PREVISAO_RECEITA.00002"), QStringLiteral("Previsão de Receit"), QStringLiteral("A"), QString()},
+        // The revenue targets without the catalogue: the same warning as the
+        // forecast's, under their own file.
+        {QStringLiteral("LRF_META_ARRECADACAO.0000"), QStringLiteral("Tabela de Especificação Receitas 2026"),
+         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("LRF_META_ARRECADACAO.00001"), QStringLiteral("Cronograma de receita"), QStringLiteral("A"),
+         QString()},
     };
     return tabela;
 }
@@ -953,6 +959,7 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m)); });
     registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"), [](TDmArqs& m) { GerarPrevisaoReceita(m); });
+    registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"), [](TDmArqs& m) { GerarLrfMetaArrecadacao(m); });
     registro.Registrar(ano, QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfCronogramaDesembolso(m)); });
 }

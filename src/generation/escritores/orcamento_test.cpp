@@ -276,6 +276,71 @@ INSTANTIATE_TEST_SUITE_P(
                  UnidadeADireita}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
+// The monthly schedule of the fixture's forecast and the deduction's line (see
+// gabaritos_metas.py); partition 4's 9000.00 in January must count nowhere.
+#define CRONOGRAMA_RECEITA \
+    "UPDATE PREREC SET VJANEIRO = 100, VFEVEREIRO = 50, VMARCO = 0, VABRIL = 0 WHERE DB = 3 AND FICHARECORC = 1;" \
+    "UPDATE PREREC SET VMAIO = 30 WHERE DB = 3 AND FICHARECORC = 2;" \
+    "UPDATE PREREC SET VNOVEMBRO = -40, VDEZEMBRO = 0 WHERE DB = 3 AND FICHARECORC = 3;" \
+    "UPDATE PREREC SET VJANEIRO = -20, VFEVEREIRO = -5, FICHADEDUZ = 1 WHERE DB = 3 AND FICHARECORC = 4;" \
+    "UPDATE PREREC SET VJANEIRO = 9000 WHERE DB = 4;" \
+    "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE) VALUES (3, 1, '91112.50.0.1.00.00', " \
+    "'91112.50.0.1.00.00', '1112.50.0.1.00.00.00.00')"
+
+const QString NegativoNoCronograma = QStringLiteral(
+    "|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no cronograma com montante negativo.");
+
+// January: the revenues bimester by bimester at each level the account reaches
+// (a negative one warned and sent as it is), then the deductions, positive.
+TEST_F(Orcamento2026, RevenueTargetsOfJanuary)
+{
+    executar(QString::fromLatin1(CRONOGRAMA_RECEITA));
+    rodar("janeiro", Mes, "1", "01", {QStringLiteral("LRF_META_ARRECADACAO")});
+    QStringList esperados;
+    // Each level holds twelve query rows (six bimesters, two sources): the
+    // negative one is the last of its level.
+    for (int linha : {12, 24, 36, 48, 60, 72})
+        esperados << QStringLiteral("LRF_META_ARRECADACAO.00001") + NegativoNoCronograma.arg(linha);
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    ASSERT_FALSE(log.Registros().isEmpty());
+    EXPECT_EQ(log.Registros().first().solucao.toStdString(),
+              "Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00 Valor: -40.00");
+    const QString arquivo = QStringLiteral("LRF_META_ARRECADACAO.XML");
+    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/janeiro/") + arquivo);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 24"))) << l.saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MetaArrecadacao, Orcamento2026Variante,
+    ::testing::Values(
+        // Another month: the deductions alone.
+        Variante{"metaMarch", CRONOGRAMA_RECEITA, Mes, "1", "03", "LRF_META_ARRECADACAO", 6,
+                 {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"},
+                 {}},
+        // Without the catalogue: its warning under this file, the codes unchecked.
+        Variante{"metaWithoutCatalogue", CRONOGRAMA_RECEITA, Mes, "1", "03", "LRF_META_ARRECADACAO", 6, {},
+                 {"LRF_META_ARRECADACAO.0000"}, {}, AplicVazia},
+        // A revenue at level 8 (1112.50.0.1.01): its negative bimester goes
+        // positive and unwarned; levels 1 to 7 as before (the catalogue left out,
+        // as it lacks the code).
+        Variante{"metaLevel8",
+                 CRONOGRAMA_RECEITA ";UPDATE RECTAB SET CODRE_ORIGEM = '1112.50.0.1.01.00.00.00' WHERE DB = 3 AND "
+                                    "CODRE = '1112.50.0.1.00.00.00.00'",
+                 Mes, "1", "01", "LRF_META_ARRECADACAO", 27,
+                 {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.01.00.00" TOPR_Codigo="00" PVRC_MesReferencia="00" DRGRP_Codigo="2" )"
+                  R"(DRESP_Codigo="005" DESTREC_CODIGO="1500001" LRFMA_BimestreReferencia="6" LRFMA_Valor="40.00"/>)"},
+                 {"LRF_META_ARRECADACAO.0000", "LRF_META_ARRECADACAO.00001", "LRF_META_ARRECADACAO.00001",
+                  "LRF_META_ARRECADACAO.00001", "LRF_META_ARRECADACAO.00001", "LRF_META_ARRECADACAO.00001",
+                  "LRF_META_ARRECADACAO.00001"},
+                 {},
+                 AplicVazia}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
 TEST_F(Orcamento2026, ProductWithoutUnitHintGoesOnAfterACarriageReturn)
 {
     rodar("dicaProduto", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PRODUTO_UNIDADE_MEDIDA")});
