@@ -598,9 +598,9 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
     rodada.ambiente.pathAplic = Aplic;
     rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demoPlanejamento"));
     EXPECT_TRUE(rodada.resultado);
-    // The demo's second budget-parameter row carries the law "1.500", not registered.
-    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
-              "VERIF.LEI.00011|A|LOA|0|Lei Não Registrada: 1.500 Ano: 2026 Tipo: '05'");
+    // One budget law (40/2026, registered as LOA): one LOA row, no finding.
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("LOA.XML")).count("<ROW "), 1);
     for (const QString& a : planejamento) {
         SCOPED_TRACE(a.toStdString());
         const QByteArray xml = rodada.arquivo(a + QStringLiteral(".XML"));
