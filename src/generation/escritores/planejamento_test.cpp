@@ -51,6 +51,24 @@ protected:
 
     QStringList achados() const { return rodada.achados(); }
 
+    // The files of the run equal, byte for byte, the goldens of `pasta` and the
+    // independent reader reads each with its rows.
+    void compararComGabaritos(const QString& pasta, const QStringList& arquivos)
+    {
+        for (const QString& a : arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            const QString arquivo = a + QStringLiteral(".XML");
+            const QByteArray gabarito =
+                ler(QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/") + pasta + QLatin1Char('/') + arquivo);
+            ASSERT_FALSE(gabarito.isEmpty());
+            EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+            EXPECT_TRUE(l.ok) << l.erro.toStdString();
+            EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW "))))
+                << l.saida.toStdString();
+        }
+    }
+
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
     QString saida;
@@ -75,17 +93,7 @@ TEST_P(Planejamento2026Carga, WritesTheGoldenFiles)
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, c.entidade, c.mes, {QStringLiteral("PPA"), QStringLiteral("LDO")});
     EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    for (const char* a : {"PPA", "LDO"}) {
-        SCOPED_TRACE(a);
-        const QString arquivo = QString::fromLatin1(a) + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/")
-                                        + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    compararComGabaritos(QString::fromLatin1(c.nome), {QStringLiteral("PPA"), QStringLiteral("LDO")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,16 +230,7 @@ TEST_F(Planejamento2026, PlanAlterationsWriteTheGoldenFiles)
     const QStringList arquivos = {QStringLiteral("ALTERACAO_LDO"), QStringLiteral("ALTERACAO_PPA")};
     rodar("alteracoes", TiposCarga::CargaMensal, "1", "03", arquivos);
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
-    for (const QString& a : arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/mensal/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    compararComGabaritos(QStringLiteral("mensal"), arquivos);
 }
 
 // ---- LDO annexes ---------------------------------------------------------------
@@ -256,16 +255,7 @@ TEST_F(Planejamento2026, LdoAnnexesWriteTheGoldenFiles)
               "Módulo PPA/LDO > Programas LDO > Dig. Anexos > Aba Renuncia Receitas > Campo Compensação");
     EXPECT_EQ(log.Registros().at(1).solucao.toStdString(),
               "Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
-    for (const QString& a : AnexosLdo) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/planejamento/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    compararComGabaritos(QStringLiteral("planejamento"), AnexosLdo);
 }
 
 // Variants of the annex tables, each run on the files it names: the rows of
