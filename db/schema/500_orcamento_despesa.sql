@@ -74,6 +74,8 @@ CREATE TABLE DESORC (
     GRUPO      VARCHAR(1),
     MODALIDADE VARCHAR(2),
     ELEMENTO   VARCHAR(2),
+    -- the allocation's breakdown (sub-element) in the schedules
+    DESDOBRO   VARCHAR(2),
     FONINDUSO  VARCHAR(2),
     FONGRUPO   VARCHAR(3),
     FONCODIGO  VARCHAR(4),

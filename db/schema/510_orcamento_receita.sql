@@ -42,5 +42,20 @@ CREATE TABLE PREREC (
     FICHARECORC    INTEGER,
     TOTAL          NUMERIC(18, 2),
     -- the revenue account of the row (RECTAB.CODRE; a deduction: "9" + the account)
-    CODRE          VARCHAR(30)
+    CODRE          VARCHAR(30),
+    -- the monthly forecast (the collection schedule) and, for a deduction, the
+    -- deduction line it belongs to
+    VJANEIRO       NUMERIC(18, 2),
+    VFEVEREIRO     NUMERIC(18, 2),
+    VMARCO         NUMERIC(18, 2),
+    VABRIL         NUMERIC(18, 2),
+    VMAIO          NUMERIC(18, 2),
+    VJUNHO         NUMERIC(18, 2),
+    VJULHO         NUMERIC(18, 2),
+    VAGOSTO        NUMERIC(18, 2),
+    VSETEMBRO      NUMERIC(18, 2),
+    VOUTUBRO       NUMERIC(18, 2),
+    VNOVEMBRO      NUMERIC(18, 2),
+    VDEZEMBRO      NUMERIC(18, 2),
+    FICHADEDUZ     INTEGER
 );

@@ -71,6 +71,27 @@ Decimal absoluto(const Decimal& d)
     return d.sign() < 0 ? -d : d;
 }
 
+// The fourteen codes of an allocation as DOTACAO writes them (organ to
+// sub-element, then the fund source's group, code and destination), from the
+// columns of the row in hand; `unidade` is the unit in the court's form.
+QStringList codigosDaDotacao(const TDmArqs& m, const QString& unidade)
+{
+    return {formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO").trimmed(), 2),
+            unidade.left(3),
+            formatado(QStringLiteral("S"), texto(m, "FN_CODIGO"), 2),
+            formatado(QStringLiteral("S"), texto(m, "SFN_CODIGO"), 3),
+            formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4),
+            formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5),
+            formatado(QStringLiteral("S"), texto(m, "CTEC_CODIGO"), 1),
+            formatado(QStringLiteral("S"), texto(m, "NDESP_CODIGO"), 1),
+            formatado(QStringLiteral("S"), texto(m, "MDAP_CODIGO"), 2),
+            formatado(QStringLiteral("S"), texto(m, "ELDE_CODIGO"), 2),
+            formatado(QStringLiteral("S"), texto(m, "DESDOBRO"), 2),
+            formatado(QStringLiteral("S"), numeroOuVazio(texto(m, "DRGRP_CODIGO")), 1),
+            formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "DRESP_CODIGO").trimmed(), 3), 3),
+            formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "DESTREC_CODIGO").trimmed(), 7), 7)};
+}
+
 } // namespace
 
 // ---- Layouts and findings --------------------------------------------------
@@ -210,6 +231,12 @@ const QList<TAchadoEscritor>& AchadosOrcamento()
         {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
          QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
         {QStringLiteral("PREVISAO_RECEITA.00002"), QStringLiteral("Previsão de Receit"), QStringLiteral("A"), QString()},
+        // The revenue targets without the catalogue: the same warning as the
+        // forecast's, under their own file.
+        {QStringLiteral("LRF_META_ARRECADACAO.0000"), QStringLiteral("Tabela de Especificação Receitas 2026"),
+         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("LRF_META_ARRECADACAO.00001"), QStringLiteral("Cronograma de receita"), QStringLiteral("A"),
+         QString()},
     };
     return tabela;
 }
@@ -427,25 +454,18 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
                                     texto(m, "DRGRP_CODIGO").trimmed(),
                                     fonte,
                                     destinacao};
+        // The sub-element goes as "00": the allocation is sent at element level.
+        QStringList codigos = codigosDaDotacao(m, unidade);
+        codigos[10] = QStringLiteral("00");
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), orgao, 2));
-        saida.setValue(r, 1, unidade.left(3));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "FN_CODIGO"), 2));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "SFN_CODIGO"), 3));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), texto(m, "CTEC_CODIGO"), 1));
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "NDESP_CODIGO"), 1));
-        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "MDAP_CODIGO"), 2));
-        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "ELDE_CODIGO"), 2));
-        saida.setValue(r, 10, QStringLiteral("00"));
+        for (int i = 0; i <= 10; ++i)
+            saida.setValue(r, i, codigos.at(i));
         saida.setValue(r, 11, mensal ? formatado(QStringLiteral("S"), m.Mes_.trimmed(), 2) : QStringLiteral("00"));
         saida.setValue(r, 12, formatado(QStringLiteral("V"), texto(m, "DOT_VALORORCADO"), 2));
         saida.setValue(r, 13, formatado(QStringLiteral("S"), partes.join(QLatin1Char('.')), 51));
         saida.setValue(r, 14, formatado(QStringLiteral("I"), texto(m, "DOT_NIVELDETALHAMENTO"), 0));
-        saida.setValue(r, 15, formatado(QStringLiteral("S"), numeroOuVazio(texto(m, "DRGRP_CODIGO")), 1));
-        saida.setValue(r, 16, formatado(QStringLiteral("S"), ZerosAEsquerda(fonte.trimmed(), 3), 3));
-        saida.setValue(r, 17, formatado(QStringLiteral("S"), ZerosAEsquerda(destinacao.trimmed(), 7), 7));
+        for (int i = 11; i < codigos.size(); ++i)
+            saida.setValue(r, i + 4, codigos.at(i));
     };
     return e;
 }
@@ -856,6 +876,71 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
     return e;
 }
 
+// ---- LRF_CRONOGRAMA_DESEMBOLSO ------------------------------------------------------
+
+const QList<PacketField>& LayoutLrfCronogramaDesembolso()
+{
+    static const QList<PacketField> campos = [] {
+        QList<PacketField> c;
+        const QList<PacketField>& dotacao = LayoutDotacao();
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17})
+            c << dotacao.at(i);
+        c << PacketField{QStringLiteral("LRFCD_MesReferencia"), PacketFieldType::String, 2}
+          << PacketField{QStringLiteral("LRFCD_Valor"), PacketFieldType::String, 17};
+        return c;
+    }();
+    return campos;
+}
+
+TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
+    e.campos = LayoutLrfCronogramaDesembolso();
+    e.filtroEntidade = true;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The schedule is the budget's, sent once, with January's load.
+        const bool janeiro = m.Mes_.trimmed() == QLatin1String("01");
+        const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
+        return QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
+                              "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
+               + numeroAcaoDaLinha(QStringLiteral("A"))
+               + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
+                                "A.MODALIDADE AS MDAP_CODIGO, "
+                                "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, "
+                                "A.DESDOBRO AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, "
+                                "LPAD(COALESCE(C.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
+                                "LPAD(COALESCE(C.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, C.FONINDUSO, "
+                                "SUM(CAST(A.DOTAC AS NUMERIC(18, 2))) AS TOTAL FROM DESORC A "
+                                "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA AND C.DB = A.DB")
+               + juncoes + QStringLiteral("WHERE ") + (janeiro ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"))
+               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 16)
+               + QStringLiteral(" ORDER BY ") + posicoes(2, 16) + QStringLiteral(", 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        // The total in cents spread evenly: each month the twelfth cut to the
+        // cent, December the rest, so that the twelve add up to the total.
+        const QString total = decimalDoTexto(texto(m, "TOTAL")).toString(2);
+        const qint64 centavos = QString(total).remove(QLatin1Char('.')).toLongLong();
+        const qint64 mensal = centavos / 12;
+        auto emReais = [](qint64 c) -> QString {
+            const qint64 a = c < 0 ? -c : c;
+            return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.')
+                   + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+        };
+        for (int mes = 1; mes <= 12; ++mes) {
+            m.VarUNOR_Codigo = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade);
+            const QStringList codigos = codigosDaDotacao(m, m.VarUNOR_Codigo);
+            const int r = saida.appendRow();
+            for (int i = 0; i < codigos.size(); ++i)
+                saida.setValue(r, i, codigos.at(i));
+            saida.setValue(r, 14, ZerosAEsquerdaNumero(2, mes));
+            saida.setValue(r, 15, emReais(mes == 12 ? centavos - 11 * mensal : mensal));
+        }
+    };
+    return e;
+}
+
 void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros)
 {
     registro.Registrar(ano, QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"), [parametros](TDmArqs& m) {
@@ -874,4 +959,7 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m)); });
     registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"), [](TDmArqs& m) { GerarPrevisaoReceita(m); });
+    registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"), [](TDmArqs& m) { GerarLrfMetaArrecadacao(m); });
+    registro.Registrar(ano, QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfCronogramaDesembolso(m)); });
 }

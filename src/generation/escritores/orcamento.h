@@ -27,6 +27,9 @@ const QList<PacketField>& LayoutProdutoUnidadeMedida();
 const QList<PacketField>& LayoutProgramaCategoriaEconomica();
 const QList<PacketField>& LayoutTransferenciaFinanceiraPrvst();
 const QList<PacketField>& LayoutAlteracaoLoa();
+// The allocations' codes as DOTACAO writes them (its sub-element the line's
+// own), the month and its share of the allocation.
+const QList<PacketField>& LayoutLrfCronogramaDesembolso();
 
 // The findings of the budget and revenue writers: code, title, kind and hint.
 const QList<TAchadoEscritor>& AchadosOrcamento();
@@ -47,6 +50,8 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo);
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs& modulo);
 TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo);
+// January's schedule of monthly disbursements: twelve rows per allocation.
+TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo);
 
 // Registers the budget files and the revenue forecast under the layout year.
 void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros);

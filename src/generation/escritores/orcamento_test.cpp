@@ -219,6 +219,128 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"produtoOtherEntity", nullptr, Pla, "2", "00", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
+// The schedule's allocations of partition 3: line 1 of 1000.05 (sub-element 01),
+// line 4 of -100.00, line 5 of 0.00 without a distributed line, the council's
+// line 6; partition 4's line stays.
+#define ALOCACOES_CRONOGRAMA \
+    "DELETE FROM DESORC WHERE DB = 3;" \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 1, '02', '01', '04', " \
+    "'122', '0004', '2001', '3', '3', '90', '39', '01', '1', '1', '500', NULL, 1000.05);" \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 4, '02', '01', '12', " \
+    "'361', '0002', '2005', '3', '1', '90', '11', '00', '1', '1', '5', '1500001', -100.00);" \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 5, '02', '01', '12', " \
+    "'361', '0002', '2005', '3', '1', '90', '13', '00', '1', '1', '5', '1500001', 0);" \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 2, 6, '01', '01', '01', " \
+    "'031', '0001', '2001', '3', '3', '90', '30', '00', '1', '1', '500', NULL, 500.00)"
+const char* const AlocacoesCronograma = ALOCACOES_CRONOGRAMA;
+
+// January: twelve rows per allocation of the entity, adding up to its total
+// (the exercise's client row of each partition joined once).
+TEST_F(Orcamento2026, DisbursementScheduleOfJanuary)
+{
+    executar(QString::fromLatin1(AlocacoesCronograma));
+    rodar("janeiro", Mes, "1", "01", {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")});
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    const QString arquivo = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML");
+    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/janeiro/") + arquivo);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 36"))) << l.saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cronograma, Orcamento2026Variante,
+    ::testing::Values(
+        // Sent with January's load only.
+        Variante{"cronogramaFebruary", AlocacoesCronograma, Mes, "1", "02", "LRF_CRONOGRAMA_DESEMBOLSO", 0, {}, {}},
+        // Every entity: the council's line too (no distributed line: source
+        // 000); 500.00 is 41.66 x 11 + 41.74.
+        Variante{"cronogramaEveryEntity", AlocacoesCronograma, Mes, "0", "01", "LRF_CRONOGRAMA_DESEMBOLSO", 48,
+                 {R"(ELDE_Codigo="30" SELDE_Codigo="00" DRGRP_Codigo="1" DRESP_Codigo="000" DESTREC_CODIGO="0000000" )"
+                  R"(LRFCD_MesReferencia="11" LRFCD_Valor="41.66"/>)",
+                  R"(LRFCD_MesReferencia="12" LRFCD_Valor="41.74"/>)"},
+                 {}},
+        // Level M: the element goes as "00"; the unit's zero on the right.
+        Variante{"cronogramaLevelMUnitRight",
+                 ALOCACOES_CRONOGRAMA ";UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Mes, "1", "01",
+                 "LRF_CRONOGRAMA_DESEMBOLSO", 36,
+                 {R"(<ROW ORG_Codigo="02" UNOR_Codigo="010" FN_Codigo="04" SFN_Codigo="122" PRG_Codigo="0004" )"
+                  R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="00" )"},
+                 {},
+                 UnidadeADireita}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// The monthly schedule of the fixture's forecast and the deduction's line (see
+// gabaritos_metas.py); partition 4's 9000.00 in January must count nowhere.
+#define CRONOGRAMA_RECEITA \
+    "UPDATE PREREC SET VJANEIRO = 100, VFEVEREIRO = 50, VMARCO = 0, VABRIL = 0 WHERE DB = 3 AND FICHARECORC = 1;" \
+    "UPDATE PREREC SET VMAIO = 30 WHERE DB = 3 AND FICHARECORC = 2;" \
+    "UPDATE PREREC SET VNOVEMBRO = -40, VDEZEMBRO = 0 WHERE DB = 3 AND FICHARECORC = 3;" \
+    "UPDATE PREREC SET VJANEIRO = -20, VFEVEREIRO = -5, FICHADEDUZ = 1 WHERE DB = 3 AND FICHARECORC = 4;" \
+    "UPDATE PREREC SET VJANEIRO = 9000 WHERE DB = 4;" \
+    "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE) VALUES (3, 1, '91112.50.0.1.00.00', " \
+    "'91112.50.0.1.00.00', '1112.50.0.1.00.00.00.00')"
+
+const QString NegativoNoCronograma = QStringLiteral(
+    "|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no cronograma com montante negativo.");
+
+// January: the revenues bimester by bimester at each level the account reaches
+// (a negative one warned and sent as it is), then the deductions, positive.
+TEST_F(Orcamento2026, RevenueTargetsOfJanuary)
+{
+    executar(QString::fromLatin1(CRONOGRAMA_RECEITA));
+    rodar("janeiro", Mes, "1", "01", {QStringLiteral("LRF_META_ARRECADACAO")});
+    QStringList esperados;
+    // Each level holds twelve query rows (six bimesters, two sources): the
+    // negative one is the last of its level.
+    for (int linha : {12, 24, 36, 48, 60, 72})
+        esperados << QStringLiteral("LRF_META_ARRECADACAO.00001") + NegativoNoCronograma.arg(linha);
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    ASSERT_FALSE(log.Registros().isEmpty());
+    EXPECT_EQ(log.Registros().first().solucao.toStdString(),
+              "Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00 Valor: -40.00");
+    const QString arquivo = QStringLiteral("LRF_META_ARRECADACAO.XML");
+    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/janeiro/") + arquivo);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 24"))) << l.saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MetaArrecadacao, Orcamento2026Variante,
+    ::testing::Values(
+        // Another month: the deductions alone.
+        Variante{"metaMarch", CRONOGRAMA_RECEITA, Mes, "1", "03", "LRF_META_ARRECADACAO", 6,
+                 {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"},
+                 {}},
+        // Without the catalogue: its warning under this file, the codes unchecked.
+        Variante{"metaWithoutCatalogue", CRONOGRAMA_RECEITA, Mes, "1", "03", "LRF_META_ARRECADACAO", 6, {},
+                 {"LRF_META_ARRECADACAO.0000"}, {}, AplicVazia},
+        // A revenue at level 8 (1112.50.0.1.01): its negative bimester goes
+        // positive and unwarned; levels 1 to 7 as before (the catalogue left out,
+        // as it lacks the code).
+        Variante{"metaLevel8",
+                 CRONOGRAMA_RECEITA ";UPDATE RECTAB SET CODRE_ORIGEM = '1112.50.0.1.01.00.00.00' WHERE DB = 3 AND "
+                                    "CODRE = '1112.50.0.1.00.00.00.00'",
+                 Mes, "1", "01", "LRF_META_ARRECADACAO", 27,
+                 {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.01.00.00" TOPR_Codigo="00" PVRC_MesReferencia="00" DRGRP_Codigo="2" )"
+                  R"(DRESP_Codigo="005" DESTREC_CODIGO="1500001" LRFMA_BimestreReferencia="6" LRFMA_Valor="40.00"/>)"},
+                 {"LRF_META_ARRECADACAO.0000", "LRF_META_ARRECADACAO.00001", "LRF_META_ARRECADACAO.00001",
+                  "LRF_META_ARRECADACAO.00001", "LRF_META_ARRECADACAO.00001", "LRF_META_ARRECADACAO.00001",
+                  "LRF_META_ARRECADACAO.00001"},
+                 {},
+                 AplicVazia}),
+    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
 TEST_F(Orcamento2026, ProductWithoutUnitHintGoesOnAfterACarriageReturn)
 {
     rodar("dicaProduto", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("PRODUTO_UNIDADE_MEDIDA")});
@@ -476,9 +598,9 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
     rodada.ambiente.pathAplic = Aplic;
     rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demoPlanejamento"));
     EXPECT_TRUE(rodada.resultado);
-    // The demo's second budget-parameter row carries the law "1.500", not registered.
-    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
-              "VERIF.LEI.00011|A|LOA|0|Lei Não Registrada: 1.500 Ano: 2026 Tipo: '05'");
+    // One budget law (40/2026, registered as LOA): one LOA row, no finding.
+    EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("LOA.XML")).count("<ROW "), 1);
     for (const QString& a : planejamento) {
         SCOPED_TRACE(a.toStdString());
         const QByteArray xml = rodada.arquivo(a + QStringLiteral(".XML"));

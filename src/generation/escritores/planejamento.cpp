@@ -4,7 +4,11 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
+#include "generation/errogeracao.h"
 #include "generation/framework/tipocarga.h"
+#include "platform/decimal.h"
+
+#include <QSet>
 
 #include <memory>
 
@@ -33,6 +37,18 @@ QString leiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVar
     return QStringLiteral("(SELECT FIRST 1 %1 FROM AUTORCAM L WHERE L.TIPOLEI = ? AND L.FASE = 'Aprovada'")
                .arg(coluna)
            + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM)");
+}
+
+// " AND <coluna> NOT IN (...)": the programme was not brought by the plan's own
+// laws (PPA or LDO) of the partition, so an alteration law included it.
+QString programaForaDoPlano(const TDmArqs& m, const QString& coluna)
+{
+    return QStringLiteral(" AND %1 NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
+                          "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
+                          "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
+                          "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
+               .arg(coluna)
+           + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")");
 }
 
 // A goal whose value is zero ("0", "0.00" or empty alike).
@@ -67,6 +83,22 @@ const QList<PacketField>& LayoutLdo()
                                               {QStringLiteral("LDO_ValorMetaFisica"), PacketFieldType::String, 17},
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
     return campos;
+}
+
+QString LeiLdoVerificada(TDmArqs& m)
+{
+    QVariantList p;
+    const QString sql = QStringLiteral("SELECT ") + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
+                        + QStringLiteral(", ")
+                        + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                        + QStringLiteral(" FROM RDB$DATABASE");
+    const TResultadoConsulta r = m.Base().Consultar(sql, p);
+    QString lei, ano;
+    if (!r.linhas.isEmpty()) {
+        lei = TextoDoValor(r.linhas.first().value(0));
+        ano = TextoDoValor(r.linhas.first().value(1));
+    }
+    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei), ano, m.Entidade_, QStringLiteral("06"), true);
 }
 
 // ---- PPA --------------------------------------------------------------------
@@ -120,11 +152,7 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
                                 "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
                                 "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
                + mes
-               + QStringLiteral(" AND H.PROGRAMA NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
-                                "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
-                                "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
-                                "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
-               + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")") + m.FiltraDB(QStringLiteral("A"))
+               + programaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     });
     e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
@@ -196,22 +224,7 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     });
     // The guidelines law, once per file, for the run's entity.
-    e.aoAbrir = [](TDmArqs& m) {
-        QVariantList p;
-        const QString sql = QStringLiteral("SELECT ")
-                            + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
-                            + QStringLiteral(", ")
-                            + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-                            + QStringLiteral(" FROM RDB$DATABASE");
-        const TResultadoConsulta r = m.Base().Consultar(sql, p);
-        QString lei, ano;
-        if (!r.linhas.isEmpty()) {
-            lei = TextoDoValor(r.linhas.first().value(0));
-            ano = TextoDoValor(r.linhas.first().value(1));
-        }
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei), ano, m.Entidade_,
-                                        QStringLiteral("06"), true);
-    };
+    e.aoAbrir = [](TDmArqs& m) { m.VarLeiNumero = LeiLdoVerificada(m); };
     e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PROGRAMA"), 4));
@@ -225,10 +238,176 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
     return e;
 }
 
+// ---- ALTERACAO_LDO / ALTERACAO_PPA ----------------------------------------------
+
+namespace {
+
+// One block of the alterations of plan year k: the actions changed by the
+// alteration laws of the partition ("ALTERADO"), or only those of programmes the
+// plan's own laws did not bring ("INCLUIDO"). The financial changes of an action
+// in a movement and its physical changes are summed apart, so that neither
+// multiplies the other.
+QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVariantList& p)
+{
+    p << ano;
+    return QStringLiteral("SELECT D.EMPRESA, CAST('%1' AS VARCHAR(10)) AS SITUACAO, F.PROGRAMA AS PRG_CODIGO, "
+                          "G.FUNCAO AS FN_CODIGO, H.SUBFUNCAO AS SFN_CODIGO, ")
+               .arg(incluido ? QStringLiteral("INCLUIDO") : QStringLiteral("ALTERADO"))
+           + numeroAcao(QStringLiteral("I"))
+           + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.DATAMOV, B.LEI AS LEI_NUMERO, "
+                            "EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI, SUM(C.VLR) AS FINANCEIRO, "
+                            "SUM(COALESCE(J.INDICE, 0)) AS FISICO "
+                            "FROM PLA_PPAMOV A "
+                            "INNER JOIN AUTORCAM B ON B.PK_AUTORCAM = A.FK_AUTORCAM "
+                            "INNER JOIN (SELECT X.FK_PLA_PPAMOV, X.FK_PLA_PPAACOES, SUM(X.VLR%1) AS VLR "
+                            "FROM PLA_PPAACOESMOV X WHERE X.VLR%1 <> 0 GROUP BY 1, 2) C "
+                            "ON C.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV "
+                            "INNER JOIN PLA_PPAACOES D ON D.PK_PLA_PPAACOES = C.FK_PLA_PPAACOES "
+                            "INNER JOIN PLA_PPAPROG E ON E.PK_PLA_PPAPROG = D.FK_PLA_PPAPROG "
+                            "INNER JOIN TABPROGRAMA F ON F.PK_TABPROGRAMA = E.FK_TABPROGRAMA "
+                            "INNER JOIN TABFUNCAO G ON G.PK_TABFUNCAO = D.FK_TABFUNCAO "
+                            "INNER JOIN TABSUBFUNCAO H ON H.PK_TABSUBFUNCAO = D.FK_TABSUBFUNCAO "
+                            "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = D.FK_TABPROJATIV "
+                            "LEFT JOIN (SELECT Y.FK_PLA_PPAMOV, Y.FK_PLA_PPAACOES, SUM(COALESCE(Y.INDICE%1, 0)) AS "
+                            "INDICE FROM PLA_PPAINDICADORMOV Y GROUP BY 1, 2) J "
+                            "ON J.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV AND J.FK_PLA_PPAACOES = D.PK_PLA_PPAACOES "
+                            "WHERE B.TIPOLEI = 'ALT'")
+                 .arg(k)
+           + (incluido ? programaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
+           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+}
+
+// A goal change as the court types it: "0" none, "1" raised, "2" lowered (the
+// amount then positive); the amount as an exact decimal.
+struct TMudancaMeta {
+    QString tipo;
+    Decimal valor;
+};
+
+TMudancaMeta mudanca(const TDmArqs& m, const char* coluna)
+{
+    const QString t = texto(m, coluna).trimmed();
+    const std::optional<Decimal> d = Decimal::parse(t.isEmpty() ? QStringLiteral("0") : t);
+    if (!d)
+        throw ErroGeracao(QStringLiteral("Valor \"%1\" da alteração do plano não é um número válido.").arg(t));
+    if (d->sign() < 0)
+        return {QStringLiteral("2"), -*d};
+    return {d->sign() == 0 ? QStringLiteral("0") : QStringLiteral("1"), *d};
+}
+
+// The laws that created the plan in the plan register (module PPA, launch 'NV'):
+// an included action of such a law keeps its computed types.
+QSet<QString> leisDeCriacaoDoPlano(TDmArqs& m)
+{
+    QSet<QString> leis;
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT LEI FROM PPA_CADASTRO WHERE MODULO = 'PPA' AND TIPO_LANC = 'NV'")
+            + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
+        {});
+    for (const QVariantList& linha : r.linhas)
+        leis.insert(TextoDoValor(linha.value(0)).trimmed());
+    return leis;
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutAlteracaoLdo()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                              {QStringLiteral("ALTLDO_Data"), PacketFieldType::String, 10},
+                                              {QStringLiteral("ALTLDO_TipoMetaFinanceira"), PacketFieldType::String, 1},
+                                              {QStringLiteral("ALTLDO_TipoMetaFisica"), PacketFieldType::String, 1},
+                                              {QStringLiteral("ALTLDO_ValorMetaFinanceira"), PacketFieldType::String, 17},
+                                              {QStringLiteral("ALTLDO_ValorMetaFisica"), PacketFieldType::String, 17},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
+    return campos;
+}
+
+const QList<PacketField>& LayoutAlteracaoPpa()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PPA_Exercicio"), PacketFieldType::String, 4},
+                                              {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                              {QStringLiteral("ALTPPA_Data"), PacketFieldType::String, 10},
+                                              {QStringLiteral("ALTPPA_TipoMetaFinanceira"), PacketFieldType::String, 1},
+                                              {QStringLiteral("ALTPPA_TipoMetaFisica"), PacketFieldType::String, 1},
+                                              {QStringLiteral("ALTPPA_ValorMetaFinanceira"), PacketFieldType::String, 17},
+                                              {QStringLiteral("ALTPPA_ValorMetaFisica"), PacketFieldType::String, 17},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
+    return campos;
+}
+
+// The two files differ in the plan years they send (the first, or all four),
+// in whether an included action of a plan-creating law keeps its types (PPA),
+// in the law's nature and in the amount of an unchanged goal (empty in LDO).
+TEscritorTabela EscritorAlteracaoPlano(const TDmArqs&, const TParametrosPlanejamento& parametros, bool ppa)
+{
+    TEscritorTabela e;
+    e.tag = ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO");
+    e.campos = ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo();
+    e.filtroEntidade = true;
+    const QStringList anos = ppa ? parametros.anosPlano : parametros.anosPlano.mid(0, 1);
+    definirConsulta(e, [anos](TDmArqs& m, QVariantList& p) -> QString {
+        QStringList blocos;
+        for (const bool incluido : {false, true})
+            for (int k = 1; k <= anos.size(); ++k)
+                blocos << blocoAlteracao(m, k, anos.at(k - 1), incluido, p);
+        // Changes, then inclusions; within them by year, programme and action.
+        return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 7, 3, 4, 5, 6, 8, 9");
+    });
+    auto leisCriacao = std::make_shared<QSet<QString>>();
+    if (ppa)
+        e.aoAbrir = [leisCriacao](TDmArqs& m) { *leisCriacao = leisDeCriacaoDoPlano(m); };
+    e.mapear = [ppa, leisCriacao](TDmArqs& m, DataPacket& saida) {
+        TMudancaMeta financeira = mudanca(m, "FINANCEIRO");
+        TMudancaMeta fisica = mudanca(m, "FISICO");
+        if (texto(m, "SITUACAO").trimmed() == QLatin1String("INCLUIDO")
+            && !(ppa && leisCriacao->contains(texto(m, "LEI_NUMERO").trimmed())))
+            financeira.tipo = fisica.tipo = QStringLiteral("4");
+        const QString lei = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                           texto(m, "EMPRESA"), ppa ? QStringLiteral("14") : QStringLiteral("13"), true);
+        const bool semValores = financeira.valor.sign() == 0 && fisica.valor.sign() == 0;
+        if (semValores && financeira.tipo == fisica.tipo
+            && (financeira.tipo == QLatin1String("0") || financeira.tipo == QLatin1String("4")))
+            return;
+        // LDO leaves the amount of an unchanged goal out.
+        auto quantia = [ppa](const TMudancaMeta& mm) -> QString {
+            return !ppa && mm.tipo == QLatin1String("0") ? QString() : formatado(QStringLiteral("V"), mm.valor.toString(2), 2);
+        };
+        QStringList valores = {formatado(QStringLiteral("S"), texto(m, "FN_CODIGO"), 2),
+                               formatado(QStringLiteral("S"), texto(m, "SFN_CODIGO"), 3),
+                               formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4)};
+        if (ppa)
+            valores << formatado(QStringLiteral("S"), texto(m, "PPA_EXERCICIO"), 4);
+        valores << formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5)
+                << formatado(QStringLiteral("S"), texto(m, "DATAMOV"), 10) << financeira.tipo << fisica.tipo
+                << quantia(financeira) << quantia(fisica) << formatado(QStringLiteral("S"), lei, 10);
+        const int r = saida.appendRow();
+        for (int i = 0; i < valores.size(); ++i)
+            saida.setValue(r, i, valores.at(i));
+    };
+    return e;
+}
+
 void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
 {
     registro.Registrar(ano, QStringLiteral("PPA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("LDO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLdo(m, parametros)); });
+    registro.Registrar(ano, QStringLiteral("ALTERACAO_LDO"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorAlteracaoPlano(m, parametros, false));
+    });
+    registro.Registrar(ano, QStringLiteral("ALTERACAO_PPA"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorAlteracaoPlano(m, parametros, true));
+    });
+    registro.Registrar(ano, QStringLiteral("LDO_AMF_META_FISCAL"), GerarLdoAmfMetaFiscal);
+    registro.Registrar(ano, QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), GerarLdoAmfRenuncia);
+    registro.Registrar(ano, QStringLiteral("LDO_AMF_COMPENSACAO"), GerarLdoAmfCompensacao);
+    registro.Registrar(ano, QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), GerarLdoArfPassivoRiscos);
 }

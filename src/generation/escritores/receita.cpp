@@ -68,14 +68,20 @@ QString consultaReceitas(TDmArqs& m, QVariantList& p)
     return blocos.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
 }
 
+// The court's deduction type of a deduction account column, as an SQL value.
+QString casoTipoDeducao(const QString& coluna)
+{
+    QString tipo = QStringLiteral("CASE SUBSTRING(%1 FROM 1 FOR 3)").arg(coluna);
+    for (const char* inicio : {"951", "921", "961", "931", "981", "911", "912", "919"})
+        tipo += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QString::fromLatin1(inicio), TipoDeducaoReceita(QString::fromLatin1(inicio)));
+    return tipo + QStringLiteral(" ELSE '99' END");
+}
+
 // The deductions of the entity's revenues ("9" + the revenue's account) at the
 // levels 1 to 8; levels 1 to 4 are sent whatever their last digit.
 QString consultaDeducoes(TDmArqs& m, QVariantList& p)
 {
-    QString tipo = QStringLiteral("CASE SUBSTRING(PR.CODRE FROM 1 FOR 3)");
-    for (const char* inicio : {"951", "921", "961", "931", "981", "911", "912", "919"})
-        tipo += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QString::fromLatin1(inicio), TipoDeducaoReceita(QString::fromLatin1(inicio)));
-    tipo += QStringLiteral(" ELSE '99' END");
+    const QString tipo = casoTipoDeducao(QStringLiteral("PR.CODRE"));
     QStringList blocos;
     for (int k = 1; k <= 8; ++k) {
         p << m.Entidade_.trimmed().toLongLong();
@@ -240,6 +246,180 @@ void GerarPrevisaoReceita(TDmArqs& m)
         if (!linhas.Somar(chave, valor))
             linhas.Incluir(chave, valor);
         m.ProximoRegistro();
+    }
+    m.FinalizarArquivo(saida.rowCount(), saida);
+}
+
+// ---- LRF_META_ARRECADACAO ---------------------------------------------------------
+
+namespace {
+
+// The ten levels of a code laid out as dddd.dd.d.d.dd.dd.dd: the prefix length
+// and the last group of the level (start from 1, length), none for level 1. A
+// level is sent when its last group is not all zeros and the code reaches it.
+struct TNivelLrf {
+    int prefixo, inicio, tamanho;
+};
+const TNivelLrf NiveisLrf[] = {{1, 0, 0},  {2, 2, 1},   {3, 3, 1},   {4, 4, 1},   {7, 6, 2},
+                               {9, 9, 1},  {11, 11, 1}, {14, 13, 2}, {17, 16, 2}, {20, 19, 2}};
+
+QString condicaoNivelLrf(int nivel, const QString& codigo)
+{
+    const TNivelLrf n = NiveisLrf[nivel - 1];
+    QString c = QStringLiteral(" AND CHAR_LENGTH(%1) >= %2").arg(codigo).arg(n.prefixo);
+    if (n.tamanho > 0)
+        c += QStringLiteral(" AND SUBSTRING(%1 FROM %2 FOR %3) <> '%4'")
+                 .arg(codigo)
+                 .arg(n.inicio)
+                 .arg(n.tamanho)
+                 .arg(QString(n.tamanho, QLatin1Char('0')));
+    return c;
+}
+
+// The months of each bimester in the forecast's columns.
+const char* const MesesBimestre[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", "VABRIL"},   {"VMAIO", "VJUNHO"},
+                                         {"VJULHO", "VAGOSTO"},      {"VSETEMBRO", "VOUTUBRO"}, {"VNOVEMBRO", "VDEZEMBRO"}};
+
+// The entity's forecast revenues at the levels de..ate, bimester by bimester.
+// A month without any value counts as zero, so that the other month of the
+// bimester still adds up.
+QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
+{
+    const QString codigo = QStringLiteral("COALESCE(RT.CODRE_ORIGEM, A.CODRE)");
+    QStringList blocos;
+    for (int nivel = de; nivel <= ate; ++nivel)
+        for (int b = 0; b < 6; ++b) {
+            p << m.Entidade_.trimmed().toLongLong();
+            blocos << QStringLiteral("SELECT RO.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(RO.FONCODIGO, '0'), 3, '0') AS "
+                                     "DRESP_CODIGO, LPAD(COALESCE(RO.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, "
+                                     "SUBSTRING(%1 FROM 1 FOR %2) AS ESPRC_CODIGO, CAST('0%3' AS VARCHAR(2)) AS BIMESTRE, "
+                                     "COALESCE(SUM(A.%4), 0) + COALESCE(SUM(A.%5), 0) AS VALOR FROM PREREC A "
+                                     "INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE AND RT.DB = A.DB "
+                                     "LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
+                                     "WHERE A.CODRE NOT STARTING WITH '9' AND RO.EMPRESA = ?")
+                              .arg(codigo)
+                              .arg(NiveisLrf[nivel - 1].prefixo)
+                              .arg(b + 1)
+                              .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
+                          + condicaoNivelLrf(nivel, codigo) + m.FILTRO + m.FiltraDB(QStringLiteral("A"))
+                          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5");
+        }
+    return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 4, 5, 1, 2, 3");
+}
+
+// The entity's deductions at the levels de..ate: the deduction lines of the
+// partition with their court code and type, the forecast of their own type.
+QString passeDeducoes(TDmArqs& m, int de, int ate, QVariantList& p)
+{
+    QStringList meses;
+    for (const auto& b : MesesBimestre)
+        meses << QStringLiteral("P.") + QString::fromLatin1(b[0]) << QStringLiteral("P.") + QString::fromLatin1(b[1]);
+    QStringList blocos;
+    for (int nivel = de; nivel <= ate; ++nivel)
+        for (int b = 0; b < 6; ++b) {
+            p << m.CodRECDeduz1 << m.Entidade_.trimmed().toLongLong();
+            blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(X.FONCODIGO, '0'), 3, '0') AS "
+                                     "DRESP_CODIGO, LPAD(COALESCE(X.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, "
+                                     "RD.TOPR_CODIGO, SUBSTRING(RD.COD_TCE FROM 1 FOR %1) AS ESPRC_CODIGO, "
+                                     "CAST('0%2' AS VARCHAR(2)) AS BIMESTRE, "
+                                     "SUM(COALESCE(A.%3, 0) + COALESCE(A.%4, 0)) AS VALOR FROM "
+                                     "(SELECT DISTINCT D.DB, D.FICHA, D.COD_TCE, ")
+                              .arg(NiveisLrf[nivel - 1].prefixo)
+                              .arg(b + 1)
+                              .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
+                          + casoTipoDeducao(QStringLiteral("D.CODRE_REF"))
+                          + QStringLiteral(" AS TOPR_CODIGO FROM RECORC_DEDUCOES D WHERE D.CODRE_REF STARTING WITH ?")
+                          + m.FiltraDB(QStringLiteral("D"))
+                          + QStringLiteral(") RD INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
+                                           "LEFT JOIN (SELECT P.DB, P.FICHADEDUZ, P.FICHARECORC, ")
+                          + meses.join(QStringLiteral(", ")) + QStringLiteral(", ")
+                          + casoTipoDeducao(QStringLiteral("Y.CODRE"))
+                          + QStringLiteral(" AS TOPR_CODIGO2 FROM PREREC P LEFT JOIN RECORC Y ON Y.FICHA = P.FICHARECORC "
+                                           "AND Y.DB = P.DB WHERE 1 = 1")
+                          + m.FiltraDB(QStringLiteral("P"))
+                          + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "
+                                           "A.DB = RD.DB "
+                                           "LEFT JOIN RECORC X ON X.FICHA = A.FICHARECORC AND X.DB = A.DB "
+                                           "WHERE RO.EMPRESA = ?")
+                          + condicaoNivelLrf(nivel, QStringLiteral("RD.COD_TCE"))
+                          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6");
+        }
+    return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 4, 5, 1, 2, 3, 6");
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutLrfMetaArrecadacao()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("ESPRC_Codigo"), PacketFieldType::String, 23},
+                                              {QStringLiteral("TOPR_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("PVRC_MesReferencia"), PacketFieldType::String, 2},
+                                              {QStringLiteral("DRGRP_Codigo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("DRESP_Codigo"), PacketFieldType::String, 3},
+                                              {QStringLiteral("DESTREC_CODIGO"), PacketFieldType::String, 7},
+                                              {QStringLiteral("LRFMA_BimestreReferencia"), PacketFieldType::Integer},
+                                              {QStringLiteral("LRFMA_Valor"), PacketFieldType::String, 17}};
+    return campos;
+}
+
+void GerarLrfMetaArrecadacao(TDmArqs& m)
+{
+    m.ArqXML = QStringLiteral("LRF_META_ARRECADACAO.XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(QStringLiteral("LRF_META_ARRECADACAO")))
+        return;
+    DataPacket saida(LayoutLrfMetaArrecadacao());
+    const QString tabela = m.TabelaEspecificacaoReceita();
+    if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
+        RegistrarAchadoOrcamento(m, QStringLiteral("LRF_META_ARRECADACAO.0000"),
+                                 QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
+                                     + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
+                                 0);
+    // The revenue targets go with January's load; the deductions every month.
+    const bool janeiro = m.Mes_.trimmed() == QLatin1String("01");
+    m.FILTRO = janeiro ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");
+    const QString mesReceitas = janeiro ? QStringLiteral("00") : m.Mes_.trimmed();
+
+    auto z = [&m](const char* campo, int largura) -> QString {
+        return formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, campo).trimmed(), largura), largura);
+    };
+    struct TPasse {
+        bool deducoes;
+        int de, ate;
+    };
+    for (const TPasse& passe : {TPasse{false, 1, 7}, TPasse{false, 8, 10}, TPasse{true, 1, 4}, TPasse{true, 5, 8},
+                                TPasse{true, 9, 10}}) {
+        // No revenue row can match outside January: its passes are not read.
+        if (!passe.deducoes && !janeiro)
+            continue;
+        QVariantList p;
+        const QString sql = passe.deducoes ? passeDeducoes(m, passe.de, passe.ate, p) : passeReceitas(m, passe.de, passe.ate, p);
+        m.AbrirConsultaGeral(sql, false, p);
+        const bool primeiro = !passe.deducoes && passe.de == 1;
+        while (!m.CdsGeral.Eof()) {
+            const QString codigo = m.LocalizarReceita(texto(m, "ESPRC_CODIGO"));
+            Decimal valor = decimalDaColuna(m, "VALOR");
+            if (primeiro && valor.sign() < 0)
+                RegistrarAchadoOrcamento(m, QStringLiteral("LRF_META_ARRECADACAO.00001"),
+                                         QStringLiteral("Previsão de Receita no cronograma com montante negativo."),
+                                         m.CdsGeral.RecNo(),
+                                         QStringLiteral("Verifique a previsão da categoria: ") + codigo
+                                             + QStringLiteral(" Valor: ") + valor.toString(2));
+            if (!primeiro)
+                valor = absoluto(valor);
+            if (valor.sign() != 0) {
+                const int r = saida.appendRow();
+                saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 23));
+                saida.setValue(r, 1, passe.deducoes ? z("TOPR_CODIGO", 2) : QStringLiteral("00"));
+                saida.setValue(r, 2, passe.deducoes ? QStringLiteral("00") : formatado(QStringLiteral("S"), mesReceitas, 2));
+                saida.setValue(r, 3, z("DRGRP_CODIGO", 1));
+                saida.setValue(r, 4, z("DRESP_CODIGO", 3));
+                saida.setValue(r, 5, z("DESTREC_CODIGO", 7));
+                saida.setValue(r, 6, texto(m, "BIMESTRE").trimmed().toInt());
+                saida.setValue(r, 7, valor.toString(2));
+            }
+            m.ProximoRegistro();
+        }
     }
     m.FinalizarArquivo(saida.rowCount(), saida);
 }

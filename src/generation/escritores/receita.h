@@ -16,3 +16,9 @@ QString TipoDeducaoReceita(const QString& contaDeducao);
 // The whole file: the catalogue, the revenue analyses, the revenue pass and
 // the deduction pass, merged per row key.
 void GerarPrevisaoReceita(TDmArqs& m);
+
+// The LRF bimonthly revenue collection targets (LRF_META_ARRECADACAO): per level
+// of the court's classification, fund source and bimester, the revenues (with
+// January's load) and the deductions (every month).
+const QList<PacketField>& LayoutLrfMetaArrecadacao();
+void GerarLrfMetaArrecadacao(TDmArqs& m);
