@@ -1,0 +1,109 @@
+#pragma once
+// The pension fund's investment documents, one PDF per row for the court, on one-window screens
+// with locking: the annual investment policy (18.04), the evaluation reports (18.05) and the
+// constituted reserves (18.07). One class serves the three; each is a row of TelasDocumento().
+// The type lists are plain drop-downs: they show the row's code and write it only when the
+// user picks an item (the empty last item changes nothing).
+#include "entry/pension/ui/frmcadastroprev.h"
+
+#include "app/dataset/datasetmodel.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TdmIntegra;
+
+namespace orvek::entry {
+
+class AnexosRN;
+class VinculoCampos;
+
+enum class ControleDoc {
+    Texto,
+    Digitos, // only 0..9 typed
+    Valor,
+    Data,
+    Mes,     // "00", "99", "01".."12"
+    Codigo,  // a plain list whose item's first character is the stored number
+    Ata,     // the minutes number, formatted on leaving the edit
+    Arquivo, // the court file name with the choose and view buttons
+};
+
+struct CampoDoc
+{
+    QString rotulo;
+    QString campo;
+    ControleDoc tipo = ControleDoc::Texto;
+    QString nome;        // the control's name
+    QStringList itens;   // Codigo: the items (a dependent list: the items of code 1)
+    QString refaz;       // Codigo: the field whose list is refilled when this one changes
+};
+
+class TFrmRPPSDocumento;
+
+struct TelaDocumento
+{
+    QString classe;
+    QString menu;
+    QString legenda;
+    QString titulo;
+    QString cds;
+    QList<CampoDoc> campos; // in tab order, after the entity
+    // Confirmar's tests in order: field (or "ENTIDADE") and the whole message.
+    QList<QPair<QString, QString>> testes;
+    QList<app::DataSetColumn> colunas;
+    QString prefixo;  // of the court file name
+    int largura = 0;  // of the court file name's column and layout field
+    // The year, month and number the court file name is formed from.
+    std::function<QStringList(const TFrmRPPSDocumento&)> fontesNome;
+    // The items of a dependent list for the code chosen in the list it depends on.
+    std::function<QStringList(const QString& campo, int codigo)> itensDependentes;
+};
+
+const QList<TelaDocumento>& TelasDocumento();
+const TelaDocumento* TelaDocumentoPorClasse(const QString& classe);
+
+class TFrmRPPSDocumento : public TFrmCadastroPrev
+{
+    Q_OBJECT
+public:
+    TFrmRPPSDocumento(const TelaDocumento& tela, app::TClientDataSet& cds, app::TFDConnection& conn, QWidget* parent = nullptr,
+                      TdmIntegra* integra = nullptr);
+
+    const TelaDocumento& tela() const { return m_tela; }
+    QLineEdit* edEntidade() const { return m_entidade; }
+    QWidget* controle(const QString& campo) const;
+    QString texto(const QString& campo) const; // what the control shows
+    AnexosRN& anexos() { return *m_anexos; }
+    // The court file name the row would get now (empty when it cannot be formed).
+    QString nomeDocumento() const;
+    // Shows the row's codes in the plain lists.
+    void mostraCodigos();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool testa();
+    void formataAtas();
+    void escolheCodigo(const CampoDoc& c, int indice);
+    void refazDependente(const CampoDoc& c, int codigo);
+
+    TelaDocumento m_tela;
+    VinculoCampos* m_vinculo = nullptr;
+    AnexosRN* m_anexos = nullptr;
+    QLineEdit* m_entidade = nullptr;
+    QHash<QString, QWidget*> m_controles;
+};
+
+// Registers the screens with the manual-entry list.
+void RegistraTelasDocumentoRPPS();
+
+} // namespace orvek::entry

@@ -1,0 +1,283 @@
+// The investment-document screens (policy, evaluation reports, reserves) on a real database:
+// the court file name of each screen, the tests of Confirmar in each screen's order and words,
+// the plain type lists, the minutes number and a name too long for its column.
+#include "entry/pension/ui/baserpps_test.h"
+#include "entry/pension/ui/anexosrn.h"
+#include "entry/pension/ui/frmrppsdocumento.h"
+#include "entry/pension/nomedocumento.h"
+
+#include "app/dataset/cadeias.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace orvek::app;
+using namespace orvek::entry;
+
+namespace {
+
+class DocumentoTest : public BaseRpps
+{
+protected:
+    void SetUp() override
+    {
+        BaseRpps::SetUp();
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 3, 'INSTITUTO DE PREVIDENCIA')"));
+        cadeias = std::make_unique<CadeiasTDM>(conn.get());
+    }
+    void TearDown() override
+    {
+        t.reset();
+        cadeias.reset();
+        BaseRpps::TearDown();
+    }
+    void abre(const QString& classe)
+    {
+        const TelaDocumento& tela = *TelaDocumentoPorClasse(classe);
+        t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
+        t->show();
+        t->anexos().setPastaTemporaria(tmp.path());
+    }
+    // A value into a control: the item text of a drop-down list, the text of an edit.
+    void preenche(const QString& campo, const QString& valor)
+    {
+        QWidget* w = t->controle(campo);
+        ASSERT_TRUE(w) << campo.toStdString();
+        if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            const int i = cb->findText(valor);
+            ASSERT_GE(i, 0) << campo.toStdString() << " " << valor.toStdString();
+            escolhe(cb, i);
+        } else {
+            digita(qobject_cast<QLineEdit*>(w), valor);
+        }
+    }
+    QString pdf(const QByteArray& bytes)
+    {
+        const QString c = dir.filePath(QStringLiteral("doc%1.pdf").arg(++arquivos));
+        QFile f(c);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return c;
+    }
+
+    std::unique_ptr<CadeiasTDM> cadeias;
+    std::unique_ptr<TFrmRPPSDocumento> t;
+    QTemporaryDir dir;
+    QTemporaryDir tmp;
+    int arquivos = 0;
+};
+
+struct CasoNome
+{
+    const char* classe;
+    QList<QPair<const char*, const char*>> campos;
+    const char* nome; // empty: refused
+};
+
+} // namespace
+
+// Each screen forms the name from its own sources; a document number of six digits would make
+// a name longer than the column and the court field, and is refused with a message.
+TEST_F(DocumentoTest, NomeDoDocumentoPelaRegraDeCadaTela)
+{
+    const CasoNome casos[] = {
+        {"TFrmRPPSPol", {{"DATADOC", "15032025"}, {"NUMDOC", "12"}}, "PAINV_202503_00012.PDF"},
+        {"TFrmRPPSPol", {{"NUMDOC", "12/2025"}}, ""},
+        {"TFrmRPPSPol", {{"DATADOC", "01112024"}}, "PAINV_202411_00000.PDF"},
+        {"TFrmRPPSPol", {{"NUMDOC", "7"}}, "PAINV_000000_00007.PDF"},
+        {"TFrmRPPSAval", {{"ANO", "2025"}, {"MES", "06"}, {"NUMDOC", "3"}}, "RAINV_202506_00003.PDF"},
+        {"TFrmRPPSAval", {{"ANO", "2025"}, {"MES", "99"}, {"NUMDOC", "1"}}, "RAINV_202599_00001.PDF"},
+        {"TFrmRPPSAval", {{"ANO", "2025"}, {"NUMDOC", "99999"}}, "RAINV_202500_99999.PDF"},
+        {"TFrmRPPSReserva", {{"ANO", "2024"}, {"MES", "1"}, {"NUMDOC", "77"}}, "RESC_202401_00077.PDF"},
+        {"TFrmRPPSReserva", {{"ANO", "2024"}, {"MES", "01"}}, "RESC_202401_00000.PDF"},
+        {"TFrmRPPSReserva", {{"ANO", "2024"}, {"MES", "01"}, {"NUMDOC", "100000"}}, ""},
+    };
+    for (const CasoNome& c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " -> " + c.nome);
+        abre(QLatin1String(c.classe));
+        clica(t->btnIncluir());
+        for (const auto& [campo, valor] : c.campos)
+            preenche(QLatin1String(campo), QString::fromUtf8(valor));
+        MensagemRecorder rec;
+        EXPECT_EQ(t->nomeDocumento(), QLatin1String(c.nome));
+        if (*c.nome) {
+            EXPECT_TRUE(rec.vazio());
+        } else {
+            ASSERT_EQ(rec.quantidade(), 1);
+            EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Atenção"));
+            EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("O nome do documento \""))) << rec.ultima().texto.toStdString();
+        }
+        clica(t->btnFechar());
+        t.reset();
+    }
+}
+
+// A refused name takes no file: the row keeps its name and its document.
+TEST_F(DocumentoTest, NomeLongoRecusadoAoEscolherOArquivo)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_RESERVA (DB, ENTIDADE, ANO, MES, ANORESERVA, NUMATA, VALORRESERVA, NUMDOC, NOMEARQ, "
+                        "ARQDIGITAL, TPARQDIGITAL) VALUES (4, 3, '2024', '01', '2023', '00000000003/2024', 1500.00, '77', "
+                        "'RESC_202401_00077.PDF', 'antigo', 'PDF')"));
+    abre(QStringLiteral("TFrmRPPSReserva"));
+    clica(t->btnAlterar());
+    preenche(QStringLiteral("NUMDOC"), QStringLiteral("123456"));
+    const QString novo = pdf("%PDF novo");
+    t->anexos().anexo(0).escolheArquivo = [novo] { return novo; };
+    MensagemRecorder rec;
+    EXPECT_FALSE(t->anexos().anexo(0).EscolherArquivo());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("O nome do documento \"RESC_202401_123456.PDF\" passa de 21 caracteres e não pode "
+                                                 "ser enviado ao TCE! Informe um número de documento de até 5 dígitos."));
+    EXPECT_EQ(t->dataSet()->value(QStringLiteral("NOMEARQ")).toString(), QStringLiteral("RESC_202401_00077.PDF"));
+    EXPECT_EQ(t->dataSet()->value(QStringLiteral("ARQDIGITAL")).toBytes(), QByteArray("antigo"));
+}
+
+// Confirmar tests each screen in its own order with its own words, in a box titled "Atenção";
+// with everything filled the row is saved silently and gets its code from the generator.
+TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
+{
+    struct Passo
+    {
+        const char* campo;
+        const char* valor;
+        const char* mensagem; // of Confirmar before this field is filled
+    };
+    struct Caso
+    {
+        const char* classe;
+        const char* tabela;
+        QList<Passo> passos;
+    };
+    const Caso casos[] = {
+        {"TFrmRPPSPol",
+         "ZOVEV_RPPS_POL",
+         {{"ENTIDADE", "3", "Campo Entidade Obrigatório!"},
+          {"MES", "03", "Campo Mês Obrigatório!"},
+          {"ANO", "2025", "Campo Ano Obrigatório!"},
+          {"TIPODOC", "2 - Revisão da Política Anual", "Tipo de Documento Obrigatório!"},
+          {"DATADOC", "15032025", "Campo Data Documento Obrigatório!"}}},
+        {"TFrmRPPSAval",
+         "ZOVEV_RPPS_AVAL",
+         {{"ENTIDADE", "3", "Campo Entidade Obrigatório!"},
+          {"MES", "06", "Campo Mês Obrigatório!"},
+          {"ANO", "2025", "Campo Ano Obrigatório!"},
+          {"TIPOPER", "1 - Trimestral", "Tipo de Período Obrigatório!"},
+          {"PERREF", "2 - Trimestre", "Período de Referência Obrigatório!"}}},
+        {"TFrmRPPSReserva",
+         "ZOVEV_RPPS_RESERVA",
+         {{"ENTIDADE", "3", "Campo Entidade Obrigatório!"},
+          {"MES", "01", "Campo Mês Obrigatório!"},
+          {"ANO", "2024", "Campo Ano Obrigatório!"},
+          {"NUMATA", "123/2024", "Campo Num. da Ata do Conselho Curador Obrigatório!"},
+          {"ANORESERVA", "2023", "Campo Exercício que se refere a reserva constituída Obrigatório!"},
+          {"VALORRESERVA", "1500", "Campo Valor da Reserva Obrigatório!"},
+          {"NUMDOC", "77", "Campo Nº do Documumento Obrigatório!"},
+          {"NOMEARQ", "RESC_202401_00077.PDF", "Campo Nome do Arquivo PDF Obrigatório!"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.classe);
+        abre(QLatin1String(c.classe));
+        MensagemRecorder rec;
+        clica(t->btnIncluir());
+        for (const Passo& p : c.passos) {
+            rec.limpa();
+            clica(t->btnConfirma());
+            ASSERT_EQ(rec.quantidade(), 1) << p.campo;
+            EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(p.mensagem));
+            EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Atenção"));
+            preenche(QLatin1String(p.campo), QString::fromUtf8(p.valor));
+        }
+        rec.limpa();
+        clica(t->btnConfirma());
+        EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(c.tabela) + QStringLiteral(" WHERE CODIGO > 0 AND DB = 4")), 1);
+        EXPECT_FALSE(t->btnConfirma()->isEnabled());
+        t.reset();
+    }
+    // what the plain lists and the minutes number stored
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_POL WHERE TIPODOC = 2 AND MES = '03' AND DATADOC = '2025-03-15'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_AVAL WHERE TIPOPER = 1 AND PERREF = 2")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NUMATA FROM ZOVEV_RPPS_RESERVA")).toString(), QStringLiteral("00000000123/2024"));
+}
+
+// The plain lists show the stored code again; the empty item changes nothing but still fails
+// the test; a new period type refills the references and leaves none chosen.
+TEST_F(DocumentoTest, ListasDeTipoEPeriodoDeReferencia)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC) VALUES (4, 3, '2025', '03', 2, '2025-03-15')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_AVAL (DB, ENTIDADE, ANO, MES, TIPOPER, PERREF) VALUES (4, 3, '2025', '06', 1, 4)"));
+    abre(QStringLiteral("TFrmRPPSPol"));
+    auto* tipo = qobject_cast<QComboBox*>(t->controle(QStringLiteral("TIPODOC")));
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("2 - Revisão da Política Anual"));
+    MensagemRecorder rec;
+    clica(t->btnAlterar());
+    escolhe(tipo, 2); // the empty item
+    EXPECT_EQ(t->dataSet()->value(QStringLiteral("TIPODOC")).toInt64(), 2);
+    clica(t->btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Tipo de Documento Obrigatório!"));
+    clica(t->btnFechar());
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("2 - Revisão da Política Anual"));
+    t.reset();
+
+    abre(QStringLiteral("TFrmRPPSAval"));
+    auto* per = qobject_cast<QComboBox*>(t->controle(QStringLiteral("TIPOPER")));
+    auto* ref = qobject_cast<QComboBox*>(t->controle(QStringLiteral("PERREF")));
+    EXPECT_EQ(per->currentText(), QStringLiteral("1 - Trimestral"));
+    EXPECT_EQ(ref->currentText(), QStringLiteral("4 - Trimestre"));
+    rec.limpa();
+    clica(t->btnAlterar());
+    preenche(QStringLiteral("TIPOPER"), QStringLiteral("2 - Semestral"));
+    ASSERT_EQ(ref->count(), 2);
+    EXPECT_EQ(ref->itemText(0), QStringLiteral("1 - Semestre"));
+    EXPECT_EQ(ref->itemText(1), QStringLiteral("2 - Semestre"));
+    EXPECT_EQ(ref->currentIndex(), -1);
+    clica(t->btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Período de Referência Obrigatório!"));
+    preenche(QStringLiteral("PERREF"), QStringLiteral("2 - Semestre"));
+    rec.limpa();
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_AVAL WHERE TIPOPER = 2 AND PERREF = 2")), 1);
+    EXPECT_EQ(ref->currentText(), QStringLiteral("2 - Semestre"));
+}
+
+// A chosen PDF is kept in the row's BLOB under its court name; deleting asks first and removes
+// the row.
+TEST_F(DocumentoTest, PdfGuardadoNoRegistroEExclusao)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC, NUMDOC) VALUES (4, 3, '2025', '03', 1, "
+                        "'2025-03-15', '12')"));
+    abre(QStringLiteral("TFrmRPPSPol"));
+    MensagemRecorder rec;
+    clica(t->btnAlterar());
+    const QString arquivo = pdf("%PDF-1.4 politica");
+    t->anexos().anexo(0).escolheArquivo = [arquivo] { return arquivo; };
+    ASSERT_TRUE(t->anexos().anexo(0).EscolherArquivo());
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PAINV_202503_00012.PDF"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TPARQDIGITAL FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PDF"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_RPPS_POL")).toBytes(), QByteArray("%PDF-1.4 politica"));
+
+    rec.responde(MsgResultado::Sim);
+    clica(t->btnExcluir());
+    ASSERT_GE(rec.quantidade(), 1);
+    EXPECT_EQ(rec.at(0).texto, QStringLiteral("Deseja realmente Excluir o Registro?"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_POL")), 0);
+}
+
+TEST(FormataNumeroAta, OnzeDigitosBarraEAno)
+{
+    const QPair<const char*, const char*> casos[] = {
+        {"123/2024", "00000000123/2024"},
+        {"12345678901/2024", "12345678901/2024"},
+        {" 12 / 24", "00000000012/0024"},
+        {"45", "00000000045/0000"},
+        {"", ""},
+        {"   /    ", ""},
+    };
+    for (const auto& [entrada, saida] : casos)
+        EXPECT_EQ(FormataNumeroAta(QString::fromLatin1(entrada)), QLatin1String(saida)) << entrada;
+}
