@@ -8,6 +8,7 @@
 #include "app/basedados.h"
 #include "app/dataset/cadeias.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/shared/funcoes.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/frmlancmanualtelas.h"
@@ -16,10 +17,13 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace orvek::entry {
 
@@ -150,6 +154,41 @@ QList<TelaDocumento> montaTelas()
         return QStringList{f.texto(QStringLiteral("ANO")), f.texto(QStringLiteral("MES")), f.texto(QStringLiteral("NUMDOC"))};
     };
     t.append(res);
+
+    TelaDocumento rent;
+    rent.classe = QStringLiteral("TFrmRPPSRentab");
+    rent.menu = QStringLiteral("18.09");
+    rent.legenda = QStringLiteral("ZOV - EV");
+    rent.titulo = QStringLiteral("RPPS Rentabilidade da carteira de Investimentos");
+    rent.cds = QStringLiteral("CDSRPPSRentab");
+    rent.campoEntidade = QStringLiteral("EMPRESA");
+    rent.campos = {
+        campo("Informar o percentual líquido de meta de rentabilidade da carteira de investimentos do RPPS projetado na Política de "
+              "Investimentos, referente ao exercício anterior.",
+              "PERCMETA", C::Valor, "DbPercMeta"),
+        campo("Informar o percentual líquido de meta de rentabilidade da carteira de investimentos do RPPS projetado na Política de "
+              "Investimentos, referente ao exercício da carga.",
+              "PERCMETALIQ", C::Valor, "DbPercMetaLiq"),
+        campo("Informar o percentual de rentabilidade real(já deduzido dos índices de inflação previstos na política de "
+              "investimentos, como IPCA ou INPC) da carteira total de investimentos do RPPS, referente ao exercício anterior.",
+              "PERCRENTAB", C::Valor, "DbPercRentab")};
+    rent.testes = {teste("EMPRESA", "Campo Entidade Obrigatório!")};
+    rent.colunas = {col("EMPRESA", "EMPRESA"), col("EXERCICIO", "EXERCICIO"), col("PERCMETA", "PERCMETA"),
+                    col("PERCMETALIQ", "PERCMETALIQ"), col("PERCRENTAB", "PERCRENTAB")};
+    rent.campoExercicio = QStringLiteral("EXERCICIO");
+    t.append(rent);
+
+    TelaDocumento inv;
+    inv.classe = QStringLiteral("TFrmRPPSInvestRentab");
+    inv.menu = QStringLiteral("18.15");
+    inv.legenda = QStringLiteral("ZOV - EV");
+    inv.titulo = QStringLiteral("Digitação do RPPS Investimento Rentabilidade");
+    inv.cds = QStringLiteral("CdsInvestRentab");
+    inv.campoEntidade.clear();
+    inv.campos = {campo("Investimento", "CODIGO", C::Investimento, "DbCodigo"),
+                  campo("Percentual de rentabilidade do Exercício Anterior", "PERCRENTAB", C::Valor, "DbPercRentab")};
+    inv.colunas = {col("CODIGO", "CODIGO"), col("PERCRENTAB", "PERCRENTAB"), col("NUM_INVEST", "NUM_INVEST"), col("TIPO", "TIPO")};
+    t.append(inv);
     return t;
 }
 
@@ -191,17 +230,21 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
     setTitulo(tela.titulo);
     setDuploCliqueAltera(true);
     m_vinculo = new VinculoCampos(cds, this);
-    m_anexos = new AnexosRN(this, cds, conn, integra ? integra : dmIntegra);
+    const bool comDocumento = std::any_of(tela.campos.cbegin(), tela.campos.cend(), [](const CampoDoc& c) { return c.tipo == ControleDoc::Arquivo; });
+    if (comDocumento)
+        m_anexos = new AnexosRN(this, cds, conn, integra ? integra : dmIntegra);
     modelo()->setColumns(tela.colunas);
 
     auto* form = new QFormLayout(painelRegistro());
-    QPushButton* loc = nullptr;
-    form->addRow(QStringLiteral("Entidade"), LinhaEntidade(painelRegistro(), &m_entidade, &loc));
-    m_entidade->setObjectName(QStringLiteral("DBEdit2"));
-    m_vinculo->texto(m_entidade, QStringLiteral("ENTIDADE"));
-    registraControle(m_entidade);
-    adicionaEntidade(m_entidade, loc, true);
-    m_controles.insert(QStringLiteral("ENTIDADE"), m_entidade);
+    if (!tela.campoEntidade.isEmpty()) {
+        QPushButton* loc = nullptr;
+        form->addRow(QStringLiteral("Entidade"), LinhaEntidade(painelRegistro(), &m_entidade, &loc));
+        m_entidade->setObjectName(QStringLiteral("DBEdit2"));
+        m_vinculo->texto(m_entidade, tela.campoEntidade);
+        registraControle(m_entidade);
+        adicionaEntidade(m_entidade, loc, true);
+        m_controles.insert(tela.campoEntidade, m_entidade);
+    }
 
     for (const CampoDoc& c : tela.campos) {
         QWidget* w = nullptr;
@@ -244,6 +287,21 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             w = cb;
             break;
         }
+        case ControleDoc::Investimento: {
+            linha = new QWidget(painelRegistro());
+            auto* h = new QHBoxLayout(linha);
+            h->setContentsMargins(0, 0, 0, 0);
+            auto* ed = new QLineEdit(linha);
+            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
+            m_vinculo->texto(ed, c.campo);
+            m_rotuloInvestimento = new QLabel(linha);
+            m_rotuloInvestimento->setObjectName(QStringLiteral("LabInvestimento"));
+            h->addWidget(ed);
+            h->addWidget(m_rotuloInvestimento, 1);
+            connect(ed, &QLineEdit::editingFinished, this, [this] { protegido([this] { confereInvestimento(true); }); });
+            w = ed;
+            break;
+        }
         case ControleDoc::Arquivo: {
             linha = new QWidget(painelRegistro());
             auto* h = new QHBoxLayout(linha);
@@ -283,6 +341,8 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
     connect(&cds, &TClientDataSet::currentChanged, this, [this] {
         if (dataSet()->state() == DsState::Browse)
             mostraCodigos();
+        if (m_rotuloInvestimento)
+            confereInvestimento(false);
     });
     connect(&cds, &TClientDataSet::dataReset, this, [this] { mostraCodigos(); });
     // Cancelling an edit shows the stored row's codes again.
@@ -291,7 +351,13 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             mostraCodigos();
     });
     aoEntrarEdicao = [this](bool novo) {
-        m_anexos->iniciaEdicao();
+        if (m_anexos)
+            m_anexos->iniciaEdicao();
+        if (m_rotuloInvestimento) {
+            confereInvestimento(false);
+            if (QWidget* w = controle(QStringLiteral("PERCRENTAB")))
+                w->setFocus(); // the investment is usually kept; the percentage is what changes
+        }
         if (!novo)
             return;
         for (const CampoDoc& c : m_tela.campos)
@@ -299,8 +365,15 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
                 qobject_cast<QComboBox*>(m_controles.value(c.campo))->setCurrentIndex(-1);
     };
     aposGravar = [this] { mostraCodigos(); };
-    validacoes = [this] { return testa() && m_anexos->envia(); };
-    m_anexos->instalaNaTela();
+    validacoes = [this] {
+        if (!testa())
+            return false;
+        if (!m_tela.campoExercicio.isEmpty())
+            dataSet()->setValue(m_tela.campoExercicio, exercicioAberto()); // also on an earlier exercise's row
+        return !m_anexos || m_anexos->envia();
+    };
+    if (m_anexos)
+        m_anexos->instalaNaTela();
 }
 
 QWidget* TFrmRPPSDocumento::controle(const QString& campo) const
@@ -316,6 +389,50 @@ QString TFrmRPPSDocumento::texto(const QString& campo) const
     if (auto* ed = qobject_cast<QLineEdit*>(w))
         return ed->text();
     return QString();
+}
+
+QString TFrmRPPSDocumento::exercicioAberto() const
+{
+    TFDQuery q(conexao());
+    q.setSQL(QStringLiteral("SELECT MEXER FROM CADCLI"));
+    q.open();
+    return q.eof() ? QString() : q.value(QStringLiteral("MEXER")).toStringOrEmpty().trimmed();
+}
+
+QString TFrmRPPSDocumento::rotuloInvestimento() const
+{
+    return m_rotuloInvestimento ? m_rotuloInvestimento->text() : QString();
+}
+
+void TFrmRPPSDocumento::confereInvestimento(bool pesquisaSeFaltar)
+{
+    auto* ed = qobject_cast<QLineEdit*>(controle(QStringLiteral("CODIGO")));
+    const QString codigo = ed->text().trimmed();
+    m_rotuloInvestimento->clear();
+    if (codigo.isEmpty())
+        return;
+    TFDQuery q(conexao());
+    q.setSQL(QStringLiteral("SELECT NUM_INVEST, TIPO FROM ZOVEV_INVEST WHERE CODIGO = :CODIGO"));
+    q.setParam(QStringLiteral("CODIGO"), codigo.toLongLong());
+    q.open();
+    if (!q.eof()) {
+        m_rotuloInvestimento->setText(q.value(QStringLiteral("NUM_INVEST")).toStringOrEmpty().trimmed() + QStringLiteral(" - Tipo: ")
+                                      + q.value(QStringLiteral("TIPO")).toStringOrEmpty().trimmed());
+        return;
+    }
+    if (!pesquisaSeFaltar || (dataSet()->state() != DsState::Insert && dataSet()->state() != DsState::Edit))
+        return;
+    PedidoPesquisa p;
+    p.titulo = QStringLiteral("Pesquisar Investimentos");
+    p.sql = QStringLiteral("SELECT Codigo, Num_Invest, Tipo FROM ZOVEV_INVEST ORDER BY Num_Invest");
+    const LinhaPesquisa linha = PesquisaCadastro()(p, this);
+    if (linha) {
+        dataSet()->setValue(QStringLiteral("CODIGO"), linha->value(QStringLiteral("CODIGO")));
+        m_vinculo->atualiza();
+        confereInvestimento(false);
+    }
+    if (ed->isEnabled())
+        ed->setFocus();
 }
 
 QString TFrmRPPSDocumento::nomeDocumento() const
@@ -407,11 +524,13 @@ bool TFrmRPPSDocumento::testa()
 
 void TFrmRPPSDocumento::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous())
+    if (!e->spontaneous() && m_anexos)
         m_anexos->mostraIntegracao();
     TFrmCadastroPrev::showEvent(e);
     m_vinculo->atualiza();
     mostraCodigos();
+    if (m_rotuloInvestimento)
+        confereInvestimento(false);
 }
 
 void RegistraTelasDocumentoRPPS()

@@ -1,7 +1,9 @@
 #pragma once
 // The pension fund's investment documents, one PDF per row for the court, on one-window screens
 // with locking: the annual investment policy (18.04), the evaluation reports (18.05) and the
-// constituted reserves (18.07). One class serves the three; each is a row of TelasDocumento().
+// constituted reserves (18.07); and, on the same frame without a document, the portfolio's
+// profitability (18.09) and each investment's profitability of the previous exercise (18.15).
+// One class serves them; each is a row of TelasDocumento().
 // The type lists are plain drop-downs: they show the row's code and write it only when the
 // user picks an item (the empty last item changes nothing).
 #include "entry/pension/ui/frmcadastroprev.h"
@@ -16,6 +18,7 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TdmIntegra;
@@ -34,6 +37,7 @@ enum class ControleDoc {
     Codigo,  // a plain list whose item's first character is the stored number
     Ata,     // the minutes number, formatted on leaving the edit
     Arquivo, // the court file name with the choose and view buttons
+    Investimento, // the code of a ZOVEV_INVEST row, its number and type shown beside it
 };
 
 struct CampoDoc
@@ -55,6 +59,7 @@ struct TelaDocumento
     QString legenda;
     QString titulo;
     QString cds;
+    QString campoEntidade = QStringLiteral("ENTIDADE"); // empty: the screen has no entity
     QList<CampoDoc> campos; // in tab order, after the entity
     // Confirmar's tests in order: field (or "ENTIDADE") and the whole message.
     QList<QPair<QString, QString>> testes;
@@ -65,6 +70,8 @@ struct TelaDocumento
     std::function<QStringList(const TFrmRPPSDocumento&)> fontesNome;
     // The items of a dependent list for the code chosen in the list it depends on.
     std::function<QStringList(const QString& campo, int codigo)> itensDependentes;
+    // The exercise column set to the open database's exercise at every save (empty: none).
+    QString campoExercicio;
 };
 
 const QList<TelaDocumento>& TelasDocumento();
@@ -81,7 +88,10 @@ public:
     QLineEdit* edEntidade() const { return m_entidade; }
     QWidget* controle(const QString& campo) const;
     QString texto(const QString& campo) const; // what the control shows
+    bool temDocumento() const { return m_anexos != nullptr; }
     AnexosRN& anexos() { return *m_anexos; }
+    // The number and type of the investment the code field names (empty when none).
+    QString rotuloInvestimento() const;
     // The court file name the row would get now (empty when it cannot be formed).
     QString nomeDocumento() const;
     // Shows the row's codes in the plain lists.
@@ -93,6 +103,9 @@ protected:
 private:
     bool testa();
     void formataAtas();
+    // Leaving the investment code: its label, or the investment lookup when no row has it.
+    void confereInvestimento(bool pesquisaSeFaltar);
+    QString exercicioAberto() const;
     void escolheCodigo(const CampoDoc& c, int indice);
     void refazDependente(const CampoDoc& c, int codigo);
 
@@ -101,6 +114,7 @@ private:
     AnexosRN* m_anexos = nullptr;
     QLineEdit* m_entidade = nullptr;
     QHash<QString, QWidget*> m_controles;
+    QLabel* m_rotuloInvestimento = nullptr;
 };
 
 // Registers the screens with the manual-entry list.

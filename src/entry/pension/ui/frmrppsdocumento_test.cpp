@@ -36,7 +36,8 @@ protected:
         const TelaDocumento& tela = *TelaDocumentoPorClasse(classe);
         t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
         t->show();
-        t->anexos().setPastaTemporaria(tmp.path());
+        if (t->temDocumento())
+            t->anexos().setPastaTemporaria(tmp.path());
     }
     // A value into a control: the item text of a drop-down list, the text of an edit.
     void preenche(const QString& campo, const QString& valor)
@@ -280,4 +281,69 @@ TEST(FormataNumeroAta, OnzeDigitosBarraEAno)
     };
     for (const auto& [entrada, saida] : casos)
         EXPECT_EQ(FormataNumeroAta(QString::fromLatin1(entrada)), QLatin1String(saida)) << entrada;
+}
+
+// The portfolio's profitability is kept per entity and exercise: a save moves the row to the open
+// exercise, and a second row of the same entity and exercise is refused by the database.
+TEST_F(DocumentoTest, RentabilidadeDaCarteiraNoExercicioAberto)
+{
+    exec(QStringLiteral("INSERT INTO CADCLI (DB, EST, MEXER) VALUES (4, 'MT', '2026')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_RENTABTOTAL (DB, EMPRESA, EXERCICIO, PERCMETA) VALUES (4, 3, '2025', 5.5)"));
+    abre(QStringLiteral("TFrmRPPSRentab"));
+    MensagemRecorder rec;
+    clica(t->btnAlterar());
+    preenche(QStringLiteral("PERCMETALIQ"), QStringLiteral("6.25"));
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RENTABTOTAL WHERE EMPRESA = 3 AND EXERCICIO = '2026' "
+                                   "AND PERCMETA = 5.5 AND PERCMETALIQ = 6.25")),
+              1);
+
+    clica(t->btnIncluir());
+    clica(t->btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Entidade Obrigatório!"));
+    preenche(QStringLiteral("EMPRESA"), QStringLiteral("3"));
+    rec.limpa();
+    clica(t->btnConfirma());
+    ASSERT_FALSE(rec.vazio());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RENTABTOTAL")), 1);
+}
+
+// Each investment's profitability: the code shows the investment's number and type, a code no
+// investment has opens the lookup, and one investment has one row.
+TEST_F(DocumentoTest, RentabilidadePorInvestimento)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 5, '00012/2024', '3', 3)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 6, '00013/2024', '7', 3)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_INVEST_RENTAB (DB, CODIGO, PERCRENTAB) VALUES (4, 6, 1.5)"));
+    abre(QStringLiteral("TFrmRPPSInvestRentab"));
+    EXPECT_EQ(t->rotuloInvestimento(), QStringLiteral("00013/2024 - Tipo: 7"));
+    MensagemRecorder rec;
+    clica(t->btnIncluir());
+    QHash<QString, fb::Value> escolhido;
+    escolhido.insert(QStringLiteral("CODIGO"), 5);
+    resposta = escolhido;
+    auto* codigo = qobject_cast<QLineEdit*>(t->controle(QStringLiteral("CODIGO")));
+    digita(codigo, QStringLiteral("99"));
+    Q_EMIT codigo->editingFinished();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.last().titulo, QStringLiteral("Pesquisar Investimentos"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("5"));
+    EXPECT_EQ(t->rotuloInvestimento(), QStringLiteral("00012/2024 - Tipo: 3"));
+    preenche(QStringLiteral("PERCRENTAB"), QStringLiteral("10.87"));
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_RENTAB WHERE CODIGO = 5 AND PERCRENTAB = 10.87")), 1);
+
+    clica(t->btnIncluir());
+    digita(codigo, QStringLiteral("6"));
+    Q_EMIT codigo->editingFinished();
+    EXPECT_EQ(pedidos.size(), 1); // found: no lookup
+    clica(t->btnConfirma());
+    ASSERT_FALSE(rec.vazio());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_RENTAB")), 2);
 }
