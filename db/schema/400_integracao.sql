@@ -37,7 +37,12 @@ CREATE TABLE DESFOR (
     EMAIL_PESSOAL                  VARCHAR(100),
     MATRICULA                      VARCHAR(20),
     -- the court's code of a public organ kept as a supplier (its managing unit)
-    CODIGO_SAE                     VARCHAR(7)
+    CODIGO_SAE                     VARCHAR(7),
+    CODTIP                         VARCHAR(2),
+    ENDER                          VARCHAR(100),
+    CEP                            VARCHAR(9),
+    CEPCI                          VARCHAR(60),
+    UF                             VARCHAR(2)
 );
 
 SET TERM ^ ;

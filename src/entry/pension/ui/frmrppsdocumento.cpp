@@ -14,12 +14,14 @@
 #include "app/ui/frmlancmanualtelas.h"
 #include "docflow/udmintegra.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 
@@ -155,6 +157,69 @@ QList<TelaDocumento> montaTelas()
     };
     t.append(res);
 
+    TelaDocumento resp;
+    resp.classe = QStringLiteral("TFrmRPPSResp");
+    resp.menu = QStringLiteral("18.06");
+    resp.legenda = QStringLiteral("ZOV - EV");
+    resp.titulo = QStringLiteral("Responsável pela Gestão dos Recursos do RPPS - [ RPPS_RESPONSAVEL_INVESTIMENTO.XML ]");
+    resp.cds = QStringLiteral("CDSRPPSResp");
+    {
+        CampoDoc pessoa = campo("Responsável", "PESS_MATRICULA", C::Pesquisa, "DbResponsavel");
+        pessoa.pesquisa = {QStringLiteral("Pesquisar Responsável "),
+                           QStringLiteral("SELECT PESS_MATRICULA ,NOME FROM ZOVEV_RESP ORDER BY PESS_MATRICULA"),
+                           QStringLiteral("SELECT NOME FROM ZOVEV_RESP WHERE PESS_MATRICULA = :VALOR"), QStringLiteral("PESS_MATRICULA"),
+                           false};
+        CampoDoc instituicao = campo("Instituição Certificadora", "CODIF", C::Pesquisa, "DbCodif");
+        instituicao.pesquisa = {QStringLiteral("Pesquisar Fornecedor "),
+                                QStringLiteral("select d.codif as codigo, d.nome, d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as "
+                                               "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
+                                QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"), true};
+        instituicao.habilitaCom = QStringLiteral("POSSUICERT");
+        CampoDoc validade = campo("Validade do Certificado", "DATAVALCERT", C::Data, "DbDataValCert");
+        validade.habilitaCom = QStringLiteral("POSSUICERT");
+        CampoDoc numero = campo("Nro Doc", "NUMDOC", C::Texto, "DbNumDoc");
+        numero.habilitaCom = QStringLiteral("POSSUICERT");
+        CampoDoc nome = campo("Nome do Documento ( RESPINV_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "DbNOMEARQ");
+        nome.habilitaCom = QStringLiteral("POSSUICERT");
+        resp.campos = {pessoa, campo("Mês", "MES", C::Mes, "DBComboBox1"), campo("Ano", "ANO", C::Digitos, "DbAno"),
+                       campo("Possui Certificado", "POSSUICERT", C::SimNao, "RgPossuiCert"), instituicao, validade, numero, nome};
+    }
+    resp.testesProprios = [](TFrmRPPSDocumento& f) {
+        if (f.emBranco(QStringLiteral("ENTIDADE")))
+            return f.pede(QStringLiteral("Campo Entidade Obrigatório!"), QStringLiteral("ENTIDADE"));
+        if (f.emBranco(QStringLiteral("MES")))
+            return f.pede(QStringLiteral("Campo Mês Obrigatório!"), QStringLiteral("MES"));
+        const QString possui = f.texto(QStringLiteral("POSSUICERT"));
+        if (possui.isEmpty())
+            return f.pede(QStringLiteral("Possui Certificado Obrigatório!"), QStringLiteral("POSSUICERT"));
+        if (possui == QLatin1String("S")) {
+            if (f.emBranco(QStringLiteral("DATAVALCERT")))
+                return f.pede(QStringLiteral("Validade do Certificado Obrigatório!"), QStringLiteral("DATAVALCERT"));
+            if (f.emBranco(QStringLiteral("NUMDOC")))
+                return f.pede(QStringLiteral("Nº do Documento Obrigatório!"), QStringLiteral("NUMDOC"));
+            if (f.emBranco(QStringLiteral("NOMEARQ")))
+                return f.pede(QStringLiteral("Nome do Documento Obrigatório!"), QStringLiteral("NOMEARQ"));
+        } else {
+            // without a certificate these say nothing; the institution and a stored file stay
+            for (const char* c : {"DATAVALCERT", "NUMDOC", "NOMEARQ"})
+                f.dataSet()->setValue(QLatin1String(c), fb::Value());
+        }
+        if (f.emBranco(QStringLiteral("ANO")))
+            return f.pede(QStringLiteral("Ano Obrigatório!"), QStringLiteral("ANO"));
+        return true;
+    };
+    resp.aoIncluir = [](TClientDataSet& cds) { cds.setValue(QStringLiteral("POSSUICERT"), QStringLiteral("N")); };
+    resp.colunas = {col("Código", "CODIGO"),        col("Responsável", "PESS_MATRICULA"), col("Entidade", "ENTIDADE"),
+                    col("Mês", "MES"),              col("Ano", "ANO"),                   col("Certificado", "POSSUICERT"),
+                    col("Validade", "DATAVALCERT"), col("Nº Doc", "NUMDOC"),             col("Nome Arquivo", "NOMEARQ"),
+                    col("Tipo", "TPARQDIGITAL"),    col("Inst. Certificadora", "CODIF")};
+    resp.prefixo = QStringLiteral("RESPINV_");
+    resp.largura = 24;
+    resp.fontesNome = [](const TFrmRPPSDocumento& f) {
+        return QStringList{f.texto(QStringLiteral("ANO")), f.texto(QStringLiteral("MES")), f.texto(QStringLiteral("NUMDOC"))};
+    };
+    t.append(resp);
+
     TelaDocumento rent;
     rent.classe = QStringLiteral("TFrmRPPSRentab");
     rent.menu = QStringLiteral("18.09");
@@ -246,9 +311,22 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
         m_controles.insert(tela.campoEntidade, m_entidade);
     }
 
+    QFormLayout* formPainel = nullptr;
     for (const CampoDoc& c : tela.campos) {
         QWidget* w = nullptr;
         QWidget* linha = nullptr;
+        QFormLayout* destino = form;
+        if (!c.habilitaCom.isEmpty()) {
+            // the fields that depend on a Sim/Não choice sit on one panel, enabled with "Sim"
+            if (!m_painelDependente) {
+                m_painelDependente = new QWidget(painelRegistro());
+                m_painelDependente->setObjectName(QStringLiteral("PnlCertificado"));
+                formPainel = new QFormLayout(m_painelDependente);
+                form->addRow(m_painelDependente);
+                m_campoHabilita = c.habilitaCom;
+            }
+            destino = formPainel;
+        }
         switch (c.tipo) {
         case ControleDoc::Texto:
         case ControleDoc::Valor:
@@ -302,6 +380,49 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             w = ed;
             break;
         }
+        case ControleDoc::Pesquisa: {
+            linha = new QWidget(painelRegistro());
+            auto* h = new QHBoxLayout(linha);
+            h->setContentsMargins(0, 0, 0, 0);
+            auto* ed = new QLineEdit(linha);
+            m_vinculo->texto(ed, c.campo);
+            auto* loc = new QPushButton(QStringLiteral("..."), linha);
+            loc->setObjectName(QStringLiteral("Loc") + c.campo);
+            loc->setAutoDefault(false);
+            auto* rotulo = new QLabel(linha);
+            rotulo->setObjectName(QStringLiteral("Lab") + c.campo);
+            h->addWidget(ed);
+            h->addWidget(loc);
+            h->addWidget(rotulo, 1);
+            m_rotulos.insert(c.campo, rotulo);
+            connect(ed, &QLineEdit::editingFinished, this, [this, campo = c.campo] { protegido([&] { confere(campo); }); });
+            connect(loc, &QPushButton::clicked, this, [this, c] { protegido([&] { pesquisa(c); }); });
+            w = ed;
+            break;
+        }
+        case ControleDoc::SimNao: {
+            auto* box = new QWidget(painelRegistro());
+            auto* h = new QHBoxLayout(box);
+            h->setContentsMargins(0, 0, 0, 0);
+            auto* sim = new QRadioButton(QStringLiteral("Sim"), box);
+            sim->setObjectName(QStringLiteral("rbSim"));
+            auto* nao = new QRadioButton(QStringLiteral("Não"), box);
+            nao->setObjectName(QStringLiteral("rbNao"));
+            h->addWidget(sim);
+            h->addWidget(nao);
+            auto* grupo = new QButtonGroup(box);
+            grupo->addButton(sim, 0);
+            grupo->addButton(nao, 1);
+            connect(grupo, &QButtonGroup::idClicked, this, [this, campo = c.campo](int id) {
+                protegido([&] {
+                    exigeEdicao();
+                    dataSet()->setValue(campo, id == 0 ? QStringLiteral("S") : QStringLiteral("N"));
+                    habilitaDependentes();
+                });
+            });
+            w = box;
+            break;
+        }
         case ControleDoc::Arquivo: {
             linha = new QWidget(painelRegistro());
             auto* h = new QHBoxLayout(linha);
@@ -332,10 +453,10 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
         }
         }
         w->setObjectName(c.nome);
-        if (c.tipo != ControleDoc::Arquivo && c.tipo != ControleDoc::Codigo)
+        if (c.tipo != ControleDoc::Arquivo && c.tipo != ControleDoc::Codigo && c.tipo != ControleDoc::SimNao)
             registraControle(w);
         m_controles.insert(c.campo, w);
-        form->addRow(c.rotulo, linha ? linha : w);
+        destino->addRow(c.rotulo, linha ? linha : w);
     }
 
     connect(&cds, &TClientDataSet::currentChanged, this, [this] {
@@ -345,10 +466,14 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             confereInvestimento(false);
     });
     connect(&cds, &TClientDataSet::dataReset, this, [this] { mostraCodigos(); });
-    // Cancelling an edit shows the stored row's codes again.
+    // Cancelling an edit shows the stored row's codes again; the names beside the lookups are
+    // those of the edit just ended.
     connect(&cds, &TClientDataSet::stateChanged, this, [this] {
-        if (dataSet()->state() == DsState::Browse)
+        if (dataSet()->state() == DsState::Browse) {
             mostraCodigos();
+            limpaRotulos();
+            habilitaDependentes();
+        }
     });
     aoEntrarEdicao = [this](bool novo) {
         if (m_anexos)
@@ -358,11 +483,16 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             if (QWidget* w = controle(QStringLiteral("PERCRENTAB")))
                 w->setFocus(); // the investment is usually kept; the percentage is what changes
         }
-        if (!novo)
-            return;
-        for (const CampoDoc& c : m_tela.campos)
-            if (c.tipo == ControleDoc::Codigo)
-                qobject_cast<QComboBox*>(m_controles.value(c.campo))->setCurrentIndex(-1);
+        if (novo) {
+            for (const CampoDoc& c : m_tela.campos)
+                if (c.tipo == ControleDoc::Codigo)
+                    qobject_cast<QComboBox*>(m_controles.value(c.campo))->setCurrentIndex(-1);
+            if (m_tela.aoIncluir) {
+                m_tela.aoIncluir(*dataSet());
+                mostraCodigos();
+            }
+        }
+        habilitaDependentes();
     };
     aposGravar = [this] { mostraCodigos(); };
     validacoes = [this] {
@@ -384,6 +514,10 @@ QWidget* TFrmRPPSDocumento::controle(const QString& campo) const
 QString TFrmRPPSDocumento::texto(const QString& campo) const
 {
     QWidget* w = controle(campo);
+    if (w && w->findChild<QButtonGroup*>()) {
+        const int id = w->findChild<QButtonGroup*>()->checkedId();
+        return id == 0 ? QStringLiteral("S") : id == 1 ? QStringLiteral("N") : QString();
+    }
     if (auto* cb = qobject_cast<QComboBox*>(w))
         return cb->currentText();
     if (auto* ed = qobject_cast<QLineEdit*>(w))
@@ -475,6 +609,16 @@ void TFrmRPPSDocumento::mostraCodigos()
 {
     TClientDataSet& cds = *dataSet();
     for (const CampoDoc& c : m_tela.campos) {
+        if (c.tipo == ControleDoc::SimNao) {
+            const QString v = cds.active() && !cds.isEmpty() ? cds.value(c.campo).toStringOrEmpty().trimmed() : QString();
+            const QList<QRadioButton*> rb = controle(c.campo)->findChildren<QRadioButton*>();
+            auto* grupo = rb.first()->group();
+            grupo->setExclusive(false);
+            rb.at(0)->setChecked(v == QLatin1String("S"));
+            rb.at(1)->setChecked(v == QLatin1String("N"));
+            grupo->setExclusive(true);
+            continue;
+        }
         if (c.tipo != ControleDoc::Codigo)
             continue;
         auto* cb = qobject_cast<QComboBox*>(controle(c.campo));
@@ -506,10 +650,90 @@ void TFrmRPPSDocumento::formataAtas()
     }
 }
 
+bool TFrmRPPSDocumento::emBranco(const QString& campo) const
+{
+    return vazio(controle(campo));
+}
+
+bool TFrmRPPSDocumento::pede(const QString& mensagem, const QString& campo)
+{
+    MostraCaixa(mensagem, QStringLiteral("Atenção"), MsgTipo::Aviso);
+    QWidget* w = controle(campo);
+    if (w && w->isEnabled())
+        w->setFocus();
+    return false;
+}
+
+void TFrmRPPSDocumento::habilitaDependentes()
+{
+    if (!m_painelDependente)
+        return;
+    const DsState st = dataSet()->state();
+    const bool editando = st == DsState::Insert || st == DsState::Edit;
+    m_painelDependente->setEnabled(editando && texto(m_campoHabilita) == QLatin1String("S"));
+}
+
+void TFrmRPPSDocumento::limpaRotulos()
+{
+    for (QLabel* l : std::as_const(m_rotulos))
+        l->clear();
+}
+
+QString TFrmRPPSDocumento::rotuloPesquisa(const QString& campo) const
+{
+    QLabel* l = m_rotulos.value(campo);
+    return l ? l->text() : QString();
+}
+
+void TFrmRPPSDocumento::confere(const QString& campo)
+{
+    const DsState st = dataSet()->state();
+    if (st != DsState::Insert && st != DsState::Edit)
+        return;
+    const CampoDoc* c = nullptr;
+    for (const CampoDoc& x : m_tela.campos)
+        if (x.campo == campo)
+            c = &x;
+    const QString valor = texto(campo).trimmed();
+    if (!valor.isEmpty()) {
+        bool numero = true;
+        const qlonglong n = valor.toLongLong(&numero);
+        if (!c->pesquisa.numerico || numero) {
+            TFDQuery q(conexao());
+            q.setSQL(c->pesquisa.confere);
+            q.setParam(QStringLiteral("VALOR"), c->pesquisa.numerico ? fb::Value(n) : fb::Value(valor));
+            q.open();
+            if (!q.eof()) {
+                m_rotulos.value(campo)->setText(q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
+                return;
+            }
+        }
+    }
+    pesquisa(*c);
+}
+
+void TFrmRPPSDocumento::pesquisa(const CampoDoc& c)
+{
+    PedidoPesquisa p;
+    p.titulo = c.pesquisa.titulo;
+    p.sql = c.pesquisa.sql;
+    const LinhaPesquisa linha = PesquisaCadastro()(p, this);
+    if (linha) {
+        exigeEdicao();
+        dataSet()->setValue(c.campo, linha->value(c.pesquisa.coluna.toUpper()));
+        m_vinculo->atualiza();
+        m_rotulos.value(c.campo)->setText(linha->value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
+    }
+    if (QWidget* w = controle(c.campo); w && w->isEnabled())
+        w->setFocus();
+}
+
 bool TFrmRPPSDocumento::testa()
 {
     // Confirmar pressed from inside the minutes edit formats it as leaving the edit does.
     formataAtas();
+    if (m_tela.testesProprios)
+        return m_tela.testesProprios(*this);
     for (const auto& [campo, mensagem] : m_tela.testes) {
         QWidget* w = controle(campo);
         if (!vazio(w))

@@ -1,7 +1,8 @@
 #pragma once
 // The pension fund's investment documents, one PDF per row for the court, on one-window screens
 // with locking: the annual investment policy (18.04), the evaluation reports (18.05) and the
-// constituted reserves (18.07); and, on the same frame without a document, the portfolio's
+// constituted reserves (18.07), the manager of the fund's resources with the certificate
+// (18.06); and, on the same frame without a document, the portfolio's
 // profitability (18.09) and each investment's profitability of the previous exercise (18.15).
 // One class serves them; each is a row of TelasDocumento().
 // The type lists are plain drop-downs: they show the row's code and write it only when the
@@ -38,6 +39,20 @@ enum class ControleDoc {
     Ata,     // the minutes number, formatted on leaving the edit
     Arquivo, // the court file name with the choose and view buttons
     Investimento, // the code of a ZOVEV_INVEST row, its number and type shown beside it
+    Pesquisa,     // a code checked on leaving the edit, the lookup opened when no row has it
+    SimNao,       // two radio buttons, "Sim" = 'S' and "Não" = 'N'
+};
+
+// The lookup of a Pesquisa field: the row is sought with `confere` (the typed text bound to
+// :VALOR; its NOME is shown beside the edit), else the search dialog opens and its `coluna` is
+// copied into the field.
+struct PesquisaDoc
+{
+    QString titulo;
+    QString sql;
+    QString confere;
+    QString coluna;
+    bool numerico = false; // the code is an integer
 };
 
 struct CampoDoc
@@ -48,6 +63,8 @@ struct CampoDoc
     QString nome;        // the control's name
     QStringList itens;   // Codigo: the items (a dependent list: the items of code 1)
     QString refaz;       // Codigo: the field whose list is refilled when this one changes
+    PesquisaDoc pesquisa;
+    QString habilitaCom; // enabled only while this SimNao field holds 'S'
 };
 
 class TFrmRPPSDocumento;
@@ -72,6 +89,10 @@ struct TelaDocumento
     std::function<QStringList(const QString& campo, int codigo)> itensDependentes;
     // The exercise column set to the open database's exercise at every save (empty: none).
     QString campoExercicio;
+    // Tests that depend on the row's values, in place of `testes`.
+    std::function<bool(TFrmRPPSDocumento&)> testesProprios;
+    // Values of a new row.
+    std::function<void(app::TClientDataSet&)> aoIncluir;
 };
 
 const QList<TelaDocumento>& TelasDocumento();
@@ -92,6 +113,14 @@ public:
     AnexosRN& anexos() { return *m_anexos; }
     // The number and type of the investment the code field names (empty when none).
     QString rotuloInvestimento() const;
+    // The name shown beside a Pesquisa field.
+    QString rotuloPesquisa(const QString& campo) const;
+    // For a screen's own tests: whether the control shows nothing, and the refusal in the box
+    // "Atenção" with the focus on the control (false).
+    bool emBranco(const QString& campo) const;
+    bool pede(const QString& mensagem, const QString& campo);
+    // Leaving a Pesquisa field.
+    void confere(const QString& campo);
     // The court file name the row would get now (empty when it cannot be formed).
     QString nomeDocumento() const;
     // Shows the row's codes in the plain lists.
@@ -115,6 +144,12 @@ private:
     QLineEdit* m_entidade = nullptr;
     QHash<QString, QWidget*> m_controles;
     QLabel* m_rotuloInvestimento = nullptr;
+    QHash<QString, QLabel*> m_rotulos;
+    void habilitaDependentes();
+    void pesquisa(const CampoDoc& c);
+    QWidget* m_painelDependente = nullptr;
+    QString m_campoHabilita;
+    void limpaRotulos();
 };
 
 // Registers the screens with the manual-entry list.

@@ -9,6 +9,7 @@
 #include "app/dataset/cadeias.h"
 
 #include <QFile>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 using namespace orvek::app;
@@ -346,4 +347,81 @@ TEST_F(DocumentoTest, RentabilidadePorInvestimento)
     ASSERT_FALSE(rec.vazio());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_RENTAB")), 2);
+}
+
+// The manager of the resources: a new row starts without certificate (panel off), the tests
+// follow the choice, "Não" empties validity, number and name but keeps the institution, and the
+// lookups open for a code nobody has.
+TEST_F(DocumentoTest, ResponsavelComESemCertificado)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_RESP (DB, EMPRESA, NOME, PESS_MATRICULA) VALUES (4, 3, 'ANA SOUZA', '1523')"));
+    exec(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, CODTIP) VALUES (4, 40, 'CERTIFICADORA S.A.', '11222333000181', '01')"));
+    abre(QStringLiteral("TFrmRPPSResp"));
+    auto* painel = t->findChild<QWidget*>(QStringLiteral("PnlCertificado"));
+    auto* sim = t->findChild<QRadioButton*>(QStringLiteral("rbSim"));
+    MensagemRecorder rec;
+    clica(t->btnIncluir());
+    EXPECT_EQ(t->texto(QStringLiteral("POSSUICERT")), QStringLiteral("N"));
+    EXPECT_FALSE(painel->isEnabled());
+
+    auto* pessoa = qobject_cast<QLineEdit*>(t->controle(QStringLiteral("PESS_MATRICULA")));
+    digita(pessoa, QStringLiteral("1523"));
+    Q_EMIT pessoa->editingFinished();
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(t->rotuloPesquisa(QStringLiteral("PESS_MATRICULA")), QStringLiteral("ANA SOUZA"));
+    preenche(QStringLiteral("ENTIDADE"), QStringLiteral("3"));
+    preenche(QStringLiteral("MES"), QStringLiteral("03"));
+    sim->click();
+    EXPECT_TRUE(painel->isEnabled());
+
+    // an institution code nobody has opens the supplier lookup, whose code is copied
+    QHash<QString, fb::Value> fornecedor;
+    fornecedor.insert(QStringLiteral("CODIGO"), 40);
+    fornecedor.insert(QStringLiteral("NOME"), QStringLiteral("CERTIFICADORA S.A."));
+    resposta = fornecedor;
+    auto* codif = qobject_cast<QLineEdit*>(t->controle(QStringLiteral("CODIF")));
+    digita(codif, QStringLiteral("41"));
+    Q_EMIT codif->editingFinished();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.last().titulo, QStringLiteral("Pesquisar Fornecedor "));
+    EXPECT_EQ(codif->text(), QStringLiteral("40"));
+
+    const char* esperadas[] = {"Validade do Certificado Obrigatório!", "Nº do Documento Obrigatório!", "Nome do Documento Obrigatório!",
+                               "Ano Obrigatório!"};
+    const QPair<const char*, const char*> preenchimentos[] = {{"DATAVALCERT", "30062028"}, {"NUMDOC", "7"}, {"ANO", "2024"}};
+    for (int i = 0; i < 4; ++i) {
+        rec.limpa();
+        clica(t->btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << i;
+        EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(esperadas[i]));
+        if (i < 2)
+            preenche(QLatin1String(preenchimentos[i].first), QLatin1String(preenchimentos[i].second));
+        if (i == 2) {
+            const QString arquivo = pdf("%PDF certificado");
+            t->anexos().anexo(0).escolheArquivo = [arquivo] { return arquivo; };
+            ASSERT_TRUE(t->anexos().anexo(0).EscolherArquivo());
+            EXPECT_EQ(t->texto(QStringLiteral("NOMEARQ")), QStringLiteral("RESPINV_000003_00007.PDF")); // no year yet
+        }
+        if (i == 3)
+            preenche(QStringLiteral("ANO"), QStringLiteral("2024"));
+    }
+    rec.limpa();
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RESP WHERE PESS_MATRICULA = '1523' AND POSSUICERT = 'S' AND CODIF = 40 "
+                                   "AND DATAVALCERT = '2028-06-30' AND NUMDOC = '7' AND ARQDIGITAL IS NOT NULL AND CODIGO > 0")),
+              1);
+    EXPECT_FALSE(painel->isEnabled());
+
+    // without a certificate: validity, number and name emptied, institution and file kept
+    clica(t->btnAlterar());
+    t->findChild<QRadioButton*>(QStringLiteral("rbNao"))->click();
+    EXPECT_FALSE(painel->isEnabled());
+    digita(pessoa, QStringLiteral("1523"));
+    rec.limpa();
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RESP WHERE POSSUICERT = 'N' AND CODIF = 40 AND DATAVALCERT IS NULL "
+                                   "AND NUMDOC IS NULL AND NOMEARQ IS NULL AND ARQDIGITAL IS NOT NULL")),
+              1);
 }
