@@ -12,6 +12,7 @@
 #include "app/shared/funcoes.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "app/ui/modoformulario.h"
 #include "docflow/udmintegra.h"
 
 #include <QButtonGroup>
@@ -389,6 +390,7 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             auto* loc = new QPushButton(QStringLiteral("..."), linha);
             loc->setObjectName(QStringLiteral("Loc") + c.campo);
             loc->setAutoDefault(false);
+            loc->setProperty("tag", kTagInverso); // only while editing: the choice is written into the row
             auto* rotulo = new QLabel(linha);
             rotulo->setObjectName(QStringLiteral("Lab") + c.campo);
             h->addWidget(ed);
@@ -432,6 +434,7 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             auto* escolhe = new QPushButton(QStringLiteral("..."), linha);
             escolhe->setObjectName(QStringLiteral("sbArqDigital"));
             escolhe->setAutoDefault(false);
+            escolhe->setProperty("tag", kTagInverso);
             auto* ver = new QPushButton(QStringLiteral("Ver"), linha);
             ver->setObjectName(QStringLiteral("SpeedButton1"));
             ver->setAutoDefault(false);

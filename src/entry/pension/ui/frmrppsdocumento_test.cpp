@@ -359,8 +359,15 @@ TEST_F(DocumentoTest, ResponsavelComESemCertificado)
     abre(QStringLiteral("TFrmRPPSResp"));
     auto* painel = t->findChild<QWidget*>(QStringLiteral("PnlCertificado"));
     auto* sim = t->findChild<QRadioButton*>(QStringLiteral("rbSim"));
+    // the lookups write into the row: usable only while editing
+    auto* locResp = t->findChild<QPushButton*>(QStringLiteral("LocPESS_MATRICULA"));
+    auto* locEmpresa = t->findChild<QPushButton*>(QStringLiteral("LocEmpresa"));
+    EXPECT_FALSE(locResp->isEnabled());
+    EXPECT_FALSE(locEmpresa->isEnabled());
     MensagemRecorder rec;
     clica(t->btnIncluir());
+    EXPECT_TRUE(locResp->isEnabled());
+    EXPECT_TRUE(locEmpresa->isEnabled());
     EXPECT_EQ(t->texto(QStringLiteral("POSSUICERT")), QStringLiteral("N"));
     EXPECT_FALSE(painel->isEnabled());
 
