@@ -12,11 +12,15 @@
 #include "app/shared/funcoes.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "app/ui/frmprincipal.h"
+#include "app/ordemcriacao.h"
+#include "app/packet/packetreader.h"
 #include "app/ui/modoformulario.h"
 #include "docflow/udmintegra.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -221,6 +225,60 @@ QList<TelaDocumento> montaTelas()
     };
     t.append(resp);
 
+    TelaDocumento adm;
+    adm.classe = QStringLiteral("TFrmRPPSAdm");
+    adm.menu = QStringLiteral("18.08");
+    adm.legenda = QStringLiteral("ZOV - EV");
+    adm.titulo = QStringLiteral("RPPS Despesas Administrativas - [ RPPS_DESPESAS_ADMINISTRATIVAS.XML ]");
+    adm.cds = QStringLiteral("CDSRPPSAdm");
+    adm.campoEntidade = QStringLiteral("EMPRESA");
+    {
+        QStringList meses;
+        for (int m = 1; m <= 12; ++m)
+            meses << QString::number(m);
+        CampoDoc mes = campo("Mês de Competência", "MES", C::Mes, "ComboMes", meses);
+        CampoDoc base = campo("Base de Cálculo da Despesa ADM", "BASE_CALCULO", C::Tribunal, "dbBaseCalculo");
+        base.pesquisa.titulo = QStringLiteral("T.I. BASE DE CALCULO DESPESAS ADM");
+        base.pesquisa.arquivo = QStringLiteral("BASE_CALCULO_DESPESA_ADM.XML");
+        base.pesquisa.coluna = QStringLiteral("BCDA_CODIGO");
+        base.pesquisa.colunaNome = QStringLiteral("BCDA_DESCRICAO");
+        adm.campos = {mes, base,
+                      campo("Total das remunerações, proventos e pensões dos segurados vinculados ao RPPS, relativo ao exercício "
+                            "financeiro anterior",
+                            "VALOR", C::Valor, "dbvalor"),
+                      campo("Percentual Taxa de Administração", "TAXAADM", C::Valor, "DbTaxaAdm"),
+                      campo("Nome do Arquivo para o TCE ( Exemplo: DA_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "dbNOMEARQ")};
+    }
+    adm.testesProprios = [](TFrmRPPSDocumento& f) {
+        if (f.emBranco(QStringLiteral("EMPRESA")))
+            return f.pede(QStringLiteral("Campo Entidade Obrigatório!"), QStringLiteral("EMPRESA"));
+        if (f.emBranco(QStringLiteral("MES")))
+            return f.pede(QStringLiteral("Campo Competência Obrigatório!"), QStringLiteral("MES"));
+        if (f.emBranco(QStringLiteral("BASE_CALCULO")))
+            return f.pede(QStringLiteral("Campo Base de Cálculo da Despesa Obrigatório!"), QStringLiteral("BASE_CALCULO"));
+        // only the first base asks for the document
+        if (f.texto(QStringLiteral("BASE_CALCULO")) == QLatin1String("1") && f.texto(QStringLiteral("NOMEARQ")).trimmed().isEmpty()) {
+            MensagemOK(QStringLiteral("Arquivo Digital Obrigatório!!!"), MsgTipo::Aviso);
+            if (QWidget* w = f.controle(QStringLiteral("NOMEARQ")); w && w->isEnabled())
+                w->setFocus();
+            return false;
+        }
+        return true;
+    };
+    adm.colunas = {col("Entidade", "EMPRESA"),     col("Exercício", "EXERCICIO"), col("Competência", "MES"),
+                   col("Base de Cálculo", "BASE_CALCULO"), col("Valor", "VALOR"), col("% Adm.", "TAXAADM"),
+                   col("Arquivo Digital", "NOMEARQ")};
+    adm.campoExercicio = QStringLiteral("EXERCICIO");
+    adm.prefixo = QStringLiteral("DA_");
+    adm.largura = 19;
+    adm.mantemDocumentoDoBanco = true;
+    adm.fontesNome = [](const TFrmRPPSDocumento& f) {
+        const QString ex = f.exercicio().trimmed();
+        return QStringList{ex.isEmpty() || ex == QLatin1String("0") ? QString() : ex, f.texto(QStringLiteral("MES")),
+                           f.texto(QStringLiteral("BASE_CALCULO"))};
+    };
+    t.append(adm);
+
     TelaDocumento rent;
     rent.classe = QStringLiteral("TFrmRPPSRentab");
     rent.menu = QStringLiteral("18.09");
@@ -295,6 +353,10 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
     setWindowTitle(tela.legenda);
     setTitulo(tela.titulo);
     setDuploCliqueAltera(true);
+    pastaTribunal = [] {
+        auto* f = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+        return f ? f->VerSeTemProgAplic() : QString();
+    };
     m_vinculo = new VinculoCampos(cds, this);
     const bool comDocumento = std::any_of(tela.campos.cbegin(), tela.campos.cend(), [](const CampoDoc& c) { return c.tipo == ControleDoc::Arquivo; });
     if (comDocumento)
@@ -353,8 +415,10 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
         }
         case ControleDoc::Mes: {
             auto* cb = new QComboBox(painelRegistro());
-            m_vinculo->lista(cb, c.campo, mesesCarga(), mesesCarga());
-            cb->setToolTip(QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro"));
+            const QStringList itens = c.itens.isEmpty() ? mesesCarga() : c.itens;
+            m_vinculo->lista(cb, c.campo, itens, itens);
+            if (c.itens.isEmpty())
+                cb->setToolTip(QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro"));
             w = cb;
             break;
         }
@@ -398,6 +462,29 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             h->addWidget(rotulo, 1);
             m_rotulos.insert(c.campo, rotulo);
             connect(ed, &QLineEdit::editingFinished, this, [this, campo = c.campo] { protegido([&] { confere(campo); }); });
+            connect(loc, &QPushButton::clicked, this, [this, c] { protegido([&] { pesquisa(c); }); });
+            w = ed;
+            break;
+        }
+        case ControleDoc::Tribunal: {
+            linha = new QWidget(painelRegistro());
+            auto* h = new QHBoxLayout(linha);
+            h->setContentsMargins(0, 0, 0, 0);
+            auto* ed = new QLineEdit(linha);
+            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
+            m_vinculo->texto(ed, c.campo);
+            auto* loc = new QPushButton(QStringLiteral("..."), linha);
+            loc->setObjectName(QStringLiteral("btnPesqTipo"));
+            loc->setAutoDefault(false);
+            // only while editing: a choice made while browsing would start an edit of the row
+            loc->setProperty("tag", kTagInverso);
+            auto* rotulo = new QLabel(linha);
+            rotulo->setObjectName(QStringLiteral("LabBaseCalculo"));
+            h->addWidget(ed);
+            h->addWidget(loc);
+            h->addWidget(rotulo, 1);
+            m_rotulos.insert(c.campo, rotulo);
+            connect(ed, &QLineEdit::editingFinished, this, [this, c] { protegido([&] { confereTribunal(c); }); });
             connect(loc, &QPushButton::clicked, this, [this, c] { protegido([&] { pesquisa(c); }); });
             w = ed;
             break;
@@ -451,6 +538,11 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             cfg.colunaId = QStringLiteral("ID_FX_ARQUIVO");
             TAnexoDigital& a = m_anexos->adiciona(cfg, ed, escolhe, ver, [this] { return nomeDocumento(); });
             a.exibeMensagem = [](const QString& t) { MensagemOK(t, MsgTipo::Informacao); };
+            if (tela.mantemDocumentoDoBanco)
+                a.validaEscolha = [this, ed] {
+                    // a document kept in the database is replaced only after its name is emptied
+                    return EmBranco(ed->text()) || dataSet()->value(QStringLiteral("ARQDIGITAL")).isNull();
+                };
             w = ed;
             break;
         }
@@ -501,8 +593,12 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
     validacoes = [this] {
         if (!testa())
             return false;
-        if (!m_tela.campoExercicio.isEmpty())
-            dataSet()->setValue(m_tela.campoExercicio, exercicioAberto()); // also on an earlier exercise's row
+        if (!m_tela.campoExercicio.isEmpty()) {
+            // also on an earlier exercise's row
+            TClientDataSet& cds = *dataSet();
+            const int i = cds.fieldIndex(m_tela.campoExercicio);
+            cds.setValue(m_tela.campoExercicio, m_exercicio.isEmpty() ? fb::Value() : fromVariant(QVariant(m_exercicio), cds.field(i)));
+        }
         return !m_anexos || m_anexos->envia();
     };
     if (m_anexos)
@@ -720,15 +816,40 @@ void TFrmRPPSDocumento::pesquisa(const CampoDoc& c)
     PedidoPesquisa p;
     p.titulo = c.pesquisa.titulo;
     p.sql = c.pesquisa.sql;
+    if (!c.pesquisa.arquivo.isEmpty()) {
+        p.arquivoXml = QDir(m_pastaTribunal).filePath(c.pesquisa.arquivo);
+        m_rotulos.value(c.campo)->clear();
+    }
     const LinhaPesquisa linha = PesquisaCadastro()(p, this);
     if (linha) {
         exigeEdicao();
         dataSet()->setValue(c.campo, linha->value(c.pesquisa.coluna.toUpper()));
         m_vinculo->atualiza();
-        m_rotulos.value(c.campo)->setText(linha->value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
+        const QString nome = c.pesquisa.colunaNome.isEmpty() ? QStringLiteral("NOME") : c.pesquisa.colunaNome.toUpper();
+        m_rotulos.value(c.campo)->setText(linha->value(nome).toStringOrEmpty().trimmed());
     }
     if (QWidget* w = controle(c.campo); w && w->isEnabled())
         w->setFocus();
+}
+
+void TFrmRPPSDocumento::confereTribunal(const CampoDoc& c)
+{
+    const DsState st = dataSet()->state();
+    const QString valor = texto(c.campo).trimmed();
+    if (valor.isEmpty() || (st != DsState::Insert && st != DsState::Edit))
+        return;
+    TClientDataSet tabela;
+    tabela.loadFromPacket(loadPacketFile(QDir(m_pastaTribunal).filePath(c.pesquisa.arquivo)));
+    if (!tabela.active())
+        tabela.open();
+    for (tabela.first(); !tabela.eof(); tabela.next()) {
+        if (tabela.value(c.pesquisa.coluna).toStringOrEmpty().trimmed() == valor) {
+            m_rotulos.value(c.campo)->setText(tabela.value(c.pesquisa.colunaNome).toStringOrEmpty().trimmed());
+            return;
+        }
+    }
+    m_rotulos.value(c.campo)->clear();
+    pesquisa(c);
 }
 
 bool TFrmRPPSDocumento::testa()
@@ -751,8 +872,16 @@ bool TFrmRPPSDocumento::testa()
 
 void TFrmRPPSDocumento::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous() && m_anexos)
-        m_anexos->mostraIntegracao();
+    if (!e->spontaneous()) {
+        if (m_anexos)
+            m_anexos->mostraIntegracao();
+        if (!m_tela.campoExercicio.isEmpty())
+            m_exercicio = exercicioAberto();
+        const bool usaTribunal =
+            std::any_of(m_tela.campos.cbegin(), m_tela.campos.cend(), [](const CampoDoc& c) { return c.tipo == ControleDoc::Tribunal; });
+        if (usaTribunal && pastaTribunal)
+            m_pastaTribunal = pastaTribunal();
+    }
     TFrmCadastroPrev::showEvent(e);
     m_vinculo->atualiza();
     mostraCodigos();

@@ -41,6 +41,7 @@ enum class ControleDoc {
     Investimento, // the code of a ZOVEV_INVEST row, its number and type shown beside it
     Pesquisa,     // a code checked on leaving the edit, the lookup opened when no row has it
     SimNao,       // two radio buttons, "Sim" = 'S' and "Não" = 'N'
+    Tribunal,     // a code of one of the court's internal tables, its description beside it
 };
 
 // The lookup of a Pesquisa field: the row is sought with `confere` (the typed text bound to
@@ -53,6 +54,9 @@ struct PesquisaDoc
     QString confere;
     QString coluna;
     bool numerico = false; // the code is an integer
+    // Tribunal: the table's file in the court program's folder and its description column.
+    QString arquivo;
+    QString colunaNome;
 };
 
 struct CampoDoc
@@ -81,7 +85,7 @@ struct TelaDocumento
     // Confirmar's tests in order: field (or "ENTIDADE") and the whole message.
     QList<QPair<QString, QString>> testes;
     QList<app::DataSetColumn> colunas;
-    QString prefixo;  // of the court file name
+    QString prefixo;  // of the court file name (empty: the screen has no document)
     int largura = 0;  // of the court file name's column and layout field
     // The year, month and number the court file name is formed from.
     std::function<QStringList(const TFrmRPPSDocumento&)> fontesNome;
@@ -93,6 +97,8 @@ struct TelaDocumento
     std::function<bool(TFrmRPPSDocumento&)> testesProprios;
     // Values of a new row.
     std::function<void(app::TClientDataSet&)> aoIncluir;
+    // A new choice is ignored while the row names a document kept in the database.
+    bool mantemDocumentoDoBanco = false;
 };
 
 const QList<TelaDocumento>& TelasDocumento();
@@ -113,6 +119,9 @@ public:
     AnexosRN& anexos() { return *m_anexos; }
     // The number and type of the investment the code field names (empty when none).
     QString rotuloInvestimento() const;
+    // The court program's folder, asked on show (the main form's parameter file by default).
+    std::function<QString()> pastaTribunal;
+    QString exercicio() const { return m_exercicio; }
     // The name shown beside a Pesquisa field.
     QString rotuloPesquisa(const QString& campo) const;
     // For a screen's own tests: whether the control shows nothing, and the refusal in the box
@@ -145,6 +154,9 @@ private:
     QHash<QString, QWidget*> m_controles;
     QLabel* m_rotuloInvestimento = nullptr;
     QHash<QString, QLabel*> m_rotulos;
+    QString m_pastaTribunal;
+    QString m_exercicio;
+    void confereTribunal(const CampoDoc& c);
     void habilitaDependentes();
     void pesquisa(const CampoDoc& c);
     QWidget* m_painelDependente = nullptr;

@@ -9,6 +9,7 @@
 #include "app/dataset/cadeias.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -431,4 +432,61 @@ TEST_F(DocumentoTest, ResponsavelComESemCertificado)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RESP WHERE POSSUICERT = 'N' AND CODIF = 40 AND DATAVALCERT IS NULL "
                                    "AND NUMDOC IS NULL AND NOMEARQ IS NULL AND ARQDIGITAL IS NOT NULL")),
               1);
+}
+
+// Administrative expenses: the base comes from the court's table, base 1 needs its document,
+// the row takes the open exercise, and the name carries exercise, month and base.
+TEST_F(DocumentoTest, DespesasAdministrativasPelaTabelaDeBases)
+{
+    exec(QStringLiteral("INSERT INTO CADCLI (DB, EST, MEXER) VALUES (4, 'MT', '2025')"));
+    const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSAdm"));
+    t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
+    t->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    t->show();
+    auto* lookup = t->findChild<QPushButton*>(QStringLiteral("btnPesqTipo"));
+    EXPECT_FALSE(lookup->isEnabled()); // browsing: a choice would start an edit
+    MensagemRecorder rec;
+    clica(t->btnIncluir());
+    EXPECT_TRUE(lookup->isEnabled());
+    const char* mensagens[] = {"Campo Entidade Obrigatório!", "Campo Competência Obrigatório!", "Campo Base de Cálculo da Despesa Obrigatório!"};
+    const QPair<const char*, const char*> valores[] = {{"EMPRESA", "3"}, {"MES", "3"}, {"BASE_CALCULO", "7"}};
+    for (int i = 0; i < 3; ++i) {
+        rec.limpa();
+        clica(t->btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1);
+        EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(mensagens[i]));
+        preenche(QLatin1String(valores[i].first), QLatin1String(valores[i].second));
+    }
+    // a base the court's table lacks opens its lookup over the table's file
+    QHash<QString, fb::Value> base;
+    base.insert(QStringLiteral("BCDA_CODIGO"), QStringLiteral("1"));
+    base.insert(QStringLiteral("BCDA_DESCRICAO"), QStringLiteral("Remuneração dos servidores ativos, inativos e pensionistas"));
+    resposta = base;
+    auto* ed = qobject_cast<QLineEdit*>(t->controle(QStringLiteral("BASE_CALCULO")));
+    Q_EMIT ed->editingFinished();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.last().titulo, QStringLiteral("T.I. BASE DE CALCULO DESPESAS ADM"));
+    EXPECT_TRUE(pedidos.last().arquivoXml.endsWith(QStringLiteral("/aplic/BASE_CALCULO_DESPESA_ADM.XML")));
+    EXPECT_EQ(ed->text(), QStringLiteral("1"));
+    auto* rotulo = t->findChild<QLabel*>(QStringLiteral("LabBaseCalculo"));
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Remuneração dos servidores ativos, inativos e pensionistas"));
+
+    rec.limpa();
+    clica(t->btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivo Digital Obrigatório!!!"));
+
+    // base 2 is in the table and needs no document
+    digita(ed, QStringLiteral("2"));
+    Q_EMIT ed->editingFinished();
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Receitas de contribuições"));
+    EXPECT_EQ(t->nomeDocumento(), QStringLiteral("DA_202503_00002.PDF"));
+    rec.limpa();
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_DESPESAS_ADM WHERE EMPRESA = 3 AND EXERCICIO = 2025 AND MES = 3 "
+                                   "AND BASE_CALCULO = 2")),
+              1);
+    EXPECT_TRUE(rotulo->text().isEmpty());
 }
