@@ -68,6 +68,12 @@ QStringList trimestres()
             QStringLiteral("4 - Trimestre")};
 }
 
+// The year, the month and the document number of the row's own fields.
+QStringList fontesAnoMesNumero(const TFrmRPPSDocumento& f)
+{
+    return {f.texto(QStringLiteral("ANO")), f.texto(QStringLiteral("MES")), f.texto(QStringLiteral("NUMDOC"))};
+}
+
 QList<TelaDocumento> montaTelas()
 {
     using C = ControleDoc;
@@ -157,9 +163,7 @@ QList<TelaDocumento> montaTelas()
                    col("Tipo", "TPARQDIGITAL")};
     res.prefixo = QStringLiteral("RESC_");
     res.largura = 21;
-    res.fontesNome = [](const TFrmRPPSDocumento& f) {
-        return QStringList{f.texto(QStringLiteral("ANO")), f.texto(QStringLiteral("MES")), f.texto(QStringLiteral("NUMDOC"))};
-    };
+    res.fontesNome = fontesAnoMesNumero;
     t.append(res);
 
     TelaDocumento resp;
@@ -220,9 +224,7 @@ QList<TelaDocumento> montaTelas()
                     col("Tipo", "TPARQDIGITAL"),    col("Inst. Certificadora", "CODIF")};
     resp.prefixo = QStringLiteral("RESPINV_");
     resp.largura = 24;
-    resp.fontesNome = [](const TFrmRPPSDocumento& f) {
-        return QStringList{f.texto(QStringLiteral("ANO")), f.texto(QStringLiteral("MES")), f.texto(QStringLiteral("NUMDOC"))};
-    };
+    resp.fontesNome = fontesAnoMesNumero;
     t.append(resp);
 
     TelaDocumento adm;
@@ -445,46 +447,36 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             w = ed;
             break;
         }
-        case ControleDoc::Pesquisa: {
-            linha = new QWidget(painelRegistro());
-            auto* h = new QHBoxLayout(linha);
-            h->setContentsMargins(0, 0, 0, 0);
-            auto* ed = new QLineEdit(linha);
-            m_vinculo->texto(ed, c.campo);
-            auto* loc = new QPushButton(QStringLiteral("..."), linha);
-            loc->setObjectName(QStringLiteral("Loc") + c.campo);
-            loc->setAutoDefault(false);
-            loc->setProperty("tag", kTagInverso); // only while editing: the choice is written into the row
-            auto* rotulo = new QLabel(linha);
-            rotulo->setObjectName(QStringLiteral("Lab") + c.campo);
-            h->addWidget(ed);
-            h->addWidget(loc);
-            h->addWidget(rotulo, 1);
-            m_rotulos.insert(c.campo, rotulo);
-            connect(ed, &QLineEdit::editingFinished, this, [this, campo = c.campo] { protegido([&] { confere(campo); }); });
-            connect(loc, &QPushButton::clicked, this, [this, c] { protegido([&] { pesquisa(c); }); });
-            w = ed;
-            break;
-        }
+        case ControleDoc::Pesquisa:
         case ControleDoc::Tribunal: {
+            // the code, its lookup button and the name of what it names
+            const bool tribunal = c.tipo == ControleDoc::Tribunal;
             linha = new QWidget(painelRegistro());
             auto* h = new QHBoxLayout(linha);
             h->setContentsMargins(0, 0, 0, 0);
             auto* ed = new QLineEdit(linha);
-            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
+            if (tribunal || c.pesquisa.numerico)
+                ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
             m_vinculo->texto(ed, c.campo);
             auto* loc = new QPushButton(QStringLiteral("..."), linha);
-            loc->setObjectName(QStringLiteral("btnPesqTipo"));
+            loc->setObjectName(tribunal ? QStringLiteral("btnPesqTipo") : QStringLiteral("Loc") + c.campo);
             loc->setAutoDefault(false);
-            // only while editing: a choice made while browsing would start an edit of the row
+            // only while editing: the choice is written into the row, never starts an edit
             loc->setProperty("tag", kTagInverso);
             auto* rotulo = new QLabel(linha);
-            rotulo->setObjectName(QStringLiteral("LabBaseCalculo"));
+            rotulo->setObjectName(tribunal ? QStringLiteral("LabBaseCalculo") : QStringLiteral("Lab") + c.campo);
             h->addWidget(ed);
             h->addWidget(loc);
             h->addWidget(rotulo, 1);
             m_rotulos.insert(c.campo, rotulo);
-            connect(ed, &QLineEdit::editingFinished, this, [this, c] { protegido([&] { confereTribunal(c); }); });
+            connect(ed, &QLineEdit::editingFinished, this, [this, c, tribunal] {
+                protegido([&] {
+                    if (tribunal)
+                        confereTribunal(c);
+                    else
+                        confere(c.campo);
+                });
+            });
             connect(loc, &QPushButton::clicked, this, [this, c] { protegido([&] { pesquisa(c); }); });
             w = ed;
             break;
