@@ -5,6 +5,7 @@
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/nomedocumento.h"
+#include "entry/pension/ui/servicorpps_test.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -489,4 +490,73 @@ TEST_F(DocumentoTest, DespesasAdministrativasPelaTabelaDeBases)
                                    "AND BASE_CALCULO = 2")),
               1);
     EXPECT_TRUE(rotulo->text().isEmpty());
+}
+
+namespace {
+
+class DocumentoServicoTest : public DocumentoTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentoTest::SetUp();
+        servico.liga(*att, db);
+        servico.stub.on("POST", "/api/files/arquivos", [this](const HttpStubRequest&) {
+            return HttpStubResponse::json(200, QJsonObject{{"cod_arq", 100 + (++enviados)}});
+        });
+        for (int id : {55, 101, 102})
+            servico.stub.on("DELETE", QStringLiteral("/api/files/arquivos/%1").arg(id), HttpStubResponse::empty(204));
+    }
+    void TearDown() override
+    {
+        t.reset();
+        servico.desliga();
+        DocumentoTest::TearDown();
+    }
+    ServicoArquivosRpps servico;
+    int enviados = 0;
+};
+
+} // namespace
+
+// The policy in file-service mode: a replacement refused by the database withdraws the file it
+// sent and keeps the old file and id; saved, the new id is kept and only then the old file goes.
+TEST_F(DocumentoServicoTest, PoliticaSubstituiSemPerderOArquivoAnterior)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC, NUMDOC, NOMEARQ, TPARQDIGITAL, ID_FX_ARQUIVO) "
+                        "VALUES (4, 3, '2025', '03', 1, '2025-03-15', '12', 'PAINV_202503_00012.PDF', 'PDF', 55)"));
+    exec(QStringLiteral("CREATE EXCEPTION E_POL_RECUSA 'recusado'"));
+    exec(QStringLiteral("CREATE TRIGGER T_POL_RECUSA FOR ZOVEV_RPPS_POL BEFORE UPDATE AS BEGIN EXCEPTION E_POL_RECUSA; END"));
+    const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSPol"));
+    t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn, nullptr, servico.integra.get());
+    servico.integra->aguardaSegundoPlano();
+    t->show();
+    t->anexos().setPastaTemporaria(tmp.path());
+    EXPECT_TRUE(t->windowTitle().endsWith(QStringLiteral(" (integrado com API de Arquivos)")));
+    const QString arquivo = pdf("%PDF-1.4 revisada");
+    t->anexos().anexo(0).escolheArquivo = [arquivo] { return arquivo; };
+    servico.stub.clearLog();
+
+    MensagemRecorder rec;
+    clica(t->btnAlterar());
+    preenche(QStringLiteral("NUMDOC"), QStringLiteral("13"));
+    ASSERT_TRUE(t->anexos().anexo(0).EscolherArquivo());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+    rec.limpa();
+    clica(t->btnConfirma());
+    ASSERT_FALSE(rec.vazio());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL")), 55);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PAINV_202503_00012.PDF"));
+    EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/101").size(), 1); // what it sent is taken back
+    EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").isEmpty());
+
+    exec(QStringLiteral("DROP TRIGGER T_POL_RECUSA"));
+    rec.limpa();
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL")), 102);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PAINV_202503_00013.PDF"));
+    EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1);
 }
