@@ -166,6 +166,40 @@ QList<TelaDocumento> montaTelas()
     res.fontesNome = fontesAnoMesNumero;
     t.append(res);
 
+    TelaDocumento doc;
+    doc.classe = QStringLiteral("TFrmRPPSInvestDoc");
+    doc.menu = QStringLiteral("18.02");
+    doc.legenda = QStringLiteral("ZOV - EV");
+    doc.titulo = QStringLiteral("Digitação do RPPS Investimento Documento");
+    doc.cds = QStringLiteral("CDSInvestDoc");
+    doc.campoEntidade.clear();
+    {
+        CampoDoc inv = campo("Número do Investimento", "CODIGOINVEST", C::Pesquisa, "DbCodigoInvest");
+        inv.pesquisa.titulo = QStringLiteral("Pesquisar Investimentos");
+        inv.pesquisa.sql = QStringLiteral("SELECT Codigo, Num_Invest FROM ZOVEV_INVEST ORDER BY Num_Invest");
+        inv.pesquisa.confere = QStringLiteral("SELECT NUM_INVEST AS NOME FROM ZOVEV_INVEST WHERE CODIGO = :VALOR");
+        inv.pesquisa.coluna = QStringLiteral("CODIGO");
+        inv.pesquisa.numerico = true;
+        inv.pesquisa.pesquisaSeVazio = false;
+        inv.pesquisa.mostraNome = false;
+        CampoDoc tipo = campo("Tipo de Investimento", "TIPODOC", C::Codigo, "ComboTipoDoc");
+        tipo.itensTribunal = {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO")};
+        tipo.larguraCodigo = 3;
+        doc.campos = {inv, tipo, campo("Data Documento", "DATADOC", C::Data, "DbDataDoc"), campo("Nro Doc", "NUMDOC", C::Texto, "DbNumDoc"),
+                      campo("Nome do Documento ( INVDOC_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "DbNOMEARQ")};
+    }
+    // the type is refused by the table's required column, not by a test of the screen
+    doc.testes = {teste("CODIGOINVEST", "Campo Investimento Obrigatório!"), teste("DATADOC", "Campo Data Obrigatório!")};
+    doc.colunas = {col("Código", "CODIGO"),    col("Invest.", "CODIGOINVEST"), col("Tipo Doc", "TIPODOC"),
+                   col("Data Doc", "DATADOC"), col("Nome Arq", "NOMEARQ"),     col("Tipo", "TPARQDIGITAL")};
+    doc.prefixo = QStringLiteral("INVDOC_");
+    doc.largura = 23;
+    doc.fontesNome = [](const TFrmRPPSDocumento& f) {
+        const QString data = f.texto(QStringLiteral("DATADOC"));
+        return QStringList{AnoDaData(data), MesDaData(data), f.texto(QStringLiteral("NUMDOC"))};
+    };
+    t.append(doc);
+
     TelaDocumento resp;
     resp.classe = QStringLiteral("TFrmRPPSResp");
     resp.menu = QStringLiteral("18.06");
@@ -679,7 +713,7 @@ void TFrmRPPSDocumento::escolheCodigo(const CampoDoc& c, int indice)
     const QString item = cb->itemText(indice);
     if (EmBranco(item))
         return; // the empty item changes nothing
-    const int codigo = item.left(1).toInt();
+    const int codigo = item.left(c.larguraCodigo).trimmed().toInt();
     exigeEdicao();
     dataSet()->setValue(c.campo, codigo);
     if (!c.refaz.isEmpty())
@@ -786,6 +820,8 @@ void TFrmRPPSDocumento::confere(const QString& campo)
         if (x.campo == campo)
             c = &x;
     const QString valor = texto(campo).trimmed();
+    if (valor.isEmpty() && !c->pesquisa.pesquisaSeVazio)
+        return;
     if (!valor.isEmpty()) {
         bool numero = true;
         const qlonglong n = valor.toLongLong(&numero);
@@ -795,7 +831,8 @@ void TFrmRPPSDocumento::confere(const QString& campo)
             q.setParam(QStringLiteral("VALOR"), c->pesquisa.numerico ? fb::Value(n) : fb::Value(valor));
             q.open();
             if (!q.eof()) {
-                m_rotulos.value(campo)->setText(q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
+                if (c->pesquisa.mostraNome)
+                    m_rotulos.value(campo)->setText(q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
                 return;
             }
         }
@@ -818,10 +855,29 @@ void TFrmRPPSDocumento::pesquisa(const CampoDoc& c)
         dataSet()->setValue(c.campo, linha->value(c.pesquisa.coluna.toUpper()));
         m_vinculo->atualiza();
         const QString nome = c.pesquisa.colunaNome.isEmpty() ? QStringLiteral("NOME") : c.pesquisa.colunaNome.toUpper();
-        m_rotulos.value(c.campo)->setText(linha->value(nome).toStringOrEmpty().trimmed());
+        if (c.pesquisa.mostraNome)
+            m_rotulos.value(c.campo)->setText(linha->value(nome).toStringOrEmpty().trimmed());
     }
     if (QWidget* w = controle(c.campo); w && w->isEnabled())
         w->setFocus();
+}
+
+void TFrmRPPSDocumento::carregaItensTribunal()
+{
+    for (const CampoDoc& c : m_tela.campos) {
+        if (c.itensTribunal.arquivo.isEmpty())
+            continue;
+        auto* cb = qobject_cast<QComboBox*>(controle(c.campo));
+        cb->clear();
+        TClientDataSet tabela;
+        tabela.loadFromPacket(loadPacketFile(QDir(m_pastaTribunal).filePath(c.itensTribunal.arquivo)));
+        if (!tabela.active())
+            tabela.open();
+        for (tabela.first(); !tabela.eof(); tabela.next())
+            cb->addItem(ZerosAEsquerda(tabela.value(c.itensTribunal.colunaCodigo).toStringOrEmpty().trimmed(), c.larguraCodigo)
+                        + QStringLiteral(" - ") + tabela.value(c.itensTribunal.colunaDescricao).toStringOrEmpty().trimmed());
+        cb->setCurrentIndex(-1);
+    }
 }
 
 void TFrmRPPSDocumento::confereTribunal(const CampoDoc& c)
@@ -871,8 +927,12 @@ void TFrmRPPSDocumento::showEvent(QShowEvent* e)
             m_exercicio = exercicioAberto();
         const bool usaTribunal =
             std::any_of(m_tela.campos.cbegin(), m_tela.campos.cend(), [](const CampoDoc& c) { return c.tipo == ControleDoc::Tribunal; });
-        if (usaTribunal && pastaTribunal)
+        const bool itensTribunal = std::any_of(m_tela.campos.cbegin(), m_tela.campos.cend(),
+                                               [](const CampoDoc& c) { return !c.itensTribunal.arquivo.isEmpty(); });
+        if ((usaTribunal || itensTribunal) && pastaTribunal)
             m_pastaTribunal = pastaTribunal();
+        if (itensTribunal)
+            protegido([this] { carregaItensTribunal(); });
     }
     TFrmCadastroPrev::showEvent(e);
     m_vinculo->atualiza();

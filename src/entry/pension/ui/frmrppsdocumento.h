@@ -1,7 +1,7 @@
 #pragma once
 // The pension fund's investment documents, one PDF per row for the court, on one-window screens
 // with locking: the annual investment policy (18.04), the evaluation reports (18.05) and the
-// constituted reserves (18.07), the manager of the fund's resources with the certificate
+// constituted reserves (18.07), an investment's supporting documents (18.02), the manager of the fund's resources with the certificate
 // (18.06); and, on the same frame without a document, the portfolio's
 // profitability (18.09) and each investment's profitability of the previous exercise (18.15).
 // One class serves them; each is a row of TelasDocumento().
@@ -57,6 +57,17 @@ struct PesquisaDoc
     // Tribunal: the table's file in the court program's folder and its description column.
     QString arquivo;
     QString colunaNome;
+    bool pesquisaSeVazio = true; // leaving the edit empty opens the lookup
+    bool mostraNome = true;      // the name found is shown beside the edit
+};
+
+// The items of a Codigo list read on show from one of the court's internal tables: the code
+// zero-filled to `largura` + " - " + the description; the item's leading code is stored.
+struct ItensTribunal
+{
+    QString arquivo;
+    QString colunaCodigo;
+    QString colunaDescricao;
 };
 
 struct CampoDoc
@@ -69,6 +80,8 @@ struct CampoDoc
     QString refaz;       // Codigo: the field whose list is refilled when this one changes
     PesquisaDoc pesquisa;
     QString habilitaCom; // enabled only while this SimNao field holds 'S'
+    ItensTribunal itensTribunal;
+    int larguraCodigo = 1; // Codigo: the characters of the item's leading code
 };
 
 class TFrmRPPSDocumento;
@@ -157,6 +170,7 @@ private:
     QString m_pastaTribunal;
     QString m_exercicio;
     void confereTribunal(const CampoDoc& c);
+    void carregaItensTribunal();
     void habilitaDependentes();
     void pesquisa(const CampoDoc& c);
     QWidget* m_painelDependente = nullptr;

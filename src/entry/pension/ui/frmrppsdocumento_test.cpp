@@ -560,3 +560,51 @@ TEST_F(DocumentoServicoTest, PoliticaSubstituiSemPerderOArquivoAnterior)
     EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PAINV_202503_00013.PDF"));
     EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1);
 }
+
+// An investment's documents: the types come from the court's table (code in three digits), the
+// investment is checked by its internal code, and the document is named from its date and number.
+TEST_F(DocumentoTest, DocumentoDoInvestimentoComTiposDoTribunal)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 5, '00012/2024', '3', 3)"));
+    const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSInvestDoc"));
+    t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
+    t->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    t->show();
+    auto* tipo = qobject_cast<QComboBox*>(t->controle(QStringLiteral("TIPODOC")));
+    ASSERT_EQ(tipo->count(), 3);
+    EXPECT_EQ(tipo->itemText(0), QStringLiteral("001 - Termo de Adesão"));
+    EXPECT_EQ(tipo->itemText(2), QStringLiteral("003 - Lâmina de Informações"));
+
+    MensagemRecorder rec;
+    clica(t->btnIncluir());
+    auto* inv = qobject_cast<QLineEdit*>(t->controle(QStringLiteral("CODIGOINVEST")));
+    Q_EMIT inv->editingFinished();
+    EXPECT_TRUE(pedidos.isEmpty()); // nothing typed: no lookup
+    clica(t->btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Investimento Obrigatório!"));
+    QHash<QString, fb::Value> escolhido;
+    escolhido.insert(QStringLiteral("CODIGO"), 5);
+    resposta = escolhido;
+    digita(inv, QStringLiteral("8"));
+    Q_EMIT inv->editingFinished();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.last().titulo, QStringLiteral("Pesquisar Investimentos"));
+    EXPECT_EQ(inv->text(), QStringLiteral("5"));
+    rec.limpa();
+    clica(t->btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Data Obrigatório!"));
+    preenche(QStringLiteral("TIPODOC"), QStringLiteral("002 - Regulamento do Fundo"));
+    preenche(QStringLiteral("DATADOC"), QStringLiteral("02032024"));
+    preenche(QStringLiteral("NUMDOC"), QStringLiteral("12"));
+    const QString arquivo = pdf("%PDF-1.4 regulamento");
+    t->anexos().anexo(0).escolheArquivo = [arquivo] { return arquivo; };
+    ASSERT_TRUE(t->anexos().anexo(0).EscolherArquivo());
+    rec.limpa();
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_DOC WHERE CODIGOINVEST = 5 AND TIPODOC = 2 AND DATADOC = '2024-03-02' "
+                                   "AND NOMEARQ = 'INVDOC_202403_00012.PDF' AND TPARQDIGITAL = 'PDF' AND CODIGO > 0")),
+              1);
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("002 - Regulamento do Fundo"));
+}
