@@ -19,6 +19,7 @@
 #include "docflow/udmintegra.h"
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmprev.h"
+#include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
@@ -121,6 +122,7 @@ static void registraTelasManuais()
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
+    orvek::entry::RegistraTelasDocumentoRPPS();
 }
 
 // The screens of the later layers that the main form's menu opens.

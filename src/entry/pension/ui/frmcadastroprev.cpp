@@ -7,6 +7,7 @@
 #include "app/shared/mensagens.h"
 #include "app/shared/excecao.h"
 #include "app/ui/frmlocempresa.h"
+#include "app/ui/frmlocinterno.h"
 #include "app/ui/frmpesquisar.h"
 #include "app/ui/modoformulario.h"
 
@@ -61,7 +62,13 @@ LinhaPesquisa pesquisaPadrao(const PedidoPesquisa& pedido, QWidget* dono)
 {
     TClientDataSet* cds = nullptr;
     std::unique_ptr<TFrmPesquisarBase> dlg;
-    if (pedido.locEmpresa) {
+    if (!pedido.arquivoXml.isEmpty()) {
+        auto* f = new TFrmLocInterno(dono);
+        dlg.reset(f);
+        f->LTitulo->setText(pedido.titulo);
+        f->carrega(pedido.arquivoXml);
+        cds = f->CdsXml;
+    } else if (pedido.locEmpresa) {
         auto* f = new TFrmLocEmpresa(dono);
         dlg.reset(f);
         f->CdsLocEmpresa->close();

@@ -47,6 +47,8 @@ struct PedidoPesquisa
     QString sql;
     QHash<QString, fb::Value> parametros;
     bool locEmpresa = false;
+    // One of the court's internal tables (TFrmLocInterno over this XML file) in place of the SQL.
+    QString arquivoXml;
 };
 using FuncaoPesquisa = std::function<LinhaPesquisa(const PedidoPesquisa&, QWidget* dono)>;
 FuncaoPesquisa& PesquisaCadastro();

@@ -1,5 +1,7 @@
 #include "entry/pension/ui/frmrpps_rn.h"
 
+#include "app/ui/modoformulario.h"
+
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmrpps_rn_info.h"
 #include "entry/pension/ui/frmrpps_rn_parc.h"
@@ -195,6 +197,8 @@ QWidget* LinhaEntidade(QWidget* pai, QLineEdit** ed, QPushButton** loc)
     *loc = new QPushButton(QStringLiteral("..."), w);
     (*loc)->setObjectName(QStringLiteral("LocEmpresa"));
     (*loc)->setAutoDefault(false);
+    // a lookup writes into the row: usable while editing, as the frame's speed buttons are
+    (*loc)->setProperty("tag", kTagInverso);
     l->addWidget(*ed);
     l->addWidget(*loc);
     return w;

@@ -5,9 +5,7 @@
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn_quest.h"
 
-#include "docflow/configfluxo_test.h"
-#include "docflow/udmintegra.h"
-#include "support/httpstub.h"
+#include "entry/pension/ui/servicorpps_test.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -25,26 +23,7 @@ protected:
     void SetUp() override
     {
         BaseRpps::SetUp();
-        ReiniciaConfigFluxo();
-        stub.on("GET", "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{}));
-        stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 900}, {"cod_pas", 901}}));
-        exec(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', 'INTEGRADO', 'S', -1)"));
-        exec(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', 'URL_API', ?, -1)"),
-             {fb::Value(stub.baseUrl())});
-        exec(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', 'URL_BASE', ?, -1)"),
-             {fb::Value(stub.baseUrl())});
-        TIntegraEntradas e;
-        e.entrada = [this] {
-            TFluxoZEVAEntrada r;
-            r.conexao = db.params();
-            r.login = QStringLiteral("maria");
-            r.senha = QStringLiteral("segredo");
-            return r;
-        };
-        e.exercicio = [] { return QStringLiteral("2026"); };
-        integra = std::make_unique<TdmIntegra>(e);
-        stub.on("GET", "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_cad", 40}}}));
-        stub.on("GET", "/api/files/cadastros/40/pastas", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 41}}}));
+        servico.liga(*att, db);
         // each upload gets the next id, from 101
         stub.on("POST", "/api/files/arquivos", [this](const HttpStubRequest&) {
             return HttpStubResponse::json(200, QJsonObject{{"cod_arq", 100 + (++enviados)}});
@@ -72,9 +51,7 @@ protected:
     void TearDown() override
     {
         t.reset();
-        if (integra)
-            integra->aguardaSegundoPlano();
-        integra.reset();
+        servico.desliga();
         BaseRpps::TearDown();
     }
     void abre()
@@ -104,8 +81,9 @@ protected:
         ASSERT_TRUE(t->anexos().anexo(i).EscolherArquivo());
     }
 
-    HttpStub stub;
-    std::unique_ptr<TdmIntegra> integra;
+    ServicoArquivosRpps servico;
+    HttpStub& stub = servico.stub;
+    std::unique_ptr<TdmIntegra>& integra = servico.integra;
     std::unique_ptr<TFrmRPPS_RN_Quest> t;
     QTemporaryDir dir;
     QTemporaryDir tmp;
