@@ -20,6 +20,7 @@
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrpps_rn.h"
+#include "entry/acts/ui/frmleimanual2.h"
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
 #include "generation/ui/frmgeraaplic.h"
@@ -107,6 +108,7 @@ static void registraTelasManuais()
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
+    orvek::entry::RegistraTelasAtos();
 }
 
 // The screens of the later layers that the main form's menu opens.
