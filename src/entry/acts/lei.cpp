@@ -85,13 +85,18 @@ std::optional<FaltaCadastro> VerificaLei(const TClientDataSet& cds, bool publica
 
 QString NomeArquivoLei(const QString& anoLei, const QString& dataAprovacao, const QString& numero)
 {
+    return NomeArquivoAto(QStringLiteral("LEI_"), anoLei, dataAprovacao, numero);
+}
+
+QString NomeArquivoAto(const QString& prefixo, const QString& ano, const QString& data, const QString& numero)
+{
     auto zeros = [](const QString& t, int n) -> QString {
         const QString s = t.trimmed();
         return s.isEmpty() ? QString(n, QLatin1Char('0')) : s.rightJustified(n, QLatin1Char('0'));
     };
     // day/month/year: characters 4 and 5 are the month
-    const QString mes = dataAprovacao.mid(3, 2).trimmed();
-    return QStringLiteral("LEI_") + zeros(anoLei, 4) + zeros(mes, 2) + QStringLiteral("_") + zeros(numero, 5)
+    const QString mes = data.mid(3, 2).trimmed();
+    return prefixo + zeros(ano, 4) + zeros(mes, 2) + QStringLiteral("_") + zeros(numero, 5)
         + QStringLiteral(".PDF");
 }
 
@@ -127,9 +132,12 @@ int ImportarLeis(TFDConnection& conn, const QString& naturezaOutros)
     auto fonte = [&](const QString& colunas, const QString& tabela, const QString& filtro) {
         if (!sql.isEmpty())
             sql += QStringLiteral(" UNION ALL ");
-        sql += QStringLiteral("SELECT * FROM (SELECT DISTINCT (SELECT FIRST 1 C.EMPRESA FROM CADCLI C WHERE 1 = 1")
-            + particao(QStringLiteral("C"), params) + QStringLiteral(") AS EMPRESA, ") + colunas + QStringLiteral(" FROM ")
-            + tabela + QStringLiteral(" A WHERE ") + filtro + particao(QStringLiteral("A"), params) + QStringLiteral(")");
+        // one piece after another: the bound values follow the text's order
+        sql += QStringLiteral("SELECT * FROM (SELECT DISTINCT (SELECT FIRST 1 C.EMPRESA FROM CADCLI C WHERE 1 = 1");
+        sql += particao(QStringLiteral("C"), params);
+        sql += QStringLiteral(") AS EMPRESA, ") + colunas + QStringLiteral(" FROM ") + tabela + QStringLiteral(" A WHERE ") + filtro;
+        sql += particao(QStringLiteral("A"), params);
+        sql += QStringLiteral(")");
     };
     auto porData = [](const QString& numeroSql, const QString& data) -> QString {
         return numeroSql + QStringLiteral(" AS LEI_NUMERO, ") + data + QStringLiteral(" AS DATAAPROVACAO, EXTRACT(YEAR FROM ") + data
@@ -263,9 +271,9 @@ bool AtoJaPublicado(TFDConnection& conn, const QString& tipo, const QString& num
     return !q.isEmpty();
 }
 
-ResultadoPublicacao GravaPublicacao(TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa)
+ResultadoPublicacao GravaPublicacao(TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa, bool umaVez)
 {
-    if (AtoJaPublicado(conn, ato.tipo, ato.numero))
+    if (umaVez && AtoJaPublicado(conn, ato.tipo, ato.numero))
         return ResultadoPublicacao::JaPublicado;
     QByteArray arquivo = ato.arquivo;
     // A PDF kept in the file service is not in the row: the portal gets the service's copy.
@@ -320,19 +328,19 @@ ResultadoPublicacao GravaPublicacao(TFDConnection& conn, const AtoPublicacao& at
 
 ResultadoPublicacao PublicarLei(TFDConnection& conn, const TClientDataSet& cds, const QString& usuario, const BaixaArquivo& baixa)
 {
-    AtoPublicacao ato;
-    ato.tipo = QStringLiteral("LEI");
-    ato.numero = NumeroAto(textoDe(cds.value(QStringLiteral("LEI_NUMERO"))), textoDe(cds.value(QStringLiteral("LEI_ANO"))));
-    ato.descricao = cds.value(QStringLiteral("RESUMO_PUBLICACAO")).toStringOrEmpty();
-    ato.dataPublicacao = cds.value(QStringLiteral("LEI_DATAPUBLICACAO")).toDate();
-    ato.arquivo = cds.value(QStringLiteral("ARQDIGITAL")).isNull() ? QByteArray() : cds.value(QStringLiteral("ARQDIGITAL")).toBytes();
-    ato.idArquivo = cds.value(QStringLiteral("ID_FX_ARQUIVO")).isNull() ? 0 : cds.value(QStringLiteral("ID_FX_ARQUIVO")).toInt64();
-    ato.arquivoTipo = cds.value(QStringLiteral("TPARQDIGITAL")).toStringOrEmpty();
-    ato.empresa = cds.value(QStringLiteral("EMPRESA"));
-    ato.usuario = usuario;
+    const AtoPublicacao ato = AtoDoRegistro(cds, QStringLiteral("LEI"), QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO"),
+                                            cds.value(QStringLiteral("RESUMO_PUBLICACAO")).toStringOrEmpty(),
+                                            QStringLiteral("LEI_DATAPUBLICACAO"), usuario);
+    return PublicaAto(conn, ato, baixa,
+                      QStringLiteral("Lei Já Publicada no Módulo Transparência ! \rAtualização do Resumo da Lei ignorada! Verifique: ")
+                          + ato.numero);
+}
+
+ResultadoPublicacao PublicaAto(TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa, const QString& jaPublicado)
+{
     ResultadoPublicacao r = ResultadoPublicacao::Falhou;
     try {
-        r = GravaPublicacao(conn, ato, baixa);
+        r = GravaPublicacao(conn, ato, baixa, !jaPublicado.isEmpty());
     } catch (const std::exception& e) {
         // a failed download: nothing was written to the portal
         MensagemOK(QStringLiteral("Erro ao Gravar o Registro para o Portal Transparência !!!\r") + QString::fromUtf8(e.what()),
@@ -340,11 +348,7 @@ ResultadoPublicacao PublicarLei(TFDConnection& conn, const TClientDataSet& cds, 
         return ResultadoPublicacao::Falhou;
     }
     switch (r) {
-    case ResultadoPublicacao::JaPublicado:
-        MensagemOK(QStringLiteral("Lei Já Publicada no Módulo Transparência ! \rAtualização do Resumo da Lei ignorada! Verifique: ")
-                       + ato.numero,
-                   MsgTipo::Erro);
-        break;
+    case ResultadoPublicacao::JaPublicado: MensagemOK(jaPublicado, MsgTipo::Erro); break;
     case ResultadoPublicacao::Falhou:
         MensagemOK(QStringLiteral("Erro ao Gravar o Registro para o Portal Transparência !!!"), MsgTipo::Erro);
         break;
@@ -353,6 +357,26 @@ ResultadoPublicacao PublicarLei(TFDConnection& conn, const TClientDataSet& cds, 
         break;
     }
     return r;
+}
+
+AtoPublicacao AtoDoRegistro(const TClientDataSet& cds, const QString& tipo, const QString& numero, const QString& ano,
+                            const QString& descricao, const QString& dataPublicacao, const QString& usuario)
+{
+    auto inteiro = [&](const char* c) -> qint64 {
+        const fb::Value v = cds.value(QLatin1String(c));
+        return v.isNull() ? 0 : v.toInt64();
+    };
+    AtoPublicacao ato;
+    ato.tipo = tipo;
+    ato.numero = NumeroAto(textoDe(cds.value(numero)), textoDe(cds.value(ano)));
+    ato.descricao = descricao;
+    ato.dataPublicacao = cds.value(dataPublicacao).toDate();
+    ato.arquivo = cds.value(QStringLiteral("ARQDIGITAL")).isNull() ? QByteArray() : cds.value(QStringLiteral("ARQDIGITAL")).toBytes();
+    ato.idArquivo = inteiro("ID_FX_ARQUIVO");
+    ato.arquivoTipo = cds.value(QStringLiteral("TPARQDIGITAL")).toStringOrEmpty();
+    ato.empresa = cds.value(QStringLiteral("EMPRESA"));
+    ato.usuario = usuario;
+    return ato;
 }
 
 } // namespace orvek::entry

@@ -33,6 +33,8 @@ std::optional<FaltaCadastro> VerificaLei(const app::TClientDataSet& cds, bool pu
 // "LEI_" + year (4) + month of the approval date (2) + "_" + number (5) + ".PDF".
 // dataAprovacao is the edit's text, day/month/year.
 QString NomeArquivoLei(const QString& anoLei, const QString& dataAprovacao, const QString& numero);
+// The same rule with another prefix (the decrees' "DECR_").
+QString NomeArquivoAto(const QString& prefixo, const QString& ano, const QString& data, const QString& numero);
 
 // Leaving "Lei Ano Alt.": the message to show (ER121 when the law alters itself, or the altered
 // law is not in the register, of any entity); nothing when the pair is fine or the year empty.
@@ -74,10 +76,18 @@ using BaixaArquivo = std::function<std::optional<QByteArray>(qint64 id)>;
 enum class ResultadoPublicacao { Publicado, JaPublicado, Falhou };
 // Whether the portal already holds an act of that type and number (any entity).
 bool AtoJaPublicado(app::TFDConnection& conn, const QString& tipo, const QString& numero);
-// Writes the portal row in a transaction of its own (ID_ATO from GEN_TRANSP_ATOS_PUBLICACOES).
-// A PDF kept in the file service is downloaded first: a failed download writes nothing and
-// throws. No messages.
-ResultadoPublicacao GravaPublicacao(app::TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa);
+// Writes the portal row in a transaction of its own (ID_ATO from GEN_TRANSP_ATOS_PUBLICACOES);
+// umaVez: refused (JaPublicado) when the act is already there. A PDF kept in the file service
+// is downloaded first: a failed download writes nothing and throws. No messages.
+ResultadoPublicacao GravaPublicacao(app::TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa, bool umaVez);
+// The same with the portal's messages; jaPublicado: the refusal's text, empty when an act may
+// be published any number of times.
+ResultadoPublicacao PublicaAto(app::TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa,
+                               const QString& jaPublicado);
+// The act of the current row of a laws or decrees dataset (number, year and publication-date
+// columns named), with its PDF as kept there.
+AtoPublicacao AtoDoRegistro(const app::TClientDataSet& cds, const QString& tipo, const QString& numero, const QString& ano,
+                            const QString& descricao, const QString& dataPublicacao, const QString& usuario);
 
 // The number of an act as the portal shows it: "12/2024", or "12" without a year.
 QString NumeroAto(const QString& numero, const QString& ano);

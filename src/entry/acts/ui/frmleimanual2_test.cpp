@@ -275,7 +275,7 @@ TEST_F(LeiTest, LeavingTheYearFieldsPadsAndChecksTheAlteredLaw)
     MensagemRecorder rec;
     auto t = tela();
     preencheLei(*t, QStringLiteral("12"), QStringLiteral("2024"));
-    t->dbLEI_ANOExit();
+    Q_EMIT ed(*t, "LEI_ANO")->editingFinished();
     EXPECT_EQ(ed(*t, "LEI_ANOALT")->text(), QStringLiteral("0000"));
 
     struct Caso
