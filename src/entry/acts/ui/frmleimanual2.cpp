@@ -1,9 +1,11 @@
 #include "entry/acts/ui/frmleimanual2.h"
 
+#include "entry/acts/ui/frmdecretolegislativo.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
 #include "entry/pension/ui/vinculocampos.h"
 
 #include "app/basedados.h"
+#include "app/dataset/cadeias.h"
 #include "app/ordemcriacao.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/frmlancmanualtelas.h"
@@ -180,6 +182,9 @@ void RegistraTelasAtos()
     });
     RegistraTelaManual(QStringLiteral("TFrmDecretoManual2"),
                        [](QWidget* dono) -> QWidget* { return new TFrmDecretoManual2(DM->Conexao, dono); });
+    RegistraTelaManual(QStringLiteral("TFrmDecretoLegislativo"), [](QWidget* dono) -> QWidget* {
+        return new TFrmDecretoLegislativo(DM->Cadeias().cds(QStringLiteral("CdsDecLeg")), DM->Conexao, dono);
+    });
 }
 
 } // namespace orvek::entry
