@@ -2,6 +2,7 @@
 
 #include "entry/acts/ui/frmdecretolegislativo.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
+#include "entry/acts/ui/frmestimativa.h"
 #include "entry/pension/ui/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -169,19 +170,32 @@ void TFrmLeiManual2::Ajuste_Publicacao()
     cbPublicar()->setChecked(Cds.value(QStringLiteral("PUBLICAR")).toStringOrEmpty().trimmed() == QLatin1String("S"));
 }
 
+namespace {
+
+// The main form's check of the court program's folder (it shows its own warnings).
+QString pastaDoPrograma()
+{
+    auto* f = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+    return f ? f->VerSeTemProgAplic() : QString();
+}
+
+} // namespace
+
 void RegistraTelasAtos()
 {
     using ui::RegistraTelaManual;
     RegistraTelaManual(QStringLiteral("TFrmLeiManual2"), [](QWidget* dono) -> QWidget* {
         auto* t = new TFrmLeiManual2(DM->Conexao, dono);
-        t->pastaAplic = []() -> QString {
-            auto* f = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
-            return f ? f->VerSeTemProgAplic() : QString();
-        };
+        t->pastaAplic = pastaDoPrograma;
         return t;
     });
     RegistraTelaManual(QStringLiteral("TFrmDecretoManual2"),
                        [](QWidget* dono) -> QWidget* { return new TFrmDecretoManual2(DM->Conexao, dono); });
+    RegistraTelaManual(QStringLiteral("TFrmEstimativa"), [](QWidget* dono) -> QWidget* {
+        auto* t = new TFrmEstimativa(DM->Cadeias().cds(QStringLiteral("CdsEstimativa")), DM->Conexao, dono);
+        t->pastaAplic = pastaDoPrograma;
+        return t;
+    });
     RegistraTelaManual(QStringLiteral("TFrmDecretoLegislativo"), [](QWidget* dono) -> QWidget* {
         return new TFrmDecretoLegislativo(DM->Cadeias().cds(QStringLiteral("CdsDecLeg")), DM->Conexao, dono);
     });
