@@ -3,6 +3,7 @@
 #include "entry/acts/ui/frmdecretolegislativo.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
 #include "entry/acts/ui/frmestimativa.h"
+#include "entry/acts/ui/frmppaexecucao.h"
 #include "entry/pension/ui/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -196,6 +197,8 @@ void RegistraTelasAtos()
         t->pastaAplic = pastaDoPrograma;
         return t;
     });
+    RegistraTelaManual(QStringLiteral("TFrmPPAExecucao"),
+                       [](QWidget* dono) -> QWidget* { return new TFrmPPAExecucao(DM->Conexao, dono); });
     RegistraTelaManual(QStringLiteral("TFrmDecretoLegislativo"), [](QWidget* dono) -> QWidget* {
         return new TFrmDecretoLegislativo(DM->Cadeias().cds(QStringLiteral("CdsDecLeg")), DM->Conexao, dono);
     });
