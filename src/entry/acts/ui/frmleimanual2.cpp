@@ -1,5 +1,6 @@
 #include "entry/acts/ui/frmleimanual2.h"
 
+#include "entry/acts/ui/frmconselho.h"
 #include "entry/acts/ui/frmdecretolegislativo.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
 #include "entry/acts/ui/frmestimativa.h"
@@ -199,6 +200,11 @@ void RegistraTelasAtos()
     });
     RegistraTelaManual(QStringLiteral("TFrmPPAExecucao"),
                        [](QWidget* dono) -> QWidget* { return new TFrmPPAExecucao(DM->Conexao, dono); });
+    RegistraTelaManual(QStringLiteral("TFrmConselho"), [](QWidget* dono) -> QWidget* {
+        auto* t = new TFrmConselho(DM->Cadeias().cds(QStringLiteral("CdsConselho")), DM->Conexao, dono);
+        t->pastaAplic = pastaDoPrograma;
+        return t;
+    });
     RegistraTelaManual(QStringLiteral("TFrmDecretoLegislativo"), [](QWidget* dono) -> QWidget* {
         return new TFrmDecretoLegislativo(DM->Cadeias().cds(QStringLiteral("CdsDecLeg")), DM->Conexao, dono);
     });
