@@ -1,5 +1,7 @@
 #include "entry/acts/decreto.h"
 
+#include "entry/acts/aplicacao.h"
+
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
@@ -126,15 +128,7 @@ int ImportarDecretos(TFDConnection& conn)
     // the first row of a decree of several entities is the lowest entity of its date
     sql += QStringLiteral(" ORDER BY 7, 2");
 
-    QList<QList<fb::Value>> linhas;
-    conn.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        for (int i = 0; i < params.size(); ++i)
-            st.bind(i, params.at(i));
-        st.execute();
-        while (st.fetch())
-            linhas.append(st.row());
-    });
+    const QList<QList<fb::Value>> linhas = LinhasConsulta(conn, sql, params);
     if (linhas.isEmpty()) {
         MostraCaixa(QStringLiteral("Não há registros para importar!!!"), QStringLiteral("Informação"), MsgTipo::Informacao);
         return 0;
@@ -169,23 +163,10 @@ int ImportarDecretos(TFDConnection& conn)
         cds.post();
         ++n;
     }
-    const bool propria = !conn.inTransaction();
-    if (propria)
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        if (cds.hasChanges())
-            erros = cds.applyUpdates(-1);
-    } catch (...) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        conn.rollback();
+    if (!AplicaPendentes(conn, cds)) {
         MensagemOK(QStringLiteral("Erro ao Efetuar a Importação!!!"), MsgTipo::Erro);
         return 0;
     }
-    if (propria)
-        conn.commit();
     MensagemOK(QStringLiteral("Importação Efetuada de %1 Decretos !").arg(n), MsgTipo::Personalizado);
     return n;
 }

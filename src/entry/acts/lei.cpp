@@ -1,5 +1,7 @@
 #include "entry/acts/lei.h"
 
+#include "entry/acts/aplicacao.h"
+
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
@@ -151,15 +153,7 @@ int ImportarLeis(TFDConnection& conn, const QString& naturezaOutros)
     fonte(porData(QStringLiteral("CAST(TRIM(A.LEI_NUMERO) AS INTEGER)"), QStringLiteral("A.DT_LEI")), QStringLiteral("TABUNIDADE"),
           QStringLiteral("A.LEI_NUMERO IS NOT NULL AND A.DT_LEI IS NOT NULL"));
 
-    QList<QList<fb::Value>> linhas;
-    conn.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        for (int i = 0; i < params.size(); ++i)
-            st.bind(i, params.at(i));
-        st.execute();
-        while (st.fetch())
-            linhas.append(st.row());
-    });
+    const QList<QList<fb::Value>> linhas = LinhasConsulta(conn, sql, params);
     if (linhas.isEmpty()) {
         MostraCaixa(QStringLiteral("Não há registros para importar!!!"), QStringLiteral("Informação"), MsgTipo::Informacao);
         return 0;
@@ -215,23 +209,10 @@ int ImportarLeis(TFDConnection& conn, const QString& naturezaOutros)
         cds.post();
         ++novos;
     }
-    const bool propria = !conn.inTransaction();
-    if (propria)
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        if (cds.hasChanges())
-            erros = cds.applyUpdates(-1);
-    } catch (...) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        conn.rollback();
+    if (!AplicaPendentes(conn, cds)) {
         MensagemOK(QStringLiteral("Erro ao Efetuar a Importação!!!"), MsgTipo::Erro);
         return 0;
     }
-    if (propria)
-        conn.commit();
     MostraCaixa(QStringLiteral("Importação Efetuada com Sucesso!!!"), QStringLiteral("Informação"), MsgTipo::Informacao);
     return novos;
 }

@@ -1,5 +1,7 @@
 #include "entry/acts/ppaexecucao.h"
 
+#include "entry/acts/aplicacao.h"
+
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
@@ -145,15 +147,7 @@ ApuracaoPPA ApuraPeriodoPPA(TFDConnection& conn, const QString& arquivo, int ent
     const QString sql = QLatin1String(kParametros) + QLatin1String(exercicio < QLatin1String("2026") ? kAte2025 : kDesde2026)
         + QLatin1String(kExterna);
     const QList<fb::Value> params{fb::Value(exercicio.toInt()), fb::Value(CortePPA(periodo, exercicio)), fb::Value(db), fb::Value(entidade)};
-    QList<QList<fb::Value>> linhas;
-    conn.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        for (int i = 0; i < params.size(); ++i)
-            st.bind(i, params.at(i));
-        st.execute();
-        while (st.fetch())
-            linhas.append(st.row());
-    });
+    const QList<QList<fb::Value>> linhas = LinhasConsulta(conn, sql, params);
     if (linhas.isEmpty())
         return ApuracaoPPA::Vazia;
     for (const auto& l : std::as_const(linhas)) {

@@ -1,5 +1,7 @@
 #include "entry/acts/ui/frmleibase.h"
 
+#include "entry/acts/aplicacao.h"
+
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "entry/pension/ui/vinculocampos.h"
@@ -290,23 +292,10 @@ bool TFrmLeiDecretoBase::salvaAto()
         return false;
     if (Cds.state() == DsState::Edit || Cds.state() == DsState::Insert)
         Cds.post();
-    const bool propria = !m_conn.inTransaction();
-    if (propria)
-        m_conn.startTransaction();
-    int erros = 0;
-    try {
-        if (Cds.hasChanges())
-            erros = Cds.applyUpdates(-1);
-    } catch (...) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        m_conn.rollback();
+    if (!AplicaPendentes(m_conn, Cds)) {
         MensagemOK(m_config.erroGravar, MsgTipo::Erro);
         return false;
     }
-    if (m_conn.inTransaction())
-        m_conn.commit();
     return true;
 }
 
