@@ -21,6 +21,7 @@
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/ui/frmrpps_rn.h"
+#include "entry/acts/ui/frmleimanual2.h"
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
 #include "generation/ui/frmgeraaplic.h"
@@ -123,6 +124,7 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
     orvek::entry::RegistraTelasDocumentoRPPS();
+    orvek::entry::RegistraTelasAtos();
 }
 
 // The screens of the later layers that the main form's menu opens.

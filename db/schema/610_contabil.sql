@@ -75,7 +75,10 @@ CREATE TABLE CADDECRETO (
     DTLAN         DATE,
     LEI           VARCHAR(10),
     DTLEI         DATE,
-    TIPOMOV       VARCHAR(2)
+    TIPOMOV       VARCHAR(2),
+    -- publication of the decree: date and where
+    DATAPUB       DATE,
+    VEICPUB       VARCHAR(255)
 );
 
 -- Assets; CODIGOUG_DOACAO_PAT: the court code of the entity that donated the asset.

@@ -150,7 +150,24 @@ CREATE TABLE PPA_ACOES (
     FONINDUSO    VARCHAR(2),
     FONGRUPO     VARCHAR(3),
     FONCODIGO    VARCHAR(4),
-    FONTE_STN    VARCHAR(10)
+    FONTE_STN    VARCHAR(10),
+    -- the plan's action (exercises before 2026): entity, classification, programme, plan law,
+    -- launch type ('IN' included, 'NV' new value) and the value and goal of each plan year
+    EMPRESA      INTEGER,
+    FUNCAO       VARCHAR(2),
+    SUBFUNCAO    VARCHAR(3),
+    PROJATIV     VARCHAR(5),
+    TIPO_LANC    VARCHAR(2),
+    CODPROG      INTEGER,
+    CODLEI       INTEGER,
+    ANO1         NUMERIC(18, 2),
+    ANO2         NUMERIC(18, 2),
+    ANO3         NUMERIC(18, 2),
+    ANO4         NUMERIC(18, 2),
+    META1        NUMERIC(18, 2),
+    META2        NUMERIC(18, 2),
+    META3        NUMERIC(18, 2),
+    META4        NUMERIC(18, 2)
 );
 
 CREATE TABLE CADCONV_DETALHE (

@@ -85,6 +85,7 @@ CREATE TABLE PPA_PROGRAMA (
     DB                  INTEGER,
     CODPROG             INTEGER,
     PROGRAMA            VARCHAR(4),
+    PPA                 VARCHAR(1),
     NOME_ARQDIGITAL_TCE VARCHAR(50),
     TPARQDIGITAL        VARCHAR(4),
     ARQDIGITAL          BLOB SUB_TYPE BINARY

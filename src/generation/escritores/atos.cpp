@@ -639,7 +639,7 @@ TEscritorTabela EscritorConselhoMunicipal(const TDmArqs&)
         // The entity of the council's own partition: one row per council.
         return QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
                               "SUBSTRING(A.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, "
-                              "A.DATAINICIO AS CMUNIC_DATAINICIO, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI "
+                              "A.DATAINICIO AS CMUNIC_DATAINICIO, A.LEI_NUMERO, A.ANOLEI "
                               "FROM ZOVEV_CONSMUNIC A INNER JOIN TABEMPRESA T ON T.EMPRESA = A.EMPRESA "
                               "AND T.DB IS NOT DISTINCT FROM A.DB WHERE ")
                + noMesDoExercicio(m, QStringLiteral("A.DATAINICIO"), p) + m.FiltraDB(QStringLiteral("A"))

@@ -1,0 +1,45 @@
+#include "entry/acts/aplicacao.h"
+
+#include "app/dataset/fdconnection.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+
+namespace orvek::entry {
+
+using namespace orvek::app;
+
+QList<QList<fb::Value>> LinhasConsulta(TFDConnection& conn, const QString& sql, const QList<fb::Value>& params)
+{
+    QList<QList<fb::Value>> linhas;
+    conn.emTrabalho([&](fb::Transaction& tr) {
+        fb::Statement st(tr, sql);
+        for (int i = 0; i < params.size(); ++i)
+            st.bind(i, params.at(i));
+        st.execute();
+        while (st.fetch())
+            linhas.append(st.row());
+    });
+    return linhas;
+}
+
+bool AplicaPendentes(TFDConnection& conn, TClientDataSet& cds)
+{
+    if (!conn.inTransaction())
+        conn.startTransaction();
+    int erros = 0;
+    try {
+        if (cds.hasChanges())
+            erros = cds.applyUpdates(-1);
+    } catch (...) {
+        erros = 1;
+    }
+    if (erros != 0) {
+        conn.rollback();
+        return false;
+    }
+    // what is open is committed, as the save's own transaction would be
+    conn.commit();
+    return true;
+}
+
+} // namespace orvek::entry

@@ -1,0 +1,21 @@
+#pragma once
+// Small database steps the acts screens share: a statement's rows with positional values, and
+// the apply of a dataset's pending rows in the connection's transaction (one started when none
+// is open), committed when no row was refused, else rolled back, as the screens' saves do.
+#include "app/dataset/clientdataset.h"
+
+#include <QList>
+#include <QString>
+
+namespace orvek::app {
+class TFDConnection;
+}
+
+namespace orvek::entry {
+
+QList<QList<fb::Value>> LinhasConsulta(app::TFDConnection& conn, const QString& sql, const QList<fb::Value>& params);
+
+// True when committed; a refused row or an error rolls everything back (the rows stay pending).
+bool AplicaPendentes(app::TFDConnection& conn, app::TClientDataSet& cds);
+
+} // namespace orvek::entry

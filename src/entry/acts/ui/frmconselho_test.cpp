@@ -1,0 +1,125 @@
+// The councils screen: the seven checks in order (a law of another entity passes), the code
+// numbered from the highest of the whole table on insert only, the unique code, and the type
+// label following the current row.
+#include "entry/acts/ui/frmconselho.h"
+#include "entry/pension/ui/baserpps_test.h"
+
+#include "app/dataset/cadeias.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+using namespace orvek::app;
+using namespace orvek::entry;
+
+class ConselhoTest : public BaseRpps
+{
+protected:
+    void SetUp() override
+    {
+        BaseRpps::SetUp();
+        cadeias = std::make_unique<CadeiasTDM>(conn.get());
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
+        // the law belongs to another entity and partition: it still serves
+        exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (9, 1, 2, '21', '2026')"));
+    }
+    void TearDown() override
+    {
+        cadeias.reset();
+        BaseRpps::TearDown();
+    }
+    QLineEdit* ed(TFrmConselho& t, const char* c) { return qobject_cast<QLineEdit*>(t.controle(QLatin1String(c))); }
+    std::unique_ptr<CadeiasTDM> cadeias;
+    QTemporaryDir tmp;
+};
+
+TEST_F(ConselhoTest, ChecksInOrderThenCodesFromTheHighest)
+{
+    MensagemRecorder rec;
+    TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);
+    t.show();
+    clica(t.btnIncluir());
+    struct Passo
+    {
+        const char* mensagem;
+        MsgTipo tipo;
+        const char* foco;
+        std::function<void()> preenche;
+    };
+    const Passo passos[] = {
+        {"Campo Entidade Obrigatório!!!", MsgTipo::Aviso, "EMPRESA", [&] { digita(ed(t, "EMPRESA"), QStringLiteral("1")); }},
+        {"Campo Tipo de Conselho Obrigatório!!!", MsgTipo::Aviso, "TIPO_CONSELHO",
+         [&] { digita(ed(t, "TIPO_CONSELHO"), QStringLiteral("03")); }},
+        {"Campo Natureza Obrigatório!!!", MsgTipo::Aviso, "NATUREZA",
+         [&] { escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("NATUREZA"))), 3); }},
+        {"Campo Data Início Obrigatório!!!", MsgTipo::Aviso, "DATAINICIO", [&] { digita(ed(t, "DATAINICIO"), QStringLiteral("02032026")); }},
+        {"Campo Lei Número Obrigatório!!!", MsgTipo::Aviso, "LEI_NUMERO", [&] { digita(ed(t, "LEI_NUMERO"), QStringLiteral("22")); }},
+        {"Campo Ano Lei Obrigatório!!!", MsgTipo::Aviso, "ANOLEI", [&] { digita(ed(t, "ANOLEI"), QStringLiteral("2026")); }},
+        {"Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!", MsgTipo::Erro, "LEI_NUMERO",
+         [&] { digita(ed(t, "LEI_NUMERO"), QStringLiteral("21")); }},
+    };
+    for (const Passo& p : passos) {
+        rec.limpa();
+        clica(t.btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << p.mensagem;
+        EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(p.mensagem));
+        EXPECT_EQ(rec.ultima().tipo, p.tipo) << p.mensagem;
+        EXPECT_EQ(t.focusWidget(), t.controle(QLatin1String(p.foco))) << p.mensagem;
+        p.preenche();
+    }
+    rec.limpa();
+    clica(t.btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 1 AND EMPRESA = 1 AND TIPO_CONSELHO = '03' "
+                                   "AND NATUREZA = '04-Deliberativo' AND DATAINICIO = '2026-03-02' AND LEI_NUMERO = '21' "
+                                   "AND ANOLEI = '2026' AND DB = 4")),
+              1);
+
+    // the next takes the highest of every partition plus one; Alterar keeps the code
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (7, 5, 3, '01')"));
+    clica(t.btnIncluir());
+    digita(ed(t, "EMPRESA"), QStringLiteral("1"));
+    digita(ed(t, "TIPO_CONSELHO"), QStringLiteral("05"));
+    escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("NATUREZA"))), 0);
+    digita(ed(t, "DATAINICIO"), QStringLiteral("03032026"));
+    digita(ed(t, "LEI_NUMERO"), QStringLiteral("21"));
+    digita(ed(t, "ANOLEI"), QStringLiteral("2026"));
+    clica(t.btnConfirma());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 6 AND TIPO_CONSELHO = '05'")), 1);
+    ASSERT_TRUE(t.dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(1)));
+    clica(t.btnAlterar());
+    digita(ed(t, "TELEFONE"), QStringLiteral("6533330000"));
+    clica(t.btnConfirma());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 1 AND TELEFONE = '6533330000'")), 1);
+}
+
+TEST_F(ConselhoTest, TheTableRefusesTwoCouncilsWithOneCode)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA) VALUES (4, 3, 1)"));
+    EXPECT_ANY_THROW(exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA) VALUES (5, 3, 2)")));
+}
+
+TEST_F(ConselhoTest, TheTypeLabelFollowsTheCurrentRow)
+{
+    const QString pasta = tmp.path() + QLatin1Char('/');
+    QFile f(pasta + QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+            "<FIELD attrname=\"TCMUNIC_CODIGO\" fieldtype=\"string\" WIDTH=\"2\"/>"
+            "<FIELD attrname=\"TCMUNIC_DESCRICAO\" fieldtype=\"string\" WIDTH=\"100\"/>"
+            "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+            "<ROW TCMUNIC_CODIGO=\"03\" TCMUNIC_DESCRICAO=\"SAUDE\"/><ROW TCMUNIC_CODIGO=\"05\" TCMUNIC_DESCRICAO=\"EDUCACAO\"/>"
+            "</ROWDATA></DATAPACKET>");
+    f.close();
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (4, 1, 1, '03')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (4, 2, 1, '05')"));
+    TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);
+    t.pastaAplic = [pasta] { return pasta; };
+    t.show();
+    ASSERT_TRUE(t.dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(1)));
+    EXPECT_EQ(t.LabTipoConselho()->text(), QStringLiteral("SAUDE"));
+    ASSERT_TRUE(t.dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(2)));
+    EXPECT_EQ(t.LabTipoConselho()->text(), QStringLiteral("EDUCACAO"));
+}

@@ -1,0 +1,329 @@
+#include "entry/acts/ui/frmppaexecucao.h"
+
+#include "entry/acts/ppaexecucao.h"
+#include "entry/pension/ui/frmcadastroprev.h"
+
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
+#include "app/packet/packetreader.h"
+#include "app/packet/packetwriter.h"
+#include "app/shared/erros.h"
+#include "app/shared/excecao.h"
+#include "app/shared/mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace orvek::entry {
+
+using namespace orvek::app;
+
+namespace {
+
+// The grid's and the edits' fields, in screen order, with their titles.
+const char* const kCampos[] = {"FN_Codigo", "SFN_Codigo", "PRG_Codigo", "PRAT_Numero", "PPA_VALOR", "PPA_META",
+                               "PPAEX_PercMetaFinanceira", "PPAEX_PercMetaFisica"};
+const char* const kTitulos[] = {"Função", "Sub-Função", "Programa", "Proj. Atividade", "Valor do PPA", "Meta", "Perc. Meta Financeira",
+                                "Perc. Meta Fisica"};
+
+QString formataNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    // "#,0.00;-#,0.00"
+    QString t = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2);
+    return t;
+}
+
+} // namespace
+
+TFrmPPAExecucao::TFrmPPAExecucao(TFDConnection& conn, QWidget* parent) : QDialog(parent), m_conn(conn)
+{
+    setObjectName(QStringLiteral("TFrmPPAExecucao"));
+    setWindowTitle(QStringLiteral("ZOV - EV"));
+    arquivo = [] { return ArquivoPPAExecucao(); };
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(new QLabel(QStringLiteral("Lançamento de PPA Execução (Quadrimestral)"), this));
+    auto* topo = new QHBoxLayout;
+    m_entidade = new QLineEdit(this);
+    m_entidade->setObjectName(QStringLiteral("Entidade"));
+    m_locEmpresa = new QPushButton(QStringLiteral("..."), this);
+    m_locEmpresa->setObjectName(QStringLiteral("locempresa"));
+    m_locEmpresa->setAutoDefault(false);
+    m_periodo = new QComboBox(this);
+    m_periodo->setObjectName(QStringLiteral("ComboPERI"));
+    m_periodo->addItems({QStringLiteral("04 - ABRIL"), QStringLiteral("08 - AGOSTO"), QStringLiteral("12 - DEZEMBRO")});
+    m_periodo->setCurrentIndex(-1);
+    topo->addWidget(new QLabel(QStringLiteral("Entidade"), this));
+    topo->addWidget(m_entidade);
+    topo->addWidget(m_locEmpresa);
+    topo->addWidget(m_periodo);
+    raiz->addLayout(topo);
+    m_refaz = new QCheckBox(QStringLiteral("Refazer os Calculos do Periodo Selecionado"), this);
+    m_refaz->setObjectName(QStringLiteral("CheckRefaz"));
+    m_criterio = new QCheckBox(QStringLiteral("Verificar critérios de cálculo"), this);
+    m_criterio->setObjectName(QStringLiteral("CheckCriterio"));
+    raiz->addWidget(m_refaz);
+    raiz->addWidget(m_criterio);
+    auto* edicoes = new QHBoxLayout;
+    for (const char* c : kCampos) {
+        auto* ed = new QLineEdit(this);
+        ed->setObjectName(QStringLiteral("db") + QLatin1String(c));
+        ed->setEnabled(false);
+        edicoes->addWidget(ed);
+        m_edicoes.append(ed);
+    }
+    raiz->addLayout(edicoes);
+    m_grade = new QTableWidget(0, 8, this);
+    m_grade->setObjectName(QStringLiteral("DBGrid1"));
+    QStringList titulos;
+    for (const char* t : kTitulos)
+        titulos << QString::fromUtf8(t);
+    m_grade->setHorizontalHeaderLabels(titulos);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    raiz->addWidget(m_grade, 1);
+    auto* botoes = new QHBoxLayout;
+    m_excluir = new QPushButton(QStringLiteral("Excluir"), this);
+    m_altera = new QPushButton(QStringLiteral("Alterar"), this);
+    m_confirma = new QPushButton(QStringLiteral("Confirmar"), this);
+    m_fechar = new QPushButton(QStringLiteral("Fecha&r"), this);
+    for (QPushButton* b : {m_excluir, m_altera, m_confirma, m_fechar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    m_excluir->setObjectName(QStringLiteral("BtnExcluir"));
+    m_altera->setObjectName(QStringLiteral("BtnAltera"));
+    m_confirma->setObjectName(QStringLiteral("BtnConfirma"));
+    m_fechar->setObjectName(QStringLiteral("BtnFechar"));
+    m_confirma->setEnabled(false);
+    raiz->addLayout(botoes);
+
+    connect(m_periodo, &QComboBox::activated, this, [this] { protegido([this] { ComboPERIChange(); }); });
+    connect(m_criterio, &QCheckBox::clicked, this, [this] { protegido([this] { CheckCriterioClick(); }); });
+    connect(m_altera, &QPushButton::clicked, this, [this] { protegido([this] { BtnAlteraClick(); }); });
+    connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this] { protegido([this] { BtnAlteraClick(); }); });
+    connect(m_confirma, &QPushButton::clicked, this, [this] { protegido([this] { BtnConfirmaClick(); }); });
+    connect(m_excluir, &QPushButton::clicked, this, [this] { protegido([this] { BtnExcluirClick(); }); });
+    connect(m_fechar, &QPushButton::clicked, this, [this] { BtnFecharClick(); });
+    connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        if (m_editando || linha < 0 || linha >= m_visiveis.size())
+            return;
+        for (int i = 0; i < 8; ++i) {
+            const QVariant v = m_pacote.value(m_visiveis.at(linha), QLatin1String(kCampos[i]));
+            m_edicoes.at(i)->setText(i < 4 ? v.toString() : formataNumero(v));
+        }
+    });
+    auto pesquisa = [this] {
+        PedidoPesquisa p;
+        p.titulo = QStringLiteral("Pesquisar Entidades");
+        p.sql = QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA");
+        p.locEmpresa = true;
+        if (const LinhaPesquisa l = PesquisaCadastro()(p, this))
+            m_entidade->setText(l->value(QStringLiteral("EMPRESA")).toStringOrEmpty());
+        m_entidade->setFocus();
+    };
+    connect(m_locEmpresa, &QPushButton::clicked, this, [this, pesquisa] { protegido(pesquisa); });
+    connect(m_entidade, &QLineEdit::editingFinished, this, [this, pesquisa] {
+        const QString t = m_entidade->text().trimmed();
+        if (t.isEmpty())
+            return;
+        protegido([&] {
+            TFDQuery q(&m_conn);
+            q.setSQL(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+            bool ok = false;
+            const int n = t.toInt(&ok);
+            q.setParam(QStringLiteral("EMPRESA"), ok ? fb::Value(n) : fb::Value(t));
+            q.open();
+            if (q.isEmpty())
+                pesquisa();
+        });
+    });
+}
+
+bool TFrmPPAExecucao::protegido(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (...) {
+        const DecisaoExcecao d = DecideExcecao(ClassificaExcecao(std::current_exception()));
+        for (const CaixaErro& c : d.caixas)
+            MostraCaixa(c.texto, c.titulo, c.tipo, MsgBotao::OK, c.semDono);
+        return false;
+    }
+}
+
+void TFrmPPAExecucao::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    m_entidade->clear();
+    m_periodo->setCurrentIndex(-1);
+    // the file exists from the first opening on, empty when nothing was computed
+    protegido([this] { VerificaArquivoPPA(arquivo()); });
+}
+
+void TFrmPPAExecucao::ComboPERIChange()
+{
+    const QString entidade = m_entidade->text().trimmed();
+    if (entidade.isEmpty()) {
+        MensagemOK(QStringLiteral("Escolha a Entidade!"), MsgTipo::Personalizado);
+        m_entidade->setFocus();
+        return;
+    }
+    if (m_refaz->isChecked()
+        && CaixaMensagem(QStringLiteral("Deseja Realmente Eliminar \"TODOS\" os Registros deste XML?"), MsgTipo::Confirmacao,
+                         MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"), {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0,
+                         MsgResultado::Nao)
+               == MsgResultado::Sim) {
+        QFile::remove(arquivo());
+        VerificaArquivoPPA(arquivo());
+    }
+    if (m_periodo->currentIndex() < 0)
+        return;
+    const QString periodo = m_periodo->currentText().left(2);
+    const ApuracaoPPA r = ApuraPeriodoPPA(m_conn, arquivo(), entidade.toInt(), periodo, ExercicioPPA(m_conn));
+    if (r == ApuracaoPPA::Vazia)
+        MensagemOK(QStringLiteral("Nenhum informação apurada na entidade e período indicados !\rAcione a opção: Verificar critérios de cálculo !"),
+                   MsgTipo::Personalizado);
+    m_pacote = loadPacketFile(arquivo());
+    mostraLinhas();
+}
+
+void TFrmPPAExecucao::mostraLinhas()
+{
+    m_visiveis.clear();
+    const int entidade = m_entidade->text().trimmed().toInt();
+    const QString periodo = m_periodo->currentText().left(2);
+    for (int r = 0; r < m_pacote.rowCount(); ++r)
+        if (m_pacote.value(r, QStringLiteral("Empresa")).toInt() == entidade
+            && m_pacote.value(r, QStringLiteral("PPA_Competencia")).toString().trimmed() == periodo)
+            m_visiveis.append(r);
+    m_grade->setRowCount(int(m_visiveis.size()));
+    for (int l = 0; l < m_visiveis.size(); ++l)
+        for (int c = 0; c < 8; ++c) {
+            const QVariant v = m_pacote.value(m_visiveis.at(l), QLatin1String(kCampos[c]));
+            m_grade->setItem(l, c, new QTableWidgetItem(c < 4 ? v.toString() : formataNumero(v)));
+        }
+    if (!m_visiveis.isEmpty())
+        m_grade->setCurrentCell(0, 0);
+}
+
+int TFrmPPAExecucao::linhaAtual() const
+{
+    const int l = m_grade->currentRow();
+    return l >= 0 && l < m_visiveis.size() ? m_visiveis.at(l) : -1;
+}
+
+void TFrmPPAExecucao::CheckCriterioClick()
+{
+    MensagemOK(CriteriosPPA(m_conn), MsgTipo::Personalizado);
+}
+
+void TFrmPPAExecucao::BtnAlteraClick()
+{
+    if (linhaAtual() < 0) {
+        MostraCaixa(QStringLiteral("Não existem registros para alterar!!!"), QStringLiteral("Informação"), MsgTipo::Informacao);
+        return;
+    }
+    m_editando = true;
+    for (QLineEdit* ed : std::as_const(m_edicoes))
+        ed->setEnabled(true);
+    m_confirma->setEnabled(true);
+    m_altera->setEnabled(false);
+    m_excluir->setEnabled(false);
+    m_fechar->setText(QStringLiteral("Cancela&r"));
+    m_edicoes.at(6)->setFocus();
+}
+
+void TFrmPPAExecucao::BtnConfirmaClick()
+{
+    const int r = linhaAtual();
+    if (r < 0)
+        return;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (int i = 0; i < 8; ++i) {
+        const QString t = m_edicoes.at(i)->text().trimmed();
+        QVariant v;
+        if (i < 4) {
+            v = t.isEmpty() ? QVariant() : QVariant(t);
+        } else if (!t.isEmpty()) {
+            bool ok = false;
+            double d = br.toDouble(t, &ok);
+            if (!ok)
+                d = t.toDouble(&ok);
+            if (!ok)
+                throw ErroConversao(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
+            v = d;
+        }
+        const int f = m_pacote.fieldIndex(QLatin1String(kCampos[i]));
+        if (m_pacote.value(r, f) != v)
+            m_pacote.setValueLogged(r, f, v);
+    }
+    salva();
+    MensagemOK(QStringLiteral("Gravação efetuada com Sucesso!"), MsgTipo::Personalizado);
+    FinalizaEdicao();
+}
+
+void TFrmPPAExecucao::BtnExcluirClick()
+{
+    const int r = linhaAtual();
+    if (r < 0)
+        throw ErroBancoDados(QStringLiteral("Não há registro para excluir."));
+    if (CaixaMensagem(QStringLiteral("Confirma Excluir registro indicado ?"), MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao,
+                      QStringLiteral("Atenção"), {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Sim)
+        != MsgResultado::Sim)
+        return;
+    m_pacote.deleteRowLogged(r);
+    salva();
+}
+
+void TFrmPPAExecucao::salva()
+{
+    savePacketFile(m_pacote, arquivo(), PacketForm::Utf8);
+    m_pacote = loadPacketFile(arquivo());
+    const int atual = m_grade->currentRow();
+    mostraLinhas();
+    if (atual >= 0 && atual < m_grade->rowCount())
+        m_grade->setCurrentCell(atual, 0);
+}
+
+void TFrmPPAExecucao::FinalizaEdicao()
+{
+    m_editando = false;
+    for (QLineEdit* ed : std::as_const(m_edicoes))
+        ed->setEnabled(false);
+    m_confirma->setEnabled(false);
+    m_altera->setEnabled(true);
+    m_excluir->setEnabled(true);
+    m_fechar->setEnabled(true);
+    m_fechar->setText(QStringLiteral("Fecha&r"));
+    // the check boxes stay off until the screen is opened again
+    m_refaz->setEnabled(false);
+    m_criterio->setEnabled(false);
+}
+
+void TFrmPPAExecucao::BtnFecharClick()
+{
+    if (m_confirma->isEnabled()) {
+        FinalizaEdicao();
+        mostraLinhas(); // what was typed is dropped
+        return;
+    }
+    reject();
+}
+
+} // namespace orvek::entry
