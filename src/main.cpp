@@ -19,6 +19,8 @@
 #include "docflow/udmintegra.h"
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmprev.h"
+#include "entry/acts/ui/frmdividasaldo.h"
+#include "entry/acts/ui/frminscdiv.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
@@ -107,6 +109,9 @@ static void registraTelasManuais()
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
+    // Active debt (09.01, 09.02), public-debt balances and LDO risks (12.02, 13.00).
+    orvek::entry::RegistraTelasDivida();
+    orvek::entry::RegistraTelasDividaPublica();
 }
 
 // The screens of the later layers that the main form's menu opens.
