@@ -782,9 +782,11 @@ bool TFrmInscDiv::validaBaixa()
         if (falta(lei.isEmpty(), QStringLiteral("Campo Lei Obrigatório!!!"), edit(QStringLiteral("Lei")))
             || falta(anoLei.isEmpty(), QStringLiteral("Campo Ano Lei Obrigatório!!!"), edit(QStringLiteral("AnoLei"))))
             return false;
-        // the law of any entity and partition
+        // The law of any entity and partition. The write-off keeps the law's number as an
+        // integer, so leading zeros of the register ("00012") do not count.
         TFDQuery q(&m_conn);
-        q.setSQL(QStringLiteral("SELECT FIRST 1 CODIGO FROM ZOVEV_LEI WHERE LEI_NUMERO = :LEI_NUMERO AND LEI_ANO = :LEI_ANO"));
+        q.setSQL(QStringLiteral("SELECT FIRST 1 CODIGO FROM ZOVEV_LEI WHERE TRIM(LEADING '0' FROM TRIM(LEI_NUMERO)) = "
+                                "TRIM(LEADING '0' FROM CAST(:LEI_NUMERO AS VARCHAR(20))) AND LEI_ANO = :LEI_ANO"));
         q.setParam(QStringLiteral("LEI_NUMERO"), fb::Value(lei));
         q.setParam(QStringLiteral("LEI_ANO"), fb::Value(anoLei));
         q.open();

@@ -35,8 +35,8 @@ protected:
         savePacketFile(p, pasta.path() + QStringLiteral("/MODALIDADE_BAIXA_DIVIDA_ATIVA.XML"));
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CAMARA')"));
-        // a law of entity 2 only: a write-off of entity 1 may name it
-        exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (4, 2, 1, '15', '2024')"));
+        // a law of entity 2 only, registered with leading zeros: a write-off of entity 1 may name it
+        exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (4, 2, 1, '0015', '2024')"));
         receitaSalva = PesquisaReceitaDivida();
         PesquisaReceitaDivida() = [](QWidget*) -> LinhaPesquisa { return std::nullopt; };
     }
@@ -293,4 +293,17 @@ TEST_F(DividaTest, PesquisaDeReceitaPorParametro)
     EXPECT_EQ(dlg.CdsLoc->recordCount(), 3);
     QTest::keyClicks(dlg.Edit1, QStringLiteral("1112"));
     EXPECT_EQ(dlg.CdsLoc->recordCount(), 1); // analytic only
+}
+
+TEST_F(DividaTest, DemoMostraAsBaixasDaInscricao)
+{
+    fbtest::applyDemoScripts(*att, 2026);
+    MensagemRecorder rec;
+    auto t = abre(TipoDivida::Tributaria);
+    ASSERT_TRUE(t->inscricoes().locate(QStringLiteral("CODIGO"), fb::Value(3511)));
+    EXPECT_EQ(t->baixas().recordCount(), 2);
+    EXPECT_EQ(t->execucoes().recordCount(), 1);
+    EXPECT_EQ(t->textoTotal(QStringLiteral("LabTotPrincipal")), QStringLiteral("Total Principal: 7.250,00"));
+    EXPECT_EQ(t->textoTotal(QStringLiteral("LabTotGeral")), QStringLiteral("Total Geral: 7.662,37"));
+    EXPECT_EQ(t->textoTotal(QStringLiteral("LabTotExecucao")), QStringLiteral("Total Execução: 18.750,35"));
 }
