@@ -19,6 +19,7 @@
 #include "docflow/udmintegra.h"
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmprev.h"
+#include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
 #include "entry/pension/ui/frmrpps_rn.h"
@@ -112,6 +113,7 @@ static void registraTelasManuais()
     // Active debt (09.01, 09.02), public-debt balances and LDO risks (12.02, 13.00).
     orvek::entry::RegistraTelasDivida();
     orvek::entry::RegistraTelasDividaPublica();
+    orvek::entry::RegistraTelaDividaPublica();
 }
 
 // The screens of the later layers that the main form's menu opens.
