@@ -22,6 +22,7 @@
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
+#include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
@@ -114,6 +115,8 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasDivida();
     orvek::entry::RegistraTelasDividaPublica();
     orvek::entry::RegistraTelaDividaPublica();
+    // Responsible officials (11.01).
+    orvek::entry::RegistraTelasResp();
 }
 
 // The screens of the later layers that the main form's menu opens.
