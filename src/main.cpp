@@ -22,6 +22,7 @@
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
+#include "entry/acts/ui/frmremresp.h"
 #include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "docflow/ui/filecontrol.h"
@@ -115,8 +116,9 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasDivida();
     orvek::entry::RegistraTelasDividaPublica();
     orvek::entry::RegistraTelaDividaPublica();
-    // Responsible officials (11.01).
+    // Responsible officials, their remuneration and debt balances (11.01, 11.02, 11.05).
     orvek::entry::RegistraTelasResp();
+    orvek::entry::RegistraTelasRemResp();
 }
 
 // The screens of the later layers that the main form's menu opens.
