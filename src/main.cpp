@@ -20,6 +20,11 @@
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
+#include "entry/acts/ui/frmdividapublica.h"
+#include "entry/acts/ui/frmdividasaldo.h"
+#include "entry/acts/ui/frminscdiv.h"
+#include "entry/acts/ui/frmremresp.h"
+#include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "entry/acts/ui/frmleimanual2.h"
 #include "docflow/ui/filecontrol.h"
@@ -125,6 +130,13 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasRN();
     orvek::entry::RegistraTelasDocumentoRPPS();
     orvek::entry::RegistraTelasAtos();
+    // Active debt (09.01, 09.02), public-debt balances and LDO risks (12.02, 13.00).
+    orvek::entry::RegistraTelasDivida();
+    orvek::entry::RegistraTelasDividaPublica();
+    orvek::entry::RegistraTelaDividaPublica();
+    // Responsible officials, their remuneration and debt balances (11.01, 11.02, 11.05).
+    orvek::entry::RegistraTelasResp();
+    orvek::entry::RegistraTelasRemResp();
 }
 
 // The screens of the later layers that the main form's menu opens.

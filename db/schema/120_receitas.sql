@@ -20,5 +20,8 @@ CREATE TABLE RECTAB (
     N10          VARCHAR(30),
     N11          VARCHAR(30),
     -- the revenue's name
-    NOMRE        VARCHAR(100)
+    NOMRE        VARCHAR(100),
+    -- 'A' analytic (takes postings), 'S' synthetic; the court's code of the revenue
+    TIPO         VARCHAR(1),
+    COD_TCE      VARCHAR(25)
 );

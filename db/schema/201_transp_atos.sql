@@ -23,5 +23,8 @@ CREATE TABLE PPA_CADASTRO (
     DTAPROV DATE,
     CODLEI INTEGER,
     ANOINI VARCHAR(4),
-    MODULO VARCHAR(10)
+    MODULO VARCHAR(10),
+    -- the kind of entry ('NV' a new plan or change law) and the day the change starts
+    TIPO_LANC VARCHAR(2),
+    DTINIALT DATE
 );

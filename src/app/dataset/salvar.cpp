@@ -46,7 +46,7 @@ bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, QString& m
 // The family's message: "!!!" or "!" wording, through its routine.
 enum class Evento { Obrigatorio, FalhaGravar, Gravado, FalhaExcluir, Excluido };
 
-void mostra(FamiliaMensagens familia, Evento evento, const QString& rotulo = QString())
+void mostra(FamiliaMensagens familia, Evento evento, const QString& rotulo = QString(), const QString& proprio = QString())
 {
     const bool tres = familia == FamiliaMensagens::ComSucesso || familia == FamiliaMensagens::DialogoPadrao;
     const QString fim = tres ? QStringLiteral("!!!") : QStringLiteral("!");
@@ -82,6 +82,8 @@ void mostra(FamiliaMensagens familia, Evento evento, const QString& rotulo = QSt
         titulo = QStringLiteral("Atenção");
         break;
     }
+    if (!proprio.isEmpty())
+        texto = proprio;
     switch (familia) {
     case FamiliaMensagens::DialogoPadrao: MensagemOK(texto, tipo); break;
     case FamiliaMensagens::Exibe: ExibeMensagem(texto, MsgTipo::Informacao); break;
@@ -128,7 +130,7 @@ bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesExclui
 {
     if (cds.isEmpty())
         return false;
-    const QString pergunta = QStringLiteral("Deseja realmente Excluir o Registro?");
+    const QString pergunta = opcoes.pergunta.isEmpty() ? QStringLiteral("Deseja realmente Excluir o Registro?") : opcoes.pergunta;
     if (opcoes.padraoNao) {
         if (CaixaMensagem(pergunta, MsgTipo::Personalizado, MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"),
                           {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Nao)
@@ -144,10 +146,10 @@ bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesExclui
             cds.cancelUpdates();
         if (!motivo.isEmpty())
             TrataErroGravacao(motivo);
-        mostra(opcoes.familia, Evento::FalhaExcluir);
+        mostra(opcoes.familia, Evento::FalhaExcluir, QString(), opcoes.textoFalha);
         return false;
     }
-    mostra(opcoes.familia, Evento::Excluido);
+    mostra(opcoes.familia, Evento::Excluido, QString(), opcoes.textoSucesso);
     return true;
 }
 

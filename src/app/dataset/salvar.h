@@ -47,6 +47,10 @@ struct OpcoesExcluir
     bool padraoNao = false; // the question's default button is Não, and it has no icon
     // A refused deletion is taken back (the row shows again and is not applied by a later save).
     bool descartaRecusada = false;
+    // A screen's own question and result texts (the family's when empty).
+    QString pergunta{};
+    QString textoFalha{};
+    QString textoSucesso{};
 };
 
 // Returns true when the record was saved. `erroApply` receives the apply's error count
