@@ -109,7 +109,9 @@ CREATE TABLE VIEWLIQ (
     CODIF_LOGIN      INTEGER,
     CODPER           INTEGER,
     -- the liquidation's due date
-    VENCI            DATE
+    VENCI            DATE,
+    -- amount of the liquidation paid
+    VAPAG            NUMERIC(18, 2)
 );
 
 -- Payments of the sub-commitments.

@@ -73,6 +73,16 @@ public:
     // Annex XX, agreements of the month (MesAtual "01".."12"; Entidade the decimal code, "0" all).
     void ImprimirAnexoXX(const QString& MesAtual, const QString& Entidade);
 
+    // Annexes VII and VIII ("VII", else VIII): fills the entity's month from the ledger (employer
+    // values 2 and 3, employees' values 6 and 7 from the configured accounts), creating the row
+    // when missing, and recomputes the balances of all the entity's rows. One unit of work: a
+    // refused write rolls everything back and the error reaches the caller.
+    void MontaDadosAnexos(const QString& TipoAnexo, const QString& Entidade, const QString& Mes);
+    // Carries the balances of the entity's rows of one year forward from its January row (from 0
+    // when the year has none) after a row was saved by hand. "VII" or "VIII"; anything else does
+    // nothing.
+    void AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QString& Entidade, const QString& Ano);
+
     orvek::relatorio::TRelatorio& RelAnexoXX() { return *m_relAnexoXX; }
     orvek::app::TClientDataSet& cdsAnexoXX() { return m_cdsAnexoXX; }
     orvek::anexos::ContextoAnexos& contexto() { return m_ctx; }
