@@ -1,6 +1,7 @@
 #include "annexes/udmanexos.h"
 
 #include "annexes/layoutanexo.h"
+#include "annexes/membrosdigitacao.h"
 #include "annexes/udmrelatorios.h"
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
@@ -86,6 +87,13 @@ struct TdmAnexos::Moldura
     std::function<void(int mes, int ano, int entidade)> consulta;
 };
 
+struct TdmAnexos::CadeiaDigitacao
+{
+    explicit CadeiaDigitacao(orvek::app::TFDConnection* conn, const QString& nome) : query(conn), cds(nome) {}
+    orvek::app::TFDQuery query;
+    TClientDataSet cds;
+};
+
 TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
     : QObject(parent), m_ctx(std::move(contexto)), m_qrAnexoXX(m_ctx.conexao)
 {
@@ -98,6 +106,25 @@ TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
 }
 
 TdmAnexos::~TdmAnexos() = default;
+
+TClientDataSet& TdmAnexos::CdsDigitacao(const QString& romano)
+{
+    auto it = m_digitacao.find(romano);
+    if (it != m_digitacao.end())
+        return it->second->cds;
+    const orvek::anexos::MembroDigitacao* m = orvek::anexos::MembroDigitacaoDe(romano);
+    if (!m)
+        throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não tem digitação."));
+    auto c = std::make_unique<CadeiaDigitacao>(m_ctx.conexao, QStringLiteral("Cds") + romano);
+    c->query.setSQL(m->sql());
+    orvek::app::ProviderOptions o;
+    o.updateTable = m->tabela;
+    o.updateMode = orvek::app::UpdateMode::WhereKeyOnly;
+    c->cds.setProvider(&c->query, o);
+    TClientDataSet& cds = c->cds;
+    m_digitacao.emplace(romano, std::move(c));
+    return cds;
+}
 
 QString TdmAnexos::MesExtenso(const QString& Mes)
 {

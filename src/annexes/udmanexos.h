@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class TdmRelatorios;
@@ -83,6 +84,10 @@ public:
     // nothing.
     void AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QString& Entidade, const QString& Ano);
 
+    // The entry chain of an annex data-entry table (CdsXXIII, ...: the whole table in the
+    // member's order), created on first use; EEvError for an annex without one.
+    orvek::app::TClientDataSet& CdsDigitacao(const QString& romano);
+
     orvek::relatorio::TRelatorio& RelAnexoXX() { return *m_relAnexoXX; }
     orvek::app::TClientDataSet& cdsAnexoXX() { return m_cdsAnexoXX; }
     orvek::anexos::ContextoAnexos& contexto() { return m_ctx; }
@@ -97,6 +102,8 @@ private:
     orvek::app::TClientDataSet m_cdsAnexoXX{QStringLiteral("cdsAnexoXX")};
     orvek::app::TClientDataSet m_cabecalho{QStringLiteral("Cabecalho")};
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoXX;
+    struct CadeiaDigitacao;
+    std::map<QString, std::unique_ptr<CadeiaDigitacao>> m_digitacao;
 };
 
 // Registers the module (and the report-layout module it uses) in the start-up creation order;
