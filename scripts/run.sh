@@ -24,6 +24,8 @@ done
 # none of its tables. The parameter file beside the executable points at it (kept once written).
 aplic="$demo/ZEVA_8/TABDEF/MT/"
 mkdir -p "$aplic"
+# the demo's made-up court lists (kept when already there)
+cp -n "$here"/db/demo/aplic/*.XML "$aplic" 2>/dev/null || true
 if [ ! -f "$bin/PARAM_ZOVEV_PCASP.XML" ]; then
   local_aplic="$(printf '%s' "$aplic" | sed 's/&/\&amp;/g; s/"/\&quot;/g; s/</\&lt;/g')"
   cat > "$bin/PARAM_ZOVEV_PCASP.XML" <<XML

@@ -30,6 +30,8 @@ struct ContextoAnexos
     app::TFDConnection* conexao = nullptr;
     // The partition condition (TCadCli.FiltraDB).
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+    // The court program's folder (TFrmPrincipalOV8.VerSeTemProgAplic), for the court's lists.
+    std::function<QString()> pastaAplic;
     // The exercise (CADCLI.MEXER), read again for every print.
     std::function<QString()> exercicio;
     // The report header of an entity (TDM.Retorna_Entidade); 0 is the consolidated header.
@@ -84,6 +86,13 @@ public:
     // nothing.
     void AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QString& Entidade, const QString& Ano);
 
+    // The annexes printed from the entry tables (XXIII, XXIV, XXV, XXIX, XXX, XXXII, XXXIII,
+    // XXXIV, XLI) and the justifications of XLV, with each type's description from the court's
+    // list: the month's rows (MesAtual "01".."12"; Entidade the decimal code, "0" all).
+    void ImprimirAnexoDigitado(const QString& romano, const QString& MesAtual, const QString& Entidade);
+    // The report of such an annex (created on first use).
+    orvek::relatorio::TRelatorio& RelAnexoDigitado(const QString& romano);
+
     // The entry chain of an annex data-entry table (CdsXXIII, ...: the whole table in the
     // member's order), created on first use; EEvError for an annex without one.
     orvek::app::TClientDataSet& CdsDigitacao(const QString& romano);
@@ -103,6 +112,9 @@ private:
     orvek::app::TClientDataSet m_cabecalho{QStringLiteral("Cabecalho")};
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoXX;
     struct CadeiaDigitacao;
+    struct ImpressaoDigitada;
+    std::map<QString, std::unique_ptr<ImpressaoDigitada>> m_impressoes;
+    ImpressaoDigitada& impressaoDigitada(const QString& romano);
     std::map<QString, std::unique_ptr<CadeiaDigitacao>> m_digitacao;
 };
 
