@@ -1,4 +1,5 @@
 #include "annexes/udmanexos.h"
+#include "annexes/ui/uanexos.h"
 #include "annexes/ui/visualizarelatorio.h"
 #include "app/basedados.h"
 #include "app/inicio.h"
@@ -107,6 +108,8 @@ static void registraTelasManuais()
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
+    // The annex screen ("Anexos") and the justifications of documents not sent (15.04).
+    RegistraTelasAnexos();
 }
 
 // The screens of the later layers that the main form's menu opens.
