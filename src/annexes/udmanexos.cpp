@@ -1,6 +1,7 @@
 #include "annexes/udmanexos.h"
 
 #include "annexes/layoutanexo.h"
+#include "annexes/anexosprevidencia.h"
 #include "annexes/justificativa.h"
 #include "annexes/membrosdigitacao.h"
 #include "annexes/udmrelatorios.h"
@@ -114,12 +115,14 @@ TClientDataSet& TdmAnexos::CdsDigitacao(const QString& romano)
     if (it != m_digitacao.end())
         return it->second->cds;
     const orvek::anexos::MembroDigitacao* m = orvek::anexos::MembroDigitacaoDe(romano);
-    if (!m)
+    const bool previdencia = romano == QLatin1String("VII") || romano == QLatin1String("VIII");
+    if (!m && !previdencia)
         throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não tem digitação."));
+    const QString tabela = m ? m->tabela : orvek::anexos::TabelaAnexoPrev(romano);
     auto c = std::make_unique<CadeiaDigitacao>(m_ctx.conexao, QStringLiteral("Cds") + romano);
-    c->query.setSQL(m->sql());
+    c->query.setSQL(m ? m->sql() : QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY CODIGO ASC"));
     orvek::app::ProviderOptions o;
-    o.updateTable = m->tabela;
+    o.updateTable = tabela;
     o.updateMode = orvek::app::UpdateMode::WhereKeyOnly;
     c->cds.setProvider(&c->query, o);
     TClientDataSet& cds = c->cds;

@@ -1,6 +1,7 @@
 #include "annexes/ui/udiganexo.h"
 
 #include "annexes/udmanexos.h"
+#include "annexes/ui/udigprev.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
@@ -152,7 +153,14 @@ bool AbreDigitacaoAnexo(const QString& romano, QWidget* dono)
 {
     const MembroDigitacao* m = orvek::anexos::MembroDigitacaoDe(romano);
     auto* anexos = qobject_cast<TdmAnexos*>(orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TdmAnexos")));
-    if (!m || !anexos)
+    if (!anexos)
+        return false;
+    if (romano == QLatin1String("VII") || romano == QLatin1String("VIII")) {
+        TFrmDigPrev tela(romano, anexos, dono);
+        tela.exec();
+        return true;
+    }
+    if (!m)
         return false;
     TFrmDigAnexo tela(*m, &anexos->CdsDigitacao(romano), anexos->contexto().conexao, anexos->contexto().exercicio, dono);
     tela.exec();
