@@ -456,6 +456,12 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
         const char* romano;
         QStringList esperado;
     } casos[] = {
+        // March of the demo: Educação 0 + 48.410,00 - 48.000,00 = 410,00; employees 25.430,00 withheld
+        {"VII",
+         {"ANEXO VII", "Contribuições Previdenciárias", "ao Regime Próprio de Previdência Social (RPPS)", "SEGURADOS", "PATRONAL",
+          "SERVIDORES", "Educação", "Saúde", "Fundeb 60%", "Demais Segurados", "48.410,00", "48.000,00", "410,00", "25.430,00",
+          "770,55", "38.930,55"}},
+        {"VIII", {"ANEXO VIII", "(RGPS - INSS)", "Fundef 60%", "8.340,00", "8.000,00", "340,00", "12.450,00"}},
         {"XXIII",
          {"ANEXO XXIII", "Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício", "Mês/Ano: 03/2026", "Número Processo",
           "Nome do Executado", "Situação (Judicial ou", "ExtraJudicial)", "COMERCIAL SERRA AZUL LTDA", "18.450,32", "3.210,00"}},

@@ -253,9 +253,24 @@ struct ImpressaoMembro
     NomesAnexo nomes;
     QStringList titulo;
     // The rows of the month: by MES and ANO, or by the month and year of DATA.
-    enum class Mes { MesAno, Data, NaoEnvio } mes = Mes::MesAno;
+    enum class Mes { MesAno, Data, NaoEnvio, Previdencia } mes = Mes::MesAno;
     QList<ColunaAnexo> colunas;
 };
+
+// Annexes VII and VIII: one line per group under "SEGURADOS", the employer's values under
+// "PATRONAL" and the employees' under "SERVIDORES".
+QList<ColunaAnexo> colunasPrevidencia(bool)
+{
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    const char* const titulos[8] = {"PATRONAL\nSaldo Anterior\nnão Transferido", "PATRONAL\nLiquidado no\nMês R$",
+                                    "PATRONAL\nTransferido no\nMês R$", "PATRONAL\nSaldo Devedor\npara o Mês\nSeguinte",
+                                    "SERVIDORES\nSaldo Anterior\nnão recolhido", "SERVIDORES\nRetido no Mês R$",
+                                    "SERVIDORES\nRecolhido\nno Mês R$", "SERVIDORES\nSaldo Devedor\npara o Mês\nSeguinte"};
+    QList<ColunaAnexo> c{{QStringLiteral("SEGURADOS"), QStringLiteral("GRUPO"), 40, {}, Qt::AlignLeft, false}};
+    for (int n = 0; n < 8; ++n)
+        c.append({QString::fromUtf8(titulos[n]), QStringLiteral("V") + QString::number(n + 1), 30, valor, Qt::AlignRight, false});
+    return c;
+}
 
 const QList<ImpressaoMembro>& impressoesMembros()
 {
@@ -269,6 +284,14 @@ const QList<ImpressaoMembro>& impressoesMembros()
     };
     using M = ImpressaoMembro::Mes;
     static const QList<ImpressaoMembro> lista = {
+        {{QStringLiteral("VII"), 7},
+         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas às Contribuições Previdenciárias"),
+          QStringLiteral("ao Regime Próprio de Previdência Social (RPPS)")},
+         M::Previdencia, colunasPrevidencia(false)},
+        {{QStringLiteral("VIII"), 8},
+         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas às Contribuições Previdenciárias"),
+          QStringLiteral("ao Regime Geral de Previdência Social (RGPS - INSS)")},
+         M::Previdencia, colunasPrevidencia(true)},
         {{QStringLiteral("XXIII"), 23}, {QStringLiteral("Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício")}, M::MesAno,
          {col("Número Processo", "PROCESSO", 40, {}, esq), col("Nome do Executado", "EXCECUTADO", 110, {}, esq, true),
           col("Valor R$", "VALOR", 35, valor, dir), col("Situação (Judicial ou\nExtraJudicial)", "SITUACAO", 90, {}, esq, true)}},
@@ -388,6 +411,27 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
             sql = QStringLiteral("SELECT * FROM ZOVEV_ANX_") + romano
                 + QStringLiteral(" A WHERE EXTRACT(MONTH FROM A.DATA) = :MES AND EXTRACT(YEAR FROM A.DATA) = :ANO");
             break;
+        case M::Previdencia: {
+            // the month's sums of each group (0 when no row), one line per group
+            const char* const grupos[4][2] = {{"ED", "Educação"}, {"SA", "Saúde"}, {"FU", nullptr}, {"DE", "Demais Segurados"}};
+            QStringList partes;
+            for (int g = 0; g < 4; ++g) {
+                const QString nome = grupos[g][1] ? QString::fromUtf8(grupos[g][1])
+                                                  : (romano == QLatin1String("VIII") ? QStringLiteral("Fundef 60%")
+                                                                                     : QStringLiteral("Fundeb 60%"));
+                QString p = QStringLiteral("SELECT ") + QString::number(g + 1) + QStringLiteral(" AS ORDEM, CAST('") + nome
+                    + QStringLiteral("' AS VARCHAR(20)) AS GRUPO");
+                for (int n = 1; n <= 8; ++n)
+                    p += QStringLiteral(", COALESCE(SUM(A.") + QLatin1String(grupos[g][0]) + QStringLiteral("_VALOR")
+                        + QString::number(n) + QStringLiteral("), 0) AS V") + QString::number(n);
+                p += QStringLiteral(" FROM ZOVEV_ANX_") + romano + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
+                if (entidade != 0)
+                    p += QStringLiteral(" AND A.ENTIDADE = :EMPRESA");
+                partes << p;
+            }
+            sql = partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1");
+            break;
+        }
         case M::NaoEnvio:
             // the description comes from the court's list once the rows are read
             sql = QStringLiteral("SELECT A.EMPRESA, A.ANO, A.MES, A.ITEM, CAST('' AS VARCHAR(255)) AS DESCRICAO, A.MOTIVO "
@@ -395,10 +439,12 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
             colunaEntidade = QStringLiteral("EMPRESA");
             break;
         }
-        if (entidade != 0)
-            sql += QStringLiteral(" AND A.") + colunaEntidade + QStringLiteral(" = :EMPRESA");
-        sql += membro.mes == M::NaoEnvio ? QStringLiteral(" ORDER BY A.EMPRESA, A.ANO, A.MES, A.ITEM")
-                                         : QStringLiteral(" ORDER BY A.ENTIDADE, A.CODIGO");
+        if (membro.mes != M::Previdencia) {
+            if (entidade != 0)
+                sql += QStringLiteral(" AND A.") + colunaEntidade + QStringLiteral(" = :EMPRESA");
+            sql += membro.mes == M::NaoEnvio ? QStringLiteral(" ORDER BY A.EMPRESA, A.ANO, A.MES, A.ITEM")
+                                             : QStringLiteral(" ORDER BY A.ENTIDADE, A.CODIGO");
+        }
         imp.cds.close();
         imp.cds.setCommandText(sql);
         imp.cds.setParam(QStringLiteral("MES"), fb::Value(mes));

@@ -86,7 +86,7 @@ public:
     // nothing.
     void AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QString& Entidade, const QString& Ano);
 
-    // The annexes printed from the entry tables (XXIII, XXIV, XXV, XXIX, XXX, XXXII, XXXIII,
+    // The annexes printed from the entry tables (VII and VIII: the month's sums per group; XXIII, XXIV, XXV, XXIX, XXX, XXXII, XXXIII,
     // XXXIV, XLI) and the justifications of XLV, with each type's description from the court's
     // list: the month's rows (MesAtual "01".."12"; Entidade the decimal code, "0" all).
     void ImprimirAnexoDigitado(const QString& romano, const QString& MesAtual, const QString& Entidade);

@@ -390,7 +390,7 @@ void TFrmAnexos::ExecutaItem(int item)
         return;
     }
     const QString romano = digitacaoDoItem(item);
-    if (a && (item == 29 || orvek::anexos::MembroDigitacaoDe(romano))) {
+    if (a && (item == 29 || item == 6 || item == 7 || orvek::anexos::MembroDigitacaoDe(romano))) {
         a->ImprimirAnexoDigitado(item == 29 ? QStringLiteral("XLV") : romano, MesATU, CodEMP);
         return;
     }
