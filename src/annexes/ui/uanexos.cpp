@@ -1,5 +1,6 @@
 #include "annexes/ui/uanexos.h"
 
+#include "annexes/ui/comumanexos.h"
 #include "annexes/ui/fdefineassina.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/ujustificativanaoenvio.h"
@@ -320,11 +321,7 @@ void TFrmAnexos::EdtEmpresaExit()
 
 void TFrmAnexos::LocEmpresaClick()
 {
-    orvek::entry::PedidoPesquisa p;
-    p.titulo = QStringLiteral("Pesquisar Entidades");
-    p.sql = QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA");
-    p.locEmpresa = true;
-    const orvek::entry::LinhaPesquisa linha = orvek::entry::PesquisaCadastro()(p, this);
+    const orvek::entry::LinhaPesquisa linha = PesquisaEntidadeAnexos(this);
     if (linha) {
         EdtEmpresa->setText(linha->value(QStringLiteral("EMPRESA")).toStringOrEmpty());
         NomeEmpresa->setText(linha->value(QStringLiteral("NOME")).toStringOrEmpty());

@@ -1,3 +1,4 @@
+#include "annexes/ui/comumanexos.h"
 #include "annexes/ui/udiganexo.h"
 
 #include "annexes/udmanexos.h"
@@ -117,11 +118,7 @@ void TFrmDigAnexo::DBEdit2Exit()
 
 void TFrmDigAnexo::LocEmpresaClick()
 {
-    orvek::entry::PedidoPesquisa p;
-    p.titulo = QStringLiteral("Pesquisar Entidades");
-    p.sql = QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA");
-    p.locEmpresa = true;
-    const orvek::entry::LinhaPesquisa linha = orvek::entry::PesquisaCadastro()(p, this);
+    const orvek::entry::LinhaPesquisa linha = PesquisaEntidadeAnexos(this);
     if (linha) {
         exigeEdicao();
         dataSet()->setValue(QStringLiteral("ENTIDADE"), linha->value(QStringLiteral("EMPRESA")));

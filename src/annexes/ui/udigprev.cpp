@@ -1,3 +1,4 @@
+#include "annexes/ui/comumanexos.h"
 #include "annexes/ui/udigprev.h"
 
 #include "annexes/anexosprevidencia.h"
@@ -205,11 +206,7 @@ void TFrmDigPrev::entidadeSaida()
         LABELEMPRESA->setText(q.value(QStringLiteral("NOME")).toStringOrEmpty());
         return;
     }
-    orvek::entry::PedidoPesquisa p;
-    p.titulo = QStringLiteral("Pesquisar Entidades");
-    p.sql = QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA");
-    p.locEmpresa = true;
-    const orvek::entry::LinhaPesquisa linha = orvek::entry::PesquisaCadastro()(p, this);
+    const orvek::entry::LinhaPesquisa linha = PesquisaEntidadeAnexos(this);
     if (linha && (dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit)) {
         dataSet()->setValue(QStringLiteral("ENTIDADE"), linha->value(QStringLiteral("EMPRESA")));
         LABELEMPRESA->setText(linha->value(QStringLiteral("NOME")).toStringOrEmpty());
@@ -447,22 +444,11 @@ void TFrmDigPrevConfig::BtnConfirmaClick()
     cds.setValue(QStringLiteral("TIPO"), fb::Value(tipo));
     cds.setValue(QStringLiteral("FICHA"), fb::Value(ficha));
     cds.post();
-    orvek::app::TFDConnection& conn = *m_anexos->contexto().conexao;
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        erros = cds.applyUpdates(-1);
-    } catch (const std::exception&) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        conn.rollback();
+    if (!AplicaAlteracoes(cds, *m_anexos->contexto().conexao)) {
         cds.cancelUpdates();
         MensagemOK(QStringLiteral("Erro ao Gravar o Registro!"), MsgTipo::Personalizado);
         return;
     }
-    conn.commit();
     cds.close();
     cds.open();
 }
@@ -473,22 +459,11 @@ void TFrmDigPrevConfig::ExcluiLinha()
     if (cds.isEmpty())
         return;
     cds.deleteRecord();
-    orvek::app::TFDConnection& conn = *m_anexos->contexto().conexao;
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        erros = cds.applyUpdates(-1);
-    } catch (const std::exception&) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        conn.rollback();
+    if (!AplicaAlteracoes(cds, *m_anexos->contexto().conexao)) {
         cds.cancelUpdates();
         MensagemOK(QStringLiteral("Erro ao Gravar o Registro!"), MsgTipo::Personalizado);
         return;
     }
-    conn.commit();
 }
 
 bool TFrmDigPrevConfig::eventFilter(QObject* o, QEvent* e)

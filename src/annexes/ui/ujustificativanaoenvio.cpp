@@ -1,3 +1,4 @@
+#include "annexes/ui/comumanexos.h"
 #include "annexes/ui/ujustificativanaoenvio.h"
 
 #include "app/basedados.h"
@@ -236,26 +237,6 @@ void TFrmJustificativaNaoEnvio::BtnAlterarClick()
         informacao(QStringLiteral("Não existem registros para alterar!!!"));
 }
 
-bool TFrmJustificativaNaoEnvio::aplica(TClientDataSet& cds)
-{
-    orvek::app::TFDConnection& conn = *m_ctx.conexao;
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        if (cds.hasChanges())
-            erros = cds.applyUpdates(-1);
-    } catch (const std::exception&) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        conn.rollback();
-        return false;
-    }
-    conn.commit();
-    return true;
-}
-
 void TFrmJustificativaNaoEnvio::BtnConfirmarClick()
 {
     const struct
@@ -275,7 +256,7 @@ void TFrmJustificativaNaoEnvio::BtnConfirmarClick()
     TClientDataSet& cab = *m_ctx.cabecalho;
     if (cab.state() == DsState::Insert || cab.state() == DsState::Edit)
         cab.post();
-    if (!aplica(cab)) {
+    if (!AplicaAlteracoes(cab, *m_ctx.conexao)) {
         MensagemOK(QStringLiteral("Erro ao Gravar o Registro!!!"), MsgTipo::Erro);
         return;
     }
@@ -338,11 +319,7 @@ void TFrmJustificativaNaoEnvio::BtnFecharClick()
 
 void TFrmJustificativaNaoEnvio::locempresaClick()
 {
-    orvek::entry::PedidoPesquisa p;
-    p.titulo = QStringLiteral("Pesquisar Entidades");
-    p.sql = QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA");
-    p.locEmpresa = true;
-    const orvek::entry::LinhaPesquisa linha = orvek::entry::PesquisaCadastro()(p, this);
+    const orvek::entry::LinhaPesquisa linha = PesquisaEntidadeAnexos(this);
     TClientDataSet& cab = *m_ctx.cabecalho;
     if (linha && (cab.state() == DsState::Insert || cab.state() == DsState::Edit)) {
         cab.setValue(QStringLiteral("EMPRESA"), linha->value(QStringLiteral("EMPRESA")));
@@ -426,7 +403,7 @@ void TFrmJustificativaNaoEnvio::BtnConfirmarItemClick()
     for (const char* c : {"EMPRESA", "ANO", "MES"})
         it.setValue(QString::fromLatin1(c), cab.value(QString::fromLatin1(c)));
     it.post();
-    const bool ok = aplica(it);
+    const bool ok = AplicaAlteracoes(it, *m_ctx.conexao);
     BtnConfirmarItem->setEnabled(false);
     ComboTipoDoc->setEnabled(true);
     if (!ok) {
@@ -459,7 +436,7 @@ void TFrmJustificativaNaoEnvio::BtnExcluirItemClick()
     if (!m_ctx.conexao->inTransaction())
         m_ctx.conexao->startTransaction();
     it.deleteRecord();
-    if (!aplica(it)) {
+    if (!AplicaAlteracoes(it, *m_ctx.conexao)) {
         if (it.hasChanges())
             it.cancelUpdates();
         MensagemOK(QStringLiteral("Erro ao Excluir o Item!!!"), MsgTipo::Erro);

@@ -80,7 +80,6 @@ protected:
 private:
     void chaveAberta(bool aberta);
     void mostraTipoDoItem();
-    bool aplica(orvek::app::TClientDataSet& cds);
 
     ContextoJustificativa m_ctx;
     orvek::entry::VinculoCampos* m_vinculoCab = nullptr;
