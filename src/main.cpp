@@ -1,4 +1,5 @@
 #include "annexes/udmanexos.h"
+#include "annexes/ui/uanexos.h"
 #include "annexes/ui/visualizarelatorio.h"
 #include "app/basedados.h"
 #include "app/inicio.h"
@@ -137,6 +138,8 @@ static void registraTelasManuais()
     // Responsible officials, their remuneration and debt balances (11.01, 11.02, 11.05).
     orvek::entry::RegistraTelasResp();
     orvek::entry::RegistraTelasRemResp();
+    // The annex screen ("Anexos") and the justifications of documents not sent (15.04).
+    RegistraTelasAnexos();
 }
 
 // The screens of the later layers that the main form's menu opens.

@@ -125,7 +125,8 @@ CREATE TABLE VIEWLIQ (
     -- the liquidation's due date
     VENCI            DATE,
     -- the travel request a per diem's liquidation pays (ADIANT_SOLICITACAO)
-    IDSOLIC          INTEGER
+    IDSOLIC          INTEGER,
+    VAPAG            NUMERIC(18, 2)
 );
 
 -- Payments of the sub-commitments.

@@ -113,7 +113,12 @@ CREATE TABLE EXTRA (
     FONRO     VARCHAR(10),
     VINGRUPO  VARCHAR(4),
     VINCODIGO VARCHAR(4),
-    FONTE_STN VARCHAR(10)
+    FONTE_STN VARCHAR(10),
+    -- the account's number, its court ledger account and description (the annex VII and VIII
+    -- withholding accounts)
+    EXTRA     INTEGER,
+    BALCO_TCE VARCHAR(20),
+    DESCRICAO VARCHAR(100)
 );
 
 -- Chart-of-accounts database: the fund sources a revenue code may be earmarked to.

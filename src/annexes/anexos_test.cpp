@@ -441,3 +441,56 @@ TEST(CodigoEmpresaAssinatura, SemZerosENuncaCortado)
     EXPECT_EQ(anexos::ColunasDoPapel(3).cargo, QStringLiteral("CARGO_TESOU"));
     EXPECT_TRUE(anexos::ColunasDoPapel(0).nome.isEmpty());
 }
+
+// --- annexes printed from the entry tables ----------------------------------------------------
+
+TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
+{
+    auto c = contexto();
+    c.pastaAplic = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/"); };
+    TdmAnexos anexos(c);
+    // What each member's page must hold for the demo's March rows of entity 1 (from
+    // db/demo/exercicio/401_anexos_digitacao.sql), captions as the annexes print them.
+    const struct
+    {
+        const char* romano;
+        QStringList esperado;
+    } casos[] = {
+        // March of the demo: Educação 0 + 48.410,00 - 48.000,00 = 410,00; employees 25.430,00 withheld
+        {"VII",
+         {"ANEXO VII", "Contribuições Previdenciárias", "ao Regime Próprio de Previdência Social (RPPS)", "SEGURADOS", "PATRONAL",
+          "SERVIDORES", "Educação", "Saúde", "Fundeb 60%", "Demais Segurados", "48.410,00", "48.000,00", "410,00", "25.430,00",
+          "770,55", "38.930,55"}},
+        {"VIII", {"ANEXO VIII", "(RGPS - INSS)", "Fundef 60%", "8.340,00", "8.000,00", "340,00", "12.450,00"}},
+        {"XXIII",
+         {"ANEXO XXIII", "Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício", "Mês/Ano: 03/2026", "Número Processo",
+          "Nome do Executado", "Situação (Judicial ou", "ExtraJudicial)", "COMERCIAL SERRA AZUL LTDA", "18.450,32", "3.210,00"}},
+        {"XXIV", {"ANEXO XXIV", "Benefícios Fiscais Concedidos", "1.245/2026", "12/03/2026", "31/12/2026", "45.000,00", "Indústria de laticínios"}},
+        {"XXV", {"ANEXO XXV", "Empresa Cadastrada", "Data de", "Vigência", "LATICÍNIOS CHAPADA ALTA LTDA"}},
+        {"XXIX", {"ANEXO XXIX", "Iniciados no Mês", "20/03/2026", "TCE-0045/2026", "ROBERTO ALVES DE MELO"}},
+        {"XXX", {"ANEXO XXX", "Concluídos no Mês", "NA UNIDADE", "GESTORA", "RESPONSÁVEL PELAS", "DO TCE", "TCE-0031/2026", "529.982.247-25", "12.800,00", "654321/2026"}},
+        {"XXXII", {"ANEXO XXXII", "Utilização dos Recursos", "PROVENTOS E PENSÕES", "412.350,77", "18.200,00", "9.875,40", "1.320,15"}},
+        {"XXXIII", {"ANEXO XXXIII", "SERVIDORES DA CÂMARA", "1.845.230,10", "98.340,00", "65.210,45", "12.450,00"}},
+        {"XXXIV", {"ANEXO XXXIV", "Demonstratívo das Alíquotas de Contribuição ao RPPS", "14,00", "Lei Municipal 1.120/2021, art. 45"}},
+        {"XLI", {"ANEXO XLI", "Manutenção do RPPS no Exercício", "Portaria n.º 4.992/99", "Serviços de consultoria atuarial", "835,60"}},
+        {"XLV",
+         {"ANEXO XLV", "Justificativas para o não-envio dos Documentos/Informações", "Documento/Informação Ausente",
+          "Extrato Bancário de Conta Vinculada (demonstração)", "Ata de Audiência Pública (demonstração)", "adiada para abril"}},
+    };
+    for (const auto& cs : casos) {
+        SCOPED_TRACE(cs.romano);
+        pdf.clear();
+        anexos.ImprimirAnexoDigitado(QString::fromLatin1(cs.romano), QStringLiteral("03"), QStringLiteral("1"));
+        const QString p = textosPdf(pdf).join(u'\n');
+        for (const QString& e : cs.esperado)
+            EXPECT_TRUE(p.contains(e)) << e.toStdString() << "\n" << p.toStdString();
+    }
+    // another month prints none of March's rows; another entity neither
+    anexos.ImprimirAnexoDigitado(QStringLiteral("XLI"), QStringLiteral("04"), QStringLiteral("1"));
+    EXPECT_FALSE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("consultoria atuarial")));
+    anexos.ImprimirAnexoDigitado(QStringLiteral("XXIV"), QStringLiteral("03"), QStringLiteral("2"));
+    EXPECT_FALSE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("45.000,00")));
+    // consolidated: every entity's rows
+    anexos.ImprimirAnexoDigitado(QStringLiteral("XLV"), QStringLiteral("03"), QStringLiteral("0"));
+    EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("Ata de Audiência Pública")));
+}

@@ -1,6 +1,9 @@
 #include "annexes/udmanexos.h"
 
 #include "annexes/layoutanexo.h"
+#include "annexes/anexosprevidencia.h"
+#include "annexes/justificativa.h"
+#include "annexes/membrosdigitacao.h"
 #include "annexes/udmrelatorios.h"
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
@@ -86,6 +89,13 @@ struct TdmAnexos::Moldura
     std::function<void(int mes, int ano, int entidade)> consulta;
 };
 
+struct TdmAnexos::CadeiaDigitacao
+{
+    explicit CadeiaDigitacao(orvek::app::TFDConnection* conn, const QString& nome) : query(conn), cds(nome) {}
+    orvek::app::TFDQuery query;
+    TClientDataSet cds;
+};
+
 TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
     : QObject(parent), m_ctx(std::move(contexto)), m_qrAnexoXX(m_ctx.conexao)
 {
@@ -98,6 +108,27 @@ TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
 }
 
 TdmAnexos::~TdmAnexos() = default;
+
+TClientDataSet& TdmAnexos::CdsDigitacao(const QString& romano)
+{
+    auto it = m_digitacao.find(romano);
+    if (it != m_digitacao.end())
+        return it->second->cds;
+    const orvek::anexos::MembroDigitacao* m = orvek::anexos::MembroDigitacaoDe(romano);
+    const bool previdencia = romano == QLatin1String("VII") || romano == QLatin1String("VIII");
+    if (!m && !previdencia)
+        throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não tem digitação."));
+    const QString tabela = m ? m->tabela : orvek::anexos::TabelaAnexoPrev(romano);
+    auto c = std::make_unique<CadeiaDigitacao>(m_ctx.conexao, QStringLiteral("Cds") + romano);
+    c->query.setSQL(m ? m->sql() : QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY CODIGO ASC"));
+    orvek::app::ProviderOptions o;
+    o.updateTable = tabela;
+    o.updateMode = orvek::app::UpdateMode::WhereKeyOnly;
+    c->cds.setProvider(&c->query, o);
+    TClientDataSet& cds = c->cds;
+    m_digitacao.emplace(romano, std::move(c));
+    return cds;
+}
 
 QString TdmAnexos::MesExtenso(const QString& Mes)
 {
@@ -210,6 +241,232 @@ void TdmAnexos::ImprimirAnexoXX(const QString& MesAtual, const QString& Entidade
         m_cdsAnexoXX.setParam(QStringLiteral("ANO"), fb::Value(ano));
         m_cdsAnexoXX.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
         m_cdsAnexoXX.open();
+    };
+    imprime(m, MesAtual, Entidade);
+}
+
+namespace {
+
+// What a member prints: its title lines, how its rows are chosen for the month, its columns.
+struct ImpressaoMembro
+{
+    NomesAnexo nomes;
+    QStringList titulo;
+    // The rows of the month: by MES and ANO, or by the month and year of DATA.
+    enum class Mes { MesAno, Data, NaoEnvio, Previdencia } mes = Mes::MesAno;
+    QList<ColunaAnexo> colunas;
+};
+
+// Annexes VII and VIII: one line per group under "SEGURADOS", the employer's values under
+// "PATRONAL" and the employees' under "SERVIDORES".
+QList<ColunaAnexo> colunasPrevidencia(bool)
+{
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    const char* const titulos[8] = {"PATRONAL\nSaldo Anterior\nnão Transferido", "PATRONAL\nLiquidado no\nMês R$",
+                                    "PATRONAL\nTransferido no\nMês R$", "PATRONAL\nSaldo Devedor\npara o Mês\nSeguinte",
+                                    "SERVIDORES\nSaldo Anterior\nnão recolhido", "SERVIDORES\nRetido no Mês R$",
+                                    "SERVIDORES\nRecolhido\nno Mês R$", "SERVIDORES\nSaldo Devedor\npara o Mês\nSeguinte"};
+    QList<ColunaAnexo> c{{QStringLiteral("SEGURADOS"), QStringLiteral("GRUPO"), 40, {}, Qt::AlignLeft, false}};
+    for (int n = 0; n < 8; ++n)
+        c.append({QString::fromUtf8(titulos[n]), QStringLiteral("V") + QString::number(n + 1), 30, valor, Qt::AlignRight, false});
+    return c;
+}
+
+const QList<ImpressaoMembro>& impressoesMembros()
+{
+    const Qt::Alignment esq = Qt::AlignLeft;
+    const Qt::Alignment dir = Qt::AlignRight;
+    const Qt::Alignment cen = Qt::AlignHCenter;
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    const QString data = QStringLiteral("dd/mm/yyyy");
+    auto col = [](const char* t, const char* c, double l, const QString& f, Qt::Alignment a, bool memo = false) {
+        return ColunaAnexo{QString::fromUtf8(t), QString::fromLatin1(c), l, f, a, memo};
+    };
+    using M = ImpressaoMembro::Mes;
+    static const QList<ImpressaoMembro> lista = {
+        {{QStringLiteral("VII"), 7},
+         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas às Contribuições Previdenciárias"),
+          QStringLiteral("ao Regime Próprio de Previdência Social (RPPS)")},
+         M::Previdencia, colunasPrevidencia(false)},
+        {{QStringLiteral("VIII"), 8},
+         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas às Contribuições Previdenciárias"),
+          QStringLiteral("ao Regime Geral de Previdência Social (RGPS - INSS)")},
+         M::Previdencia, colunasPrevidencia(true)},
+        {{QStringLiteral("XXIII"), 23}, {QStringLiteral("Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício")}, M::MesAno,
+         {col("Número Processo", "PROCESSO", 40, {}, esq), col("Nome do Executado", "EXCECUTADO", 110, {}, esq, true),
+          col("Valor R$", "VALOR", 35, valor, dir), col("Situação (Judicial ou\nExtraJudicial)", "SITUACAO", 90, {}, esq, true)}},
+        {{QStringLiteral("XXIV"), 24},
+         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais Concedidos")}, M::Data,
+         {col("Nº Lei", "LEI", 28, {}, esq), col("Data", "DATA", 20, data, cen), col("Segmento", "SEGMENTO", 60, {}, esq, true),
+          col("Vigência", "VIGENCIA", 20, data, cen), col("Valor", "VALOR", 30, valor, dir),
+          col("Tipo Benefício", "TIPOBENEFICIO", 45, {}, esq, true), col("Finalidade", "FINALIDADE", 70, {}, esq, true)}},
+        {{QStringLiteral("XXV"), 25}, {QStringLiteral("Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais")},
+         M::Data,
+         {col("N.º Lei", "LEI", 35, {}, esq), col("Data", "DATA", 25, data, cen), col("Empresa Cadastrada", "EMPRESA", 170, {}, esq, true),
+          col("Data de\nVigência", "VIGENCIA", 30, data, cen)}},
+        {{QStringLiteral("XXIX"), 29},
+         {QStringLiteral("Demonstrativo dos Processos de Tomadas de Dadire Especiais Iniciados no Mês")}, M::Data,
+         {col("Data de Abertura\ndo Processo", "DATA", 32, data, cen), col("N.º Processo\nna UG", "PROCESSO", 35, {}, esq),
+          col("Motivo", "MOTIVO", 130, {}, esq, true), col("Responsável pelas\nziduze Tomadas", "RESPONSAVEL", 80, {}, esq, true)}},
+        {{QStringLiteral("XXX"), 30},
+         {QStringLiteral("Demonstrativo dos Processos de Tomadas de Dadire Especiais Concluídos no Mês")}, M::MesAno,
+         {col("N.º PROCESSO\nNA UNIDADE\nGESTORA", "PROCESSO", 25, {}, esq),
+          col("PERÍODO DAS\nDADIRE\nTOMADAS", "PERIODO", 25, {}, esq, true),
+          col("MOTIVO DA\nTOMADA DE\nDADIRE", "MOTIVO", 35, {}, esq, true),
+          col("RESPONSÁVEL\nPELAS DADIRE\nTOMADAS", "RESPONSAVEL", 35, {}, esq, true),
+          col("CPF DO\nRESPONSÁVEL PELAS\nDADIRE TOMADAS", "CPF", 28, {}, esq),
+          col("ENDEREÇO DO\nRESPONSÁVEL PELAS\nDADIRE TOMADAS", "ENDRESP", 35, {}, esq, true),
+          col("CONCLUSÃO", "CONCLUSAO", 45, {}, esq, true), col("VALOR R$ DO\nDANO AO\nERÁRIO", "VALOR", 24, valor, dir),
+          col("N.º PROCESSO\nDO TCE", "PROCESSO_TCE", 22, {}, esq)}},
+        {{QStringLiteral("XXXII"), 32}, {QStringLiteral("Demonstrativo Analítico da Utilização dos Recursos")}, M::MesAno,
+         {col("PROVENTOS E PENSÕES\nVALOR R$", "VL_PROV", 60, valor, dir),
+          col("OUTROS BENEFÍCIOS\nPREVIDENCIÁRIOS\nVALOR R$", "VL_OUTR", 60, valor, dir),
+          col("DESPESAS ADMINISTRATIVAS (art.17, § 3º, Portaria n.º 4.992/99 MAPS e\nAcórdão n.º 21/2005 - TCE/MT);\nVALOR R$",
+              "VL_DADM", 80, valor, dir),
+          col("DESPESAS COM APLICAÇÕES FINANCEIRAS (art. 17, § 4º, Portaria n.º\n4.992/99 MAPS e Acórdão n.º 21/2005 - TCE/MT)\nVALOR R$",
+              "VL_DAPL", 80, valor, dir)}},
+        {{QStringLiteral("XXXIII"), 33},
+         {QStringLiteral("Demonstrativo do Valor Total da Remuneração Utilizada como Base de Cálculo da Contribuição Previdenciária")},
+         M::MesAno,
+         {col("SERVIDORES DA PREFEITURA\nVALOR R$", "VL_PREF", 60, valor, dir), col("SERVIDORES DA CÂMARA\nVALOR R$", "VL_CAMA", 60, valor, dir),
+          col("SERVIDORES DA ADMINISTRAÇÃO\nINDIRETA\nVALOR R$", "VL_ADMI", 70, valor, dir),
+          col("INATIVOS E PENSIONISTAS ACIMA DO LIMENTE DO RGPS (arts. 22 e 25\nda ON n.º 03/2004 do MAPS)\nVALOR R$", "VL_INAT", 90,
+              valor, dir)}},
+        {{QStringLiteral("XXXIV"), 34}, {QStringLiteral("Demonstratívo das Alíquotas de Contribuição ao RPPS")}, M::MesAno,
+         {col("Contribuição  Patronal\nALÍQUOTA", "AL_PATRONAL", 22, valor, dir), col("FUNDAMENTO LEGAL", "FU_PATRONAL", 48, {}, esq, true),
+          col("Contribuição Servidores\nALÍQUOTA", "AL_SERVIDOR", 22, valor, dir), col("FUNDAMENTO LEGAL", "FU_SERVIDOR", 48, {}, esq, true),
+          col("Contribuição Inativos\nALÍQUOTA", "AL_INATIVOS", 22, valor, dir), col("FUNDAMENTO LEGAL", "FU_INATIVOS", 48, {}, esq, true),
+          col("Contribuição Pensionistas\nALÍQUOTA", "AL_PENSIONI", 22, valor, dir), col("FUNDAMENTO LEGAL", "FU_PENSIONI", 48, {}, esq, true)}},
+        {{QStringLiteral("XLI"), 41},
+         {QStringLiteral("Demonstrativo das Despesas com Manutenção do RPPS no Exercício"),
+          QStringLiteral("(nos termos do art. 17, caput e parágrafos, da Portaria n.º 4.992/99")},
+         M::MesAno, {col("Identificação da Despesas", "DESCRICAO", 200, {}, esq, true), col("Valor R$", "VALOR", 50, valor, dir)}},
+        {{QStringLiteral("XLV"), 45}, {QStringLiteral("Justificativas para o não-envio dos Documentos/Informações")}, M::NaoEnvio,
+         {col("N.º do Item", "ITEM", 25, {}, cen), col("Documento/Informação Ausente", "DESCRICAO", 110, {}, esq, true),
+          col("Motivo da Ausência", "MOTIVO", 130, {}, esq, true)}},
+    };
+    return lista;
+}
+
+const ImpressaoMembro* impressaoMembro(const QString& romano)
+{
+    for (const ImpressaoMembro& m : impressoesMembros())
+        if (m.nomes.romano == romano)
+            return &m;
+    return nullptr;
+}
+
+} // namespace
+
+struct TdmAnexos::ImpressaoDigitada
+{
+    ImpressaoDigitada(orvek::app::TFDConnection* conn, const QString& romano) : query(conn), cds(QStringLiteral("cdsAnexo") + romano) {}
+    orvek::app::TFDQuery query;
+    TClientDataSet cds;
+    std::unique_ptr<TRelatorio> relatorio;
+};
+
+TdmAnexos::ImpressaoDigitada& TdmAnexos::impressaoDigitada(const QString& romano)
+{
+    auto it = m_impressoes.find(romano);
+    if (it != m_impressoes.end())
+        return *it->second;
+    const ImpressaoMembro* m = impressaoMembro(romano);
+    if (!m)
+        throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não é impresso da digitação."));
+    auto imp = std::make_unique<ImpressaoDigitada>(m_ctx.conexao, romano);
+    imp->cds.setProvider(&imp->query);
+    const QString pipeline = QStringLiteral("anexo") + romano;
+    imp->relatorio = std::make_unique<TRelatorio>(QStringLiteral("RelAnexo") + romano,
+                                                  orvek::anexos::LayoutAnexo(m->nomes, m->titulo, m->colunas, pipeline));
+    imp->relatorio->definePipeline(pipeline, &imp->cds);
+    imp->relatorio->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
+    imp->relatorio->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    ImpressaoDigitada& r = *imp;
+    m_impressoes.emplace(romano, std::move(imp));
+    return r;
+}
+
+TRelatorio& TdmAnexos::RelAnexoDigitado(const QString& romano)
+{
+    return *impressaoDigitada(romano).relatorio;
+}
+
+void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesAtual, const QString& Entidade)
+{
+    ImpressaoDigitada& imp = impressaoDigitada(romano);
+    const ImpressaoMembro& membro = *impressaoMembro(romano);
+    Moldura m;
+    m.relatorio = imp.relatorio.get();
+    m.nomes = membro.nomes;
+    m.consulta = [this, &imp, &membro, romano](int mes, int ano, int entidade) {
+        using M = ImpressaoMembro::Mes;
+        QString sql;
+        QString colunaEntidade = QStringLiteral("ENTIDADE");
+        switch (membro.mes) {
+        case M::MesAno:
+            sql = QStringLiteral("SELECT * FROM ZOVEV_ANX_") + romano + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
+            break;
+        case M::Data:
+            sql = QStringLiteral("SELECT * FROM ZOVEV_ANX_") + romano
+                + QStringLiteral(" A WHERE EXTRACT(MONTH FROM A.DATA) = :MES AND EXTRACT(YEAR FROM A.DATA) = :ANO");
+            break;
+        case M::Previdencia: {
+            // the month's sums of each group (0 when no row), one line per group
+            const char* const grupos[4][2] = {{"ED", "Educação"}, {"SA", "Saúde"}, {"FU", nullptr}, {"DE", "Demais Segurados"}};
+            QStringList partes;
+            for (int g = 0; g < 4; ++g) {
+                const QString nome = grupos[g][1] ? QString::fromUtf8(grupos[g][1])
+                                                  : (romano == QLatin1String("VIII") ? QStringLiteral("Fundef 60%")
+                                                                                     : QStringLiteral("Fundeb 60%"));
+                QString p = QStringLiteral("SELECT ") + QString::number(g + 1) + QStringLiteral(" AS ORDEM, CAST('") + nome
+                    + QStringLiteral("' AS VARCHAR(20)) AS GRUPO");
+                for (int n = 1; n <= 8; ++n)
+                    p += QStringLiteral(", COALESCE(SUM(A.") + QLatin1String(grupos[g][0]) + QStringLiteral("_VALOR")
+                        + QString::number(n) + QStringLiteral("), 0) AS V") + QString::number(n);
+                p += QStringLiteral(" FROM ZOVEV_ANX_") + romano + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
+                if (entidade != 0)
+                    p += QStringLiteral(" AND A.ENTIDADE = :EMPRESA");
+                partes << p;
+            }
+            sql = partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1");
+            break;
+        }
+        case M::NaoEnvio:
+            // the description comes from the court's list once the rows are read
+            sql = QStringLiteral("SELECT A.EMPRESA, A.ANO, A.MES, A.ITEM, CAST('' AS VARCHAR(255)) AS DESCRICAO, A.MOTIVO "
+                                 "FROM ZOVEV_NAOENVIO_ITEM A WHERE A.MES = :MES AND A.ANO = :ANO");
+            colunaEntidade = QStringLiteral("EMPRESA");
+            break;
+        }
+        if (membro.mes != M::Previdencia) {
+            if (entidade != 0)
+                sql += QStringLiteral(" AND A.") + colunaEntidade + QStringLiteral(" = :EMPRESA");
+            sql += membro.mes == M::NaoEnvio ? QStringLiteral(" ORDER BY A.EMPRESA, A.ANO, A.MES, A.ITEM")
+                                             : QStringLiteral(" ORDER BY A.ENTIDADE, A.CODIGO");
+        }
+        imp.cds.close();
+        imp.cds.setCommandText(sql);
+        imp.cds.setParam(QStringLiteral("MES"), fb::Value(mes));
+        imp.cds.setParam(QStringLiteral("ANO"), fb::Value(ano));
+        imp.cds.setParam(QStringLiteral("MESTXT"), fb::Value(QString::number(mes).rightJustified(2, u'0')));
+        imp.cds.setParam(QStringLiteral("ANOTXT"), fb::Value(QString::number(ano)));
+        imp.cds.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
+        imp.cds.open();
+        if (membro.mes == M::NaoEnvio && !imp.cds.isEmpty()) {
+            QHash<int, QString> descricoes;
+            for (const auto& t : orvek::anexos::LerTiposDocumentoDiverso(m_ctx.pastaAplic ? m_ctx.pastaAplic() : QString()))
+                descricoes.insert(t.codigo, t.descricao);
+            for (int i = 0; i < imp.cds.recordCount(); ++i) {
+                imp.cds.setRecNo(i);
+                imp.cds.edit();
+                imp.cds.setValue(QStringLiteral("DESCRICAO"),
+                                 fb::Value(descricoes.value(imp.cds.value(QStringLiteral("ITEM")).toInt())));
+                imp.cds.post();
+            }
+            imp.cds.mergeChangeLog();
+            imp.cds.first();
+        }
     };
     imprime(m, MesAtual, Entidade);
 }

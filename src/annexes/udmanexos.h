@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class TdmRelatorios;
@@ -29,6 +30,8 @@ struct ContextoAnexos
     app::TFDConnection* conexao = nullptr;
     // The partition condition (TCadCli.FiltraDB).
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+    // The court program's folder (TFrmPrincipalOV8.VerSeTemProgAplic), for the court's lists.
+    std::function<QString()> pastaAplic;
     // The exercise (CADCLI.MEXER), read again for every print.
     std::function<QString()> exercicio;
     // The report header of an entity (TDM.Retorna_Entidade); 0 is the consolidated header.
@@ -73,6 +76,27 @@ public:
     // Annex XX, agreements of the month (MesAtual "01".."12"; Entidade the decimal code, "0" all).
     void ImprimirAnexoXX(const QString& MesAtual, const QString& Entidade);
 
+    // Annexes VII and VIII ("VII", else VIII): fills the entity's month from the ledger (employer
+    // values 2 and 3, employees' values 6 and 7 from the configured accounts), creating the row
+    // when missing, and recomputes the balances of all the entity's rows. One unit of work: a
+    // refused write rolls everything back and the error reaches the caller.
+    void MontaDadosAnexos(const QString& TipoAnexo, const QString& Entidade, const QString& Mes);
+    // Carries the balances of the entity's rows of one year forward from its January row (from 0
+    // when the year has none) after a row was saved by hand. "VII" or "VIII"; anything else does
+    // nothing.
+    void AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QString& Entidade, const QString& Ano);
+
+    // The annexes printed from the entry tables (VII and VIII: the month's sums per group; XXIII, XXIV, XXV, XXIX, XXX, XXXII, XXXIII,
+    // XXXIV, XLI) and the justifications of XLV, with each type's description from the court's
+    // list: the month's rows (MesAtual "01".."12"; Entidade the decimal code, "0" all).
+    void ImprimirAnexoDigitado(const QString& romano, const QString& MesAtual, const QString& Entidade);
+    // The report of such an annex (created on first use).
+    orvek::relatorio::TRelatorio& RelAnexoDigitado(const QString& romano);
+
+    // The entry chain of an annex data-entry table (CdsXXIII, ...: the whole table in the
+    // member's order), created on first use; EEvError for an annex without one.
+    orvek::app::TClientDataSet& CdsDigitacao(const QString& romano);
+
     orvek::relatorio::TRelatorio& RelAnexoXX() { return *m_relAnexoXX; }
     orvek::app::TClientDataSet& cdsAnexoXX() { return m_cdsAnexoXX; }
     orvek::anexos::ContextoAnexos& contexto() { return m_ctx; }
@@ -87,6 +111,11 @@ private:
     orvek::app::TClientDataSet m_cdsAnexoXX{QStringLiteral("cdsAnexoXX")};
     orvek::app::TClientDataSet m_cabecalho{QStringLiteral("Cabecalho")};
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoXX;
+    struct CadeiaDigitacao;
+    struct ImpressaoDigitada;
+    std::map<QString, std::unique_ptr<ImpressaoDigitada>> m_impressoes;
+    ImpressaoDigitada& impressaoDigitada(const QString& romano);
+    std::map<QString, std::unique_ptr<CadeiaDigitacao>> m_digitacao;
 };
 
 // Registers the module (and the report-layout module it uses) in the start-up creation order;

@@ -1,6 +1,7 @@
 #include "generation/ui/frmcriterio.h"
 
 #include "app/shared/mensagens.h"
+#include "generation/framework/textoajuda.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -60,14 +61,7 @@ QString TFrmCriterio::LerCriterio(IBaseGeracao& base, const QString& arquivo)
 
 void TFrmCriterio::GravarCriterio(IBaseGeracao& base, const QString& arquivo, const QString& texto)
 {
-    base.Executar(
-        QStringLiteral("DELETE FROM TCE_AJUDA WHERE UF = 'MT' AND COALESCE(TIPO, '') = '' AND ARQUIVO = ?"),
-        {arquivo});
-    const QString t = texto.trimmed().left(2000);
-    if (!t.isEmpty())
-        base.Executar(QStringLiteral("INSERT INTO TCE_AJUDA (UF, TIPO, ARQUIVO, AJUDA, DTALTERACAO) "
-                                     "VALUES ('MT', '', ?, ?, ?)"),
-                      {arquivo, t, QDate::currentDate()});
+    GravarTextoAjuda(base, arquivo, texto, QDate::currentDate());
 }
 
 void TFrmCriterio::Alterar()

@@ -16,7 +16,8 @@ public:
 
     // The stored text of the file; empty when none (or the table is missing).
     static QString LerCriterio(IBaseGeracao& base, const QString& arquivo);
-    // Replaces the file's row by the text (first 2000 characters, trimmed); an empty text removes it.
+    // Replaces the file's row by the text (GravarTextoAjuda: one transaction, first 2000
+    // characters, trimmed); an empty text removes it.
     static void GravarCriterio(IBaseGeracao& base, const QString& arquivo, const QString& texto);
 
     void Alterar();

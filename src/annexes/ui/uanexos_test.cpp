@@ -1,0 +1,215 @@
+// The annex screen on the offscreen platform: which controls each item shows, what "Imprimir"
+// hands to the prints, and the signature check before printing.
+#include "annexes/ui/uanexos.h"
+
+#include "annexes/udmanexos.h"
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/datasetcontext.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/xmldb.h"
+#include "app/shared/mensagens_recorder.h"
+#include "entry/pension/ui/frmcadastroprev.h"
+#include "support/fbtestdb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace orvek;
+
+namespace {
+
+class TelaAnexos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        att = std::make_unique<fb::Attachment>(db.params());
+        fbtest::applyDemoScripts(*att, 2026);
+        conn = std::make_unique<app::TFDConnection>(*att);
+        app::DatasetContext::instance().partition = 1;
+        anexos::ContextoAnexos ca;
+        ca.conexao = conn.get();
+        ca.exercicio = [] { return QStringLiteral("2026"); };
+        ca.assinatura = &assinatura;
+        ca.pastaAplic = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/"); };
+        ca.visualizar = [this](relatorio::TRelatorio& r) { impressos << r.nome(); };
+        modulo = std::make_unique<TdmAnexos>(std::move(ca));
+        ContextoFrmAnexos c;
+        c.anexos = modulo.get();
+        c.conexao = conn.get();
+        c.assinatura = &assinatura;
+        c.verificaAssinatura = [this](const QString& cod) {
+            verificadas << cod;
+            return respostaAssinatura;
+        };
+        c.defineAssinaturas = [this](const QString& cod, QWidget*) { definidas << cod; };
+        c.abreDigitacao = [this](const QString& romano, QWidget*) {
+            digitacoes << romano;
+            return true;
+        };
+        pesquisaSalva = entry::PesquisaCadastro();
+        entry::PesquisaCadastro() = [this](const entry::PedidoPesquisa&, QWidget*) {
+            ++pesquisas;
+            return entry::LinhaPesquisa{};
+        };
+        tela = std::make_unique<TFrmAnexos>(c);
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->show();
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        entry::PesquisaCadastro() = pesquisaSalva;
+        app::DatasetContext::instance().partition = -1;
+    }
+
+    bool visivel(QWidget* w) { return w->isVisibleTo(tela.get()); }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<app::TFDConnection> conn;
+    app::TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
+    std::unique_ptr<TdmAnexos> modulo;
+    std::unique_ptr<TFrmAnexos> tela;
+    MensagemRecorder rec;
+    QStringList verificadas, definidas, digitacoes, impressos;
+    bool respostaAssinatura = true;
+    entry::FuncaoPesquisa pesquisaSalva;
+    int pesquisas = 0;
+};
+
+} // namespace
+
+TEST_F(TelaAnexos, CadaItemMostraSeusControles)
+{
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Anexos do ZOV - EV"));
+    ASSERT_EQ(tela->CheckAnexos->count(), 34);
+    EXPECT_EQ(tela->CheckAnexos->item(29)->text(), QStringLiteral("Anexo XLV - Justificativas para o não-envio dos Documentos/Informações"));
+    EXPECT_EQ(tela->EdtMes->count(), 12);
+    EXPECT_EQ(tela->EdtMes->itemText(2), QStringLiteral("03 - MARÇO"));
+
+    // period, entity, end month, analytic-only, last day, Digitação, Assinaturas, annex IX note
+    const struct
+    {
+        int item;
+        std::array<bool, 8> v;
+    } casos[] = {
+        {1, {true, true, false, true, true, false, true, false}},
+        {8, {true, true, false, false, true, false, true, true}},
+        {10, {true, true, true, false, true, false, true, false}},
+        {17, {true, true, false, false, true, true, true, false}},
+        {29, {true, true, false, false, true, false, true, false}},
+        {30, {true, true, false, false, true, false, true, false}},
+        {32, {false, false, false, false, false, false, true, false}},
+        // right after 32: the month shows again, the entity does not (consolidated only)
+        {31, {true, false, false, false, false, false, true, false}},
+        {28, {true, true, false, false, true, true, true, false}},
+        // after 28 the entry button no longer stays up for 31
+        {31, {true, false, false, false, false, false, true, false}},
+        {33, {true, true, false, false, false, false, false, false}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        tela->SelecionaItem(c.item);
+        const std::array<bool, 8> v = {visivel(tela->GroupMES),        visivel(tela->RgEntidade),     visivel(tela->EdtMesAte),
+                                       visivel(tela->CheckSoAnalitica), visivel(tela->CheckUltimoDia), visivel(tela->btnDigita),
+                                       visivel(tela->btnAssinaturas),   visivel(tela->LabAnexoIX)};
+        EXPECT_EQ(v, c.v);
+        for (int i = 0; i < 34; ++i)
+            EXPECT_EQ(tela->CheckAnexos->item(i)->checkState() == Qt::Checked, i == c.item);
+    }
+}
+
+TEST_F(TelaAnexos, ImprimirEntidadeMesEAssinaturas)
+{
+    tela->SelecionaItem(17);
+    tela->EdtMes->setCurrentIndex(2);
+    tela->RbEntidade->setChecked(true);
+    tela->btnImprimir->click();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Informe a Entidade!"));
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_TRUE(verificadas.isEmpty());
+
+    const struct
+    {
+        const char* digitado;
+        const char* codEmp;
+    } casos[] = {{"007", "7"}, {"12345", "2345"}, {"1", "1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        tela->EdtEmpresa->setText(QString::fromLatin1(c.digitado));
+        tela->btnImprimir->click();
+        EXPECT_EQ(tela->CodEMP, QString::fromLatin1(c.codEmp));
+        EXPECT_EQ(tela->MesATU, QStringLiteral("03"));
+        EXPECT_EQ(verificadas.last(), QString::fromLatin1(c.codEmp));
+    }
+    EXPECT_EQ(impressos, (QStringList{QStringLiteral("RelAnexoXXIII"), QStringLiteral("RelAnexoXXIII"), QStringLiteral("RelAnexoXXIII")}));
+
+    // signature flags of the entity's row reach the prints
+    assinatura.createDataSet(app::camposAssinatura(true));
+    assinatura.append();
+    assinatura.setValue(QStringLiteral("COD_EMPRESA"), fb::Value(QStringLiteral("1")));
+    assinatura.setValue(QStringLiteral("FAZ_ESQUERDA"), fb::Value(true));
+    assinatura.setValue(QStringLiteral("FAZ_CENTRO"), fb::Value(false));
+    assinatura.setValue(QStringLiteral("FAZ_DIREITA"), fb::Value(true));
+    assinatura.post();
+    tela->btnImprimir->click();
+    EXPECT_TRUE(modulo->MostraAssinaturaESQ);
+    EXPECT_FALSE(modulo->MostraAssinaturaCEN);
+    EXPECT_TRUE(modulo->MostraAssinaturaDIR);
+
+    // "define them now": the signature window instead of the print
+    respostaAssinatura = false;
+    impressos.clear();
+    tela->btnImprimir->click();
+    EXPECT_EQ(definidas, QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(impressos.isEmpty());
+
+    // consolidated
+    respostaAssinatura = true;
+    tela->RbConsolidado->setChecked(true);
+    EXPECT_TRUE(tela->EdtEmpresa->text().isEmpty());
+    tela->btnImprimir->click();
+    EXPECT_EQ(tela->CodEMP, QStringLiteral("0"));
+
+    // the follow-up report never asks about signatures
+    verificadas.clear();
+    rec.limpa();
+    tela->SelecionaItem(33);
+    tela->btnImprimir->click();
+    EXPECT_TRUE(verificadas.isEmpty());
+}
+
+TEST_F(TelaAnexos, Item31SoConsolidadoEDigitacaoDosMembros)
+{
+    tela->CodEMP = QStringLiteral("7");
+    tela->ExecutaItem(31);
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Emissão desse Anexo somente CONSOLIDADO !"));
+
+    const struct
+    {
+        int item;
+        const char* romano;
+    } casos[] = {{6, "VII"}, {7, "VIII"}, {17, "XXIII"}, {23, "XXIX"}, {28, "XLI"}};
+    for (const auto& c : casos) {
+        tela->SelecionaItem(c.item);
+        tela->btnDigita->click();
+        EXPECT_EQ(digitacoes.last(), QString::fromLatin1(c.romano));
+    }
+    rec.limpa();
+    tela->SelecionaItem(9);
+    tela->btnDigita->click();
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("A Inclusão de Diárias foi transferida para o Sistema de Dadire >> Liquidação >> botão Diaria."));
+    EXPECT_EQ(digitacoes.size(), 5);
+}

@@ -1,0 +1,165 @@
+#include "annexes/ui/comumanexos.h"
+#include "annexes/ui/udiganexo.h"
+
+#include "annexes/udmanexos.h"
+#include "annexes/ui/udigprev.h"
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
+#include "app/ordemcriacao.h"
+#include "app/shared/mensagens.h"
+#include "components/echkcpf.h"
+#include "entry/pension/ui/vinculocampos.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+using orvek::anexos::CampoDigitacao;
+using orvek::anexos::MembroDigitacao;
+using orvek::anexos::TipoCampoDigitacao;
+using orvek::app::TClientDataSet;
+using orvek::app::TFDConnection;
+
+TFrmDigAnexo::TFrmDigAnexo(const MembroDigitacao& membro, TClientDataSet* cds, TFDConnection* conn,
+                           std::function<QString()> exercicio, QWidget* parent)
+    : TFrmCadastroPrev(orvek::entry::FamiliaCadastro::C, cds, conn, parent), m_membro(membro),
+      m_exercicio(std::move(exercicio))
+{
+    setObjectName(QStringLiteral("FrmDig") + membro.romano);
+    setTitulo(membro.titulo());
+    setDuploCliqueAltera(true);
+    m_vinculo = new orvek::entry::VinculoCampos(*cds, this);
+    auto* form = new QFormLayout(painelRegistro());
+    for (const CampoDigitacao& c : membro.campos) {
+        auto* ed = new QLineEdit;
+        ed->setObjectName(QStringLiteral("DB") + c.coluna);
+        m_edits.insert(c.coluna, ed);
+        registraControle(ed);
+        switch (c.tipo) {
+        case TipoCampoDigitacao::Mes:
+            ed->setMaxLength(2);
+            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), ed));
+            m_vinculo->texto(ed, c.coluna);
+            form->addRow(c.rotulo, ed);
+            break;
+        case TipoCampoDigitacao::Entidade: {
+            m_vinculo->texto(ed, c.coluna);
+            LocEmpresa = new QPushButton(QStringLiteral("..."));
+            LocEmpresa->setObjectName(QStringLiteral("LocEmpresa"));
+            auto* linha = new QHBoxLayout;
+            linha->addWidget(ed);
+            linha->addWidget(LocEmpresa);
+            form->addRow(c.rotulo, linha);
+            connect(LocEmpresa, &QPushButton::clicked, this, [this] { protegido([this] { LocEmpresaClick(); }); });
+            connect(ed, &QLineEdit::editingFinished, this, [this] { protegido([this] { DBEdit2Exit(); }); });
+            break;
+        }
+        case TipoCampoDigitacao::Data:
+            m_vinculo->data(ed, c.coluna);
+            form->addRow(c.rotulo, ed);
+            break;
+        case TipoCampoDigitacao::Texto:
+        case TipoCampoDigitacao::Valor:
+            if (c.tamanho > 0)
+                ed->setMaxLength(c.tamanho);
+            m_vinculo->texto(ed, c.coluna);
+            form->addRow(c.rotulo, ed);
+            break;
+        }
+        if (!c.obrigatorio.isEmpty())
+            adicionaObrigatorio(c.coluna, c.obrigatorio, ed);
+    }
+    if (QLineEdit* cpf = edit(QStringLiteral("CPF")))
+        connect(cpf, &QLineEdit::editingFinished, this, [this] { DBEdit7Exit(); });
+    cds->onNewRecord = [](TClientDataSet& d) { d.setValue(QStringLiteral("CODIGO"), fb::Value(0)); };
+    validacoes = [this] { return verificaMes(); };
+}
+
+bool TFrmDigAnexo::verificaMes()
+{
+    TClientDataSet& cds = *dataSet();
+    if (!m_membro.mensal())
+        return true;
+    const std::optional<QString> mes = orvek::anexos::MesDigitado(cds.value(QStringLiteral("MES")).toStringOrEmpty());
+    if (!mes) {
+        // "13" or "00" would be stored and never print
+        MostraCaixa(orvek::anexos::MensagemMesInvalido(), QStringLiteral("Atenção"), MsgTipo::Aviso);
+        if (QLineEdit* ed = edit(QStringLiteral("MES")))
+            ed->setFocus();
+        return false;
+    }
+    cds.setValue(QStringLiteral("MES"), fb::Value(*mes));
+    cds.setValue(QStringLiteral("ANO"), fb::Value(m_exercicio ? m_exercicio().trimmed() : QString()));
+    return true;
+}
+
+void TFrmDigAnexo::DBEdit2Exit()
+{
+    QLineEdit* ed = edit(QStringLiteral("ENTIDADE"));
+    const QString t = ed ? ed->text().trimmed() : QString();
+    if (t.isEmpty())
+        return;
+    bool ok = false;
+    const int codigo = t.toInt(&ok);
+    bool existe = false;
+    if (ok) {
+        orvek::app::TFDQuery q(conexao());
+        q.setSQL(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+        q.setParam(QStringLiteral("EMPRESA"), fb::Value(codigo));
+        q.open();
+        existe = !q.eof();
+    }
+    if (!existe)
+        LocEmpresaClick();
+}
+
+void TFrmDigAnexo::LocEmpresaClick()
+{
+    const orvek::entry::LinhaPesquisa linha = PesquisaEntidadeAnexos(this);
+    if (linha) {
+        exigeEdicao();
+        dataSet()->setValue(QStringLiteral("ENTIDADE"), linha->value(QStringLiteral("EMPRESA")));
+        m_vinculo->atualiza();
+    }
+    QLineEdit* ed = edit(QStringLiteral("ENTIDADE"));
+    if (ed && ed->isEnabled())
+        ed->setFocus();
+}
+
+bool TFrmDigAnexo::DBEdit7Exit()
+{
+    QLineEdit* ed = edit(QStringLiteral("CPF"));
+    if (!ed)
+        return true;
+    QString digitos;
+    for (QChar c : ed->text())
+        if (c.isDigit())
+            digitos += c;
+    // a CPF without digits passes here; the required test refuses it on "Confirmar"
+    if (digitos.isEmpty() || TEvCheckCPF().IsValid(digitos))
+        return true;
+    MostraCaixa(QStringLiteral("CPF do responsável Inválido!"), QStringLiteral("Atenção"), MsgTipo::Aviso);
+    ed->setFocus();
+    return false;
+}
+
+bool AbreDigitacaoAnexo(const QString& romano, QWidget* dono)
+{
+    const MembroDigitacao* m = orvek::anexos::MembroDigitacaoDe(romano);
+    auto* anexos = qobject_cast<TdmAnexos*>(orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TdmAnexos")));
+    if (!anexos)
+        return false;
+    if (romano == QLatin1String("VII") || romano == QLatin1String("VIII")) {
+        TFrmDigPrev tela(romano, anexos, dono);
+        tela.exec();
+        return true;
+    }
+    if (!m)
+        return false;
+    TFrmDigAnexo tela(*m, &anexos->CdsDigitacao(romano), anexos->contexto().conexao, anexos->contexto().exercicio, dono);
+    tela.exec();
+    return true;
+}

@@ -1,0 +1,184 @@
+// The annex VII and VIII entry screens and their configuration over a real database: opening
+// balances for January only, the derived values, the roll-forward after a save, the fill.
+#include "annexes/ui/udigprev.h"
+
+#include "annexes/udmanexos.h"
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/datasetcontext.h"
+#include "app/dataset/fdconnection.h"
+#include "app/shared/mensagens_recorder.h"
+#include "platform/fb/script.h"
+#include "support/fbtestdb.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvek;
+
+namespace {
+
+class DigitacaoPrev : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = app::DatasetContext::instance();
+        app::DatasetContext::instance() = app::DatasetContext{};
+        att = std::make_unique<fb::Attachment>(db.params());
+        fb::runScriptFile(*att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/anexos_previdencia.sql"));
+        conn = std::make_unique<app::TFDConnection>(*att);
+        anexos::ContextoAnexos c;
+        c.conexao = conn.get();
+        c.exercicio = [] { return QStringLiteral("2026"); };
+        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
+        };
+        c.assinatura = &assinatura;
+        modulo = std::make_unique<TdmAnexos>(std::move(c));
+    }
+    void TearDown() override
+    {
+        modulo.reset();
+        app::DatasetContext::instance() = saved;
+    }
+    QString valor(const QString& sql)
+    {
+        fb::Attachment outra(db.params());
+        fb::Transaction tr(outra);
+        return tr.queryValue(sql).toStringOrEmpty();
+    }
+    static void digita(QLineEdit* ed, const QString& t)
+    {
+        ed->setFocus();
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_Delete);
+        QTest::keyClicks(ed, t);
+        Q_EMIT ed->editingFinished();
+    }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<app::TFDConnection> conn;
+    app::TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
+    std::unique_ptr<TdmAnexos> modulo;
+    app::DatasetContext saved;
+    MensagemRecorder rec;
+};
+
+} // namespace
+
+TEST_F(DigitacaoPrev, SaldosDeAberturaSoEmJaneiroEValoresDerivados)
+{
+    TFrmDigPrev tela(QStringLiteral("VIII"), modulo.get());
+    tela.show();
+    tela.btnIncluir()->click();
+    const struct
+    {
+        const char* mes;
+        bool aberto;
+    } meses[] = {{"3", false}, {"01", true}, {"12", false}, {"1", true}};
+    for (const auto& m : meses) {
+        SCOPED_TRACE(m.mes);
+        digita(tela.DBMES, QString::fromLatin1(m.mes));
+        for (const char* c : {"ED_VALOR1", "SA_VALOR5", "FU_VALOR1", "DE_VALOR5"})
+            EXPECT_EQ(tela.valor(QString::fromLatin1(c))->isEnabled(), m.aberto) << c;
+    }
+    digita(tela.valor(QStringLiteral("DE_VALOR1")), QStringLiteral("1000,10"));
+    digita(tela.valor(QStringLiteral("DE_VALOR2")), QStringLiteral("0,20"));
+    digita(tela.valor(QStringLiteral("DE_VALOR3")), QStringLiteral("500,35"));
+    EXPECT_EQ(tela.valor(QStringLiteral("DE_VALOR4"))->text(), QStringLiteral("499,95"));
+    // a value typed over the balance due of Demais is replaced when it is left (annex VIII)
+    digita(tela.valor(QStringLiteral("DE_VALOR4")), QStringLiteral("100,00"));
+    EXPECT_EQ(tela.valor(QStringLiteral("DE_VALOR4"))->text(), QStringLiteral("499,95"));
+    // leaving value 7 of Demais recomputes Demais' value 8 only
+    digita(tela.valor(QStringLiteral("DE_VALOR7")), QStringLiteral("3,00"));
+    EXPECT_EQ(tela.valor(QStringLiteral("DE_VALOR8"))->text(), QStringLiteral("-3,00"));
+    EXPECT_TRUE(tela.valor(QStringLiteral("ED_VALOR8"))->text().isEmpty());
+}
+
+TEST_F(DigitacaoPrev, GravarMarcoRolaOAnoEPreencherAutomaticamente)
+{
+    TFrmDigPrev tela(QStringLiteral("VII"), modulo.get());
+    tela.show();
+    tela.btnIncluir()->click();
+    digita(tela.DBMES, QStringLiteral("1"));
+    digita(tela.DBEdit2, QStringLiteral("1"));
+    digita(tela.valor(QStringLiteral("ED_VALOR1")), QStringLiteral("10"));
+    tela.btnConfirma()->click();
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    // January 10 -> February (stored 500 + 100 - 50) now opens with 10: 10 + 100 - 50 = 60; April 60 + 10
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '01'")), QStringLiteral("10.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR1 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '02'")), QStringLiteral("10.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '02'")), QStringLiteral("60.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '04'")), QStringLiteral("70.00"));
+
+    // the fill needs entity and month
+    rec.limpa();
+    tela.btnIncluir()->click();
+    tela.btnPreencheAuto->click();
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("É Necessário informar Empresa e Período antes de Prosseguir!"));
+    EXPECT_EQ(tela.dataSet()->state(), app::DsState::Insert);
+
+    digita(tela.DBMES, QStringLiteral("3"));
+    digita(tela.DBEdit2, QStringLiteral("1"));
+    tela.btnPreencheAuto->click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR2 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '03'")), QStringLiteral("1200.50"));
+    // the list now holds entity 1's rows in year and month order
+    app::TClientDataSet& cds = *tela.dataSet();
+    ASSERT_EQ(cds.recordCount(), 4);
+    QStringList meses;
+    for (int i = 0; i < cds.recordCount(); ++i) {
+        cds.setRecNo(i);
+        EXPECT_EQ(cds.value(QStringLiteral("ENTIDADE")).toInt(), 1);
+        meses << cds.value(QStringLiteral("MES")).toString();
+    }
+    EXPECT_EQ(meses, (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")}));
+}
+
+TEST_F(DigitacaoPrev, CriteriosDoAnexoVIIIUsamACategoria319013)
+{
+    TFrmDigPrev vii(QStringLiteral("VII"), modulo.get());
+    TFrmDigPrev viii(QStringLiteral("VIII"), modulo.get());
+    EXPECT_EQ(vii.LinhasCriterios().filter(QStringLiteral("1. Categoria da Despesa 3.1.91.13;")).size(), 4);
+    EXPECT_EQ(viii.LinhasCriterios().filter(QStringLiteral("1. Categoria da Despesa 3.1.90.13;")).size(), 4);
+    EXPECT_TRUE(viii.LinhasCriterios().filter(QStringLiteral("3.1.91.13")).isEmpty());
+    EXPECT_EQ(vii.LinhasCriterios().size(), 33);
+    EXPECT_EQ(vii.LinhasCriterios().first(), QStringLiteral("Parte Patronal"));
+}
+
+TEST_F(DigitacaoPrev, ConfiguracaoRecusaAMesmaFichaDuasVezesNoGrupo)
+{
+    TFrmDigPrevConfig tela(QStringLiteral("VII"), modulo.get());
+    tela.show();
+    tela.BtnConfirmaClick();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Informe a Entidade para Gravação !"));
+    tela.EdEntidade->setText(QStringLiteral("1"));
+    tela.BtnConfirmaClick();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Informe a Ficha Extra para Gravação !"));
+    tela.EdExtra->setText(QStringLiteral("9005"));
+    tela.CbTipo->setCurrentIndex(1);
+    rec.limpa();
+    tela.BtnConfirmaClick();
+    EXPECT_TRUE(rec.vazio());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE EMPRESA = 1 AND TIPO = 2 AND FICHA = 9005")),
+              QStringLiteral("1"));
+    // the same account for the same group again, once refused by the screen ...
+    tela.BtnConfirmaClick();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Ficha Extra já configurada para esta Entidade e Tipo!"));
+    // ... and by the database, for a row written elsewhere
+    fb::Transaction tr(*att);
+    EXPECT_ANY_THROW(tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII_CONFIG (EXERCICIO, EMPRESA, TIPO, FICHA) VALUES ('2025', 1, 2, 9005)")));
+    tr.rollback();
+    // another group takes it
+    tela.CbTipo->setCurrentIndex(3);
+    rec.limpa();
+    tela.BtnConfirmaClick();
+    EXPECT_TRUE(rec.vazio());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE FICHA = 9005")), QStringLiteral("2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EXERCICIO FROM ZOVEV_ANX_VII_CONFIG WHERE FICHA = 9005 AND TIPO = 4")), QStringLiteral("2026"));
+}
