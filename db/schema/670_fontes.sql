@@ -114,9 +114,7 @@ CREATE TABLE EXTRA (
     VINGRUPO  VARCHAR(4),
     VINCODIGO VARCHAR(4),
     FONTE_STN VARCHAR(10),
-    -- the account's number, its court ledger account and description (the annex VII and VIII
-    -- withholding accounts)
-    EXTRA     INTEGER,
+    -- the court ledger account and description (the annex VII and VIII withholding accounts)
     BALCO_TCE VARCHAR(20),
     DESCRICAO VARCHAR(100)
 );
