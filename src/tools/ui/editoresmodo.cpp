@@ -14,6 +14,7 @@
 #include "app/ui/frmlancmanualtelas.h"
 #include "app/ui/frmlocinterno.h"
 #include "app/ui/frmprincipal.h"
+#include "tools/ui/coresgrade.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,28 +35,6 @@
 namespace orvek::tools {
 
 namespace {
-
-QColor CorBgr(unsigned bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-class Linhas : public QIdentityProxyModel
-{
-public:
-    Linhas(bool alternadas, QObject* parent) : QIdentityProxyModel(parent), m_alternadas(alternadas) {}
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == Qt::ForegroundRole)
-            return QColor(Qt::black);
-        if (role == Qt::BackgroundRole && m_alternadas)
-            return index.row() % 2 == 0 ? CorBgr(0xE6EFEF) : CorBgr(0xEFF7F7);
-        return QIdentityProxyModel::data(index, role);
-    }
-
-private:
-    bool m_alternadas;
-};
 
 const QString Informacao = QStringLiteral("Informação");
 
@@ -78,16 +57,13 @@ TFrmEditorModo::TFrmEditorModo(DescricaoModo d, app::TClientDataSet* cds, app::T
     for (const ColunaGrade& c : m_d.colunas)
         colunas.append({c.campo, c.titulo.isEmpty() ? c.campo : c.titulo, c.formato, c.editavel});
     m_modelo->setColumns(colunas);
-    auto* linhas = new Linhas(m_d.linhasAlternadas, this);
+    auto* linhas = new LinhasAlternadas(this, 0xE6EFEF, 0xEFF7F7, m_d.linhasAlternadas);
     linhas->setSourceModel(m_modelo.get());
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(linhas);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette p = DBGrid1->palette();
-    p.setColor(QPalette::Highlight, CorBgr(0x9CDEF7));
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid1->setPalette(p);
+    CorSelecao(DBGrid1);
     raiz->addWidget(DBGrid1, 1);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         if (i.isValid() && m_cds->active() && i.row() < m_cds->recordCount() && m_cds->recNo() != i.row()

@@ -9,6 +9,7 @@
 #include "app/shared/mensagens.h"
 #include "generation/partidageracao.h"
 #include "tools/entidades.h"
+#include "tools/ui/coresgrade.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,12 +29,6 @@
 namespace orvek::tools {
 
 namespace {
-
-// Delphi colours are written blue-green-red; these are the same colours as Qt reads them.
-QColor CorBgr(unsigned bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 class CoresDaGrade : public QIdentityProxyModel
 {
@@ -315,13 +310,8 @@ void TFrmEditorGrade::montaGrade(const GradeDados& g, std::unique_ptr<app::TFDQu
     vista = new QTableView(this);
     vista->setModel(cores);
     vista->setItemDelegate(new EditorColunas(g.colunas, vista));
-    if (m_d.cores != CoresGrade::Colunas) {
-        const QColor selecao = m_d.cores == CoresGrade::Linhas ? CorBgr(0x9CDEF7) : CorBgr(0x6CB6FF);
-        QPalette p = vista->palette();
-        p.setColor(QPalette::Highlight, selecao);
-        p.setColor(QPalette::HighlightedText, Qt::black);
-        vista->setPalette(p);
-    }
+    if (m_d.cores != CoresGrade::Colunas)
+        CorSelecao(vista, m_d.cores == CoresGrade::Linhas ? 0x9CDEF7 : 0x6CB6FF);
 }
 
 void TFrmEditorGrade::showEvent(QShowEvent* e)

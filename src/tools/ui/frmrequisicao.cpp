@@ -10,6 +10,7 @@
 #include "app/shared/mensagens.h"
 #include "app/shared/ordenacao.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "tools/ui/coresgrade.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -27,37 +28,15 @@ namespace orvek::tools {
 
 namespace {
 
-QColor CorBgr(unsigned bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-class Linhas : public QIdentityProxyModel
-{
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == Qt::ForegroundRole)
-            return QColor(Qt::black);
-        if (role == Qt::BackgroundRole)
-            return index.row() % 2 == 0 ? CorBgr(0xE6EFEF) : CorBgr(0xEFF7F7);
-        return QIdentityProxyModel::data(index, role);
-    }
-};
-
 QTableView* Grade(QAbstractItemModel* fonte, QWidget* dono)
 {
-    auto* cores = new Linhas(dono);
+    auto* cores = new LinhasAlternadas(dono);
     cores->setSourceModel(fonte);
     auto* g = new QTableView(dono);
     g->setModel(cores);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette p = g->palette();
-    p.setColor(QPalette::Highlight, CorBgr(0x9CDEF7));
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    g->setPalette(p);
+    CorSelecao(g);
     return g;
 }
 

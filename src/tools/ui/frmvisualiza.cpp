@@ -13,6 +13,7 @@
 #include "platform/decimal.h"
 #include "platform/gravacaoarquivo.h"
 #include "tools/filtropacote.h"
+#include "tools/ui/coresgrade.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,25 +41,6 @@
 namespace orvek::tools {
 
 namespace {
-
-QColor CorBgr(unsigned bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-class Linhas : public QIdentityProxyModel
-{
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == Qt::ForegroundRole)
-            return QColor(Qt::black);
-        if (role == Qt::BackgroundRole)
-            return index.row() % 2 == 0 ? CorBgr(0xE6EFEF) : CorBgr(0xEFF7F7);
-        return QIdentityProxyModel::data(index, role);
-    }
-};
 
 const QString MovimentoMaterial = QStringLiteral("MOVIMENTO_MATERIAL.XML");
 const QString ArquivoHash = QStringLiteral("HASH_ARQUIVOS_XMLS_MANUAL.TXT");
@@ -127,14 +109,11 @@ TFrmVisualiza::TFrmVisualiza(ContextoVisualiza contexto, QWidget* parent) : QDia
 
     m_cds = std::make_unique<app::TClientDataSet>(QStringLiteral("Cds"));
     m_modelo = std::make_unique<app::DataSetModel>(m_cds.get());
-    auto* cores = new Linhas(this);
+    auto* cores = new LinhasAlternadas(this);
     cores->setSourceModel(m_modelo.get());
     DBGrid1 = new QTableView(this);
     DBGrid1->setModel(cores);
-    QPalette p = DBGrid1->palette();
-    p.setColor(QPalette::Highlight, CorBgr(0x9CDEF7));
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid1->setPalette(p);
+    CorSelecao(DBGrid1);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     direita->addWidget(DBGrid1, 1);
