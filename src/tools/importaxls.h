@@ -1,6 +1,6 @@
 #pragma once
 // The maintainers' importer of the court's spreadsheets into reference tables of the court
-// program's folder: the 2021 funding-destination tables, the 2026 revenue specification and
+// program's folder: the 2021 funding-destination tables, the 2026 revenue catalogue and
 // the court's 2026 chart of accounts, one table per run from the first sheet; and the merge
 // of the 2017 and 2021 destination tables into one table without a year.
 //

@@ -125,7 +125,7 @@ TEST(ImportaXls, AnXlsxDestinationTablePaddedCutAndEndedByAnEmptyKey)
               (QStringList{"1", "7"}));
 }
 
-TEST(ImportaXls, AnOldXlsSpecificationTable)
+TEST(ImportaXls, AnOldXlsDestinationDetailTable)
 {
     QTemporaryDir d;
     const auto planilha = Planilha::Abrir(Fixture("especificacao.xls"));

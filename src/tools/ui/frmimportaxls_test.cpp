@@ -1,5 +1,5 @@
 // The importer's screen: where it looks, its messages, an import into the court folder and
-// the revenue specification's own failure text.
+// the revenue catalogue's own failure text.
 #include "tools/ui/frmimportaxls.h"
 
 #include "app/packet/datapacket.h"
@@ -52,7 +52,7 @@ TEST(ImportaXlsTela, ImportsIntoTheCourtFolderAndSaysWhatWentWrong)
     EXPECT_TRUE(f.LabStatus->text().isEmpty());
     EXPECT_EQ(loadPacketFile(aplic + QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC_2021.XML")).rowCount(), 3);
 
-    // The revenue specification from a file that is no workbook: its own text, nothing written.
+    // The revenue catalogue from a file that is no workbook: its own text, nothing written.
     f.CbSelecao->setCurrentText(QStringLiteral("ESPECIFICACAO_RECEITA_2026.xlsx"));
     f.edCaminho->setText(raiz.filePath(QStringLiteral("PARAM_ZOVEV_PCASP.XML")));
     EXPECT_FALSE(f.BitAgisClick());
