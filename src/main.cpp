@@ -1,5 +1,6 @@
 #include "annexes/udmanexos.h"
 #include "annexes/ui/uanexos.h"
+#include "annexes/ui/uobservacoes.h"
 #include "annexes/ui/visualizarelatorio.h"
 #include "app/basedados.h"
 #include "app/inicio.h"
@@ -122,6 +123,15 @@ static void registraTelasManuais()
     orvek::tools::RegistraContratoInicial();
     // The court-code editors (the manual-entry list and the "Cad.Geral" and "Materiais" items).
     orvek::tools::RegistraEditoresCodigo();
+    // "Dados Padrões" of 14.01 opens the observation window with its lines (no file named, so
+    // "Alterar" stays offered as the screen has it).
+    orvek::tools::InstalaObservacao([](QWidget* dono, const QString& titulo, const QStringList& linhas) {
+        TFrmObservacoes f(dono);
+        f.LbTitulo->setText(titulo);
+        for (const QString& l : linhas)
+            f.AdicionaLinha(l);
+        f.exec();
+    });
     orvek::tools::RegistraValidaChaveNFe();
     orvek::tools::RegistraEditoresModo();
     orvek::tools::RegistraRequisicaoEmpenho();
