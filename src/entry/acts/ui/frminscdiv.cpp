@@ -424,24 +424,32 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
     b.travados = travados;
 }
 
-void TFrmInscDiv::montaBaixa(QWidget* pagina)
+// The title and the three buttons of a write-off or execution block.
+QVBoxLayout* TFrmInscDiv::cabecalhoBloco(QWidget* pagina, Bloco& b, const QString& titulo, const QString& sufixo)
 {
-    const bool trib = tributaria();
-    Bloco& b = m_blocos[Baixa];
-    VinculoCampos& v = *b.vinculo;
     auto* raiz = new QVBoxLayout(pagina);
-    raiz->addWidget(new QLabel(trib ? QStringLiteral("Lançamento de Baixa de Dívida Ativa Tributária")
-                                    : QStringLiteral("Lançamento de Baixa de Dívida Ativa Não Tributária"),
-                               pagina));
-    b.incluir = botao(QStringLiteral("BtnIncluirBaixa"), QStringLiteral("Incluir"), pagina);
-    b.excluir = botao(QStringLiteral("BtnExcluirBaixa"), QStringLiteral("Excluir"), pagina);
-    b.alterar = botao(QStringLiteral("BtnAlterarBaixa"), QStringLiteral("Alterar"), pagina);
+    raiz->addWidget(new QLabel(titulo, pagina));
+    b.incluir = botao(QStringLiteral("BtnIncluir") + sufixo, QStringLiteral("Incluir"), pagina);
+    b.excluir = botao(QStringLiteral("BtnExcluir") + sufixo, QStringLiteral("Excluir"), pagina);
+    b.alterar = botao(QStringLiteral("BtnAlterar") + sufixo, QStringLiteral("Alterar"), pagina);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(b.incluir);
     botoes->addWidget(b.excluir);
     botoes->addWidget(b.alterar);
     botoes->addStretch();
     raiz->addLayout(botoes);
+    return raiz;
+}
+
+void TFrmInscDiv::montaBaixa(QWidget* pagina)
+{
+    const bool trib = tributaria();
+    Bloco& b = m_blocos[Baixa];
+    VinculoCampos& v = *b.vinculo;
+    QVBoxLayout* raiz = cabecalhoBloco(pagina, b,
+                                       trib ? QStringLiteral("Lançamento de Baixa de Dívida Ativa Tributária")
+                                            : QStringLiteral("Lançamento de Baixa de Dívida Ativa Não Tributária"),
+                                       QStringLiteral("Baixa"));
     auto* painel = new QWidget(pagina);
     auto* f = new QGridLayout(painel);
     int linha = 0;
@@ -516,19 +524,10 @@ void TFrmInscDiv::montaExecucao(QWidget* pagina)
     const bool trib = tributaria();
     Bloco& b = m_blocos[Execucao];
     VinculoCampos& v = *b.vinculo;
-    auto* raiz = new QVBoxLayout(pagina);
-    raiz->addWidget(new QLabel(trib ? QStringLiteral("Lançamento de Execução de Dívida Ativa Tributária")
-                                    : QStringLiteral("Lançamento de Execução de Dívida Ativa Não Tributária"),
-                               pagina));
-    b.incluir = botao(QStringLiteral("BtnIncluirExec"), QStringLiteral("Incluir"), pagina);
-    b.excluir = botao(QStringLiteral("BtnExcluirExec"), QStringLiteral("Excluir"), pagina);
-    b.alterar = botao(QStringLiteral("BtnAlterarExec"), QStringLiteral("Alterar"), pagina);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(b.incluir);
-    botoes->addWidget(b.excluir);
-    botoes->addWidget(b.alterar);
-    botoes->addStretch();
-    raiz->addLayout(botoes);
+    QVBoxLayout* raiz = cabecalhoBloco(pagina, b,
+                                       trib ? QStringLiteral("Lançamento de Execução de Dívida Ativa Tributária")
+                                            : QStringLiteral("Lançamento de Execução de Dívida Ativa Não Tributária"),
+                                       QStringLiteral("Exec"));
     auto* painel = new QWidget(pagina);
     auto* f = new QGridLayout(painel);
     int linha = 0;

@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace orvek::app {
 class TFDConnection;
@@ -104,6 +105,7 @@ protected:
 
 private:
     void montaInscricao(QWidget* painel);
+    QVBoxLayout* cabecalhoBloco(QWidget* pagina, Bloco& b, const QString& titulo, const QString& sufixo);
     void montaBaixa(QWidget* pagina);
     void montaExecucao(QWidget* pagina);
     void ligaBotoes(QualBloco b);
