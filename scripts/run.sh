@@ -28,6 +28,11 @@ mkdir -p "$aplic"
 for f in "$here"/db/demo/aplic/*.XML; do
   [ -e "$aplic$(basename "$f")" ] || cp "$f" "$aplic"
 done
+# The suite's table-definitions folder holds the court's auxiliary tables (write-off types ...).
+tabdef="$demo/ZEVA_8/TABDEF/"
+for f in "$here"/db/demo/tabdef/*.XML; do
+  [ -e "$tabdef$(basename "$f")" ] || cp "$f" "$tabdef"
+done
 if [ ! -f "$bin/PARAM_ZOVEV_PCASP.XML" ]; then
   local_aplic="$(printf '%s' "$aplic" | sed 's/&/\&amp;/g; s/"/\&quot;/g; s/</\&lt;/g')"
   cat > "$bin/PARAM_ZOVEV_PCASP.XML" <<XML

@@ -43,6 +43,8 @@
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
 #include "tools/ui/frmmatricula.h"
+#include "tools/ui/frmconfigreceita.h"
+#include "tools/ui/frmrelacionarbaixa.h"
 #include "tools/ui/frmrequisicao.h"
 #include "tools/ui/frmvalidachavenfe.h"
 #include "tools/ui/frmimportaxls.h"
@@ -136,6 +138,8 @@ static void registraTelasManuais()
     orvek::tools::RegistraEditoresModo();
     orvek::tools::RegistraRequisicaoEmpenho();
     orvek::tools::RegistraMatriculaFornecedor();
+    orvek::tools::RegistraRelacionarBaixa();
+    orvek::tools::RegistraConfigReceita();
     // The pension fund's monthly data (06.01-06.05) and the RN 12/2020 screens (30.01-30.15).
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();

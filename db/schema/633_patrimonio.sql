@@ -12,5 +12,6 @@ CREATE TABLE PT_MOVBEM (
     TIPO_MOV        VARCHAR(1),
     VALOR_MOV       NUMERIC(18, 2),
     DEPRECIACAO_MOV VARCHAR(1),
-    CODIGO_CPL_MOV  VARCHAR(21)
+    CODIGO_CPL_MOV  VARCHAR(21),
+    CODIGO_BAI_MOV  INTEGER          -- write-off type (PT_CADBAI) of a 'B' movement
 );

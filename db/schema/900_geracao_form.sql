@@ -17,7 +17,11 @@ CREATE TABLE RECEIT (
     PKEMP     INTEGER,
     NUMSUB    INTEGER,
     NLANC     INTEGER,
-    CONTA     VARCHAR(12)
+    CONTA     VARCHAR(12),
+    -- collection date, history, and the collection a negative entry annuls
+    DTREC       TIMESTAMP,
+    HISTO       VARCHAR(120),
+    NLANC_ANULA INTEGER
 );
 
 -- The entity of each revenue budget line.

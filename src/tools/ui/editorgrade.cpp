@@ -7,15 +7,18 @@
 #include "app/dataset/fdquery.h"
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
+#include "app/shared/pastas.h"
 #include "generation/partidageracao.h"
 #include "tools/entidades.h"
 #include "tools/ui/coresgrade.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -33,13 +36,20 @@ namespace {
 class CoresDaGrade : public QIdentityProxyModel
 {
 public:
-    CoresDaGrade(CoresGrade cores, QObject* parent) : QIdentityProxyModel(parent), m_cores(cores) {}
+    using Fundo = std::function<std::optional<QColor>(int linha, int coluna)>;
+    CoresDaGrade(CoresGrade cores, Fundo fundo, QObject* parent)
+        : QIdentityProxyModel(parent), m_cores(cores), m_fundo(std::move(fundo))
+    {
+    }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role == Qt::ForegroundRole)
             return QColor(Qt::black);
         if (role != Qt::BackgroundRole)
             return QIdentityProxyModel::data(index, role);
+        if (m_fundo)
+            if (const std::optional<QColor> c = m_fundo(index.row(), index.column()))
+                return *c;
         switch (m_cores) {
         case CoresGrade::Colunas:
             return flags(index).testFlag(Qt::ItemIsEditable) ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0xFF, 0xE1);
@@ -54,6 +64,7 @@ public:
 
 private:
     CoresGrade m_cores;
+    Fundo m_fundo;
 };
 
 // Pick lists and masks of the editable columns.
@@ -236,12 +247,18 @@ TFrmEditorGrade::TFrmEditorGrade(DescricaoGrade descricao, ContextoGrade context
         montaGrade(*m_d.detalhe, m_queryDet, m_cdsDet, m_modeloDet, GradeDetalhe);
         GradeDetalhe->setObjectName(QStringLiteral("GradeDetalhe"));
         raiz->addWidget(GradeDetalhe, 1);
-        // The grid follows the dataset's current row and the other way round.
+    }
+    if (m_d.detalhe || m_d.aoMudarLinha) {
+        // The dataset follows the grid's current row (the detail and the labels with it).
         connect(Dbxml->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
             if (i.isValid() && m_cds->active() && i.row() < m_cds->recordCount())
                 m_cds->setRecNo(i.row());
+            if (m_d.aoMudarLinha && !m_carregando)
+                m_d.aoMudarLinha(*this);
         });
     }
+    if (m_d.tecla)
+        Dbxml->installEventFilter(this);
     LabInfo = new QLabel(this);
     LabInfo->setObjectName(QStringLiteral("LabInfo"));
     raiz->addWidget(LabInfo);
@@ -305,13 +322,27 @@ void TFrmEditorGrade::montaGrade(const GradeDados& g, std::unique_ptr<app::TFDQu
         cds->beforeInsert = [](app::TClientDataSet&) { return false; };
     modelo = std::make_unique<app::DataSetModel>(cds.get());
     modelo->setColumns(ColunasDoModelo(g.colunas));
-    auto* cores = new CoresDaGrade(m_d.cores, this);
+    CoresDaGrade::Fundo fundo;
+    if (m_d.fundo && &g == &m_d.principal)
+        fundo = [this, &g](int linha, int coluna) -> std::optional<QColor> {
+            if (!m_cds->active() || linha >= m_cds->recordCount() || coluna < 0 || coluna >= g.colunas.size())
+                return std::nullopt;
+            return m_d.fundo(*m_cds, linha, g.colunas.at(coluna).campo);
+        };
+    auto* cores = new CoresDaGrade(m_d.cores, std::move(fundo), this);
     cores->setSourceModel(modelo.get());
     vista = new QTableView(this);
     vista->setModel(cores);
     vista->setItemDelegate(new EditorColunas(g.colunas, vista));
     if (m_d.cores != CoresGrade::Colunas)
         CorSelecao(vista, m_d.cores == CoresGrade::Linhas ? 0x9CDEF7 : 0x6CB6FF);
+}
+
+bool TFrmEditorGrade::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == Dbxml && e->type() == QEvent::KeyPress && m_d.tecla && m_d.tecla(*this, static_cast<QKeyEvent*>(e)))
+        return true;
+    return QDialog::eventFilter(alvo, e);
 }
 
 void TFrmEditorGrade::showEvent(QShowEvent* e)
@@ -416,6 +447,8 @@ void TFrmEditorGrade::Carregar()
     }
     if (m_d.aposCarregar)
         m_d.aposCarregar(*this);
+    if (m_d.aoMudarLinha)
+        m_d.aoMudarLinha(*this);
 }
 
 void TFrmEditorGrade::PostaPendente()
@@ -500,9 +533,18 @@ bool TFrmEditorGrade::BtnConfirmaClick()
         if (!ok)
             return false;
     }
-    MostraCaixa(m_d.sucesso, QString(), MsgTipo::Informacao);
+    if (m_d.tipoSucesso == MsgTipo::Personalizado)
+        MensagemOK(m_d.sucesso, MsgTipo::Personalizado);
+    else
+        MostraCaixa(m_d.sucesso, QString(), m_d.tipoSucesso);
     Carregar();
     return true;
+}
+
+QString ArquivoDaPasta(const QString& pasta, const QString& nome)
+{
+    const bool separada = pasta.isEmpty() || pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QLatin1Char('\\'));
+    return pastas::arquivoNaPasta(separada ? pasta : pasta + QLatin1Char('/'), nome);
 }
 
 bool ContextoDoPrograma(ContextoGrade& c)

@@ -8,6 +8,9 @@
 // reload, or "Erro ao Gravar o Registro!" with the user's changes kept in the grid.
 #include "app/dataset/clientdataset.h"
 
+#include "app/shared/mensagens.h"
+
+#include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -20,6 +23,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -126,6 +130,7 @@ struct DescricaoGrade
     QString textoGravar = QStringLiteral("Gravar");
     QString textoFechar = QStringLiteral("Fechar");
     QString sucesso = QStringLiteral("Salvo com sucesso!");
+    MsgTipo tipoSucesso = MsgTipo::Informacao;
     // Every refused row collected instead of stopping at the first; the failure message then
     // is this text, a line break and the database's own text (none: the translated message
     // first and the failure message after it).
@@ -140,6 +145,12 @@ struct DescricaoGrade
     std::function<void(TFrmEditorGrade&)> aposCarregar;
     // After "Filtrar" has loaded the rows.
     std::function<void(TFrmEditorGrade&)> aposFiltrar;
+    // A key pressed in the main grid; true when the screen has handled it.
+    std::function<bool(TFrmEditorGrade&, QKeyEvent*)> tecla;
+    // The main grid's current row has changed (click, arrows, load).
+    std::function<void(TFrmEditorGrade&)> aoMudarLinha;
+    // A cell's own background in the main grid (a missing code in red); none: the grid's colours.
+    std::function<std::optional<QColor>(const app::TClientDataSet&, int linha, const QString& campo)> fundo;
 };
 
 struct ContextoGrade
@@ -189,9 +200,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
-    struct Grade;
     void montaGrade(const GradeDados& g, std::unique_ptr<app::TFDQuery>& q, std::unique_ptr<app::TClientDataSet>& cds,
                     std::unique_ptr<app::DataSetModel>& modelo, QTableView*& vista);
     void abre(const GradeDados& g, app::TClientDataSet& cds, app::TFDQuery& q, const EstadoGrade& e);
@@ -208,6 +219,10 @@ private:
     bool m_mostrado = false;
     bool m_carregando = false;
 };
+
+// A court or table-definitions file of a folder, its name matched in any letter case (the court
+// spells its files either way).
+QString ArquivoDaPasta(const QString& pasta, const QString& nome);
 
 // The screen's context over the program's main data module; false (after telling the user)
 // when no exercise database is open.
