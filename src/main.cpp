@@ -25,6 +25,7 @@
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
+#include "entry/acts/ui/frmimportarqor.h"
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/frmrpps_rn.h"
@@ -147,6 +148,7 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasAtos();
     // Active debt (09.01, 09.02), public-debt balances and LDO risks (12.02, 13.00).
     orvek::entry::RegistraTelasDivida();
+    orvek::entry::RegistraTelasImportarQOR();
     orvek::entry::RegistraTelasDividaPublica();
     orvek::entry::RegistraTelaDividaPublica();
     // Responsible officials, their remuneration and debt balances (11.01, 11.02, 11.05).

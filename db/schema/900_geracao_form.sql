@@ -21,7 +21,9 @@ CREATE TABLE RECEIT (
     -- collection date, history, and the collection a negative entry annuls
     DTREC       TIMESTAMP,
     HISTO       VARCHAR(120),
-    NLANC_ANULA INTEGER
+    NLANC_ANULA INTEGER,
+    -- the year of the active debt a collection pays (empty for other collections)
+    ANO_DIVIDA  VARCHAR(4)
 );
 
 -- The entity of each revenue budget line.

@@ -1,6 +1,7 @@
 #include "entry/acts/ui/frminscdiv.h"
 
 #include "entry/acts/ui/frminscdiv_locreceita.h"
+#include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -783,13 +784,7 @@ bool TFrmInscDiv::validaBaixa()
             return false;
         // The law of any entity and partition. The write-off keeps the law's number as an
         // integer, so leading zeros of the register ("00012") do not count.
-        TFDQuery q(&m_conn);
-        q.setSQL(QStringLiteral("SELECT FIRST 1 CODIGO FROM ZOVEV_LEI WHERE TRIM(LEADING '0' FROM TRIM(LEI_NUMERO)) = "
-                                "TRIM(LEADING '0' FROM CAST(:LEI_NUMERO AS VARCHAR(20))) AND LEI_ANO = :LEI_ANO"));
-        q.setParam(QStringLiteral("LEI_NUMERO"), fb::Value(lei));
-        q.setParam(QStringLiteral("LEI_ANO"), fb::Value(anoLei));
-        q.open();
-        if (q.eof()) {
+        if (!LeiCadastrada(m_conn, lei, anoLei)) {
             MensagemOK(QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"), MsgTipo::Erro);
             edit(QStringLiteral("Lei"))->setFocus();
             return false;
