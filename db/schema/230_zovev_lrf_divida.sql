@@ -427,7 +427,19 @@ CREATE TABLE ZOVEV_RESPATIV (
     EMPRESA INTEGER,
     CODIGO INTEGER,
     -- the official (ZOVEV_RESP.PESS_MATRICULA) of this activity period
-    PESS_MATRICULA VARCHAR(10)
+    PESS_MATRICULA VARCHAR(10),
+    -- the official's court type (TIPO_RESPONSAVEL.XML), start '1' / end '2' / stays '3', the
+    -- date, the organ (TABORGAO.ORGAO), whether he or she authorises expenditure ("SIM"/"NÃO")
+    TIPO_RESP VARCHAR(2),
+    TIPO_ATIV VARCHAR(1),
+    DATA_REF DATE,
+    ORG_CODIGO VARCHAR(2),
+    ORDENADOR VARCHAR(3),
+    -- the act's PDF: in the database or in the file service, with its court file name
+    ARQDIGITAL BLOB SUB_TYPE BINARY,
+    TPARQDIGITAL VARCHAR(4),
+    NOME_ARQDIGITAL_TCE VARCHAR(50),
+    ID_FX_ARQUIVO BIGINT
 );
 CREATE SEQUENCE GEN_ZOVEV_RESPATIV;
 SET TERM ^ ;

@@ -1,6 +1,7 @@
 #include "entry/acts/ui/frmremresp.h"
 
 #include "entry/acts/ui/frminscdiv.h"
+#include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -11,6 +12,13 @@
 #include "app/dataset/fdquery.h"
 #include "app/packet/packetreader.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "docflow/udmintegra.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -205,10 +213,229 @@ void TFrmRespDiv::pesquisaAtividade()
         edit(QStringLiteral("CODATIV"))->setFocus();
 }
 
+QString TFrmRespAtiv::NomeArquivo(const QString& dataDigitada)
+{
+    // Characters 7 to 10 and 4 to 5 of the date as the edit shows it ("15/03/2026"); the
+    // mask's blanks count as nothing.
+    auto digitos = [](const QString& t) -> QString {
+        QString r;
+        for (QChar c : t)
+            if (c.isDigit())
+                r += c;
+        return r;
+    };
+    const QString ano = digitos(dataDigitada.mid(6, 4));
+    const QString mes = digitos(dataDigitada.mid(3, 2));
+    return QStringLiteral("RESPPA_") + ano.rightJustified(4, QLatin1Char('0')) + mes.rightJustified(2, QLatin1Char('0'))
+           + QStringLiteral("_00000.PDF");
+}
+
+TFrmRespAtiv::TFrmRespAtiv(TClientDataSet& cds, TFDConnection& conn, std::function<QString()> pastaAplic, QWidget* parent,
+                           TdmIntegra* integra)
+    : TFrmCadastroPrev(FamiliaCadastro::A, &cds, &conn, parent), m_pastaAplicFn(std::move(pastaAplic))
+{
+    setObjectName(QStringLiteral("TFrmRespAtiv"));
+    setTitulo(QStringLiteral("Responsável Período Atividade - [ RESPONSAVEL_PERIODO_ATIVIDADE.XML ]"));
+    setDuploCliqueAltera(true);
+    m_vinculo = new VinculoCampos(cds, this);
+    m_anexos = new AnexosRN(this, cds, conn, integra ? integra : dmIntegra);
+    modelo()->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, false},
+                          {QStringLiteral("PESS_MATRICULA"), QStringLiteral("Matricula"), {}, false},
+                          {QStringLiteral("TIPO_RESP"), QStringLiteral("Tipo Resp."), {}, false},
+                          {QStringLiteral("TIPO_ATIV"), QStringLiteral("Tipo Ativ."), {}, false},
+                          {QStringLiteral("DATA_REF"), QStringLiteral("Data Inicio/Fim"), {}, false},
+                          {QStringLiteral("ORG_CODIGO"), QStringLiteral("Orgão"), {}, false},
+                          {QStringLiteral("ORDENADOR"), QStringLiteral("Ordenador"), {}, false},
+                          {QStringLiteral("NOME_ARQDIGITAL_TCE"), QStringLiteral("Arquivo para o TCE"), {}, false},
+                          {QStringLiteral("TPARQDIGITAL"), QStringLiteral("Tipo Arq."), {}, false}});
+    QHash<QString, QToolButton*> lupas;
+    // The field names stand between double quotes in this screen's messages.
+    m_edits = montaCampos(*this, *m_vinculo,
+                          {{"PESS_MATRICULA", "Responsável", "\"Responsável\"", nullptr, "locempresa"},
+                           {"TIPO_RESP", "Tipo Resp.", "\"Tipo Responsável\"", nullptr, "Loctipo"},
+                           {"DATA_REF", "Data Inicio/Fim", "\"Data Inicio/Fim\"", "data", nullptr},
+                           {"ORG_CODIGO", "Orgão", "\"Orgão\"", nullptr, "LocOrgao"}},
+                          lupas);
+    edit(QStringLiteral("PESS_MATRICULA"))->setMaxLength(10);
+    edit(QStringLiteral("TIPO_RESP"))->setMaxLength(2);
+    edit(QStringLiteral("ORG_CODIGO"))->setMaxLength(2);
+    auto* form = qobject_cast<QFormLayout*>(painelRegistro()->layout());
+
+    m_grupo = new QGroupBox(QStringLiteral("Tipo de Atividade"), painelRegistro());
+    m_grupo->setObjectName(QStringLiteral("RgTipoAtiv"));
+    auto* lg = new QHBoxLayout(m_grupo);
+    auto* botoes = new QButtonGroup(m_grupo);
+    const QStringList rotulos = {QStringLiteral("Início"), QStringLiteral("Fim"), QStringLiteral("Permanece")};
+    for (int i = 0; i < rotulos.size(); ++i) {
+        auto* r = new QRadioButton(rotulos.at(i), m_grupo);
+        botoes->addButton(r, i + 1);
+        lg->addWidget(r);
+        m_tipos.append(r);
+    }
+    m_grupo->setEnabled(false);
+    form->addRow(QString(), m_grupo);
+    connect(botoes, &QButtonGroup::idClicked, this, [this](int id) {
+        if (dataSet()->active() && dataSet()->state() != DsState::Browse)
+            dataSet()->setValue(QStringLiteral("TIPO_ATIV"), QString::number(id));
+    });
+    connect(dataSet(), &TClientDataSet::currentChanged, this, [this] { mostraTipo(); });
+    connect(dataSet(), &TClientDataSet::dataReset, this, [this] { mostraTipo(); });
+    connect(dataSet(), &TClientDataSet::rowChanged, this, [this] { mostraTipo(); });
+    // Enabled only while a row is being included or altered.
+    connect(dataSet(), &TClientDataSet::stateChanged, this, [this] {
+        m_grupo->setEnabled(dataSet()->state() != DsState::Browse);
+        mostraTipo();
+    });
+
+    m_ordenador = new QComboBox(painelRegistro());
+    m_ordenador->setObjectName(QStringLiteral("DBComboBox1"));
+    m_vinculo->lista(m_ordenador, QStringLiteral("ORDENADOR"), {QStringLiteral("SIM"), QStringLiteral("NÃO")},
+                     {QStringLiteral("SIM"), QStringLiteral("NÃO")});
+    registraControle(m_ordenador);
+    form->addRow(QStringLiteral("Ordenador"), m_ordenador);
+
+    auto* linha = new QWidget(painelRegistro());
+    auto* h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* nome = new QLineEdit(linha);
+    nome->setObjectName(QStringLiteral("DBEdit5"));
+    nome->setMaxLength(50);
+    m_vinculo->texto(nome, QStringLiteral("NOME_ARQDIGITAL_TCE"));
+    m_edits.insert(QStringLiteral("NOME_ARQDIGITAL_TCE"), nome);
+    auto* escolhe = new QPushButton(QStringLiteral("..."), linha);
+    escolhe->setObjectName(QStringLiteral("sbArqDigital"));
+    escolhe->setAutoDefault(false);
+    auto* ver = new QPushButton(QStringLiteral("Ver"), linha);
+    ver->setObjectName(QStringLiteral("SpeedButton1"));
+    ver->setAutoDefault(false);
+    h->addWidget(nome);
+    h->addWidget(escolhe);
+    h->addWidget(ver);
+    form->addRow(QStringLiteral("Nome do Arquivo para o TCE ( Exemplo: \"RESPPA_AAAAMM_99999.PDF\" )"), linha);
+    TAnexoConfig c;
+    c.pasta = QStringLiteral("ZOVEV_PDF");
+    c.limitaTamanho = false;
+    c.msgSemAnexo = QStringLiteral("Não existe anexo para visualizar!");
+    QLineEdit* data = edit(QStringLiteral("DATA_REF"));
+    TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver, [data] { return NomeArquivo(data->displayText()); });
+    a.atualizaTela = [this] { m_vinculo->atualiza(); };
+
+    cds.onNewRecord = [](TClientDataSet& r) {
+        r.setValue(QStringLiteral("TIPO_ATIV"), QStringLiteral("1"));
+        r.setValue(QStringLiteral("ORDENADOR"), QStringLiteral("NÃO"));
+    };
+    connect(lupas.value(QStringLiteral("PESS_MATRICULA")), &QToolButton::clicked, this,
+            [this] { protegido([this] { pesquisaResponsavel(); }); });
+    connect(lupas.value(QStringLiteral("TIPO_RESP")), &QToolButton::clicked, this, [this] { protegido([this] { pesquisaTipo(); }); });
+    connect(lupas.value(QStringLiteral("ORG_CODIGO")), &QToolButton::clicked, this, [this] { protegido([this] { pesquisaOrgao(); }); });
+    // Leaving a code that is not registered opens its lookup.
+    auto aoSair = [this](const QString& campo, const QString& sql, std::function<void()> pesquisa) {
+        connect(edit(campo), &QLineEdit::editingFinished, this, [this, campo, sql, pesquisa] {
+            QLineEdit* ed = edit(campo);
+            const QString t = ed->text().trimmed();
+            if (t.isEmpty() || !ed->isEnabled() || dataSet()->state() == DsState::Browse)
+                return;
+            protegido([&] {
+                TFDQuery q(conexao());
+                q.setSQL(sql);
+                q.setParam(QStringLiteral("V"), fb::Value(t));
+                q.open();
+                if (q.eof())
+                    pesquisa();
+            });
+        });
+    };
+    aoSair(QStringLiteral("PESS_MATRICULA"), QStringLiteral("SELECT FIRST 1 PESS_MATRICULA FROM ZOVEV_RESP WHERE PESS_MATRICULA = :V"),
+           [this] { pesquisaResponsavel(); });
+    aoSair(QStringLiteral("ORG_CODIGO"), QStringLiteral("SELECT FIRST 1 ORGAO FROM TABORGAO WHERE ORGAO = :V"),
+           [this] { pesquisaOrgao(); });
+    connect(edit(QStringLiteral("TIPO_RESP")), &QLineEdit::editingFinished, this, [this] {
+        QLineEdit* ed = edit(QStringLiteral("TIPO_RESP"));
+        const QString t = ed->text().trimmed();
+        if (t.isEmpty() || !ed->isEnabled() || dataSet()->state() == DsState::Browse)
+            return;
+        protegido([&] {
+            TClientDataSet xml;
+            xml.loadFromPacket(loadPacketFile(m_pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML")));
+            if (!xml.locate(QStringLiteral("TRESP_CODIGO"), fb::Value(t)))
+                pesquisaTipo();
+        });
+    });
+    aoEntrarEdicao = [this](bool) {
+        m_anexos->iniciaEdicao();
+        m_vinculo->atualiza();
+        edit(QStringLiteral("PESS_MATRICULA"))->setFocus();
+    };
+    validacoes = [this] { return m_anexos->envia(); };
+    m_anexos->instalaNaTela();
+}
+
+void TFrmRespAtiv::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous()) {
+        m_anexos->mostraIntegracao();
+        m_pastaAplic = m_pastaAplicFn ? m_pastaAplicFn() : QString();
+        m_grupo->setEnabled(false);
+    }
+    TFrmCadastroPrev::showEvent(e);
+    m_vinculo->atualiza();
+    mostraTipo();
+}
+
+void TFrmRespAtiv::mostraTipo()
+{
+    const int tipo = dataSet()->active() && !dataSet()->isEmpty() ? dataSet()->value(QStringLiteral("TIPO_ATIV")).toStringOrEmpty().toInt() : 0;
+    for (int i = 0; i < m_tipos.size(); ++i) {
+        QSignalBlocker b(m_tipos.at(i));
+        m_tipos.at(i)->setAutoExclusive(false);
+        m_tipos.at(i)->setChecked(tipo == i + 1);
+        m_tipos.at(i)->setAutoExclusive(true);
+    }
+}
+
+void TFrmRespAtiv::pesquisaResponsavel()
+{
+    PedidoPesquisa p;
+    p.titulo = QStringLiteral("Pesquisa Responsáveis");
+    p.sql = QStringLiteral("SELECT * FROM ZOVEV_RESP ORDER BY NOME");
+    const LinhaPesquisa l = PesquisaCadastro()(p, this);
+    if (l) {
+        exigeEdicao();
+        dataSet()->setValue(QStringLiteral("PESS_MATRICULA"), l->value(QStringLiteral("PESS_MATRICULA")));
+    }
+    if (edit(QStringLiteral("PESS_MATRICULA"))->isEnabled())
+        edit(QStringLiteral("PESS_MATRICULA"))->setFocus();
+}
+
+void TFrmRespAtiv::pesquisaTipo()
+{
+    const LinhaPesquisa l =
+        PesquisaInternaDivida()(QStringLiteral("T.I. TIPO DE RESPONSÁVEL"), m_pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML"), this);
+    if (l) {
+        exigeEdicao();
+        dataSet()->setValue(QStringLiteral("TIPO_RESP"), l->value(QStringLiteral("TRESP_CODIGO")).toStringOrEmpty());
+    }
+}
+
+void TFrmRespAtiv::pesquisaOrgao()
+{
+    PedidoPesquisa p;
+    p.titulo = QStringLiteral("Pesquisa Orgão");
+    p.sql = QStringLiteral("SELECT DISTINCT ORGAO, NOME FROM TABORGAO ORDER BY ORGAO");
+    const LinhaPesquisa l = PesquisaCadastro()(p, this);
+    if (l) {
+        exigeEdicao();
+        dataSet()->setValue(QStringLiteral("ORG_CODIGO"), l->value(QStringLiteral("ORGAO")));
+    }
+}
+
 void RegistraTelasRemResp()
 {
     ui::RegistraTelaManual(QStringLiteral("TFrmRemResp"), [](QWidget* dono) -> QWidget* {
         return new TFrmRemResp(DM->Cadeias().cds(QStringLiteral("CdsRem")), DM->Conexao, PastaAplicDoPrograma, dono);
+    });
+    ui::RegistraTelaManual(QStringLiteral("TFrmRespAtiv"), [](QWidget* dono) -> QWidget* {
+        return new TFrmRespAtiv(DM->Cadeias().cds(QStringLiteral("CdsRespAtiv")), DM->Conexao, PastaAplicDoPrograma, dono);
     });
     ui::RegistraTelaManual(QStringLiteral("TFrmRespDiv"), [](QWidget* dono) -> QWidget* {
         return new TFrmRespDiv(DM->Cadeias().cds(QStringLiteral("CdsRespDiv")), DM->Conexao, dono);

@@ -8,10 +8,15 @@
 
 #include <functional>
 
+class QComboBox;
+class QGroupBox;
 class QLineEdit;
+class QRadioButton;
+class TdmIntegra;
 
 namespace orvek::entry {
 
+class AnexosRN;
 class VinculoCampos;
 
 class TFrmRemResp : public TFrmCadastroPrev
@@ -47,7 +52,42 @@ private:
     QHash<QString, QLineEdit*> m_edits;
 };
 
-// Registers 11.02 and 11.05 with the manual-entry list.
+// 11.03: when an official starts, ends or stays in a function in an organ, whether he or she
+// authorises expenditure, and the act's PDF (RESPPA_AAAAMM_00000.PDF).
+class TFrmRespAtiv : public TFrmCadastroPrev
+{
+    Q_OBJECT
+public:
+    TFrmRespAtiv(app::TClientDataSet& cds, app::TFDConnection& conn, std::function<QString()> pastaAplic,
+                 QWidget* parent = nullptr, TdmIntegra* integra = nullptr);
+    QLineEdit* edit(const QString& campo) const { return m_edits.value(campo); }
+    QGroupBox* GrupoAtividade() const { return m_grupo; }
+    QList<QRadioButton*> TiposAtividade() const { return m_tipos; }
+    QComboBox* Ordenador() const { return m_ordenador; }
+    AnexosRN* anexos() const { return m_anexos; }
+    // "RESPPA_" + year and month of the date as typed ("0000"/"00" when empty) + "_00000.PDF".
+    static QString NomeArquivo(const QString& dataDigitada);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void pesquisaResponsavel();
+    void pesquisaTipo();
+    void pesquisaOrgao();
+    void mostraTipo();
+
+    std::function<QString()> m_pastaAplicFn;
+    QString m_pastaAplic;
+    VinculoCampos* m_vinculo = nullptr;
+    AnexosRN* m_anexos = nullptr;
+    QHash<QString, QLineEdit*> m_edits;
+    QGroupBox* m_grupo = nullptr;
+    QList<QRadioButton*> m_tipos;
+    QComboBox* m_ordenador = nullptr;
+};
+
+// Registers 11.02, 11.03 and 11.05 with the manual-entry list.
 void RegistraTelasRemResp();
 
 } // namespace orvek::entry
