@@ -146,6 +146,9 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
     }
+    // Each dispatched file moves the whole run's bar once; a placeholder does nothing else.
+    EXPECT_EQ(rodada.progresso.totalFeito, itens.size());
+    EXPECT_TRUE(rodada.progresso.totalConcluido);
     QStringList obtidos = naoGerados.values(), esperados = esperadosNaoGerados.values();
     obtidos.sort();
     esperados.sort();

@@ -63,15 +63,16 @@ QString processo(const TDmArqs& m)
     return ProcessoSolicitacao(col(m, "NEMPG"), col(m, "ANO"));
 }
 
-// The advance's accounts of the month: ADIANT_PREST `p` of the advance `a` whose
-// commitment `d` (DESPES, with its supplier `f` and allocation `c`) is an advance
-// and not a per diem. The accounts' month is the exercise's.
-QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p)
+// The advance's accounts of the month: ADIANT_PREST P of the advance A whose
+// commitment D (DESPES, with its supplier F and allocation C) is an advance and not
+// a per diem, with any further join; the accounts' month is the exercise's.
+QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p, const QString& juncao = QString())
 {
     return QStringLiteral(" FROM ADIANT_PREST P INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
                           "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB "
                           "LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB "
-                          "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB WHERE ")
+                          "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ")
+           + juncao + QStringLiteral(" WHERE ")
            + condicaoMes(m, QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
            + CondicaoEmpenhoDiaria(QStringLiteral("D")) + m.FiltraDB(QStringLiteral("P"));
 }
@@ -196,9 +197,8 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs&)
         return colunasPrestacaoAdiantamento()
                + QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
                                 "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL")
-               + origemPrestacaoAdiantamento(m, p).replace(
-                   QStringLiteral(" WHERE "),
-                   QStringLiteral(" INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB WHERE "))
+               + origemPrestacaoAdiantamento(
+                   m, p, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"))
                + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, G.PK_ADIANT_PRESTDOC");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {

@@ -103,6 +103,8 @@ TEST_F(Prestacao2026, JuneWritesTheGoldenFilesWithTheFindingsOfEachRow)
     const QStringList esperados = {
         "PRESTACAO_ZIDUZE_ADIANTAMENTO.00001|E|PRESTACAO_ZIDUZE_ADIANTAMENTO|2|Matrícula do Fornecedor/Servidor não "
         "pode ser vazia (Empenho n.º 81)",
+        "PRESTACAO_ZIDUZE_ADIANTAMENTO.00001|E|PRESTACAO_ZIDUZE_ADIANTAMENTO|4|Matrícula do Fornecedor/Servidor não "
+        "pode ser vazia (Empenho n.º 84)",
         "PRESTACAO_ZIDUZE_DIARIA.00003|E|PRESTACAO_ZIDUZE_DIARIA|4|O conteúdo do campo "
         "\"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve estar preenchido com um valor válido",
         "PRESTACAO_ZIDUZE_DIARIA.00002|E|PRESTACAO_ZIDUZE_DIARIA|5|A Matrícula ou CPF do Funcionário não pode ser "
@@ -114,12 +116,13 @@ TEST_F(Prestacao2026, JuneWritesTheGoldenFilesWithTheFindingsOfEachRow)
         const char *titulo, *dica;
     } textos[] = {
         {"Matrícula do Servidor", "Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula"},
+        {"Matrícula do Servidor", "Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula"},
         {"Conteúdo de Campo", "Módulo Dadire > Liquidação > Diárias (Nº Empenho: 91)"},
         {"Matrícula do Funcionário", "Módulo Dadire > Liquidação > Diárias"},
     };
     const QList<TRegistroLog> registros = rodada.log.Registros();
-    ASSERT_EQ(registros.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(registros.size(), std::size(textos));
+    for (int i = 0; i < int(std::size(textos)); ++i) {
         EXPECT_EQ(registros.at(i).descricao.toStdString(), textos[i].titulo);
         EXPECT_EQ(registros.at(i).solucao.toStdString(), textos[i].dica);
     }

@@ -13,11 +13,13 @@ pacote.packet(here, 'junho', 'PRESTACAO_ZIDUZE_ADIANT_DOC', DOC, [
     dict(SOLIC_NumProcesso='00000000080/2026', PESS_Matricula='0000001523', PCADDOC_NumDocumento='17', PCADDOC_TipoDocumento='2', ADTO_Tipo='1', PCAD_Data='10/06/2026', PCADDOC_Credor='JOÃO DA SILVA', PCADDOC_ObjetoDespesa='FRETE DO MATERIAL', PCADDOC_Valor='40.50'),
     dict(SOLIC_NumProcesso='00000000081/2026', PESS_Matricula='0000000000', PCADDOC_NumDocumento='000123', PCADDOC_TipoDocumento='3', ADTO_Tipo='2', PCAD_Data='15/06/2026', PCADDOC_Credor='POSTO BOA VIAGEM', PCADDOC_ObjetoDespesa='COMBUSTÍVEL', PCADDOC_Valor='120.00'),
     dict(SOLIC_NumProcesso='00000000081/2026', PESS_Matricula='0000000000', PCADDOC_NumDocumento='OS-9', PCADDOC_TipoDocumento='9', ADTO_Tipo='2', PCAD_Data='15/06/2026', PCADDOC_Credor='OFICINA SÃO JORGE', PCADDOC_ObjetoDespesa='CONSERTO DO PNEU', PCADDOC_Valor='35.00'),
+    dict(SOLIC_NumProcesso='00000000084/2026', PESS_Matricula='0000000000', PCADDOC_NumDocumento='55', PCADDOC_TipoDocumento='2', ADTO_Tipo='2', PCAD_Data='25/06/2026', PCADDOC_Credor='TÁXI CENTRAL', PCADDOC_ObjetoDespesa='CORRIDA ATÉ A RODOVIÁRIA', PCADDOC_Valor='28.00'),
 ])
 pacote.packet(here, 'junho', 'PRESTACAO_ZIDUZE_ADIANTAMENTO', ADT, [
     dict(SOLIC_NumProcesso='00000000080/2026', PESS_Matricula='0000001523', ADTO_Tipo='1', PCAD_Data='10/06/2026', PCAD_Aprovada='S'),
     dict(SOLIC_NumProcesso='00000000081/2026', ADTO_Tipo='2', PCAD_Data='15/06/2026', PCAD_Aprovada='N', PCAD_MotivoNaoAprovacao='NOTAS SEM ATESTO DO RECEBIMENTO', PCAD_Providencias='DEVOLUÇÃO DO VALOR AO TESOURO'),
     dict(SOLIC_NumProcesso='00000000080/2026', PESS_Matricula='0000001523', ADTO_Tipo='1', PCAD_Data='20/06/2026', PCAD_Aprovada='S'),
+    dict(SOLIC_NumProcesso='00000000084/2026', ADTO_Tipo='2', PCAD_Data='25/06/2026', PCAD_Aprovada='S'),
 ])
 pacote.packet(here, 'junho', 'PRESTACAO_ZIDUZE_DIARIA', DIA, [
     dict(SOLIC_NumProcesso='00000000300/2025', DIAR_IdentificBeneficiado='111.444.777-35', PCDIARIA_Data='25/06/2026', PCDIARIA_Valor='200.00', PCDIARIA_Aprovada='S'),
