@@ -49,12 +49,6 @@ QDate fimDoMes(TDmArqs& m)
     return fim;
 }
 
-// "1" for advances of consumables (category 3.3.90.30), "2" for any other.
-QString tipoAdiantamento(const QString& categoria)
-{
-    return QStringLiteral("CASE WHEN %1 STARTING WITH '3.3.90.30' THEN '1' ELSE '2' END AS ADTO_TIPO").arg(categoria);
-}
-
 // The servant's registration: the supplier's, else an error of the row; the history's
 // number for the end of the month wins either way.
 QString matricula(TDmArqs& m, const QString& codigo, const QString& titulo, const QString& empenho)
@@ -78,6 +72,11 @@ QString processo(const TDmArqs& m)
 }
 
 } // namespace
+
+QString SqlTipoAdiantamento(const QString& categoria)
+{
+    return QStringLiteral("CASE WHEN %1 STARTING WITH '3.3.90.30' THEN '1' ELSE '2' END AS ADTO_TIPO").arg(categoria);
+}
 
 QString ProcessoSolicitacao(const QString& numero, const QString& ano)
 {
@@ -133,7 +132,7 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&)
         QString sql = QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
         sql += SqlMatriculaHistorica(m, QStringLiteral("E"), p);
-        sql += QStringLiteral(", ") + tipoAdiantamento(QStringLiteral("B.CATEC"))
+        sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
                       + QStringLiteral(", B.DATAE, B.VADEM, SUBSTRING(B.PRODU FROM 1 FOR 120) AS PRODU, ");
         // The advances law in force on the commitment's date: the earliest published.
         const QString lei = QStringLiteral("(SELECT FIRST 1 T.%1 FROM ZOVEV_LEI T WHERE "
@@ -190,7 +189,7 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs&)
                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
         sql += SqlMatriculaHistorica(m, QStringLiteral("E"), p);
         sql += QStringLiteral(", ")
-               + tipoAdiantamento(QStringLiteral("B.CATEC"))
+               + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
                + QStringLiteral(", B.NEMPG AS DVADTO_NUMDOCUMENTO, '2' AS DVADTO_TIPODOCUMENTO, B.DATAE, "
                                 "ABS(B.VADEM) AS DVADTO_VALOR, B.PK_DESPES FROM DESPES B "
                                 "INNER JOIN DESPES C ON C.PKEMP = B.PKEMPA AND C.DB = B.DB "

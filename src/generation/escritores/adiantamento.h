@@ -13,6 +13,10 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento();
 // period that ends on or after that day and soonest; the day bound in `p`.
 QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p);
 
+// The select-list item ADTO_TIPO of a commitment's category column: "1" for
+// advances of consumables (3.3.90.30), "2" for any other.
+QString SqlTipoAdiantamento(const QString& categoria);
+
 // The request's process number: the commitment number zero-filled to 11, "/"
 // and the commitment's year.
 QString ProcessoSolicitacao(const QString& numero, const QString& ano);

@@ -8,6 +8,7 @@
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
 #include "generation/escritores/diaria.h"
+#include "generation/escritores/prestacao.h"
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
@@ -64,6 +65,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresPatrimonio(registro, 2026);
     RegistrarEscritoresAdiantamento(registro, 2026);
     RegistrarEscritoresDiaria(registro, 2026);
+    RegistrarEscritoresPrestacao(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()

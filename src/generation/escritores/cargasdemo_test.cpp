@@ -1,0 +1,205 @@
+// Every load type of the 2026 layout on the demo exercise with every file ticked:
+// each dispatched file is written (or, a placeholder, only advances the progress),
+// none is reported "not produced" except the few whose writers are still being
+// built; the files are read back by our reader and by the independent one, the run
+// log is saved and read back, and the hash file lists each file with its MD5.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "app/packet/packetreader.h"
+#include "generation/framework/hasharquivos.h"
+#include "generation/y2026/dmarqs2026.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Files whose writers are still being built in other branches: the run reports
+// them "not produced" (and the test fails once one is written, so that its line
+// leaves the table). Empty this table as those writers arrive.
+const QSet<QString>& AindaNaoGerados()
+{
+    static const QSet<QString> tabela = {
+        // strategic plan, its follow-up and the PPA execution
+        QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
+        QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("PLANO_ESTRATEGICO_META"),
+        QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), QStringLiteral("PLANO_ESTRATEGICO_PPA"),
+        QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
+        QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+        QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), QStringLiteral("PPA_EXECUCAO"),
+        // bid invitees and certificates, bids by item and lot, homologation,
+        // price-registration minutes, adhesions, quotations and bid planning
+        QStringLiteral("CONVIDADO_PROC_LICIT"), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
+        QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+        QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+        QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+        QStringLiteral("ITEM_PROC_LICIT_ADESAO"), QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+        // the pension fund's RN 12/2020 year-end files
+        QStringLiteral("DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS"), QStringLiteral("RPPS_RN122020_ALIQUOTASCONTRIBPREVID"),
+        QStringLiteral("RPPS_RN122020_APORTESPREVISTOS"), QStringLiteral("RPPS_RN122020_APORTESREALIZADOS"),
+        QStringLiteral("RPPS_RN122020_CAPITALIZACAORECURSOS"), QStringLiteral("RPPS_RN122020_CENSORECADPROVAVIDA"),
+        QStringLiteral("RPPS_RN122020_CERTREGULARIDADEPREV"), QStringLiteral("RPPS_RN122020_COMPENSACAOPREV"),
+        QStringLiteral("RPPS_RN122020_CONSULTORIA"), QStringLiteral("RPPS_RN122020_CONTABANCARIA"),
+        QStringLiteral("RPPS_RN122020_CONTRIB_PREVIDENCIARIAS"), QStringLiteral("RPPS_RN122020_DEBITOSRPPS"),
+        QStringLiteral("RPPS_RN122020_DECISOESTCE"), QStringLiteral("RPPS_RN122020_DESPESAS_ADMINISTRATIVAS"),
+        QStringLiteral("RPPS_RN122020_LOTACIONOGRAMA"), QStringLiteral("RPPS_RN122020_MANIFESTACAO"),
+        QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTES"), QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTESMOV"),
+        QStringLiteral("RPPS_RN122020_PLANOFINANCEIRO"), QStringLiteral("RPPS_RN122020_PLANOPREVIDENCIARIO"),
+        QStringLiteral("RPPS_RN122020_POLITICAINVESTIMENTO"), QStringLiteral("RPPS_RN122020_QUESTIONARIO"),
+        QStringLiteral("RPPS_RN122020_RESULTADOS"),
+    };
+    return tabela;
+}
+
+struct Carga {
+    QString tipo;
+    const char* mes;
+};
+
+void PrintTo(const Carga& c, std::ostream* os)
+{
+    *os << c.tipo.toStdString() << " " << c.mes;
+}
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CargasDemo2026 : public ::testing::TestWithParam<Carga> {
+protected:
+    // Loads run one after the other on one demo database, as an accountant would.
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        fb::Attachment att(db->params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    static fbtest::TempDatabase* db;
+};
+
+fbtest::TempDatabase* CargasDemo2026::db = nullptr;
+
+TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
+{
+    const Carga carga = GetParam();
+    const QList<TItemDespacho> itens = TDmArqs_2026::Despacho2026().value(carga.tipo);
+    ASSERT_FALSE(itens.isEmpty());
+    QStringList tags;
+    for (const TItemDespacho& i : itens)
+        tags << i.tag;
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
+    p.particao = 1;
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
+    if (carga.tipo == TiposCarga::EnvioImediato)
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+    rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+
+    QSet<QString> escritos, naoGerados, esperadosNaoGerados;
+    for (const TItemDespacho& i : itens)
+        if (AindaNaoGerados().contains(i.tag))
+            esperadosNaoGerados << i.tag;
+    for (const TItemDespacho& i : itens) {
+        SCOPED_TRACE(i.tag.toStdString());
+        const QString arquivo = i.tag + QStringLiteral(".XML");
+        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
+        if (i.marcador) {
+            EXPECT_EQ(linha, nullptr);
+            EXPECT_FALSE(QFile::exists(rodada.saida + arquivo));
+            continue;
+        }
+        ASSERT_NE(linha, nullptr);
+        EXPECT_TRUE(linha->concluida);
+        if (linha->dados.status == TDmArqs::StatusArquivoNaoGerado) {
+            naoGerados << i.tag;
+            continue;
+        }
+        const QByteArray bytes = ler(rodada.saida + arquivo);
+        ASSERT_FALSE(bytes.isEmpty());
+        escritos << arquivo;
+        const qsizetype linhas = bytes.count("<ROW ");
+        EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+    }
+    // Each dispatched file moves the whole run's bar once; a placeholder does nothing else.
+    EXPECT_EQ(rodada.progresso.totalFeito, itens.size());
+    EXPECT_TRUE(rodada.progresso.totalConcluido);
+    QStringList obtidos = naoGerados.values(), esperados = esperadosNaoGerados.values();
+    obtidos.sort();
+    esperados.sort();
+    EXPECT_EQ(obtidos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro == TDmArqs::CodigoArquivoNaoGerado)
+            EXPECT_TRUE(AindaNaoGerados().contains(r.Arquivo)) << r.problema.toStdString();
+
+    // The hash file: one line per written file, the MD5 of its bytes.
+    QSet<QString> comHash;
+    const QList<QByteArray> linhasHash = ler(rodada.saida + NomeArquivoHash).split('\n');
+    for (const QByteArray& bruta : linhasHash) {
+        if (bruta.isEmpty())
+            continue;
+        ASSERT_TRUE(bruta.endsWith('\r'));
+        const QList<QByteArray> partes = bruta.chopped(1).split(';');
+        ASSERT_EQ(partes.size(), 2) << bruta.toStdString();
+        const QString nome = QString::fromUtf8(partes.at(0));
+        EXPECT_EQ(partes.at(1), QCryptographicHash::hash(ler(rodada.saida + nome), QCryptographicHash::Md5).toHex().toUpper())
+            << nome.toStdString();
+        comHash << nome;
+    }
+    QSet<QString> xmls;
+    for (const QString& n : QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files))
+        xmls << n;
+    EXPECT_EQ(comHash, xmls);
+    EXPECT_TRUE(escritos.subtract(xmls).isEmpty());
+
+    // The run log, saved and read back record by record.
+    const QString caminhoLog = pasta.filePath(QStringLiteral("log.json"));
+    rodada.log.Salvar(caminhoLog);
+    const QJsonArray lidos = QJsonDocument::fromJson(ler(caminhoLog)).array();
+    const QList<TRegistroLog>& registros = rodada.log.Registros();
+    ASSERT_EQ(lidos.size(), registros.size());
+    for (int i = 0; i < registros.size(); ++i) {
+        const QJsonObject o = lidos.at(i).toObject();
+        EXPECT_EQ(o.value(QStringLiteral("erro")).toString(), registros.at(i).erro);
+        EXPECT_EQ(o.value(QStringLiteral("Arquivo")).toString(), registros.at(i).Arquivo);
+        EXPECT_EQ(o.value(QStringLiteral("linha")).toInt(), registros.at(i).linha);
+        EXPECT_EQ(o.value(QStringLiteral("problema")).toString(), registros.at(i).problema);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TodasAsCargas, CargasDemo2026,
+    ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "01"},
+                      Carga{TiposCarga::CargaMensal, "03"}, Carga{TiposCarga::DecretoLegislativo, "00"},
+                      Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
+                      Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
+                      Carga{TiposCarga::EnvioImediato, "03"}, Carga{TiposCarga::ContratoConvenio, "03"},
+                      Carga{TiposCarga::Patrimonio, "04"}, Carga{TiposCarga::Encerramento, "13"}),
+    [](const ::testing::TestParamInfo<Carga>& i) { return TiposCarga::Prefixo(i.param.tipo).chopped(1).toStdString(); });
+
+} // namespace

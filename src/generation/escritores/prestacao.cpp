@@ -1,0 +1,332 @@
+#include "generation/escritores/prestacao.h"
+
+#include "generation/escritores/adiantamento.h"
+#include "generation/escritores/comum.h"
+#include "generation/escritores/diaria.h"
+#include "generation/escritores/empenho.h"
+#include "generation/escritores/patrimonio.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/formatacao.h"
+
+#include <QtMath>
+
+namespace {
+
+using T = PacketFieldType;
+
+const QString TagDoc = QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC");
+const QString TagAdiantamento = QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO");
+const QString TagDiaria = QStringLiteral("PRESTACAO_ZIDUZE_DIARIA");
+const QString DicaDiarias = QStringLiteral("Módulo Dadire > Liquidação > Diárias");
+
+const QList<TAchadoEscritor>& achados()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {TagAdiantamento + QStringLiteral(".00001"), QStringLiteral("Matrícula do Servidor"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula")},
+        {TagDiaria + QStringLiteral(".00002"), QStringLiteral("Matrícula do Funcionário"), QStringLiteral("E"),
+         DicaDiarias},
+        {TagDiaria + QStringLiteral(".00003"), QStringLiteral("Conteúdo de Campo"), QStringLiteral("E"),
+         DicaDiarias + QStringLiteral(" (Nº Empenho: %1)")},
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, const QString& detalheDica = QString())
+{
+    RegistrarAchado(m, achados(), codigo, QString(), problema, m.CdsGeral.RecNo(), detalheDica);
+}
+
+QString col(const TDmArqs& m, const char* campo)
+{
+    return texto(m, campo);
+}
+
+QString S(const QString& valor, int tamanho)
+{
+    return formatado(QStringLiteral("S"), valor, tamanho);
+}
+
+QString D(const QString& valor)
+{
+    return formatado(QStringLiteral("D"), valor, 0);
+}
+
+QString V(const QString& valor)
+{
+    return formatado(QStringLiteral("V"), valor.trimmed(), 2);
+}
+
+QString processo(const TDmArqs& m)
+{
+    return ProcessoSolicitacao(col(m, "NEMPG"), col(m, "ANO"));
+}
+
+// The advance's accounts of the month: ADIANT_PREST P of the advance A whose
+// commitment D (DESPES, with its supplier F and allocation C) is an advance and not
+// a per diem, with any further join; the accounts' month is the exercise's.
+QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p, const QString& juncao = QString())
+{
+    return QStringLiteral(" FROM ADIANT_PREST P INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
+                          "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB "
+                          "LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB "
+                          "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ")
+           + juncao + QStringLiteral(" WHERE ")
+           + condicaoMes(m, QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
+           + CondicaoEmpenhoDiaria(QStringLiteral("D")) + m.FiltraDB(QStringLiteral("P"));
+}
+
+QString colunasPrestacaoAdiantamento()
+{
+    return QStringLiteral("SELECT C.EMPRESA, D.NEMPG, EXTRACT(YEAR FROM D.DATAE) AS ANO, "
+                          "SUBSTRING(F.MATRICULA FROM 1 FOR 10) AS MATRICULA, ")
+           + SqlTipoAdiantamento(QStringLiteral("D.CATEC")) + QStringLiteral(", P.DTPREST");
+}
+
+// Decimal text as an integer number of 1/10^casas units (empty: 0).
+qint64 escalado(const QString& valor, int casas)
+{
+    return qRound64(valor.trimmed().toDouble() * qPow(10.0, casas));
+}
+
+// One per-diem account selection over the month's (request, situation) pairs X and
+// the request A: `origem` joins the commitment and supplier D and gives EMPRESA,
+// NEMPG and ANO; `solicitada` and `valor` differ between this exercise's requests
+// and those paid by commitments of earlier exercises. Renderings are taken in date
+// order, then by key, wherever the first one counts.
+QString selecaoPrestacaoDiaria(const QString& colunas, const QString& solicitada, const QString& valor,
+                               const QString& origem)
+{
+    const QString quantidade = QStringLiteral(
+        "(SELECT SUM(PD.QTDDIARIACOMP) FROM DIARIA_PRESTACAO PP INNER JOIN DIARIA_PRESTDOC PD "
+        "ON PD.IDDIAPREST = PP.IDDIAPREST AND PD.DB = PP.DB WHERE PP.IDSOLIC = A.IDSOLIC AND PP.DB = A.DB "
+        "AND PP.SITUACAO %1 'A')");
+    return QStringLiteral("SELECT ") + colunas
+           + QStringLiteral(", D.INSMF AS CPF, A.MATRICULAFOLHA AS MATRICULA, A.IDSOLIC, X.SITUACAO, "
+                            "(SELECT FIRST 1 PP.DATAPREST FROM DIARIA_PRESTACAO PP WHERE PP.IDSOLIC = A.IDSOLIC "
+                            "AND PP.DB = A.DB ORDER BY PP.DATAPREST, PP.IDDIAPREST, PP.PK_DIARIA_PRESTACAO) "
+                            "AS PCDIARIA_DATA, ")
+           + solicitada + QStringLiteral(" AS QTDDIARIA_SOLICITADA, ") + quantidade.arg(QLatin1Char('='))
+           + QStringLiteral(" AS QTDDIARIA_APROVADA, ") + quantidade.arg(QStringLiteral("<>"))
+           + QStringLiteral(" AS QTDDIARIA_NAOAPROVADA, CASE WHEN X.SITUACAO <> 'A' THEN "
+                            "(SELECT FIRST 1 CAST(SUBSTRING(PP.OBS FROM 1 FOR 250) AS VARCHAR(250)) "
+                            "FROM DIARIA_PRESTACAO PP WHERE PP.IDSOLIC = A.IDSOLIC AND PP.DB = A.DB "
+                            "AND PP.SITUACAO <> 'A' AND PP.OBS IS NOT NULL "
+                            "ORDER BY PP.DATAPREST, PP.IDDIAPREST, PP.PK_DIARIA_PRESTACAO) "
+                            "ELSE CAST('' AS VARCHAR(250)) END AS MOTIVONAOAPROVACAO, ")
+           + valor
+           + QStringLiteral(" AS VALORDIARIA FROM TABAUX X INNER JOIN ADIANT_SOLICITACAO A ON A.IDSOLIC = X.IDSOLIC "
+                            "AND A.DB = X.DB ")
+           + origem;
+}
+
+} // namespace
+
+int TipoDocumentoPrestacao(const QString& tipoDoc)
+{
+    const QString t = tipoDoc.trimmed().toUpper();
+    if (t == QLatin1String("NF"))
+        return 1;
+    if (t == QLatin1String("RE"))
+        return 2;
+    if (t == QLatin1String("CF"))
+        return 3;
+    return 9;
+}
+
+QString BeneficiarioPrestacaoDiaria(const QString& matriculaFolha, const QString& cpf)
+{
+    // The per-diem file's rule, except that a number without digits falls back on the CPF.
+    const TBeneficiarioDiaria b = BeneficiarioDiaria(matriculaFolha, cpf);
+    return b.identificador.isEmpty() ? FormatarCnpjCpf(cpf) : b.identificador;
+}
+
+QString ValorPrestacaoDiaria(const QString& aprovada, const QString& solicitada, const QString& naoAprovada,
+                             const QString& valorDiaria)
+{
+    // Days in 1/10000, the value in cents: the product in 1/10^6, rounded to cents.
+    const qint64 dias = escalado(aprovada.trimmed().isEmpty() ? solicitada : aprovada, 4) + escalado(naoAprovada, 4);
+    const qint64 produto = dias * escalado(valorDiaria, 2);
+    const qint64 centavos = (produto >= 0 ? produto + 5000 : produto - 5000) / 10000;
+    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
+    return (centavos < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 100) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
+
+const QList<PacketField>& LayoutPrestacaoAdiantDoc()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},       {QStringLiteral("PESS_Matricula"), T::String, 10},
+        {QStringLiteral("PCADDOC_NumDocumento"), T::String, 44},    {QStringLiteral("PCADDOC_TipoDocumento"), T::Integer},
+        {QStringLiteral("ADTO_Tipo"), T::String, 1},                {QStringLiteral("PCAD_Data"), T::String, 10},
+        {QStringLiteral("PCADDOC_CPF_CNPJ"), T::String, 20},        {QStringLiteral("PCADDOC_Credor"), T::String, 80},
+        {QStringLiteral("PCADDOC_ObjetoDespesa"), T::String, 255},  {QStringLiteral("PCADDOC_Valor"), T::String, 17}};
+    return c;
+}
+
+const QList<PacketField>& LayoutPrestacaoAdiantamento()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},        {QStringLiteral("PESS_Matricula"), T::String, 10},
+        {QStringLiteral("ADTO_Tipo"), T::String, 1},                 {QStringLiteral("PCAD_Data"), T::String, 10},
+        {QStringLiteral("PCAD_Aprovada"), T::String, 1},             {QStringLiteral("PCAD_MotivoNaoAprovacao"), T::String, 250},
+        {QStringLiteral("PCAD_Providencias"), T::String, 250}};
+    return c;
+}
+
+const QList<PacketField>& LayoutPrestacaoDiaria()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
+        {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
+        {QStringLiteral("PCDIARIA_Data"), T::String, 10},
+        {QStringLiteral("PCDIARIA_Valor"), T::String, 17},
+        {QStringLiteral("PCDIARIA_Aprovada"), T::String, 1},
+        {QStringLiteral("PCDIARIA_MotivoNaoAprovacao"), T::String, 250},
+        {QStringLiteral("PCDIARIA_Providencias"), T::String, 250}};
+    return c;
+}
+
+TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagDoc;
+    e.campos = LayoutPrestacaoAdiantDoc();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return colunasPrestacaoAdiantamento()
+               + QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
+                                "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL")
+               + origemPrestacaoAdiantamento(
+                   m, p, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"))
+               + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, G.PK_ADIANT_PRESTDOC");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int tipo = TipoDocumentoPrestacao(col(m, "TIPODOC"));
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, S(processo(m), 16));
+        saida.setValue(r, 1, S(ZerosAEsquerda(col(m, "MATRICULA").trimmed(), 10), 10));
+        saida.setValue(r, 2, S(col(m, "NUMERODOC"), 44));
+        saida.setValue(r, 3, tipo);
+        saida.setValue(r, 4, S(col(m, "ADTO_TIPO"), 1));
+        saida.setValue(r, 5, D(col(m, "DTPREST")));
+        // An invoice names its issuer by CPF or CNPJ, any other document by name.
+        if (tipo == 1)
+            saida.setValue(r, 6, S(FormatarCnpjCpf(col(m, "CPF_CNPJ")), 20));
+        else
+            saida.setValue(r, 7, S(col(m, "EMITENTE"), 80));
+        saida.setValue(r, 8, S(col(m, "DESCRICAO"), 255));
+        saida.setValue(r, 9, V(col(m, "VALORTOTAL")));
+    };
+    return e;
+}
+
+TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagAdiantamento;
+    e.campos = LayoutPrestacaoAdiantamento();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return colunasPrestacaoAdiantamento()
+               + QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
+                                "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
+                                "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS")
+               + origemPrestacaoAdiantamento(m, p) + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        QString matricula;
+        if (EmBranco(col(m, "MATRICULA")))
+            registrar(m, TagAdiantamento + QStringLiteral(".00001"),
+                      QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + col(m, "NEMPG")
+                          + QLatin1Char(')'));
+        else
+            matricula = ZerosAEsquerda(col(m, "MATRICULA").trimmed(), 10);
+        const QString aprovada = col(m, "PCAD_APROVADA");
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, S(processo(m), 16));
+        saida.setValue(r, 1, S(matricula, 10));
+        saida.setValue(r, 2, S(col(m, "ADTO_TIPO"), 1));
+        saida.setValue(r, 3, D(col(m, "DTPREST")));
+        saida.setValue(r, 4, S(aprovada, 1));
+        if (aprovada == QLatin1String("N")) {
+            saida.setValue(r, 5, S(col(m, "MOTIVO_NAPRO"), 250));
+            saida.setValue(r, 6, S(col(m, "PROVIDENCIAS"), 250));
+        }
+    };
+    return e;
+}
+
+TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = TagDiaria;
+    e.campos = LayoutPrestacaoDiaria();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The month is the run's own (month and year of the request), not the exercise's.
+        p << m.Mes_.trimmed().toInt() << m.Ano_.trimmed().toInt();
+        QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
+                                     "WHERE EXTRACT(MONTH FROM P.DATAPREST) = ? AND EXTRACT(YEAR FROM P.DATAPREST) = ?")
+                      + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
+        const QString despesas = QStringLiteral("FROM ADIANT_SOLIC_DESPESA Y %1WHERE Y.IDSOLIC = A.IDSOLIC AND Y.DB = A.DB");
+        const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON DV.PK_DIARIA_VALOR = Y.FK_DIARIA_VALOR "
+                                               "AND DV.DB = Y.DB ");
+        sql += selecaoPrestacaoDiaria(
+            QStringLiteral("C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO"),
+            QStringLiteral("(SELECT FIRST 1 DV.QUANTIDADE * Y.QUANT ") + despesas.arg(valores)
+                + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
+            QStringLiteral("(SELECT SUM(DT.VALOR) ")
+                + despesas.arg(valores
+                               + QStringLiteral("INNER JOIN DIARIA_TIPO DT ON DT.PK_DIARIA_TIPO = DV.FK_DIARIA_TIPO "
+                                                "AND DT.DB = DV.DB "))
+                + QLatin1Char(')'),
+            QStringLiteral("INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
+                           "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
+                           "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                           "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ")
+                + CondicaoEmpenhoDiaria(QStringLiteral("B")));
+        sql += QStringLiteral(" UNION ");
+        sql += selecaoPrestacaoDiaria(
+            QStringLiteral("DE.EMPRESA, DE.NEMPG_ANT AS NEMPG, DE.NEMPG_ANO_ANT AS ANO"),
+            QStringLiteral("(SELECT FIRST 1 Y.QUANT ") + despesas.arg(QString())
+                + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
+            QStringLiteral("(SELECT SUM(Y.VLRLIBER) ") + despesas.arg(QString()) + QLatin1Char(')'),
+            QStringLiteral("INNER JOIN DIARIA_EMPANT DE ON DE.FK_ADIANT_SOLICITACAO = A.PK_ADIANT_SOLICITACAO "
+                           "AND DE.DB = A.DB INNER JOIN DESFOR D ON D.PK_DESFOR = DE.FK_DESFOR AND D.DB = DE.DB"));
+        // Year and number, then request and situation, so that a run writes the same file twice.
+        return sql + QStringLiteral(" ORDER BY 3, 2, 6, 7");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString empenho = col(m, "NEMPG");
+        const QString beneficiario = BeneficiarioPrestacaoDiaria(col(m, "MATRICULA"), col(m, "CPF"));
+        if (beneficiario.isEmpty())
+            registrar(m, TagDiaria + QStringLiteral(".00002"),
+                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + col(m, "CPF")
+                          + QStringLiteral(") Nº Empenho: ") + empenho);
+        const bool aprovada = col(m, "SITUACAO").trimmed() == QLatin1String("A");
+        const QString motivo = col(m, "MOTIVONAOAPROVACAO");
+        if (!aprovada && motivo.isEmpty())
+            registrar(m, TagDiaria + QStringLiteral(".00003"),
+                      QStringLiteral("O conteúdo do campo \"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve "
+                                     "estar preenchido com um valor válido"),
+                      empenho.trimmed());
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, processo(m));
+        saida.setValue(r, 1, S(beneficiario, 20));
+        saida.setValue(r, 2, D(col(m, "PCDIARIA_DATA")));
+        saida.setValue(r, 3, V(ValorPrestacaoDiaria(col(m, "QTDDIARIA_APROVADA"), col(m, "QTDDIARIA_SOLICITADA"),
+                                                    col(m, "QTDDIARIA_NAOAPROVADA"), col(m, "VALORDIARIA"))));
+        saida.setValue(r, 4, aprovada ? QStringLiteral("S") : QStringLiteral("N"));
+        if (!aprovada && !motivo.isEmpty()) {
+            saida.setValue(r, 5, motivo);
+            saida.setValue(r, 6, motivo);
+        }
+    };
+    return e;
+}
+
+void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano)
+{
+    registro.Registrar(ano, TagDoc, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m)); });
+    registro.Registrar(ano, TagAdiantamento, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantamento(m)); });
+    registro.Registrar(ano, TagDiaria, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoDiaria(m)); });
+}
