@@ -8,6 +8,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
+#include "generation/opcoesgeracao.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
@@ -327,6 +328,56 @@ TEST_F(PlanoEstrategico2026Demo, StrategicFilesAndFollowUpsWriteRows)
     for (const QString& a : Acompanhamentos.mid(0, 3))
         EXPECT_GT(ler(saida + a + QStringLiteral(".XML")).count("<ROW "), 0) << a.toStdString();
     EXPECT_TRUE(ler(saida + QStringLiteral("PEOA_EDUCACAO.PDF")).startsWith("%PDF-1.4"));
+}
+
+} // namespace
+
+namespace {
+
+// The whole planning load of the demo exercise (every demo script), as the
+// form ticks all its files for the city hall: every file is written (none "not
+// generated"), with rows, but PESSOAL (the layout's placeholder) and the
+// follow-ups, which belong to December. (The demo's court folder lacks the
+// revenue catalogue and the fund-source list: their warnings only.)
+TEST(PlanejamentoDemo2026, PlanningLoadWritesEveryFile)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
+    }
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    QStringList arquivos;
+    for (const QString& f : TOpcoesGeracao::NomesFlags())
+        if (f.startsWith(QLatin1String("Pla-")))
+            arquivos << f.mid(4);
+    ASSERT_EQ(arquivos.size(), 36);
+    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), arquivos};
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    const QStringList semLinhas = {QStringLiteral("PESSOAL"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                                   QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                                   QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
+    for (const TRegistroLog& r : rodada.log.Registros())
+        EXPECT_NE(r.erro, TDmArqs::CodigoArquivoNaoGerado) << r.Arquivo.toStdString();
+    // PESSOAL is the layout's placeholder: no list row, no file.
+    EXPECT_EQ(rodada.progresso.linhas.size(), 35);
+    for (const TGravadorProgresso::Linha& l : rodada.progresso.linhas) {
+        EXPECT_TRUE(l.concluida) << l.arquivo.toStdString();
+        EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();
+    }
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString nome = rodada.saida + a + QStringLiteral(".XML");
+        if (semLinhas.contains(a)) {
+            EXPECT_FALSE(QFile::exists(nome));
+            continue;
+        }
+        EXPECT_GT(ler(nome).count("<ROW "), 0);
+        EXPECT_TRUE(fbtest::lerComLeitorIndependente(nome).ok);
+    }
 }
 
 } // namespace
