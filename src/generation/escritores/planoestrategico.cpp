@@ -305,23 +305,12 @@ TEscritorTabela escritorIndicadorIniciativa(bool mensal)
 
 // ---- Follow-ups ---------------------------------------------------------------
 
-// The follow-ups are the exercise's: "12" in December, "99" (nothing) otherwise.
+// The follow-ups are the exercise's: "12" in December, "99" otherwise. Their
+// queries hold only in December, so that outside it each file is finished
+// without rows (the form's row done) rather than left half done.
 QString mesAcompanhamento(const TDmArqs& m)
 {
     return m.Mes_.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
-}
-
-// Outside December the goals and objectives follow-ups have nothing to send: the
-// file is finished without rows, as the indicators' is, rather than left half
-// done on the form.
-void semRegistros(TDmArqs& m, const TEscritorTabela& e)
-{
-    m.ArqXML = e.tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
-    if (!m.PrepararArquivo(e.tag))
-        return;
-    DataPacket saida(e.campos);
-    m.FinalizarArquivo(0, saida);
 }
 
 TEscritorTabela escritorMetaAcompanhamento()
@@ -415,14 +404,6 @@ TEscritorTabela escritorIndicadorAcompanhamento()
                           v(m, "INDICER_ATU")});
     };
     return e;
-}
-
-void gerarAcompanhamentoDezembro(TDmArqs& m, const TEscritorTabela& e)
-{
-    if (mesAcompanhamento(m) == QLatin1String("12"))
-        GerarArquivoTabela(m, e);
-    else
-        semRegistros(m, e);
 }
 
 // ---- PPA execution ------------------------------------------------------------
@@ -555,9 +536,9 @@ void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano,
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorIniciativa(cargaMensal(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-                       [](TDmArqs& m) { gerarAcompanhamentoDezembro(m, escritorMetaAcompanhamento()); });
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorMetaAcompanhamento()); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                       [](TDmArqs& m) { gerarAcompanhamentoDezembro(m, escritorObjetivoAcompanhamento()); });
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoAcompanhamento()); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorAcompanhamento()); });
     registro.Registrar(ano, QStringLiteral("PPA_EXECUCAO"), gerarPpaExecucao);
