@@ -120,7 +120,9 @@ CREATE TABLE DESDIS (
     FONTE_STN         VARCHAR(10),
     FICHA_EXTRA       INTEGER,
     -- the allotment balance
-    SATUA             NUMERIC(18, 2)
+    SATUA             NUMERIC(18, 2),
+    -- when the line was created
+    DT_INSERIR        TIMESTAMP
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

@@ -1,6 +1,7 @@
 #include "generation/escritores/planejamento.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/planoestrategico.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
@@ -19,10 +20,17 @@ bool cargaMensal(const TDmArqs& m)
     return m.TipoArq_ == TiposCarga::CargaMensal;
 }
 
+// A goal whose value is zero ("0", "0.00" or empty alike).
+bool zero(const QString& valor)
+{
+    return formatado(QStringLiteral("V"), valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2)
+           == QLatin1String("0.00");
+}
 
+} // namespace
 
 // The court's action number of a TABPROJATIV row (alias).
-QString numeroAcao(const QString& alias)
+QString NumeroAcaoTce(const QString& alias)
 {
     return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%1.PROJATIV FROM 1 FOR 1) || '0' || "
                           "SUBSTRING(%1.PROJATIV FROM 2 FOR 3))")
@@ -31,7 +39,7 @@ QString numeroAcao(const QString& alias)
 
 // The first approved law of a kind ('PPA', 'LDO') of the partition, as a column
 // value: its number or the year of its date.
-QString leiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVariantList& parametros)
+QString LeiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVariantList& parametros)
 {
     parametros << tipo;
     return QStringLiteral("(SELECT FIRST 1 %1 FROM AUTORCAM L WHERE L.TIPOLEI = ? AND L.FASE = 'Aprovada'")
@@ -41,7 +49,7 @@ QString leiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVar
 
 // " AND <coluna> NOT IN (...)": the programme was not brought by the plan's own
 // laws (PPA or LDO) of the partition, so an alteration law included it.
-QString programaForaDoPlano(const TDmArqs& m, const QString& coluna)
+QString ProgramaForaDoPlano(const TDmArqs& m, const QString& coluna)
 {
     return QStringLiteral(" AND %1 NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
                           "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
@@ -51,14 +59,6 @@ QString programaForaDoPlano(const TDmArqs& m, const QString& coluna)
            + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")");
 }
 
-// A goal whose value is zero ("0", "0.00" or empty alike).
-bool zero(const QString& valor)
-{
-    return formatado(QStringLiteral("V"), valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2)
-           == QLatin1String("0.00");
-}
-
-} // namespace
 
 const QList<PacketField>& LayoutPpa()
 {
@@ -88,9 +88,9 @@ const QList<PacketField>& LayoutLdo()
 QString LeiLdoVerificada(TDmArqs& m)
 {
     QVariantList p;
-    const QString sql = QStringLiteral("SELECT ") + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
+    const QString sql = QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
                         + QStringLiteral(", ")
-                        + leiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                        + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
                         + QStringLiteral(" FROM RDB$DATABASE");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     QString lei, ano;
@@ -119,12 +119,12 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
                 p << anos.at(k - 1);
                 const QString bloco =
                     QStringLiteral("SELECT A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-                    + numeroAcao(QStringLiteral("B"))
+                    + NumeroAcaoTce(QStringLiteral("B"))
                     + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
                                      "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
                           .arg(k)
-                    + leiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
-                    + leiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                    + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
+                    + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
                     + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
                                      "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
                     + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
@@ -138,7 +138,7 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
         const QString mes = condicaoMes(m, QStringLiteral("D.DTLEI"), p);
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
                               "H.PROGRAMA AS PRG_CODIGO, ")
-               + numeroAcao(QStringLiteral("I"))
+               + NumeroAcaoTce(QStringLiteral("I"))
                + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, '0' AS PPA_VALORMETAFINANCEIRA, "
                                 "'0' AS PPA_VALORMETAFISICA, EXTRACT(YEAR FROM D.DTLEI) AS ANOLEI, D.LEI AS LEI_NUMERO "
                                 "FROM PLA_PPAACOES A "
@@ -152,7 +152,7 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
                                 "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
                                 "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
                + mes
-               + programaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
+               + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     });
     e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
@@ -195,7 +195,7 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
     const bool mensal = cargaMensal(modulo);
     definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
         const QString colunas =
-            QStringLiteral("Acao.EMPRESA, CadProg.PROGRAMA, ") + numeroAcao(QStringLiteral("CadAcao"))
+            QStringLiteral("Acao.EMPRESA, CadProg.PROGRAMA, ") + NumeroAcaoTce(QStringLiteral("CadAcao"))
             + QStringLiteral(" AS ACAO, cadFunc.FUNCAO, cadSubFunc.SUBFUNCAO");
         const QString juncoes = QStringLiteral(
             "FROM PLA_PPAACOES Acao "
@@ -253,7 +253,7 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
     return QStringLiteral("SELECT D.EMPRESA, CAST('%1' AS VARCHAR(10)) AS SITUACAO, F.PROGRAMA AS PRG_CODIGO, "
                           "G.FUNCAO AS FN_CODIGO, H.SUBFUNCAO AS SFN_CODIGO, ")
                .arg(incluido ? QStringLiteral("INCLUIDO") : QStringLiteral("ALTERADO"))
-           + numeroAcao(QStringLiteral("I"))
+           + NumeroAcaoTce(QStringLiteral("I"))
            + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.DATAMOV, B.LEI AS LEI_NUMERO, "
                             "EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI, SUM(C.VLR) AS FINANCEIRO, "
                             "SUM(COALESCE(J.INDICE, 0)) AS FISICO "
@@ -273,7 +273,7 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
                             "ON J.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV AND J.FK_PLA_PPAACOES = D.PK_PLA_PPAACOES "
                             "WHERE B.TIPOLEI = 'ALT'")
                  .arg(k)
-           + (incluido ? programaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
+           + (incluido ? ProgramaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
            + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
@@ -410,4 +410,5 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
     registro.Registrar(ano, QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), GerarLdoAmfRenuncia);
     registro.Registrar(ano, QStringLiteral("LDO_AMF_COMPENSACAO"), GerarLdoAmfCompensacao);
     registro.Registrar(ano, QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), GerarLdoArfPassivoRiscos);
+    RegistrarEscritoresPlanoEstrategico(registro, ano, parametros);
 }

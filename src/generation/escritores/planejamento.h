@@ -6,11 +6,24 @@
 #include "generation/framework/dmarqs.h"
 
 #include <QStringList>
+#include <QVariantList>
 
 struct TParametrosPlanejamento {
-    // The plan's four years as the layout writes them (PPA_Exercicio).
+    // The plan's four years as the layout writes them (PPA_Exercicio); the plan
+    // ends on the last day of the last one.
     QStringList anosPlano;
 };
+
+// Pieces of the plan's queries the PPA, LDO and strategic-plan files share.
+// The court's action number of a TABPROJATIV row (alias): PROJATIV_TCE, else
+// the first character of PROJATIV, "0" and its characters 2 to 4.
+QString NumeroAcaoTce(const QString& alias);
+// The first approved law of a kind ('PPA', 'LDO') of the partition, as a column
+// value: its number or the year of its date (`coluna` over alias L).
+QString LeiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVariantList& parametros);
+// " AND <coluna> NOT IN (...)": the programme was not brought by the plan's own
+// laws (PPA or LDO) of the partition, so another law included it.
+QString ProgramaForaDoPlano(const TDmArqs& m, const QString& coluna);
 
 const QList<PacketField>& LayoutPpa();
 const QList<PacketField>& LayoutLdo();
@@ -41,5 +54,6 @@ void GerarLdoAmfRenuncia(TDmArqs& m);
 void GerarLdoAmfCompensacao(TDmArqs& m);
 void GerarLdoArfPassivoRiscos(TDmArqs& m);
 
-// Registers PPA, LDO and the LDO annexes under the layout year.
+// Registers PPA, LDO, the LDO annexes, the plan alterations and the strategic
+// plan files (planoestrategico.h) under the layout year.
 void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros);

@@ -198,10 +198,12 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
         sql += QStringLiteral(" AND LPAD(SUBSTRING(NATUREZA FROM 1 FOR 2), 2, '0') IN (") + marcas.join(QStringLiteral(", "))
                + QLatin1Char(')');
     }
+    // Without an entity any entity's register serves, but always the partition's.
     if (!EmBranco(entidade)) {
-        sql += QStringLiteral(" AND EMPRESA = ?") + FiltraDB(QStringLiteral("ZOVEV_LEI"));
+        sql += QStringLiteral(" AND EMPRESA = ?");
         parametros << parametroEntidade(entidade);
     }
+    sql += FiltraDB(QStringLiteral("ZOVEV_LEI"));
     if (Base().Consultar(sql, parametros).linhas.isEmpty() && registrar)
         RegistrarOcorrencia(QStringLiteral("VERIF.LEI.00011"), QStringLiteral("Verificar Lei"), QStringLiteral("A"), Arq,
                             QStringLiteral("Lei Não Registrada: ") + num + QStringLiteral(" Ano: ") + exercicio
@@ -256,11 +258,14 @@ void TDmArqs::AnalisarTotalReceita()
 {
     const QVariant entidade = parametroEntidade(Entidade_);
     const TResultadoConsulta r = Base().Consultar(
+        // Both totals of the partition's budget.
         QStringLiteral("SELECT "
                        "(SELECT CAST(SUM(P.TOTAL) AS NUMERIC(18, 2)) FROM PREREC P "
-                       "INNER JOIN RECORC R ON R.PK_RECORC = P.FK_FICHARECORC WHERE R.EMPRESA = ?) AS CRONOGRAMA, "
-                       "(SELECT CAST(SUM(R.TOTOR) AS NUMERIC(18, 2)) FROM RECORC R WHERE R.EMPRESA = ?) AS ORCAMENTO "
-                       "FROM RDB$DATABASE"),
+                       "INNER JOIN RECORC R ON R.PK_RECORC = P.FK_FICHARECORC WHERE R.EMPRESA = ?")
+            + FiltraDB(QStringLiteral("R")) + FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(") AS CRONOGRAMA, "
+                             "(SELECT CAST(SUM(R.TOTOR) AS NUMERIC(18, 2)) FROM RECORC R WHERE R.EMPRESA = ?")
+            + FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS ORCAMENTO FROM RDB$DATABASE"),
         {entidade, entidade});
     const QString cronograma = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
     const QString orcamento = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(1));

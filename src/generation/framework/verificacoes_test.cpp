@@ -347,7 +347,8 @@ TEST_F(RegisterChecks, LawReferenceIsFormedAndLookedUp)
         {"PATRIMONIO", "123", "2026", "1", "'07'", "00123/2026", true, ""}, // natures ignored
         {"PPA", "77", "98", "1", "07", "00077/1998", true, ""},
         {"LEI", "200", "2026", "1", "", "00200/2026", false, "Lei Não Registrada: 200 Ano: 2026 Tipo: "}, // partition 4
-        {"LEI", "300", "2026", "", "", "00300/2026", true, ""}, // no entity: any entity, any partition
+        {"LEI", "300", "2026", "", "", "00300/2026", true, ""}, // no entity: any entity of the partition
+        {"LEI", "200", "2026", "", "", "00200/2026", false, "Lei Não Registrada: 200 Ano: 2026 Tipo: "}, // partition 4
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.origem) + " " + c.numero + "/" + c.ano + " " + c.naturezas);
@@ -462,6 +463,9 @@ TEST_F(RegisterChecks, RevenueScheduleTotalAgainstTheBudget)
     executar(QStringLiteral("INSERT INTO PREREC (DB, FK_FICHARECORC, TOTAL) VALUES (3, 1, 1000.50)"));
     executar(QStringLiteral("INSERT INTO PREREC (DB, FK_FICHARECORC, TOTAL) VALUES (3, 2, 250)"));
     executar(QStringLiteral("INSERT INTO PREREC (DB, FK_FICHARECORC, TOTAL) VALUES (3, 3, 7)"));
+    // Another partition's budget of the same entity counts in neither total.
+    executar(QStringLiteral("INSERT INTO RECORC (PK_RECORC, DB, EMPRESA, FICHA, TOTOR) VALUES (4, 4, 1, 10, 800)"));
+    executar(QStringLiteral("INSERT INTO PREREC (DB, FK_FICHARECORC, TOTAL) VALUES (4, 4, 300)"));
     x->m->AnalisarTotalReceita();
     ASSERT_EQ(x->log.Quantidade(), 1);
     const TRegistroLog& l = x->log.Registros().first();

@@ -1,0 +1,23 @@
+-- Demo strategic plan of partition 1 (after 340_planejamento.sql): the unit's
+-- abbreviation, one indicator per plan programme with its values for the four
+-- plan years, the December execution of every action, the exercise's budget
+-- lines dated in it and the evaluation report of programme 0002.
+UPDATE PPA_CADUNIMEDIDA SET SIGLA = 'UN' WHERE DB = 1;
+
+INSERT INTO PLA_PPAINDICADOR (DB, FK_PLA_PPAPROG, FK_PLA_PPACADINDICADOR, INDICE1_INI, INDICE2_INI, INDICE3_INI,
+                              INDICE4_INI, INDICER_INI, INDICEF_INI, INDICER_ATU)
+  SELECT PP.DB, PP.PK_PLA_PPAPROG,
+         (SELECT FIRST 1 I.PK_PLA_PPACADINDICADOR FROM PLA_PPACADINDICADOR I WHERE I.DB = 1 ORDER BY I.PK_PLA_PPACADINDICADOR),
+         25, 50, 75, 100, 0, 100, 30
+    FROM PLA_PPAPROG PP WHERE PP.DB = 1;
+
+INSERT INTO PLA_PPA_ACOES_EXEC (DB, FK_PLA_PPAACOES, INDICEDEZ)
+  SELECT DB, PK_PLA_PPAACOES, 10 FROM PLA_PPAACOES WHERE DB = 1;
+
+UPDATE DESDIS SET DT_INSERIR = '@ANO@-01-02 08:00:00' WHERE DB = 1 AND DT_INSERIR IS NULL;
+
+UPDATE PLA_PPAPROG SET NOME_ARQDIGITAL_TCE = 'PEOA_EDUCACAO.PDF',
+       ARQDIGITAL = '%PDF-1.4' || ASCII_CHAR(10) || '% Relatorio de avaliacao do programa 0002' || ASCII_CHAR(10) || '%%EOF'
+ WHERE DB = 1 AND FK_TABPROGRAMA = (SELECT FIRST 1 P.PK_TABPROGRAMA FROM TABPROGRAMA P WHERE P.DB = 1 AND P.PROGRAMA = '0002');
+
+COMMIT;

@@ -1,0 +1,545 @@
+#include "generation/escritores/planoestrategico.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/framework/exportaranexo.h"
+
+#include "app/packet/packetreader.h"
+#include "app/shared/funcoes.h"
+#include "app/shared/pastas.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// ---- Findings ---------------------------------------------------------------
+
+struct TAchadoPlano {
+    const char* codigo;
+    const char* titulo;
+    const char* tipo;
+    const char* problema;
+    const char* dica;
+};
+
+const char* const DicaPpaExecucao = "Menu Aplic > Lançamento Manual > 17 - PPA > Percentual Atualizado";
+
+const QList<TAchadoPlano>& Achados()
+{
+    static const QList<TAchadoPlano> tabela = {
+        {"PPA_EXECUCAO.00001", "ARQUIVO NÃO ENCONTRADO", "E",
+         "Não foi encontrado o PPA Execução cadastrado neste Periodo.", DicaPpaExecucao},
+        // The exchange file is there but cannot be read as a packet of its fields.
+        {"PPA_EXECUCAO.00002", "ARQUIVO INVÁLIDO", "E", "O arquivo do PPA Execução não pôde ser lido: %1",
+         DicaPpaExecucao},
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& detalhe, int linha)
+{
+    for (const TAchadoPlano& a : Achados())
+        if (codigo == QLatin1String(a.codigo)) {
+            QString problema = QString::fromUtf8(a.problema);
+            if (problema.contains(QLatin1String("%1")))
+                problema = problema.arg(detalhe);
+            m.RegistrarOcorrencia(codigo, QString::fromUtf8(a.titulo), QString::fromLatin1(a.tipo), m.Arq, problema,
+                                  QString::fromUtf8(a.dica), linha);
+            return;
+        }
+    throw ErroGeracao(QStringLiteral("Ocorrência desconhecida: %1").arg(codigo));
+}
+
+// ---- Shared pieces ----------------------------------------------------------
+
+bool cargaMensal(const TDmArqs& m)
+{
+    return m.TipoArq_ == TiposCarga::CargaMensal;
+}
+
+// Goal and indicator codes: the last four characters of the key.
+QString ultimos4(const TDmArqs& m, const char* campo)
+{
+    return texto(m, campo).trimmed().right(4);
+}
+
+QString s(const TDmArqs& m, const char* campo, int tamanho)
+{
+    return formatado(QStringLiteral("S"), texto(m, campo), tamanho);
+}
+
+QString v(const TDmArqs& m, const char* campo)
+{
+    return formatado(QStringLiteral("V"), texto(m, campo), 2);
+}
+
+// The monthly load sends what the month's laws added to the plan: actions
+// (alias `acao`) of a law other than the PPA and the LDO, dated in the run's
+// month of the exercise, with an addition movement, of a programme the plan's
+// own laws did not bring. `programa` is the query's programme column.
+QString juncoesEmenda(const QString& acao)
+{
+    return QStringLiteral(" INNER JOIN AUTORCAM EH ON EH.PK_AUTORCAM = %1.FK_AUTORCAM"
+                          " INNER JOIN PLA_PPAACOESDET EI ON EI.FK_PLA_PPAACOES = %1.PK_PLA_PPAACOES"
+                          " INNER JOIN PLA_PPAACOESDETMOV EJ ON EJ.FK_PLA_PPAACOESDET = EI.PK_PLA_PPAACOESDET")
+        .arg(acao);
+}
+
+QString condicaoEmenda(TDmArqs& m, const QString& acao, const QString& programa, QVariantList& p)
+{
+    return QStringLiteral(" WHERE EJ.TIPOMOV = 'A' AND EH.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
+           + condicaoMes(m, QStringLiteral("EH.DTLEI"), p) + ProgramaForaDoPlano(m, programa) + m.FiltraDB(acao);
+}
+
+// The selection of a strategic file: the whole plan of the partition (planning
+// load) or the month's additions (monthly load), then the order.
+QString selecao(TDmArqs& m, bool mensal, const QString& base, const QString& acao, const QString& programa,
+                const QString& ordem, QVariantList& p)
+{
+    const QString filtro = mensal ? juncoesEmenda(acao) + condicaoEmenda(m, acao, programa, p)
+                                  : m.FiltraDB(acao, QStringLiteral("WHERE"));
+    return base + filtro + QStringLiteral(" ORDER BY ") + ordem;
+}
+
+TEscritorTabela escritor(const QString& tag, QList<PacketField> campos)
+{
+    TEscritorTabela e;
+    e.tag = tag;
+    e.campos = std::move(campos);
+    e.filtroEntidade = true;
+    return e;
+}
+
+void preencher(DataPacket& saida, const QStringList& valores)
+{
+    const int r = saida.appendRow();
+    for (int i = 0; i < valores.size(); ++i)
+        saida.setValue(r, i, valores.at(i));
+}
+
+PacketField t(const char* nome, int largura)
+{
+    return {QString::fromLatin1(nome), PacketFieldType::String, largura};
+}
+
+PacketField inteiro(const char* nome)
+{
+    return {QString::fromLatin1(nome), PacketFieldType::Integer};
+}
+
+// Joins of the goal and indicator files: a programme's indicator (a), its plan
+// programme (b) and programme (c), the indicator's register (e) and unit (f),
+// and the programme's actions (g), whose entity the rows carry.
+const QString JuncoesIndicador = QStringLiteral(
+    " FROM PLA_PPAINDICADOR a"
+    " INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG"
+    " INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA"
+    " INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR"
+    " INNER JOIN PPA_CADUNIMEDIDA f ON f.PK_PPA_CADUNIMEDIDA = e.FK_PPA_CADUNIMEDIDA"
+    " INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG");
+
+// Joins of the objective, organ and initiative files over the plan's actions (PA).
+const QString JuncoesAcao = QStringLiteral(
+    " FROM PLA_PPAACOES PA"
+    " INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG"
+    " INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA");
+
+const QString JuncaoProjeto = QStringLiteral(" INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV");
+
+// ---- The strategic plan -----------------------------------------------------
+
+TEscritorTabela escritorPlanoPpa()
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_PPA"), {t("LEI_Numero", 10), inteiro("PLNEPPA_Tipo")});
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // One row per entity of the plan, with the partition's approved PPA law.
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, ")
+               + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
+               + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+               + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A")
+               + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                        texto(m, "EMPRESA"), QStringLiteral("07"), true);
+        preencher(saida, {formatado(QStringLiteral("S"), m.VarLeiNumero, 10), QStringLiteral("2")});
+    };
+    return e;
+}
+
+TEscritorTabela escritorObjetivo(bool mensal)
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
+                                 {t("OBJ_Codigo", 4), t("OBJ_Descricao", 255), t("PRG_Codigo", 4)});
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        return selecao(m, mensal,
+                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME")
+                           + JuncoesAcao,
+                       QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 1"), p);
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        preencher(saida, {s(m, "PROGRAMA", 4), s(m, "NOME", 255), s(m, "PROGRAMA", 4)});
+    };
+    return e;
+}
+
+TEscritorTabela escritorObjetivoOrgao(bool mensal)
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), {t("OBJ_Codigo", 4), t("ORG_Codigo", 2)});
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        return selecao(m, mensal,
+                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO") + JuncoesAcao
+                           + QStringLiteral(" INNER JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = PA.FK_TABUNIDADE"),
+                       QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) { preencher(saida, {s(m, "PROGRAMA", 4), s(m, "ORGAO", 2)}); };
+    return e;
+}
+
+TEscritorTabela escritorIniciativa(bool mensal)
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
+                                 {t("OBJ_Codigo", 4), t("INIC_Codigo", 4), t("INIC_Descricao", 255),
+                                  t("PESS_Matricula", 10)});
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        // Texts of the project as the layout reads them: the first 5000 characters.
+        return selecao(m, mensal,
+                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, PRJ.PROJATIV, "
+                                      "CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 5000) AS VARCHAR(5000)) AS DESCRICAO, "
+                                      "CAST(SUBSTRING(PRJ.NOME FROM 1 FOR 5000) AS VARCHAR(5000)) AS NOME")
+                           + JuncoesAcao + JuncaoProjeto,
+                       QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        QString descricao = RemoveQuebrasLinha(texto(m, "DESCRICAO"));
+        if (descricao.isEmpty())
+            descricao = RemoveQuebrasLinha(texto(m, "NOME"));
+        preencher(saida, {s(m, "PROGRAMA", 4), s(m, "PROJATIV", 4), formatado(QStringLiteral("S"), descricao, 255),
+                          QString()});
+    };
+    return e;
+}
+
+TEscritorTabela escritorIniciativaProjeto(bool mensal)
+{
+    TEscritorTabela e = escritor(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
+                                 {t("PRAT_Numero", 5), t("PRG_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)});
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        return selecao(m, mensal,
+                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroAcaoTce(QStringLiteral("PRJ"))
+                           + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA, PRJ.PROJATIV") + JuncoesAcao + JuncaoProjeto,
+                       QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("3, 4, 2, 1"), p);
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        preencher(saida, {s(m, "PRAT_NUMERO", 5), s(m, "PROGRAMA", 4), s(m, "PROGRAMA", 4), s(m, "PROJATIV", 4)});
+    };
+    return e;
+}
+
+TEscritorTabela escritorMeta(bool mensal, const TParametrosPlanejamento& parametros)
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"),
+                                 {t("OBJ_Codigo", 4), t("META_Codigo", 4), t("META_Descricao", 255),
+                                  t("META_DataFinal", 10), t("META_UnidadeMedida", 60), t("META_Quantidade", 17),
+                                  t("PESS_Matricula", 10)});
+    const QStringList anos = parametros.anosPlano;
+    definirConsulta(e, [mensal, anos](TDmArqs& m, QVariantList& p) -> QString {
+        // The exercise's expected value: the column of its plan year; none after the plan.
+        const int k = int(anos.indexOf(m.Ano_.trimmed())) + 1;
+        const QString valor = k > 0 ? QStringLiteral("a.INDICE%1_INI").arg(k)
+                                    : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
+        return selecao(m, mensal,
+                       QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, a.PK_PLA_PPAINDICADOR, "
+                                      "f.SIGLA || ' - ' || e.DESCRICAO AS DESCRICAO, f.SIGLA, ")
+                           + valor + QStringLiteral(" AS QUANTIDADE") + JuncoesIndicador,
+                       QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+    });
+    // The plan's last day.
+    const QString fim = QStringLiteral("31/12/") + parametros.anosPlano.value(parametros.anosPlano.size() - 1);
+    e.mapear = [fim](TDmArqs& m, DataPacket& saida) {
+        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPAINDICADOR"), s(m, "DESCRICAO", 255),
+                          formatado(QStringLiteral("D"), fim, 10), s(m, "SIGLA", 60), v(m, "QUANTIDADE"), QString()});
+    };
+    return e;
+}
+
+TEscritorTabela escritorIndicador(bool mensal)
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
+                                 {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("IND_Descricao", 255),
+                                  t("IND_UnidadeMedida", 60), t("IND_IndiceInicial", 17), t("IND_IndiceDesejado", 17)});
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        return selecao(m, mensal,
+                       QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, e.DESCRICAO, "
+                                      "f.SIGLA, a.INDICER_INI, a.INDICEF_INI")
+                           + JuncoesIndicador,
+                       QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPACADINDICADOR"), s(m, "DESCRICAO", 255),
+                          s(m, "SIGLA", 60), v(m, "INDICER_INI"), v(m, "INDICEF_INI")});
+    };
+    return e;
+}
+
+TEscritorTabela escritorIndicadorIniciativa(bool mensal)
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
+                                 {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)});
+    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+        return selecao(m, mensal,
+                       QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, h.PROJATIV")
+                           + JuncoesIndicador
+                           + QStringLiteral(" INNER JOIN TABPROJATIV h ON h.PK_TABPROJATIV = g.FK_TABPROJATIV"),
+                       QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 4, 1"), p);
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPACADINDICADOR"), s(m, "PROGRAMA", 4),
+                          s(m, "PROJATIV", 4)});
+    };
+    return e;
+}
+
+// ---- Follow-ups ---------------------------------------------------------------
+
+// The follow-ups are the exercise's: "12" in December, "99" otherwise. Their
+// queries hold only in December, so that outside it each file is finished
+// without rows (the form's row done) rather than left half done.
+QString mesAcompanhamento(const TDmArqs& m)
+{
+    return m.Mes_.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
+}
+
+TEscritorTabela escritorMetaAcompanhamento()
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                                 {t("OBJ_Codigo", 4), t("META_Codigo", 4), inteiro("PEMA_MesCompetencia"),
+                                  t("PEMA_QtdeAtual", 17)});
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The goals of the action's own programme (X): an indicator register
+        // shared by several programmes does not pair one programme with the
+        // goal of another.
+        p << mesAcompanhamento(m);
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROGRAMA, D.PK_PLA_PPAINDICADOR, "
+                              "COALESCE(B.INDICEDEZ, 0) AS INDICEDEZ "
+                              "FROM PLA_PPA_LISTA_ACOES('A', '31.12.2016') A "
+                              "LEFT JOIN PLA_PPA_ACOES_EXEC B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                              "INNER JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR "
+                              "INNER JOIN PLA_PPAACOES X ON X.PK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                              "INNER JOIN PLA_PPAINDICADOR D ON D.FK_PLA_PPACADINDICADOR = C.PK_PLA_PPACADINDICADOR "
+                              "AND D.FK_PLA_PPAPROG = X.FK_PLA_PPAPROG "
+                              "INNER JOIN DESDIS E ON E.PROGRAMA = A.PROGRAMA AND E.DB = A.DB "
+                              "WHERE CAST(? AS VARCHAR(2)) = '12' AND B.INDICEDEZ > 0 AND EXTRACT(YEAR FROM E.DT_INSERIR) = ")
+               + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPAINDICADOR"), QStringLiteral("12"),
+                          v(m, "INDICEDEZ")});
+    };
+    return e;
+}
+
+TEscritorTabela escritorObjetivoAcompanhamento()
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                                 {t("OBJ_Codigo", 4), inteiro("PEOA_MesCompetencia"), t("PEOA_NomeArqPDF", 21)});
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        p << mesAcompanhamento(m);
+        return QStringLiteral("SELECT DISTINCT DD.EMPRESA, TP.PROGRAMA, PP.NOME_ARQDIGITAL_TCE "
+                              "FROM PLA_PPAPROG PP "
+                              "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
+                              "INNER JOIN DESDIS DD ON DD.PROGRAMA = TP.PROGRAMA AND DD.DB = TP.DB "
+                              "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+               + exercicio(m) + m.FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString programa = texto(m, "PROGRAMA").trimmed();
+        QString nome = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
+        if (nome.isEmpty())
+            nome = QStringLiteral("PEOA_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+                   + ZerosAEsquerdaNumero(5, programa.toLongLong()) + QStringLiteral(".PDF");
+        m.VarArqPDF = nome;
+        preencher(saida, {formatado(QStringLiteral("S"), programa, 4), mesAcompanhamento(m),
+                          formatado(QStringLiteral("S"), nome, 21)});
+        // The evaluation report goes beside the files under the name written;
+        // a name the field cannot hold is the record's error.
+        TAnexo anexo;
+        anexo.nomeArquivo = nome;
+        anexo.tamanhoMaximo = 21;
+        anexo.tabela = QStringLiteral("PLA_PPAPROG");
+        anexo.condicaoChave = QStringLiteral("FK_TABPROGRAMA IN (SELECT T.PK_TABPROGRAMA FROM TABPROGRAMA T "
+                                             "WHERE T.PROGRAMA = ? AND T.DB IS NOT DISTINCT FROM PLA_PPAPROG.DB)");
+        anexo.chave = {programa};
+        anexo.guarda = !programa.isEmpty();
+        anexo.codigoErro = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001");
+        anexo.titulo = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
+        anexo.sufixo = QStringLiteral(" Programa: ") + programa;
+        ExportarAnexo(m, anexo);
+    };
+    return e;
+}
+
+TEscritorTabela escritorIndicadorAcompanhamento()
+{
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
+                                 {t("PRG_Codigo", 4), t("IND_Codigo", 4), inteiro("PEIA_MesCompetencia"),
+                                  t("PEIA_IndiceAtual", 17)});
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        p << mesAcompanhamento(m);
+        return QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU "
+                              "FROM PLA_PPAINDICADOR a "
+                              "INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG "
+                              "INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA "
+                              "INNER JOIN DESDIS DD ON DD.PROGRAMA = c.PROGRAMA AND DD.DB = c.DB "
+                              "INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR "
+                              "INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG "
+                              "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+               + exercicio(m) + m.FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPACADINDICADOR"), mesAcompanhamento(m),
+                          v(m, "INDICER_ATU")});
+    };
+    return e;
+}
+
+// ---- PPA execution ------------------------------------------------------------
+
+const QList<PacketField>& LayoutPpaExecucao()
+{
+    static const QList<PacketField> campos = {t("FN_Codigo", 2),         t("SFN_Codigo", 3),
+                                              t("PRG_Codigo", 4),        t("PRAT_Numero", 5),
+                                              t("PPA_Exercicio", 4),     inteiro("PPAEX_Competencia"),
+                                              t("PPAEX_PercMetaFinanceira", 6), t("PPAEX_PercMetaFisica", 6)};
+    return campos;
+}
+
+QString pastaDados(const TDmArqs& m)
+{
+    QString dados = m.Ambiente().pastaDados;
+    if (dados.isEmpty()) {
+        try {
+            dados = orvek::pastas::RetornaDiretorio(QStringLiteral("D"));
+        } catch (const std::exception& e) {
+            throw ErroGeracao(QStringLiteral("Não foi possível localizar a pasta de dados, onde fica o arquivo do PPA "
+                                             "Execução (PPAExecucao.XML): %1")
+                                  .arg(QString::fromStdString(e.what())));
+        }
+    }
+    return dados;
+}
+
+// The court numbers of the partition's projects by their code, read once (the
+// first row of a code, as the screen keyed it).
+QHash<QString, QString> numerosProjetos(TDmArqs& m)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT P.PROJATIV, ") + NumeroAcaoTce(QStringLiteral("P"))
+            + QStringLiteral(" FROM TABPROJATIV P WHERE P.PROJATIV IS NOT NULL") + m.FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(" ORDER BY P.PK_TABPROJATIV"),
+        {});
+    QHash<QString, QString> numeros;
+    for (const QVariantList& linha : r.linhas) {
+        const QString codigo = TextoDoValor(linha.value(0)).trimmed();
+        if (!numeros.contains(codigo))
+            numeros.insert(codigo, TextoDoValor(linha.value(1)).trimmed());
+    }
+    return numeros;
+}
+
+QString textoPacote(const DataPacket& p, int linha, const QString& campo)
+{
+    const QVariant valor = p.value(linha, campo);
+    if (valor.isNull())
+        return QString();
+    if (valor.typeId() == QMetaType::Double)
+        return QString::number(valor.toDouble(), 'f', 6);
+    return valor.toString().trimmed();
+}
+
+void gerarPpaExecucao(TDmArqs& m)
+{
+    m.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(QStringLiteral("PPA_EXECUCAO")))
+        return;
+    DataPacket saida(LayoutPpaExecucao());
+    const QString mes = m.Mes_.trimmed();
+    static const QStringList mesesExecucao = {QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("12")};
+    // Outside April, August and December there is nothing to send; a file the
+    // run cannot read is reported, and either way the file ends without rows.
+    if (!cargaMensal(m) || !mesesExecucao.contains(mes)) {
+        m.FinalizarArquivo(0, saida);
+        return;
+    }
+    const QString arquivo = CaminhoNaPasta(pastaDados(m), QStringLiteral("PPAExecucao.XML"));
+    if (!QFileInfo(arquivo).isFile()) {
+        registrar(m, QStringLiteral("PPA_EXECUCAO.00001"), QString(), 0);
+        m.FinalizarArquivo(0, saida);
+        return;
+    }
+    DataPacket troca;
+    try {
+        troca = loadPacketFile(arquivo);
+        for (const char* campo : {"Empresa", "FN_Codigo", "SFN_Codigo", "PRG_Codigo", "PRAT_Numero", "PPA_Exercicio",
+                                  "PPA_Competencia", "PPAEX_PercMetaFinanceira", "PPAEX_PercMetaFisica"})
+            troca.requireField(QString::fromLatin1(campo));
+    } catch (const std::exception& e) {
+        registrar(m, QStringLiteral("PPA_EXECUCAO.00002"), QString::fromUtf8(e.what()), 0);
+        m.FinalizarArquivo(0, saida);
+        return;
+    }
+    const QString entidade = m.Entidade_.trimmed();
+    const bool todas = entidade == QLatin1String("0");
+    const QHash<QString, QString> projetos = numerosProjetos(m);
+    for (int i = 0; i < troca.rowCount(); ++i) {
+        if (!todas && textoPacote(troca, i, QStringLiteral("Empresa")).toLongLong() != entidade.toLongLong())
+            continue;
+        if (textoPacote(troca, i, QStringLiteral("PPA_Competencia")) != mes)
+            continue;
+        const QString projeto = textoPacote(troca, i, QStringLiteral("PRAT_Numero"));
+        preencher(saida, {formatado(QStringLiteral("S"), textoPacote(troca, i, QStringLiteral("FN_Codigo")), 2),
+                          formatado(QStringLiteral("S"), textoPacote(troca, i, QStringLiteral("SFN_Codigo")), 3),
+                          formatado(QStringLiteral("S"), textoPacote(troca, i, QStringLiteral("PRG_Codigo")), 4),
+                          formatado(QStringLiteral("S"), projeto.isEmpty() ? QString() : projetos.value(projeto), 5),
+                          formatado(QStringLiteral("S"), textoPacote(troca, i, QStringLiteral("PPA_Exercicio")), 4),
+                          QString::number(mes.toInt()),
+                          formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFinanceira")), 2),
+                          formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFisica")), 2)});
+        m.Progresso().ProcessarEventos();
+    }
+    m.FinalizarArquivo(saida.rowCount(), saida);
+}
+
+} // namespace
+
+void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
+{
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_PPA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorPlanoPpa()); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivo(cargaMensal(m))); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoOrgao(cargaMensal(m))); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativa(cargaMensal(m))); });
+    registro.Registrar(ano, QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativaProjeto(cargaMensal(m))); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_META"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, escritorMeta(cargaMensal(m), parametros));
+    });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicador(cargaMensal(m))); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorIniciativa(cargaMensal(m))); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorMetaAcompanhamento()); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoAcompanhamento()); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorAcompanhamento()); });
+    registro.Registrar(ano, QStringLiteral("PPA_EXECUCAO"), gerarPpaExecucao);
+}

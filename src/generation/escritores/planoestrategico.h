@@ -1,0 +1,16 @@
+#pragma once
+// The strategic side of the multi-year plan: the plan law, the objectives (one
+// per programme), their organs, the initiatives (the programmes' projects and
+// activities) and their court numbers, the goals and indicators and the link
+// between indicators and initiatives. The planning load sends the whole plan;
+// the monthly load what the month's laws added to it.
+//
+// Then the follow-ups of the same plan, sent in December (goals reached, the
+// objectives' evaluation report, the indicators' current values), and the PPA
+// execution of April, August and December, read from the exchange file the PPA
+// execution screen writes in the data folder (PPAExecucao.XML).
+#include "generation/escritores/planejamento.h"
+
+// Registers the eight strategic-plan files, the three follow-ups and
+// PPA_EXECUCAO under the layout year.
+void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros);
