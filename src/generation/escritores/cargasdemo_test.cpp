@@ -29,13 +29,6 @@ namespace {
 const QSet<QString>& AindaNaoGerados()
 {
     static const QSet<QString> tabela = {
-        // strategic plan, its follow-up and the PPA execution
-        QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-        QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("PLANO_ESTRATEGICO_META"),
-        QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), QStringLiteral("PLANO_ESTRATEGICO_PPA"),
-        QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
-        QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-        QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), QStringLiteral("PPA_EXECUCAO"),
         // bid invitees and certificates, bids by item and lot, homologation,
         // price-registration minutes, adhesions, quotations and bid planning
         QStringLiteral("CONVIDADO_PROC_LICIT"), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
