@@ -186,7 +186,8 @@ QString sqlDespesas(TDmArqs& m, QVariantList& p)
 {
     // Each expense with the exercise's allocation it points to. The detail level
     // is the open partition's own CADCLI row: one row per expense, whatever the
-    // number of partitions.
+    // number of partitions. Only the exercise's expenses: the rows the screen keeps
+    // for other exercises are not this year's.
     p << m.Ano_.trimmed() << ano(m);
     return QStringLiteral("SELECT A.EMPRESA, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
                           "COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' || "
@@ -202,8 +203,7 @@ QString sqlDespesas(TDmArqs& m, QVariantList& p)
            + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY T.PK_ZOVEV_RPPS_RN_DESPESA");
 }
 
-// The agreements of the exercise with their law; `movimentos` adds one row per
-// instalment movement.
+// The columns the agreement and its instalments share: the debtor, the law and the periods.
 const QString ColunasParcelamento = QStringLiteral(
     "P.EMPRESA, P.EXERCICIO, P.UG_CODIGO, L.LEI_NUMERO, L.LEI_ANO, P.RP_PERIODOINICIAL, P.RP_PERIODOFINAL");
 
