@@ -311,8 +311,10 @@ const QList<TArquivo>& arquivos()
                      QStringLiteral("ZOVEV_RPPS_RN_CONTA"),
                      QStringLiteral("INNER JOIN DESCON B ON B.PK_DESCON = A.FK_DESCON "
                                     "LEFT JOIN AGENCIA C ON C.PK_AGENCIA = B.FK_AGENCIA"))},
+        // The month of competence is kept as a number: written with two digits ("03"),
+        // as the other contribution files write it.
         {QStringLiteral("RPPS_RN122020_CONTRIB_PREVIDENCIARIAS"),
-         {i("TCONTRIB_Codigo", "TCONTRIB_CODIGO"), s("RNCP_MesCompetencia", 2, "RNCP_MESCOMPETENCIA"),
+         {i("TCONTRIB_Codigo", "TCONTRIB_CODIGO"), {"RNCP_MesCompetencia", 2, TFormato::Zeros, "RNCP_MESCOMPETENCIA"},
           s("RNCP_DataPagamentos", 10, "RNCP_DATAPAGAMENTOS"), v("RNCP_ValorBaseCalculo", "RNCP_VALORBASECALCULO"),
           v("RNCP_ValorDevido", "RNCP_VALORDEVIDO"), v("RNCP_ValorPago", "RNCP_VALORPAGO"),
           v("RNCP_ValorMultaJurosDevidos", "RNCP_VALORMULTADEVIDOS"),

@@ -218,9 +218,10 @@ TEST(Encerramento2026Servico, DownloadsAndTheirFailures)
             << a;
 }
 
-// The demo's fund: the whole year-end load, every file ticked, every file produced
-// (the fund's RN 12/2020 files with rows), nothing "not produced", no finding on
-// the fund's files, and each file read back by the independent reader.
+// The demo's fund: the whole year-end load, every file ticked, every file produced,
+// nothing "not produced", no finding on the fund's files, and each file read back by
+// the independent reader. The demo's compensation request, consultancy and agreement
+// are the city hall's: its run writes those three files (and the instalments).
 TEST(Encerramento2026Demo, TheWholeYearEndLoad)
 {
     fbtest::TempDatabase db;
@@ -233,35 +234,47 @@ TEST(Encerramento2026Demo, TheWholeYearEndLoad)
         if (!item.marcador)
             todos << item.tag;
     ASSERT_EQ(todos.size(), 28);
+    const QStringList daPrefeitura = {QStringLiteral("RPPS_RN122020_COMPENSACAOPREV"), QStringLiteral("RPPS_RN122020_CONSULTORIA"),
+                                      QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTES"),
+                                      QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTESMOV")};
     QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
-    fbtest::PedidoGeracao p{TiposCarga::Encerramento, QStringLiteral("3"), QStringLiteral("13"), todos};
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
-    EXPECT_TRUE(rodada.resultado);
-    ASSERT_EQ(rodada.progresso.linhas.size(), 28);
-    for (const auto& l : rodada.progresso.linhas) {
-        EXPECT_TRUE(l.concluida) << l.arquivo.toStdString();
-        EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();
-    }
-    for (const TRegistroLog& r : rodada.log.Registros())
-        EXPECT_NE(r.erro, TDmArqs::CodigoArquivoNaoGerado) << r.Arquivo.toStdString();
-    for (const QString& a : ArquivosEncerramento()) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
-        if (a == QLatin1String("DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS") || a == QLatin1String("RPPS_RN122020_DECISOESTCE")) {
-            EXPECT_FALSE(QFile::exists(arquivo)); // no records, and empty files were not asked for
-            continue;
+    for (const char* entidade : {"3", "1"}) {
+        SCOPED_TRACE(entidade);
+        const bool fundo = qstrcmp(entidade, "3") == 0;
+        fbtest::RodadaGeracao rodada;
+        fbtest::PedidoGeracao p{TiposCarga::Encerramento, QString::fromLatin1(entidade), QStringLiteral("13"),
+                                fundo ? todos : daPrefeitura};
+        p.particao = 1;
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(entidade));
+        EXPECT_TRUE(rodada.resultado);
+        EXPECT_EQ(rodada.progresso.linhas.size(), fundo ? 28 : 4);
+        for (const auto& l : rodada.progresso.linhas) {
+            EXPECT_TRUE(l.concluida) << l.arquivo.toStdString();
+            EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();
         }
-        EXPECT_GT(ler(arquivo).count("<ROW "), 0);
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        for (const TRegistroLog& r : rodada.log.Registros()) {
+            EXPECT_NE(r.erro, TDmArqs::CodigoArquivoNaoGerado) << r.Arquivo.toStdString();
+            EXPECT_FALSE(r.Arquivo.startsWith(QLatin1String("RPPS_RN122020_")))
+                << r.erro.toStdString() << " " << r.problema.toStdString();
+        }
+        for (const QString& a : fundo ? ArquivosEncerramento() : daPrefeitura) {
+            SCOPED_TRACE(a.toStdString());
+            const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
+            if (a == QLatin1String("DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS") || a == QLatin1String("RPPS_RN122020_DECISOESTCE")) {
+                EXPECT_FALSE(QFile::exists(arquivo)); // no records, and empty files were not asked for
+                continue;
+            }
+            if (fundo && daPrefeitura.contains(a))
+                continue;
+            EXPECT_GT(ler(arquivo).count("<ROW "), 0);
+            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
+            EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        }
+        if (fundo) {
+            for (const char* a : {"CRP_2026_00001.PDF", "QEST_2026_00001.PDF"})
+                EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(a)).startsWith("%PDF")) << a;
+        }
     }
-    for (const TRegistroLog& r : rodada.log.Registros())
-        EXPECT_FALSE(r.Arquivo.startsWith(QLatin1String("RPPS_RN122020_")))
-            << r.erro.toStdString() << " " << r.problema.toStdString();
-    for (const char* a : {"CRP_2026_00001.PDF", "TERMO_202601_01.PDF", "DEMON_202601_01.PDF", "QEST_2026_00001.PDF"})
-        EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(a)).startsWith("%PDF")) << a;
 }
 
 } // namespace

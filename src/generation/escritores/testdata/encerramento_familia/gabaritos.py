@@ -41,7 +41,7 @@ p('RPPS_RN122020_CONTABANCARIA',
 p('RPPS_RN122020_CONTRIB_PREVIDENCIARIAS',
   [('TCONTRIB_Codigo','i'),('RNCP_MesCompetencia',2),('RNCP_DataPagamentos',10),('RNCP_ValorBaseCalculo',17),('RNCP_ValorDevido',17),
    ('RNCP_ValorPago',17),('RNCP_ValorMultaJurosDevidos',17),('RNCP_ValorMultaJurosPagos',17),('RNCP_ValorSaldoDevedor',17)], [
-    dict(TCONTRIB_Codigo='1', RNCP_MesCompetencia='3', RNCP_DataPagamentos='20/04/2026', RNCP_ValorBaseCalculo='100000.00',
+    dict(TCONTRIB_Codigo='1', RNCP_MesCompetencia='03', RNCP_DataPagamentos='20/04/2026', RNCP_ValorBaseCalculo='100000.00',
          RNCP_ValorDevido='14000.00', RNCP_ValorPago='13000.00', RNCP_ValorMultaJurosDevidos='150.00',
          RNCP_ValorMultaJurosPagos='0.00', RNCP_ValorSaldoDevedor='1150.00')])
 p('RPPS_RN122020_DEBITOSRPPS', [('UG_Codigo',7),('RND_MesCompetencia',2),('RND_Exercicio',4),('RND_ValorDevido',17)], [
