@@ -11,6 +11,7 @@
 #include "generation/escritores/prestacao.h"
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
+#include "generation/escritores/encerramento.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/orcamento.h"
@@ -66,6 +67,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresAdiantamento(registro, 2026);
     RegistrarEscritoresDiaria(registro, 2026);
     RegistrarEscritoresPrestacao(registro, 2026);
+    RegistrarEscritoresEncerramento(registro, 2026);
 }
 
 const TTabelaDespacho& TDmArqs_2026::Despacho2026()
