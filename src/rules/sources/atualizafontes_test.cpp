@@ -494,7 +494,10 @@ const Contagem contagens[] = {
     {"BA", "2025", 3, 92, 1, 30, 0},  {"BA", "2026", 3, 93, 1, 30, 0}, {"RS", "2022", 0, 0, 0, 0, 0},
     {"RS", "2023", 0, 3, 86, 28, 0},  {"RS", "2024", 0, 3, 89, 36, 0}, {"RS", "2025", 0, 0, 6, 0, 0},
     {"MS", "2023", 2, 86, 17, 0, 0},  {"MS", "2024", 2, 88, 16, 0, 0}, {"MS", "2025", 2, 95, 44, 0, 0},
-    {"MS", "2026", 2, 98, 57, 0, 0},  {"SC", "2025", 0, 0, 0, 0, 0},
+    {"MS", "2026", 2, 98, 57, 0, 0},  {"SC", "2025", 0, 0, 0, 0, 0},   {"RO", "2023", 7, 3, 86, 28, 0},
+    {"RO", "2024", 5, 3, 88, 34, 0},  {"RO", "2025", 5, 3, 95, 46, 0}, {"RO", "2026", 5, 3, 95, 48, 0},
+    {"MA", "2022", 3, 79, 0, 0, 0},   {"MA", "2023", 3, 86, 0, 0, 0},  {"MA", "2025", 3, 97, 0, 0, 0},
+    {"MA", "2026", 3, 98, 0, 0, 0},
 };
 
 class EstadoPorExercicio : public testing::TestWithParam<const char*>
@@ -649,6 +652,25 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
         {"MS", "2023", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '7407'",
          "PSTransferências do Estado - FIS - Fundo de Investimentos Sociais"},
         {"MS", "2024", "SELECT COUNT(*) FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '7350'", "0"},
+        {"RO", "2023", "SELECT DESCRICAO FROM FONINDUSO WHERE DB = ? AND FONINDUSO = '6'", "Contrapartida de convênios"},
+        {"RO", "2023",
+         "SELECT LIST(FONCODIGO || VINCULADO, ',') FROM (SELECT FONCODIGO, VINCULADO FROM FONCODIGO WHERE DB = ? AND "
+         "FONCODIGO IN ('502', '503', '540', '704') ORDER BY 1)",
+         "502N,540S,704S"},
+        {"RO", "2025",
+         "SELECT LIST(FONCODIGO || TIPO || VINCULADO, ',') FROM (SELECT FONCODIGO, TIPO, VINCULADO FROM FONCODIGO "
+         "WHERE DB = ? AND FONCODIGO IN ('503', '704', '705', '722') ORDER BY 1)",
+         "503PN,704PN,705PS"},
+        {"RO", "2024", "SELECT DESCRICAO FROM FONINDUSO WHERE DB = ? AND FONINDUSO = '70'",
+         "Transferências do fundeb - impostos e transferência de impostos - 70%"},
+        {"RO", "2026", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 0", "Sem Detalhamento"},
+        {"RO", "2024", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO IN (7001, 7006, 3130)", "2"},
+        {"MA", "2022", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '500'",
+         "Recursos não vinculados de Impostos"},
+        {"MA", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO BETWEEN '711' AND '714'", "0"},
+        {"MA", "2023", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '500'",
+         "Recursos não Vinculados de Impostos"},
+        {"MA", "2025", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('763', '863')", "1"},
         {"MS", "2026", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '762'",
          "Recursos de Alienação de Ativos - Cessão de Direitos Creditórios"},
     };
@@ -662,7 +684,7 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
 }
 
 INSTANTIATE_TEST_SUITE_P(Estados, EstadoPorExercicio,
-                         testing::Values("PB", "PI", "TO", "SE", "BA", "RS", "MS", "SC"));
+                         testing::Values("PB", "PI", "TO", "SE", "BA", "RO", "RS", "MA", "MS", "SC"));
 
 TEST(AtualizaFontes, SondasDecidemNaParticao)
 {
@@ -670,6 +692,7 @@ TEST(AtualizaFontes, SondasDecidemNaParticao)
     m.particao(3, QStringLiteral("PB"), QStringLiteral("2024"));
     m.particao(4, QStringLiteral("TO"), QStringLiteral("2022"));
     m.particao(5, QStringLiteral("SE"), QStringLiteral("2022"));
+    m.particao(6, QStringLiteral("MA"), QStringLiteral("2022"));
     // A marker of another partition does not count.
     m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, 2, '605')");
     m.validador(1)->ATUALIZA_FONTES();
@@ -705,6 +728,13 @@ TEST(AtualizaFontes, SondasDecidemNaParticao)
     EXPECT_EQ(m.conta("FONRO", 5), 297);
     EXPECT_EQ(m.valor("SELECT DESCRICAO FROM FONRO WHERE DB = 5 AND FONRO = 98800000").toStringOrEmpty(),
               "Recursos Condicionados - Recursos próprios dos consórcios");
+    // MA 2022 counts its group 717 by the word in its text, which its own row carries.
+    m.validador(6)->ATUALIZA_FONTES();
+    m.executa("UPDATE FONGRUPO SET FONGRUPODESC = 'mudado' WHERE DB = 6 AND FONGRUPO = '500'");
+    m.validador(6)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 6 AND FONGRUPO = '500'").toStringOrEmpty(),
+              "mudado");
+    EXPECT_EQ(m.conta("FONGRUPO", 6), 79);
 }
 
 TEST(AtualizaFontes, PI2018LimpaRenumeraNaParticao)

@@ -684,11 +684,147 @@ Bloco ms()
     return b;
 }
 
+// ---------------------------------------------------------------- Maranhão (from 2022)
+
+Bloco ma()
+{
+    Bloco b{QStringLiteral("MA"),
+            QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com a tabela do "
+                           "TCE-MA em conformidade com PORTARIA Nº 1107, DE 05 DE SETEMBRO DE 2018!") +
+                QuebraLinha() + QuebraLinha() + QStringLiteral("ERRO:")};
+    struct Exercicio
+    {
+        int de, ate;
+        const char* sonda;
+    };
+    const QString contagem = QStringLiteral("SELECT CAST(COUNT(FONGRUPO) AS INTEGER) Q FROM FONGRUPO WHERE FONGRUPO='%1'");
+    for (const Exercicio& e :
+         {Exercicio{2022, 2022, "717' AND UPPER(FONGRUPODESC) like '%FINANCEIRA%"}, Exercicio{2023, 2023, "605"},
+          Exercicio{2024, 2024, "721"}, Exercicio{2025, 2025, "762"}, Exercicio{2026, 9999, "863"}}) {
+        // The court's list of 2022 has no 711 to 714 yet; later years follow the national additions.
+        QStringList grupos = e.de == 2022 ? sem(gruposNacionais(2022), chaves(QStringLiteral("711-714"), 3))
+                                          : gruposNacionais(e.de >= 2025 ? 2024 : e.de);
+        if (e.de >= 2025)
+            grupos += chaves(QStringLiteral("503,545,546,722,747,748,762,763,804"), 3);
+        if (e.de >= 2026)
+            grupos << QStringLiteral("863");
+        const QMap<QString, QString> textos = {
+            {"500", e.de == 2022 ? QStringLiteral("Recursos não vinculados de Impostos")
+                                 : QStringLiteral("Recursos não Vinculados de Impostos")},
+            {"605", "Assistência financeira da União destinada à complementação ao pagamento dos pisos salariais "
+                    "para profissionais da enfermagem"},
+            {"717", "Assistência Financeira Transporte Coletivo - Art. 5º, Inciso IV, EC nº 123/2022"},
+            {"762", "Recursos de Alienação de Ativos - Cessão de Direitos Creditórios"},
+            {"863", "Recursos a distribuir - Comitê Gestor IBS"},
+            {"899", "Outros Recursos Vinculados"},
+        };
+        Ramo r = passo(e.de, e.ate, {contagem.arg(QLatin1String(e.sonda))},
+                       {{Catalogo::Foninduso, {{"1", "", usoCorrente, ""}, {"2", "", usoAnteriores, ""}, {"9", "", "", ""}}},
+                        {Catalogo::Fongrupo, linhas(ordenadas(grupos), textos)}});
+        r.contagemVazia = true;
+        b.ramos << r;
+    }
+    return b;
+}
+
+// ---------------------------------------------------------------- Rondônia (SIGAP, from 2023)
+
+QString contaCodigo(const char* codigo)
+{
+    return QStringLiteral("SELECT CAST(COUNT(0) AS INTEGER) Ocorrencias FROM foncodigo WHERE foncodigo = '%1'")
+        .arg(QLatin1String(codigo));
+}
+
+QList<Comando> roLimpeza()
+{
+    const QStringList todas = {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"),  QStringLiteral("DESCON_DETALHE"),
+                               QStringLiteral("CADCONV_DETALHE"), QStringLiteral("DESDIS"), QStringLiteral("DESORC"),
+                               QStringLiteral("EXTRA"), QStringLiteral("RECDIS"), QStringLiteral("RECORC")};
+    QList<Comando> r;
+    for (const char* c : {"FONINDUSO", "FONGRUPO", "FONCODIGO"})
+        r << semUso(QLatin1String(c), {QLatin1String(c)}, todas);
+    r << semUso(QStringLiteral("FONRO"), {QStringLiteral("FONRO")},
+                {QStringLiteral("DESCON_DETALHE"), QStringLiteral("CADCONV_DETALHE"), QStringLiteral("RECDIS"),
+                 QStringLiteral("DESDIS"), QStringLiteral("RECORC"), QStringLiteral("DESORC")});
+    return r;
+}
+
+Bloco ro()
+{
+    Bloco b{QStringLiteral("RO"),
+            QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO e CODIGO DE APLICAÇÃO de "
+                           "acordo com o SIGAP! ") +
+                QuebraLinha() + QuebraLinha() + QStringLiteral("ERRO:")};
+    const QList<Linha> origens = {{"1", "", usoCorrente, ""}, {"2", "", usoAnteriores, ""}, {"9", "", usoCondicionados, ""}};
+    const QStringList naoVinculados = {QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("502"),
+                                       QStringLiteral("503"), QStringLiteral("704")};
+    auto codigos = [&](const QStringList& chavesCodigo, const QStringList& livres) {
+        QList<Linha> r;
+        for (const QString& k : chavesCodigo)
+            r.append({k, QStringLiteral("P"), QString(), livres.contains(k) ? QStringLiteral("N") : QStringLiteral("S")});
+        return r;
+    };
+
+    // 2023: the counterpart uses, the origins, the national sources and details; every run while
+    // the court's 2024 code 721 is absent.
+    Ramo r2023 = passo(2023, 2023, {contaCodigo("721")},
+                       {{Catalogo::Foninduso,
+                         {{"0", "", "Recursos não destinados à contrapartida", ""},
+                          {"1", "", "", ""},
+                          {"2", "", "", ""},
+                          {"3", "", "", ""},
+                          {"4", "", "", ""},
+                          {"5", "", "", ""},
+                          {"6", "", "Contrapartida de convênios", ""}}},
+                        {Catalogo::Fongrupo, origens},
+                        {Catalogo::Foncodigo,
+                         codigos(gruposNacionais(2023), {QStringLiteral("500"), QStringLiteral("501"),
+                                                         QStringLiteral("502")})},
+                        {Catalogo::Fonro, linhas(detalhesNacionais(), {})}});
+    r2023.contagemVazia = true;
+    r2023.comandos = roLimpeza();
+    b.ramos << r2023;
+
+    struct Exercicio
+    {
+        int de, ate;
+        const char* marcaCodigo;
+        const char* marcaDetalhe;
+    };
+    for (const Exercicio& e : {Exercicio{2024, 2024, "722", "3130"}, Exercicio{2025, 2025, "546", "3130"},
+                               Exercicio{2026, 9999, "863", "1071"}}) {
+        QStringList chavesCodigo = gruposNacionais(2024);
+        if (e.de >= 2025)
+            chavesCodigo = ordenadas(chavesCodigo + chaves(QStringLiteral("503,545,546,747,748,762,804"), 3));
+        Ramo r = passo(e.de, e.ate, {contaCodigo(e.marcaCodigo)},
+                       {{Catalogo::Foninduso,
+                         {{"0", "", "Recursos não vinculados", ""},
+                          {"15", "", "Receita de impostos e de transferência de impostos - SAÚDE", ""},
+                          {"25", "", "Receita de impostos e de transferência de impostos - MDE", ""},
+                          {"30", "", "Transferências do fundeb - impostos e transferência de impostos - 30%", ""},
+                          {"70", "", "Transferências do fundeb - impostos e transferência de impostos - 70%", ""}}},
+                        {Catalogo::Fongrupo, origens},
+                        {Catalogo::Foncodigo, codigos(chavesCodigo, naoVinculados)}});
+        r.contagemVazia = true;
+        r.comandos = roLimpeza();
+        // The details depend on their own probe alone, whatever the count found.
+        QString detalhes = QStringLiteral("7001-7006");
+        if (e.de >= 2025)
+            detalhes += QStringLiteral(",1010,2211,3101,3111,3121,3130,3140,3201,3202,3211,3221,5001");
+        if (e.de >= 2026)
+            detalhes += QStringLiteral(",1071,1072");
+        b.ramos << r
+                << passo(e.de, e.ate, {sondaDetalhe(e.marcaDetalhe)},
+                         {{Catalogo::Fonro, linhas(detalhesNacionais(detalhes), {{"0000", "Sem Detalhamento"}})}});
+    }
+    return b;
+}
+
 } // namespace
 
 const QList<Bloco>& blocosDosEstados()
 {
-    static const QList<Bloco> b = {pb(), pi(), to(), se(), ba(), rs(), ms()};
+    static const QList<Bloco> b = {pb(), pi(), to(), se(), ba(), ro(), rs(), ma(), ms()};
     return b;
 }
 
