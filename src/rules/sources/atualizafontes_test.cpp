@@ -497,7 +497,9 @@ const Contagem contagens[] = {
     {"MS", "2026", 2, 98, 57, 0, 0},  {"SC", "2025", 0, 0, 0, 0, 0},   {"RO", "2023", 7, 3, 86, 28, 0},
     {"RO", "2024", 5, 3, 88, 34, 0},  {"RO", "2025", 5, 3, 95, 46, 0}, {"RO", "2026", 5, 3, 95, 48, 0},
     {"MA", "2022", 3, 79, 0, 0, 0},   {"MA", "2023", 3, 86, 0, 0, 0},  {"MA", "2025", 3, 97, 0, 0, 0},
-    {"MA", "2026", 3, 98, 0, 0, 0},
+    {"MA", "2026", 3, 98, 0, 0, 0},   {"RN", "2022", 3, 79, 20, 0, 0}, {"RN", "2023", 3, 84, 21, 0, 0},
+    {"RN", "2024", 3, 88, 21, 0, 0},  {"RN", "2025", 3, 94, 40, 0, 0}, {"RR", "2022", 3, 78, 26, 1, 42},
+    {"RR", "2023", 3, 86, 28, 1, 42}, {"RR", "2025", 3, 96, 40, 1, 42}, {"RR", "2026", 3, 98, 42, 1, 42},
 };
 
 class EstadoPorExercicio : public testing::TestWithParam<const char*>
@@ -665,6 +667,25 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
          "Transferências do fundeb - impostos e transferência de impostos - 70%"},
         {"RO", "2026", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 0", "Sem Detalhamento"},
         {"RO", "2024", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO IN (7001, 7006, 3130)", "2"},
+        {"RN", "2022",
+         "SELECT LIST(FONCODIGO, ',') FROM (SELECT FONCODIGO FROM FONCODIGO WHERE DB = ? AND FONCODIGO BETWEEN '1111' "
+         "AND '1151' ORDER BY 1)",
+         "1111,1121,1122,1124,1131,1141,1151"},
+        {"RN", "2022", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'",
+         "PSRecursos Ordinários"},
+        {"RN", "2023", "SELECT COUNT(*) FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '1132'", "1"},
+        {"RN", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('711', '712', '719', '605')", "1"},
+        {"RN", "2025", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('722', '762', '804')", "1"},
+        {"RR", "2022", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '2124'",
+         "Benefícios Previdenciários - Ministério Público de Dadire - Fundo em Repartição (Plano Previdenciário)"},
+        {"RR", "2023", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'", "Não se aplica"},
+        {"RR", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO BETWEEN '711' AND '719'", "4"},
+        {"RR", "2026", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '763'",
+         "Recursos próprios dos estados vinculados ao Propag – LC nº 212/2025"},
+        {"RR", "2022",
+         "SELECT VINGRUPONOME || '|' || C.VINCODIGONOME FROM VINGRUPO G JOIN VINCODIGO C ON C.FK_VINGRUPO = "
+         "G.PK_VINGRUPO WHERE G.DB = ? AND G.VINGRUPO = '230'",
+         "FUNDEB 70%|FUNDEB 70%"},
         {"MA", "2022", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '500'",
          "Recursos não vinculados de Impostos"},
         {"MA", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO BETWEEN '711' AND '714'", "0"},
@@ -684,7 +705,8 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
 }
 
 INSTANTIATE_TEST_SUITE_P(Estados, EstadoPorExercicio,
-                         testing::Values("PB", "PI", "TO", "SE", "BA", "RO", "RS", "MA", "MS", "SC"));
+                         testing::Values("RN", "RR", "PB", "PI", "TO", "SE", "BA", "RO", "RS", "MA",
+                                         "MS", "SC"));
 
 TEST(AtualizaFontes, SondasDecidemNaParticao)
 {

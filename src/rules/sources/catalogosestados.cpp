@@ -820,11 +820,134 @@ Bloco ro()
     return b;
 }
 
+// ---------------------------------------------------------------- Rio Grande do Norte (from 2022)
+
+Bloco rn()
+{
+    Bloco b{QStringLiteral("RN"), QString()};
+    auto grupos = [](int ano) {
+        // 2022 has none of 712 to 714 and 719; 2023 adds them with 605; the rest follows the
+        // national additions of each year.
+        QStringList g = sem(gruposNacionais(2022), chaves(QStringLiteral("712-714,719"), 3));
+        if (ano >= 2023)
+            g += chaves(QStringLiteral("605,712-714,719"), 3);
+        if (ano >= 2024)
+            g += chaves(QStringLiteral("502,662,720,721"), 3);
+        if (ano >= 2025)
+            g += chaves(QStringLiteral("503,545,546,747,748,804"), 3);
+        return ordenadas(g);
+    };
+    auto codigos = [](int ano) {
+        QString lista = QStringLiteral("0,1001,1002,1070,1111,1121,1122,1124,1131,1141,1151,2111,2121,2122,2124,2131,"
+                                       "2141,2151,3110,3120");
+        if (ano >= 2023)
+            lista += QStringLiteral(",1132");
+        if (ano >= 2025)
+            lista += QStringLiteral(",1010,1123,1125,2123,2125,2132,2211,3101,3111,3121,3130,3140,3201,3202,3210,3211,"
+                                    "3220,3221,5001");
+        const QMap<QString, QString> textos = {
+            {"0000", ano == 2022 ? QStringLiteral("Recursos Ordinários") : QStringLiteral("Não se aplica")},
+            {"5001", "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, "
+                     "de 1988"}};
+        return linhas(ordenadas(chaves(lista, 4)), textos, QStringLiteral("P"), QStringLiteral("S"));
+    };
+    b.ramos << passo(2022, 2022, {},
+                     {{Catalogo::Foninduso, usosDesde2022()},
+                      {Catalogo::Fongrupo, linhas(grupos(2022), {})},
+                      {Catalogo::Foncodigo, codigos(2022)}})
+            << passo(2023, 2023, {sondaGrupo("605")},
+                     {{Catalogo::Foninduso, usosDesde2022()},
+                      {Catalogo::Fongrupo, linhas(grupos(2023), {})},
+                      {Catalogo::Foncodigo, codigos(2023)}});
+    for (int ano : {2024, 2025}) {
+        const int ate = ano == 2025 ? 9999 : ano;
+        b.ramos << passo(ano, ate, {sondaGrupo(ano == 2024 ? "721" : "722")},
+                         {{Catalogo::Foninduso, usosDesde2022()}, {Catalogo::Fongrupo, linhas(grupos(ano), {})}})
+                << passo(ano, ate, {sondaCodigo(ano == 2024 ? "3130" : "2211")},
+                         {{Catalogo::Foncodigo, codigos(ano)}});
+    }
+    return b;
+}
+
+// ---------------------------------------------------------------- Roraima (from 2022)
+
+Bloco rr()
+{
+    Bloco b{QStringLiteral("RR"), QString()};
+    auto grupos = [](int ano) {
+        QStringList g = ano == 2022 ? sem(gruposNacionais(2022), chaves(QStringLiteral("711-714,719"), 3))
+                                    : gruposNacionais(ano >= 2025 ? 2025 : ano);
+        if (ano >= 2026)
+            g = ordenadas(g + chaves(QStringLiteral("763,863"), 3));
+        QMap<QString, QString> textos = {
+            {"500", "Recursos não Vinculados de Impostos"},
+            {"722", "Transferências do Fundo de Equalização Federativa (FEF) - LC nº 212/2025 - Propag"},
+            {"763", "Recursos próprios dos estados vinculados ao Propag – LC nº 212/2025"},
+            {"863", "Recursos a distribuir - Comitê Gestor IBS"},
+            {"899", "Outros Recursos Vinculados"},
+        };
+        if (ano >= 2023)
+            textos.insert(QStringLiteral("760"), QStringLiteral("Recursos de Emolumentos, Taxas e Custas"));
+        return linhas(g, textos);
+    };
+    auto codigos = [](int ano) {
+        QString lista = QStringLiteral("0,1001,1002,1070,1111,1121-1125,1131,1132,1141,1151,2111,2121-2125,2131,2132,"
+                                       "2141,2151,3110,3120");
+        if (ano >= 2023)
+            lista += QStringLiteral(",3210,3220");
+        if (ano >= 2025)
+            lista += QStringLiteral(",1010,2211,3101,3111,3121,3130,3140,3201,3202,3211,3221,5001");
+        if (ano >= 2026)
+            lista += QStringLiteral(",1071,1072");
+        QMap<QString, QString> textos = {
+            {"1071", "Identificação do percentual matrículas em tempo integral (ETI) na educação básica"}};
+        if (ano == 2022) {
+            textos.insert(QStringLiteral("0000"), QStringLiteral("Recursos Ordinários"));
+            // Called twice by the court's list; the second text is the one that stays.
+            textos.insert(QStringLiteral("2124"), QStringLiteral("Benefícios Previdenciários - Ministério Público de "
+                                                                 "Dadire - Fundo em Repartição (Plano Previdenciário)"));
+        } else {
+            textos.insert(QStringLiteral("0000"), QStringLiteral("Não se aplica"));
+            textos.insert(QStringLiteral("1111"), QStringLiteral("Benefícios previdenciários - Poder Executivo – Fundo "
+                                                                 "em Capitalização (Plano Previdenciário)"));
+        }
+        return linhas(ordenadas(chaves(lista, 4)), textos, QStringLiteral("P"), QStringLiteral("S"));
+    };
+    const QList<Linha> usos = {{"1", "", usoCorrente, ""}, {"2", "", usoAnteriores, ""}, {"9", "", usoCondicionados, ""}};
+    const QList<Linha> detalhe = {
+        {"0000", "", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos", ""}};
+    // The earmark groups are the same 42 as in Paraíba.
+    const QList<Linha> vinculos =
+        linhas(gruposVinculoPB,
+               {{"100", "GERAL"},
+                {"116", "Recursos Desvinculados nos termos do art. 76-B do ADCT da CF/88."},
+                {"230", "FUNDEB 70%"},
+                {"270", "FUNDEB 70% - Ano anterior (§3º, art. 25 da Lei 14.133/2020)"},
+                {"560", "RPPS - Plano Financeiro"}});
+    b.ramos << passo(2022, 2022, {sondaGrupo("715")},
+                     {{Catalogo::Foninduso, usos},
+                      {Catalogo::Fongrupo, grupos(2022)},
+                      {Catalogo::Foncodigo, codigos(2022)},
+                      {Catalogo::Fonro, detalhe},
+                      {Catalogo::Vingrupo, vinculos}});
+    struct Exercicio
+    {
+        int de, ate;
+        const char* marca;
+    };
+    for (const Exercicio& e : {Exercicio{2023, 2023, "605"}, Exercicio{2024, 2024, "605"},
+                               Exercicio{2025, 2025, "762"}, Exercicio{2026, 9999, "863"}})
+        b.ramos << passo(e.de, e.ate, {sondaGrupo(e.marca)}, {{Catalogo::Foninduso, usos}, {Catalogo::Fongrupo, grupos(e.de)}})
+                << passo(e.de, e.ate, {sondaCodigo("3140")},
+                         {{Catalogo::Foncodigo, codigos(e.de)}, {Catalogo::Fonro, detalhe}, {Catalogo::Vingrupo, vinculos}});
+    return b;
+}
+
 } // namespace
 
 const QList<Bloco>& blocosDosEstados()
 {
-    static const QList<Bloco> b = {pb(), pi(), to(), se(), ba(), ro(), rs(), ma(), ms()};
+    static const QList<Bloco> b = {rn(), rr(), pb(), pi(), to(), se(), ba(), ro(), rs(), ma(), ms()};
     return b;
 }
 
