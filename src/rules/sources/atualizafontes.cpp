@@ -4,6 +4,7 @@
 // by one engine. Every probe, set and correction keeps to the validator's partition.
 #include "rules/sources/verificacoescadastro.h"
 
+#include "rules/sources/catalogosfonte.h"
 #include "rules/sources/tabeladecisao.h"
 
 #include "app/shared/funcoes.h"
@@ -14,45 +15,15 @@
 
 namespace orvek::rules {
 
+using namespace catalogos;
+
 namespace {
 
-enum class Catalogo { Foninduso, Fongrupo, Foncodigo, Fonro };
-
-struct Linha
+// A text the program does not hold is stored as NULL, not as an empty text.
+fb::Value textoOuNulo(const QString& t)
 {
-    QString chave;
-    QString tipo;      // FONTIPO of a group, TIPO of a code
-    QString descricao; // empty: the court's text is not held by the program (written as NULL)
-    QString vinculado; // VINCULADO of a code
-};
-
-struct Conjunto
-{
-    Catalogo catalogo;
-    QList<Linha> linhas;
-};
-
-struct Ramo
-{
-    int de;
-    int ate;
-    // Probes: the branch runs when one of them finds no row ("contagem" probes: when the count is not 0
-    // the branch does not run). Each is completed with the partition condition ("AND").
-    QStringList sondas;
-    bool contagemVazia = false; // the probe is a count that must be 0
-    // Direct corrections before the rows; {CONDICAO} stands for the partition condition.
-    QStringList comandos;
-    // Rewrites the remaining groups' keys as plain numbers and fills an empty FONTIPO.
-    bool reescreveGrupos = false;
-    QList<Conjunto> conjuntos;
-};
-
-struct Bloco
-{
-    QString uf;
-    QString protecao; // the text before the error of a failure outside the row operations
-    QList<Ramo> ramos;
-};
+    return t.isEmpty() ? fb::Value() : fb::Value(t);
+}
 
 const char* tabelaDe(Catalogo c)
 {
@@ -61,32 +32,10 @@ const char* tabelaDe(Catalogo c)
     case Catalogo::Fongrupo: return "FONGRUPO";
     case Catalogo::Foncodigo: return "FONCODIGO";
     case Catalogo::Fonro: return "FONRO";
+    case Catalogo::Vingrupo: return "VINGRUPO";
+    case Catalogo::Vincodigo: return "VINCODIGO";
     }
     return "";
-}
-
-// Keys of a value list ("500-502,540") written with at least `largura` digits.
-QStringList chaves(const QString& lista, int largura)
-{
-    QStringList r;
-    for (const QString& item : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString t = item.trimmed();
-        const int h = t.indexOf(QLatin1Char('-'));
-        const qint64 a = t.left(h < 0 ? t.size() : h).toLongLong();
-        const qint64 b = h < 0 ? a : t.mid(h + 1).toLongLong();
-        for (qint64 v = a; v <= b; ++v)
-            r << QStringLiteral("%1").arg(v, largura, 10, QLatin1Char('0'));
-    }
-    return r;
-}
-
-QList<Linha> linhas(const QStringList& keys, const QMap<QString, QString>& textos, const QString& tipo = QString(),
-                    const QString& vinculado = QString(), const QStringList& tipoS = {})
-{
-    QList<Linha> r;
-    for (const QString& k : keys)
-        r.append({k, tipoS.contains(k) ? QStringLiteral("S") : tipo, textos.value(k), vinculado});
-    return r;
 }
 
 // ---------------------------------------------------------------- Mato Grosso
@@ -180,27 +129,17 @@ const QString detalhes2023 = QStringLiteral(
     "0,600-605,609,700,701,750,800-804,901,1001000,1002000,1070000,1111000,1121000,2111000,2121000,3110000,3110800,"
     "3120000,3120800,3210000,3220000");
 
-QStringList ordenadas(QStringList k)
-{
-    k.sort();
-    k.removeDuplicates();
-    return k;
-}
-
 Ramo mtAntes2019(int de, int ate, bool depois2015)
 {
     Ramo r{de, ate};
     r.sondas << QStringLiteral("SELECT CAST(COUNT(FONRO) AS INTEGER) Q FROM FONRO WHERE 1 = 1");
     r.contagemVazia = true;
     // Parts no card, revenue, bank account or plan action of the partition uses any more.
-    for (const char* col : {"FONINDUSO", "FONGRUPO", "FONCODIGO"}) {
-        QString sql = QStringLiteral("DELETE FROM %1 F WHERE 1 = 1{CONDICAO}").arg(QLatin1String(col));
-        for (const char* t : {"PPA_ACOES", "DESCON", "RECORC", "DESORC"})
-            sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.%2 = F.%2{MESMA})")
-                       .arg(QLatin1String(t), QLatin1String(col));
-        r.comandos << sql;
-    }
-    r.reescreveGrupos = true;
+    for (const char* col : {"FONINDUSO", "FONGRUPO", "FONCODIGO"})
+        r.comandos << semUso(QLatin1String(col), {QLatin1String(col)},
+                             {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"), QStringLiteral("RECORC"),
+                              QStringLiteral("DESORC")});
+    r.reescreveGrupos = Reescrita::ComoNumero;
     QStringList usos = chaves(QStringLiteral("0-5"), 1);
     if (depois2015)
         usos << QStringLiteral("6") << QStringLiteral("9");
@@ -288,7 +227,7 @@ Ramo mt2023(int de, int ate)
 
 const QList<Bloco>& blocos()
 {
-    static const QList<Bloco> b = {
+    static const QList<Bloco> b = blocosDosEstados() + QList<Bloco>{
         {QStringLiteral("MT"),
          QStringLiteral("Ocorreram problemas na atualização das tabelas de FONTE E DESTINAÇÃO DE RECURSOS conforme a "
                         "tabela do APLIC.") +
@@ -306,8 +245,22 @@ void TVerificacoesCadastro::gravaCatalogo(app::TClientDataSet& cds, int catalogo
                                           int& semDescricao)
 {
     const Catalogo c = Catalogo(catalogo);
+    if (c == Catalogo::Vingrupo || c == Catalogo::Vincodigo) {
+        const QString antes = VErros;
+        VErros.clear();
+        if (c == Catalogo::Vingrupo)
+            GRAVA_VINGRUPO(chave, descricao, QString(), QString(), QString());
+        else
+            GRAVA_VINCODIGO(chave, tipo, descricao);
+        if (VErros.isEmpty()) {
+            VErros = antes;
+            if (descricao.isEmpty())
+                ++semDescricao;
+        }
+        return;
+    }
     const QString tabela = QLatin1String(tabelaDe(c));
-    auto texto = [](const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(t); };
+    const auto texto = textoOuNulo;
     QList<QPair<QString, fb::Value>> colunas;
     fb::Value chaveValor(chave);
     if (FDB >= 0)
@@ -340,6 +293,9 @@ void TVerificacoesCadastro::gravaCatalogo(app::TClientDataSet& cds, int catalogo
         colunas.append({QStringLiteral("DESCRICAO"), texto(descricao)});
         break;
     }
+    case Catalogo::Vingrupo:
+    case Catalogo::Vincodigo:
+        return; // their own operations, above
     }
     if (gravaLinhaCatalogo(cds, tabela, tabela, chaveValor, colunas) && descricao.isEmpty())
         ++semDescricao;
@@ -347,16 +303,21 @@ void TVerificacoesCadastro::gravaCatalogo(app::TClientDataSet& cds, int catalogo
 
 void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
 {
+    const QString naParticao = FiltraDB(QString(), QStringLiteral("AND"));
+    const QString mesma = FDB < 0 ? QString() : QStringLiteral(" AND X.DB = F.DB");
+    auto completa = [&](QString sql) -> QString {
+        sql.replace(QLatin1String("{CONDICAO}"), FiltraDB(QStringLiteral("F"), QStringLiteral("AND")));
+        sql.replace(QLatin1String("{MESMA}"), mesma);
+        return sql;
+    };
     for (const Bloco& bloco : blocos()) {
         if (bloco.uf != uf)
             continue;
-        const QString naParticao = FiltraDB(QString(), QStringLiteral("AND"));
-        const QString mesma = FDB < 0 ? QString() : QStringLiteral(" AND X.DB = F.DB");
         try {
             for (const Ramo& ramo : bloco.ramos) {
                 if (a < ramo.de || a > ramo.ate)
                     continue;
-                bool roda = false;
+                bool roda = ramo.sondas.isEmpty();
                 for (const QString& sonda : ramo.sondas) {
                     app::TFDQuery q(&ConexaoExercicio());
                     q.setSQL(sonda + naParticao);
@@ -369,29 +330,46 @@ void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
                 if (!roda)
                     continue;
                 app::TFDQuery q(&ConexaoExercicio());
-                for (QString sql : ramo.comandos) {
-                    sql.replace(QLatin1String("{CONDICAO}"), FiltraDB(QStringLiteral("F"), QStringLiteral("AND")));
-                    sql.replace(QLatin1String("{MESMA}"), mesma);
-                    q.execSQL(sql);
+                for (const Comando& c : ramo.comandos) {
+                    QString sql = c.sql;
+                    if (!c.seExiste.isEmpty() && !existeLinha(completa(c.seExiste)))
+                        sql = c.senao;
+                    try {
+                        q.execSQL(completa(sql));
+                    } catch (const std::exception&) {
+                        if (!c.ignoraErro)
+                            throw;
+                    }
                 }
                 QMap<QString, int> semDescricao;
                 for (const Conjunto& conj : ramo.conjuntos) {
                     const QString tabela = QLatin1String(tabelaDe(conj.catalogo));
+                    int& n = semDescricao[tabela];
+                    if (conj.catalogo == Catalogo::Vingrupo || conj.catalogo == Catalogo::Vincodigo) {
+                        // The earmark operations look their rows up with queries of their own.
+                        for (const Linha& l : conj.linhas)
+                            gravaCatalogo(CDSAUX, int(conj.catalogo), l.chave, l.tipo, l.descricao, l.vinculado, n);
+                        CDSAUX.close();
+                        continue;
+                    }
                     CDSAUX.close();
                     CDSAUX.setCommandText(QStringLiteral("SELECT * FROM ") + tabela +
                                           FiltraDB(QString(), QStringLiteral("where")));
                     CDSAUX.open();
-                    if (conj.catalogo == Catalogo::Fongrupo && ramo.reescreveGrupos) {
-                        // The remaining groups keep their keys as numbers ("001" is group 1), so
-                        // the rows below find them; an empty type becomes "1".
+                    if (conj.catalogo == Catalogo::Fongrupo && ramo.reescreveGrupos != Reescrita::Nenhuma) {
+                        // The remaining groups' keys are read as numbers, so that the rows below
+                        // find them whatever the width an older table gave them.
+                        const bool tres = ramo.reescreveGrupos == Reescrita::TresDigitos;
                         for (CDSAUX.first(); !CDSAUX.eof(); CDSAUX.next()) {
                             const QString atual = CDSAUX.value(QStringLiteral("FONGRUPO")).toStringOrEmpty();
-                            const std::optional<qint64> n = valorDoCodigo(atual.trimmed());
-                            if (!n)
+                            const std::optional<qint64> v = valorDoCodigo(atual.trimmed());
+                            if (!v)
                                 throw EEvError(QStringLiteral("'%1' não é um grupo de fonte numérico.").arg(atual));
                             CDSAUX.edit();
-                            CDSAUX.setValue(QStringLiteral("FONGRUPO"), fb::Value(QString::number(*n)));
-                            if (CDSAUX.value(QStringLiteral("FONTIPO")).toStringOrEmpty().isEmpty())
+                            CDSAUX.setValue(QStringLiteral("FONGRUPO"),
+                                            fb::Value(tres ? QStringLiteral("%1").arg(*v, 3, 10, QLatin1Char('0'))
+                                                           : QString::number(*v)));
+                            if (!tres && CDSAUX.value(QStringLiteral("FONTIPO")).toStringOrEmpty().isEmpty())
                                 CDSAUX.setValue(QStringLiteral("FONTIPO"), fb::Value(QStringLiteral("1")));
                             CDSAUX.post();
                         }
@@ -400,13 +378,14 @@ void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
                         CDSAUX.close();
                         CDSAUX.open();
                     }
-                    int& n = semDescricao[tabela];
                     for (const Linha& l : conj.linhas)
                         gravaCatalogo(CDSAUX, int(conj.catalogo), l.chave, l.tipo, l.descricao, l.vinculado, n);
                     CDSAUX.close();
                 }
                 for (auto it = semDescricao.cbegin(); it != semDescricao.cend(); ++it)
                     anotaSemDescricao(it.key(), it.value());
+                if (!ramo.aviso.isEmpty())
+                    MensagemOK(ramo.aviso, ramo.avisoTipo);
             }
         } catch (const std::exception& e) {
             if (CDSAUX.active()) {
@@ -414,7 +393,11 @@ void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
                     CDSAUX.cancelUpdates();
                 CDSAUX.close();
             }
-            VErros = bloco.protecao + mensagemDe(e);
+            if (bloco.protecao.isEmpty())
+                throw; // the run's own section ends the run
+            QString texto = bloco.protecao;
+            texto.replace(QLatin1String("{MEXER}"), Mexer);
+            VErros = texto + mensagemDe(e);
             MensagemOK(VErros, MsgTipo::Erro);
         }
         if (CDSAUX.active())
@@ -453,6 +436,51 @@ std::optional<QString> comTresDigitos(const QString& texto)
 
 } // namespace
 
+fb::Value TVerificacoesCadastro::chaveDoGrupo(const QString& grupo)
+{
+    // The code rows point at their group's row, so that the earmark search shows the group's
+    // name; a group that could not be written leaves the pointer empty.
+    try {
+        app::TFDQuery q(&ConexaoExercicio());
+        q.setSQL(QStringLiteral("SELECT FIRST 1 PK_VINGRUPO FROM VINGRUPO WHERE VINGRUPO = :P0 ") +
+                 FiltraDB(QString(), QStringLiteral("AND")));
+        q.setParam(QStringLiteral("P0"), fb::Value(grupo));
+        q.open();
+        const fb::Value v = q.isEmpty() ? fb::Value() : q.row(0).at(0);
+        q.close();
+        return v;
+    } catch (const std::exception& e) {
+        VErros = QStringLiteral("Erro :") + mensagemDe(e);
+        return fb::Value();
+    }
+}
+
+void TVerificacoesCadastro::GRAVA_VINCODIGO(const QString& grupo, const QString& codigo, const QString& nomeCodigo)
+{
+    // The pair is looked up as given (not zero-filled); a new row takes its key from the database.
+    QList<QPair<QString, fb::Value>> colunas;
+    if (FDB >= 0)
+        colunas.append({QStringLiteral("DB"), fb::Value(FDB)});
+    colunas.append({QStringLiteral("VINGRUPO"), fb::Value(grupo)});
+    colunas.append({QStringLiteral("VINCODIGO"), fb::Value(codigo)});
+    colunas.append({QStringLiteral("VINCODIGONOME"), textoOuNulo(nomeCodigo)});
+    colunas.append({QStringLiteral("FK_VINGRUPO"), chaveDoGrupo(grupo)});
+    try {
+        ConexaoExercicio();
+        CDSAUX.close();
+        CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINCODIGO WHERE VINGRUPO = :VINGRUPO AND VINCODIGO = "
+                                             ":VINCODIGO ") +
+                              FiltraDB(QString(), QStringLiteral("AND")));
+        CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(grupo));
+        CDSAUX.setParam(QStringLiteral("VINCODIGO"), fb::Value(codigo));
+        CDSAUX.open();
+        gravaLinhaCatalogo(CDSAUX, QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO"), fb::Value(codigo),
+                           colunas);
+    } catch (const std::exception& e) {
+        VErros = QStringLiteral("Erro :") + mensagemDe(e);
+    }
+}
+
 void TVerificacoesCadastro::GRAVA_VINGRUPO(const QString& grupo, const QString& nomeGrupo, const QString& nomeCodigo,
                                            const QString& codigo, const QString& detalhe)
 {
@@ -484,10 +512,11 @@ void TVerificacoesCadastro::GRAVA_VINGRUPO(const QString& grupo, const QString& 
         gravaLinhaCatalogo(CDSAUX, QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPO"), fb::Value(*g),
                            particao + QList<QPair<QString, fb::Value>>{
                                           {QStringLiteral("VINGRUPO"), fb::Value(*g)},
-                                          {QStringLiteral("VINGRUPONOME"), fb::Value(nomeGrupo)}});
+                                          {QStringLiteral("VINGRUPONOME"), textoOuNulo(nomeGrupo)}});
     } catch (const std::exception& e) {
         VErros = QStringLiteral("Erro :") + mensagemDe(e);
     }
+    const fb::Value chaveGrupo = chaveDoGrupo(*g);
 
     // The group's own code row: "000" unless a code is given, named after the group unless a name is.
     const QString nome = nomeCodigo.trimmed().isEmpty() ? nomeGrupo : nomeCodigo;
@@ -502,10 +531,11 @@ void TVerificacoesCadastro::GRAVA_VINGRUPO(const QString& grupo, const QString& 
                            particao + QList<QPair<QString, fb::Value>>{
                                           {QStringLiteral("VINGRUPO"), fb::Value(*g)},
                                           {QStringLiteral("VINCODIGO"), fb::Value(vincodigo)},
-                                          {QStringLiteral("VINCODIGONOME"), fb::Value(nome)},
+                                          {QStringLiteral("VINCODIGONOME"), textoOuNulo(nome)},
                                           {QStringLiteral("DETALHAMENTO"),
-                                           fb::Value(detalhe.trimmed().isEmpty() ? nome : detalhe)},
-                                          {QStringLiteral("PADRAO"), fb::Value(QStringLiteral("S"))}});
+                                           textoOuNulo(detalhe.trimmed().isEmpty() ? nome : detalhe)},
+                                          {QStringLiteral("PADRAO"), fb::Value(QStringLiteral("S"))},
+                                          {QStringLiteral("FK_VINGRUPO"), chaveGrupo}});
     } catch (const std::exception& e) {
         VErros = QStringLiteral("Erro :") + mensagemDe(e);
     }

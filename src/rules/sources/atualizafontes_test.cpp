@@ -24,10 +24,15 @@ namespace {
 class Municipio
 {
 public:
-    explicit Municipio(const QString& ano)
+    explicit Municipio(const QString& ano, const QString& uf = QStringLiteral("MT"))
     {
-        executa("INSERT INTO CADCLI (DB, EST, MEXER, CGC) VALUES (1, 'MT', ?, '01.234.567/0001-89')", {ano});
-        executa("INSERT INTO CADCLI (DB, EST, MEXER, CGC) VALUES (2, 'MT', ?, '98.765.432/0001-10')", {ano});
+        particao(1, uf, ano);
+        particao(2, uf, ano);
+    }
+    void particao(int db, const QString& uf, const QString& ano)
+    {
+        executa("INSERT INTO CADCLI (DB, EST, MEXER, CGC) VALUES (?, ?, ?, ?)",
+                {db, uf, ano, QStringLiteral("01.234.567/0001-%1").arg(db, 2, 10, QLatin1Char('0'))});
     }
     void executa(const QString& sql, const QList<fb::Value>& valores = {})
     {
@@ -435,6 +440,442 @@ TEST(GravaVingrupo, GrupoZeradoELinhaPadraoDoCodigo)
     EXPECT_EQ(m.valor("SELECT VINGRUPONOME FROM VINGRUPO WHERE DB = 1 AND VINGRUPO = '001'").toStringOrEmpty(),
               "Recursos Ordinários");
     EXPECT_EQ(m.conta("VINGRUPO", 2), 1);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the earmark groups' code rows
+
+namespace {
+
+TEST(GravaVingrupo, CodigosApontamParaOGrupoDaParticao)
+{
+    Municipio m("2025");
+    m.validador(2)->GRAVA_VINGRUPO("110", "Da vizinha", "", "", "");
+    auto v = m.validador(1);
+    v->GRAVA_VINGRUPO("110", "Saúde", "", "", "");
+    v->GRAVA_VINGRUPO("110", "Saúde - ASPS", "", "", ""); // a rename keeps the pointer
+    v->GRAVA_VINCODIGO("110", "131", "Atenção básica");
+    EXPECT_EQ(v->Erros(), QString());
+    // What the earmark search shows: the group's name through the code row's pointer.
+    const QString sql = QStringLiteral(
+        "SELECT LIST(C.VINCODIGO || ':' || COALESCE(G.VINGRUPONOME, '?'), ' ') FROM VINCODIGO C "
+        "LEFT JOIN VINGRUPO G ON G.PK_VINGRUPO = C.FK_VINGRUPO WHERE C.DB = ? AND C.VINGRUPO = '110'");
+    const QString linha1 = m.valor(sql, {1}).toStringOrEmpty();
+    EXPECT_TRUE(linha1 == "000:Saúde - ASPS 131:Saúde - ASPS" || linha1 == "131:Saúde - ASPS 000:Saúde - ASPS")
+        << linha1.toStdString();
+    EXPECT_EQ(m.valor(sql, {2}).toStringOrEmpty(), "000:Da vizinha");
+    EXPECT_EQ(m.valor("SELECT VINCODIGONOME FROM VINCODIGO WHERE DB = 1 AND VINCODIGO = '131'").toStringOrEmpty(),
+              "Atenção básica");
+}
+
+// ---------------------------------------------------------------- the other states' blocks
+
+struct Contagem
+{
+    const char* uf;
+    const char* ano;
+    qint64 foninduso, fongrupo, foncodigo, fonro, vingrupo;
+};
+
+// The rows each state's court lists for the exercise (distinct keys per catalogue), counted by
+// hand from its tables; a VINGRUPO row always comes with its standard code row.
+const Contagem contagens[] = {
+    {"PB", "2017", 0, 0, 0, 0, 0},   {"PB", "2018", 0, 2, 37, 0, 0},  {"PB", "2021", 0, 2, 58, 0, 0},
+    {"PB", "2022", 3, 83, 26, 1, 42}, {"PB", "2023", 3, 86, 28, 1, 42}, {"PB", "2025", 3, 96, 48, 1, 42},
+    {"PB", "2026", 3, 97, 50, 1, 42}, {"PI", "2013", 0, 0, 0, 0, 0},   {"PI", "2014", 0, 22, 0, 0, 26},
+    {"PI", "2017", 0, 0, 0, 0, 0},   {"PI", "2018", 0, 34, 0, 0, 22}, {"PI", "2019", 2, 44, 0, 0, 28},
+    {"PI", "2020", 2, 51, 0, 12, 28}, {"PI", "2021", 2, 54, 0, 13, 31}, {"PI", "2022", 3, 81, 0, 9, 9},
+    {"PI", "2024", 3, 88, 0, 13, 9},  {"PI", "2025", 3, 95, 0, 24, 9},  {"PI", "2027", 3, 97, 0, 25, 11},
+    {"TO", "2021", 0, 0, 0, 0, 0},   {"TO", "2022", 3, 73, 37, 1, 0}, {"TO", "2024", 3, 87, 37, 1, 0},
+    {"TO", "2025", 3, 95, 59, 1, 0},  {"SE", "2019", 0, 0, 0, 0, 0},   {"SE", "2021", 0, 0, 0, 194, 0},
+    {"SE", "2022", 0, 0, 0, 297, 0},  {"SE", "2023", 0, 0, 0, 333, 0}, {"BA", "2019", 0, 0, 0, 0, 0},
+    {"BA", "2022", 0, 0, 1, 0, 0},    {"BA", "2023", 3, 86, 1, 28, 0}, {"BA", "2024", 3, 89, 1, 28, 0},
+    {"BA", "2025", 3, 92, 1, 30, 0},  {"BA", "2026", 3, 93, 1, 30, 0}, {"RS", "2022", 0, 0, 0, 0, 0},
+    {"RS", "2023", 0, 3, 86, 28, 0},  {"RS", "2024", 0, 3, 89, 36, 0}, {"RS", "2025", 0, 0, 6, 0, 0},
+    {"MS", "2023", 2, 86, 17, 0, 0},  {"MS", "2024", 2, 88, 16, 0, 0}, {"MS", "2025", 2, 95, 44, 0, 0},
+    {"MS", "2026", 2, 98, 57, 0, 0},  {"SC", "2025", 0, 0, 0, 0, 0},   {"RO", "2023", 7, 3, 86, 28, 0},
+    {"RO", "2024", 5, 3, 88, 34, 0},  {"RO", "2025", 5, 3, 95, 46, 0}, {"RO", "2026", 5, 3, 95, 48, 0},
+    {"MA", "2022", 3, 79, 0, 0, 0},   {"MA", "2023", 3, 86, 0, 0, 0},  {"MA", "2025", 3, 97, 0, 0, 0},
+    {"MA", "2026", 3, 98, 0, 0, 0},   {"RN", "2022", 3, 79, 20, 0, 0}, {"RN", "2023", 3, 84, 21, 0, 0},
+    {"RN", "2024", 3, 88, 21, 0, 0},  {"RN", "2025", 3, 94, 40, 0, 0}, {"RR", "2022", 3, 78, 26, 1, 42},
+    {"RR", "2023", 3, 86, 28, 1, 42}, {"RR", "2025", 3, 96, 40, 1, 42}, {"RR", "2026", 3, 98, 42, 1, 42},
+};
+
+class EstadoPorExercicio : public testing::TestWithParam<const char*>
+{
+};
+
+// Per state, one database with one partition per exercise: each run must keep to its own.
+TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
+{
+    const QByteArray uf = GetParam();
+    Municipio m("2000", "XX");
+    int db = 10;
+    for (const Contagem& c : contagens)
+        if (uf == c.uf)
+            m.particao(db++, QString::fromUtf8(c.uf), QString::fromUtf8(c.ano));
+    MensagemRecorder rec;
+    db = 10;
+    for (const Contagem& c : contagens) {
+        if (uf != c.uf)
+            continue;
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano + " partition " + std::to_string(db));
+        auto v = m.validador(db);
+        v->ATUALIZA_FONTES();
+        EXPECT_EQ(v->Erros(), QString());
+        EXPECT_EQ(m.conta("FONINDUSO", db), c.foninduso);
+        EXPECT_EQ(m.conta("FONGRUPO", db), c.fongrupo);
+        EXPECT_EQ(m.conta("FONCODIGO", db), c.foncodigo);
+        EXPECT_EQ(m.conta("FONRO", db), c.fonro);
+        EXPECT_EQ(m.conta("VINGRUPO", db), c.vingrupo);
+        EXPECT_EQ(m.conta("VINCODIGO", db), c.vingrupo);
+        EXPECT_EQ(m.valor("SELECT COUNT(*) FROM VINCODIGO C WHERE C.DB = ? AND NOT EXISTS (SELECT 1 FROM VINGRUPO G "
+                          "WHERE G.PK_VINGRUPO = C.FK_VINGRUPO AND G.DB = C.DB AND G.VINGRUPO = C.VINGRUPO)",
+                          {db})
+                      .toInt64(),
+                  0)
+            << "every code row points at its own group";
+        ++db;
+    }
+    for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "VINGRUPO"})
+        EXPECT_EQ(m.valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB IN (1, 2)").arg(t)).toInt64(), 0) << t;
+    // Only PI tells what it did.
+    QStringList avisos;
+    for (const Mensagem& msg : rec.mensagens())
+        avisos << msg.texto;
+    if (uf != "PI") {
+        EXPECT_EQ(avisos, QStringList());
+    } else {
+        const QString texto = QStringLiteral("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA "
+                                             "A TABELA DO SAGRES %1!");
+        EXPECT_EQ(avisos, QStringList({texto.arg(2014), texto.arg(2018), texto.arg(2019)}));
+        if (rec.quantidade() == 3) {
+            EXPECT_EQ(rec.at(0).tipo, MsgTipo::Informacao);
+            EXPECT_EQ(rec.at(2).tipo, MsgTipo::Aviso);
+        }
+    }
+
+    auto partDe = [&](const char* ano) {
+        int d = 10;
+        for (const Contagem& c : contagens) {
+            if (QByteArray(c.uf) != uf)
+                continue;
+            if (QByteArray(c.ano) == ano)
+                return d;
+            ++d;
+        }
+        return -1;
+    };
+    struct Valor
+    {
+        const char* uf;
+        const char* ano;
+        const char* sql; // ? is the partition
+        const char* esperado;
+    };
+    const Valor valores[] = {
+        // A blank at the end of the court's text is kept.
+        {"PB", "2018", "SELECT FONTIPO || '|' || CHAR_LENGTH(FONGRUPODESC) FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '1'",
+         "1|31"},
+        {"PB", "2018", "SELECT FONTIPO FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '2'", "91"},
+        {"PB", "2018",
+         "SELECT LIST(FONCODIGO || TIPO || VINCULADO, ',') FROM (SELECT FONCODIGO, TIPO, VINCULADO FROM FONCODIGO "
+         "WHERE DB = ? AND FONCODIGO IN ('001', '130', '920', '970', '111') ORDER BY FONCODIGO)",
+         "001PN,111PS,130SS,920SN,970PN"},
+        {"PB", "2021", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '993'",
+         "PNRecursos Emergenciais da Cultura – Lei Aldir Blanc"},
+        {"PB", "2021", "SELECT COUNT(*) FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '970'", "0"},
+        {"PB", "2022", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'",
+         "Recursos Ordinários"},
+        {"PB", "2023", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'", "Não se Aplica"},
+        {"PB", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONTIPO IS NULL", "83"},
+        {"PB", "2026",
+         "SELECT VINCODIGO || '|' || VINCODIGONOME || '|' || DETALHAMENTO || '|' || PADRAO FROM VINCODIGO "
+         "WHERE DB = ? AND VINGRUPO = '560'",
+         "000|RPPS - Plano Financeiro|RPPS - Plano Financeiro|S"},
+        {"PB", "2026", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 0",
+         "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos"},
+        {"PI", "2014",
+         "SELECT LIST(FONGRUPO || '=' || FONTIPO, ',') FROM (SELECT FONGRUPO, FONTIPO FROM FONGRUPO WHERE DB = ? "
+         "AND FONGRUPO IN ('001', '006', '007', '011', '901', '907', '908', '911') ORDER BY FONGRUPO)",
+         "001=1,006=6,007=2,011=2,901=91,907=97,908=92,911=92"},
+        {"PI", "2014", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '911'",
+         "RPPS-exercícios anteriores"},
+        {"PI", "2018", "SELECT FONTIPO || FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '960'",
+         "2Receitas de Multas de Trânsito"},
+        {"PI", "2021", "SELECT DESCRICAO FROM FONINDUSO WHERE DB = ? AND FONINDUSO = '2'",
+         "Recursos de Exercícios Anteriores Não Comprometidos (Livres)"},
+        {"PI", "2021", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('110', '970')", "0"},
+        {"PI", "2021", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 0",
+         "Previsão da Receita/ Fixação da Despesa (Inicial e Atualizada)"},
+        {"PI", "2027", "SELECT VINGRUPONOME FROM VINGRUPO WHERE DB = ? AND VINGRUPO = '231'",
+         "FUNDEB - Criação de matrículas em tempo integral (ETI)"},
+        {"PI", "2025", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '722'", "0"},
+        {"TO", "2022", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '500'",
+         "Recursos não vinculados de Impostos"},
+        {"TO", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('604', '711', '719')", "0"},
+        {"TO", "2024", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '704'", "0"},
+        {"TO", "2022", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '3110'",
+         "PNEmendas Individuais"},
+        {"TO", "2025", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '2211'",
+         "Benefícios previdenciários - Militares SPSM"},
+        {"TO", "2022", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO = 0 AND DESCRICAO IS NULL", "1"},
+        {"SE", "2021", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 10010000",
+         "Exercício Corrente - Recursos Ordinários"},
+        {"SE", "2021", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 20010000",
+         "Exercícios Anteriores - Recursos Ordinários"},
+        {"SE", "2021", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO >= 90000000", "0"},
+        {"SE", "2021", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO IN (14101121, 14101125, 24202151, 15503110)",
+         "4"},
+        {"SE", "2022", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 98800000",
+         "Recursos Condicionados - Recursos próprios dos consórcios"},
+        {"SE", "2023", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 16593220",
+         "Exercício Corrente - Transferências dos Estados decorrentes de emendas parlamentares de bancada"},
+        {"SE", "2023", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 98981401",
+         "Recursos Condicionados - Transferências da União para ações emergenciais destinadas ao setor cultural"},
+        // A pair whose text the program does not hold has no description at all.
+        {"SE", "2023", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO = 15010000 AND DESCRICAO IS NULL", "1"},
+        {"BA", "2022",
+         "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '55'",
+         "PNTRANSFERÊNCIA ESPECIAL DA UNIÃO - EMENDAS"},
+        {"BA", "2025", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('546', '722', '762')", "0"},
+        {"BA", "2026", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '546'",
+         "Transferências do FUNDEB - Complementação da União - ETI"},
+        {"BA", "2025", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 3130",
+         "Identificação das Transferências da União decorrentes de emendas parlamentares de comissão"},
+        {"BA", "2024", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO IN (3130, 3140, 7000)", "0"},
+        {"RS", "2024",
+         "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0721'",
+         "PNTransferências da União Referentes a Cessão Onerosa de Petróleo – Lei nº 13.885/2019"},
+        {"RS", "2024", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONTIPO IS NULL", "3"},
+        {"RS", "2025", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '2722'",
+         "TRANSFERÊNCIAS DO FUNDO DE EQUALIZAÇÃO FEDERATIVA (FEF) - LC Nº 212/2025 - PROPAG"},
+        {"MS", "2023", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '7407'",
+         "PSTransferências do Estado - FIS - Fundo de Investimentos Sociais"},
+        {"MS", "2024", "SELECT COUNT(*) FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '7350'", "0"},
+        {"RO", "2023", "SELECT DESCRICAO FROM FONINDUSO WHERE DB = ? AND FONINDUSO = '6'", "Contrapartida de convênios"},
+        {"RO", "2023",
+         "SELECT LIST(FONCODIGO || VINCULADO, ',') FROM (SELECT FONCODIGO, VINCULADO FROM FONCODIGO WHERE DB = ? AND "
+         "FONCODIGO IN ('502', '503', '540', '704') ORDER BY 1)",
+         "502N,540S,704S"},
+        {"RO", "2025",
+         "SELECT LIST(FONCODIGO || TIPO || VINCULADO, ',') FROM (SELECT FONCODIGO, TIPO, VINCULADO FROM FONCODIGO "
+         "WHERE DB = ? AND FONCODIGO IN ('503', '704', '705', '722') ORDER BY 1)",
+         "503PN,704PN,705PS"},
+        {"RO", "2024", "SELECT DESCRICAO FROM FONINDUSO WHERE DB = ? AND FONINDUSO = '70'",
+         "Transferências do fundeb - impostos e transferência de impostos - 70%"},
+        {"RO", "2026", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 0", "Sem Detalhamento"},
+        {"RO", "2024", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO IN (7001, 7006, 3130)", "2"},
+        {"RN", "2022",
+         "SELECT LIST(FONCODIGO, ',') FROM (SELECT FONCODIGO FROM FONCODIGO WHERE DB = ? AND FONCODIGO BETWEEN '1111' "
+         "AND '1151' ORDER BY 1)",
+         "1111,1121,1122,1124,1131,1141,1151"},
+        {"RN", "2022", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'",
+         "PSRecursos Ordinários"},
+        {"RN", "2023", "SELECT COUNT(*) FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '1132'", "1"},
+        {"RN", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('711', '712', '719', '605')", "1"},
+        {"RN", "2025", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('722', '762', '804')", "1"},
+        {"RR", "2022", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '2124'",
+         "Benefícios Previdenciários - Ministério Público de Dadire - Fundo em Repartição (Plano Previdenciário)"},
+        {"RR", "2023", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'", "Não se aplica"},
+        {"RR", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO BETWEEN '711' AND '719'", "4"},
+        {"RR", "2026", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '763'",
+         "Recursos próprios dos estados vinculados ao Propag – LC nº 212/2025"},
+        {"RR", "2022",
+         "SELECT VINGRUPONOME || '|' || C.VINCODIGONOME FROM VINGRUPO G JOIN VINCODIGO C ON C.FK_VINGRUPO = "
+         "G.PK_VINGRUPO WHERE G.DB = ? AND G.VINGRUPO = '230'",
+         "FUNDEB 70%|FUNDEB 70%"},
+        {"MA", "2022", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '500'",
+         "Recursos não vinculados de Impostos"},
+        {"MA", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO BETWEEN '711' AND '714'", "0"},
+        {"MA", "2023", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '500'",
+         "Recursos não Vinculados de Impostos"},
+        {"MA", "2025", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('763', '863')", "1"},
+        {"MS", "2026", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '762'",
+         "Recursos de Alienação de Ativos - Cessão de Direitos Creditórios"},
+    };
+    for (const Valor& val : valores) {
+        if (uf != val.uf)
+            continue;
+        SCOPED_TRACE(std::string(val.uf) + " " + val.ano + ": " + val.sql);
+        const fb::Value r = m.valor(QString::fromUtf8(val.sql), {partDe(val.ano)});
+        EXPECT_EQ(r.toStringOrEmpty(), QString::fromUtf8(val.esperado));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados, EstadoPorExercicio,
+                         testing::Values("RN", "RR", "PB", "PI", "TO", "SE", "BA", "RO", "RS", "MA",
+                                         "MS", "SC"));
+
+TEST(AtualizaFontes, SondasDecidemNaParticao)
+{
+    Municipio m("2023", "PB");
+    m.particao(3, QStringLiteral("PB"), QStringLiteral("2024"));
+    m.particao(4, QStringLiteral("TO"), QStringLiteral("2022"));
+    m.particao(5, QStringLiteral("SE"), QStringLiteral("2022"));
+    m.particao(6, QStringLiteral("MA"), QStringLiteral("2022"));
+    // A marker of another partition does not count.
+    m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, 2, '605')");
+    m.validador(1)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.conta("FONGRUPO", 1), 86);
+    // Once written, the marker stops the branch: a changed text stays.
+    m.executa("UPDATE FONGRUPO SET FONGRUPODESC = 'mudado' WHERE DB = 1 AND FONGRUPO = '500'");
+    m.validador(1)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 1 AND FONGRUPO = '500'").toStringOrEmpty(),
+              "mudado");
+    // The marker of the second step never lands in 2024: that step writes again, in place; the first
+    // stays put once its own marker is there.
+    m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, 3, '863')");
+    m.validador(3)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.conta("FONGRUPO", 3), 1);
+    EXPECT_EQ(m.conta("FONCODIGO", 3), 28);
+    m.executa("UPDATE FONCODIGO SET FONCODIGODESC = 'mudado' WHERE DB = 3 AND FONCODIGO = '0000'");
+    const qint64 chave = m.valor("SELECT PK_FONCODIGO FROM FONCODIGO WHERE DB = 3 AND FONCODIGO = '0000'").toInt64();
+    m.validador(3)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.conta("FONCODIGO", 3), 28);
+    EXPECT_EQ(m.valor("SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = 3 AND FONCODIGO = '0000'").toStringOrEmpty(),
+              "Não se Aplica");
+    EXPECT_EQ(m.valor("SELECT PK_FONCODIGO FROM FONCODIGO WHERE DB = 3 AND FONCODIGO = '0000'").toInt64(), chave);
+    // TO: a use 9 of another text counts as missing, and takes the court's text.
+    m.executa("INSERT INTO FONINDUSO (PK_FONINDUSO, DB, FONINDUSO, DESCRICAO) VALUES (-1, 4, '9', 'outra')");
+    m.validador(4)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.conta("FONINDUSO", 4), 3);
+    EXPECT_EQ(m.valor("SELECT DESCRICAO FROM FONINDUSO WHERE DB = 4 AND FONINDUSO = '9'").toStringOrEmpty(),
+              "Recursos Condicionados");
+    // SE 2022 has no probe: every run rewrites its rows, none added.
+    m.validador(5)->ATUALIZA_FONTES();
+    m.executa("UPDATE FONRO SET DESCRICAO = 'mudado' WHERE DB = 5 AND FONRO = 98800000");
+    m.validador(5)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.conta("FONRO", 5), 297);
+    EXPECT_EQ(m.valor("SELECT DESCRICAO FROM FONRO WHERE DB = 5 AND FONRO = 98800000").toStringOrEmpty(),
+              "Recursos Condicionados - Recursos próprios dos consórcios");
+    // MA 2022 counts its group 717 by the word in its text, which its own row carries.
+    m.validador(6)->ATUALIZA_FONTES();
+    m.executa("UPDATE FONGRUPO SET FONGRUPODESC = 'mudado' WHERE DB = 6 AND FONGRUPO = '500'");
+    m.validador(6)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 6 AND FONGRUPO = '500'").toStringOrEmpty(),
+              "mudado");
+    EXPECT_EQ(m.conta("FONGRUPO", 6), 79);
+}
+
+TEST(AtualizaFontes, PI2018LimpaRenumeraNaParticao)
+{
+    Municipio m("2018", "PI");
+    for (int db : {1, 2}) {
+        m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO, FONTIPO) VALUES (-1, ?, '1', '1')", {db});
+        m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO, FONTIPO) VALUES (-1, ?, '10', '2')", {db});
+        m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, ?, '77')", {db}); // named nowhere
+        for (const char* par : {"540|001|N", "540|002|S", "541|000|S", "300|000|S"})
+            m.executa("INSERT INTO VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, PADRAO) VALUES (-1, ?, ?, ?, ?)",
+                      {db, QString(par).section('|', 0, 0), QString(par).section('|', 1, 1),
+                       QString(par).section('|', 2, 2)});
+        m.executa("INSERT INTO VINGRUPO (PK_VINGRUPO, DB, VINGRUPO) VALUES (-1, ?, '999')", {db}); // no code
+    }
+    // The budget names groups 1 and 10 and the earmark 540/002; a NULL column must not keep
+    // every row.
+    for (const char* g : {"1", "10"})
+        m.executa("INSERT INTO DESORC (DB, FICHA, FONGRUPO, VINGRUPO, VINCODIGO) VALUES (1, 1, ?, '540', '002')", {g});
+    m.executa("INSERT INTO DESORC (DB, FICHA, FONGRUPO, VINGRUPO, VINCODIGO) VALUES (1, 2, NULL, NULL, NULL)");
+    m.executa("INSERT INTO EXTRA (DB, FICHA, VINGRUPO, VINCODIGO) VALUES (1, 1, '300', '000')");
+    MensagemRecorder rec;
+    auto v = m.validador(1);
+    v->ATUALIZA_FONTES();
+    EXPECT_EQ(v->Erros(), QString());
+    EXPECT_EQ(m.valor("SELECT LIST(FONGRUPO, ',') FROM (SELECT FONGRUPO FROM FONGRUPO WHERE DB = 1 AND FONGRUPO IN "
+                      "('001', '010', '77', '1', '10') ORDER BY FONGRUPO)")
+                  .toStringOrEmpty(),
+              "001,010");
+    EXPECT_EQ(m.conta("FONGRUPO", 1), 35) << "34 of the list, with 010 kept";
+    // Codes in group 540: whatever is not named by a card, revenue or budget line goes, standard or not.
+    EXPECT_EQ(m.valor("SELECT LIST(VINGRUPO || '/' || VINCODIGO, ',') FROM (SELECT VINGRUPO, VINCODIGO FROM VINCODIGO "
+                      "WHERE DB = 1 AND VINCODIGO <> '000' ORDER BY 1, 2)")
+                  .toStringOrEmpty(),
+              "540/002");
+    EXPECT_EQ(m.valor("SELECT COUNT(*) FROM VINCODIGO WHERE DB = 1 AND VINGRUPO IN ('300', '541') AND "
+                      "VINCODIGO = '000'")
+                  .toInt64(),
+              1)
+        << "300/000 is kept by the extra-budget card, 541/000 goes";
+    EXPECT_EQ(m.valor("SELECT COUNT(*) FROM VINGRUPO WHERE DB = 1 AND VINGRUPO = '999'").toInt64(), 0);
+    EXPECT_EQ(m.conta("VINGRUPO", 1), 22);
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Informacao);
+    // The neighbour is untouched.
+    EXPECT_EQ(m.conta("FONGRUPO", 2), 3);
+    EXPECT_EQ(m.conta("VINCODIGO", 2), 4);
+    EXPECT_EQ(m.conta("VINGRUPO", 2), 1);
+    EXPECT_EQ(m.valor("SELECT COUNT(*) FROM FONGRUPO WHERE DB = 2 AND FONGRUPO = '1'").toInt64(), 1);
+
+    // Seeded once: the group 960 is there, the next run changes nothing and says nothing.
+    m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, 1, '88')");
+    m.validador(1)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.conta("FONGRUPO", 1), 36);
+    EXPECT_EQ(rec.quantidade(), 1);
+}
+
+TEST(AtualizaFontes, FalhasForaDasLinhasPorSecao)
+{
+    struct Caso
+    {
+        const char* uf;
+        const char* ano;
+        QStringList preparo;
+        const char* prefixo;
+    };
+    const Caso casos[] = {
+        // The renumbering meets a group that is no number: PI's own section, with the exercise.
+        {"PI", "2014",
+         {"INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, 1, 'X1')",
+          "INSERT INTO DESORC (DB, FICHA, FONGRUPO) VALUES (1, 1, 'X1')"},
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES 2014! \r\rERRO:"},
+        // A probe the database refuses: PB has no section of its own, the run's ends it.
+        {"PB", "2023", {"ALTER TABLE FONGRUPO DROP FONGRUPO"}, "Atualizando Fontes \rErro: "},
+        {"TO", "2022", {"ALTER TABLE FONINDUSO DROP DESCRICAO"},
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SICAP 2022! \r\rERRO:"},
+        {"MS", "2023", {"ALTER TABLE FONCODIGO DROP FONCODIGO"},
+         "Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de acordo com a tabela "
+         "disponibilizada pelo SICOM.\rErro: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano);
+        Municipio m(QString::fromUtf8(c.ano), QString::fromUtf8(c.uf));
+        for (const QString& sql : c.preparo)
+            m.executa(sql);
+        MensagemRecorder rec;
+        auto v = m.validador(1);
+        v->ATUALIZA_FONTES();
+        const QString prefixo = QString::fromUtf8(c.prefixo);
+        EXPECT_TRUE(v->Erros().startsWith(prefixo)) << v->Erros().toStdString();
+        EXPECT_GT(v->Erros().size(), prefixo.size()) << "the reason follows";
+        ASSERT_EQ(rec.quantidade(), 1);
+        EXPECT_EQ(rec.ultima().texto, v->Erros());
+        EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
+        EXPECT_FALSE(v->Conexao.connected());
+    }
+}
+
+TEST(AtualizaFontes, RS2025TiraCodigosAntigosSemUsoDaParticao)
+{
+    Municipio m("2025", "RS");
+    for (int db : {1, 2})
+        for (const char* c : {"0500", "0501", "0502", "0899", "1500"})
+            m.executa("INSERT INTO FONCODIGO (PK_FONCODIGO, DB, FONCODIGO) VALUES (-1, ?, ?)", {db, c});
+    m.executa("INSERT INTO CADCONV_DETALHE (DB, FONCODIGO) VALUES (1, '0501')");
+    m.executa("INSERT INTO DESDIS (DB, FICHA, FONCODIGO) VALUES (1, 1, '050')"); // another code: no cover
+    m.executa("INSERT INTO RECORC (DB, FICHA, FONCODIGO) VALUES (1, 1, '0502')");
+    m.executa("INSERT INTO RECORC (DB, FICHA, FONCODIGO) VALUES (1, 2, NULL)");
+    auto v = m.validador(1);
+    v->ATUALIZA_FONTES();
+    EXPECT_EQ(v->Erros(), QString());
+    EXPECT_EQ(m.valor("SELECT LIST(FONCODIGO, ',') FROM (SELECT FONCODIGO FROM FONCODIGO WHERE DB = 1 ORDER BY 1)")
+                  .toStringOrEmpty(),
+              "0501,0502,1500,1546,1722,1762,2546,2722,2762");
+    EXPECT_EQ(m.conta("FONCODIGO", 2), 5);
+    // The marker is there: the next run neither deletes nor writes.
+    m.executa("INSERT INTO FONCODIGO (PK_FONCODIGO, DB, FONCODIGO) VALUES (-1, 1, '0600')");
+    m.validador(1)->ATUALIZA_FONTES();
+    EXPECT_EQ(m.conta("FONCODIGO", 1), 10);
 }
 
 } // namespace

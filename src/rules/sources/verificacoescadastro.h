@@ -200,6 +200,9 @@ public:
     // at once; a failure leaves "Erro :" and its reason in Erros().
     void GRAVA_VINGRUPO(const QString& grupo, const QString& nomeGrupo, const QString& nomeCodigo,
                         const QString& codigo, const QString& detalhe);
+    // Row operation of the seeding: one earmark code of a group, the pair taken as given; it
+    // points at its group's row of the partition.
+    void GRAVA_VINCODIGO(const QString& grupo, const QString& codigo, const QString& nomeCodigo);
 
 private:
     void afterconection();
@@ -215,6 +218,7 @@ private:
     void gravaCatalogo(app::TClientDataSet& cds, int catalogo, const QString& chave, const QString& tipo,
                        const QString& descricao, const QString& vinculado, int& semDescricao);
     void executaBloco(const QString& uf, int ano);
+    fb::Value chaveDoGrupo(const QString& grupo);
     QString intervalo(const QString& CodCidade_IBGE, bool latitude);
     bool permitida(const QString& CodCidade_IBGE, const QString& valor, bool latitude);
     bool gravaLinhaCatalogo(app::TClientDataSet& cds, const QString& tabela, const QString& colunaChave,
