@@ -133,18 +133,6 @@ int inicioNumeracao(TDmArqs& m, const QDate& envio)
     return valor;
 }
 
-// The run's partition number for a row this writer inserts (null without partitions).
-QVariant particaoDaRodada(TDmArqs& m)
-{
-    const QString condicao = m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE"));
-    if (condicao.trimmed().isEmpty())
-        return QVariant();
-    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 CLI.DB FROM CADCLI CLI") + condicao);
-    if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
-        throw ErroGeracao(QStringLiteral("A base de dados aberta não tem o cliente da partição da geração (CADCLI)."));
-    return r.linhas.first().value(0);
-}
-
 struct TDocumentoNumerado {
     QVariant db;
     QVariant idDoc;
@@ -221,7 +209,7 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados)
            chaveContador, QStringLiteral("o contador dos documentos de licitação"));
     gravar(base,
            QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
-           QVariantList{particaoDaRodada(m)} + chaveContador + QVariantList{QString::number(numero)},
+           QVariantList{ParticaoDaRodada(m)} + chaveContador + QVariantList{QString::number(numero)},
            QStringLiteral("o contador dos documentos de licitação"));
 }
 
