@@ -221,15 +221,25 @@ QVariant ParticaoDaRodada(TDmArqs& m)
     return r.linhas.first().value(0);
 }
 
-namespace {
-
-QString mensagemDe(const std::exception& e)
+QString MensagemDoErro(const std::exception& e)
 {
     const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
     return eg ? eg->mensagem() : QString::fromUtf8(e.what());
 }
 
-} // namespace
+void GravarNaRodada(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, const QString& oQue)
+{
+    try {
+        base.Executar(sql, parametros);
+    } catch (const std::exception& e) {
+        throw ErroGeracao(QStringLiteral("Não foi possível gravar %1: %2").arg(oQue, MensagemDoErro(e)));
+    }
+}
+
+QString MesDoEnvio(const TDmArqs& m)
+{
+    return m.DTemp_.trimmed().mid(3, 2);
+}
 
 QString ProximaSequenciaAnexo(TDmArqs& m, const QString& tabela, const QString& mes, bool porMes)
 {
@@ -265,7 +275,7 @@ QString ProximaSequenciaAnexo(TDmArqs& m, const QString& tabela, const QString& 
             throw ErroGeracao(QStringLiteral("o contador chegou a 99999"));
         return TextoDoValor(r.linhas.first().value(2)).trimmed();
     } catch (const std::exception& e) {
-        throw ErroGeracao(falha.arg(tabela, ano, mensagemDe(e)));
+        throw ErroGeracao(falha.arg(tabela, ano, MensagemDoErro(e)));
     }
 }
 
@@ -280,7 +290,7 @@ void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& expo
         } catch (const std::exception& e) {
             throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados o que o arquivo %1 numerou; "
                                              "o arquivo foi descartado: %2")
-                                  .arg(m.ArqXML, mensagemDe(e)));
+                                  .arg(m.ArqXML, MensagemDoErro(e)));
         }
     } catch (...) {
         // Files named by numbers the database does not keep must not be sent.

@@ -14,6 +14,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <stdexcept>
 
 namespace licitacao {
 
@@ -141,6 +142,16 @@ QString DataLicitacaoDaLinha(TDmArqs& m);
 // The homologation date of the row (DTHOM), or the publication of its
 // homologation act under the option DtEdital when it has one; DD/MM/YYYY.
 QString DataHomologacaoDaLinha(TDmArqs& m);
+
+// The text of a failure, as the run shows it.
+QString MensagemDoErro(const std::exception& e);
+
+// A database write of a writer inside its transaction: its failure ends the
+// writer (and undoes what it wrote) with a text that says what was being kept.
+void GravarNaRodada(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, const QString& oQue);
+
+// The two month digits of the run's send date ("dd.mm.yyyy").
+QString MesDoEnvio(const TDmArqs& m);
 
 // The run's partition number for a row a writer inserts (null without partitions).
 QVariant ParticaoDaRodada(TDmArqs& m);

@@ -155,11 +155,6 @@ QString inteiro(const QString& valor)
     return formatado(QStringLiteral("I"), valor, 0);
 }
 
-QString mesDoEnvio(const TDmArqs& m)
-{
-    return m.DTemp_.trimmed().mid(3, 2);
-}
-
 } // namespace
 
 // ---- PROC_LICIT_ATA_REGISTRO_PRECO -----------------------------------------------
@@ -242,7 +237,7 @@ void exportarAtas(TDmArqs& m, QStringList& exportados)
             numeroDocumento = QStringLiteral("INEXISTENTE");
         const QVariant idDoc = linha.value(r.Indice(QStringLiteral("ID_DOC")));
         TAnexo anexo;
-        anexo.nomeArquivo = QStringLiteral("PLICATA_") + valor("ANO_DATAE") + mesDoEnvio(m) + QLatin1Char('_')
+        anexo.nomeArquivo = QStringLiteral("PLICATA_") + valor("ANO_DATAE") + MesDoEnvio(m) + QLatin1Char('_')
                             + ZerosAEsquerda(ApenasDigitos(numeroDocumento), 5) + QLatin1Char('.')
                             + valor("TPARQDIGITAL").trimmed();
         anexo.tamanhoMaximo = 24;
@@ -256,15 +251,11 @@ void exportarAtas(TDmArqs& m, QStringList& exportados)
         if (ExportarAnexo(m, anexo) != TResultadoAnexo::Gravado)
             continue;
         exportados << anexo.nomeArquivo;
-        try {
-            m.Base().Executar(QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? "
-                                             "AND DB IS NOT DISTINCT FROM ?"),
-                              {anexo.nomeArquivo, idDoc, linha.value(r.Indice(QStringLiteral("DB_DOC")))});
-        } catch (const std::exception& e) {
-            const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
-            throw ErroGeracao(QStringLiteral("Não foi possível gravar o nome do arquivo da ata %1 da licitação: %2")
-                                  .arg(TextoDoValor(idDoc), eg ? eg->mensagem() : QString::fromUtf8(e.what())));
-        }
+        GravarNaRodada(m.Base(),
+                       QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? "
+                                      "AND DB IS NOT DISTINCT FROM ?"),
+                       {anexo.nomeArquivo, idDoc, linha.value(r.Indice(QStringLiteral("DB_DOC")))},
+                       QStringLiteral("o nome do arquivo da ata %1 da licitação").arg(TextoDoValor(idDoc)));
     }
 }
 
@@ -330,7 +321,7 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m)
             saida.setValue(r, 7, fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
             saida.setValue(r, 8,
                            formatado(QStringLiteral("S"),
-                                     QStringLiteral("PLICATA_") + texto(m, "ANOLICITACAO") + mesDoEnvio(m)
+                                     QStringLiteral("PLICATA_") + texto(m, "ANOLICITACAO") + MesDoEnvio(m)
                                          + QLatin1Char('_') + sequencia + QStringLiteral(".PDF"),
                                      24));
             m.ProximoRegistro();

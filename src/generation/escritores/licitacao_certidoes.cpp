@@ -59,28 +59,10 @@ void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
     RegistrarAchado(m, Achados(), codigo, problema, 0);
 }
 
-// The month of the run's send date, "dd.mm.yyyy".
-QString mesDoEnvio(const TDmArqs& m)
-{
-    return m.DTemp_.trimmed().mid(3, 2);
-}
-
 // The court name of an exported PDF: prefix, year, month, "_", sequence, ".", type.
 QString nomeTce(const TDmArqs& m, const QString& prefixo, const QString& sequencia, const QString& tipo)
 {
-    return prefixo + m.Ano_.trimmed() + mesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo.trimmed();
-}
-
-// The database write of a name: its failure ends the writer and undoes the run's writes.
-void gravar(TDmArqs& m, const QString& sql, const QVariantList& parametros, const QString& oQue)
-{
-    try {
-        m.Base().Executar(sql, parametros);
-    } catch (const std::exception& e) {
-        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
-        throw ErroGeracao(QStringLiteral("Não foi possível gravar %1: %2")
-                              .arg(oQue, eg ? eg->mensagem() : QString::fromUtf8(e.what())));
-    }
+    return prefixo + m.Ano_.trimmed() + MesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo.trimmed();
 }
 
 } // namespace
@@ -136,7 +118,7 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m)
             if (texto(m, "TEM_ARQUIVO") == QLatin1String("S")) {
                 TAnexo anexo;
                 anexo.nomeArquivo = nomeTce(m, QStringLiteral("CERTP_"),
-                                            ProximaSequenciaAnexo(m, ContadorCertidao, mesDoEnvio(m), false),
+                                            ProximaSequenciaAnexo(m, ContadorCertidao, MesDoEnvio(m), false),
                                             texto(m, "TPARQDIGITAL"));
                 anexo.tamanhoMaximo = 22;
                 anexo.tabela = QStringLiteral("DESFORCRC");
@@ -236,7 +218,7 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
             const QVariant idDoc = m.CdsGeral.Valor(QStringLiteral("ID_DOC"));
             TAnexo anexo;
             anexo.nomeArquivo = nomeTce(m, QStringLiteral("CVLIC_"),
-                                        ProximaSequenciaAnexo(m, ContadorConvidado, mesDoEnvio(m), true),
+                                        ProximaSequenciaAnexo(m, ContadorConvidado, MesDoEnvio(m), true),
                                         texto(m, "TPARQDIGITAL"));
             anexo.tamanhoMaximo = 22;
             anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
@@ -249,7 +231,7 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
             if (ExportarAnexo(m, anexo) != TResultadoAnexo::Gravado)
                 continue;
             exportados << anexo.nomeArquivo;
-            gravar(m,
+            GravarNaRodada(m.Base(),
                    QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? "
                                   "AND DB IS NOT DISTINCT FROM ?"),
                    {anexo.nomeArquivo, idDoc, m.CdsGeral.Valor(QStringLiteral("DB_DOC"))},

@@ -189,7 +189,6 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
-        const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
         QString situacao = QStringLiteral("1");
         QString dataLicitacao = DataLicitacaoDaLinha(m);
         const QString dataHomologacao = DataHomologacaoDaLinha(m);
@@ -239,8 +238,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
             valorOriginal.clear();
         }
         const QString prefere = vencedor == QLatin1String("S") ? QStringLiteral("N") : QString();
-        if (!EmBranco(cpfCnpj))
-            m.ValidarChaveXmlPai(QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("CG_Identificacao"), cpfCnpj);
+        const QString cpfCnpj = participanteVerificado(m);
         QString unitario;
         if (tipoValor == QLatin1String("1") && (vencedor == QLatin1String("S") || habilitado == QLatin1String("S"))) {
             const double q = lido(quantidade);
@@ -333,7 +331,6 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&)
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         const QString lote = m.LOTE_NumeroLote;
-        const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
         const QString numeroLic = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
         const QString modalidade = ModalidadeDaLinha(m);
         const QString dataLicitacao = DataLicitacaoDaLinha(m);
@@ -359,8 +356,7 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&)
                                  QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote"),
                                  numeroLic + QLatin1Char('|') + modalidade + QLatin1Char('|') + dataLicitacao
                                      + QStringLiteral("|1|") + lote);
-        if (!EmBranco(cpfCnpj))
-            m.ValidarChaveXmlPai(QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("CG_Identificacao"), cpfCnpj);
+        const QString cpfCnpj = participanteVerificado(m);
 
         const int r = saida.appendRow();
         saida.setValue(r, 0, numeroLic);
