@@ -63,7 +63,13 @@ CREATE TABLE CADLIC (
     MICROEMPRESA              VARCHAR(2),
     MODO_DISPUTA_PE           VARCHAR(1),
     EXECUCAO_OBRA             VARCHAR(2),
-    ARTIGO_INCISO             VARCHAR(100)
+    ARTIGO_INCISO             VARCHAR(100),
+    -- how the bidders bid ('%' by percentage), the purchase released on the bid
+    TLANCE                    VARCHAR(1),
+    LIBERACOMPRA              VARCHAR(1),
+    -- the price-registration minute number (99999999999/AAAA) and the bid's year
+    CONTROLE_ATA_RP           VARCHAR(20),
+    ANO                       INTEGER
 );
 CREATE INDEX IX_CADLIC_ENVIO ON CADLIC (EMPRESA, DTENVIO_TCE);
 

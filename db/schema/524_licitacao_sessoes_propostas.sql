@@ -72,6 +72,9 @@ CREATE TABLE CADPRO (
     QUAN1   NUMERIC(18, 4),
     VATO1   NUMERIC(18, 4),
     -- the item number as published in the bid
-    ITEMP   INTEGER
+    ITEMP   INTEGER,
+    -- the homologated quantity and unit value
+    QTDADT  NUMERIC(18, 4),
+    VAUNADT NUMERIC(18, 4)
 );
 CREATE INDEX IX_CADPRO_NUMLIC ON CADPRO (NUMLIC);

@@ -30,7 +30,9 @@ CREATE TABLE PROLICS (
     NUMLIC      INTEGER NOT NULL,
     SESSAO      INTEGER,
     CODIF       INTEGER,
-    HABILITADO  VARCHAR(1)
+    HABILITADO  VARCHAR(1),
+    -- the participant's standing on the bid ('A' qualified)
+    STATUS      VARCHAR(1)
 );
 CREATE INDEX IX_PROLICS_NUMLIC ON PROLICS (NUMLIC);
 

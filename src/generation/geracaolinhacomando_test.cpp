@@ -140,9 +140,9 @@ TEST_F(HeadlessDemoRunTest, ImmediateSendOfTheCityHallMarksItsBidWithoutDatabase
          "--saida", pasta.filePath(QStringLiteral("IMEDIATO")), "--log", log, "--dtemp", "10.03.2026", "--particao",
          "1", "--todos"},
         s);
-    // the run finishes; its only errors are the files that have no writer yet (the
+    // the run finishes without errors: every file of the load has its writer (the
     // files written may warn, as the bid documents do without the court's tables)
-    EXPECT_EQ(codigo, 1) << texto.toStdString();
+    EXPECT_EQ(codigo, 0) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("FALHA"))) << texto.toStdString();
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

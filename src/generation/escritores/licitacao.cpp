@@ -1,11 +1,15 @@
 #include "generation/escritores/licitacao.h"
 
+#include "generation/escritores/comum.h"
+
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracao.h"
+#include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 
 #include <QDate>
+#include <QFile>
 
 namespace licitacao {
 
@@ -169,6 +173,135 @@ QHash<QString, QSet<int>> DocumentosPublicados(TDmArqs& m)
     return documentos;
 }
 
+QString NumeroDaLinha(const TDmArqs& m)
+{
+    return NumeroLicitacao(TextoDoValor(m.CdsGeral.Valor(QStringLiteral("NUMERO_LIC"))),
+                           TextoDoValor(m.CdsGeral.Valor(QStringLiteral("ANOLICITACAO"))));
+}
+
+QString ModalidadeDaLinha(const TDmArqs& m)
+{
+    return ModalidadeFormatada(CodigoModalidade(TextoDoValor(m.CdsGeral.Valor(QStringLiteral("ESPECIETCE"))),
+                                                TextoDoValor(m.CdsGeral.Valor(QStringLiteral("LICIT")))));
+}
+
+namespace {
+
+QString dataPublicadaOu(TDmArqs& m, const char* coluna, const QString& codigoTce)
+{
+    const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+    if (m.CheckEdital == QLatin1String("S") && !TextoDoValor(numlic).isEmpty()) {
+        const QString publicada = DataPublicacaoModelo(m, numlic, codigoTce);
+        if (!publicada.isEmpty())
+            return formatado(QStringLiteral("D"), publicada, 10);
+    }
+    return formatado(QStringLiteral("D"), TextoDoValor(m.CdsGeral.Valor(QString::fromLatin1(coluna))), 10);
+}
+
+} // namespace
+
+QString DataLicitacaoDaLinha(TDmArqs& m)
+{
+    return dataPublicadaOu(m, "DATAE", QStringLiteral("07"));
+}
+
+QString DataHomologacaoDaLinha(TDmArqs& m)
+{
+    return dataPublicadaOu(m, "DTHOM", QStringLiteral("13"));
+}
+
+QVariant ParticaoDaRodada(TDmArqs& m)
+{
+    const QString condicao = m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE"));
+    if (condicao.trimmed().isEmpty())
+        return QVariant();
+    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 CLI.DB FROM CADCLI CLI") + condicao);
+    if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
+        throw ErroGeracao(QStringLiteral("A base de dados aberta não tem o cliente da partição da geração (CADCLI)."));
+    return r.linhas.first().value(0);
+}
+
+QString MensagemDoErro(const std::exception& e)
+{
+    const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+    return eg ? eg->mensagem() : QString::fromUtf8(e.what());
+}
+
+void GravarNaRodada(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, const QString& oQue)
+{
+    try {
+        base.Executar(sql, parametros);
+    } catch (const std::exception& e) {
+        throw ErroGeracao(QStringLiteral("Não foi possível gravar %1: %2").arg(oQue, MensagemDoErro(e)));
+    }
+}
+
+QString MesDoEnvio(const TDmArqs& m)
+{
+    return m.DTemp_.trimmed().mid(3, 2);
+}
+
+QString ProximaSequenciaAnexo(TDmArqs& m, const QString& tabela, const QString& mes, bool porMes)
+{
+    IBaseGeracao& base = m.Base();
+    const QString ano = m.Ano_.trimmed();
+    QVariantList chave = {ano, tabela};
+    QString condicao = QStringLiteral("X.IDPESSOA = 1 AND X.ANO = ? AND X.TABELA = ?");
+    if (porMes) {
+        condicao += QStringLiteral(" AND X.MES = ?");
+        chave << mes;
+    }
+    condicao += m.FiltraDB(QStringLiteral("X"));
+    const QString falha = QStringLiteral("Não foi possível numerar o arquivo pelo contador \"%1\" de %2: %3");
+    try {
+        // One statement takes the number and keeps it (the first row of the
+        // counter, should the table hold two).
+        const TResultadoConsulta r = base.Consultar(
+            QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = LPAD(CAST(CAST(COALESCE(NULLIF(TRIM(ULTSEQ), ''), '0') "
+                           "AS INTEGER) + 1 AS VARCHAR(6)), 5, '0') WHERE PK_PR_SEQGERENCIA = (SELECT FIRST 1 "
+                           "X.PK_PR_SEQGERENCIA FROM PR_SEQGERENCIA X WHERE ")
+                + condicao
+                + QStringLiteral(" ORDER BY X.PK_PR_SEQGERENCIA) RETURNING NEW.PK_PR_SEQGERENCIA, OLD.ULTSEQ, NEW.ULTSEQ"),
+            chave);
+        if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull()) {
+            base.Executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                                         "VALUES (?, 1, ?, ?, ?, '00001')"),
+                          {ParticaoDaRodada(m), ano, tabela, mes});
+            return QStringLiteral("00001");
+        }
+        // A counter at 99999 has no five-digit number left; the transaction gives
+        // back what this statement stored.
+        if (TextoDoValor(r.linhas.first().value(1)).trimmed().toInt() >= 99999)
+            throw ErroGeracao(QStringLiteral("o contador chegou a 99999"));
+        return TextoDoValor(r.linhas.first().value(2)).trimmed();
+    } catch (const std::exception& e) {
+        throw ErroGeracao(falha.arg(tabela, ano, MensagemDoErro(e)));
+    }
+}
+
+void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& exportados)>& corpo)
+{
+    QStringList exportados;
+    try {
+        TTransacaoGeracao transacao(m.Base());
+        corpo(exportados);
+        try {
+            transacao.Confirmar();
+        } catch (const std::exception& e) {
+            throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados o que o arquivo %1 numerou; "
+                                             "o arquivo foi descartado: %2")
+                                  .arg(m.ArqXML, MensagemDoErro(e)));
+        }
+    } catch (...) {
+        // Files named by numbers the database does not keep must not be sent.
+        for (const QString& nome : exportados)
+            QFile::remove(CaminhoNaPasta(m.PathXml_, nome));
+        if (!m.ArqXML.isEmpty())
+            QFile::remove(CaminhoNaPasta(m.PathXml_, m.ArqXML));
+        throw;
+    }
+}
+
 } // namespace licitacao
 
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
@@ -196,10 +329,33 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"), &Gera_PARTICIPANTE_PROC_LICIT_CERTID);
+    registro.Registrar(ano, QStringLiteral("CONVIDADO_PROC_LICIT"), &Gera_CONVIDADO_PROC_LICIT);
     registro.Registrar(ano, QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSubcontratacaoProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitItem(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLoteItemHomolog(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), &Gera_PROC_LICIT_ATA_REGISTRO_PRECO);
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAtaRegPrecoItem(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipAtaRegPrecoItem(m)); });
+    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_ADESAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitAdesao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitFornecedorCotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamento(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoSituacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoDocumento(m)); });
 }

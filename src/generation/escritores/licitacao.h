@@ -13,6 +13,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+#include <stdexcept>
+
 namespace licitacao {
 
 // The run's bids under `alias` (CADLIC): the send date and the entity bound in
@@ -129,6 +132,50 @@ QString SituacaoLicitacao(TDmArqs& m, const QVariant& numlic, const QString& num
 // supplier on a standing proposal. In the run's partition.
 bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item);
 
+// The bid number (B2) and the formatted modality of the general query's row
+// (columns NUMERO_LIC, ANOLICITACAO, ESPECIETCE, LICIT).
+QString NumeroDaLinha(const TDmArqs& m);
+QString ModalidadeDaLinha(const TDmArqs& m);
+// The bid date of the row (DATAE), or its notice's publication under the option
+// DtEdital when it has one; DD/MM/YYYY.
+QString DataLicitacaoDaLinha(TDmArqs& m);
+// The homologation date of the row (DTHOM), or the publication of its
+// homologation act under the option DtEdital when it has one; DD/MM/YYYY.
+QString DataHomologacaoDaLinha(TDmArqs& m);
+
+// The text of a failure, as the run shows it.
+QString MensagemDoErro(const std::exception& e);
+
+// A database write of a writer inside its transaction: its failure ends the
+// writer (and undoes what it wrote) with a text that says what was being kept.
+void GravarNaRodada(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, const QString& oQue);
+
+// The two month digits of the run's send date ("dd.mm.yyyy").
+QString MesDoEnvio(const TDmArqs& m);
+
+// The run's partition number for a row a writer inserts (null without partitions).
+QVariant ParticaoDaRodada(TDmArqs& m);
+
+// Draws the next five-digit sequence of an attachment counter of PR_SEQGERENCIA
+// (IDPESSOA 1, the run's year, `tabela`; also the month when `porMes`, else the
+// month only names the row when it is created), in the run's partition. The
+// number is drawn and stored by one statement inside the writer's transaction, so
+// a failed run gives it back. A counter that is not a number or is spent raises.
+QString ProximaSequenciaAnexo(TDmArqs& m, const QString& tabela, const QString& mes, bool porMes);
+
+// Runs a writer that writes to the database and exports files inside one
+// transaction: on any failure nothing it wrote stays in the database and the
+// files it exported (named in `exportados`) and its XML file are removed.
+void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& exportados)>& corpo);
+
+// A minute number as the minutes file writes it: the digits of its first 11
+// characters left-filled to 11, "/", the digits of its characters 13 to 16
+// left-filled to 4.
+QString NumeroAtaRegistro(const QString& ata);
+// The end of a minute's validity: `fim` when given, else one year after the
+// signature date ("dd/mm/yyyy"; 29/02 gives 28/02), empty without a valid date.
+QString FimVigenciaAta(const QString& fim, const QString& assinatura);
+
 } // namespace licitacao
 
 const QList<PacketField>& LayoutProcessoLicitatorio();
@@ -179,6 +226,48 @@ const QList<PacketField>& LayoutParticipanteProcLicit();
 const QList<PacketField>& LayoutSubcontratacaoProcLicit();
 TEscritorTabela EscritorParticipanteProcLicit(const TDmArqs& modulo);
 TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs& modulo);
+
+// The registration certificates the participants presented in each bid's latest
+// session, and the suppliers invited to the run's bids; both export the PDFs
+// under names numbered by their counters, in one transaction with the file.
+const QList<PacketField>& LayoutParticipanteProcLicitCertid();
+const QList<PacketField>& LayoutConvidadoProcLicit();
+void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& modulo);
+void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo);
+
+// What each supplier offered in the latest session of the run's bids, per item
+// (bids judged item by item) and per lot (judged by global price), and the
+// homologated items of the closed bids judged by global price.
+const QList<PacketField>& LayoutParticipacaoProcLicitItem();
+const QList<PacketField>& LayoutParticipacaoProcLicitLote();
+const QList<PacketField>& LayoutProcLicitLoteItemHomolog();
+TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs& modulo);
+TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs& modulo);
+
+// The price-registration minutes of the run's homologated bids (exporting the
+// minute documents and keeping their court names, in one transaction with the
+// file), their items and winning suppliers, the items taken from another organ's
+// minute and the suppliers of the released price surveys.
+const QList<PacketField>& LayoutProcLicitAtaRegistroPreco();
+const QList<PacketField>& LayoutProcLicitAtaRegPrecoItem();
+const QList<PacketField>& LayoutParticipAtaRegPrecoItem();
+const QList<PacketField>& LayoutItemProcLicitAdesao();
+const QList<PacketField>& LayoutProcLicitFornecedorCotacao();
+void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs& modulo);
+TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo);
+TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs& modulo);
+
+// The bidding plans tied to the run's bids, their situations and documents, with
+// their PDFs (plans and situations also from the file service).
+const QList<PacketField>& LayoutProcLicitPlanejamento();
+const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao();
+const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento();
+TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs& modulo);
 
 // Registers the bid files under the layout year.
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano);

@@ -60,22 +60,6 @@ void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int l
     RegistrarAchado(m, AchadosDocumentos(), codigo, problema, linha, detalhe);
 }
 
-QString mensagemDe(const std::exception& e)
-{
-    const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
-    return eg ? eg->mensagem() : QString::fromUtf8(e.what());
-}
-
-// A database write of the document numbering: its failure ends the writer (and
-// undoes what it wrote) with a text that says which document it was.
-void gravar(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, const QString& oQue)
-{
-    try {
-        base.Executar(sql, parametros);
-    } catch (const std::exception& e) {
-        throw ErroGeracao(QStringLiteral("Não foi possível gravar %1: %2").arg(oQue, mensagemDe(e)));
-    }
-}
 
 // The send date of the run ("dd.mm.yyyy").
 QDate dataEnvio(const TDmArqs& m)
@@ -133,18 +117,6 @@ int inicioNumeracao(TDmArqs& m, const QDate& envio)
     return valor;
 }
 
-// The run's partition number for a row this writer inserts (null without partitions).
-QVariant particaoDaRodada(TDmArqs& m)
-{
-    const QString condicao = m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE"));
-    if (condicao.trimmed().isEmpty())
-        return QVariant();
-    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 CLI.DB FROM CADCLI CLI") + condicao);
-    if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
-        throw ErroGeracao(QStringLiteral("A base de dados aberta não tem o cliente da partição da geração (CADCLI)."));
-    return r.linhas.first().value(0);
-}
-
 struct TDocumentoNumerado {
     QVariant db;
     QVariant idDoc;
@@ -181,7 +153,7 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados)
             comArquivo.insert(chave);
     }
     for (const TDocumentoNumerado& d : documentos)
-        gravar(base,
+        GravarNaRodada(base,
                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ? WHERE ID_DOC = ? AND DB IS NOT DISTINCT FROM ?"),
                {QString::number(d.numero), d.idDoc, d.db},
                QStringLiteral("o número do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
@@ -206,7 +178,7 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados)
         if (ExportarAnexo(m, anexo) != TResultadoAnexo::Gravado)
             continue;
         exportados << anexo.nomeArquivo;
-        gravar(base,
+        GravarNaRodada(base,
                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? AND DB IS NOT DISTINCT FROM ?"),
                {anexo.nomeArquivo, d.idDoc, d.db},
                QStringLiteral("o nome do arquivo do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
@@ -215,13 +187,13 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados)
     // The counter row of the send date holds the last number given.
     const QVariantList chaveContador = {envio.day(), envio.toString(QStringLiteral("yyyy")), TabelaContadorDocumento,
                                         envio.toString(QStringLiteral("MM"))};
-    gravar(base,
+    GravarNaRodada(base,
            QStringLiteral("DELETE FROM PR_SEQGERENCIA X WHERE X.IDPESSOA = ? AND X.ANO = ? AND X.TABELA = ? AND X.MES = ?")
                + m.FiltraDB(QStringLiteral("X")),
            chaveContador, QStringLiteral("o contador dos documentos de licitação"));
-    gravar(base,
+    GravarNaRodada(base,
            QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
-           QVariantList{particaoDaRodada(m)} + chaveContador + QVariantList{QString::number(numero)},
+           QVariantList{ParticaoDaRodada(m)} + chaveContador + QVariantList{QString::number(numero)},
            QStringLiteral("o contador dos documentos de licitação"));
 }
 
@@ -360,7 +332,7 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m)
             m.CdsVer.Fechar();
             registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")
-                          + mensagemDe(e) + QLatin1Char('"'),
+                          + MensagemDoErro(e) + QLatin1Char('"'),
                       0);
         }
         while (!m.CdsGeral.Eof()) {
@@ -374,7 +346,7 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m)
             QFile::remove(m.PathXml_ + m.ArqXML);
             throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados a numeração dos documentos de "
                                              "licitação; o arquivo %1 foi descartado: %2")
-                                  .arg(m.ArqXML, mensagemDe(e)));
+                                  .arg(m.ArqXML, MensagemDoErro(e)));
         }
     } catch (...) {
         // Files named by numbers the database does not keep must not be sent.

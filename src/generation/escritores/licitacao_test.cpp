@@ -8,6 +8,7 @@
 #include "generation/errogeracao.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -218,6 +219,41 @@ TEST(LicitacaoRegras, DisputeModeAndJudgingCriterion)
                       .toStdString(),
                   criterio)
             << descricao << " " << modalidade;
+}
+
+TEST(LicitacaoRegras, MinuteNumberAndEndOfValidity)
+{
+    struct Numero {
+        const char* ata;
+        const char* esperado;
+    };
+    const Numero numeros[] = {
+        {"00000000123/2026", "00000000123/2026"},
+        // Twelfth character not "/": the digits of the first eleven, year part empty.
+        {"123/2026", "00001232026/0000"},
+        {"7/26", "00000000726/0000"},
+        {"AB000000012/2025", "00000000012/2025"},
+    };
+    for (const Numero& n : numeros)
+        EXPECT_EQ(licitacao::NumeroAtaRegistro(QString::fromLatin1(n.ata)).toStdString(), n.esperado) << n.ata;
+    struct Fim {
+        const char* fim;
+        const char* assinatura;
+        const char* esperado;
+    };
+    const Fim fins[] = {
+        {"20/01/2027", "15/03/2026", "20/01/2027"},
+        {"", "15/03/2026", "15/03/2027"},
+        // One year after 29/02 is 28/02, a date, not "29/02" of a common year.
+        {"", "29/02/2024", "28/02/2025"},
+        // No signature date: no end, and the run goes on.
+        {"", "", ""},
+        {"", "00/00/0000", ""},
+    };
+    for (const Fim& f : fins)
+        EXPECT_EQ(licitacao::FimVigenciaAta(QString::fromLatin1(f.fim), QString::fromLatin1(f.assinatura)).toStdString(),
+                  f.esperado)
+            << f.assinatura;
 }
 
 TEST(LicitacaoRegras, PortalControlNumberKind)
@@ -903,6 +939,16 @@ protected:
         fbtest::applyDemoScripts(att, 2026);
     }
 
+    // Only the tomada de preços (bid 2) of the send date: the other bids of that
+    // date marked sent.
+    void somenteATomadaDePrecos()
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE DB = 1 AND NUMLIC IN (4, 5, 6)"));
+        tr.commit();
+    }
+
     void rodar(const QStringList& arquivos)
     {
         fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
@@ -918,6 +964,7 @@ protected:
 
 TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
 {
+    somenteATomadaDePrecos();
     rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
     rodar(ArquivosProcesso + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
                                          QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
@@ -954,12 +1001,14 @@ TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
 
 TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheOpeningNoticeAndTheItem)
 {
+    somenteATomadaDePrecos();
     rodar(ArquivosProcesso + QStringList{QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_LOTE"),
                                          QStringLiteral("ITEM_PROC_LICIT")});
     QStringList codigos;
     for (const TRegistroLog& r : rodada.log.Registros())
         codigos << r.erro;
-    // Only the notice is published of the documents an opening asks for; no bid is by lot.
+    // Only the notice is published of the documents an opening asks for; no bid is by
+    // lot. The public session opened on 20/03, the day of the bid's only session.
     EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
               "PROC_LICIT_ABERTURA_RETIFIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00003 PROC_LICIT_ABERTURA_RETIFIC.00005 "
               "PROC_LICIT_ABERTURA_RETIFIC.00008 PROC_LICIT_ABERTURA_RETIFIC.00028 PROC_LICIT_ABERTURA_RETIFIC.00029 "
@@ -967,7 +1016,7 @@ TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheOpeningNoticeAndTheItem)
     const QByteArray abertura = rodada.arquivo(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
     EXPECT_TRUE(abertura.contains(
         R"(<ROW PLIC_Numero="00000000002/2026" MLIC_Codigo="03" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="1" )"
-        R"(PLIC_LoteItem="2" PLIC_DataAberturaSessaoPublica="02/03/2026" PLIC_DataLimEntrProposta="20/03/2026" )"
+        R"(PLIC_LoteItem="2" PLIC_DataAberturaSessaoPublica="20/03/2026" PLIC_DataLimEntrProposta="20/03/2026" )"
         R"(PLIC_ValorEstimado="4980.00" PLIC_Objeto="AQUISIÇÃO DE PAPEL SULFITE PARA AS SECRETARIAS" )"
         R"(CMPLIC_NumPortaria="00000152026/2026" PLIC_ParaMicroEmpresa="0" PLIC_DivulgadaNoPNCP="S" )"
         R"(PLIC_Internacional="N" MD_Codigo="0"/>)"))
@@ -1140,6 +1189,456 @@ TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
                                                                 .toStdString());
     for (const QString& tag : arquivos)
         conferirGabarito(tag);
+}
+
+} // namespace
+
+// ---- Certificates and invitations, with their counters -----------------------------
+
+namespace {
+
+const QString TabelaCertidao = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML");
+const QString TabelaConvidado = QStringLiteral("Convidado_Proc_Licit.xml");
+const QStringList ArquivosCertidoes = {QStringLiteral("CONVIDADO_PROC_LICIT"),
+                                       QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+
+class Licitacao2026Certidoes : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        carregar("itens.sql");
+        carregar("participantes.sql");
+        carregar("certidoes.sql");
+    }
+
+    // Every counter row: partition, year, month and last sequence, by table.
+    QString contadores(const QString& tabela)
+    {
+        return coluna(QStringLiteral("SELECT COALESCE(DB, -1) || '/' || ANO || '/' || MES || '=' || ULTSEQ "
+                                     "FROM PR_SEQGERENCIA WHERE TABELA = '")
+                      + tabela + QStringLiteral("' ORDER BY DB, ANO, MES"))
+            .join(QLatin1Char(' '));
+    }
+
+    QString nomesConvites()
+    {
+        return coluna(QStringLiteral("SELECT DB || ':' || ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '-') "
+                                     "FROM DOCUMENTOS_RTF WHERE ID_DOC BETWEEN 301 AND 305 ORDER BY DB, ID_DOC"))
+            .join(QLatin1Char(' '));
+    }
+
+    QStringList pdfs(const char* prefixo) const
+    {
+        return QDir(saida).entryList({QString::fromLatin1(prefixo) + QLatin1Char('*')}, QDir::Files, QDir::Name);
+    }
+
+    // The four triggers that guard the bids, each with its active mark (0 active).
+    QString gatilhos()
+    {
+        return coluna(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
+                                     "WHERE RDB$TRIGGER_NAME IN ('TBU_CADLIC_BLOQUEIO', 'TBU_CADLIC_BLOQUEIO_ENTIDADE', "
+                                     "'TBU_CADLICITACAO_BLOQUEIO', 'TBU_CADLICITACAO') ORDER BY 1"))
+            .join(QLatin1Char(' '));
+    }
+};
+
+TEST_F(Licitacao2026Certidoes, CertificatesAndInvitationsMatchTheGoldens)
+{
+    rodar("certidoes", ArquivosCertidoes);
+    const QString v = QStringLiteral("VALIDA_CHAVE.00001");
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // Invitations first (the load's order): 800's has no name (error, then its two
+    // parent checks), then 802's and 801's; the certificates: a parent check per
+    // record, and the two warnings of the certificate without number and type.
+    const QStringList esperados = {QStringLiteral("CONVIDADO_PROC_LICIT.00001"), v, v, v, v, v, v,
+                                   v, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
+                                   QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"), v, v};
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    const QStringList textos = {
+        QStringLiteral("CONVIDADO_PROC_LICIT.00001|E|CONVIDADO_PROC_LICIT|0|O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"),
+        QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001|A|PARTICIPANTE_PROC_LICIT_CERTID|0|Número da Certidão do "
+                       "Participante com CNPJ \"99.888.777/0001-66\" da Licitação Nº.: 00000000010/2026 não Informado e é "
+                       "obrigatório conforme Layout do APLIC."),
+        QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002|A|PARTICIPANTE_PROC_LICIT_CERTID|0|Tipo CRC da Certidão do "
+                       "Participante com CNPJ \"99.888.777/0001-66\" da Licitação Nº.: 00000000010/2026 não Informado e é "
+                       "obrigatório conforme Layout do APLIC."),
+    };
+    QStringList proprios;
+    for (const QString& a : rodada.achados())
+        if (!a.startsWith(v))
+            proprios << a;
+    EXPECT_EQ(proprios.join(QLatin1Char('\n')).toStdString(), textos.join(QLatin1Char('\n')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro == QLatin1String("CONVIDADO_PROC_LICIT.00001"))
+            EXPECT_EQ(r.solucao.toStdString(), "Certifique do pdf relacionado na licitação, com os modelos de documento "
+                                               "do tce: \r6-Abertura do Certame; ou\r7-Edital de Abertura;");
+    for (const QString& tag : ArquivosCertidoes)
+        conferirGabarito(tag);
+
+    // The PDFs beside the files are the stored ones; only the invitation keeps its name.
+    EXPECT_EQ(pdfs("CERTP_").join(' ').toStdString(), "CERTP_202603_00001.PDF CERTP_202603_00002.PDF");
+    EXPECT_EQ(pdfs("CVLIC_").join(' ').toStdString(), "CVLIC_202603_00001.PDF");
+    EXPECT_EQ(ler(saida + QStringLiteral("CVLIC_202603_00001.PDF")), QByteArray("%PDF-1.4\nconvite"));
+    EXPECT_EQ(ler(saida + QStringLiteral("CERTP_202603_00002.PDF")), QByteArray("%PDF-1.4\ncrc"));
+    EXPECT_EQ(nomesConvites().toStdString(),
+              "3:301=CVLIC_202603_00001.PDF 3:302=CVLIC_202602_00004.PDF 3:303=- 3:304=- 3:305=- 4:301=-");
+}
+
+// The counters across runs and partitions: each case prepares the counters, runs
+// the two files once or twice and reads back the names and the counter rows.
+TEST_F(Licitacao2026Certidoes, CountersNumberWithinTheYearMonthAndPartition)
+{
+    struct Caso {
+        const char* nome;
+        QStringList preparar;
+        int rodadas;
+        const char* certidoes;   // names of the last run's certificate PDFs
+        const char* convites;    // name of the invitation PDF of the last run
+        const char* contadorCertidao;
+        const char* contadorConvite;
+    };
+    const Caso casos[] = {
+        // No row of the year: the first certificate is 00001 and the row is created
+        // in the run's partition with the run's month; February's invitation row is
+        // not March's; partition 4's rows stay as they are.
+        {"primeiraDoAno", {}, 1, "CERTP_202603_00001.PDF CERTP_202603_00002.PDF", "CVLIC_202603_00001.PDF",
+         "3/2026/03=00002 4/2026/03=00007", "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
+        // A second run finds the rows the first created: no name repeats.
+        {"segundaRodada", {}, 2, "CERTP_202603_00003.PDF CERTP_202603_00004.PDF", "CVLIC_202603_00002.PDF",
+         "3/2026/03=00004 4/2026/03=00007", "3/2026/02=00009 3/2026/03=00002 4/2026/03=00005"},
+        // The certificates run on through the year, whatever month made the row;
+        // another year's row is not touched.
+        {"anoCorrente",
+         {QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
+                         "(3, 1, '2026', 'PARTICIPANTE_PROC_LICIT_CERTID.XML', '01', '00041')"),
+          QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
+                         "(3, 1, '2025', 'PARTICIPANTE_PROC_LICIT_CERTID.XML', '03', '00090')")},
+         1, "CERTP_202603_00042.PDF CERTP_202603_00043.PDF", "CVLIC_202603_00001.PDF",
+         "3/2025/03=00090 3/2026/01=00043 4/2026/03=00007", "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
+        // A counter of the month with a null sequence starts again at 00001.
+        {"sequenciaNula",
+         {QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
+                         "(3, 1, '2026', 'Convidado_Proc_Licit.xml', '03', NULL)")},
+         1, "CERTP_202603_00001.PDF CERTP_202603_00002.PDF", "CVLIC_202603_00001.PDF",
+         "3/2026/03=00002 4/2026/03=00007", "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE DB = 3"));
+        executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
+                                "(3, 1, '2026', 'Convidado_Proc_Licit.xml', '02', '00009')"));
+        for (const QString& comando : c.preparar)
+            executar(comando);
+        for (int i = 1; i <= c.rodadas; ++i) {
+            // Each run marks its bids sent; the next run sends them again.
+            executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
+            rodar((std::string(c.nome) + std::to_string(i)).c_str(), ArquivosCertidoes);
+        }
+        EXPECT_EQ(pdfs("CERTP_").join(' ').toStdString(), c.certidoes);
+        EXPECT_EQ(pdfs("CVLIC_").join(' ').toStdString(), c.convites);
+        EXPECT_EQ(contadores(TabelaCertidao).toStdString(), c.contadorCertidao);
+        EXPECT_EQ(contadores(TabelaConvidado).toStdString(), c.contadorConvite);
+    }
+}
+
+// A run that fails after the counters moved and a name was stored keeps none of
+// it: counters, names and sent marks as they were, no PDF left, the triggers on.
+TEST_F(Licitacao2026Certidoes, AFailedRunLeavesTheDatabaseAsItWas)
+{
+    struct Falha {
+        const char* nome;
+        QStringList sql;
+        QStringList desfazer;
+        QStringList arquivos;
+        const char* mensagem;
+    };
+    const QStringList soCertidoes = {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+    const Falha falhas[] = {
+        {"nomeRecusado",
+         {QStringLiteral("CREATE EXCEPTION E_TESTE_NOME 'nome recusado'"),
+          QStringLiteral("CREATE TRIGGER TBU_TESTE_NOME FOR DOCUMENTOS_RTF BEFORE UPDATE AS "
+                         "BEGIN IF (NEW.NOME_ARQDIGITAL_TCE IS DISTINCT FROM OLD.NOME_ARQDIGITAL_TCE) THEN "
+                         "EXCEPTION E_TESTE_NOME; END")},
+         {QStringLiteral("DROP TRIGGER TBU_TESTE_NOME"), QStringLiteral("DROP EXCEPTION E_TESTE_NOME")},
+         ArquivosCertidoes, "Não foi possível gravar o nome do arquivo do convite 301 da licitação"},
+        {"contadorIlegivel",
+         {QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
+                         "(3, 1, '2026', 'PARTICIPANTE_PROC_LICIT_CERTID.XML', '01', '7A')")},
+         {QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE ULTSEQ = '7A'")}, soCertidoes, "Não foi possível numerar o arquivo pelo contador \"PARTICIPANTE_PROC_LICIT_CERTID.XML\" de 2026"},
+        {"contadorEsgotado",
+         {QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
+                         "(3, 1, '2026', 'PARTICIPANTE_PROC_LICIT_CERTID.XML', '01', '99999')")},
+         {QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE ULTSEQ = '99999'")}, soCertidoes,
+         "o contador chegou a 99999"},
+    };
+    const QString enviadas = QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC");
+    for (const Falha& f : falhas) {
+        SCOPED_TRACE(f.nome);
+        for (const QString& comando : f.sql)
+            executar(comando);
+        const QString antesCertidao = contadores(TabelaCertidao);
+        const QString antesConvite = contadores(TabelaConvidado);
+        const QString antesNomes = nomesConvites();
+        const QStringList antesEnviadas = coluna(enviadas);
+        try {
+            rodar(f.nome, f.arquivos);
+            ADD_FAILURE() << "the run did not fail";
+        } catch (const ErroGeracao& e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(f.mensagem))) << e.mensagem().toStdString();
+        }
+        EXPECT_EQ(contadores(TabelaCertidao).toStdString(), antesCertidao.toStdString());
+        EXPECT_EQ(contadores(TabelaConvidado).toStdString(), antesConvite.toStdString());
+        EXPECT_EQ(nomesConvites().toStdString(), antesNomes.toStdString());
+        EXPECT_EQ(coluna(enviadas), antesEnviadas);
+        EXPECT_EQ(gatilhos().toStdString(), "TBU_CADLICITACAO=0 TBU_CADLICITACAO_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO=0 "
+                                            "TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
+        const QDir pastaRodada(QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(f.nome)));
+        EXPECT_TRUE(pastaRodada.entryList({QStringLiteral("C*_2026*")}, QDir::Files).isEmpty())
+            << pastaRodada.entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_FALSE(pastaRodada.exists(QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML")));
+        for (const QString& comando : f.desfazer)
+            executar(comando);
+    }
+}
+
+} // namespace
+
+// ---- Bids by item and lot, and the homologated items -------------------------------
+
+namespace {
+
+class Licitacao2026Participacao : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        carregar("participacao.sql");
+    }
+};
+
+// The fixture's rows are each a rule of the item file: a winner at 1500 for 3
+// (unit 500.0000), a qualified supplier quoting 0 (not qualified, no values), a
+// revoked item (neither mark), a failed item (no record), a bid by percentage with
+// a rectified notice, a public call valued by the supplier's share and one by its
+// quota; the lot file's qualified supplier at 0 % is not qualified; the
+// homologation sums the detail lines (3 for 100: 33.3333) and prices a zero
+// quantity at 0.0000.
+TEST_F(Licitacao2026Participacao, ItemLotAndHomologationFilesMatchTheGoldens)
+{
+    const QStringList arquivos = {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+                                  QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+                                  QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")};
+    rodar("participacao", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // No participants or lots file in the folder: one parent warning per item
+    // record, two per lot record; the homologation checks no parent.
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
+              QStringList(12, QStringLiteral("VALIDA_CHAVE.00001")).join(QLatin1Char(' ')).toStdString());
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
+}
+
+} // namespace
+
+// ---- Price-registration minutes, adhesions and quotations --------------------------
+
+namespace {
+
+class Licitacao2026Atas : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        carregar("atas.sql");
+    }
+};
+
+const QStringList ArquivosAtas = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+                                  QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+                                  QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+                                  QStringLiteral("ITEM_PROC_LICIT_ADESAO")};
+
+TEST_F(Licitacao2026Atas, MinutesAdhesionsAndQuotationsMatchTheGoldens)
+{
+    rodar("atas", ArquivosAtas);
+    const QStringList esperados = {
+        QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000|A|PARTICIP_ATA_REG_PRECO_ITEM|0|Verifique os Modelos: 3"),
+        QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002|A|PROC_LICIT_ATA_REGISTRO_PRECO|0|Número da Ata do Registro "
+                       "de Preco não informado na formatação correta, na Licitação Nº.: 00000000041/2026"),
+        QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003|A|PROC_LICIT_ATA_REGISTRO_PRECO|0|Data Final da Vigência não "
+                       "identificado no registro de preco, na Licitação Nº.: 00000000041/2026\rPara essa geração será "
+                       "implementado uma vigência de 12 meses a partir da data da Assinatura."),
+        QStringLiteral("VALIDA_CHAVE.00001|A|ITEM_PROC_LICIT_ADESAO|1|Arquivo XML \"PROCESSO_LICITATORIO\" não "
+                       "encontrado e é necessário para validar a integridade dos dados deste XML Filho "
+                       "\"ITEM_PROC_LICIT_ADESAO.XML\""),
+    };
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& tag : ArquivosAtas)
+        conferirGabarito(tag);
+    // The minute documents with a PDF, under their minute's sequence, and their names kept.
+    EXPECT_EQ(QDir(saida).entryList({QStringLiteral("PLICATA_*")}, QDir::Files, QDir::Name).join(' ').toStdString(),
+              "PLICATA_202603_00123.PDF PLICATA_202603_00201.PDF");
+    EXPECT_EQ(ler(saida + QStringLiteral("PLICATA_202603_00201.PDF")), QByteArray("%PDF-1.4\nata"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF "
+                                    "WHERE ID_DOC > 400 ORDER BY ID_DOC"))
+                  .join(' ')
+                  .toStdString(),
+              "401=PLICATA_202603_00123.PDF 421=PLICATA_202603_00201.PDF 422=- 431=-");
+}
+
+// A minute document whose name cannot be kept stops the run with nothing kept.
+TEST_F(Licitacao2026Atas, ARefusedNameLeavesTheDocumentsAsTheyWere)
+{
+    executar(QStringLiteral("CREATE EXCEPTION E_TESTE_ATA 'nome recusado'"));
+    executar(QStringLiteral("CREATE TRIGGER TBU_TESTE_ATA FOR DOCUMENTOS_RTF BEFORE UPDATE AS BEGIN "
+                            "IF (NEW.ID_DOC = 421) THEN EXCEPTION E_TESTE_ATA; END"));
+    try {
+        rodar("ataRecusada", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")});
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Não foi possível gravar o nome do arquivo da ata 421")))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE NOME_ARQDIGITAL_TCE LIKE 'PLICATA%'"))
+                  .join(' ')
+                  .toStdString(),
+              "0");
+    const QDir pastaRodada(QDir(pasta.path()).absoluteFilePath(QStringLiteral("ataRecusada")));
+    EXPECT_TRUE(pastaRodada.entryList(QDir::Files).isEmpty()) << pastaRodada.entryList(QDir::Files).join(' ').toStdString();
+}
+
+} // namespace
+
+// ---- Bidding plans ----------------------------------------------------------------
+
+namespace {
+
+class Licitacao2026Planejamento : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        carregar("planejamento.sql");
+    }
+    TServicoArquivosTeste servico;
+};
+
+TEST_F(Licitacao2026Planejamento, PlansSituationsAndDocumentsWithTheirPdfs)
+{
+    executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+    servico.Arquivo(7001, QByteArray("%PDF-1.4\nservico"));
+    servico.Falha(7002, QStringLiteral("servidor fora do ar"));
+    rodada.ambiente.baixarArquivo = servico.Baixar();
+    const QStringList arquivos = {QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+                                  QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+                                  QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO")};
+    rodar("planejamento", arquivos);
+    QStringList achados;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        achados << r.erro + QLatin1Char('|') + r.tipo + QLatin1Char('|') + r.problema;
+    const QStringList esperados = {
+        QStringLiteral("PROC_LICT_PLANEJAMENTO|A|Em Lancamento Manual > 14-Licitação > 14.03-Planejamento  : "
+                       "\"00000000007/2026\" "),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO.00002|A|PROC_LICIT_PLANEJAMENTO.XML - Utilizando Servidor de Arquivos"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO.00001|E|API. Falha ao recuperar o pdf: \"servidor fora do ar\"! "
+                       "Licitação n.º 00000000004/2026"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO.00002|A|PROC_LICIT_PLANEJAMENTO_SITUACAO.XML - Utilizando "
+                       "Servidor de Arquivos"),
+    };
+    EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
+    // The plan's PDF from the service, the others from the database; the document
+    // writer never asks the service; the failed download leaves its PDF out.
+    EXPECT_EQ(servico.Pedidos(), (QList<qint64>{7001, 7002}));
+    EXPECT_EQ(QDir(saida).entryList({QStringLiteral("PLICP*")}, QDir::Files, QDir::Name).join(' ').toStdString(),
+              "PLICPDOC_202603_00001.PDF PLICPS_202603_00002.PDF PLICP_202603_00001.PDF PLICP_202603_00002.PDF");
+    EXPECT_EQ(ler(saida + QStringLiteral("PLICP_202603_00001.PDF")), QByteArray("%PDF-1.4\nservico"));
+    EXPECT_EQ(ler(saida + QStringLiteral("PLICP_202603_00002.PDF")), QByteArray("%PDF-1.4\nplano7"));
+    EXPECT_EQ(ler(saida + QStringLiteral("PLICPS_202603_00002.PDF")), QByteArray("%PDF-1.4\nsit2"));
+    EXPECT_EQ(ler(saida + QStringLiteral("PLICPDOC_202603_00001.PDF")), QByteArray("%PDF-1.4\ndoc1"));
+}
+
+} // namespace
+
+// ---- The demo's whole immediate-send load ------------------------------------------
+
+namespace {
+
+// Every file of the load, as the form ticks them.
+const QStringList ArquivosEnvioImediato = {
+    QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO"),
+    QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"), QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
+    QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CONVIDADO_PROC_LICIT"),
+    QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"), QStringLiteral("ORGAO"), QStringLiteral("ORGAO_TIPO"),
+    QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROCESSO_LICITATORIO"),
+    QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+    QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
+    QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+    QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+    QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
+    QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"), QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+    QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+    QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+    QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"), QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
+    QStringLiteral("ITEM_PROC_LICIT_ADESAO"), QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
+};
+
+// The demo's send date of March with every file ticked: every file is written
+// with records and read back by the independent reader, the run's bids end
+// marked sent and the bid triggers are active again.
+TEST_F(Licitacao2026Demo, TheWholeImmediateSendLoadWritesEveryFile)
+{
+    ASSERT_EQ(ArquivosEnvioImediato.size(), 32);
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
+    rodar(ArquivosEnvioImediato);
+    EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado));
+    ASSERT_EQ(rodada.progresso.linhas.size(), ArquivosEnvioImediato.size());
+    for (const auto& l : rodada.progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado);
+        EXPECT_GT(l.dados.registros.toInt(), 0);
+        const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
+        EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
+        EXPECT_TRUE(leitura.saida.contains(QStringLiteral("ROWS ") + l.dados.registros)) << leitura.saida.toStdString();
+    }
+    // The attachments of the new files, named by their counters and minute.
+    for (const char* pdf : {"CERTP_202603_00001.PDF", "CVLIC_202603_00001.PDF", "PLICATA_202603_00004.PDF",
+                            "PLICP_202603_00001.PDF", "PLICPS_202603_00001.PDF", "PLICPDOC_202603_00001.PDF"})
+        EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(pdf)).startsWith("%PDF-1.4")) << pdf;
+
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    auto coluna = [&base](const QString& sql) -> QString {
+        QStringList l;
+        for (const QList<QVariant>& linha : base.Consultar(sql).linhas)
+            l << TextoDoValor(linha.value(0));
+        return l.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC WHERE DB = 1 "
+                                    "ORDER BY NUMLIC"))
+                  .toStdString(),
+              "1=S 2=S 3=- 4=S 5=S 6=S");
+    EXPECT_EQ(coluna(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
+                                    "WHERE RDB$TRIGGER_NAME IN ('TBU_CADLIC_BLOQUEIO', 'TBU_CADLIC_BLOQUEIO_ENTIDADE', "
+                                    "'TBU_CADLICITACAO_BLOQUEIO', 'TBU_CADLICITACAO') ORDER BY 1"))
+                  .toStdString(),
+              "TBU_CADLICITACAO=0 TBU_CADLICITACAO_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
+    EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE DB = 1 "
+                                    "AND ID_DOC IN (21, 41) ORDER BY ID_DOC"))
+                  .toStdString(),
+              "21=CVLIC_202603_00001.PDF 41=PLICATA_202603_00004.PDF");
+    EXPECT_EQ(coluna(QStringLiteral("SELECT TRIM(TABELA) || '/' || MES || '=' || ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 1 "
+                                    "AND TABELA IN ('Convidado_Proc_Licit.xml', 'PARTICIPANTE_PROC_LICIT_CERTID.XML') "
+                                    "ORDER BY 1"))
+                  .toStdString(),
+              "Convidado_Proc_Licit.xml/03=00001 PARTICIPANTE_PROC_LICIT_CERTID.XML/03=00001");
 }
 
 } // namespace

@@ -1,0 +1,267 @@
+// The registration certificates the participants of the run's bids presented,
+// and the suppliers invited to them. Both put the document's PDF beside the file
+// under a court name numbered by an attachment counter of PR_SEQGERENCIA; the
+// invitations also keep that name in the document. Counters, names and the file
+// land together, or none of them does.
+#include "generation/escritores/licitacao.h"
+
+#include "generation/escritores/comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracao.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/formatacao.h"
+
+using namespace licitacao;
+
+namespace {
+
+const QString ArquivoCertidao = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID");
+const QString ArquivoConvidado = QStringLiteral("CONVIDADO_PROC_LICIT");
+// The counters' names as the accounting product keeps them.
+const QString ContadorCertidao = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML");
+const QString ContadorConvidado = QStringLiteral("Convidado_Proc_Licit.xml");
+
+const QString DicaModelosConvite = QStringLiteral("Certifique do pdf relacionado na licitação, com os modelos de "
+                                                  "documento do tce: \r6-Abertura do Certame; ou\r7-Edital de Abertura;");
+
+const QList<TAchadoEscritor>& Achados()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"), QStringLiteral("Número da Certidão"), QStringLiteral("A"),
+         QStringLiteral("Compras > 04 - Licitações > 04.04 - Fases da Licitação > 04.04.06 - Documento dos Proponentes")},
+        {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"), QStringLiteral("Tipo CRC da Certidão"),
+         QStringLiteral("A"),
+         QStringLiteral("Compras > 05 - Cadastros Auxiliares > 05.02 - Fases da Licitação > 05.02.02 - Certidão de "
+                        "Registro Cadastral dos Fornecedores")},
+        // The PDF of a certificate could not be put beside the file.
+        {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00003"), QStringLiteral("Arquivo da Certidão"),
+         QStringLiteral("E"),
+         QStringLiteral("Compras > 05 - Cadastros Auxiliares > 05.02 - Fases da Licitação > 05.02.02 - Certidão de "
+                        "Registro Cadastral dos Fornecedores")},
+        {QStringLiteral("CONVIDADO_PROC_LICIT.00001"), QStringLiteral("Sem Dados"), QStringLiteral("E"),
+         DicaModelosConvite},
+        {QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Informação"), QStringLiteral("A"),
+         DicaModelosConvite
+             + QStringLiteral(" \rCertifique que esteja indicado o proponente ( fornecedor ) relacionado ao documento "
+                              "\rPara relacionar o proponente, no modelo do documento deve estar configurado a opção: "
+                              "Listar por Proponente ")},
+        // The PDF of an invitation could not be put beside the file.
+        {QStringLiteral("CONVIDADO_PROC_LICIT.00003"), QStringLiteral("Arquivo do Convite"), QStringLiteral("E"),
+         DicaModelosConvite},
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
+{
+    RegistrarAchado(m, Achados(), codigo, problema, 0);
+}
+
+// The court name of an exported PDF: prefix, year, month, "_", sequence, ".", type.
+QString nomeTce(const TDmArqs& m, const QString& prefixo, const QString& sequencia, const QString& tipo)
+{
+    return prefixo + m.Ano_.trimmed() + MesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo.trimmed();
+}
+
+} // namespace
+
+// ---- PARTICIPANTE_PROC_LICIT_CERTID ----------------------------------------------
+
+const QList<PacketField>& LayoutParticipanteProcLicitCertid()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+        {QStringLiteral("CERTP_Numero"), PacketFieldType::String, 25},
+        {QStringLiteral("TCERT_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("CERTP_DataEmissao"), PacketFieldType::String, 10},
+        {QStringLiteral("CERTP_DataValidade"), PacketFieldType::String, 10},
+        {QStringLiteral("CERTP_NomeArqPDF"), PacketFieldType::String, 22},
+    };
+    return campos;
+}
+
+void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m)
+{
+    m.ArqXML = ArquivoCertidao + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoCertidao))
+        return;
+    ComTransacaoDaRodada(m, [&m](QStringList& exportados) {
+        DataPacket saida(LayoutParticipanteProcLicitCertid());
+        QVariantList p;
+        // The certificates the suppliers of each bid's latest session presented in it.
+        const QString sql =
+            QStringLiteral("SELECT DISTINCT A.NUMPRO, A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+            + QStringLiteral(", A.ESPECIETCE, A.LICIT, F.INSMF, M.DOCNUMCRC, M.TIPOCERT_TCE, M.DATAEMICRC, M.DATAFIM, "
+                             "M.PK_DESFORCRC, M.TPARQDIGITAL, CASE WHEN M.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END "
+                             "AS TEM_ARQUIVO FROM PROLICS P "
+                             "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC AND A.DB IS NOT DISTINCT FROM P.DB "
+                             "INNER JOIN DESFOR F ON F.CODIF = P.CODIF AND F.DB IS NOT DISTINCT FROM P.DB "
+                             "INNER JOIN DESFORCRC_LIC N ON N.NUMLIC = P.NUMLIC AND N.SESSAO = P.SESSAO "
+                             "AND N.CODIF = P.CODIF AND N.DB IS NOT DISTINCT FROM P.DB "
+                             "INNER JOIN DESFORCRC M ON M.CODCRC = N.CODCRC AND M.DB IS NOT DISTINCT FROM N.DB "
+                             "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
+                             "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
+            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(" ORDER BY 1, 2, 8, 13");
+        m.AbrirConsultaGeral(sql, false, p);
+        while (!m.CdsGeral.Eof()) {
+            const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
+            const QString numero = NumeroDaLinha(m);
+            const QString modalidade = ModalidadeDaLinha(m);
+            QString arquivoPdf;
+            // Only a certificate with a stored file takes a number of the counter.
+            if (texto(m, "TEM_ARQUIVO") == QLatin1String("S")) {
+                TAnexo anexo;
+                anexo.nomeArquivo = nomeTce(m, QStringLiteral("CERTP_"),
+                                            ProximaSequenciaAnexo(m, ContadorCertidao, MesDoEnvio(m), false),
+                                            texto(m, "TPARQDIGITAL"));
+                anexo.tamanhoMaximo = 22;
+                anexo.tabela = QStringLiteral("DESFORCRC");
+                anexo.condicaoChave = QStringLiteral("PK_DESFORCRC = ?");
+                anexo.chave = {m.CdsGeral.Valor(QStringLiteral("PK_DESFORCRC"))};
+                anexo.codigoErro = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00003");
+                anexo.titulo = QStringLiteral("Arquivo da Certidão");
+                anexo.sufixo = QStringLiteral(" Licitação n.º ") + numero;
+                anexo.textoFalha = QStringLiteral("Falha ao gravar o arquivo da certidão: \"%1\"!");
+                if (ExportarAnexo(m, anexo) == TResultadoAnexo::Gravado) {
+                    exportados << anexo.nomeArquivo;
+                    arquivoPdf = anexo.nomeArquivo;
+                }
+            }
+            QString certidao = texto(m, "DOCNUMCRC");
+            const QString sobre = QStringLiteral("do Participante com CNPJ \"") + cpfCnpj
+                                  + QStringLiteral("\" da Licitação Nº.: ") + numero
+                                  + QStringLiteral(" não Informado e é obrigatório conforme Layout do APLIC.");
+            if (EmBranco(certidao)) {
+                registrar(m, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
+                          QStringLiteral("Número da Certidão ") + sobre);
+                certidao.clear();
+            } else
+                certidao = ZerosAEsquerda(certidao, 25);
+            if (EmBranco(texto(m, "TIPOCERT_TCE")))
+                registrar(m, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"),
+                          QStringLiteral("Tipo CRC da Certidão ") + sobre);
+            if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(cpfCnpj))
+                m.ValidarChaveXmlPai(QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                                     QStringLiteral("PLIC_Numero;MLIC_Codigo;CG_Identificacao"),
+                                     numero + QLatin1Char('|') + modalidade + QLatin1Char('|') + cpfCnpj);
+            const int r = saida.appendRow();
+            saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
+            saida.setValue(r, 1, formatado(QStringLiteral("S"), modalidade, 2));
+            saida.setValue(r, 2, formatado(QStringLiteral("S"), cpfCnpj, 20));
+            saida.setValue(r, 3, formatado(QStringLiteral("S"), certidao, 25));
+            saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "TIPOCERT_TCE"), 2));
+            saida.setValue(r, 5, formatado(QStringLiteral("D"), texto(m, "DATAEMICRC"), 10));
+            saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "DATAFIM"), 10));
+            saida.setValue(r, 7, formatado(QStringLiteral("S"), arquivoPdf, 22));
+            m.ProximoRegistro();
+        }
+        m.FinalizarArquivo(saida.rowCount(), saida);
+    });
+}
+
+// ---- CONVIDADO_PROC_LICIT ----------------------------------------------------------
+
+const QList<PacketField>& LayoutConvidadoProcLicit()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+        {QStringLiteral("CVLIC_DataRecConvite"), PacketFieldType::String, 10},
+        {QStringLiteral("CVLIC_NomeArqPDF"), PacketFieldType::String, 22},
+    };
+    return campos;
+}
+
+namespace {
+
+// The invitations of the run's bids: documents addressed to a supplier whose model
+// is the opening of the contest (court code 6) or its notice (7).
+QString consultaConvites(TDmArqs& m, QVariantList& p)
+{
+    return QStringLiteral("SELECT DISTINCT B.EMPRESA, B.NUMLIC, ") + ColunasNumeroLicitacao(m, QStringLiteral("B"))
+           + QStringLiteral(", B.ESPECIETCE, B.LICIT, C.CODIF, C.INSMF, A.DATADOC, A.NOME_ARQDIGITAL_TCE, A.ID_DOC, "
+                            "A.DB AS DB_DOC, A.TPARQDIGITAL, CASE WHEN A.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END "
+                            "AS TEM_ARQUIVO FROM DOCUMENTOS_RTF A "
+                            "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC AND B.DB IS NOT DISTINCT FROM A.DB "
+                            "INNER JOIN MODELO_RTF M ON M.CODIGO = A.TIPO AND M.DB IS NOT DISTINCT FROM A.DB "
+                            "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB IS NOT DISTINCT FROM A.DB "
+                            "WHERE TRIM(M.CODIGO_TCE) IN ('6', '06', '7', '07') AND ")
+           + CondicaoLicitacoesDaRodada(m, QStringLiteral("B"), p) + m.FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" ORDER BY 2, 7, 11");
+}
+
+} // namespace
+
+void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
+{
+    m.ArqXML = ArquivoConvidado + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoConvidado))
+        return;
+    ComTransacaoDaRodada(m, [&m](QStringList& exportados) {
+        DataPacket saida(LayoutConvidadoProcLicit());
+        QVariantList p;
+        const QString sql = consultaConvites(m, p);
+        m.AbrirConsultaGeral(sql, false, p);
+        // Each invitation with a stored file is exported under a new number of the
+        // month and keeps that name; the records then carry the stored names.
+        for (; !m.CdsGeral.Eof(); m.CdsGeral.Proximo()) {
+            if (texto(m, "TEM_ARQUIVO") != QLatin1String("S"))
+                continue;
+            const QVariant idDoc = m.CdsGeral.Valor(QStringLiteral("ID_DOC"));
+            TAnexo anexo;
+            anexo.nomeArquivo = nomeTce(m, QStringLiteral("CVLIC_"),
+                                        ProximaSequenciaAnexo(m, ContadorConvidado, MesDoEnvio(m), true),
+                                        texto(m, "TPARQDIGITAL"));
+            anexo.tamanhoMaximo = 22;
+            anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
+            anexo.condicaoChave = QStringLiteral("ID_DOC = ?");
+            anexo.chave = {idDoc};
+            anexo.codigoErro = QStringLiteral("CONVIDADO_PROC_LICIT.00003");
+            anexo.titulo = QStringLiteral("Arquivo do Convite");
+            anexo.sufixo = QStringLiteral(" Documento: ") + TextoDoValor(idDoc);
+            anexo.textoFalha = QStringLiteral("Falha ao gravar o arquivo do convite: \"%1\"!");
+            if (ExportarAnexo(m, anexo) != TResultadoAnexo::Gravado)
+                continue;
+            exportados << anexo.nomeArquivo;
+            GravarNaRodada(m.Base(),
+                   QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? "
+                                  "AND DB IS NOT DISTINCT FROM ?"),
+                   {anexo.nomeArquivo, idDoc, m.CdsGeral.Valor(QStringLiteral("DB_DOC"))},
+                   QStringLiteral("o nome do arquivo do convite %1 da licitação").arg(TextoDoValor(idDoc)));
+        }
+        m.AbrirConsultaGeral(sql, false, p);
+        while (!m.CdsGeral.Eof()) {
+            const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
+            const QString numero = NumeroDaLinha(m);
+            const QString modalidade = ModalidadeDaLinha(m);
+            const QString arquivoPdf = texto(m, "NOME_ARQDIGITAL_TCE");
+            if (arquivoPdf.trimmed().isEmpty())
+                registrar(m, QStringLiteral("CONVIDADO_PROC_LICIT.00001"),
+                          QStringLiteral("O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"));
+            if (!EmBranco(numero) && !EmBranco(modalidade)) {
+                m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
+                                     numero + QLatin1Char('|') + modalidade);
+                if (!EmBranco(cpfCnpj))
+                    m.ValidarChaveXmlPai(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"), cpfCnpj);
+            }
+            const int r = saida.appendRow();
+            saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
+            saida.setValue(r, 1, formatado(QStringLiteral("S"), modalidade, 2));
+            saida.setValue(r, 2, formatado(QStringLiteral("S"), cpfCnpj, 20));
+            saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DATADOC"), 10));
+            saida.setValue(r, 4, formatado(QStringLiteral("S"), arquivoPdf, 22));
+            m.ProximoRegistro();
+        }
+        if (saida.rowCount() == 0)
+            registrar(m, QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Arquivo gerado sem dados ! "));
+        m.FinalizarArquivo(saida.rowCount(), saida);
+    });
+}

@@ -1,0 +1,480 @@
+// What each supplier offered in the latest session of the run's bids: per item
+// for bids judged item by item, per lot for those judged by global price, and
+// the homologated items of the closed bids judged by global price.
+#include "generation/escritores/licitacao.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/framework/contratos.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/formatacao.h"
+
+using namespace licitacao;
+
+namespace {
+
+// Judged by global price: the criterion's text holds "GLOBAL" in any case.
+const QString PorPrecoGlobal = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
+
+QString inteiro(const QString& valor)
+{
+    return formatado(QStringLiteral("I"), valor, 0);
+}
+
+QString decimal(const QString& valor, int casas)
+{
+    return formatado(QStringLiteral("V"), valor, casas);
+}
+
+double numero(const TDmArqs& m, const char* coluna)
+{
+    return texto(m, coluna).trimmed().toDouble();
+}
+
+// A decimal of the record read back (its point is the decimal separator).
+double lido(const QString& valor)
+{
+    return valor.trimmed().toDouble();
+}
+
+QString textoNumero(double valor)
+{
+    return QString::number(valor, 'f', 10);
+}
+
+// The grouped final results of the latest session of the run's bids, with the
+// columns both participation files share. `colunas` adds the file's own plain
+// columns, `somas` its summed ones ("expr AS NOME"), `condicao` its filter and
+// `status` how the item decision is joined. The rows are read from a derived
+// table so that every plain column, sub-selects included, can be grouped by name.
+QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& colunas, const QStringList& somas,
+                             const QString& status, const QString& condicao, const QString& ordem)
+{
+    const QStringList comuns = {
+        QStringLiteral("A.NUMLIC"), QStringLiteral("A.PROCLIC"), QStringLiteral("A.EMPRESA"),
+        QStringLiteral("A.ESPECIETCE"), QStringLiteral("A.LICIT"), QStringLiteral("A.DATAE"),
+        QStringLiteral("PP.LOTELIC"), QStringLiteral("D.CODIF"), QStringLiteral("D.INSMF"), QStringLiteral("A.DTHOM"),
+        QStringLiteral("A.DTENV"),
+        QStringLiteral("CASE WHEN TRIM(A.COMP) IN ('0', '1', '2', '3') THEN '5' ELSE '6' END AS SITUACAOPLS"),
+        // Participation reserved to small businesses: the product's, or that of the
+        // first item of the same lot.
+        QStringLiteral("CASE WHEN E.TIPOPRO = 'S' OR (SELECT FIRST 1 E2.TIPOPRO FROM CADPROLIC I2 "
+                       "INNER JOIN CADEST E2 ON E2.CADPRO = I2.CADPRO AND E2.DB IS NOT DISTINCT FROM I2.DB "
+                       "WHERE I2.NUMLIC = F.NUMLIC AND I2.DB IS NOT DISTINCT FROM F.DB "
+                       "AND COALESCE(CAST(I2.LOTELIC AS VARCHAR(20)), '') = COALESCE(PP.LOTELIC, '') "
+                       "ORDER BY I2.ITEM) = 'S' THEN '1' ELSE '2' END AS TIPOPARTICIPACAO"),
+        QStringLiteral("CASE TRIM(COALESCE(A.MICROEMPRESA, '')) WHEN '0' THEN 'A' WHEN '1' THEN 'N' ELSE 'S' END "
+                       "AS SANEAMENTO"),
+        QStringLiteral("CASE WHEN A.TLANCE = '%' THEN '2' ELSE '1' END AS TIPOVALOR"),
+    };
+    const QStringList todas = comuns + colunas;
+    QStringList nomes;
+    for (const QString& c : todas) {
+        const int as = c.lastIndexOf(QStringLiteral(" AS "));
+        nomes << (as >= 0 ? c.mid(as + 4) : c.mid(c.indexOf(QLatin1Char('.')) + 1));
+    }
+    QStringList externas, somadas;
+    for (const QString& n : nomes)
+        externas << QStringLiteral("X.") + n;
+    QStringList internas = todas;
+    for (const QString& s : somas) {
+        const int as = s.lastIndexOf(QStringLiteral(" AS "));
+        const QString nome = s.mid(as + 4);
+        internas << s.left(as) + QStringLiteral(" AS S_") + nome;
+        somadas << QStringLiteral("SUM(COALESCE(X.S_") + nome + QStringLiteral(", 0)) AS ") + nome;
+    }
+    const QString interna =
+        QStringLiteral("SELECT ") + internas.join(QStringLiteral(", ")) + QStringLiteral(", ")
+        + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+        + QStringLiteral(" FROM CADPRO_FINAL F "
+                         "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB "
+                         "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.CODIF = F.CODIF "
+                         "AND PP.SESSAO = F.ULT_SESSAO AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB "
+                         "LEFT JOIN CADPROLIC I ON I.NUMLIC = F.NUMLIC AND I.ITEM = PP.ITEM "
+                         "AND I.DB IS NOT DISTINCT FROM F.DB "
+                         "LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB "
+                         "LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB "
+                         "LEFT JOIN PROLICS PL ON PL.NUMLIC = F.NUMLIC AND PL.CODIF = F.CODIF "
+                         "AND PL.SESSAO = F.ULT_SESSAO AND PL.DB IS NOT DISTINCT FROM F.DB ")
+        + status
+        + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
+                         "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
+        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("F")) + condicao;
+    return QStringLiteral("SELECT ") + externas.join(QStringLiteral(", "))
+           + QStringLiteral(", X.NUMERO_LIC, X.ANOLICITACAO, ") + somadas.join(QStringLiteral(", "))
+           + QStringLiteral(" FROM (") + interna + QStringLiteral(") X GROUP BY ") + externas.join(QStringLiteral(", "))
+           + QStringLiteral(", X.NUMERO_LIC, X.ANOLICITACAO ORDER BY ") + ordem;
+}
+
+// The supplier's CNPJ or CPF, checked against the participants file.
+QString participanteVerificado(TDmArqs& m)
+{
+    const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
+    if (!EmBranco(cpfCnpj))
+        m.ValidarChaveXmlPai(QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("CG_Identificacao"), cpfCnpj);
+    return cpfCnpj;
+}
+
+} // namespace
+
+// ---- PARTICIPACAO_PROC_LICIT_ITEM ----------------------------------------------------
+
+const QList<PacketField>& LayoutParticipacaoProcLicitItem()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_DataSituacaoPLS"), PacketFieldType::String, 10},
+        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+        {QStringLiteral("PCPLIC_Vencedor"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLIC_Habilitado"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLIC_TipoParticipacao"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLIC_DataProposta"), PacketFieldType::String, 10},
+        {QStringLiteral("PCPLIC_QuantidadeCotada"), PacketFieldType::String, 13},
+        {QStringLiteral("PCPLIC_TipoValor"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLIC_ValorUnitarioCotado"), PacketFieldType::String, 19},
+        {QStringLiteral("PCPLIC_ValorCotado"), PacketFieldType::String, 17},
+        {QStringLiteral("PCPLIC_ValorPropostaOriginal"), PacketFieldType::String, 17},
+        {QStringLiteral("PCPLIC_PercentualPropostaOrig"), PacketFieldType::String, 6},
+        {QStringLiteral("PCPLIC_Percentual"), PacketFieldType::String, 6},
+        {QStringLiteral("PCPLIC_PrefereMicroempresa"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLIC_SaneamMicroempresa"), PacketFieldType::String, 1},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM");
+    e.campos = LayoutParticipacaoProcLicitItem();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        const QStringList colunas = {
+            QStringLiteral("CASE WHEN A.CHAMADAPUB = 'S' AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') THEN 'S' ELSE 'N' END "
+                           "AS CHAMADAPUBLICA"),
+            QStringLiteral("F.ITEMP"),
+            QStringLiteral("CASE WHEN F.SUBEM = '1' THEN 'S' ELSE 'N' END AS VENCEDOR"),
+            QStringLiteral("F.VATOF"),
+            QStringLiteral("A.HOUVE_RETIF"),
+            QStringLiteral("A.DTRETIF"),
+            QStringLiteral("S.ACEITO"),
+        };
+        const QStringList somas = {
+            QStringLiteral("PP.QUAN1 AS QUANTIDADE"),
+            QStringLiteral("PP.COTA_QTD_FORNECIMENTO AS QTD_CHAMADA"),
+            QStringLiteral("PP.COTA_VALOR_FORNECIMENTO AS VALOR_CHAMADA"),
+            QStringLiteral("F.PERCF AS PERCENTUAL"),
+            QStringLiteral("CASE WHEN COALESCE(PP.PERC, 0) = 0 THEN F.PERCF ELSE PP.PERC END AS PERCENTUAL_ORIGINAL"),
+            QStringLiteral("(SELECT SUM(Q.QUAN1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                           "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
+                           "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD"),
+            QStringLiteral("(SELECT SUM(Q.VATO1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                           "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
+                           "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR"),
+        };
+        const QString status = QStringLiteral("LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC AND S.SESSAO = PP.SESSAO "
+                                              "AND S.ITEMP = PP.ITEMP AND S.DB IS NOT DISTINCT FROM F.DB");
+        const QString condicao = QStringLiteral(" AND NOT ") + PorPrecoGlobal
+                                 + QStringLiteral(" AND (S.ACEITO IS NULL OR S.ACEITO <> 'F') "
+                                                  "AND (COALESCE(A.CHAMADAPUB, '') <> 'S' OR (F.STATUS = 'C' "
+                                                  "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01')))");
+        return consultaParticipacao(m, p, colunas, somas, status, condicao, QStringLiteral("X.PROCLIC, X.ITEMP, X.INSMF"));
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
+        QString situacao = QStringLiteral("1");
+        QString dataLicitacao = DataLicitacaoDaLinha(m);
+        const QString dataHomologacao = DataHomologacaoDaLinha(m);
+        // A rectified notice: the court reads the rectification's date, always DD/MM/YYYY.
+        if (texto(m, "HOUVE_RETIF") == QLatin1String("S")) {
+            situacao = QStringLiteral("2");
+            dataLicitacao = formatado(QStringLiteral("D"), texto(m, "DTRETIF"), 10);
+        }
+        const bool chamadaPublica = texto(m, "CHAMADAPUBLICA") == QLatin1String("S");
+        QString vencedor = chamadaPublica ? QStringLiteral("S") : texto(m, "VENCEDOR");
+        QString habilitado = ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
+                                                                                                  : QStringLiteral("N");
+        static const QStringList semResultado = {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("R"),
+                                                 QStringLiteral("F")};
+        if (semResultado.contains(texto(m, "ACEITO").trimmed())) {
+            vencedor = QStringLiteral("N");
+            habilitado = QStringLiteral("N");
+        }
+        const QString tipoValor = texto(m, "TIPOVALOR");
+        const bool concorre = vencedor == QLatin1String("S") || habilitado == QLatin1String("S");
+        QString percentual, percentualOriginal;
+        if (QStringLiteral("2,3").contains(tipoValor) && concorre) {
+            percentual = decimal(texto(m, "PERCENTUAL"), 2);
+            percentualOriginal = decimal(texto(m, "PERCENTUAL_ORIGINAL"), 2);
+        }
+        QString valor, valorOriginal, quantidade;
+        if (tipoValor == QLatin1String("1") && concorre) {
+            valor = decimal(texto(m, "VATOF"), 2);
+            valorOriginal = valor;
+            quantidade = decimal(texto(m, "QUANTIDADE"), 2);
+        }
+        // A public call is quoted by what each supplier is to deliver.
+        if (chamadaPublica) {
+            if (numero(m, "VALOR_CHAMADA") != 0 && numero(m, "QTD_CHAMADA") != 0) {
+                valor = decimal(texto(m, "VALOR_CHAMADA"), 2);
+                quantidade = decimal(texto(m, "QTD_CHAMADA"), 2);
+            } else if (numero(m, "COTA_VALOR") != 0 && numero(m, "COTA_QTD") != 0) {
+                valor = decimal(texto(m, "COTA_VALOR"), 2);
+                quantidade = decimal(texto(m, "COTA_QTD"), 2);
+            }
+        }
+        // Qualified without a price is not a standing offer.
+        if (tipoValor == QLatin1String("1") && vencedor == QLatin1String("N") && habilitado == QLatin1String("S")
+            && (valor == QLatin1String("0.00") || valorOriginal == QLatin1String("0.00"))) {
+            habilitado = QStringLiteral("N");
+            valor.clear();
+            valorOriginal.clear();
+        }
+        const QString prefere = vencedor == QLatin1String("S") ? QStringLiteral("N") : QString();
+        const QString cpfCnpj = participanteVerificado(m);
+        QString unitario;
+        if (tipoValor == QLatin1String("1") && (vencedor == QLatin1String("S") || habilitado == QLatin1String("S"))) {
+            const double q = lido(quantidade);
+            unitario = (q == 0 || valor.isEmpty()) ? decimal(QStringLiteral("0"), 4)
+                                                   : decimal(textoNumero(lido(valor) / q), 4);
+        }
+
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, formatado(QStringLiteral("S"), NumeroDaLinha(m), 16));
+        saida.setValue(r, 1, ModalidadeDaLinha(m));
+        saida.setValue(r, 2, dataLicitacao);
+        saida.setValue(r, 3, inteiro(situacao).toInt());
+        saida.setValue(r, 4, inteiro(m.LOTE_NumeroLote).toInt());
+        saida.setValue(r, 5, inteiro(texto(m, "ITEMP")).toInt());
+        saida.setValue(r, 6, inteiro(texto(m, "SITUACAOPLS")).toInt());
+        saida.setValue(r, 7, dataHomologacao);
+        saida.setValue(r, 8, formatado(QStringLiteral("S"), cpfCnpj, 20));
+        saida.setValue(r, 9, vencedor);
+        saida.setValue(r, 10, habilitado);
+        saida.setValue(r, 11, texto(m, "TIPOPARTICIPACAO"));
+        saida.setValue(r, 12, formatado(QStringLiteral("D"), texto(m, "DTENV"), 10));
+        saida.setValue(r, 13, quantidade);
+        saida.setValue(r, 14, tipoValor);
+        saida.setValue(r, 15, unitario);
+        saida.setValue(r, 16, valor);
+        saida.setValue(r, 17, valorOriginal);
+        saida.setValue(r, 18, percentualOriginal);
+        saida.setValue(r, 19, percentual);
+        saida.setValue(r, 20, prefere);
+        saida.setValue(r, 21, texto(m, "SANEAMENTO"));
+    };
+    return e;
+}
+
+// ---- PARTICIPACAO_PROC_LICIT_LOTE ----------------------------------------------------
+
+const QList<PacketField>& LayoutParticipacaoProcLicitLote()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+        {QStringLiteral("PCPLICLOTE_Vencedor"), PacketFieldType::String, 1},
+        {QStringLiteral("PLIC_DataSituacaoPLS"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
+        {QStringLiteral("PCPLICLOTE_DataProposta"), PacketFieldType::String, 10},
+        {QStringLiteral("PCPLICLOTE_TipoValor"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLICLOTE_Percentual"), PacketFieldType::String, 6},
+        {QStringLiteral("PCPLICLOTE_ValorCotado"), PacketFieldType::String, 17},
+        {QStringLiteral("PCPLICLOTE_TipoParticipacao"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLICLOTE_Habilitado"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLICLOTE_SaneamMicroEmpresa"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLICLOTE_PrefereMicroEmpresa"), PacketFieldType::String, 1},
+        {QStringLiteral("PCPLICLOTE_ValorPropostaOrig"), PacketFieldType::String, 17},
+        {QStringLiteral("PCPLICLOTE_PercPropostaOrig"), PacketFieldType::String, 6},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE");
+    e.campos = LayoutParticipacaoProcLicitLote();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        const QStringList colunas = {
+            QStringLiteral("CASE WHEN (F.SUBEM = '1' AND COALESCE(S.ACEITO, 'S') = 'S') OR A.CHAMADAPUB = 'S' "
+                           "THEN 'S' ELSE 'N' END AS VENCEDOR"),
+            QStringLiteral("CASE WHEN PL.STATUS = 'A' AND COALESCE(S.ACEITO, 'S') = 'S' THEN 'S' ELSE 'N' END "
+                           "AS HABILITADO"),
+            QStringLiteral("E.TIPOPRO"),
+        };
+        const QStringList somas = {
+            QStringLiteral("F.PERCF AS PERCENTUAL"),
+            QStringLiteral("F.PERCF AS PERCENTUAL_ORIGINAL"),
+            QStringLiteral("F.VATOF AS VALOR"),
+            QStringLiteral("F.VATOF AS VALOR_ORIGINAL"),
+        };
+        const QString status = QStringLiteral("LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC "
+                                              "AND S.SESSAO = F.ULT_SESSAO AND S.ITEMP = F.ITEMP "
+                                              "AND S.DB IS NOT DISTINCT FROM F.DB");
+        return consultaParticipacao(m, p, colunas, somas, status, QStringLiteral(" AND ") + PorPrecoGlobal,
+                                    QStringLiteral("X.PROCLIC, X.LOTELIC, X.INSMF"));
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
+        const QString lote = m.LOTE_NumeroLote;
+        const QString numeroLic = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
+        const QString modalidade = ModalidadeDaLinha(m);
+        const QString dataLicitacao = DataLicitacaoDaLinha(m);
+        const QString dataHomologacao = DataHomologacaoDaLinha(m);
+        const QString vencedor = texto(m, "VENCEDOR");
+        QString habilitado = texto(m, "HABILITADO");
+        if (habilitado == QLatin1String("S")
+            && (numero(m, "VALOR") == 0 || numero(m, "PERCENTUAL") == 0 || numero(m, "VALOR_ORIGINAL") == 0))
+            habilitado = QStringLiteral("N");
+        const bool concorre = vencedor == QLatin1String("S") || habilitado == QLatin1String("S");
+        const QString tipoValor = texto(m, "TIPOVALOR");
+        QString percentual, percentualOriginal, valor, valorOriginal;
+        if (QStringLiteral("2,3").contains(tipoValor) && concorre) {
+            percentual = decimal(texto(m, "PERCENTUAL"), 2);
+            percentualOriginal = decimal(texto(m, "PERCENTUAL_ORIGINAL"), 2);
+        }
+        if (tipoValor == QLatin1String("1") && concorre) {
+            valor = decimal(texto(m, "VALOR"), 2);
+            valorOriginal = decimal(texto(m, "VALOR_ORIGINAL"), 2);
+        }
+        if (!EmBranco(numeroLic) && !EmBranco(modalidade))
+            m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"),
+                                 QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote"),
+                                 numeroLic + QLatin1Char('|') + modalidade + QLatin1Char('|') + dataLicitacao
+                                     + QStringLiteral("|1|") + lote);
+        const QString cpfCnpj = participanteVerificado(m);
+
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, numeroLic);
+        saida.setValue(r, 1, modalidade);
+        saida.setValue(r, 2, dataLicitacao);
+        saida.setValue(r, 3, 1);
+        saida.setValue(r, 4, formatado(QStringLiteral("S"), cpfCnpj, 20));
+        saida.setValue(r, 5, inteiro(lote).toInt());
+        saida.setValue(r, 6, vencedor);
+        saida.setValue(r, 7, dataHomologacao);
+        saida.setValue(r, 8, inteiro(texto(m, "SITUACAOPLS")).toInt());
+        saida.setValue(r, 9, formatado(QStringLiteral("D"), texto(m, "DTENV"), 10));
+        saida.setValue(r, 10, tipoValor);
+        saida.setValue(r, 11, percentual);
+        saida.setValue(r, 12, valor);
+        saida.setValue(r, 13, texto(m, "TIPOPARTICIPACAO"));
+        saida.setValue(r, 14, habilitado);
+        saida.setValue(r, 15, texto(m, "SANEAMENTO"));
+        saida.setValue(r, 16, vencedor == QLatin1String("S") ? QStringLiteral("N") : QString());
+        saida.setValue(r, 17, valorOriginal);
+        saida.setValue(r, 18, percentualOriginal);
+    };
+    return e;
+}
+
+// ---- PROC_LICIT_LOTE_ITEM_HOMOLOG ----------------------------------------------------
+
+const QList<PacketField>& LayoutProcLicitLoteItemHomolog()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
+        {QStringLiteral("PLIC_DataSituacaoPLS"), PacketFieldType::String, 10},
+        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+        {QStringLiteral("PCPLICLOTE_Vencedor"), PacketFieldType::String, 1},
+        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+        {QStringLiteral("PLICLOTEIH_Quantidade"), PacketFieldType::String, 13},
+        {QStringLiteral("PLICLOTEIH_ValorUnitario"), PacketFieldType::String, 19},
+        {QStringLiteral("PLICLOTEIH_ValorTotal"), PacketFieldType::String, 17},
+    };
+    return campos;
+}
+
+const QList<TAchadoEscritor>& AchadosHomologacao()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        // A lot keyed with more than digits cannot be the record's lot number.
+        {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG.00001"), QStringLiteral("Lote do Item"), QStringLiteral("E"),
+         QStringLiteral("Compras > 04 - Licitações: informe o número do lote do item somente com algarismos.")},
+    };
+    return tabela;
+}
+
+TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG");
+    e.campos = LayoutProcLicitLoteItemHomolog();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The homologated quotas of the closed bids judged by global price, per lot,
+        // item and supplier; a public call's shared quotas are priced at the estimate.
+        return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
+                              "CASE WHEN TRIM(A.COMP) IN ('0', '1', '2', '3') THEN '5' ELSE '6' END AS SITUACAOPLS, "
+                              "I.LOTELIC, I.ITEM, D.INSMF, ")
+               + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+               + QStringLiteral(", SUM(COALESCE(Q.QTDADT, 0)) AS QUANTIDADE, "
+                                "SUM(CASE WHEN Q.CADPRO IS NULL THEN 0 ELSE COALESCE(Q.QTDADT, 0) * COALESCE(CASE "
+                                "WHEN A.CHAMADAPUB = 'S' AND Q.SUBEM > 1 THEN I.VAMED1 ELSE Q.VAUNADT END, 0) END) "
+                                "AS TOTAL FROM CADPRO Q "
+                                "INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC AND A.DB IS NOT DISTINCT FROM Q.DB "
+                                "LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
+                                "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB "
+                                "LEFT JOIN CADPROLIC I ON I.NUMLIC = X.NUMLIC AND I.ITEM = X.ITEM_CADPROLIC "
+                                "AND I.DB IS NOT DISTINCT FROM Q.DB "
+                                "LEFT JOIN DESFOR D ON D.CODIF = Q.CODIF AND D.DB IS NOT DISTINCT FROM Q.DB "
+                                "WHERE TRIM(A.COMP) = '3' AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') "
+                                "AND (Q.STATUS = 'C' OR Q.STATUS IS NULL) AND ")
+               + PorPrecoGlobal + QStringLiteral(" AND ") + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
+               + m.FiltraDB(QStringLiteral("Q"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 8, 9, 10");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QString lote = texto(m, "LOTELIC").trimmed();
+        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), lote);
+        bool loteInteiro = false;
+        const int numeroLote = lote.isEmpty() ? 0 : lote.toInt(&loteInteiro);
+        const QString numeroLic = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
+        if (!lote.isEmpty() && !loteInteiro) {
+            RegistrarAchado(m, AchadosHomologacao(), QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG.00001"),
+                            QStringLiteral("Lote \"") + lote + QStringLiteral("\" do item ") + texto(m, "ITEM")
+                                + QStringLiteral(" da Licitação Nº.: ") + numeroLic
+                                + QStringLiteral(" não é um número; o item não foi gerado."),
+                            m.CdsGeral.RecNo());
+            return;
+        }
+        const double q = ArredondarDecimais(2, numero(m, "QUANTIDADE"));
+        const double t = ArredondarDecimais(2, numero(m, "TOTAL"));
+        const double u = q > 0 ? ArredondarDecimais(4, t / q) : 0;
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, numeroLic);
+        saida.setValue(r, 1, formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "ESPECIETCE").trimmed(), 2), 2));
+        saida.setValue(r, 2, DataLicitacaoDaLinha(m));
+        saida.setValue(r, 3, 1);
+        saida.setValue(r, 4, numeroLote);
+        saida.setValue(r, 5, inteiro(texto(m, "SITUACAOPLS")).toInt());
+        saida.setValue(r, 6, DataHomologacaoDaLinha(m));
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), FormatarCnpjCpf(texto(m, "INSMF")), 20));
+        saida.setValue(r, 8, QStringLiteral("S"));
+        saida.setValue(r, 9, inteiro(texto(m, "ITEM")).toInt());
+        saida.setValue(r, 10, decimal(textoNumero(q), 2));
+        saida.setValue(r, 11, decimal(textoNumero(u), 4));
+        saida.setValue(r, 12, decimal(textoNumero(t), 2));
+    };
+    return e;
+}

@@ -1,0 +1,251 @@
+// The bidding plans behind the run's bids, their situations and documents, each
+// record with its PDF put beside the file. A plan is reported once however many
+// of the run's bids it is tied to.
+#include "generation/escritores/licitacao.h"
+
+#include "generation/escritores/comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/formatacao.h"
+
+using namespace licitacao;
+
+namespace {
+
+const QList<TAchadoEscritor>& Achados()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {QStringLiteral("PROC_LICT_PLANEJAMENTO"), QStringLiteral("Descrição do Objeto"), QStringLiteral("A"),
+         QStringLiteral("Descrever o Objeto do planejamento do processo licitatório (min. 10 caracteres)")},
+    };
+    return tabela;
+}
+
+// The plans tied to the run's bids (alias B) through their links (P); `tabela`
+// (alias A) is the plan or one of its situations, joined by the plan's key.
+QString planosDaRodada(TDmArqs& m, QVariantList& p, const QString& tabela)
+{
+    return QStringLiteral(" FROM CADLIC B "
+                          "INNER JOIN ZOVEV_PROC_LICIT_PLAN_CADLIC P ON P.EMPRESA = B.EMPRESA AND P.NUMLIC = B.NUMLIC "
+                          "AND P.DB IS NOT DISTINCT FROM B.DB "
+                          "INNER JOIN ")
+           + tabela
+           + QStringLiteral(" A ON A.EMPRESA = P.EMPRESA AND A.NUMERO = P.NUMERO AND A.ANO = P.ANO "
+                            "AND A.MODALIDADE = P.MODALIDADE AND A.DTPUBLIC = P.DTPUBLIC AND A.SITUACAO = P.SITUACAO "
+                            "AND A.DB IS NOT DISTINCT FROM P.DB WHERE ")
+           + CondicaoLicitacoesDaRodada(m, QStringLiteral("B"), p);
+}
+
+// The plan's number: its number ("0" when none) left-filled to 11, "/", its year.
+QString numeroPlano(const TDmArqs& m)
+{
+    const QString numero = texto(m, "NUMERO").trimmed();
+    return ZerosAEsquerda(numero.isEmpty() ? QStringLiteral("0") : numero, 11) + QLatin1Char('/') + texto(m, "ANO");
+}
+
+QString modalidadePlano(const TDmArqs& m)
+{
+    const QString modalidade = texto(m, "MODALIDADE").trimmed();
+    return formatado(QStringLiteral("S"), modalidade.isEmpty() ? QStringLiteral("0") : modalidade, 2);
+}
+
+// The record's PDF: from the file service when the run uses it and the row has a
+// file there (`servico`), else the BLOB of the row by its own key.
+void exportar(TDmArqs& m, const QString& tag, const QString& tabela, const QString& colunaChave, int tamanho,
+              bool servico)
+{
+    const QString numero = numeroPlano(m);
+    TAnexo anexo;
+    anexo.nomeArquivo = texto(m, "NOMEARQ").trimmed();
+    anexo.tamanhoMaximo = tamanho;
+    anexo.tabela = tabela;
+    anexo.condicaoChave = colunaChave + QStringLiteral(" = ?");
+    anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CHAVE"))};
+    if (servico)
+        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+    anexo.codigoErro = tag + QStringLiteral(".00001");
+    anexo.titulo = tag;
+    anexo.textoSemArquivo = QStringLiteral("API. Não retornou o pdf da licitação n.º ") + numero;
+    anexo.sufixo = QStringLiteral(" Licitação n.º ") + numero;
+    ExportarAnexo(m, anexo);
+}
+
+// The plan key columns every file writes first.
+void chavePlano(TDmArqs& m, DataPacket& saida, int r)
+{
+    saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroPlano(m), 16));
+    saida.setValue(r, 1, modalidadePlano(m));
+    saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DTPUBLIC"), 10));
+    saida.setValue(r, 3, formatado(QStringLiteral("I"), texto(m, "SITUACAO"), 0).toInt());
+}
+
+const QString ColunasPlano = QStringLiteral("A.DB, A.EMPRESA, A.NUMERO, A.ANO, A.MODALIDADE, A.DTPUBLIC, A.SITUACAO");
+
+} // namespace
+
+// ---- PROC_LICIT_PLANEJAMENTO -------------------------------------------------------
+
+const QList<PacketField>& LayoutProcLicitPlanejamento()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_NUMERO"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_CODIGO"), PacketFieldType::String, 2},
+        {QStringLiteral("PLICP_DATA"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_SITUACAO"), PacketFieldType::Integer},
+        {QStringLiteral("PLICP_TIPO"), PacketFieldType::Integer},
+        {QStringLiteral("PLICP_OBJETO"), PacketFieldType::String, 255},
+        {QStringLiteral("PLICP_VALOR"), PacketFieldType::String, 17},
+        {QStringLiteral("PLICP_NOMEARQPDF"), PacketFieldType::String, 22},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO");
+    e.campos = LayoutProcLicitPlanejamento();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT DISTINCT A.PK_ZOVEV_PROC_LICIT_PLANEJAMEN AS CHAVE, ") + ColunasPlano
+               + QStringLiteral(", A.TPPLANEJAMENTO, A.OBJETO, A.VALOR, A.NOMEARQ, A.ID_FX_ARQUIVO")
+               + planosDaRodada(m, p, QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"))
+               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, 1");
+    });
+    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString objeto = texto(m, "OBJETO");
+        if (EmBranco(objeto) || objeto.size() < 10)
+            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICT_PLANEJAMENTO"),
+                            QStringLiteral("Em Lancamento Manual > 14-Licitação > 14.03-Planejamento  : \"")
+                                + numeroPlano(m) + QStringLiteral("\" "),
+                            0);
+        const int r = saida.appendRow();
+        chavePlano(m, saida, r);
+        saida.setValue(r, 4, formatado(QStringLiteral("I"), texto(m, "TPPLANEJAMENTO"), 0).toInt());
+        saida.setValue(r, 5, formatado(QStringLiteral("S"), objeto, 255));
+        saida.setValue(r, 6, formatado(QStringLiteral("V"), texto(m, "VALOR"), 2));
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "NOMEARQ"), 22));
+        exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"),
+                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true);
+    };
+    e.aoTerminar = [](TDmArqs& m) {
+        InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO.00002"),
+                                 QStringLiteral("PROC_LICIT_PLANEJAMENTO"));
+    };
+    return e;
+}
+
+// ---- PROC_LICIT_PLANEJAMENTO_SITUACAO ------------------------------------------------
+
+const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICPS_DataSituacao"), PacketFieldType::String, 10},
+        {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICPS_ContratacaoViavel"), PacketFieldType::String, 1},
+        {QStringLiteral("EE_Codigo"), PacketFieldType::Integer},
+        {QStringLiteral("ME_Codigo"), PacketFieldType::Integer},
+        {QStringLiteral("PLICPS_NomeArqPDF"), PacketFieldType::String, 23},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO");
+    e.campos = LayoutProcLicitPlanejamentoSituacao();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT DISTINCT A.PK_ZOVEV_PROC_LICIT_PLAN_SIT AS CHAVE, ") + ColunasPlano
+               + QStringLiteral(", A.DTPUBLICSIT, A.SITUACAOFASE, A.CONTRATOVIAVEL, COALESCE(A.EVENTO, 0) AS EVENTO, "
+                                "COALESCE(A.MOTIVO, 0) AS MOTIVO, A.NOMEARQ, A.ID_FX_ARQUIVO")
+               + planosDaRodada(m, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
+               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.DTPUBLICSIT, A.SITUACAOFASE, 1");
+    });
+    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        chavePlano(m, saida, r);
+        const QString situacao = texto(m, "SITUACAOFASE").trimmed();
+        saida.setValue(r, 4, formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
+        saida.setValue(r, 5, formatado(QStringLiteral("I"), situacao, 0).toInt());
+        // Each phase carries only its own detail.
+        if (situacao == QLatin1String("15"))
+            saida.setValue(r, 6, texto(m, "CONTRATOVIAVEL").trimmed() == QLatin1String("S") ? QStringLiteral("S")
+                                                                                          : QStringLiteral("N"));
+        else if (situacao == QLatin1String("18"))
+            saida.setValue(r, 7, formatado(QStringLiteral("I"), texto(m, "EVENTO"), 0).toInt());
+        else if (situacao == QLatin1String("20"))
+            saida.setValue(r, 8, formatado(QStringLiteral("I"), texto(m, "MOTIVO"), 0).toInt());
+        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "NOMEARQ"), 23));
+        exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"),
+                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SIT"), 23, true);
+    };
+    e.aoTerminar = [](TDmArqs& m) {
+        InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO.00002"),
+                                 QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"));
+    };
+    return e;
+}
+
+// ---- PROC_LICIT_PLANEJAMENTO_DOCUMENTO -----------------------------------------------
+
+const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento()
+{
+    static const QList<PacketField> campos = {
+        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+        {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
+        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICPS_DataSituacao"), PacketFieldType::String, 10},
+        {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
+        {QStringLiteral("PLICPDOC_TipoDocumento"), PacketFieldType::Integer},
+        {QStringLiteral("PLICPDOC_NumeroDocumento"), PacketFieldType::String, 20},
+        {QStringLiteral("PLICPDOC_VeicComunicacao"), PacketFieldType::String, 255},
+        {QStringLiteral("PLICPDOC_NomeArqPDF"), PacketFieldType::String, 25},
+    };
+    return campos;
+}
+
+TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO");
+    e.campos = LayoutProcLicitPlanejamentoDocumento();
+    e.filtroEntidade = false;
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        // The documents of every situation of the plans (alias A the situation, D the document).
+        return QStringLiteral("SELECT DISTINCT D.PK_ZOVEV_PROC_LICIT_PLAN_DOC AS CHAVE, ") + ColunasPlano
+               + QStringLiteral(", D.DTPUBLICSIT, D.SITUACAOFASE, D.TIPODOCUMENTO, D.NRODOCUMENTO, D.VEICCOUMUNIC, "
+                                "D.NOMEARQ")
+               + planosDaRodada(m, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
+                     .replace(QStringLiteral(" WHERE "),
+                              QStringLiteral(" INNER JOIN ZOVEV_PROC_LICIT_PLAN_DOCUMENTO D ON D.EMPRESA = A.EMPRESA "
+                                             "AND D.NUMERO = A.NUMERO AND D.ANO = A.ANO AND D.MODALIDADE = A.MODALIDADE "
+                                             "AND D.DTPUBLIC = A.DTPUBLIC AND D.SITUACAO = A.SITUACAO "
+                                             "AND D.DTPUBLICSIT = A.DTPUBLICSIT AND D.SITUACAOFASE = A.SITUACAOFASE "
+                                             "AND D.DB IS NOT DISTINCT FROM A.DB WHERE "))
+               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, D.DTPUBLICSIT, D.SITUACAOFASE, 1");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        chavePlano(m, saida, r);
+        saida.setValue(r, 4, formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
+        saida.setValue(r, 5, formatado(QStringLiteral("I"), texto(m, "SITUACAOFASE"), 0).toInt());
+        saida.setValue(r, 6, formatado(QStringLiteral("I"), texto(m, "TIPODOCUMENTO"), 0).toInt());
+        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "NRODOCUMENTO"), 20));
+        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "VEICCOUMUNIC"), 255));
+        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "NOMEARQ"), 25));
+        // Plan documents are kept in the database only.
+        exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
+                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC"), 25, false);
+    };
+    return e;
+}
