@@ -23,22 +23,12 @@
 
 namespace {
 
-// Files whose writers are still being built in other branches: the run reports
-// them "not produced" (and the test fails once one is written, so that its line
-// leaves the table). Empty this table as those writers arrive.
+// Files of the layout without a writer: the run reports them "not produced" (and the
+// test fails once one is written, so that its line leaves the table). Every file of the
+// 2026 layout has its writer now, so the table is empty.
 const QSet<QString>& AindaNaoGerados()
 {
-    static const QSet<QString> tabela = {
-        // bid invitees and certificates, bids by item and lot, homologation,
-        // price-registration minutes, adhesions, quotations and bid planning
-        QStringLiteral("CONVIDADO_PROC_LICIT"), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
-        QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
-        QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
-        QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
-        QStringLiteral("ITEM_PROC_LICIT_ADESAO"), QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
-        QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
-        QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
-    };
+    static const QSet<QString> tabela;
     return tabela;
 }
 
