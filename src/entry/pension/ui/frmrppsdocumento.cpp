@@ -1,5 +1,6 @@
 #include "entry/pension/ui/frmrppsdocumento.h"
 
+#include "entry/pension/investimento.h"
 #include "entry/pension/nomedocumento.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn.h"
@@ -349,6 +350,134 @@ QList<TelaDocumento> montaTelas()
                   campo("Percentual de rentabilidade do Exercício Anterior", "PERCRENTAB", C::Valor, "DbPercRentab")};
     inv.colunas = {col("CODIGO", "CODIGO"), col("PERCRENTAB", "PERCRENTAB"), col("NUM_INVEST", "NUM_INVEST"), col("TIPO", "TIPO")};
     t.append(inv);
+
+    // The older way of entering investments and their movements, one table at a time.
+    const QStringList taxas{QStringLiteral("1 - Sim em %"), QStringLiteral("2 - Sim em R$"), QStringLiteral("3 - Não")};
+    const QStringList codigosTaxa{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    const QStringList simNao{QStringLiteral("Sim"), QStringLiteral("Não")};
+    const QStringList sn{QStringLiteral("S"), QStringLiteral("N")};
+    auto lista = [](const char* rotulo, const char* c, const QStringList& itens, const QStringList& valores) {
+        CampoDoc l = campo(rotulo, c, C::Mes, "", itens);
+        l.nome = QStringLiteral("cb") + l.campo;
+        l.valores = valores;
+        return l;
+    };
+    auto fornecedor = [](const char* rotulo, const char* c) {
+        CampoDoc f = campo(rotulo, c, C::Pesquisa, "");
+        f.nome = QStringLiteral("db") + f.campo;
+        f.pesquisa.titulo = QStringLiteral("Pesquisar Fornecedor ");
+        f.pesquisa.sql = QStringLiteral("SELECT * FROM DESFOR WHERE CODTIP = '01' ORDER BY CODIF");
+        f.pesquisa.confere = QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR");
+        f.pesquisa.coluna = QStringLiteral("CODIF");
+        f.pesquisa.numerico = true;
+        f.pesquisa.pesquisaSeVazio = false;
+        return f;
+    };
+    // an investment with movements or documents is kept until they are deleted
+    auto recusaComFilhos = [](TFrmRPPSDocumento& f) {
+        const QString recusa = RecusaExclusaoInvestimento(*f.conexao(), f.dataSet()->value(QStringLiteral("CODIGO")));
+        if (recusa.isEmpty())
+            return true;
+        MostraCaixa(recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
+        return false;
+    };
+
+    TelaDocumento ant;
+    ant.classe = QStringLiteral("TFrmRPPSInvest");
+    ant.menu = QStringLiteral("18.03a");
+    ant.legenda = QStringLiteral("ZOV - EV");
+    ant.titulo = QStringLiteral("Digitação do RPPS Investimento");
+    ant.cds = QStringLiteral("CDSInvest");
+    {
+        CampoDoc numero = campo("Numero Invest.", "NUM_INVEST", C::NumeroInvest, "dbNUM_INVEST");
+        CampoDoc tipo = campo("Tipo Invest.", "TIPO", C::Tribunal, "dbTIPO");
+        tipo.pesquisa.titulo = QStringLiteral("T.I. TIPO DE INVESTIMENTO");
+        tipo.pesquisa.arquivo = QStringLiteral("TIPO_INVESTIMENTO.XML");
+        tipo.pesquisa.coluna = QStringLiteral("TINV_CODIGO");
+        tipo.pesquisa.colunaNome = QStringLiteral("TINV_DESCRICAO");
+        ant.campos = {campo("Mês", "MES", C::Mes, "cbMES"), numero, fornecedor("Fundo Invest.", "CODIF_FUNDO"), tipo,
+                      fornecedor("Instituição Financ.", "CODIF_FINAN"),
+                      lista("Possui Taxa Ingresso", "POSSUITAXAINGRESSO", taxas, codigosTaxa),
+                      campo("Taxa Ingresso", "TAXAINGRESSO", C::Valor, "dbTAXAINGRESSO"),
+                      lista("Possui Taxa Saída", "POSSUITAXASAIDA", taxas, codigosTaxa),
+                      campo("Taxa Saída", "TAXASAIDA", C::Valor, "dbTAXASAIDA"),
+                      lista("Possui Taxa Performance", "POSSUITAXAPERFORMANCE", taxas, codigosTaxa),
+                      campo("Taxa Performance", "TAXAPERFORMANCE", C::Valor, "dbTAXAPERFORMANCE"),
+                      lista("Tipo da Taxa de Adminiistração", "TIPOTAXAADM",
+                            {QStringLiteral("1 - Em percentual"), QStringLiteral("2 - Em Reais")}, {QStringLiteral("1"), QStringLiteral("2")}),
+                      campo("Taxa de Administração", "TAXAADM", C::Valor, "dbTAXAADM"),
+                      lista("Há Previsão para Investimentos em Ativos no Exterior", "ATIVOEXTERIOR", simNao, sn),
+                      lista("É destinado à investidores qualificados", "INVESTIDORESQUALIFICADOS", simNao, sn),
+                      lista("Possui Prazo de Carência", "POSSUIPRAZOCARENCIA", simNao, sn),
+                      campo("Prazo de Carência", "PRAZOCARENCIA", C::Digitos, "dbPRAZOCARENCIA"),
+                      campo("Observação da Carência", "OBSERVACAOCARENCIA", C::Texto, "dbOBSERVACAOCARENCIA"),
+                      lista("Possui Prazo de Cotização", "POSSUIPRAZOCOTIZACAO", simNao, sn),
+                      campo("Prazo de Cotização", "PRAZOCOTIZACAO", C::Digitos, "dbPRAZOCOTIZACAO"),
+                      campo("Observação da Cotização", "OBSERVACAOCOTIZACAO", C::Texto, "dbOBSERVACAOCOTIZACAO")};
+    }
+    ant.testesProprios = [](TFrmRPPSDocumento& f) {
+        if (f.emBranco(QStringLiteral("ENTIDADE")))
+            return f.pede(QStringLiteral("Campo Entidade Obrigatório!"), QStringLiteral("ENTIDADE"));
+        if (f.emBranco(QStringLiteral("MES")))
+            return f.pede(QStringLiteral("Campo Mês Obrigatório!"), QStringLiteral("MES")); // "00" and "99" are months here
+        const auto* numero = qobject_cast<QLineEdit*>(f.controle(QStringLiteral("NUM_INVEST")));
+        const NumeroInvest n = ValidaNumeroInvest(numero->displayText(), false);
+        if (n.estado == NumeroInvest::SemDigitos)
+            return f.pede(QStringLiteral("Campo Numero do Investimento Obrigatório!"), QStringLiteral("NUM_INVEST"));
+        if (n.estado == NumeroInvest::Invalido)
+            return f.pede(QStringLiteral("Campo Numero do Investimento Inválido!"), QStringLiteral("NUM_INVEST"));
+        f.dataSet()->setValue(QStringLiteral("NUM_INVEST"), n.numero);
+        const QList<QPair<const char*, const char*>> obrigatorios{{"TIPO", "Campo Tipo de Investimento Obrigatório!"},
+                                                                 {"CODIF_FUNDO", "Campo CNPJ Fundo Obrigatório!"},
+                                                                 {"CODIF_FINAN", "Campo CNPJ Instit. Financeira Obrigatório!"}};
+        for (const auto& [c, mensagem] : obrigatorios)
+            if (f.emBranco(QLatin1String(c)))
+                return f.pede(QString::fromUtf8(mensagem), QLatin1String(c));
+        return true;
+    };
+    for (const char* c : {"CODIGO", "ENTIDADE", "MES", "NUM_INVEST", "TIPO", "CODIF_FUNDO", "CODIF_FINAN", "POSSUITAXAINGRESSO",
+                          "TAXAINGRESSO", "POSSUITAXASAIDA", "TAXASAIDA", "POSSUITAXAPERFORMANCE", "TAXAPERFORMANCE", "TIPOTAXAADM",
+                          "TAXAADM", "ATIVOEXTERIOR", "INVESTIDORESQUALIFICADOS", "POSSUIPRAZOCARENCIA", "PRAZOCARENCIA",
+                          "OBSERVACAOCARENCIA", "POSSUIPRAZOCOTIZACAO", "PRAZOCOTIZACAO", "OBSERVACAOCOTIZACAO"})
+        ant.colunas.append(col(c, c));
+    ant.antesExcluir = recusaComFilhos;
+    t.append(ant);
+
+    TelaDocumento mov;
+    mov.classe = QStringLiteral("TFrmRPPSInvestMov");
+    mov.menu = QStringLiteral("18.03b");
+    mov.legenda = QStringLiteral("ZOV - EV");
+    mov.titulo = QStringLiteral("Digitação do RPPS Investimento Movimento");
+    mov.cds = QStringLiteral("CDSInvestMov");
+    mov.campoEntidade.clear();
+    {
+        CampoDoc inv = campo("Número do Investimento", "CODIGOINVEST", C::Pesquisa, "DbCodigoInvest");
+        inv.pesquisa.titulo = QStringLiteral("Pesquisar Investimentos");
+        inv.pesquisa.sql = QStringLiteral("SELECT Codigo, Num_Invest FROM ZOVEV_INVEST ORDER BY Num_Invest");
+        inv.pesquisa.confere = QStringLiteral("SELECT NUM_INVEST AS NOME FROM ZOVEV_INVEST WHERE CODIGO = :VALOR");
+        inv.pesquisa.coluna = QStringLiteral("CODIGO");
+        inv.pesquisa.numerico = true;
+        inv.pesquisa.pesquisaSeVazio = false;
+        inv.pesquisa.mostraNome = false;
+        CampoDoc autorizacao = campo("Número da Autorização", "NUMAUTORIZACAO", C::NumeroInvest, "dbNUMAUTORIZACAO");
+        autorizacao.aceitaZeros = true;
+        mov.campos = {inv,
+                      campo("Data Documento", "DATAMOV", C::Data, "dbDATAMOV"),
+                      autorizacao,
+                      campo("Tipo de Operação", "TIPOOPERACAO", C::Codigo, "cbTipoOperacao",
+                            {QStringLiteral("1 - Saldo"), QStringLiteral("2 - Aplicação"), QStringLiteral("3 - Resgate"),
+                             QStringLiteral("4 - Valorização/Desvalorização")}),
+                      campo("Qtd Quotas", "QTDEQUOTAS", C::Quota, "edQtdQuotas"),
+                      campo("Vlr Quota", "VALORQUOTAS", C::Quota, "edVlrQuota"),
+                      campo("Vlr Total Quota", "VALORTOTAL", C::Valor, "dbVALORTOTAL"),
+                      campo("Vlr Patrimônio", "VALORPATRIM", C::Valor, "dbVALORPATRIM")};
+    }
+    // the operation, the authorisation number and the quotas are refused by the table's required columns
+    mov.testes = {teste("CODIGOINVEST", "Campo Investimento Obrigatório!"), teste("DATAMOV", "Campo Data Obrigatório!")};
+    mov.colunas = {col("Código", "CODIGO"),      col("Invest.", "CODIGOINVEST"), col("Tipo Ope", "TIPOOPERACAO"),
+                   col("Data Doc", "DATAMOV"),   col("Qtd.Quota", "QTDEQUOTAS"), col("Vlr.Quota", "VALORQUOTAS"),
+                   col("Vlr. Total", "VALORTOTAL")};
+    t.append(mov);
     return t;
 }
 
@@ -449,10 +578,36 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             w = ed;
             break;
         }
+        case ControleDoc::NumeroInvest: {
+            auto* ed = new QLineEdit(painelRegistro());
+            ed->setInputMask(QStringLiteral("00000/0000;_"));
+            m_vinculo->texto(ed, c.campo);
+            connect(ed, &QLineEdit::editingFinished, this, [this, c] { protegido([&] { confereNumero(c); }); });
+            w = ed;
+            break;
+        }
+        case ControleDoc::Quota: {
+            auto* ed = new QLineEdit(painelRegistro());
+            ed->setAlignment(Qt::AlignRight);
+            m_vinculo->texto(ed, c.campo);
+            connect(ed, &QLineEdit::editingFinished, this, [this, ed, campo = c.campo] {
+                if (dataSet()->state() != DsState::Insert && dataSet()->state() != DsState::Edit)
+                    return;
+                const std::optional<QString> q = FormataQuota(ed->text());
+                if (!q) {
+                    MostraCaixa(MensagemQuotaInvalida(ed->text()), QStringLiteral("Erro"), MsgTipo::Erro);
+                    return; // the text stays as typed, to be corrected
+                }
+                dataSet()->setValue(campo, q->isEmpty() ? fb::Value() : fb::Value(*q));
+                m_vinculo->atualiza();
+            });
+            w = ed;
+            break;
+        }
         case ControleDoc::Mes: {
             auto* cb = new QComboBox(painelRegistro());
             const QStringList itens = c.itens.isEmpty() ? mesesCarga() : c.itens;
-            m_vinculo->lista(cb, c.campo, itens, itens);
+            m_vinculo->lista(cb, c.campo, itens, c.valores.isEmpty() ? itens : c.valores);
             if (c.itens.isEmpty())
                 cb->setToolTip(QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro"));
             w = cb;
@@ -627,8 +782,33 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
         }
         return !m_anexos || m_anexos->envia();
     };
+    std::function<bool()> recusa;
+    if (m_tela.antesExcluir)
+        recusa = [this] { return m_tela.antesExcluir(*this); };
     if (m_anexos)
-        m_anexos->instalaNaTela();
+        m_anexos->instalaNaTela(recusa);
+    else
+        antesExcluir = recusa;
+}
+
+bool TFrmRPPSDocumento::confereNumero(const CampoDoc& c)
+{
+    auto* ed = qobject_cast<QLineEdit*>(controle(c.campo));
+    const NumeroInvest n = ValidaNumeroInvest(ed->displayText(), c.aceitaZeros);
+    if (n.estado == NumeroInvest::SemDigitos)
+        return true;
+    if (n.estado == NumeroInvest::Invalido) {
+        MostraCaixa(c.aceitaZeros ? QStringLiteral("Campo Numero da Autorização Inválido!") : QStringLiteral("Campo Numero do Investimento Inválido!"),
+                    QStringLiteral("Atenção"), MsgTipo::Aviso);
+        if (ed->isEnabled())
+            ed->setFocus();
+        return false;
+    }
+    if ((dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit)
+        && dataSet()->value(c.campo).toStringOrEmpty() != n.numero)
+        dataSet()->setValue(c.campo, n.numero);
+    m_vinculo->atualiza();
+    return true;
 }
 
 QWidget* TFrmRPPSDocumento::controle(const QString& campo) const

@@ -42,6 +42,8 @@ enum class ControleDoc {
     Pesquisa,     // a code checked on leaving the edit, the lookup opened when no row has it
     SimNao,       // two radio buttons, "Sim" = 'S' and "Não" = 'N'
     Tribunal,     // a code of one of the court's internal tables, its description beside it
+    NumeroInvest, // an investment or authorisation number nnnnn/yyyy, checked on leaving the edit
+    Quota,        // a quota text, stored in its one form on leaving the edit
 };
 
 // The lookup of a Pesquisa field: the row is sought with `confere` (the typed text bound to
@@ -82,6 +84,8 @@ struct CampoDoc
     QString habilitaCom; // enabled only while this SimNao field holds 'S'
     ItensTribunal itensTribunal;
     int larguraCodigo = 1; // Codigo: the characters of the item's leading code
+    QStringList valores;   // Mes: the value stored for each item (the item itself when empty)
+    bool aceitaZeros = false; // NumeroInvest: "00000" is a valid first part (authorisations)
 };
 
 class TFrmRPPSDocumento;
@@ -112,6 +116,8 @@ struct TelaDocumento
     std::function<void(app::TClientDataSet&)> aoIncluir;
     // A new choice is ignored while the row names a document kept in the database.
     bool mantemDocumentoDoBanco = false;
+    // Excluir: false refuses the deletion (the screen's own message shown).
+    std::function<bool(TFrmRPPSDocumento&)> antesExcluir;
 };
 
 const QList<TelaDocumento>& TelasDocumento();
@@ -143,6 +149,8 @@ public:
     bool pede(const QString& mensagem, const QString& campo);
     // Leaving a Pesquisa field.
     void confere(const QString& campo);
+    // Leaving a NumeroInvest field: the number normalised, or its refusal (false).
+    bool confereNumero(const CampoDoc& c);
     // The court file name the row would get now (empty when it cannot be formed).
     QString nomeDocumento() const;
     // Shows the row's codes in the plain lists.
