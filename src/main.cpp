@@ -19,6 +19,7 @@
 #include "components/ui/efoccol.h"
 #include "components/ui/expstyle.h"
 #include "docflow/udmintegra.h"
+#include "entry/pension/dminvestimentos.h"
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
@@ -105,6 +106,7 @@ static void registraObjetosDeInicio()
     orvek::app::registraTFrmPrincipalOV8();
     // The RN 12/2020 pension-fund data (position 11, after the main form).
     orvek::entry::registraTDMRN();
+    orvek::entry::registraTDmInvestimentos();
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
     // The report layouts and the annexes; their prints open the report preview over the main form.
     RegistraModulosAnexos([](orvek::relatorio::TRelatorio& relatorio) {

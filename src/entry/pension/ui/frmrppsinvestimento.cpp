@@ -1,8 +1,10 @@
 #include "entry/pension/ui/frmrppsinvestimento.h"
 
+#include "entry/pension/dminvestimentos.h"
 #include "entry/pension/investimento.h"
 #include "entry/pension/nomedocumento.h"
 #include "entry/pension/ui/anexosrn.h"
+#include "entry/pension/ui/frmselinvestimentos.h"
 #include "entry/pension/ui/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -36,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace orvek::entry {
 
@@ -166,9 +169,15 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         if (auto* botoes = qobject_cast<QHBoxLayout*>(l->itemAt(l->count() - 1)->layout())) {
             auto* imprimir = novoBotao(QStringLiteral("BtnImprimir"), QStringLiteral("Imprimir"), paginaLista());
             botoes->insertWidget(3, imprimir);
-            connect(imprimir, &QPushButton::clicked, this, [] {
-                MostraCaixa(QStringLiteral("A impressão do relatório de investimentos não está disponível nesta versão."),
-                            QStringLiteral("Atenção"), MsgTipo::Informacao);
+            connect(imprimir, &QPushButton::clicked, this, [this] {
+                std::unique_ptr<TDmInvestimentos> proprio;
+                TDmInvestimentos* dm = DmInvestimentos;
+                if (!dm) {
+                    proprio = std::make_unique<TDmInvestimentos>(conexao());
+                    dm = proprio.get();
+                }
+                TFrmSelInvestimentos d(*dm, this);
+                d.exec();
             });
         }
     }
