@@ -106,7 +106,9 @@ static void registraObjetosDeInicio()
     orvek::app::registraTFrmPrincipalOV8();
     // The RN 12/2020 pension-fund data (position 11, after the main form).
     orvek::entry::registraTDMRN();
-    orvek::entry::registraTDmInvestimentos();
+    orvek::entry::registraTDmInvestimentos([](orvek::relatorio::TRelatorio& relatorio) {
+        VisualizaRelatorio(relatorio, true, qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
+    });
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
     // The report layouts and the annexes; their prints open the report preview over the main form.
     RegistraModulosAnexos([](orvek::relatorio::TRelatorio& relatorio) {

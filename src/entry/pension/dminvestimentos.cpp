@@ -1,5 +1,9 @@
 #include "entry/pension/dminvestimentos.h"
 
+#include "entry/pension/relinvestimentos.h"
+
+#include "annexes/relatorio/motor.h"
+
 #include "app/basedados.h"
 #include "app/ordemcriacao.h"
 #include "app/shared/erros.h"
@@ -158,10 +162,19 @@ void TDmInvestimentos::Imprimir(const QString& datDe, const QString& datAte, con
         mostraRelatorio(resumo ? m_resumo : m_listagem, resumo);
 }
 
-void registraTDmInvestimentos()
+void MostraRelatorioInvestimentos(TClientDataSet& dados, bool resumo, const std::function<void(relatorio::TRelatorio&)>& visualiza)
 {
-    OrdemCriacao::instancia().registra(QStringLiteral("TDmInvestimentos"), [] {
+    relatorio::LayoutRelatorio layout = resumo ? LayoutRelResumo() : LayoutRelInvestimentos();
+    relatorio::TRelatorio rel(layout.nome, layout);
+    rel.definePipeline(layout.pipeline, &dados);
+    visualiza(rel);
+}
+
+void registraTDmInvestimentos(std::function<void(relatorio::TRelatorio&)> visualiza)
+{
+    OrdemCriacao::instancia().registra(QStringLiteral("TDmInvestimentos"), [visualiza] {
         auto* m = new TDmInvestimentos(&DM->Conexao);
+        m->mostraRelatorio = [visualiza](TClientDataSet& dados, bool resumo) { MostraRelatorioInvestimentos(dados, resumo, visualiza); };
         DmInvestimentos = m;
         return m;
     });

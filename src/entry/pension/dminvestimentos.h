@@ -18,6 +18,9 @@
 namespace orvek::app {
 class TFDConnection;
 }
+namespace orvek::relatorio {
+class TRelatorio;
+}
 
 namespace orvek::entry {
 
@@ -58,8 +61,13 @@ private:
     app::TClientDataSet m_resumo;
 };
 
+// The report of the chosen data: its layout over the dataset, shown by `visualiza`.
+void MostraRelatorioInvestimentos(app::TClientDataSet& dados, bool resumo,
+                                  const std::function<void(relatorio::TRelatorio&)>& visualiza);
+
 extern TDmInvestimentos* DmInvestimentos;
-// Registers TDmInvestimentos with the start-up creation order.
-void registraTDmInvestimentos();
+// Registers TDmInvestimentos with the start-up creation order; its prints open `visualiza`
+// (the report preview).
+void registraTDmInvestimentos(std::function<void(relatorio::TRelatorio&)> visualiza);
 
 } // namespace orvek::entry

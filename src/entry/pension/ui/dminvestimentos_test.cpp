@@ -5,6 +5,8 @@
 #include "entry/pension/dminvestimentos.h"
 #include "entry/pension/ui/frmselinvestimentos.h"
 
+#include "annexes/relatorio/motor.h"
+
 #include <QRadioButton>
 
 using namespace orvek::app;
@@ -139,4 +141,29 @@ TEST_F(DmInvestimentosTest, DialogoDeSelecao)
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(resumo);
     EXPECT_EQ(linhasImpressas, 1);
+}
+
+// The printed listing: one group per entity and investment, the captions, and the amounts
+// after their picture with Brazilian separators.
+TEST_F(DmInvestimentosTest, RelatorioDaListagem)
+{
+    QStringList textos;
+    dm->mostraRelatorio = [&](TClientDataSet& dados, bool resumo) {
+        MostraRelatorioInvestimentos(dados, resumo, [&](orvek::relatorio::TRelatorio& rel) {
+            rel.prepara();
+            for (const auto& p : rel.paginas())
+                for (const auto& o : p.operacoes)
+                    if (o.tipo == orvek::relatorio::OperacaoDesenho::Tipo::Texto)
+                        textos << o.texto;
+        });
+    };
+    dm->Imprimir(QString(), QString(), QStringLiteral("00001/2023"), QStringLiteral("00001/2023"), QStringLiteral("L"));
+    for (const char* t : {"Relação de Investimentos", "INSTITUTO DE PREVIDENCIA", "00001/2023", "11.111.111/0001-11", "FUNDO A",
+                          "Qtd X Valor da Quota", "Saldo", "100,0000000000", "250,00", "300,00", "28/02/2024", "50,00"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(textos.count(QStringLiteral("Investimento:")), 1);
+    textos.clear();
+    dm->Imprimir(QString(), QString(), QStringLiteral("00001/2023"), QStringLiteral("00001/2023"), QStringLiteral("R"));
+    for (const char* t : {"Resumo dos Investimentos", "Saldo Inicial", "295,00", "1,67"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
 }
