@@ -128,24 +128,49 @@ std::function<bool(const app::DsRowView&)> FiltroInvestimentos(int entidade, con
     };
 }
 
-QString RecusaExclusaoInvestimento(app::TFDConnection& conn, const fb::Value& codigo)
+namespace {
+
+struct Filho
+{
+    const char* sql; // :CODIGO is the master's code
+    const char* mensagem;
+};
+
+QString primeiroFilho(app::TFDConnection& conn, const fb::Value& codigo, std::initializer_list<Filho> filhos)
 {
     if (codigo.isNull())
         return QString();
-    const QList<QPair<const char*, const char*>> filhos{
-        {"SELECT FIRST 1 1 AS HA FROM ZOVEV_INVEST_MOV WHERE CODIGOINVEST = :CODIGO",
-         "Exclua antes as movimentações envolvidas para excluir o principal!"},
-        {"SELECT FIRST 1 1 AS HA FROM ZOVEV_INVEST_DOC WHERE CODIGOINVEST = :CODIGO",
-         "Exclua antes os documentos envolvidos para excluir o principal!"}};
-    for (const auto& [sql, mensagem] : filhos) {
+    for (const Filho& f : filhos) {
         app::TFDQuery q(&conn);
-        q.setSQL(QLatin1String(sql));
+        q.setSQL(QLatin1String(f.sql));
         q.setParam(QStringLiteral("CODIGO"), codigo);
         q.open();
         if (!q.eof())
-            return QString::fromUtf8(mensagem);
+            return QString::fromUtf8(f.mensagem);
     }
     return QString();
+}
+
+} // namespace
+
+QString RecusaExclusaoInvestimento(app::TFDConnection& conn, const fb::Value& codigo)
+{
+    return primeiroFilho(conn, codigo,
+                         {{"SELECT FIRST 1 1 AS HA FROM ZOVEV_INVEST_MOV WHERE CODIGOINVEST = :CODIGO",
+                           "Exclua antes as movimentações envolvidas para excluir o principal!"},
+                          {"SELECT FIRST 1 1 AS HA FROM ZOVEV_INVEST_DOC WHERE CODIGOINVEST = :CODIGO",
+                           "Exclua antes os documentos envolvidos para excluir o principal!"}});
+}
+
+QString RecusaExclusaoTitulo(app::TFDConnection& conn, const fb::Value& codigo)
+{
+    return primeiroFilho(conn, codigo,
+                         {{"SELECT FIRST 1 1 AS HA FROM ZOVEV_RPPS_TITULO_MOV WHERE CODIGOTITULO = :CODIGO",
+                           "Exclua antes as movimentações envolvidas para excluir o principal!"},
+                          {"SELECT FIRST 1 1 AS HA FROM ZOVEV_RPPS_TITULO_DOC WHERE CODIGOTITULO = :CODIGO",
+                           "Exclua antes os documentos envolvidos para excluir o principal!"},
+                          {"SELECT FIRST 1 1 AS HA FROM ZOVEV_RPPS_TITULO_CUSTO WHERE CODIGOTITULO = :CODIGO",
+                           "Exclua antes os custodiantes envolvidos para excluir o principal!"}});
 }
 
 } // namespace orvek::entry

@@ -52,5 +52,7 @@ std::function<bool(const app::DsRowView&)> FiltroInvestimentos(int entidade, con
 // Why the investment of this code may not be deleted yet (empty when nothing points to it):
 // its movements first, then its documents, as the database holds them now.
 QString RecusaExclusaoInvestimento(app::TFDConnection& conn, const fb::Value& codigo);
+// The same for a public bond: its custodians, documents and movements.
+QString RecusaExclusaoTitulo(app::TFDConnection& conn, const fb::Value& codigo);
 
 } // namespace orvek::entry

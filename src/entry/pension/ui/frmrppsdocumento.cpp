@@ -478,6 +478,91 @@ QList<TelaDocumento> montaTelas()
                    col("Data Doc", "DATAMOV"),   col("Qtd.Quota", "QTDEQUOTAS"), col("Vlr.Quota", "VALORQUOTAS"),
                    col("Vlr. Total", "VALORTOTAL")};
     t.append(mov);
+
+    TelaDocumento tit;
+    tit.classe = QStringLiteral("TFrmRPPSTitulo");
+    tit.menu = QStringLiteral("19.01");
+    tit.legenda = QStringLiteral("ZOV - EV");
+    tit.titulo = QStringLiteral("Títulos Públicos");
+    tit.cds = QStringLiteral("cdsRPPSTitulo");
+    {
+        CampoDoc mes = campo("Mês", "MES", C::Mes, "dbmes");
+        CampoDoc tipo = campo("Tipo do Título Público", "TIPOTITULO", C::Codigo, "cbTipoTitulo");
+        tipo.itensTribunal = {QStringLiteral("TIPO_TITULO_PUBLICO.XML"), QStringLiteral("TTPUB_CODIGO"), QStringLiteral("TTPUB_DESCRICAO"),
+                              true};
+        CampoDoc corretora = campo("Corretora", "CODIF", C::Pesquisa, "dbcodif");
+        corretora.pesquisa = {QStringLiteral("Pesquisar Fornecedor "),
+                              QStringLiteral("select d.codif as codigo, d.nome, d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as "
+                                             "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
+                              QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"), true};
+        CampoDoc juros = campo("Juros Atual", "TAXAJURO", C::Valor, "dbjurosatual");
+        juros.zeroAoSair = true;
+        CampoDoc jurosOp = campo("Juros Operação", "TAXAJUROOPE", C::Valor, "dbjurosop");
+        jurosOp.zeroAoSair = true;
+        tit.campos = {mes,
+                      campo("Ano", "ANO", C::Digitos, "dbano"),
+                      campo("Nº Título", "NUMTITULO", C::NumeroTitulo, "dbnumtitulo"),
+                      tipo,
+                      campo("Data Emissão", "DATAEMISSAO", C::Data, "dbdataemissao"),
+                      campo("Data Vencimento", "DATAVCTO", C::Data, "dbdatavcto"),
+                      campo("Data Negociação", "DATANEG", C::Data, "dbdataneg"),
+                      corretora,
+                      campo("Quantidade ", "QTDCOMPRA", C::Digitos, "dbqtdcompra"),
+                      campo("Valor da Compra", "PRECO_COMPRA", C::Valor, "dbprecocompra"),
+                      campo("Referência do Mercado", "PRECO_REFERENCIA", C::Valor, "dbprecoreferencia"),
+                      campo("Valor Unitário Atual", "PRECO_ATUAL", C::Valor, "dbprecoatual"),
+                      juros,
+                      jurosOp,
+                      campo("Forma de Realização da Operação de Compra", "TIPOOPE", C::Codigo, "cbTipoOpe",
+                            {QStringLiteral("1 – Pregão em plataforma eletrônica de negociação – SELIC"),
+                             QStringLiteral("2 – Pregão em plataforma eletrônica de negociação – CETIP"),
+                             QStringLiteral("3 – Pregão em plataforma eletrônica de negociação – SISBEX"),
+                             QStringLiteral("4 – Ofertas públicas do Tesouro Nacional"),
+                             QStringLiteral("5 – Balcão – negociação direta com DTVM")})};
+    }
+    tit.testesProprios = [](TFrmRPPSDocumento& f) {
+        const QList<QPair<const char*, const char*>> antes{
+            {"ENTIDADE", "Campo Entidade Obrigatório!"},
+            {"MES", "Campo Mês Obrigatório!"},
+            {"ANO", "Campo Ano Obrigatório!"},
+            {"NUMTITULO", "Campo Nº do Título Obrigatório!"},
+            {"TIPOTITULO", "Campo Tipo do Título do Público Obrigatório!"},
+            {"DATAEMISSAO", "Campo Data de Emissão Obrigatório!"},
+            {"DATAVCTO", "Campo Data de Vencimento Obrigatório!"},
+            {"DATANEG", "Campo Data de Negciação Obrigatório!"},
+            {"CODIF", "Campo Corretora Obrigatório!"},
+            {"QTDCOMPRA", "Campo Quantidade de Compra Obrigatório!"},
+            {"PRECO_COMPRA", "Campo Valor da Compra Obrigatório!"},
+            {"PRECO_REFERENCIA", "Campo Valor de Referência Obrigatório!"},
+            {"PRECO_ATUAL", "Campo Valor Unitário Atual Obrigatório!"},
+            {"TAXAJURO", "Campo Juros Atual Obrigatório!"},
+            {"TAXAJUROOPE", "Campo Juros da Operação Obrigatório!"}};
+        for (const auto& [c, mensagem] : antes)
+            if (f.emBranco(QLatin1String(c)))
+                return f.pede(QString::fromUtf8(mensagem), QLatin1String(c));
+        // the court's description of the chosen type goes with the row
+        const QString nome = f.texto(QStringLiteral("TIPOTITULO"));
+        if (!EmBranco(nome))
+            f.dataSet()->setValue(QStringLiteral("TIPOTITULONOME"), nome);
+        if (f.emBranco(QStringLiteral("TIPOOPE")))
+            return f.pede(QStringLiteral("Campo Tipo da Operação Obrigatório!"), QStringLiteral("TIPOOPE"));
+        return true;
+    };
+    tit.colunas = {col("Código", "CODIGO"),          col("Entidade", "ENTIDADE"),         col("Mês", "MES"),
+                   col("Ano", "ANO"),                col("Nº Titulo", "NUMTITULO"),       col("Tipo", "TIPOTITULO"),
+                   col("Emissão", "DATAEMISSAO"),    col("Vencimento", "DATAVCTO"),       col("Negociação", "DATANEG"),
+                   col("Qte", "QTDCOMPRA"),          col("Compra", "PRECO_COMPRA"),       col("Referência", "PRECO_REFERENCIA"),
+                   col("Atual", "PRECO_ATUAL"),      col("Juros", "TAXAJURO"),            col("Juros Operac.", "TAXAJUROOPE"),
+                   col("Operação", "TIPOOPE"),       col("Corretora", "CODIF")};
+    // a bond with custodians, documents or movements is kept until they are deleted
+    tit.antesExcluir = [](TFrmRPPSDocumento& f) {
+        const QString recusa = RecusaExclusaoTitulo(*f.conexao(), f.dataSet()->value(QStringLiteral("CODIGO")));
+        if (recusa.isEmpty())
+            return true;
+        MostraCaixa(recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
+        return false;
+    };
+    t.append(tit);
     return t;
 }
 
@@ -564,6 +649,13 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             m_vinculo->texto(ed, c.campo);
             if (c.tipo == ControleDoc::Digitos)
                 ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
+            if (c.zeroAoSair)
+                connect(ed, &QLineEdit::editingFinished, this, [this, ed, campo = c.campo] {
+                    if ((dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit) && EmBranco(ed->text())) {
+                        dataSet()->setValue(campo, 0);
+                        ed->setText(QStringLiteral("0,00"));
+                    }
+                });
             if (c.tipo == ControleDoc::Ata) {
                 ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*/?[0-9 ]*")), ed));
                 ed->setMaxLength(16);
@@ -583,6 +675,22 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             ed->setInputMask(QStringLiteral("00000/0000;_"));
             m_vinculo->texto(ed, c.campo);
             connect(ed, &QLineEdit::editingFinished, this, [this, c] { protegido([&] { confereNumero(c); }); });
+            w = ed;
+            break;
+        }
+        case ControleDoc::NumeroTitulo: {
+            auto* ed = new QLineEdit(painelRegistro());
+            ed->setMaxLength(10);
+            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*/?[0-9 ]*")), ed));
+            m_vinculo->texto(ed, c.campo);
+            connect(ed, &QLineEdit::editingFinished, this, [this, ed, campo = c.campo] {
+                if (dataSet()->state() != DsState::Insert && dataSet()->state() != DsState::Edit || EmBranco(ed->text()))
+                    return;
+                const QString n = FormataNumeroTitulo(ed->text());
+                if (n != dataSet()->value(campo).toStringOrEmpty())
+                    dataSet()->setValue(campo, n);
+                m_vinculo->atualiza();
+            });
             w = ed;
             break;
         }
@@ -893,7 +1001,8 @@ void TFrmRPPSDocumento::escolheCodigo(const CampoDoc& c, int indice)
     const QString item = cb->itemText(indice);
     if (EmBranco(item))
         return; // the empty item changes nothing
-    const int codigo = item.left(c.larguraCodigo).trimmed().toInt();
+    const QVariant proprio = cb->itemData(indice);
+    const int codigo = proprio.isValid() ? proprio.toInt() : item.left(c.larguraCodigo).trimmed().toInt();
     exigeEdicao();
     dataSet()->setValue(c.campo, codigo);
     if (!c.refaz.isEmpty())
@@ -935,7 +1044,10 @@ void TFrmRPPSDocumento::mostraCodigos()
         }
         if (!c.refaz.isEmpty())
             refazDependente(c, codigo);
-        cb->setCurrentIndex(codigo - 1 < cb->count() ? codigo - 1 : -1);
+        if (c.itensTribunal.soDescricao)
+            cb->setCurrentIndex(cb->findData(codigo)); // items carry their codes
+        else
+            cb->setCurrentIndex(codigo - 1 < cb->count() ? codigo - 1 : -1);
     }
 }
 
@@ -1053,9 +1165,17 @@ void TFrmRPPSDocumento::carregaItensTribunal()
         tabela.loadFromPacket(loadPacketFile(QDir(m_pastaTribunal).filePath(c.itensTribunal.arquivo)));
         if (!tabela.active())
             tabela.open();
-        for (tabela.first(); !tabela.eof(); tabela.next())
-            cb->addItem(ZerosAEsquerda(tabela.value(c.itensTribunal.colunaCodigo).toStringOrEmpty().trimmed(), c.larguraCodigo)
-                        + QStringLiteral(" - ") + tabela.value(c.itensTribunal.colunaDescricao).toStringOrEmpty().trimmed());
+        const ItensTribunal& it = c.itensTribunal;
+        for (tabela.first(); !tabela.eof(); tabela.next()) {
+            const QString codigo = tabela.value(it.colunaCodigo).toStringOrEmpty().trimmed();
+            const QString descricao = tabela.value(it.colunaDescricao).toStringOrEmpty().trimmed();
+            if (!it.codigos.isEmpty() && !it.codigos.contains(codigo))
+                continue;
+            if (it.soDescricao)
+                cb->addItem(it.larguraDescricao > 0 ? descricao.left(it.larguraDescricao) : descricao, codigo.toInt());
+            else
+                cb->addItem(ZerosAEsquerda(codigo, c.larguraCodigo) + QStringLiteral(" - ") + descricao);
+        }
         cb->setCurrentIndex(-1);
     }
 }

@@ -43,6 +43,7 @@ enum class ControleDoc {
     SimNao,       // two radio buttons, "Sim" = 'S' and "Não" = 'N'
     Tribunal,     // a code of one of the court's internal tables, its description beside it
     NumeroInvest, // an investment or authorisation number nnnnn/yyyy, checked on leaving the edit
+    NumeroTitulo, // a bond or authorisation number, padded on leaving the edit (123/24 -> 00123/0024)
     Quota,        // a quota text, stored in its one form on leaving the edit
 };
 
@@ -70,6 +71,11 @@ struct ItensTribunal
     QString arquivo;
     QString colunaCodigo;
     QString colunaDescricao;
+    // The item shows the description alone (cut to this width when above 0) and keeps its code
+    // apart; only the rows of these codes when the list is not empty.
+    bool soDescricao = false;
+    int larguraDescricao = 0;
+    QStringList codigos;
 };
 
 struct CampoDoc
@@ -86,6 +92,7 @@ struct CampoDoc
     int larguraCodigo = 1; // Codigo: the characters of the item's leading code
     QStringList valores;   // Mes: the value stored for each item (the item itself when empty)
     bool aceitaZeros = false; // NumeroInvest: "00000" is a valid first part (authorisations)
+    bool zeroAoSair = false;  // Valor: left empty, it becomes "0,00"
 };
 
 class TFrmRPPSDocumento;

@@ -425,3 +425,67 @@ TEST_F(InvestimentoTest, TelasDoModeloAntigo)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Exclua antes as movimentações envolvidas para excluir o principal!"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST WHERE CODIGO = ?"), {fb::Value(codigo)}), 1);
 }
+
+// 19.01: the bond's number padded on leaving it, an empty interest rate written as zero, the
+// court's type kept by code with its description, the checks' own words, and a bond that
+// movements point to kept.
+TEST_F(InvestimentoTest, TituloPublico)
+{
+    const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo"));
+    auto f = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
+    f->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    f->show();
+    auto* tipos = qobject_cast<QComboBox*>(f->controle(QStringLiteral("TIPOTITULO")));
+    ASSERT_EQ(tipos->count(), 2);
+    EXPECT_EQ(tipos->itemText(1), QStringLiteral("NTN-B - Nota do Tesouro Nacional Série B"));
+
+    MensagemRecorder rec;
+    clica(f->btnIncluir());
+    auto edita = [&](const char* c, const char* v) {
+        auto* ed = qobject_cast<QLineEdit*>(f->controle(QLatin1String(c)));
+        digita(ed, QString::fromUtf8(v));
+        Q_EMIT ed->editingFinished();
+        return ed;
+    };
+    digita(f->edEntidade(), QStringLiteral("3"));
+    auto* mes = qobject_cast<QComboBox*>(f->controle(QStringLiteral("MES")));
+    escolhe(mes, mes->findText(QStringLiteral("03")));
+    edita("ANO", "2025");
+    EXPECT_EQ(edita("NUMTITULO", "123/24")->text(), QStringLiteral("00123/0024"));
+    escolhe(tipos, 1);
+    edita("DATAEMISSAO", "01012024");
+    edita("DATAVCTO", "15052035");
+    edita("DATANEG", "10032025");
+    edita("CODIF", "501");
+    EXPECT_EQ(f->rotuloPesquisa(QStringLiteral("CODIF")), QStringLiteral("FUNDO D'OURO RENDA FIXA"));
+    edita("QTDCOMPRA", "10");
+    edita("PRECO_COMPRA", "4000");
+    edita("PRECO_REFERENCIA", "4010");
+    edita("PRECO_ATUAL", "4020");
+    EXPECT_EQ(edita("TAXAJURO", "")->text(), QStringLiteral("0,00"));
+    edita("TAXAJUROOPE", "6");
+    ASSERT_TRUE(rec.vazio()) << rec.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(f->confirmar());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Tipo da Operação Obrigatório!"));
+    escolhe(qobject_cast<QComboBox*>(f->controle(QStringLiteral("TIPOOPE"))), 4);
+    rec.limpa();
+    ASSERT_TRUE(f->confirmar()) << rec.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT NUMTITULO || '|' || TIPOTITULO || '|' || TIPOTITULONOME || '|' || TAXAJURO || '|' || TIPOOPE "
+                                   "FROM ZOVEV_RPPS_TITULO WHERE ENTIDADE = 3"))
+                  .toString(),
+              QStringLiteral("00123/0024|4|NTN-B - Nota do Tesouro Nacional Série B|0.0000|5"));
+    EXPECT_EQ(tipos->currentIndex(), 1); // the stored code shows its item again
+    const fb::Value codigo = valor(QStringLiteral("SELECT CODIGO FROM ZOVEV_RPPS_TITULO WHERE ENTIDADE = 3"));
+
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_MOV (DB, CODIGOTITULO, ANO, MES, TIPOOPE, DATAOPE, NUMAUT) "
+                        "VALUES (4, ?, '2025', '03', 1, DATE '2025-03-31', '00001/2025')"),
+         {codigo});
+    ASSERT_TRUE(f->dataSet()->locate(QStringLiteral("CODIGO"), codigo));
+    rec.limpa();
+    rec.responde(MsgResultado::Sim);
+    clica(f->btnExcluir());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Exclua antes as movimentações envolvidas para excluir o principal!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_TITULO")), 1);
+}
