@@ -563,6 +563,136 @@ QList<TelaDocumento> montaTelas()
         return false;
     };
     t.append(tit);
+
+    // The bond a custodian, document or movement belongs to, shown as its number and type.
+    auto titulo = [](bool pesquisaSeFaltar) {
+        CampoDoc c = campo("Título Público", "CODIGOTITULO", C::Pesquisa, "dbcodtitulo");
+        c.pesquisa.titulo = QStringLiteral("Pesquisar Título Público ");
+        c.pesquisa.sql = QStringLiteral("SELECT CODIGO, NUMTITULO AS \"N.Titulo\", TIPOTITULO AS TipoTitulo, TIPOTITULONOME AS TituloPublico, "
+                                        "NUMTITULO || ' - ' || COALESCE(TIPOTITULONOME, '') AS NOME FROM ZOVEV_RPPS_TITULO ORDER BY CODIGO");
+        c.pesquisa.confere = QStringLiteral("SELECT NUMTITULO || ' - ' || COALESCE(TIPOTITULONOME, '') AS NOME FROM ZOVEV_RPPS_TITULO "
+                                            "WHERE CODIGO = :VALOR");
+        c.pesquisa.coluna = QStringLiteral("CODIGO");
+        c.pesquisa.numerico = true;
+        c.pesquisa.pesquisaSeVazio = false;
+        c.pesquisa.pesquisaSeFaltar = pesquisaSeFaltar;
+        return c;
+    };
+
+    TelaDocumento cus;
+    cus.classe = QStringLiteral("TFrmRPPSTitulo_Custodiante");
+    cus.menu = QStringLiteral("19.02");
+    cus.legenda = QStringLiteral("ZOV - EV");
+    cus.titulo = QStringLiteral("Títulos Públicos Custodiante - [ RPPS_TITULOS_PUBL_CUSTODIANTE.XML ]");
+    cus.cds = QStringLiteral("CdsRPPSTitulo_Custodiante");
+    cus.campoEntidade.clear();
+    {
+        CampoDoc custodiante = campo("Instituição Custodiante dos Títulos", "CODIF", C::Pesquisa, "dbcodif");
+        custodiante.pesquisa = {QStringLiteral("Pesquisar Fornecedor "),
+                                QStringLiteral("select d.codif as codigo, d.nome as Instituicao_Custodiante, d.insmf as CNPJ, d.ender as "
+                                               "endereco, d.cep, d.cepci as cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
+                                QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"), true};
+        custodiante.pesquisa.colunaNome = QStringLiteral("INSTITUICAO_CUSTODIANTE");
+        custodiante.pesquisa.pesquisaSeVazio = false;
+        custodiante.pesquisa.pesquisaSeFaltar = false;
+        cus.campos = {campo("Mês", "MES", C::Mes, "dbmes"), campo("Ano", "ANO", C::Digitos, "dbano"), titulo(false), custodiante,
+                      campo("Data Início", "DATAINICIO", C::Data, "dbdatainicio"), campo("Nº ARP", "NUMDOC", C::Texto, "dbnumdoc"),
+                      campo(" Documento (TPUBSCUST_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "dbnomearq")};
+    }
+    cus.testes = {teste("MES", "Campo Mês Obrigatório!"),
+                  teste("ANO", "Campo Ano Obrigatório!"),
+                  teste("NUMDOC", "Campo Nº do Documumento Obrigatório!"),
+                  teste("NOMEARQ", "Campo Nome do Documento Obrigatório!"),
+                  teste("CODIGOTITULO", "Campo Título Publico Obrigatório!"),
+                  teste("DATAINICIO", "Campo Data Início Obrigatório!"),
+                  teste("CODIF", "Campo Instituição Custodiante Obrigatório!")};
+    cus.colunas = {col("Código", "CODIGO"),         col("Tit. Pub.", "CODIGOTITULO"), col("Mês", "MES"),
+                   col("Ano", "ANO"),               col("Dt. Início", "DATAINICIO"),  col("Custodiante", "CODIF"),
+                   col("Nº Doc", "NUMDOC"),         col("Nome Documento", "NOMEARQ")};
+    cus.prefixo = QStringLiteral("TPUBSCUST_");
+    cus.largura = 26;
+    cus.fontesNome = fontesAnoMesNumero;
+    cus.mantemDocumentoDoBanco = true;
+    t.append(cus);
+
+    TelaDocumento tdoc;
+    tdoc.classe = QStringLiteral("TFrmRPPSTitulo_Doc");
+    tdoc.menu = QStringLiteral("19.03");
+    tdoc.legenda = QStringLiteral("ZOV - EV");
+    tdoc.titulo = QStringLiteral("Títulos Públicos Documentos - [ RPPS_TITULOS_PUBL_DOCUMENTO.XML ]");
+    tdoc.cds = QStringLiteral("cdsRPPSTitulo_Doc");
+    tdoc.campoEntidade.clear();
+    {
+        CampoDoc tipo = campo("Tipo do Documento do Título Público", "TIPODOC", C::Codigo, "cbTipoDoc");
+        tipo.itensTribunal = {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO"),
+                              true, 60, {QStringLiteral("120"), QStringLiteral("121"), QStringLiteral("122")}};
+        tdoc.campos = {campo("Mês", "MES", C::Mes, "dbmes"), campo("Ano", "ANO", C::Digitos, "dbano"), titulo(false), tipo,
+                       campo("Data Documento", "DATADOC", C::Data, "dbdatadoc"), campo("Nº Documento", "NUMDOC", C::Texto, "dbnumdoc"),
+                       campo("Documento ( TPUBSDOC_AAAAMM_99999.PDF ) ", "NOMEARQ", C::Arquivo, "dbnomearq")};
+    }
+    tdoc.testes = {teste("MES", "Campo Mês Obrigatório!"),
+                   teste("ANO", "Campo Ano Obrigatório!"),
+                   teste("NUMDOC", "Campo Nº do Documento Obrigatório!"),
+                   teste("NOMEARQ", "Campo Nome do Documento Obrigatório!"),
+                   teste("CODIGOTITULO", "Campo Título Publico Obrigatório!"),
+                   teste("DATADOC", "Campo Data Início Obrigatório!"),
+                   teste("TIPODOC", "Campo Tipo do Documento Obrigatório!")};
+    tdoc.colunas = {col("Código", "CODIGO"), col("Cod Tit.", "CODIGOTITULO"), col("Data Doc.", "DATADOC"), col("Tipo Doc.", "TIPODOC"),
+                    col("Mês", "MES"),       col("Ano", "ANO"),               col("Nº Doc", "NUMDOC"),     col("Nome Documento", "NOMEARQ")};
+    tdoc.prefixo = QStringLiteral("TPUBSDOC_");
+    tdoc.largura = 25;
+    tdoc.fontesNome = fontesAnoMesNumero;
+    t.append(tdoc);
+
+    TelaDocumento tmov;
+    tmov.classe = QStringLiteral("TFrmRPPSTitulo_Mov");
+    tmov.menu = QStringLiteral("19.04");
+    tmov.legenda = QStringLiteral("ZOV - EV");
+    tmov.titulo = QStringLiteral("Títulos Públicos Movimentação");
+    tmov.cds = QStringLiteral("cdsRPPSTitulo_Mov");
+    tmov.campoEntidade.clear();
+    {
+        CampoDoc juros = campo("Juros Operação", "TAXAJURO", C::Valor, "dbtaxajuro");
+        tmov.campos = {campo("Mês", "MES", C::Mes, "dbmes"),
+                       campo("Ano", "ANO", C::Digitos, "dbano"),
+                       titulo(true),
+                       campo("Nº Autorização Aplic/Resgate", "NUMAUT", C::NumeroTitulo, "dbnumaut"),
+                       campo("Nota de Negociação", "NUMNOTA", C::Texto, "dbnumnota"),
+                       campo("Forma de Realização da Operação", "FORMAREA", C::Codigo, "cbFormaRea",
+                             {QStringLiteral("1 – Pregão em plataforma eletrônica de negociação – SELIC"),
+                              QStringLiteral("2 – Pregão em plataforma eletrônica de negociação – CETIP"),
+                              QStringLiteral("3 – Pregão em plataforma eletrônica de negociação – SISBEX"),
+                              QStringLiteral("4 – Ofertas públicas do Tesouro Nacional"),
+                              QStringLiteral("5 – Balcão – negociação direta com DTVM")}),
+                       campo("Data Operação", "DATAOPE", C::Data, "dbdataope"),
+                       campo("Tipo Operação", "TIPOOPE", C::Codigo, "cbTipoOpe",
+                             {QStringLiteral("1 – Saldo"), QStringLiteral("2 – Venda"), QStringLiteral("3 – Resgate"),
+                              QStringLiteral("4 – Valorização/Desvalorização")}),
+                       campo("Quantidade ", "QTD", C::Digitos, "dbqtd"),
+                       campo("Valor Unitário Atual", "PRECOUNITARIO", C::Valor, "dbprecounitario"),
+                       campo("Valor Total da Operação", "VALORTOTAL", C::Valor, "dbvalortotal"),
+                       campo("Referência do Mercado", "PRECOREFERENCIA", C::Valor, "dbprecoreferencia"),
+                       juros};
+    }
+    // the authorisation number is refused by the table's required column
+    tmov.testes = {teste("MES", "Campo Mês Obrigatório!"),
+                   teste("ANO", "Campo Ano Obrigatório!"),
+                   teste("CODIGOTITULO", "Campo Título Publico Obrigatório!"),
+                   teste("NUMNOTA", "Campo Nota de Negociação Obrigatório!"),
+                   teste("FORMAREA", "Campo Forma de Realização Obrigatório!"),
+                   teste("DATAOPE", "Campo Data Início Obrigatório!"),
+                   teste("TIPOOPE", "Campo Tipo do Documento Obrigatório!"),
+                   teste("QTD", "Campo Quantidade Obrigatório!"),
+                   teste("PRECOUNITARIO", "Campo Valor Unitário Obrigatório!"),
+                   teste("VALORTOTAL", "Campo Valor Total da Compra Obrigatório!"),
+                   teste("PRECOREFERENCIA", "Campo Valor de Referência Obrigatório!"),
+                   teste("TAXAJURO", "Campo Juros da Operação Obrigatório!")};
+    tmov.colunas = {col("Código", "CODIGO"),          col("Mês", "MES"),               col("Ano", "ANO"),
+                    col("Cod Tit.", "CODIGOTITULO"),  col("Data Oper.", "DATAOPE"),    col("Nº Aut./Resg.", "NUMAUT"),
+                    col("Operação", "TIPOOPE"),       col("Nota Negoc.", "NUMNOTA"),   col("Realização", "FORMAREA"),
+                    col("Qte", "QTD"),                col("R$ Unit.", "PRECOUNITARIO"), col("R$ Total", "VALORTOTAL"),
+                    col("R$ Referência", "PRECOREFERENCIA"), col("Juros Operação", "TAXAJURO")};
+    t.append(tmov);
     return t;
 }
 
@@ -1128,6 +1258,10 @@ void TFrmRPPSDocumento::confere(const QString& campo)
                 return;
             }
         }
+    }
+    if (!valor.isEmpty() && !c->pesquisa.pesquisaSeFaltar) {
+        m_rotulos.value(campo)->clear();
+        return;
     }
     pesquisa(*c);
 }

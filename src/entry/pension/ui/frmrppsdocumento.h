@@ -62,6 +62,7 @@ struct PesquisaDoc
     QString colunaNome;
     bool pesquisaSeVazio = true; // leaving the edit empty opens the lookup
     bool mostraNome = true;      // the name found is shown beside the edit
+    bool pesquisaSeFaltar = true; // a code no row has opens the lookup (else only the name is emptied)
 };
 
 // The items of a Codigo list read on show from one of the court's internal tables: the code

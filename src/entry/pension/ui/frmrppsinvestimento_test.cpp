@@ -489,3 +489,80 @@ TEST_F(InvestimentoTest, TituloPublico)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Exclua antes as movimentações envolvidas para excluir o principal!"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_TITULO")), 1);
 }
+
+// 19.02 to 19.04: the court's document types 120 to 122 only, each screen's court file name,
+// the bond label, and a bond code no row has: the movement opens the lookup, the others only
+// empty the label.
+TEST_F(InvestimentoTest, CustodianteDocumentoEMovimentoDoTitulo)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, TIPOTITULONOME) "
+                        "VALUES (4, 70, 3, '2025', '03', '00042/2025', 4, 'NTN-B')"));
+    auto abreTela = [&](const char* classe) {
+        const TelaDocumento& tela = *TelaDocumentoPorClasse(QLatin1String(classe));
+        auto f = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
+        f->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic_titulos"); };
+        f->show();
+        clica(f->btnIncluir());
+        return f;
+    };
+    auto edita = [&](TFrmRPPSDocumento& f, const char* c, const char* v) {
+        auto* ed = qobject_cast<QLineEdit*>(f.controle(QLatin1String(c)));
+        digita(ed, QString::fromUtf8(v));
+        Q_EMIT ed->editingFinished();
+        return ed;
+    };
+    auto mes = [&](TFrmRPPSDocumento& f, const char* m) {
+        auto* cb = qobject_cast<QComboBox*>(f.controle(QStringLiteral("MES")));
+        escolhe(cb, cb->findText(QLatin1String(m)));
+    };
+
+    auto doc = abreTela("TFrmRPPSTitulo_Doc");
+    auto* tipos = qobject_cast<QComboBox*>(doc->controle(QStringLiteral("TIPODOC")));
+    ASSERT_EQ(tipos->count(), 3);
+    EXPECT_EQ(tipos->itemText(0), QStringLiteral("Nota de Negociação dos Títulos Públicos Federais adquiridos ") /* 60 characters */);
+    EXPECT_EQ(tipos->itemText(1), QStringLiteral("Extrato de Custódia"));
+    mes(*doc, "03");
+    edita(*doc, "ANO", "2025");
+    edita(*doc, "NUMDOC", "42");
+    EXPECT_EQ(doc->nomeDocumento(), QStringLiteral("TPUBSDOC_202503_00042.PDF"));
+    edita(*doc, "CODIGOTITULO", "70");
+    EXPECT_EQ(doc->rotuloPesquisa(QStringLiteral("CODIGOTITULO")), QStringLiteral("00042/2025 - NTN-B"));
+    edita(*doc, "CODIGOTITULO", "71");
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_TRUE(doc->rotuloPesquisa(QStringLiteral("CODIGOTITULO")).isEmpty());
+    edita(*doc, "CODIGOTITULO", "70");
+    escolhe(tipos, 2);
+    EXPECT_EQ(doc->dataSet()->value(QStringLiteral("TIPODOC")).toInt64(), 122);
+    clica(doc->btnFechar());
+    doc.reset();
+
+    auto cus = abreTela("TFrmRPPSTitulo_Custodiante");
+    mes(*cus, "03");
+    edita(*cus, "ANO", "2025");
+    edita(*cus, "NUMDOC", "42");
+    EXPECT_EQ(cus->nomeDocumento(), QStringLiteral("TPUBSCUST_202503_00042.PDF"));
+    edita(*cus, "CODIF", "999");
+    EXPECT_TRUE(pedidos.isEmpty());
+    edita(*cus, "CODIF", "502");
+    EXPECT_EQ(cus->rotuloPesquisa(QStringLiteral("CODIF")), QStringLiteral("BANCO DO ESTADO"));
+    MensagemRecorder rec;
+    EXPECT_FALSE(cus->confirmar());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Nome do Documento Obrigatório!"));
+    clica(cus->btnFechar());
+    cus.reset();
+
+    auto mov = abreTela("TFrmRPPSTitulo_Mov");
+    EXPECT_EQ(edita(*mov, "NUMAUT", "123/24")->text(), QStringLiteral("00123/0024"));
+    resposta = QHash<QString, fb::Value>{{QStringLiteral("CODIGO"), fb::Value(70)}, {QStringLiteral("NOME"), fb::Value("00042/2025 - NTN-B")}};
+    edita(*mov, "CODIGOTITULO", "71");
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.first().titulo, QStringLiteral("Pesquisar Título Público "));
+    EXPECT_EQ(mov->dataSet()->value(QStringLiteral("CODIGOTITULO")).toInt64(), 70);
+    rec.limpa();
+    mes(*mov, "03");
+    edita(*mov, "ANO", "2025");
+    EXPECT_FALSE(mov->confirmar());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Nota de Negociação Obrigatório!"));
+}
