@@ -52,6 +52,24 @@ NumeroInvest ValidaNumeroInvest(const QString& texto, bool aceitaZeros)
     return r;
 }
 
+std::optional<FaltaInvestimento> ConfereInvestimento(const QString& numeroMostrado, const QString& tipo, const QString& fundo,
+                                                     const QString& financeira)
+{
+    const NumeroInvest n = ValidaNumeroInvest(numeroMostrado, false);
+    if (n.estado == NumeroInvest::SemDigitos)
+        return FaltaInvestimento{QStringLiteral("NUM_INVEST"), QStringLiteral("Campo Numero do Investimento Obrigatório!")};
+    if (n.estado == NumeroInvest::Invalido)
+        return FaltaInvestimento{QStringLiteral("NUM_INVEST"), QStringLiteral("Campo Numero do Investimento Inválido!")};
+    const QList<std::tuple<QString, QString, const char*>> obrigatorios{
+        {QStringLiteral("TIPO"), tipo, "Campo Tipo de Investimento Obrigatório!"},
+        {QStringLiteral("CODIF_FUNDO"), fundo, "Campo CNPJ Fundo Obrigatório!"},
+        {QStringLiteral("CODIF_FINAN"), financeira, "Campo CNPJ Instit. Financeira Obrigatório!"}};
+    for (const auto& [campo, valor, mensagem] : obrigatorios)
+        if (valor.trimmed().isEmpty())
+            return FaltaInvestimento{campo, QString::fromUtf8(mensagem)};
+    return std::nullopt;
+}
+
 std::optional<QString> FormataQuota(const QString& texto, const QLocale& local)
 {
     QString t = texto.trimmed();

@@ -31,6 +31,17 @@ struct NumeroInvest
 // authorisation number accepts it).
 NumeroInvest ValidaNumeroInvest(const QString& texto, bool aceitaZeros);
 
+// Confirmar's checks of an investment after its entity and month, in the screens' order: the
+// number as its edit shows it, then type, fund and institution. The field that fails and its
+// message, or nothing.
+struct FaltaInvestimento
+{
+    QString campo;
+    QString mensagem;
+};
+std::optional<FaltaInvestimento> ConfereInvestimento(const QString& numeroMostrado, const QString& tipo, const QString& fundo,
+                                                     const QString& financeira);
+
 // A quota as stored: the typed number (in the locale's form, grouping allowed) with ten
 // decimals, a comma and no grouping, whatever the user's settings ("1.234,5" and "1,234.5"
 // both give "1234,5000000000"). Empty stays empty; nothing when the text is no number.

@@ -421,18 +421,10 @@ QList<TelaDocumento> montaTelas()
         if (f.emBranco(QStringLiteral("MES")))
             return f.pede(QStringLiteral("Campo Mês Obrigatório!"), QStringLiteral("MES")); // "00" and "99" are months here
         const auto* numero = qobject_cast<QLineEdit*>(f.controle(QStringLiteral("NUM_INVEST")));
-        const NumeroInvest n = ValidaNumeroInvest(numero->displayText(), false);
-        if (n.estado == NumeroInvest::SemDigitos)
-            return f.pede(QStringLiteral("Campo Numero do Investimento Obrigatório!"), QStringLiteral("NUM_INVEST"));
-        if (n.estado == NumeroInvest::Invalido)
-            return f.pede(QStringLiteral("Campo Numero do Investimento Inválido!"), QStringLiteral("NUM_INVEST"));
-        f.dataSet()->setValue(QStringLiteral("NUM_INVEST"), n.numero);
-        const QList<QPair<const char*, const char*>> obrigatorios{{"TIPO", "Campo Tipo de Investimento Obrigatório!"},
-                                                                 {"CODIF_FUNDO", "Campo CNPJ Fundo Obrigatório!"},
-                                                                 {"CODIF_FINAN", "Campo CNPJ Instit. Financeira Obrigatório!"}};
-        for (const auto& [c, mensagem] : obrigatorios)
-            if (f.emBranco(QLatin1String(c)))
-                return f.pede(QString::fromUtf8(mensagem), QLatin1String(c));
+        if (const auto falta = ConfereInvestimento(numero->displayText(), f.texto(QStringLiteral("TIPO")), f.texto(QStringLiteral("CODIF_FUNDO")),
+                                                   f.texto(QStringLiteral("CODIF_FINAN"))))
+            return f.pede(falta->mensagem, falta->campo);
+        f.dataSet()->setValue(QStringLiteral("NUM_INVEST"), ValidaNumeroInvest(numero->displayText(), false).numero);
         return true;
     };
     for (const char* c : {"CODIGO", "ENTIDADE", "MES", "NUM_INVEST", "TIPO", "CODIF_FUNDO", "CODIF_FINAN", "POSSUITAXAINGRESSO",

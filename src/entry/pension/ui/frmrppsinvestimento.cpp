@@ -722,20 +722,10 @@ bool TFrmRppsInvestimento::testes()
     if (m2 < QLatin1String("01") || m2 > QLatin1String("12"))
         return pede(QStringLiteral("Campo Mês deve ser 01 à 12 !"), mes);
     QLineEdit* num = edit(QStringLiteral("dbNUM_INVEST"));
-    const NumeroInvest n = ValidaNumeroInvest(num->displayText(), false);
-    if (n.estado == NumeroInvest::SemDigitos)
-        return pede(QStringLiteral("Campo Numero do Investimento Obrigatório!"), num);
-    if (n.estado == NumeroInvest::Invalido)
-        return pede(QStringLiteral("Campo Numero do Investimento Inválido!"), num);
-    dataSet()->setValue(QStringLiteral("NUM_INVEST"), n.numero);
-    const QList<QPair<const char*, const char*>> obrigatorios{{"TIPO", "Campo Tipo de Investimento Obrigatório!"},
-                                                             {"CODIF_FUNDO", "Campo CNPJ Fundo Obrigatório!"},
-                                                             {"CODIF_FINAN", "Campo CNPJ Instit. Financeira Obrigatório!"}};
-    for (const auto& [c, mensagem] : obrigatorios) {
-        QLineEdit* ed = edit(QStringLiteral("db") + QLatin1String(c));
-        if (EmBranco(ed->text()))
-            return pede(QString::fromUtf8(mensagem), ed);
-    }
+    if (const auto falta = ConfereInvestimento(num->displayText(), edit(QStringLiteral("dbTIPO"))->text(),
+                                               edit(QStringLiteral("dbCODIF_FUNDO"))->text(), edit(QStringLiteral("dbCODIF_FINAN"))->text()))
+        return pede(falta->mensagem, edit(QStringLiteral("db") + falta->campo));
+    dataSet()->setValue(QStringLiteral("NUM_INVEST"), ValidaNumeroInvest(num->displayText(), false).numero);
     dataSet()->setValue(QStringLiteral("ENTIDADE"), ent.toInt());
     return true;
 }
