@@ -19,9 +19,11 @@
 #include "components/ui/efoccol.h"
 #include "components/ui/expstyle.h"
 #include "docflow/udmintegra.h"
+#include "entry/pension/dminvestimentos.h"
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
+#include "entry/pension/ui/frmrppsinvestimento.h"
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
@@ -107,6 +109,9 @@ static void registraObjetosDeInicio()
     orvek::app::registraTFrmPrincipalOV8();
     // The RN 12/2020 pension-fund data (position 11, after the main form).
     orvek::entry::registraTDMRN();
+    orvek::entry::registraTDmInvestimentos([](orvek::relatorio::TRelatorio& relatorio) {
+        VisualizaRelatorio(relatorio, true, qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
+    });
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
     // The report layouts and the annexes; their prints open the report preview over the main form.
     RegistraModulosAnexos([](orvek::relatorio::TRelatorio& relatorio) {
@@ -145,6 +150,7 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasPrev();
     orvek::entry::RegistraTelasRN();
     orvek::entry::RegistraTelasDocumentoRPPS();
+    orvek::entry::RegistraTelasInvestimentoRPPS();
     orvek::entry::RegistraTelasAtos();
     // Active debt (09.01, 09.02), public-debt balances and LDO risks (12.02, 13.00).
     orvek::entry::RegistraTelasDivida();

@@ -39,4 +39,14 @@ QString FormataNumeroAta(const QString& texto)
     return ZerosAEsquerda(numero, 11) + QStringLiteral("/") + ZerosAEsquerda(ano, 4);
 }
 
+QString FormataNumeroTitulo(const QString& texto)
+{
+    const int barra = texto.indexOf(QLatin1Char('/'));
+    QString antes = barra < 0 ? texto : texto.left(barra);
+    QString depois = barra < 0 ? QString() : texto.mid(barra + 1);
+    antes.remove(QLatin1Char(' '));
+    depois.remove(QLatin1Char(' '));
+    return antes.rightJustified(5, QLatin1Char('0')) + QLatin1Char('/') + depois.rightJustified(4, QLatin1Char('0'));
+}
+
 } // namespace orvek::entry

@@ -26,4 +26,8 @@ QString MensagemNomeLongo(const QString& nome, int largura);
 // ("123/2024" -> "00000000123/2024"); a text without "/" keeps its digits as the number.
 QString FormataNumeroAta(const QString& texto);
 
+// A bond or authorisation number: split at the first "/", the part before padded with zeros
+// to five, the part after to four ("123/24" -> "00123/0024").
+QString FormataNumeroTitulo(const QString& texto);
+
 } // namespace orvek::entry

@@ -1,5 +1,6 @@
 #include "entry/pension/ui/frmrppsdocumento.h"
 
+#include "entry/pension/investimento.h"
 #include "entry/pension/nomedocumento.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn.h"
@@ -349,6 +350,341 @@ QList<TelaDocumento> montaTelas()
                   campo("Percentual de rentabilidade do Exercício Anterior", "PERCRENTAB", C::Valor, "DbPercRentab")};
     inv.colunas = {col("CODIGO", "CODIGO"), col("PERCRENTAB", "PERCRENTAB"), col("NUM_INVEST", "NUM_INVEST"), col("TIPO", "TIPO")};
     t.append(inv);
+
+    // The older way of entering investments and their movements, one table at a time.
+    const QStringList taxas{QStringLiteral("1 - Sim em %"), QStringLiteral("2 - Sim em R$"), QStringLiteral("3 - Não")};
+    const QStringList codigosTaxa{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    const QStringList simNao{QStringLiteral("Sim"), QStringLiteral("Não")};
+    const QStringList sn{QStringLiteral("S"), QStringLiteral("N")};
+    auto lista = [](const char* rotulo, const char* c, const QStringList& itens, const QStringList& valores) {
+        CampoDoc l = campo(rotulo, c, C::Mes, "", itens);
+        l.nome = QStringLiteral("cb") + l.campo;
+        l.valores = valores;
+        return l;
+    };
+    auto fornecedor = [](const char* rotulo, const char* c) {
+        CampoDoc f = campo(rotulo, c, C::Pesquisa, "");
+        f.nome = QStringLiteral("db") + f.campo;
+        f.pesquisa.titulo = QStringLiteral("Pesquisar Fornecedor ");
+        f.pesquisa.sql = QStringLiteral("SELECT * FROM DESFOR WHERE CODTIP = '01' ORDER BY CODIF");
+        f.pesquisa.confere = QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR");
+        f.pesquisa.coluna = QStringLiteral("CODIF");
+        f.pesquisa.numerico = true;
+        f.pesquisa.pesquisaSeVazio = false;
+        return f;
+    };
+    // an investment with movements or documents is kept until they are deleted
+    auto recusaComFilhos = [](TFrmRPPSDocumento& f) {
+        const QString recusa = RecusaExclusaoInvestimento(*f.conexao(), f.dataSet()->value(QStringLiteral("CODIGO")));
+        if (recusa.isEmpty())
+            return true;
+        MostraCaixa(recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
+        return false;
+    };
+
+    TelaDocumento ant;
+    ant.classe = QStringLiteral("TFrmRPPSInvest");
+    ant.menu = QStringLiteral("18.03a");
+    ant.legenda = QStringLiteral("ZOV - EV");
+    ant.titulo = QStringLiteral("Digitação do RPPS Investimento");
+    ant.cds = QStringLiteral("CDSInvest");
+    {
+        CampoDoc numero = campo("Numero Invest.", "NUM_INVEST", C::NumeroInvest, "dbNUM_INVEST");
+        CampoDoc tipo = campo("Tipo Invest.", "TIPO", C::Tribunal, "dbTIPO");
+        tipo.pesquisa.titulo = QStringLiteral("T.I. TIPO DE INVESTIMENTO");
+        tipo.pesquisa.arquivo = QStringLiteral("TIPO_INVESTIMENTO.XML");
+        tipo.pesquisa.coluna = QStringLiteral("TINV_CODIGO");
+        tipo.pesquisa.colunaNome = QStringLiteral("TINV_DESCRICAO");
+        ant.campos = {campo("Mês", "MES", C::Mes, "cbMES"), numero, fornecedor("Fundo Invest.", "CODIF_FUNDO"), tipo,
+                      fornecedor("Instituição Financ.", "CODIF_FINAN"),
+                      lista("Possui Taxa Ingresso", "POSSUITAXAINGRESSO", taxas, codigosTaxa),
+                      campo("Taxa Ingresso", "TAXAINGRESSO", C::Valor, "dbTAXAINGRESSO"),
+                      lista("Possui Taxa Saída", "POSSUITAXASAIDA", taxas, codigosTaxa),
+                      campo("Taxa Saída", "TAXASAIDA", C::Valor, "dbTAXASAIDA"),
+                      lista("Possui Taxa Performance", "POSSUITAXAPERFORMANCE", taxas, codigosTaxa),
+                      campo("Taxa Performance", "TAXAPERFORMANCE", C::Valor, "dbTAXAPERFORMANCE"),
+                      lista("Tipo da Taxa de Adminiistração", "TIPOTAXAADM",
+                            {QStringLiteral("1 - Em percentual"), QStringLiteral("2 - Em Reais")}, {QStringLiteral("1"), QStringLiteral("2")}),
+                      campo("Taxa de Administração", "TAXAADM", C::Valor, "dbTAXAADM"),
+                      lista("Há Previsão para Investimentos em Ativos no Exterior", "ATIVOEXTERIOR", simNao, sn),
+                      lista("É destinado à investidores qualificados", "INVESTIDORESQUALIFICADOS", simNao, sn),
+                      lista("Possui Prazo de Carência", "POSSUIPRAZOCARENCIA", simNao, sn),
+                      campo("Prazo de Carência", "PRAZOCARENCIA", C::Digitos, "dbPRAZOCARENCIA"),
+                      campo("Observação da Carência", "OBSERVACAOCARENCIA", C::Texto, "dbOBSERVACAOCARENCIA"),
+                      lista("Possui Prazo de Cotização", "POSSUIPRAZOCOTIZACAO", simNao, sn),
+                      campo("Prazo de Cotização", "PRAZOCOTIZACAO", C::Digitos, "dbPRAZOCOTIZACAO"),
+                      campo("Observação da Cotização", "OBSERVACAOCOTIZACAO", C::Texto, "dbOBSERVACAOCOTIZACAO")};
+    }
+    ant.testesProprios = [](TFrmRPPSDocumento& f) {
+        if (f.emBranco(QStringLiteral("ENTIDADE")))
+            return f.pede(QStringLiteral("Campo Entidade Obrigatório!"), QStringLiteral("ENTIDADE"));
+        if (f.emBranco(QStringLiteral("MES")))
+            return f.pede(QStringLiteral("Campo Mês Obrigatório!"), QStringLiteral("MES")); // "00" and "99" are months here
+        const auto* numero = qobject_cast<QLineEdit*>(f.controle(QStringLiteral("NUM_INVEST")));
+        if (const auto falta = ConfereInvestimento(numero->displayText(), f.texto(QStringLiteral("TIPO")), f.texto(QStringLiteral("CODIF_FUNDO")),
+                                                   f.texto(QStringLiteral("CODIF_FINAN"))))
+            return f.pede(falta->mensagem, falta->campo);
+        f.dataSet()->setValue(QStringLiteral("NUM_INVEST"), ValidaNumeroInvest(numero->displayText(), false).numero);
+        return true;
+    };
+    for (const char* c : {"CODIGO", "ENTIDADE", "MES", "NUM_INVEST", "TIPO", "CODIF_FUNDO", "CODIF_FINAN", "POSSUITAXAINGRESSO",
+                          "TAXAINGRESSO", "POSSUITAXASAIDA", "TAXASAIDA", "POSSUITAXAPERFORMANCE", "TAXAPERFORMANCE", "TIPOTAXAADM",
+                          "TAXAADM", "ATIVOEXTERIOR", "INVESTIDORESQUALIFICADOS", "POSSUIPRAZOCARENCIA", "PRAZOCARENCIA",
+                          "OBSERVACAOCARENCIA", "POSSUIPRAZOCOTIZACAO", "PRAZOCOTIZACAO", "OBSERVACAOCOTIZACAO"})
+        ant.colunas.append(col(c, c));
+    ant.antesExcluir = recusaComFilhos;
+    t.append(ant);
+
+    TelaDocumento mov;
+    mov.classe = QStringLiteral("TFrmRPPSInvestMov");
+    mov.menu = QStringLiteral("18.03b");
+    mov.legenda = QStringLiteral("ZOV - EV");
+    mov.titulo = QStringLiteral("Digitação do RPPS Investimento Movimento");
+    mov.cds = QStringLiteral("CDSInvestMov");
+    mov.campoEntidade.clear();
+    {
+        CampoDoc inv = campo("Número do Investimento", "CODIGOINVEST", C::Pesquisa, "DbCodigoInvest");
+        inv.pesquisa.titulo = QStringLiteral("Pesquisar Investimentos");
+        inv.pesquisa.sql = QStringLiteral("SELECT Codigo, Num_Invest FROM ZOVEV_INVEST ORDER BY Num_Invest");
+        inv.pesquisa.confere = QStringLiteral("SELECT NUM_INVEST AS NOME FROM ZOVEV_INVEST WHERE CODIGO = :VALOR");
+        inv.pesquisa.coluna = QStringLiteral("CODIGO");
+        inv.pesquisa.numerico = true;
+        inv.pesquisa.pesquisaSeVazio = false;
+        inv.pesquisa.mostraNome = false;
+        CampoDoc autorizacao = campo("Número da Autorização", "NUMAUTORIZACAO", C::NumeroInvest, "dbNUMAUTORIZACAO");
+        autorizacao.aceitaZeros = true;
+        mov.campos = {inv,
+                      campo("Data Documento", "DATAMOV", C::Data, "dbDATAMOV"),
+                      autorizacao,
+                      campo("Tipo de Operação", "TIPOOPERACAO", C::Codigo, "cbTipoOperacao",
+                            {QStringLiteral("1 - Saldo"), QStringLiteral("2 - Aplicação"), QStringLiteral("3 - Resgate"),
+                             QStringLiteral("4 - Valorização/Desvalorização")}),
+                      campo("Qtd Quotas", "QTDEQUOTAS", C::Quota, "edQtdQuotas"),
+                      campo("Vlr Quota", "VALORQUOTAS", C::Quota, "edVlrQuota"),
+                      campo("Vlr Total Quota", "VALORTOTAL", C::Valor, "dbVALORTOTAL"),
+                      campo("Vlr Patrimônio", "VALORPATRIM", C::Valor, "dbVALORPATRIM")};
+    }
+    // the operation, the authorisation number and the quotas are refused by the table's required columns
+    mov.testes = {teste("CODIGOINVEST", "Campo Investimento Obrigatório!"), teste("DATAMOV", "Campo Data Obrigatório!")};
+    mov.colunas = {col("Código", "CODIGO"),      col("Invest.", "CODIGOINVEST"), col("Tipo Ope", "TIPOOPERACAO"),
+                   col("Data Doc", "DATAMOV"),   col("Qtd.Quota", "QTDEQUOTAS"), col("Vlr.Quota", "VALORQUOTAS"),
+                   col("Vlr. Total", "VALORTOTAL")};
+    t.append(mov);
+
+    TelaDocumento tit;
+    tit.classe = QStringLiteral("TFrmRPPSTitulo");
+    tit.menu = QStringLiteral("19.01");
+    tit.legenda = QStringLiteral("ZOV - EV");
+    tit.titulo = QStringLiteral("Títulos Públicos");
+    tit.cds = QStringLiteral("cdsRPPSTitulo");
+    {
+        CampoDoc mes = campo("Mês", "MES", C::Mes, "dbmes");
+        CampoDoc tipo = campo("Tipo do Título Público", "TIPOTITULO", C::Codigo, "cbTipoTitulo");
+        tipo.itensTribunal = {QStringLiteral("TIPO_TITULO_PUBLICO.XML"), QStringLiteral("TTPUB_CODIGO"), QStringLiteral("TTPUB_DESCRICAO"),
+                              true};
+        CampoDoc corretora = campo("Corretora", "CODIF", C::Pesquisa, "dbcodif");
+        corretora.pesquisa = {QStringLiteral("Pesquisar Fornecedor "),
+                              QStringLiteral("select d.codif as codigo, d.nome, d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as "
+                                             "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
+                              QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"), true};
+        CampoDoc juros = campo("Juros Atual", "TAXAJURO", C::Valor, "dbjurosatual");
+        juros.zeroAoSair = true;
+        CampoDoc jurosOp = campo("Juros Operação", "TAXAJUROOPE", C::Valor, "dbjurosop");
+        jurosOp.zeroAoSair = true;
+        tit.campos = {mes,
+                      campo("Ano", "ANO", C::Digitos, "dbano"),
+                      campo("Nº Título", "NUMTITULO", C::NumeroTitulo, "dbnumtitulo"),
+                      tipo,
+                      campo("Data Emissão", "DATAEMISSAO", C::Data, "dbdataemissao"),
+                      campo("Data Vencimento", "DATAVCTO", C::Data, "dbdatavcto"),
+                      campo("Data Negociação", "DATANEG", C::Data, "dbdataneg"),
+                      corretora,
+                      campo("Quantidade ", "QTDCOMPRA", C::Digitos, "dbqtdcompra"),
+                      campo("Valor da Compra", "PRECO_COMPRA", C::Valor, "dbprecocompra"),
+                      campo("Referência do Mercado", "PRECO_REFERENCIA", C::Valor, "dbprecoreferencia"),
+                      campo("Valor Unitário Atual", "PRECO_ATUAL", C::Valor, "dbprecoatual"),
+                      juros,
+                      jurosOp,
+                      campo("Forma de Realização da Operação de Compra", "TIPOOPE", C::Codigo, "cbTipoOpe",
+                            {QStringLiteral("1 – Pregão em plataforma eletrônica de negociação – SELIC"),
+                             QStringLiteral("2 – Pregão em plataforma eletrônica de negociação – CETIP"),
+                             QStringLiteral("3 – Pregão em plataforma eletrônica de negociação – SISBEX"),
+                             QStringLiteral("4 – Ofertas públicas do Tesouro Nacional"),
+                             QStringLiteral("5 – Balcão – negociação direta com DTVM")})};
+    }
+    tit.testesProprios = [](TFrmRPPSDocumento& f) {
+        const QList<QPair<const char*, const char*>> antes{
+            {"ENTIDADE", "Campo Entidade Obrigatório!"},
+            {"MES", "Campo Mês Obrigatório!"},
+            {"ANO", "Campo Ano Obrigatório!"},
+            {"NUMTITULO", "Campo Nº do Título Obrigatório!"},
+            {"TIPOTITULO", "Campo Tipo do Título do Público Obrigatório!"},
+            {"DATAEMISSAO", "Campo Data de Emissão Obrigatório!"},
+            {"DATAVCTO", "Campo Data de Vencimento Obrigatório!"},
+            {"DATANEG", "Campo Data de Negciação Obrigatório!"},
+            {"CODIF", "Campo Corretora Obrigatório!"},
+            {"QTDCOMPRA", "Campo Quantidade de Compra Obrigatório!"},
+            {"PRECO_COMPRA", "Campo Valor da Compra Obrigatório!"},
+            {"PRECO_REFERENCIA", "Campo Valor de Referência Obrigatório!"},
+            {"PRECO_ATUAL", "Campo Valor Unitário Atual Obrigatório!"},
+            {"TAXAJURO", "Campo Juros Atual Obrigatório!"},
+            {"TAXAJUROOPE", "Campo Juros da Operação Obrigatório!"}};
+        for (const auto& [c, mensagem] : antes)
+            if (f.emBranco(QLatin1String(c)))
+                return f.pede(QString::fromUtf8(mensagem), QLatin1String(c));
+        // the court's description of the chosen type goes with the row
+        const QString nome = f.texto(QStringLiteral("TIPOTITULO"));
+        if (!EmBranco(nome))
+            f.dataSet()->setValue(QStringLiteral("TIPOTITULONOME"), nome);
+        if (f.emBranco(QStringLiteral("TIPOOPE")))
+            return f.pede(QStringLiteral("Campo Tipo da Operação Obrigatório!"), QStringLiteral("TIPOOPE"));
+        return true;
+    };
+    tit.colunas = {col("Código", "CODIGO"),          col("Entidade", "ENTIDADE"),         col("Mês", "MES"),
+                   col("Ano", "ANO"),                col("Nº Titulo", "NUMTITULO"),       col("Tipo", "TIPOTITULO"),
+                   col("Emissão", "DATAEMISSAO"),    col("Vencimento", "DATAVCTO"),       col("Negociação", "DATANEG"),
+                   col("Qte", "QTDCOMPRA"),          col("Compra", "PRECO_COMPRA"),       col("Referência", "PRECO_REFERENCIA"),
+                   col("Atual", "PRECO_ATUAL"),      col("Juros", "TAXAJURO"),            col("Juros Operac.", "TAXAJUROOPE"),
+                   col("Operação", "TIPOOPE"),       col("Corretora", "CODIF")};
+    // a bond with custodians, documents or movements is kept until they are deleted
+    tit.antesExcluir = [](TFrmRPPSDocumento& f) {
+        const QString recusa = RecusaExclusaoTitulo(*f.conexao(), f.dataSet()->value(QStringLiteral("CODIGO")));
+        if (recusa.isEmpty())
+            return true;
+        MostraCaixa(recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
+        return false;
+    };
+    t.append(tit);
+
+    // The bond a custodian, document or movement belongs to, shown as its number and type.
+    auto titulo = [](bool pesquisaSeFaltar) {
+        CampoDoc c = campo("Título Público", "CODIGOTITULO", C::Pesquisa, "dbcodtitulo");
+        c.pesquisa.titulo = QStringLiteral("Pesquisar Título Público ");
+        c.pesquisa.sql = QStringLiteral("SELECT CODIGO, NUMTITULO AS \"N.Titulo\", TIPOTITULO AS TipoTitulo, TIPOTITULONOME AS TituloPublico, "
+                                        "NUMTITULO || ' - ' || COALESCE(TIPOTITULONOME, '') AS NOME FROM ZOVEV_RPPS_TITULO ORDER BY CODIGO");
+        c.pesquisa.confere = QStringLiteral("SELECT NUMTITULO || ' - ' || COALESCE(TIPOTITULONOME, '') AS NOME FROM ZOVEV_RPPS_TITULO "
+                                            "WHERE CODIGO = :VALOR");
+        c.pesquisa.coluna = QStringLiteral("CODIGO");
+        c.pesquisa.numerico = true;
+        c.pesquisa.pesquisaSeVazio = false;
+        c.pesquisa.pesquisaSeFaltar = pesquisaSeFaltar;
+        return c;
+    };
+
+    TelaDocumento cus;
+    cus.classe = QStringLiteral("TFrmRPPSTitulo_Custodiante");
+    cus.menu = QStringLiteral("19.02");
+    cus.legenda = QStringLiteral("ZOV - EV");
+    cus.titulo = QStringLiteral("Títulos Públicos Custodiante - [ RPPS_TITULOS_PUBL_CUSTODIANTE.XML ]");
+    cus.cds = QStringLiteral("CdsRPPSTitulo_Custodiante");
+    cus.campoEntidade.clear();
+    {
+        CampoDoc custodiante = campo("Instituição Custodiante dos Títulos", "CODIF", C::Pesquisa, "dbcodif");
+        custodiante.pesquisa = {QStringLiteral("Pesquisar Fornecedor "),
+                                QStringLiteral("select d.codif as codigo, d.nome as Instituicao_Custodiante, d.insmf as CNPJ, d.ender as "
+                                               "endereco, d.cep, d.cepci as cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
+                                QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"), true};
+        custodiante.pesquisa.colunaNome = QStringLiteral("INSTITUICAO_CUSTODIANTE");
+        custodiante.pesquisa.pesquisaSeVazio = false;
+        custodiante.pesquisa.pesquisaSeFaltar = false;
+        cus.campos = {campo("Mês", "MES", C::Mes, "dbmes"), campo("Ano", "ANO", C::Digitos, "dbano"), titulo(false), custodiante,
+                      campo("Data Início", "DATAINICIO", C::Data, "dbdatainicio"), campo("Nº ARP", "NUMDOC", C::Texto, "dbnumdoc"),
+                      campo(" Documento (TPUBSCUST_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "dbnomearq")};
+    }
+    cus.testes = {teste("MES", "Campo Mês Obrigatório!"),
+                  teste("ANO", "Campo Ano Obrigatório!"),
+                  teste("NUMDOC", "Campo Nº do Documumento Obrigatório!"),
+                  teste("NOMEARQ", "Campo Nome do Documento Obrigatório!"),
+                  teste("CODIGOTITULO", "Campo Título Publico Obrigatório!"),
+                  teste("DATAINICIO", "Campo Data Início Obrigatório!"),
+                  teste("CODIF", "Campo Instituição Custodiante Obrigatório!")};
+    cus.colunas = {col("Código", "CODIGO"),         col("Tit. Pub.", "CODIGOTITULO"), col("Mês", "MES"),
+                   col("Ano", "ANO"),               col("Dt. Início", "DATAINICIO"),  col("Custodiante", "CODIF"),
+                   col("Nº Doc", "NUMDOC"),         col("Nome Documento", "NOMEARQ")};
+    cus.prefixo = QStringLiteral("TPUBSCUST_");
+    cus.largura = 26;
+    cus.fontesNome = fontesAnoMesNumero;
+    cus.mantemDocumentoDoBanco = true;
+    t.append(cus);
+
+    TelaDocumento tdoc;
+    tdoc.classe = QStringLiteral("TFrmRPPSTitulo_Doc");
+    tdoc.menu = QStringLiteral("19.03");
+    tdoc.legenda = QStringLiteral("ZOV - EV");
+    tdoc.titulo = QStringLiteral("Títulos Públicos Documentos - [ RPPS_TITULOS_PUBL_DOCUMENTO.XML ]");
+    tdoc.cds = QStringLiteral("cdsRPPSTitulo_Doc");
+    tdoc.campoEntidade.clear();
+    {
+        CampoDoc tipo = campo("Tipo do Documento do Título Público", "TIPODOC", C::Codigo, "cbTipoDoc");
+        tipo.itensTribunal = {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO"),
+                              true, 60, {QStringLiteral("120"), QStringLiteral("121"), QStringLiteral("122")}};
+        tdoc.campos = {campo("Mês", "MES", C::Mes, "dbmes"), campo("Ano", "ANO", C::Digitos, "dbano"), titulo(false), tipo,
+                       campo("Data Documento", "DATADOC", C::Data, "dbdatadoc"), campo("Nº Documento", "NUMDOC", C::Texto, "dbnumdoc"),
+                       campo("Documento ( TPUBSDOC_AAAAMM_99999.PDF ) ", "NOMEARQ", C::Arquivo, "dbnomearq")};
+    }
+    tdoc.testes = {teste("MES", "Campo Mês Obrigatório!"),
+                   teste("ANO", "Campo Ano Obrigatório!"),
+                   teste("NUMDOC", "Campo Nº do Documento Obrigatório!"),
+                   teste("NOMEARQ", "Campo Nome do Documento Obrigatório!"),
+                   teste("CODIGOTITULO", "Campo Título Publico Obrigatório!"),
+                   teste("DATADOC", "Campo Data Início Obrigatório!"),
+                   teste("TIPODOC", "Campo Tipo do Documento Obrigatório!")};
+    tdoc.colunas = {col("Código", "CODIGO"), col("Cod Tit.", "CODIGOTITULO"), col("Data Doc.", "DATADOC"), col("Tipo Doc.", "TIPODOC"),
+                    col("Mês", "MES"),       col("Ano", "ANO"),               col("Nº Doc", "NUMDOC"),     col("Nome Documento", "NOMEARQ")};
+    tdoc.prefixo = QStringLiteral("TPUBSDOC_");
+    tdoc.largura = 25;
+    tdoc.fontesNome = fontesAnoMesNumero;
+    t.append(tdoc);
+
+    TelaDocumento tmov;
+    tmov.classe = QStringLiteral("TFrmRPPSTitulo_Mov");
+    tmov.menu = QStringLiteral("19.04");
+    tmov.legenda = QStringLiteral("ZOV - EV");
+    tmov.titulo = QStringLiteral("Títulos Públicos Movimentação");
+    tmov.cds = QStringLiteral("cdsRPPSTitulo_Mov");
+    tmov.campoEntidade.clear();
+    {
+        CampoDoc juros = campo("Juros Operação", "TAXAJURO", C::Valor, "dbtaxajuro");
+        tmov.campos = {campo("Mês", "MES", C::Mes, "dbmes"),
+                       campo("Ano", "ANO", C::Digitos, "dbano"),
+                       titulo(true),
+                       campo("Nº Autorização Aplic/Resgate", "NUMAUT", C::NumeroTitulo, "dbnumaut"),
+                       campo("Nota de Negociação", "NUMNOTA", C::Texto, "dbnumnota"),
+                       campo("Forma de Realização da Operação", "FORMAREA", C::Codigo, "cbFormaRea",
+                             {QStringLiteral("1 – Pregão em plataforma eletrônica de negociação – SELIC"),
+                              QStringLiteral("2 – Pregão em plataforma eletrônica de negociação – CETIP"),
+                              QStringLiteral("3 – Pregão em plataforma eletrônica de negociação – SISBEX"),
+                              QStringLiteral("4 – Ofertas públicas do Tesouro Nacional"),
+                              QStringLiteral("5 – Balcão – negociação direta com DTVM")}),
+                       campo("Data Operação", "DATAOPE", C::Data, "dbdataope"),
+                       campo("Tipo Operação", "TIPOOPE", C::Codigo, "cbTipoOpe",
+                             {QStringLiteral("1 – Saldo"), QStringLiteral("2 – Venda"), QStringLiteral("3 – Resgate"),
+                              QStringLiteral("4 – Valorização/Desvalorização")}),
+                       campo("Quantidade ", "QTD", C::Digitos, "dbqtd"),
+                       campo("Valor Unitário Atual", "PRECOUNITARIO", C::Valor, "dbprecounitario"),
+                       campo("Valor Total da Operação", "VALORTOTAL", C::Valor, "dbvalortotal"),
+                       campo("Referência do Mercado", "PRECOREFERENCIA", C::Valor, "dbprecoreferencia"),
+                       juros};
+    }
+    // the authorisation number is refused by the table's required column
+    tmov.testes = {teste("MES", "Campo Mês Obrigatório!"),
+                   teste("ANO", "Campo Ano Obrigatório!"),
+                   teste("CODIGOTITULO", "Campo Título Publico Obrigatório!"),
+                   teste("NUMNOTA", "Campo Nota de Negociação Obrigatório!"),
+                   teste("FORMAREA", "Campo Forma de Realização Obrigatório!"),
+                   teste("DATAOPE", "Campo Data Início Obrigatório!"),
+                   teste("TIPOOPE", "Campo Tipo do Documento Obrigatório!"),
+                   teste("QTD", "Campo Quantidade Obrigatório!"),
+                   teste("PRECOUNITARIO", "Campo Valor Unitário Obrigatório!"),
+                   teste("VALORTOTAL", "Campo Valor Total da Compra Obrigatório!"),
+                   teste("PRECOREFERENCIA", "Campo Valor de Referência Obrigatório!"),
+                   teste("TAXAJURO", "Campo Juros da Operação Obrigatório!")};
+    tmov.colunas = {col("Código", "CODIGO"),          col("Mês", "MES"),               col("Ano", "ANO"),
+                    col("Cod Tit.", "CODIGOTITULO"),  col("Data Oper.", "DATAOPE"),    col("Nº Aut./Resg.", "NUMAUT"),
+                    col("Operação", "TIPOOPE"),       col("Nota Negoc.", "NUMNOTA"),   col("Realização", "FORMAREA"),
+                    col("Qte", "QTD"),                col("R$ Unit.", "PRECOUNITARIO"), col("R$ Total", "VALORTOTAL"),
+                    col("R$ Referência", "PRECOREFERENCIA"), col("Juros Operação", "TAXAJURO")};
+    t.append(tmov);
     return t;
 }
 
@@ -435,6 +771,13 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             m_vinculo->texto(ed, c.campo);
             if (c.tipo == ControleDoc::Digitos)
                 ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
+            if (c.zeroAoSair)
+                connect(ed, &QLineEdit::editingFinished, this, [this, ed, campo = c.campo] {
+                    if ((dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit) && EmBranco(ed->text())) {
+                        dataSet()->setValue(campo, 0);
+                        ed->setText(QStringLiteral("0,00"));
+                    }
+                });
             if (c.tipo == ControleDoc::Ata) {
                 ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*/?[0-9 ]*")), ed));
                 ed->setMaxLength(16);
@@ -449,10 +792,52 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             w = ed;
             break;
         }
+        case ControleDoc::NumeroInvest: {
+            auto* ed = new QLineEdit(painelRegistro());
+            ed->setInputMask(QStringLiteral("00000/0000;_"));
+            m_vinculo->texto(ed, c.campo);
+            connect(ed, &QLineEdit::editingFinished, this, [this, c] { protegido([&] { confereNumero(c); }); });
+            w = ed;
+            break;
+        }
+        case ControleDoc::NumeroTitulo: {
+            auto* ed = new QLineEdit(painelRegistro());
+            ed->setMaxLength(10);
+            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*/?[0-9 ]*")), ed));
+            m_vinculo->texto(ed, c.campo);
+            connect(ed, &QLineEdit::editingFinished, this, [this, ed, campo = c.campo] {
+                if (dataSet()->state() != DsState::Insert && dataSet()->state() != DsState::Edit || EmBranco(ed->text()))
+                    return;
+                const QString n = FormataNumeroTitulo(ed->text());
+                if (n != dataSet()->value(campo).toStringOrEmpty())
+                    dataSet()->setValue(campo, n);
+                m_vinculo->atualiza();
+            });
+            w = ed;
+            break;
+        }
+        case ControleDoc::Quota: {
+            auto* ed = new QLineEdit(painelRegistro());
+            ed->setAlignment(Qt::AlignRight);
+            m_vinculo->texto(ed, c.campo);
+            connect(ed, &QLineEdit::editingFinished, this, [this, ed, campo = c.campo] {
+                if (dataSet()->state() != DsState::Insert && dataSet()->state() != DsState::Edit)
+                    return;
+                const std::optional<QString> q = FormataQuota(ed->text());
+                if (!q) {
+                    MostraCaixa(MensagemQuotaInvalida(ed->text()), QStringLiteral("Erro"), MsgTipo::Erro);
+                    return; // the text stays as typed, to be corrected
+                }
+                dataSet()->setValue(campo, q->isEmpty() ? fb::Value() : fb::Value(*q));
+                m_vinculo->atualiza();
+            });
+            w = ed;
+            break;
+        }
         case ControleDoc::Mes: {
             auto* cb = new QComboBox(painelRegistro());
             const QStringList itens = c.itens.isEmpty() ? mesesCarga() : c.itens;
-            m_vinculo->lista(cb, c.campo, itens, itens);
+            m_vinculo->lista(cb, c.campo, itens, c.valores.isEmpty() ? itens : c.valores);
             if (c.itens.isEmpty())
                 cb->setToolTip(QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro"));
             w = cb;
@@ -627,8 +1012,33 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
         }
         return !m_anexos || m_anexos->envia();
     };
+    std::function<bool()> recusa;
+    if (m_tela.antesExcluir)
+        recusa = [this] { return m_tela.antesExcluir(*this); };
     if (m_anexos)
-        m_anexos->instalaNaTela();
+        m_anexos->instalaNaTela(recusa);
+    else
+        antesExcluir = recusa;
+}
+
+bool TFrmRPPSDocumento::confereNumero(const CampoDoc& c)
+{
+    auto* ed = qobject_cast<QLineEdit*>(controle(c.campo));
+    const NumeroInvest n = ValidaNumeroInvest(ed->displayText(), c.aceitaZeros);
+    if (n.estado == NumeroInvest::SemDigitos)
+        return true;
+    if (n.estado == NumeroInvest::Invalido) {
+        MostraCaixa(c.aceitaZeros ? QStringLiteral("Campo Numero da Autorização Inválido!") : QStringLiteral("Campo Numero do Investimento Inválido!"),
+                    QStringLiteral("Atenção"), MsgTipo::Aviso);
+        if (ed->isEnabled())
+            ed->setFocus();
+        return false;
+    }
+    if ((dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit)
+        && dataSet()->value(c.campo).toStringOrEmpty() != n.numero)
+        dataSet()->setValue(c.campo, n.numero);
+    m_vinculo->atualiza();
+    return true;
 }
 
 QWidget* TFrmRPPSDocumento::controle(const QString& campo) const
@@ -713,7 +1123,8 @@ void TFrmRPPSDocumento::escolheCodigo(const CampoDoc& c, int indice)
     const QString item = cb->itemText(indice);
     if (EmBranco(item))
         return; // the empty item changes nothing
-    const int codigo = item.left(c.larguraCodigo).trimmed().toInt();
+    const QVariant proprio = cb->itemData(indice);
+    const int codigo = proprio.isValid() ? proprio.toInt() : item.left(c.larguraCodigo).trimmed().toInt();
     exigeEdicao();
     dataSet()->setValue(c.campo, codigo);
     if (!c.refaz.isEmpty())
@@ -755,7 +1166,10 @@ void TFrmRPPSDocumento::mostraCodigos()
         }
         if (!c.refaz.isEmpty())
             refazDependente(c, codigo);
-        cb->setCurrentIndex(codigo - 1 < cb->count() ? codigo - 1 : -1);
+        if (c.itensTribunal.soDescricao)
+            cb->setCurrentIndex(cb->findData(codigo)); // items carry their codes
+        else
+            cb->setCurrentIndex(codigo - 1 < cb->count() ? codigo - 1 : -1);
     }
 }
 
@@ -837,6 +1251,10 @@ void TFrmRPPSDocumento::confere(const QString& campo)
             }
         }
     }
+    if (!valor.isEmpty() && !c->pesquisa.pesquisaSeFaltar) {
+        m_rotulos.value(campo)->clear();
+        return;
+    }
     pesquisa(*c);
 }
 
@@ -873,9 +1291,17 @@ void TFrmRPPSDocumento::carregaItensTribunal()
         tabela.loadFromPacket(loadPacketFile(QDir(m_pastaTribunal).filePath(c.itensTribunal.arquivo)));
         if (!tabela.active())
             tabela.open();
-        for (tabela.first(); !tabela.eof(); tabela.next())
-            cb->addItem(ZerosAEsquerda(tabela.value(c.itensTribunal.colunaCodigo).toStringOrEmpty().trimmed(), c.larguraCodigo)
-                        + QStringLiteral(" - ") + tabela.value(c.itensTribunal.colunaDescricao).toStringOrEmpty().trimmed());
+        const ItensTribunal& it = c.itensTribunal;
+        for (tabela.first(); !tabela.eof(); tabela.next()) {
+            const QString codigo = tabela.value(it.colunaCodigo).toStringOrEmpty().trimmed();
+            const QString descricao = tabela.value(it.colunaDescricao).toStringOrEmpty().trimmed();
+            if (!it.codigos.isEmpty() && !it.codigos.contains(codigo))
+                continue;
+            if (it.soDescricao)
+                cb->addItem(it.larguraDescricao > 0 ? descricao.left(it.larguraDescricao) : descricao, codigo.toInt());
+            else
+                cb->addItem(ZerosAEsquerda(codigo, c.larguraCodigo) + QStringLiteral(" - ") + descricao);
+        }
         cb->setCurrentIndex(-1);
     }
 }

@@ -42,6 +42,9 @@ enum class ControleDoc {
     Pesquisa,     // a code checked on leaving the edit, the lookup opened when no row has it
     SimNao,       // two radio buttons, "Sim" = 'S' and "Não" = 'N'
     Tribunal,     // a code of one of the court's internal tables, its description beside it
+    NumeroInvest, // an investment or authorisation number nnnnn/yyyy, checked on leaving the edit
+    NumeroTitulo, // a bond or authorisation number, padded on leaving the edit (123/24 -> 00123/0024)
+    Quota,        // a quota text, stored in its one form on leaving the edit
 };
 
 // The lookup of a Pesquisa field: the row is sought with `confere` (the typed text bound to
@@ -59,6 +62,7 @@ struct PesquisaDoc
     QString colunaNome;
     bool pesquisaSeVazio = true; // leaving the edit empty opens the lookup
     bool mostraNome = true;      // the name found is shown beside the edit
+    bool pesquisaSeFaltar = true; // a code no row has opens the lookup (else only the name is emptied)
 };
 
 // The items of a Codigo list read on show from one of the court's internal tables: the code
@@ -68,6 +72,11 @@ struct ItensTribunal
     QString arquivo;
     QString colunaCodigo;
     QString colunaDescricao;
+    // The item shows the description alone (cut to this width when above 0) and keeps its code
+    // apart; only the rows of these codes when the list is not empty.
+    bool soDescricao = false;
+    int larguraDescricao = 0;
+    QStringList codigos;
 };
 
 struct CampoDoc
@@ -82,6 +91,9 @@ struct CampoDoc
     QString habilitaCom; // enabled only while this SimNao field holds 'S'
     ItensTribunal itensTribunal;
     int larguraCodigo = 1; // Codigo: the characters of the item's leading code
+    QStringList valores;   // Mes: the value stored for each item (the item itself when empty)
+    bool aceitaZeros = false; // NumeroInvest: "00000" is a valid first part (authorisations)
+    bool zeroAoSair = false;  // Valor: left empty, it becomes "0,00"
 };
 
 class TFrmRPPSDocumento;
@@ -112,6 +124,8 @@ struct TelaDocumento
     std::function<void(app::TClientDataSet&)> aoIncluir;
     // A new choice is ignored while the row names a document kept in the database.
     bool mantemDocumentoDoBanco = false;
+    // Excluir: false refuses the deletion (the screen's own message shown).
+    std::function<bool(TFrmRPPSDocumento&)> antesExcluir;
 };
 
 const QList<TelaDocumento>& TelasDocumento();
@@ -143,6 +157,8 @@ public:
     bool pede(const QString& mensagem, const QString& campo);
     // Leaving a Pesquisa field.
     void confere(const QString& campo);
+    // Leaving a NumeroInvest field: the number normalised, or its refusal (false).
+    bool confereNumero(const CampoDoc& c);
     // The court file name the row would get now (empty when it cannot be formed).
     QString nomeDocumento() const;
     // Shows the row's codes in the plain lists.
