@@ -3,6 +3,7 @@
 #include "annexes/assinaturas.h"
 #include "annexes/layoutanexo.h"
 #include "annexes/relatorio/motor.h"
+#include "annexes/termo.h"
 #include "annexes/udmanexos.h"
 #include "annexes/udmrelatorios.h"
 #include "app/dataset/clientdataset.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -493,4 +495,92 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
     // consolidated: every entity's rows
     anexos.ImprimirAnexoDigitado(QStringLiteral("XLV"), QStringLiteral("03"), QStringLiteral("0"));
     EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("Ata de Audiência Pública")));
+}
+
+// A memo breaks its lines anywhere: compare texts with every run of blanks made one space.
+static QString umEspaco(const QString& t)
+{
+    return QString(t).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+TEST(TagsTermo, SubstituidasComoOTermoAsImprime)
+{
+    const auto d = [](const char* t) { return Decimal::fromString(QString::fromLatin1(t)); };
+    const struct
+    {
+        const char* modelo;
+        const char* caixa;
+        const char* corrente;
+        const char* esperado;
+    } casos[] = {
+        {"<ano>/<mes>", "0", "0", "2026/Marco"},
+        // tags are case-sensitive; an unknown one is dropped and the text around it joins
+        {"A <ANO> B <nada>C", "0", "0", "A  B C"},
+        {"de <saldocaixa>, da", "1234.56", "0",
+         "de R$1.234,56 (um mil, duzentos e trinta e quatro reais e cinquenta e seis centavos), da"},
+        {"<saldocorrente>", "0", "2000001", "R$2.000.001,00 (dois milhões e um reais)"},
+        {"<saldototal>.", "1.00", "2.50", "R$3,50 (três reais e cinquenta centavos)."},
+        // a negative balance: the minus before the sign; no words are written for it
+        {"<saldocaixa>", "-50", "0", "-R$50,00 ()"},
+        // an unclosed "<" keeps the rest of the text
+        {"valor <saldototal e fim", "1", "1", "valor <saldototal e fim"},
+        {"", "0", "0", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        anexos::TagsTermo t;
+        t.ano = QStringLiteral("2026");
+        t.mes = TdmAnexos::MesExtenso(QStringLiteral("03"));
+        t.saldos.caixa = d(c.caixa);
+        t.saldos.corrente = d(c.corrente);
+        EXPECT_EQ(anexos::SubstituiTagsTermo(QString::fromUtf8(c.modelo), t), QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST_F(BaseAnexos, TermoDeVerificacaoDeSaldoDoUltimoDiaDoMes)
+{
+    auto c = contexto();
+    c.cidade = [] { return QStringLiteral("CHAPADA DOS GUIMARÃES"); };
+    TdmAnexos anexos(c);
+    // db/demo/exercicio/402_anexos_termo.sql: up to 31 March, partition 1
+    const struct
+    {
+        const char* mes;
+        const char* entidade;
+        QStringList esperado;
+        QStringList ausente;
+    } casos[] = {
+        {"03", "1",
+         {"Termo de Verificação de Saldo", "Mês/Ano: 03/2026",
+          "a importância de R$3.534,56 (três mil, quinhentos e trinta e quatro reais e cinquenta e seis centavos), da mesma",
+          "na importância de R$74.749,70 (setenta e quatro mil, setecentos e quarenta e nove reais e setenta centavos),",
+          "no valor de R$78.284,26 (setenta e oito mil, duzentos e oitenta e quatro reais e vinte e seis centavos).",
+          "Por ser verdade, firmamos o presente.", "CHAPADA DOS GUIMARÃES,", "contado por mim Tesoureiro"},
+         {"<saldo", "ANEXO"}},
+        // every entity: the chamber's account joins the bank balance
+        {"03", "0", {"R$84.749,70 (oitenta e quatro mil, setecentos e quarenta e nove reais e setenta centavos)",
+                     "R$88.284,26"}, {}},
+        // February: neither the 31 March cash entry nor the March bank payment
+        {"02", "1", {"Mês/Ano: 02/2026", "R$3.234,56", "R$120.000,00"}, {"R$3.534,56"}},
+    };
+    for (const auto& cs : casos) {
+        SCOPED_TRACE(std::string(cs.mes) + "/" + cs.entidade);
+        pdf.clear();
+        anexos.ImprimirTermo(QString::fromLatin1(cs.mes), QString::fromLatin1(cs.entidade));
+        const QStringList paginas = textosPdf(pdf);
+        EXPECT_EQ(paginas.size(), 1);
+        const QString p = umEspaco(paginas.join(u' '));
+        for (const QString& e : cs.esperado)
+            EXPECT_TRUE(p.contains(e)) << e.toStdString() << "\n" << p.toStdString();
+        for (const QString& e : cs.ausente)
+            EXPECT_FALSE(p.contains(e)) << e.toStdString();
+    }
+    // each print starts again from the template
+    EXPECT_TRUE(anexos.RelTermo().layout().elemento(QStringLiteral("ppMemo1"))->texto.contains(QStringLiteral("<saldocaixa>")));
+    try {
+        anexos.ImprimirTermo(QStringLiteral("13"), QStringLiteral("1"));
+        FAIL() << "mês 13 aceito";
+    } catch (const EEvError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Ocorreu um erro durante a impressão do Relatório do Termo.\rErro: Mês inválido: \"13\"."));
+    }
 }

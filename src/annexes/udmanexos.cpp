@@ -4,6 +4,7 @@
 #include "annexes/anexosprevidencia.h"
 #include "annexes/justificativa.h"
 #include "annexes/membrosdigitacao.h"
+#include "annexes/termo.h"
 #include "annexes/udmrelatorios.h"
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
@@ -50,6 +51,68 @@ orvek::relatorio::LayoutRelatorio layoutAnexoXX()
         QStringLiteral("anexoXX"));
 }
 
+const NomesAnexo kNomesTermo{QStringLiteral("Termo"), 40};
+
+// Portrait, the statement in the detail band; the closing line with the city over the
+// treasurer's note and the signatures.
+orvek::relatorio::LayoutRelatorio layoutTermo()
+{
+    using namespace orvek::relatorio;
+    orvek::anexos::OpcoesLayoutAnexo o;
+    o.orientacao = QPageLayout::Portrait;
+    o.linhaAnexo = false;
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesTermo, {QStringLiteral("Termo de Verificação de Saldo")}, {},
+                                                   QStringLiteral("cdsTermo"), o);
+    l.nome = QStringLiteral("RelTermo");
+    const double largura = l.tamanhoPaginaMm().width() - 2 * 6.35;
+    auto memo = [&](const QString& nome, const QString& texto, double y) {
+        Elemento e;
+        e.tipo = TipoElemento::Memo;
+        e.nome = nome;
+        e.x = 0;
+        e.y = y;
+        e.largura = largura;
+        e.altura = 12;
+        e.texto = texto;
+        e.fonte.tamanho = 10;
+        e.alinhamento = Qt::AlignLeft | Qt::AlignTop;
+        return e;
+    };
+    Banda* d = l.banda(TipoBanda::Detalhe);
+    d->elementos = {memo(QStringLiteral("ppMemo1"), orvek::anexos::ModeloTermo(), 2)};
+    d->elementos.first().estica = true;
+    d->altura = 16;
+
+    Banda* s = l.banda(TipoBanda::Sumario);
+    for (Elemento& e : s->elementos) {
+        if (e.tipo == TipoElemento::Regiao) {
+            e.y += 24;
+        } else if (e.nome == kNomesTermo.dataHoje() || e.nome == kNomesTermo.ultimoDia()) {
+            e.y = 12;
+            e.x = largura / 2 - 20;
+            e.largura = largura / 2 + 20;
+            e.alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+            e.fonte.tamanho = 10;
+        }
+    }
+    Elemento verdade;
+    verdade.texto = QStringLiteral("Por ser verdade, firmamos o presente.");
+    verdade.x = 0;
+    verdade.y = 3;
+    verdade.largura = largura;
+    verdade.altura = 5;
+    verdade.fonte.tamanho = 10;
+    Elemento cidade = verdade;
+    cidade.nome = QStringLiteral("ppCidadeTermo");
+    cidade.texto.clear();
+    cidade.y = 12;
+    cidade.largura = largura / 2 - 21;
+    cidade.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+    s->elementos << verdade << cidade << memo(QStringLiteral("ppMemo2"), orvek::anexos::ModeloTermoTesoureiro(), 22);
+    s->altura += 24;
+    return l;
+}
+
 } // namespace
 
 namespace orvek::anexos {
@@ -68,6 +131,9 @@ ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios)
         cliente.open();
         return cliente.value(QStringLiteral("MEXER")).toStringOrEmpty().trimmed();
     };
+    c.cidade = [] {
+        return DM->Cadeias().cds(QStringLiteral("CdsCliente")).value(QStringLiteral("CID")).toStringOrEmpty().trimmed();
+    };
     c.retornaEntidade = [](int entidade) {
         DM->Retorna_Entidade(entidade);
         return DM->Cabecalho();
@@ -84,6 +150,8 @@ struct TdmAnexos::Moldura
     TRelatorio* relatorio = nullptr;
     NomesAnexo nomes;
     bool envolveErros = true;
+    // What an error message names ("Anexo " and the number when empty).
+    QString descricao;
     // The member's own query (steps of the entity and partition conditions): month number, year
     // and entity (0 = all).
     std::function<void(int mes, int ano, int entidade)> consulta;
@@ -96,6 +164,11 @@ struct TdmAnexos::CadeiaDigitacao
     TClientDataSet cds;
 };
 
+struct TdmAnexos::DadosTermo
+{
+    orvek::anexos::TagsTermo tags;
+};
+
 TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
     : QObject(parent), m_ctx(std::move(contexto)), m_qrAnexoXX(m_ctx.conexao)
 {
@@ -105,9 +178,53 @@ TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
     m_relAnexoXX->definePipeline(QStringLiteral("anexoXX"), &m_cdsAnexoXX);
     m_relAnexoXX->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
     m_relAnexoXX->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+
+    m_termo = std::make_unique<DadosTermo>();
+    m_relTermo = std::make_unique<TRelatorio>(QStringLiteral("RelTermo"), layoutTermo());
+    m_relTermo->definePipeline(QStringLiteral("cdsTermo"), &m_cdsTermo);
+    m_relTermo->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
+    m_relTermo->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    // the tags are replaced for this print only: the template stays in the layout
+    m_relTermo->antesImprimirElemento(QStringLiteral("ppMemo1"), [this](orvek::relatorio::ImpressaoElemento& e) {
+        e.texto = orvek::anexos::SubstituiTagsTermo(e.elemento.texto, m_termo->tags);
+    });
 }
 
 TdmAnexos::~TdmAnexos() = default;
+
+void TdmAnexos::ImprimirTermo(const QString& MesAtual, const QString& Entidade)
+{
+    IMPRIMIR_MES = MesAtual;
+    Moldura m;
+    m.relatorio = m_relTermo.get();
+    m.nomes = kNomesTermo;
+    m.descricao = QStringLiteral("Relatório do Termo");
+    m.consulta = [this](int mes, int ano, int entidade) {
+        const QDate ate = QDate(ano, mes, 1).addMonths(1).addDays(-1);
+        const QString filtro = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("O"), QStringLiteral("AND")) : QString();
+        orvek::anexos::TagsTermo& t = m_termo->tags;
+        t.saldos = orvek::anexos::LerSaldosTermo(*m_ctx.conexao, ate, entidade, filtro);
+        t.ano = QString::number(ano);
+        t.mes = MesExtenso(QString::number(mes));
+        auto numero = [](const char* nome) {
+            orvek::app::DsField f;
+            f.name = QString::fromLatin1(nome);
+            f.type = fb::SqlType::Numeric;
+            f.scale = 2;
+            return f;
+        };
+        m_cdsTermo.close();
+        m_cdsTermo.createDataSet({numero("SALDOCAIXA"), numero("SALDOCORRENTE"), numero("SALDOTOTAL")});
+        m_cdsTermo.append();
+        m_cdsTermo.setValue(QStringLiteral("SALDOCAIXA"), fb::Value(t.saldos.caixa));
+        m_cdsTermo.setValue(QStringLiteral("SALDOCORRENTE"), fb::Value(t.saldos.corrente));
+        m_cdsTermo.setValue(QStringLiteral("SALDOTOTAL"), fb::Value(t.saldos.total()));
+        m_cdsTermo.post();
+        if (orvek::relatorio::Elemento* e = m_relTermo->layout().elemento(QStringLiteral("ppCidadeTermo")))
+            e->texto = (m_ctx.cidade ? m_ctx.cidade() : QString()) + u',';
+    };
+    imprime(m, MesAtual, Entidade);
+}
 
 TClientDataSet& TdmAnexos::CdsDigitacao(const QString& romano)
 {
@@ -204,8 +321,8 @@ void TdmAnexos::imprime(const Moldura& m, const QString& MesAtual, const QString
         corpo();
         return;
     }
-    const QString prefixo = QStringLiteral("Ocorreu um erro durante a impressão do Anexo ") + m.nomes.romano
-        + QStringLiteral(".\rErro: ");
+    const QString prefixo = QStringLiteral("Ocorreu um erro durante a impressão do ")
+        + (m.descricao.isEmpty() ? QStringLiteral("Anexo ") + m.nomes.romano : m.descricao) + QStringLiteral(".\rErro: ");
     try {
         corpo();
     } catch (const EEvError& e) {

@@ -30,6 +30,8 @@ struct ContextoAnexos
     app::TFDConnection* conexao = nullptr;
     // The partition condition (TCadCli.FiltraDB).
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+    // The client row's city (CADCLI.CID), for the closing line of the term.
+    std::function<QString()> cidade;
     // The court program's folder (TFrmPrincipalOV8.VerSeTemProgAplic), for the court's lists.
     std::function<QString()> pastaAplic;
     // The exercise (CADCLI.MEXER), read again for every print.
@@ -97,6 +99,11 @@ public:
     // member's order), created on first use; EEvError for an annex without one.
     orvek::app::TClientDataSet& CdsDigitacao(const QString& romano);
 
+    // "Termo de Verificação de Saldo": the cash and bank balances up to the month's last day, in
+    // figures and in words (Entidade "0": every entity).
+    void ImprimirTermo(const QString& MesAtual, const QString& Entidade);
+    orvek::relatorio::TRelatorio& RelTermo() { return *m_relTermo; }
+
     orvek::relatorio::TRelatorio& RelAnexoXX() { return *m_relAnexoXX; }
     orvek::app::TClientDataSet& cdsAnexoXX() { return m_cdsAnexoXX; }
     orvek::anexos::ContextoAnexos& contexto() { return m_ctx; }
@@ -111,6 +118,10 @@ private:
     orvek::app::TClientDataSet m_cdsAnexoXX{QStringLiteral("cdsAnexoXX")};
     orvek::app::TClientDataSet m_cabecalho{QStringLiteral("Cabecalho")};
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoXX;
+    orvek::app::TClientDataSet m_cdsTermo{QStringLiteral("cdsTermo")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relTermo;
+    struct DadosTermo;
+    std::unique_ptr<DadosTermo> m_termo;
     struct CadeiaDigitacao;
     struct ImpressaoDigitada;
     std::map<QString, std::unique_ptr<ImpressaoDigitada>> m_impressoes;
