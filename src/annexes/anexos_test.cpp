@@ -1,5 +1,6 @@
 // The annex frame over the demo exercise, the report-layout store and the signature store, on
 // real Firebird databases.
+#include "annexes/anexoxxxi.h"
 #include "annexes/assinaturas.h"
 #include "annexes/layoutanexo.h"
 #include "annexes/relatorio/motor.h"
@@ -10,6 +11,7 @@
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/xmldb.h"
+#include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 
 #include <QBuffer>
@@ -583,4 +585,89 @@ TEST_F(BaseAnexos, TermoDeVerificacaoDeSaldoDoUltimoDiaDoMes)
     } catch (const EEvError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Ocorreu um erro durante a impressão do Relatório do Termo.\rErro: Mês inválido: \"13\"."));
     }
+}
+
+TEST(BimestreAnexo, DoMesDoAno)
+{
+    const struct
+    {
+        int mes, ano, numero;
+        QDate inicio, fim;
+    } casos[] = {
+        {1, 2026, 1, QDate(2026, 1, 1), QDate(2026, 2, 28)},
+        {2, 2028, 1, QDate(2028, 1, 1), QDate(2028, 2, 29)}, // leap year
+        {3, 2026, 2, QDate(2026, 3, 1), QDate(2026, 4, 30)},
+        {8, 2026, 4, QDate(2026, 7, 1), QDate(2026, 8, 31)},
+        {12, 2026, 6, QDate(2026, 11, 1), QDate(2026, 12, 31)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        const anexos::BimestreAnexo b = anexos::BimestreDoMes(c.mes, c.ano);
+        EXPECT_EQ(b.numero, c.numero);
+        EXPECT_EQ(b.inicio, c.inicio);
+        EXPECT_EQ(b.fim, c.fim);
+    }
+}
+
+TEST(AnexoXXXI, ComparativoDoBimestreEDoExercicio)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/anexo_xxxi.sql"));
+    TFDConnection conn(att);
+    TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
+    anexos::ContextoAnexos c;
+    c.conexao = &conn;
+    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+        return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
+    };
+    c.exercicio = [] { return QStringLiteral("2026"); };
+    c.assinatura = &assinatura;
+    QByteArray pdf;
+    c.visualizar = [&](TRelatorio& r) { pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome()); };
+    TdmAnexos anexos(c);
+    anexos.ImprimirAnexo10(QStringLiteral("03"), QStringLiteral("0"));
+
+    // written from the fixture: bimester 1 March - 30 April, exercise 1 January - 30 April
+    const struct
+    {
+        const char* codre;
+        const char* valores[8]; // ORC1 ARR1 DIFMAIS1 DIFMENOS1 ORC2 ARR2 DIFMAIS2 DIFMENOS2
+    } esperado[] = {
+        {"1000.00.0.0.00.00.00.00", {"1000", "900", "0", "100", "2900", "2400", "0", "500"}},
+        {"1100.00.0.0.00.00.00.00", {"800", "900", "100", "0", "2300", "2400", "100", "0"}},
+        {"1112.50.0.1.00.00.00.00", {"800", "900", "100", "0", "2300", "2400", "100", "0"}},
+        // budget and no collection: the whole budget below it
+        {"1300.00.0.0.00.00.00.00", {"200", "0", "0", "200", "600", "0", "0", "600"}},
+    };
+    TClientDataSet& cds = anexos.CdsAnexo10();
+    ASSERT_EQ(cds.recordCount(), int(std::size(esperado)));
+    const char* const campos[] = {"ORC1", "ARR1", "DIFMAIS1", "DIFMENOS1", "ORC2", "ARR2", "DIFMAIS2", "DIFMENOS2"};
+    for (int i = 0; i < cds.recordCount(); ++i) {
+        cds.setRecNo(i);
+        SCOPED_TRACE(esperado[i].codre);
+        EXPECT_EQ(cds.value(QStringLiteral("CODRE")).toStringOrEmpty(), QString::fromLatin1(esperado[i].codre));
+        for (int v = 0; v < 8; ++v)
+            EXPECT_EQ(cds.value(QString::fromLatin1(campos[v])).toDecimal(), Decimal::fromString(QString::fromLatin1(esperado[i].valores[v])))
+                << campos[v];
+    }
+    // only the category title (1000: "00" in the 2nd and 3rd places) makes the general total
+    // (the PDF's text has one blank where the page has several)
+    const QString p = umEspaco(textosPdf(pdf).join(u'\n'));
+    for (const char* t : {"A N E X O   XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA", "Exercício: 2026", "2º. Bimestre - ",
+                          "T O T A L  G E R A L", "RECEITA PATRIMONIAL", "2.900,00", "2.400,00", "500,00"})
+        EXPECT_TRUE(p.contains(umEspaco(QString::fromUtf8(t)))) << t << "\n" << p.toStdString();
+    EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotORC2"))->texto, QStringLiteral("2.900,00"));
+    EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotDIFMENOS2"))->texto, QStringLiteral("500,00"));
+    EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotDIFMAIS1"))->texto, QStringLiteral("0,00"));
+    EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotDIFMENOS1"))->texto, QStringLiteral("100,00"));
+    for (const char* t : {"RECEITAS DE CAPITAL", "DEDUÇÕES", "DE OUTRA BASE", "8000.00", "5.200,00", "8.100,00"})
+        EXPECT_FALSE(p.contains(QString::fromUtf8(t))) << t;
+
+    // month 12: the sixth bimester has no amount but the exercise's (everything to 31 December)
+    anexos.ImprimirAnexo10(QStringLiteral("12"), QStringLiteral("0"));
+    ASSERT_TRUE(cds.locate({QStringLiteral("CODRE")}, {fb::Value(QStringLiteral("1000.00.0.0.00.00.00.00"))}));
+    EXPECT_EQ(cds.value(QStringLiteral("ORC1")).toDecimal(), Decimal());
+    EXPECT_EQ(cds.value(QStringLiteral("ORC2")).toDecimal(), Decimal::fromString(u"3899"));
+    EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("6º. Bimestre - ")));
 }

@@ -1,5 +1,6 @@
 #include "annexes/udmanexos.h"
 
+#include "annexes/anexoxxxi.h"
 #include "annexes/layoutanexo.h"
 #include "annexes/anexosprevidencia.h"
 #include "annexes/justificativa.h"
@@ -113,6 +114,55 @@ orvek::relatorio::LayoutRelatorio layoutTermo()
     return l;
 }
 
+const NomesAnexo kNomesXXXI{QStringLiteral("XXXI"), 31};
+
+// The amount columns of annex XXXI, in print order.
+const char* const kValoresXXXI[] = {"ORC1", "ARR1", "DIFMAIS1", "DIFMENOS1", "ORC2", "ARR2", "DIFMAIS2", "DIFMENOS2"};
+
+orvek::relatorio::LayoutRelatorio layoutAnexoXXXI()
+{
+    using namespace orvek::relatorio;
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    const char* const titulos[] = {"Orçada\nno Bim",   "Arrecadada\nno Bim",   "Diferença\npara Mais", "Diferença\npara Menos",
+                                   "Orçada\nno Exerc", "Arrecadada\nno Exerc", "Diferença\npara Mais", "Diferença\npara Menos"};
+    QList<ColunaAnexo> colunas{{QStringLiteral("Código"), QStringLiteral("CODRE"), 42, {}, Qt::AlignLeft, false},
+                               {QStringLiteral("T I T U L O S"), QStringLiteral("NOME"), 82, {}, Qt::AlignLeft, true}};
+    for (int i = 0; i < 8; ++i)
+        colunas.append({QString::fromUtf8(titulos[i]), QString::fromLatin1(kValoresXXXI[i]), 20, valor, Qt::AlignRight, false});
+    orvek::anexos::OpcoesLayoutAnexo o;
+    o.linhaAnexo = false;
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(
+        kNomesXXXI, {QStringLiteral("A N E X O   XXXI"), QStringLiteral("COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA")}, colunas,
+        QStringLiteral("anexo10"), o);
+    // the period line says the exercise and the bimester
+    if (Elemento* e = l.elemento(kNomesXXXI.mesAno()))
+        e->nome = QStringLiteral("ppBimestre31");
+
+    Banda* s = l.banda(TipoBanda::Sumario);
+    for (Elemento& e : s->elementos)
+        e.y += 6;
+    Elemento total;
+    total.texto = QStringLiteral("T O T A L  G E R A L");
+    total.x = 0.7;
+    total.y = 0.8;
+    total.largura = 42 + 82 - 1.4;
+    total.altura = 4;
+    total.fonte.tamanho = 7;
+    total.fonte.negrito = true;
+    s->elementos << total;
+    for (int i = 0; i < 8; ++i) {
+        Elemento t = total;
+        t.texto.clear();
+        t.nome = QStringLiteral("ppTot") + QString::fromLatin1(kValoresXXXI[i]);
+        t.x = 42 + 82 + i * 20 + 0.7;
+        t.largura = 20 - 1.4;
+        t.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+        s->elementos << t;
+    }
+    s->altura += 6;
+    return l;
+}
+
 } // namespace
 
 namespace orvek::anexos {
@@ -152,6 +202,8 @@ struct TdmAnexos::Moldura
     bool envolveErros = true;
     // What an error message names ("Anexo " and the number when empty).
     QString descricao;
+    // Whether a stored default layout may replace the built-in one.
+    bool layoutGravado = true;
     // The member's own query (steps of the entity and partition conditions): month number, year
     // and entity (0 = all).
     std::function<void(int mes, int ano, int entidade)> consulta;
@@ -179,6 +231,11 @@ TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
     m_relAnexoXX->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
     m_relAnexoXX->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
 
+    m_relAnexo10 = std::make_unique<TRelatorio>(QStringLiteral("relatorio10"), layoutAnexoXXXI());
+    m_relAnexo10->definePipeline(QStringLiteral("anexo10"), &m_cdsAnexo10);
+    m_relAnexo10->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
+    m_relAnexo10->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+
     m_termo = std::make_unique<DadosTermo>();
     m_relTermo = std::make_unique<TRelatorio>(QStringLiteral("RelTermo"), layoutTermo());
     m_relTermo->definePipeline(QStringLiteral("cdsTermo"), &m_cdsTermo);
@@ -191,6 +248,61 @@ TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
 }
 
 TdmAnexos::~TdmAnexos() = default;
+
+void TdmAnexos::ImprimirAnexo10(const QString& MesAtual, const QString& Entidade)
+{
+    Moldura m;
+    m.relatorio = m_relAnexo10.get();
+    m.nomes = kNomesXXXI;
+    // built in: no stored layout replaces it
+    m.layoutGravado = false;
+    m.consulta = [this](int mes, int ano, int) {
+        const QString filtro = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("R"), QStringLiteral("AND")) : QString();
+        const orvek::anexos::AnexoXXXI a = orvek::anexos::MontaAnexoXXXI(*m_ctx.conexao, mes, ano, filtro);
+        orvek::relatorio::LayoutRelatorio& l = m_relAnexo10->layout();
+        if (orvek::relatorio::Elemento* e = l.elemento(QStringLiteral("ppBimestre31")))
+            e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ") + QString::number(a.bimestre.numero)
+                + QStringLiteral("º. Bimestre - ");
+        auto campo = [](const char* nome, fb::SqlType tipo, int tamanho) {
+            orvek::app::DsField f;
+            f.name = QString::fromLatin1(nome);
+            f.type = tipo;
+            f.size = tamanho;
+            f.scale = tipo == fb::SqlType::Numeric ? 2 : 0;
+            return f;
+        };
+        QList<orvek::app::DsField> campos{campo("CODRE", fb::SqlType::Char, 23), campo("NOME", fb::SqlType::Char, 100)};
+        for (const char* v : kValoresXXXI)
+            campos << campo(v, fb::SqlType::Numeric, 0);
+        m_cdsAnexo10.close();
+        m_cdsAnexo10.createDataSet(campos);
+        for (const orvek::anexos::LinhaAnexoXXXI& linha : a.linhas) {
+            m_cdsAnexo10.append();
+            m_cdsAnexo10.setValue(QStringLiteral("CODRE"), fb::Value(linha.codre));
+            m_cdsAnexo10.setValue(QStringLiteral("NOME"), fb::Value(linha.nome));
+            const Decimal valores[] = {linha.orc1, linha.arr1, linha.difMais1, linha.difMenos1,
+                                       linha.orc2, linha.arr2, linha.difMais2, linha.difMenos2};
+            for (int i = 0; i < 8; ++i)
+                m_cdsAnexo10.setValue(QString::fromLatin1(kValoresXXXI[i]), fb::Value(valores[i]));
+            m_cdsAnexo10.post();
+        }
+        m_cdsAnexo10.mergeChangeLog();
+        m_cdsAnexo10.first();
+        // the differences of the totals, one side or the other
+        const Decimal totais[] = {a.totOrc1,
+                                  a.totArr1,
+                                  a.totOrc1 > a.totArr1 ? Decimal() : a.totArr1 - a.totOrc1,
+                                  a.totOrc1 > a.totArr1 ? a.totOrc1 - a.totArr1 : Decimal(),
+                                  a.totOrc2,
+                                  a.totArr2,
+                                  a.totOrc2 > a.totArr2 ? Decimal() : a.totArr2 - a.totOrc2,
+                                  a.totOrc2 > a.totArr2 ? a.totOrc2 - a.totArr2 : Decimal()};
+        for (int i = 0; i < 8; ++i)
+            if (orvek::relatorio::Elemento* e = l.elemento(QStringLiteral("ppTot") + QString::fromLatin1(kValoresXXXI[i])))
+                e->texto = FormataValorMascara(QStringLiteral("###.###.###.##0,00"), totais[i]).trimmed();
+    };
+    imprime(m, MesAtual, Entidade);
+}
 
 void TdmAnexos::ImprimirTermo(const QString& MesAtual, const QString& Entidade)
 {
@@ -258,7 +370,7 @@ void TdmAnexos::imprime(const Moldura& m, const QString& MesAtual, const QString
 {
     TRelatorio& rel = *m.relatorio;
     auto corpo = [&] {
-        if (m_ctx.relatorios)
+        if (m_ctx.relatorios && m.layoutGravado)
             m_ctx.relatorios->CarregarLayoutPadrao(QStringLiteral("FrmAnexos"), rel);
         orvek::relatorio::LayoutRelatorio& l = rel.layout();
         // a stored layout without one of the regions prints without that block

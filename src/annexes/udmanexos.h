@@ -104,6 +104,12 @@ public:
     void ImprimirTermo(const QString& MesAtual, const QString& Entidade);
     orvek::relatorio::TRelatorio& RelTermo() { return *m_relTermo; }
 
+    // Annex XXXI: budgeted and collected revenue of the month's bimester and of the exercise to
+    // its end. Printed consolidated: Entidade only chooses the report header.
+    void ImprimirAnexo10(const QString& MesAtual, const QString& Entidade);
+    orvek::relatorio::TRelatorio& RelAnexo10() { return *m_relAnexo10; }
+    orvek::app::TClientDataSet& CdsAnexo10() { return m_cdsAnexo10; }
+
     orvek::relatorio::TRelatorio& RelAnexoXX() { return *m_relAnexoXX; }
     orvek::app::TClientDataSet& cdsAnexoXX() { return m_cdsAnexoXX; }
     orvek::anexos::ContextoAnexos& contexto() { return m_ctx; }
@@ -120,6 +126,8 @@ private:
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoXX;
     orvek::app::TClientDataSet m_cdsTermo{QStringLiteral("cdsTermo")};
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relTermo;
+    orvek::app::TClientDataSet m_cdsAnexo10{QStringLiteral("CdsTemp")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexo10;
     struct DadosTermo;
     std::unique_ptr<DadosTermo> m_termo;
     struct CadeiaDigitacao;

@@ -382,6 +382,10 @@ void TFrmAnexos::ExecutaItem(int item)
         MensagemOK(QStringLiteral("Emissão desse Anexo somente CONSOLIDADO !"), MsgTipo::Personalizado);
         return;
     }
+    if (item == 31 && a) {
+        a->ImprimirAnexo10(MesATU, CodEMP);
+        return;
+    }
     if (item == 30 && a) {
         a->ImprimirTermo(MesATU, CodEMP);
         return;
