@@ -2,6 +2,7 @@
 // real Firebird databases.
 #include "annexes/anexoxxxi.h"
 #include "annexes/assinaturas.h"
+#include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
 #include "annexes/relatorio/motor.h"
 #include "annexes/termo.h"
@@ -609,23 +610,41 @@ TEST(BimestreAnexo, DoMesDoAno)
     }
 }
 
+namespace {
+
+// A database of the schema and one fixture of testdata/, partition 1, exercise 2026; the PDF of
+// the last print in `pdf`.
+struct BaseFixture
+{
+    explicit BaseFixture(const char* fixture)
+    {
+        fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/") + QString::fromLatin1(fixture));
+        anexos::ContextoAnexos c;
+        c.conexao = &conn;
+        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
+        };
+        c.exercicio = [] { return QStringLiteral("2026"); };
+        c.opcaoContrato = [] { return QStringLiteral("P"); };
+        c.assinatura = &assinatura;
+        c.visualizar = [this](TRelatorio& r) { pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome()); };
+        anexos = std::make_unique<TdmAnexos>(c);
+    }
+    fbtest::TempDatabase db;
+    fb::Attachment att{db.params()};
+    TFDConnection conn{att};
+    TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
+    QByteArray pdf;
+    std::unique_ptr<TdmAnexos> anexos;
+};
+
+} // namespace
+
 TEST(AnexoXXXI, ComparativoDoBimestreEDoExercicio)
 {
-    fbtest::TempDatabase db;
-    fb::Attachment att(db.params());
-    fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/anexo_xxxi.sql"));
-    TFDConnection conn(att);
-    TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
-    anexos::ContextoAnexos c;
-    c.conexao = &conn;
-    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-        return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-    };
-    c.exercicio = [] { return QStringLiteral("2026"); };
-    c.assinatura = &assinatura;
-    QByteArray pdf;
-    c.visualizar = [&](TRelatorio& r) { pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome()); };
-    TdmAnexos anexos(c);
+    BaseFixture f("anexo_xxxi.sql");
+    TdmAnexos& anexos = *f.anexos;
+    QByteArray& pdf = f.pdf;
     anexos.ImprimirAnexo10(QStringLiteral("03"), QStringLiteral("0"));
 
     // written from the fixture: bimester 1 March - 30 April, exercise 1 January - 30 April
@@ -670,4 +689,115 @@ TEST(AnexoXXXI, ComparativoDoBimestreEDoExercicio)
     EXPECT_EQ(cds.value(QStringLiteral("ORC1")).toDecimal(), Decimal());
     EXPECT_EQ(cds.value(QStringLiteral("ORC2")).toDecimal(), Decimal::fromString(u"3899"));
     EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("6º. Bimestre - ")));
+}
+
+TEST(ChaveDetalhamento, PorTagDaConta)
+{
+    const anexos::ColunasLedger base{
+        {QStringLiteral("BANCO"), QStringLiteral("001")},      {QStringLiteral("AGENCIA"), QStringLiteral("2234")},
+        {QStringLiteral("CONTA_XML"), QStringLiteral("45012")}, {QStringLiteral("DVCONTA_XML"), QStringLiteral("3")},
+        {QStringLiteral("FONINDUSO"), QStringLiteral("1")},    {QStringLiteral("FONGRUPO"), QStringLiteral("1")},
+        {QStringLiteral("FONCODIGO"), QStringLiteral("5")},    {QStringLiteral("FONRO"), QStringLiteral("500")},
+        {QStringLiteral("VINGRUPO"), QStringLiteral("1")},     {QStringLiteral("VINCODIGO"), QStringLiteral("1000")},
+        {QStringLiteral("TIPO_MOV"), QStringLiteral("1")},     {QStringLiteral("FORN_IDENT"), QStringLiteral("12345678000199")},
+        {QStringLiteral("UG"), QStringLiteral("1")},           {QStringLiteral("ORGAORECEBEDOR"), QStringLiteral("2")},
+        {QStringLiteral("ORGAOCONCESSOR"), QStringLiteral("3")}, {QStringLiteral("CONTA_TIPO"), QStringLiteral("1")},
+        {QStringLiteral("CONTRATO"), QStringLiteral("7")},     {QStringLiteral("ANO_CONTRATO"), QStringLiteral("2026")},
+        {QStringLiteral("CONTRATO_XML"), QStringLiteral("45/2026")}, {QStringLiteral("CONTRATO_TIPO"), QStringLiteral("1")},
+        {QStringLiteral("GRUPO_PAT"), QStringLiteral("12")},   {QStringLiteral("CHAPA_PAT"), QStringLiteral("345")},
+        {QStringLiteral("MES_DATAE"), QStringLiteral("3")},    {QStringLiteral("ANO_DATAE"), QStringLiteral("2026")},
+        {QStringLiteral("IE"), QStringLiteral("4")},
+    };
+    const struct
+    {
+        const char* caso;
+        int tag;
+        const char* balco;
+        QList<QPair<QString, QString>> muda;
+        bool contratoD;
+        const char* esperado;
+    } casos[] = {
+        {"banco com dígito", 1, "11111010100", {}, false, "001|2234|45012-3"},
+        {"banco sem dígito", 1, "11111010100", {{QStringLiteral("DVCONTA_XML"), QString()}}, false, "001|2234|45012"},
+        {"banco, fonte, vínculo e movimento", 2, "11111010100", {}, false, "001|2234|45012-3|1|1|05|000500|1.1000|1"},
+        {"fonte e vínculo ausentes", 45, "11111010100",
+         {{QStringLiteral("FONINDUSO"), QString()}, {QStringLiteral("FONGRUPO"), QString()}, {QStringLiteral("FONCODIGO"), QString()},
+          {QStringLiteral("FONRO"), QString()}, {QStringLiteral("VINGRUPO"), QString()}, {QStringLiteral("VINCODIGO"), QString()},
+          {QStringLiteral("TIPO_MOV"), QString()}},
+         false, "001|2234|45012-3|0|0|00|000000|0.0|000"},
+        {"fornecedor e mês", 5, "11111010100", {}, false, "12345678000199|03|2026"},
+        {"6 de conta 35: órgão recebedor", 6, "35110000000", {}, false, "000002|1|1|05|000500|1.1000"},
+        {"6 de conta 45: órgão concessor", 6, "45110000000", {}, false, "000003|1|1|05|000500|1.1000"},
+        {"6 de outra conta: a UG", 6, "11110000000", {}, false, "000001|1|1|05|000500|1.1000"},
+        {"bem: grupo e chapa", 15, "12310000000", {}, false, "00000000000000012345"},
+        {"contrato pelo número", 16, "81110000000", {}, false, "00000000007/2026|00000000000/0000|01"},
+        {"contrato pelo número do tribunal", 16, "81110000000", {}, true, "00000000045/2026|00000000000/0000|01"},
+        {"55 antes do movimento", 55, "11111010100", {{QStringLiteral("IE"), QStringLiteral("2")}}, false,
+         "001|2234|45012-3|1|1|1|05|000500|1.1000|102|0"},
+        {"55 do movimento", 55, "11111010100", {}, false, "001|2234|45012-3|1|1|1|05|000500|1.1000|1|12345678000199"},
+        {"80 antes do movimento", 80, "11111010100", {{QStringLiteral("IE"), QStringLiteral("3")}}, false, "--"},
+        {"80 do movimento", 80, "11111010100", {}, false, "001|2234|45012-3|1|1|05|000500|1|12345678000199"},
+        {"tag sem regra", 99, "11111010100", {}, false, "--"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        anexos::ColunasLedger l = base;
+        for (const auto& m : c.muda)
+            l.insert(m.first, m.second);
+        EXPECT_EQ(anexos::ChaveDetalhamento(c.tag, QString::fromLatin1(c.balco), l, c.contratoD), QString::fromLatin1(c.esperado));
+    }
+}
+
+TEST(Detalhamento, SaldosPorContaCorrenteConformeACarga)
+{
+    BaseFixture f("detalhamento.sql");
+    const QString banco1 = QStringLiteral("001|2234|45012-3");
+    const QString banco2 = QStringLiteral("104|0581|600123");
+    // written from testdata/detalhamento.sql: INICIAL, DEBITO, CREDITO, FINAL per account and key
+    const struct
+    {
+        const char* carga;
+        const char* mes;
+        QList<QStringList> linhas;
+    } casos[] = {
+        // 1 January's opening entry makes the initial balance; the period runs from the 2nd
+        {"CARGA MENSAL", "01",
+         {{"11111010100", banco1, "1000", "0", "250", "750"}, {"11111010100", banco2, "0", "80", "0", "80"}}},
+        {"CARGA MENSAL", "03",
+         {{"11111010100", banco1, "750", "0", "0", "750"}, {"11111010100", banco2, "80", "0", "0", "80"},
+          {"21881010100", "--", "0", "0", "500", "-500"}}},
+        // closing entries only in December
+        {"CARGA MENSAL", "11",
+         {{"11111010100", banco1, "750", "0", "0", "750"}, {"11111010100", banco2, "80", "0", "0", "80"},
+          {"21881010100", "--", "-500", "0", "0", "-500"}}},
+        {"CARGA MENSAL", "12",
+         {{"11111010100", banco1, "750", "0", "100", "650"}, {"11111010100", banco2, "80", "0", "0", "80"},
+          {"21881010100", "--", "-500", "0", "0", "-500"}}},
+        // the initial load: January's opening entries, whatever the month
+        {"CARGA INICIAL", "", {{"11111010100", banco1, "0", "1000", "0", "1000"}}},
+        {"PEÇAS DE PLANEJAMENTO", "", {}},
+    };
+    TClientDataSet& cds = f.anexos->CdsDetalha();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.carga) + " " + c.mes);
+        f.anexos->ImprimirDetalhamento(QString::fromUtf8(c.carga), QString::fromLatin1(c.mes), QStringLiteral("0001"),
+                                       QStringLiteral("10000000000"), QStringLiteral("79999999999"));
+        ASSERT_EQ(cds.recordCount(), c.linhas.size());
+        for (int i = 0; i < cds.recordCount(); ++i) {
+            cds.setRecNo(i);
+            const QStringList& e = c.linhas[i];
+            EXPECT_EQ(cds.value(QStringLiteral("BALCO")).toStringOrEmpty(), e[0]);
+            EXPECT_EQ(cds.value(QStringLiteral("CONTACORRENTE")).toStringOrEmpty(), e[1]);
+            const char* const campos[] = {"INICIAL", "DEBITO", "CREDITO", "FINAL"};
+            for (int v = 0; v < 4; ++v)
+                EXPECT_EQ(cds.value(QString::fromLatin1(campos[v])).toDecimal(), Decimal::fromString(e[2 + v])) << campos[v] << " " << i;
+        }
+    }
+    // the page: one group per account with its sums
+    f.anexos->ImprimirDetalhamento(QStringLiteral("CARGA MENSAL"), QStringLiteral("01"), QStringLiteral("0001"),
+                                   QStringLiteral("10000000000"), QStringLiteral("79999999999"));
+    const QString p = umEspaco(textosPdf(f.pdf).join(u'\n'));
+    for (const char* t : {"DETALHAMENTO DA CONTA CONTABIL", "Exercício: 2026 Janeiro - ( CARGA MENSAL )", "BANCOS CONTA MOVIMENTO",
+                          "D/C: D", "F/P: F", "001|2234|45012-3", "1.000,00", "830,00"})
+        EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << "\n" << p.toStdString();
 }

@@ -1,6 +1,7 @@
 #include "annexes/udmanexos.h"
 
 #include "annexes/anexoxxxi.h"
+#include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
 #include "annexes/anexosprevidencia.h"
 #include "annexes/justificativa.h"
@@ -163,6 +164,65 @@ orvek::relatorio::LayoutRelatorio layoutAnexoXXXI()
     return l;
 }
 
+const NomesAnexo kNomesDetalha{QStringLiteral("Detalha"), 32};
+const char* const kValoresDetalha[] = {"INICIAL", "DEBITO", "CREDITO", "FINAL"};
+
+// One group per account: its code, title, nature and surplus flag over its current accounts,
+// the four sums under them.
+orvek::relatorio::LayoutRelatorio layoutDetalha()
+{
+    using namespace orvek::relatorio;
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    QList<ColunaAnexo> colunas{{QStringLiteral("Conta Contábil"), QStringLiteral("BALCO"), 32, {}, Qt::AlignLeft, false},
+                               {QStringLiteral("Conta Corrente"), QStringLiteral("CONTACORRENTE"), 148, {}, Qt::AlignLeft, true}};
+    const char* const titulos[] = {"Inicial", "Débito", "Crédito", "Final"};
+    for (int i = 0; i < 4; ++i)
+        colunas.append({QString::fromUtf8(titulos[i]), QString::fromLatin1(kValoresDetalha[i]), 26, valor, Qt::AlignRight, false});
+    orvek::anexos::OpcoesLayoutAnexo o;
+    o.linhaAnexo = false;
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesDetalha, {QStringLiteral("DETALHAMENTO DA CONTA CONTABIL ")}, colunas,
+                                                   QStringLiteral("CdsDetalha"), o);
+    l.nome = QStringLiteral("RelDetalha");
+    if (Elemento* e = l.elemento(kNomesDetalha.mesAno()))
+        e->nome = QStringLiteral("ppPeriodoDetalha");
+    auto texto = [](TipoElemento tipo, const QString& t, double x, double largura, bool negrito) {
+        Elemento e;
+        e.tipo = tipo;
+        e.texto = t;
+        e.campo = t;
+        e.x = x;
+        e.y = 0.5;
+        e.largura = largura;
+        e.altura = 4;
+        e.fonte.tamanho = 7;
+        e.fonte.negrito = negrito;
+        return e;
+    };
+    Grupo g;
+    g.nome = QStringLiteral("ppGroupBALCO");
+    g.campo = QStringLiteral("BALCO");
+    g.manterJunto = true;
+    g.cabecalho.altura = 5;
+    g.cabecalho.elementos << texto(TipoElemento::Campo, QStringLiteral("BALCO"), 0.7, 30, true)
+                          << texto(TipoElemento::Campo, QStringLiteral("TITCO"), 33, 150, true)
+                          << texto(TipoElemento::Rotulo, QStringLiteral("D/C: "), 186, 9, true)
+                          << texto(TipoElemento::Campo, QStringLiteral("D_C"), 195, 8, false)
+                          << texto(TipoElemento::Rotulo, QStringLiteral("F/P: "), 206, 9, true)
+                          << texto(TipoElemento::Campo, QStringLiteral("IDENTIFICADOR_SUP_FINAN"), 215, 8, false);
+    g.rodape.altura = 5;
+    for (int i = 0; i < 4; ++i) {
+        Elemento s = texto(TipoElemento::Soma, QString::fromLatin1(kValoresDetalha[i]), 180 + i * 26 + 0.7, 26 - 1.4, true);
+        s.texto.clear();
+        s.escopo = EscopoSoma::Grupo;
+        s.grupo = g.nome;
+        s.formato = valor;
+        s.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+        g.rodape.elementos << s;
+    }
+    l.grupos << g;
+    return l;
+}
+
 } // namespace
 
 namespace orvek::anexos {
@@ -180,6 +240,9 @@ ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios)
         cliente.close();
         cliente.open();
         return cliente.value(QStringLiteral("MEXER")).toStringOrEmpty().trimmed();
+    };
+    c.opcaoContrato = [] {
+        return DM->Cadeias().cds(QStringLiteral("CdsCliente")).value(QStringLiteral("ZOVEV_CONTRATO")).toStringOrEmpty().trimmed();
     };
     c.cidade = [] {
         return DM->Cadeias().cds(QStringLiteral("CdsCliente")).value(QStringLiteral("CID")).toStringOrEmpty().trimmed();
@@ -235,6 +298,11 @@ TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
     m_relAnexo10->definePipeline(QStringLiteral("anexo10"), &m_cdsAnexo10);
     m_relAnexo10->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
     m_relAnexo10->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+
+    m_relDetalha = std::make_unique<TRelatorio>(QStringLiteral("RelDetalha"), layoutDetalha());
+    m_relDetalha->definePipeline(QStringLiteral("CdsDetalha"), &m_cdsDetalha);
+    m_relDetalha->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
+    m_relDetalha->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
 
     m_termo = std::make_unique<DadosTermo>();
     m_relTermo = std::make_unique<TRelatorio>(QStringLiteral("RelTermo"), layoutTermo());
@@ -302,6 +370,64 @@ void TdmAnexos::ImprimirAnexo10(const QString& MesAtual, const QString& Entidade
                 e->texto = FormataValorMascara(QStringLiteral("###.###.###.##0,00"), totais[i]).trimmed();
     };
     imprime(m, MesAtual, Entidade);
+}
+
+void TdmAnexos::ImprimirDetalhamento(const QString& TipoCarga, const QString& MesAtual, const QString& Entidade,
+                                     const QString& ContaDe, const QString& ContaAte)
+{
+    Moldura m;
+    m.relatorio = m_relDetalha.get();
+    m.nomes = kNomesDetalha;
+    m.descricao = QStringLiteral("Detalhamento da Conta Corrente");
+    m.layoutGravado = false;
+    m.consulta = [&](int mes, int ano, int entidade) {
+        orvek::anexos::PedidoDetalhamento p;
+        p.tipoCarga = TipoCarga;
+        p.mes = mes;
+        p.ano = ano;
+        p.entidade = entidade;
+        p.contaDe = ContaDe;
+        p.contaAte = ContaAte;
+        p.contratoD = m_ctx.opcaoContrato && m_ctx.opcaoContrato() == QLatin1String("D");
+        p.filtroDB = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("C"), QStringLiteral("AND")) : QString();
+        const QList<orvek::anexos::LinhaDetalhamento> linhas = orvek::anexos::MontaDetalhamento(*m_ctx.conexao, p);
+        auto campo = [](const char* nome, fb::SqlType tipo, int tamanho) {
+            orvek::app::DsField f;
+            f.name = QString::fromLatin1(nome);
+            f.type = tipo;
+            f.size = tamanho;
+            f.scale = tipo == fb::SqlType::Numeric ? 2 : 0;
+            return f;
+        };
+        QList<orvek::app::DsField> campos{campo("BALCO", fb::SqlType::VarChar, 21), campo("TAG", fb::SqlType::Integer, 0),
+                                          campo("TITCO", fb::SqlType::VarChar, 90), campo("D_C", fb::SqlType::VarChar, 1),
+                                          campo("IDENTIFICADOR_SUP_FINAN", fb::SqlType::VarChar, 1),
+                                          campo("CONTACORRENTE", fb::SqlType::VarChar, 255)};
+        for (const char* v : kValoresDetalha)
+            campos << campo(v, fb::SqlType::Numeric, 0);
+        m_cdsDetalha.close();
+        m_cdsDetalha.createDataSet(campos);
+        for (const orvek::anexos::LinhaDetalhamento& d : linhas) {
+            m_cdsDetalha.append();
+            m_cdsDetalha.setValue(QStringLiteral("BALCO"), fb::Value(d.BALCO));
+            m_cdsDetalha.setValue(QStringLiteral("TAG"), fb::Value(d.TAG));
+            m_cdsDetalha.setValue(QStringLiteral("TITCO"), fb::Value(d.TITCO));
+            m_cdsDetalha.setValue(QStringLiteral("D_C"), fb::Value(d.D_C));
+            m_cdsDetalha.setValue(QStringLiteral("IDENTIFICADOR_SUP_FINAN"), fb::Value(d.IDENTIFICADOR_SUP_FINAN));
+            m_cdsDetalha.setValue(QStringLiteral("CONTACORRENTE"), fb::Value(d.CONTACORRENTE));
+            m_cdsDetalha.setValue(QStringLiteral("INICIAL"), fb::Value(d.INICIAL));
+            m_cdsDetalha.setValue(QStringLiteral("DEBITO"), fb::Value(d.DEBITO));
+            m_cdsDetalha.setValue(QStringLiteral("CREDITO"), fb::Value(d.CREDITO));
+            m_cdsDetalha.setValue(QStringLiteral("FINAL"), fb::Value(d.FINAL()));
+            m_cdsDetalha.post();
+        }
+        m_cdsDetalha.mergeChangeLog();
+        m_cdsDetalha.first();
+        if (orvek::relatorio::Elemento* e = m_relDetalha->layout().elemento(QStringLiteral("ppPeriodoDetalha")))
+            e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ") + MesExtenso(QString::number(mes))
+                + QStringLiteral(" - ( ") + TipoCarga + QStringLiteral(" )");
+    };
+    imprime(m, MesAtual.trimmed().isEmpty() ? QStringLiteral("01") : MesAtual.left(2), Entidade);
 }
 
 void TdmAnexos::ImprimirTermo(const QString& MesAtual, const QString& Entidade)

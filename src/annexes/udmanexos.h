@@ -30,6 +30,8 @@ struct ContextoAnexos
     app::TFDConnection* conexao = nullptr;
     // The partition condition (TCadCli.FiltraDB).
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+    // The court option ZOVEV_CONTRATO of the client row ("D": contracts by their court number).
+    std::function<QString()> opcaoContrato;
     // The client row's city (CADCLI.CID), for the closing line of the term.
     std::function<QString()> cidade;
     // The court program's folder (TFrmPrincipalOV8.VerSeTemProgAplic), for the court's lists.
@@ -108,6 +110,13 @@ public:
     // its end. Printed consolidated: Entidade only chooses the report header.
     void ImprimirAnexo10(const QString& MesAtual, const QString& Entidade);
     orvek::relatorio::TRelatorio& RelAnexo10() { return *m_relAnexo10; }
+
+    // "Detalhamento da Conta Corrente" of an entity (four digits), load type and month (empty is
+    // January) over the account codes ContaDe..ContaAte (eleven digits).
+    void ImprimirDetalhamento(const QString& TipoCarga, const QString& MesAtual, const QString& Entidade,
+                              const QString& ContaDe, const QString& ContaAte);
+    orvek::relatorio::TRelatorio& RelDetalha() { return *m_relDetalha; }
+    orvek::app::TClientDataSet& CdsDetalha() { return m_cdsDetalha; }
     orvek::app::TClientDataSet& CdsAnexo10() { return m_cdsAnexo10; }
 
     orvek::relatorio::TRelatorio& RelAnexoXX() { return *m_relAnexoXX; }
@@ -128,6 +137,8 @@ private:
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relTermo;
     orvek::app::TClientDataSet m_cdsAnexo10{QStringLiteral("CdsTemp")};
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexo10;
+    orvek::app::TClientDataSet m_cdsDetalha{QStringLiteral("CdsDetalha")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relDetalha;
     struct DadosTermo;
     std::unique_ptr<DadosTermo> m_termo;
     struct CadeiaDigitacao;
