@@ -801,3 +801,28 @@ TEST(Detalhamento, SaldosPorContaCorrenteConformeACarga)
                           "D/C: D", "F/P: F", "001|2234|45012-3", "1.000,00", "830,00"})
         EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << "\n" << p.toStdString();
 }
+
+TEST_F(BaseAnexos, AnexoIResponsaveisDaParticaoAberta)
+{
+    // the same entity code in another partition, with officials of its own
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, NOME_AUTORID, CARGO_AUTORID) "
+                                  "VALUES (2, 1, 'OUTRA BASE', 'PESSOA DE OUTRA BASE', 'PREFEITO')"));
+        tr.commit();
+    }
+    TdmAnexos anexos(contexto());
+    // db/demo/exercicio/000_exercicio.sql: entity 1's mayor and accountant, entity 2's president
+    anexos.ImprimirAnexoI(QStringLiteral("03"), QStringLiteral("1"));
+    QString p = umEspaco(textosPdf(pdf).join(u'\n'));
+    for (const char* t : {"ANEXO I", "Cadastro dos Responsáveis", "Mês/Ano: 03/2026", "NOME JOÃO DA SILVA PRADO", "CARGO PREFEITO MUNICIPAL",
+                          "CPF 111.444.777-35", "PERÍODO CARGO/MANDATO Mandato 2025/2028", "NOME MARIA APARECIDA COSTA", "CARGO CONTADOR",
+                          "FILIAÇÃO", "E-MAIL"})
+        EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << "\n" << p.toStdString();
+    for (const char* t : {"PESSOA DE OUTRA BASE", "ANTÔNIO PEREIRA LIMA"})
+        EXPECT_FALSE(p.contains(QString::fromUtf8(t))) << t;
+    anexos.ImprimirAnexoI(QStringLiteral("03"), QStringLiteral("0"));
+    p = umEspaco(textosPdf(pdf).join(u'\n'));
+    EXPECT_TRUE(p.contains(QStringLiteral("ANTÔNIO PEREIRA LIMA")));
+    EXPECT_FALSE(p.contains(QStringLiteral("PESSOA DE OUTRA BASE")));
+}

@@ -164,6 +164,49 @@ orvek::relatorio::LayoutRelatorio layoutAnexoXXXI()
     return l;
 }
 
+const NomesAnexo kNomesI{QStringLiteral("I"), 1};
+
+// Annex I: a framed block of labelled lines per person.
+orvek::relatorio::LayoutRelatorio layoutAnexoI()
+{
+    using namespace orvek::relatorio;
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesI, {QStringLiteral("Cadastro dos Responsáveis")}, {}, QStringLiteral("anexoI"));
+    const double largura = l.tamanhoPaginaMm().width() - 2 * 6.35;
+    const char* const linhas[][2] = {{"NOME", "NOME"},         {"CARGO", "CARGO"},       {"RG", "RG"},
+                                     {"CPF", "CPF"},           {"ENDERECO", "ENDERECO"}, {"TELEFONE", "TELEFONE"},
+                                     {"FILIAÇÃO", "FILIACAO"}, {"PERÍODO CARGO/MANDATO", "PERIODO"}, {"E-MAIL", "EMAIL"}};
+    Banda* d = l.banda(TipoBanda::Detalhe);
+    d->elementos.clear();
+    const double altura = 4.5;
+    Elemento moldura;
+    moldura.tipo = TipoElemento::Moldura;
+    moldura.y = 1;
+    moldura.largura = largura;
+    moldura.altura = altura * 9 + 1;
+    d->elementos << moldura;
+    for (int i = 0; i < 9; ++i) {
+        Elemento r;
+        r.texto = QString::fromUtf8(linhas[i][0]);
+        r.x = 2;
+        r.y = 1.5 + i * altura;
+        r.largura = 45;
+        r.altura = altura - 0.5;
+        r.fonte.tamanho = 8;
+        r.fonte.negrito = true;
+        Elemento c = r;
+        c.tipo = TipoElemento::Campo;
+        c.texto.clear();
+        c.campo = QString::fromLatin1(linhas[i][1]);
+        c.nome = QStringLiteral("pp") + c.campo + QStringLiteral("I");
+        c.x = 48;
+        c.largura = largura - 50;
+        c.fonte.negrito = false;
+        d->elementos << r << c;
+    }
+    d->altura = moldura.altura + 3;
+    return l;
+}
+
 const NomesAnexo kNomesDetalha{QStringLiteral("Detalha"), 32};
 const char* const kValoresDetalha[] = {"INICIAL", "DEBITO", "CREDITO", "FINAL"};
 
@@ -285,7 +328,7 @@ struct TdmAnexos::DadosTermo
 };
 
 TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
-    : QObject(parent), m_ctx(std::move(contexto)), m_qrAnexoXX(m_ctx.conexao)
+    : QObject(parent), m_ctx(std::move(contexto)), m_qrAnexoXX(m_ctx.conexao), m_qrAnexoI(m_ctx.conexao)
 {
     setObjectName(QStringLiteral("dmAnexos"));
     m_cdsAnexoXX.setProvider(&m_qrAnexoXX);
@@ -298,6 +341,12 @@ TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
     m_relAnexo10->definePipeline(QStringLiteral("anexo10"), &m_cdsAnexo10);
     m_relAnexo10->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
     m_relAnexo10->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+
+    m_cdsAnexoI.setProvider(&m_qrAnexoI);
+    m_relAnexoI = std::make_unique<TRelatorio>(QStringLiteral("RelAnexoI"), layoutAnexoI());
+    m_relAnexoI->definePipeline(QStringLiteral("anexoI"), &m_cdsAnexoI);
+    m_relAnexoI->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
+    m_relAnexoI->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
 
     m_relDetalha = std::make_unique<TRelatorio>(QStringLiteral("RelDetalha"), layoutDetalha());
     m_relDetalha->definePipeline(QStringLiteral("CdsDetalha"), &m_cdsDetalha);
@@ -368,6 +417,43 @@ void TdmAnexos::ImprimirAnexo10(const QString& MesAtual, const QString& Entidade
         for (int i = 0; i < 8; ++i)
             if (orvek::relatorio::Elemento* e = l.elemento(QStringLiteral("ppTot") + QString::fromLatin1(kValoresXXXI[i])))
                 e->texto = FormataValorMascara(QStringLiteral("###.###.###.##0,00"), totais[i]).trimmed();
+    };
+    imprime(m, MesAtual, Entidade);
+}
+
+void TdmAnexos::ImprimirAnexoI(const QString& MesAtual, const QString& Entidade)
+{
+    Moldura m;
+    m.relatorio = m_relAnexoI.get();
+    m.nomes = kNomesI;
+    m.consulta = [this](int, int, int entidade) {
+        // five groups of columns, each where its name is filled; the same person twice prints once
+        const char* const grupos[][2] = {{"AUTORID", nullptr}, {"CONT", "CONTADOR"}, {"TESOU", nullptr}, {"ORDENA", nullptr}, {"FINAN", nullptr}};
+        QStringList partes;
+        for (const auto& g : grupos) {
+            const QString s = QString::fromLatin1(g[0]);
+            auto col = [&s](const char* prefixo) -> QString { return QStringLiteral("T.") + QLatin1String(prefixo) + s; };
+            QString cargo = QStringLiteral("SUBSTRING(") + col("CARGO_") + QStringLiteral(" FROM 1 FOR 45)");
+            if (g[1])
+                cargo = QStringLiteral("'") + QLatin1String(g[1]) + u'\'';
+            QString p = QStringLiteral("SELECT T.EMPRESA, CAST(") + col("NOME_") + QStringLiteral(" AS VARCHAR(100)) AS NOME, CAST(") + cargo
+                + QStringLiteral(" AS VARCHAR(45)) AS CARGO, CAST(") + col("RG_") + QStringLiteral(" AS VARCHAR(30)) AS RG, CAST(") + col("CPF_")
+                + QStringLiteral(" AS VARCHAR(20)) AS CPF, CAST(") + col("END_") + QStringLiteral(" AS VARCHAR(150)) AS ENDERECO, CAST(")
+                + col("FONE_") + QStringLiteral(" AS VARCHAR(30)) AS TELEFONE, CAST(") + col("FILIACAO_")
+                + QStringLiteral(" AS VARCHAR(150)) AS FILIACAO, SUBSTRING('Mandato ' || ") + col("INIMANDATO_") + QStringLiteral(" || '/' || ")
+                + col("FIMMANDATO_") + QStringLiteral(" FROM 1 FOR 20) AS PERIODO, CAST(") + col("EMAIL_")
+                + QStringLiteral(" AS VARCHAR(100)) AS EMAIL FROM TABEMPRESA T WHERE ") + col("NOME_") + QStringLiteral(" IS NOT NULL");
+            if (entidade != 0)
+                p += QStringLiteral(" AND T.EMPRESA = :EMPRESA");
+            // another partition's officials are not this one's
+            if (m_ctx.filtraDB)
+                p += m_ctx.filtraDB(QStringLiteral("T"), QStringLiteral("AND"));
+            partes << p;
+        }
+        m_cdsAnexoI.close();
+        m_cdsAnexoI.setCommandText(partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1"));
+        m_cdsAnexoI.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
+        m_cdsAnexoI.open();
     };
     imprime(m, MesAtual, Entidade);
 }

@@ -111,6 +111,10 @@ public:
     void ImprimirAnexo10(const QString& MesAtual, const QString& Entidade);
     orvek::relatorio::TRelatorio& RelAnexo10() { return *m_relAnexo10; }
 
+    // Annex I: the responsible persons of the entity (or of every entity) of the open partition.
+    void ImprimirAnexoI(const QString& MesAtual, const QString& Entidade);
+    orvek::relatorio::TRelatorio& RelAnexoI() { return *m_relAnexoI; }
+
     // "Detalhamento da Conta Corrente" of an entity (four digits), load type and month (empty is
     // January) over the account codes ContaDe..ContaAte (eleven digits).
     void ImprimirDetalhamento(const QString& TipoCarga, const QString& MesAtual, const QString& Entidade,
@@ -139,6 +143,9 @@ private:
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexo10;
     orvek::app::TClientDataSet m_cdsDetalha{QStringLiteral("CdsDetalha")};
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relDetalha;
+    orvek::app::TFDQuery m_qrAnexoI;
+    orvek::app::TClientDataSet m_cdsAnexoI{QStringLiteral("cdsAnexoI")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoI;
     struct DadosTermo;
     std::unique_ptr<DadosTermo> m_termo;
     struct CadeiaDigitacao;

@@ -383,6 +383,10 @@ void TFrmAnexos::ExecutaItem(int item)
         MensagemOK(QStringLiteral("Emissão desse Anexo somente CONSOLIDADO !"), MsgTipo::Personalizado);
         return;
     }
+    if (item == 0 && a) {
+        a->ImprimirAnexoI(MesATU, CodEMP);
+        return;
+    }
     if (item == 32 && a) {
         TFrmRelDetalha janela(a, this);
         janela.exec();
