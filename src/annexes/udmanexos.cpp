@@ -53,6 +53,17 @@ orvek::relatorio::LayoutRelatorio layoutAnexoXX()
         QStringLiteral("anexoXX"));
 }
 
+// A field of a dataset built in memory (numbers with two decimals).
+orvek::app::DsField campoMemoria(const char* nome, fb::SqlType tipo, int tamanho = 0)
+{
+    orvek::app::DsField f;
+    f.name = QString::fromLatin1(nome);
+    f.type = tipo;
+    f.size = tamanho;
+    f.scale = tipo == fb::SqlType::Numeric ? 2 : 0;
+    return f;
+}
+
 const NomesAnexo kNomesTermo{QStringLiteral("Termo"), 40};
 
 // Portrait, the statement in the detail band; the closing line with the city over the
@@ -327,37 +338,32 @@ struct TdmAnexos::DadosTermo
     orvek::anexos::TagsTermo tags;
 };
 
+std::unique_ptr<TRelatorio> TdmAnexos::relatorioComCabecalho(const QString& nome, orvek::relatorio::LayoutRelatorio layout,
+                                                          const QString& pipeline, TClientDataSet* dados)
+{
+    auto r = std::make_unique<TRelatorio>(nome, std::move(layout));
+    r->definePipeline(pipeline, dados);
+    r->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
+    r->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    return r;
+}
+
 TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
     : QObject(parent), m_ctx(std::move(contexto)), m_qrAnexoXX(m_ctx.conexao), m_qrAnexoI(m_ctx.conexao)
 {
     setObjectName(QStringLiteral("dmAnexos"));
     m_cdsAnexoXX.setProvider(&m_qrAnexoXX);
-    m_relAnexoXX = std::make_unique<TRelatorio>(QStringLiteral("RelAnexoXX"), layoutAnexoXX());
-    m_relAnexoXX->definePipeline(QStringLiteral("anexoXX"), &m_cdsAnexoXX);
-    m_relAnexoXX->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    m_relAnexoXX->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    m_relAnexoXX = relatorioComCabecalho(QStringLiteral("RelAnexoXX"), layoutAnexoXX(), QStringLiteral("anexoXX"), &m_cdsAnexoXX);
 
-    m_relAnexo10 = std::make_unique<TRelatorio>(QStringLiteral("relatorio10"), layoutAnexoXXXI());
-    m_relAnexo10->definePipeline(QStringLiteral("anexo10"), &m_cdsAnexo10);
-    m_relAnexo10->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    m_relAnexo10->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    m_relAnexo10 = relatorioComCabecalho(QStringLiteral("relatorio10"), layoutAnexoXXXI(), QStringLiteral("anexo10"), &m_cdsAnexo10);
 
     m_cdsAnexoI.setProvider(&m_qrAnexoI);
-    m_relAnexoI = std::make_unique<TRelatorio>(QStringLiteral("RelAnexoI"), layoutAnexoI());
-    m_relAnexoI->definePipeline(QStringLiteral("anexoI"), &m_cdsAnexoI);
-    m_relAnexoI->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    m_relAnexoI->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    m_relAnexoI = relatorioComCabecalho(QStringLiteral("RelAnexoI"), layoutAnexoI(), QStringLiteral("anexoI"), &m_cdsAnexoI);
 
-    m_relDetalha = std::make_unique<TRelatorio>(QStringLiteral("RelDetalha"), layoutDetalha());
-    m_relDetalha->definePipeline(QStringLiteral("CdsDetalha"), &m_cdsDetalha);
-    m_relDetalha->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    m_relDetalha->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    m_relDetalha = relatorioComCabecalho(QStringLiteral("RelDetalha"), layoutDetalha(), QStringLiteral("CdsDetalha"), &m_cdsDetalha);
 
     m_termo = std::make_unique<DadosTermo>();
-    m_relTermo = std::make_unique<TRelatorio>(QStringLiteral("RelTermo"), layoutTermo());
-    m_relTermo->definePipeline(QStringLiteral("cdsTermo"), &m_cdsTermo);
-    m_relTermo->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    m_relTermo->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    m_relTermo = relatorioComCabecalho(QStringLiteral("RelTermo"), layoutTermo(), QStringLiteral("cdsTermo"), &m_cdsTermo);
     // the tags are replaced for this print only: the template stays in the layout
     m_relTermo->antesImprimirElemento(QStringLiteral("ppMemo1"), [this](orvek::relatorio::ImpressaoElemento& e) {
         e.texto = orvek::anexos::SubstituiTagsTermo(e.elemento.texto, m_termo->tags);
@@ -380,17 +386,9 @@ void TdmAnexos::ImprimirAnexo10(const QString& MesAtual, const QString& Entidade
         if (orvek::relatorio::Elemento* e = l.elemento(QStringLiteral("ppBimestre31")))
             e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ") + QString::number(a.bimestre.numero)
                 + QStringLiteral("º. Bimestre - ");
-        auto campo = [](const char* nome, fb::SqlType tipo, int tamanho) {
-            orvek::app::DsField f;
-            f.name = QString::fromLatin1(nome);
-            f.type = tipo;
-            f.size = tamanho;
-            f.scale = tipo == fb::SqlType::Numeric ? 2 : 0;
-            return f;
-        };
-        QList<orvek::app::DsField> campos{campo("CODRE", fb::SqlType::Char, 23), campo("NOME", fb::SqlType::Char, 100)};
+        QList<orvek::app::DsField> campos{campoMemoria("CODRE", fb::SqlType::Char, 23), campoMemoria("NOME", fb::SqlType::Char, 100)};
         for (const char* v : kValoresXXXI)
-            campos << campo(v, fb::SqlType::Numeric, 0);
+            campos << campoMemoria(v, fb::SqlType::Numeric);
         m_cdsAnexo10.close();
         m_cdsAnexo10.createDataSet(campos);
         for (const orvek::anexos::LinhaAnexoXXXI& linha : a.linhas) {
@@ -477,20 +475,12 @@ void TdmAnexos::ImprimirDetalhamento(const QString& TipoCarga, const QString& Me
         p.contratoD = m_ctx.opcaoContrato && m_ctx.opcaoContrato() == QLatin1String("D");
         p.filtroDB = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("C"), QStringLiteral("AND")) : QString();
         const QList<orvek::anexos::LinhaDetalhamento> linhas = orvek::anexos::MontaDetalhamento(*m_ctx.conexao, p);
-        auto campo = [](const char* nome, fb::SqlType tipo, int tamanho) {
-            orvek::app::DsField f;
-            f.name = QString::fromLatin1(nome);
-            f.type = tipo;
-            f.size = tamanho;
-            f.scale = tipo == fb::SqlType::Numeric ? 2 : 0;
-            return f;
-        };
-        QList<orvek::app::DsField> campos{campo("BALCO", fb::SqlType::VarChar, 21), campo("TAG", fb::SqlType::Integer, 0),
-                                          campo("TITCO", fb::SqlType::VarChar, 90), campo("D_C", fb::SqlType::VarChar, 1),
-                                          campo("IDENTIFICADOR_SUP_FINAN", fb::SqlType::VarChar, 1),
-                                          campo("CONTACORRENTE", fb::SqlType::VarChar, 255)};
+        QList<orvek::app::DsField> campos{campoMemoria("BALCO", fb::SqlType::VarChar, 21), campoMemoria("TAG", fb::SqlType::Integer, 0),
+                                          campoMemoria("TITCO", fb::SqlType::VarChar, 90), campoMemoria("D_C", fb::SqlType::VarChar, 1),
+                                          campoMemoria("IDENTIFICADOR_SUP_FINAN", fb::SqlType::VarChar, 1),
+                                          campoMemoria("CONTACORRENTE", fb::SqlType::VarChar, 255)};
         for (const char* v : kValoresDetalha)
-            campos << campo(v, fb::SqlType::Numeric, 0);
+            campos << campoMemoria(v, fb::SqlType::Numeric);
         m_cdsDetalha.close();
         m_cdsDetalha.createDataSet(campos);
         for (const orvek::anexos::LinhaDetalhamento& d : linhas) {
@@ -530,15 +520,9 @@ void TdmAnexos::ImprimirTermo(const QString& MesAtual, const QString& Entidade)
         t.saldos = orvek::anexos::LerSaldosTermo(*m_ctx.conexao, ate, entidade, filtro);
         t.ano = QString::number(ano);
         t.mes = MesExtenso(QString::number(mes));
-        auto numero = [](const char* nome) {
-            orvek::app::DsField f;
-            f.name = QString::fromLatin1(nome);
-            f.type = fb::SqlType::Numeric;
-            f.scale = 2;
-            return f;
-        };
         m_cdsTermo.close();
-        m_cdsTermo.createDataSet({numero("SALDOCAIXA"), numero("SALDOCORRENTE"), numero("SALDOTOTAL")});
+        m_cdsTermo.createDataSet({campoMemoria("SALDOCAIXA", fb::SqlType::Numeric), campoMemoria("SALDOCORRENTE", fb::SqlType::Numeric),
+                                  campoMemoria("SALDOTOTAL", fb::SqlType::Numeric)});
         m_cdsTermo.append();
         m_cdsTermo.setValue(QStringLiteral("SALDOCAIXA"), fb::Value(t.saldos.caixa));
         m_cdsTermo.setValue(QStringLiteral("SALDOCORRENTE"), fb::Value(t.saldos.corrente));
@@ -818,11 +802,8 @@ TdmAnexos::ImpressaoDigitada& TdmAnexos::impressaoDigitada(const QString& romano
     auto imp = std::make_unique<ImpressaoDigitada>(m_ctx.conexao, romano);
     imp->cds.setProvider(&imp->query);
     const QString pipeline = QStringLiteral("anexo") + romano;
-    imp->relatorio = std::make_unique<TRelatorio>(QStringLiteral("RelAnexo") + romano,
-                                                  orvek::anexos::LayoutAnexo(m->nomes, m->titulo, m->colunas, pipeline));
-    imp->relatorio->definePipeline(pipeline, &imp->cds);
-    imp->relatorio->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    imp->relatorio->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    imp->relatorio = relatorioComCabecalho(QStringLiteral("RelAnexo") + romano,
+                                           orvek::anexos::LayoutAnexo(m->nomes, m->titulo, m->colunas, pipeline), pipeline, &imp->cds);
     ImpressaoDigitada& r = *imp;
     m_impressoes.emplace(romano, std::move(imp));
     return r;

@@ -129,6 +129,9 @@ public:
 
 private:
     struct Moldura;
+    // A report over one dataset with the entity header and the signature pipelines.
+    std::unique_ptr<orvek::relatorio::TRelatorio> relatorioComCabecalho(const QString& nome, orvek::relatorio::LayoutRelatorio layout,
+                                                                        const QString& pipeline, orvek::app::TClientDataSet* dados);
     // The frame around one annex's query; `wrap` re-words errors with the annex number.
     void imprime(const Moldura& m, const QString& MesAtual, const QString& Entidade);
 
