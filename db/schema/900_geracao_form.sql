@@ -201,7 +201,11 @@ CREATE TABLE CONDIA_TCE (
     CHAVE         VARCHAR(40),
     NUMCONTRATO   VARCHAR(20),
     GRUPO         VARCHAR(10),
-    FONTE_STN     VARCHAR(10)
+    FONTE_STN     VARCHAR(10),
+    -- fund-source use and earmark of the line (current-account detail report)
+    FONINDUSO     VARCHAR(2),
+    VINGRUPO      VARCHAR(4),
+    VINCODIGO     VARCHAR(4)
 );
 CREATE INDEX IX_CONDIA_TCE_UG ON CONDIA_TCE (UG, DATAE);
 

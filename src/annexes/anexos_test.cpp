@@ -1,20 +1,25 @@
 // The annex frame over the demo exercise, the report-layout store and the signature store, on
 // real Firebird databases.
+#include "annexes/anexoxxxi.h"
 #include "annexes/assinaturas.h"
+#include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
 #include "annexes/relatorio/motor.h"
+#include "annexes/termo.h"
 #include "annexes/udmanexos.h"
 #include "annexes/udmrelatorios.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/xmldb.h"
+#include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -493,4 +498,331 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
     // consolidated: every entity's rows
     anexos.ImprimirAnexoDigitado(QStringLiteral("XLV"), QStringLiteral("03"), QStringLiteral("0"));
     EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("Ata de Audiência Pública")));
+}
+
+// A memo breaks its lines anywhere: compare texts with every run of blanks made one space.
+static QString umEspaco(const QString& t)
+{
+    return QString(t).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+TEST(TagsTermo, SubstituidasComoOTermoAsImprime)
+{
+    const auto d = [](const char* t) { return Decimal::fromString(QString::fromLatin1(t)); };
+    const struct
+    {
+        const char* modelo;
+        const char* caixa;
+        const char* corrente;
+        const char* esperado;
+    } casos[] = {
+        {"<ano>/<mes>", "0", "0", "2026/Marco"},
+        // tags are case-sensitive; an unknown one is dropped and the text around it joins
+        {"A <ANO> B <nada>C", "0", "0", "A  B C"},
+        {"de <saldocaixa>, da", "1234.56", "0",
+         "de R$1.234,56 (um mil, duzentos e trinta e quatro reais e cinquenta e seis centavos), da"},
+        {"<saldocorrente>", "0", "2000001", "R$2.000.001,00 (dois milhões e um reais)"},
+        {"<saldototal>.", "1.00", "2.50", "R$3,50 (três reais e cinquenta centavos)."},
+        // a negative balance: the minus before the sign; no words are written for it
+        {"<saldocaixa>", "-50", "0", "-R$50,00 ()"},
+        // an unclosed "<" keeps the rest of the text
+        {"valor <saldototal e fim", "1", "1", "valor <saldototal e fim"},
+        {"", "0", "0", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        anexos::TagsTermo t;
+        t.ano = QStringLiteral("2026");
+        t.mes = TdmAnexos::MesExtenso(QStringLiteral("03"));
+        t.saldos.caixa = d(c.caixa);
+        t.saldos.corrente = d(c.corrente);
+        EXPECT_EQ(anexos::SubstituiTagsTermo(QString::fromUtf8(c.modelo), t), QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST_F(BaseAnexos, TermoDeVerificacaoDeSaldoDoUltimoDiaDoMes)
+{
+    auto c = contexto();
+    c.cidade = [] { return QStringLiteral("CHAPADA DOS GUIMARÃES"); };
+    TdmAnexos anexos(c);
+    // db/demo/exercicio/402_anexos_termo.sql: up to 31 March, partition 1
+    const struct
+    {
+        const char* mes;
+        const char* entidade;
+        QStringList esperado;
+        QStringList ausente;
+    } casos[] = {
+        {"03", "1",
+         {"Termo de Verificação de Saldo", "Mês/Ano: 03/2026",
+          "a importância de R$3.534,56 (três mil, quinhentos e trinta e quatro reais e cinquenta e seis centavos), da mesma",
+          "na importância de R$74.749,70 (setenta e quatro mil, setecentos e quarenta e nove reais e setenta centavos),",
+          "no valor de R$78.284,26 (setenta e oito mil, duzentos e oitenta e quatro reais e vinte e seis centavos).",
+          "Por ser verdade, firmamos o presente.", "CHAPADA DOS GUIMARÃES,", "contado por mim Tesoureiro"},
+         {"<saldo", "ANEXO"}},
+        // every entity: the chamber's account joins the bank balance
+        {"03", "0", {"R$84.749,70 (oitenta e quatro mil, setecentos e quarenta e nove reais e setenta centavos)",
+                     "R$88.284,26"}, {}},
+        // February: neither the 31 March cash entry nor the March bank payment
+        {"02", "1", {"Mês/Ano: 02/2026", "R$3.234,56", "R$120.000,00"}, {"R$3.534,56"}},
+    };
+    for (const auto& cs : casos) {
+        SCOPED_TRACE(std::string(cs.mes) + "/" + cs.entidade);
+        pdf.clear();
+        anexos.ImprimirTermo(QString::fromLatin1(cs.mes), QString::fromLatin1(cs.entidade));
+        const QStringList paginas = textosPdf(pdf);
+        EXPECT_EQ(paginas.size(), 1);
+        const QString p = umEspaco(paginas.join(u' '));
+        for (const QString& e : cs.esperado)
+            EXPECT_TRUE(p.contains(e)) << e.toStdString() << "\n" << p.toStdString();
+        for (const QString& e : cs.ausente)
+            EXPECT_FALSE(p.contains(e)) << e.toStdString();
+    }
+    // each print starts again from the template
+    EXPECT_TRUE(anexos.RelTermo().layout().elemento(QStringLiteral("ppMemo1"))->texto.contains(QStringLiteral("<saldocaixa>")));
+    try {
+        anexos.ImprimirTermo(QStringLiteral("13"), QStringLiteral("1"));
+        FAIL() << "mês 13 aceito";
+    } catch (const EEvError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Ocorreu um erro durante a impressão do Relatório do Termo.\rErro: Mês inválido: \"13\"."));
+    }
+}
+
+TEST(BimestreAnexo, DoMesDoAno)
+{
+    const struct
+    {
+        int mes, ano, numero;
+        QDate inicio, fim;
+    } casos[] = {
+        {1, 2026, 1, QDate(2026, 1, 1), QDate(2026, 2, 28)},
+        {2, 2028, 1, QDate(2028, 1, 1), QDate(2028, 2, 29)}, // leap year
+        {3, 2026, 2, QDate(2026, 3, 1), QDate(2026, 4, 30)},
+        {8, 2026, 4, QDate(2026, 7, 1), QDate(2026, 8, 31)},
+        {12, 2026, 6, QDate(2026, 11, 1), QDate(2026, 12, 31)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        const anexos::BimestreAnexo b = anexos::BimestreDoMes(c.mes, c.ano);
+        EXPECT_EQ(b.numero, c.numero);
+        EXPECT_EQ(b.inicio, c.inicio);
+        EXPECT_EQ(b.fim, c.fim);
+    }
+}
+
+namespace {
+
+// A database of the schema and one fixture of testdata/, partition 1, exercise 2026; the PDF of
+// the last print in `pdf`.
+struct BaseFixture
+{
+    explicit BaseFixture(const char* fixture)
+    {
+        fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/") + QString::fromLatin1(fixture));
+        anexos::ContextoAnexos c;
+        c.conexao = &conn;
+        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
+        };
+        c.exercicio = [] { return QStringLiteral("2026"); };
+        c.opcaoContrato = [] { return QStringLiteral("P"); };
+        c.assinatura = &assinatura;
+        c.visualizar = [this](TRelatorio& r) { pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome()); };
+        anexos = std::make_unique<TdmAnexos>(c);
+    }
+    fbtest::TempDatabase db;
+    fb::Attachment att{db.params()};
+    TFDConnection conn{att};
+    TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
+    QByteArray pdf;
+    std::unique_ptr<TdmAnexos> anexos;
+};
+
+} // namespace
+
+TEST(AnexoXXXI, ComparativoDoBimestreEDoExercicio)
+{
+    BaseFixture f("anexo_xxxi.sql");
+    TdmAnexos& anexos = *f.anexos;
+    QByteArray& pdf = f.pdf;
+    anexos.ImprimirAnexo10(QStringLiteral("03"), QStringLiteral("0"));
+
+    // written from the fixture: bimester 1 March - 30 April, exercise 1 January - 30 April
+    const struct
+    {
+        const char* codre;
+        const char* valores[8]; // ORC1 ARR1 DIFMAIS1 DIFMENOS1 ORC2 ARR2 DIFMAIS2 DIFMENOS2
+    } esperado[] = {
+        {"1000.00.0.0.00.00.00.00", {"1000", "900", "0", "100", "2900", "2400", "0", "500"}},
+        {"1100.00.0.0.00.00.00.00", {"800", "900", "100", "0", "2300", "2400", "100", "0"}},
+        {"1112.50.0.1.00.00.00.00", {"800", "900", "100", "0", "2300", "2400", "100", "0"}},
+        // budget and no collection: the whole budget below it
+        {"1300.00.0.0.00.00.00.00", {"200", "0", "0", "200", "600", "0", "0", "600"}},
+    };
+    TClientDataSet& cds = anexos.CdsAnexo10();
+    ASSERT_EQ(cds.recordCount(), int(std::size(esperado)));
+    const char* const campos[] = {"ORC1", "ARR1", "DIFMAIS1", "DIFMENOS1", "ORC2", "ARR2", "DIFMAIS2", "DIFMENOS2"};
+    for (int i = 0; i < cds.recordCount(); ++i) {
+        cds.setRecNo(i);
+        SCOPED_TRACE(esperado[i].codre);
+        EXPECT_EQ(cds.value(QStringLiteral("CODRE")).toStringOrEmpty(), QString::fromLatin1(esperado[i].codre));
+        for (int v = 0; v < 8; ++v)
+            EXPECT_EQ(cds.value(QString::fromLatin1(campos[v])).toDecimal(), Decimal::fromString(QString::fromLatin1(esperado[i].valores[v])))
+                << campos[v];
+    }
+    // only the category title (1000: "00" in the 2nd and 3rd places) makes the general total
+    // (the PDF's text has one blank where the page has several)
+    const QString p = umEspaco(textosPdf(pdf).join(u'\n'));
+    for (const char* t : {"A N E X O   XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA", "Exercício: 2026", "2º. Bimestre - ",
+                          "T O T A L  G E R A L", "RECEITA PATRIMONIAL", "2.900,00", "2.400,00", "500,00"})
+        EXPECT_TRUE(p.contains(umEspaco(QString::fromUtf8(t)))) << t << "\n" << p.toStdString();
+    EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotORC2"))->texto, QStringLiteral("2.900,00"));
+    EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotDIFMENOS2"))->texto, QStringLiteral("500,00"));
+    EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotDIFMAIS1"))->texto, QStringLiteral("0,00"));
+    EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotDIFMENOS1"))->texto, QStringLiteral("100,00"));
+    for (const char* t : {"RECEITAS DE CAPITAL", "DEDUÇÕES", "DE OUTRA BASE", "8000.00", "5.200,00", "8.100,00"})
+        EXPECT_FALSE(p.contains(QString::fromUtf8(t))) << t;
+
+    // month 12: the sixth bimester has no amount but the exercise's (everything to 31 December)
+    anexos.ImprimirAnexo10(QStringLiteral("12"), QStringLiteral("0"));
+    ASSERT_TRUE(cds.locate({QStringLiteral("CODRE")}, {fb::Value(QStringLiteral("1000.00.0.0.00.00.00.00"))}));
+    EXPECT_EQ(cds.value(QStringLiteral("ORC1")).toDecimal(), Decimal());
+    EXPECT_EQ(cds.value(QStringLiteral("ORC2")).toDecimal(), Decimal::fromString(u"3899"));
+    EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("6º. Bimestre - ")));
+}
+
+TEST(ChaveDetalhamento, PorTagDaConta)
+{
+    const anexos::ColunasLedger base{
+        {QStringLiteral("BANCO"), QStringLiteral("001")},      {QStringLiteral("AGENCIA"), QStringLiteral("2234")},
+        {QStringLiteral("CONTA_XML"), QStringLiteral("45012")}, {QStringLiteral("DVCONTA_XML"), QStringLiteral("3")},
+        {QStringLiteral("FONINDUSO"), QStringLiteral("1")},    {QStringLiteral("FONGRUPO"), QStringLiteral("1")},
+        {QStringLiteral("FONCODIGO"), QStringLiteral("5")},    {QStringLiteral("FONRO"), QStringLiteral("500")},
+        {QStringLiteral("VINGRUPO"), QStringLiteral("1")},     {QStringLiteral("VINCODIGO"), QStringLiteral("1000")},
+        {QStringLiteral("TIPO_MOV"), QStringLiteral("1")},     {QStringLiteral("FORN_IDENT"), QStringLiteral("12345678000199")},
+        {QStringLiteral("UG"), QStringLiteral("1")},           {QStringLiteral("ORGAORECEBEDOR"), QStringLiteral("2")},
+        {QStringLiteral("ORGAOCONCESSOR"), QStringLiteral("3")}, {QStringLiteral("CONTA_TIPO"), QStringLiteral("1")},
+        {QStringLiteral("CONTRATO"), QStringLiteral("7")},     {QStringLiteral("ANO_CONTRATO"), QStringLiteral("2026")},
+        {QStringLiteral("CONTRATO_XML"), QStringLiteral("45/2026")}, {QStringLiteral("CONTRATO_TIPO"), QStringLiteral("1")},
+        {QStringLiteral("GRUPO_PAT"), QStringLiteral("12")},   {QStringLiteral("CHAPA_PAT"), QStringLiteral("345")},
+        {QStringLiteral("MES_DATAE"), QStringLiteral("3")},    {QStringLiteral("ANO_DATAE"), QStringLiteral("2026")},
+        {QStringLiteral("IE"), QStringLiteral("4")},
+    };
+    const struct
+    {
+        const char* caso;
+        int tag;
+        const char* balco;
+        QList<QPair<QString, QString>> muda;
+        bool contratoD;
+        const char* esperado;
+    } casos[] = {
+        {"banco com dígito", 1, "11111010100", {}, false, "001|2234|45012-3"},
+        {"banco sem dígito", 1, "11111010100", {{QStringLiteral("DVCONTA_XML"), QString()}}, false, "001|2234|45012"},
+        {"banco, fonte, vínculo e movimento", 2, "11111010100", {}, false, "001|2234|45012-3|1|1|05|000500|1.1000|1"},
+        {"fonte e vínculo ausentes", 45, "11111010100",
+         {{QStringLiteral("FONINDUSO"), QString()}, {QStringLiteral("FONGRUPO"), QString()}, {QStringLiteral("FONCODIGO"), QString()},
+          {QStringLiteral("FONRO"), QString()}, {QStringLiteral("VINGRUPO"), QString()}, {QStringLiteral("VINCODIGO"), QString()},
+          {QStringLiteral("TIPO_MOV"), QString()}},
+         false, "001|2234|45012-3|0|0|00|000000|0.0|000"},
+        {"fornecedor e mês", 5, "11111010100", {}, false, "12345678000199|03|2026"},
+        {"6 de conta 35: órgão recebedor", 6, "35110000000", {}, false, "000002|1|1|05|000500|1.1000"},
+        {"6 de conta 45: órgão concessor", 6, "45110000000", {}, false, "000003|1|1|05|000500|1.1000"},
+        {"6 de outra conta: a UG", 6, "11110000000", {}, false, "000001|1|1|05|000500|1.1000"},
+        {"bem: grupo e chapa", 15, "12310000000", {}, false, "00000000000000012345"},
+        {"contrato pelo número", 16, "81110000000", {}, false, "00000000007/2026|00000000000/0000|01"},
+        {"contrato pelo número do tribunal", 16, "81110000000", {}, true, "00000000045/2026|00000000000/0000|01"},
+        {"55 antes do movimento", 55, "11111010100", {{QStringLiteral("IE"), QStringLiteral("2")}}, false,
+         "001|2234|45012-3|1|1|1|05|000500|1.1000|102|0"},
+        {"55 do movimento", 55, "11111010100", {}, false, "001|2234|45012-3|1|1|1|05|000500|1.1000|1|12345678000199"},
+        {"80 antes do movimento", 80, "11111010100", {{QStringLiteral("IE"), QStringLiteral("3")}}, false, "--"},
+        {"80 do movimento", 80, "11111010100", {}, false, "001|2234|45012-3|1|1|05|000500|1|12345678000199"},
+        {"tag sem regra", 99, "11111010100", {}, false, "--"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        anexos::ColunasLedger l = base;
+        for (const auto& m : c.muda)
+            l.insert(m.first, m.second);
+        EXPECT_EQ(anexos::ChaveDetalhamento(c.tag, QString::fromLatin1(c.balco), l, c.contratoD), QString::fromLatin1(c.esperado));
+    }
+}
+
+TEST(Detalhamento, SaldosPorContaCorrenteConformeACarga)
+{
+    BaseFixture f("detalhamento.sql");
+    const QString banco1 = QStringLiteral("001|2234|45012-3");
+    const QString banco2 = QStringLiteral("104|0581|600123");
+    // written from testdata/detalhamento.sql: INICIAL, DEBITO, CREDITO, FINAL per account and key
+    const struct
+    {
+        const char* carga;
+        const char* mes;
+        QList<QStringList> linhas;
+    } casos[] = {
+        // 1 January's opening entry makes the initial balance; the period runs from the 2nd
+        {"CARGA MENSAL", "01",
+         {{"11111010100", banco1, "1000", "0", "250", "750"}, {"11111010100", banco2, "0", "80", "0", "80"}}},
+        {"CARGA MENSAL", "03",
+         {{"11111010100", banco1, "750", "0", "0", "750"}, {"11111010100", banco2, "80", "0", "0", "80"},
+          {"21881010100", "--", "0", "0", "500", "-500"}}},
+        // closing entries only in December
+        {"CARGA MENSAL", "11",
+         {{"11111010100", banco1, "750", "0", "0", "750"}, {"11111010100", banco2, "80", "0", "0", "80"},
+          {"21881010100", "--", "-500", "0", "0", "-500"}}},
+        {"CARGA MENSAL", "12",
+         {{"11111010100", banco1, "750", "0", "100", "650"}, {"11111010100", banco2, "80", "0", "0", "80"},
+          {"21881010100", "--", "-500", "0", "0", "-500"}}},
+        // the initial load: January's opening entries, whatever the month
+        {"CARGA INICIAL", "", {{"11111010100", banco1, "0", "1000", "0", "1000"}}},
+        {"PEÇAS DE PLANEJAMENTO", "", {}},
+    };
+    TClientDataSet& cds = f.anexos->CdsDetalha();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.carga) + " " + c.mes);
+        f.anexos->ImprimirDetalhamento(QString::fromUtf8(c.carga), QString::fromLatin1(c.mes), QStringLiteral("0001"),
+                                       QStringLiteral("10000000000"), QStringLiteral("79999999999"));
+        ASSERT_EQ(cds.recordCount(), c.linhas.size());
+        for (int i = 0; i < cds.recordCount(); ++i) {
+            cds.setRecNo(i);
+            const QStringList& e = c.linhas[i];
+            EXPECT_EQ(cds.value(QStringLiteral("BALCO")).toStringOrEmpty(), e[0]);
+            EXPECT_EQ(cds.value(QStringLiteral("CONTACORRENTE")).toStringOrEmpty(), e[1]);
+            const char* const campos[] = {"INICIAL", "DEBITO", "CREDITO", "FINAL"};
+            for (int v = 0; v < 4; ++v)
+                EXPECT_EQ(cds.value(QString::fromLatin1(campos[v])).toDecimal(), Decimal::fromString(e[2 + v])) << campos[v] << " " << i;
+        }
+    }
+    // the page: one group per account with its sums
+    f.anexos->ImprimirDetalhamento(QStringLiteral("CARGA MENSAL"), QStringLiteral("01"), QStringLiteral("0001"),
+                                   QStringLiteral("10000000000"), QStringLiteral("79999999999"));
+    const QString p = umEspaco(textosPdf(f.pdf).join(u'\n'));
+    for (const char* t : {"DETALHAMENTO DA CONTA CONTABIL", "Exercício: 2026 Janeiro - ( CARGA MENSAL )", "BANCOS CONTA MOVIMENTO",
+                          "D/C: D", "F/P: F", "001|2234|45012-3", "1.000,00", "830,00"})
+        EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << "\n" << p.toStdString();
+}
+
+TEST_F(BaseAnexos, AnexoIResponsaveisDaParticaoAberta)
+{
+    // the same entity code in another partition, with officials of its own
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, NOME_AUTORID, CARGO_AUTORID) "
+                                  "VALUES (2, 1, 'OUTRA BASE', 'PESSOA DE OUTRA BASE', 'PREFEITO')"));
+        tr.commit();
+    }
+    TdmAnexos anexos(contexto());
+    // db/demo/exercicio/000_exercicio.sql: entity 1's mayor and accountant, entity 2's president
+    anexos.ImprimirAnexoI(QStringLiteral("03"), QStringLiteral("1"));
+    QString p = umEspaco(textosPdf(pdf).join(u'\n'));
+    for (const char* t : {"ANEXO I", "Cadastro dos Responsáveis", "Mês/Ano: 03/2026", "NOME JOÃO DA SILVA PRADO", "CARGO PREFEITO MUNICIPAL",
+                          "CPF 111.444.777-35", "PERÍODO CARGO/MANDATO Mandato 2025/2028", "NOME MARIA APARECIDA COSTA", "CARGO CONTADOR",
+                          "FILIAÇÃO", "E-MAIL"})
+        EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << "\n" << p.toStdString();
+    for (const char* t : {"PESSOA DE OUTRA BASE", "ANTÔNIO PEREIRA LIMA"})
+        EXPECT_FALSE(p.contains(QString::fromUtf8(t))) << t;
+    anexos.ImprimirAnexoI(QStringLiteral("03"), QStringLiteral("0"));
+    p = umEspaco(textosPdf(pdf).join(u'\n'));
+    EXPECT_TRUE(p.contains(QStringLiteral("ANTÔNIO PEREIRA LIMA")));
+    EXPECT_FALSE(p.contains(QStringLiteral("PESSOA DE OUTRA BASE")));
 }

@@ -52,12 +52,12 @@ Elemento forma(TipoElemento tipo, double x, double y, double l, double a)
 } // namespace
 
 LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo, const QList<ColunaAnexo>& colunas,
-                            const QString& pipeline)
+                            const QString& pipeline, const OpcoesLayoutAnexo& opcoes)
 {
     LayoutRelatorio l;
     l.nome = QStringLiteral("RelAnexo") + nomes.romano;
     l.pagina.tamanho = QPageSize::A4;
-    l.pagina.orientacao = QPageLayout::Landscape;
+    l.pagina.orientacao = opcoes.orientacao;
     l.pagina.margens = QMarginsF(6.35, 6.35, 6.35, 6.35);
     l.pipeline = pipeline;
     const double largura = l.tamanhoPaginaMm().width() - 2 * 6.35;
@@ -68,8 +68,10 @@ LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo, 
     // header: annex number, entity, title, period, column captions
     Banda h{TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand") + nomes.romano};
     double y = 0;
-    h.elementos << rotulo(QStringLiteral("ANEXO ") + nomes.romano, 0, y, largura, 6, 12, true, centro);
-    y += 6;
+    if (opcoes.linhaAnexo) {
+        h.elementos << rotulo(QStringLiteral("ANEXO ") + nomes.romano, 0, y, largura, 6, 12, true, centro);
+        y += 6;
+    }
     h.elementos << campo(cab, QStringLiteral("NOME_ENTIDADE"), 0, y, largura, 5, 10, true, centro);
     y += 5.5;
     for (const QString& linha : titulo) {
@@ -127,7 +129,8 @@ LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo, 
     Elemento ultimo = texto(TipoElemento::Rotulo, nomes.ultimoDia(), 0, 4, largura, 5, 9, false, centro);
     ultimo.visivel = false;
     s.elementos << ultimo;
-    const double larguraBloco = 82;
+    // three blocks side by side, narrower on a portrait page
+    const double larguraBloco = qMin(82.0, largura / 3 - 4);
     const double folga = (largura - 3 * larguraBloco) / 4;
     const char* lados[] = {"ESQ", "CEN", "DIR"};
     const char* sufixos[] = {"ESQUERDA", "CENTRO", "DIREITA"};

@@ -39,8 +39,16 @@ struct NomesAnexo
     }
 };
 
+// What sets a report of the annex module apart from the annexes' landscape page.
+struct OpcoesLayoutAnexo
+{
+    QPageLayout::Orientation orientacao = QPageLayout::Landscape;
+    bool linhaAnexo = true; // "ANEXO " and the number over the entity
+};
+
 // The layout of an annex with its title lines and columns over the pipeline.
 relatorio::LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo,
-                                       const QList<ColunaAnexo>& colunas, const QString& pipeline);
+                                       const QList<ColunaAnexo>& colunas, const QString& pipeline,
+                                       const OpcoesLayoutAnexo& opcoes = {});
 
 } // namespace orvek::anexos

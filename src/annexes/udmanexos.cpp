@@ -1,9 +1,12 @@
 #include "annexes/udmanexos.h"
 
+#include "annexes/anexoxxxi.h"
+#include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
 #include "annexes/anexosprevidencia.h"
 #include "annexes/justificativa.h"
 #include "annexes/membrosdigitacao.h"
+#include "annexes/termo.h"
 #include "annexes/udmrelatorios.h"
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
@@ -50,6 +53,230 @@ orvek::relatorio::LayoutRelatorio layoutAnexoXX()
         QStringLiteral("anexoXX"));
 }
 
+// A field of a dataset built in memory (numbers with two decimals).
+orvek::app::DsField campoMemoria(const char* nome, fb::SqlType tipo, int tamanho = 0)
+{
+    orvek::app::DsField f;
+    f.name = QString::fromLatin1(nome);
+    f.type = tipo;
+    f.size = tamanho;
+    f.scale = tipo == fb::SqlType::Numeric ? 2 : 0;
+    return f;
+}
+
+const NomesAnexo kNomesTermo{QStringLiteral("Termo"), 40};
+
+// Portrait, the statement in the detail band; the closing line with the city over the
+// treasurer's note and the signatures.
+orvek::relatorio::LayoutRelatorio layoutTermo()
+{
+    using namespace orvek::relatorio;
+    orvek::anexos::OpcoesLayoutAnexo o;
+    o.orientacao = QPageLayout::Portrait;
+    o.linhaAnexo = false;
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesTermo, {QStringLiteral("Termo de Verificação de Saldo")}, {},
+                                                   QStringLiteral("cdsTermo"), o);
+    l.nome = QStringLiteral("RelTermo");
+    const double largura = l.tamanhoPaginaMm().width() - 2 * 6.35;
+    auto memo = [&](const QString& nome, const QString& texto, double y) {
+        Elemento e;
+        e.tipo = TipoElemento::Memo;
+        e.nome = nome;
+        e.x = 0;
+        e.y = y;
+        e.largura = largura;
+        e.altura = 12;
+        e.texto = texto;
+        e.fonte.tamanho = 10;
+        e.alinhamento = Qt::AlignLeft | Qt::AlignTop;
+        return e;
+    };
+    Banda* d = l.banda(TipoBanda::Detalhe);
+    d->elementos = {memo(QStringLiteral("ppMemo1"), orvek::anexos::ModeloTermo(), 2)};
+    d->elementos.first().estica = true;
+    d->altura = 16;
+
+    Banda* s = l.banda(TipoBanda::Sumario);
+    for (Elemento& e : s->elementos) {
+        if (e.tipo == TipoElemento::Regiao) {
+            e.y += 24;
+        } else if (e.nome == kNomesTermo.dataHoje() || e.nome == kNomesTermo.ultimoDia()) {
+            e.y = 12;
+            e.x = largura / 2 - 20;
+            e.largura = largura / 2 + 20;
+            e.alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+            e.fonte.tamanho = 10;
+        }
+    }
+    Elemento verdade;
+    verdade.texto = QStringLiteral("Por ser verdade, firmamos o presente.");
+    verdade.x = 0;
+    verdade.y = 3;
+    verdade.largura = largura;
+    verdade.altura = 5;
+    verdade.fonte.tamanho = 10;
+    Elemento cidade = verdade;
+    cidade.nome = QStringLiteral("ppCidadeTermo");
+    cidade.texto.clear();
+    cidade.y = 12;
+    cidade.largura = largura / 2 - 21;
+    cidade.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+    s->elementos << verdade << cidade << memo(QStringLiteral("ppMemo2"), orvek::anexos::ModeloTermoTesoureiro(), 22);
+    s->altura += 24;
+    return l;
+}
+
+const NomesAnexo kNomesXXXI{QStringLiteral("XXXI"), 31};
+
+// The amount columns of annex XXXI, in print order.
+const char* const kValoresXXXI[] = {"ORC1", "ARR1", "DIFMAIS1", "DIFMENOS1", "ORC2", "ARR2", "DIFMAIS2", "DIFMENOS2"};
+
+orvek::relatorio::LayoutRelatorio layoutAnexoXXXI()
+{
+    using namespace orvek::relatorio;
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    const char* const titulos[] = {"Orçada\nno Bim",   "Arrecadada\nno Bim",   "Diferença\npara Mais", "Diferença\npara Menos",
+                                   "Orçada\nno Exerc", "Arrecadada\nno Exerc", "Diferença\npara Mais", "Diferença\npara Menos"};
+    QList<ColunaAnexo> colunas{{QStringLiteral("Código"), QStringLiteral("CODRE"), 42, {}, Qt::AlignLeft, false},
+                               {QStringLiteral("T I T U L O S"), QStringLiteral("NOME"), 82, {}, Qt::AlignLeft, true}};
+    for (int i = 0; i < 8; ++i)
+        colunas.append({QString::fromUtf8(titulos[i]), QString::fromLatin1(kValoresXXXI[i]), 20, valor, Qt::AlignRight, false});
+    orvek::anexos::OpcoesLayoutAnexo o;
+    o.linhaAnexo = false;
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(
+        kNomesXXXI, {QStringLiteral("A N E X O   XXXI"), QStringLiteral("COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA")}, colunas,
+        QStringLiteral("anexo10"), o);
+    // the period line says the exercise and the bimester
+    if (Elemento* e = l.elemento(kNomesXXXI.mesAno()))
+        e->nome = QStringLiteral("ppBimestre31");
+
+    Banda* s = l.banda(TipoBanda::Sumario);
+    for (Elemento& e : s->elementos)
+        e.y += 6;
+    Elemento total;
+    total.texto = QStringLiteral("T O T A L  G E R A L");
+    total.x = 0.7;
+    total.y = 0.8;
+    total.largura = 42 + 82 - 1.4;
+    total.altura = 4;
+    total.fonte.tamanho = 7;
+    total.fonte.negrito = true;
+    s->elementos << total;
+    for (int i = 0; i < 8; ++i) {
+        Elemento t = total;
+        t.texto.clear();
+        t.nome = QStringLiteral("ppTot") + QString::fromLatin1(kValoresXXXI[i]);
+        t.x = 42 + 82 + i * 20 + 0.7;
+        t.largura = 20 - 1.4;
+        t.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+        s->elementos << t;
+    }
+    s->altura += 6;
+    return l;
+}
+
+const NomesAnexo kNomesI{QStringLiteral("I"), 1};
+
+// Annex I: a framed block of labelled lines per person.
+orvek::relatorio::LayoutRelatorio layoutAnexoI()
+{
+    using namespace orvek::relatorio;
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesI, {QStringLiteral("Cadastro dos Responsáveis")}, {}, QStringLiteral("anexoI"));
+    const double largura = l.tamanhoPaginaMm().width() - 2 * 6.35;
+    const char* const linhas[][2] = {{"NOME", "NOME"},         {"CARGO", "CARGO"},       {"RG", "RG"},
+                                     {"CPF", "CPF"},           {"ENDERECO", "ENDERECO"}, {"TELEFONE", "TELEFONE"},
+                                     {"FILIAÇÃO", "FILIACAO"}, {"PERÍODO CARGO/MANDATO", "PERIODO"}, {"E-MAIL", "EMAIL"}};
+    Banda* d = l.banda(TipoBanda::Detalhe);
+    d->elementos.clear();
+    const double altura = 4.5;
+    Elemento moldura;
+    moldura.tipo = TipoElemento::Moldura;
+    moldura.y = 1;
+    moldura.largura = largura;
+    moldura.altura = altura * 9 + 1;
+    d->elementos << moldura;
+    for (int i = 0; i < 9; ++i) {
+        Elemento r;
+        r.texto = QString::fromUtf8(linhas[i][0]);
+        r.x = 2;
+        r.y = 1.5 + i * altura;
+        r.largura = 45;
+        r.altura = altura - 0.5;
+        r.fonte.tamanho = 8;
+        r.fonte.negrito = true;
+        Elemento c = r;
+        c.tipo = TipoElemento::Campo;
+        c.texto.clear();
+        c.campo = QString::fromLatin1(linhas[i][1]);
+        c.nome = QStringLiteral("pp") + c.campo + QStringLiteral("I");
+        c.x = 48;
+        c.largura = largura - 50;
+        c.fonte.negrito = false;
+        d->elementos << r << c;
+    }
+    d->altura = moldura.altura + 3;
+    return l;
+}
+
+const NomesAnexo kNomesDetalha{QStringLiteral("Detalha"), 32};
+const char* const kValoresDetalha[] = {"INICIAL", "DEBITO", "CREDITO", "FINAL"};
+
+// One group per account: its code, title, nature and surplus flag over its current accounts,
+// the four sums under them.
+orvek::relatorio::LayoutRelatorio layoutDetalha()
+{
+    using namespace orvek::relatorio;
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    QList<ColunaAnexo> colunas{{QStringLiteral("Conta Contábil"), QStringLiteral("BALCO"), 32, {}, Qt::AlignLeft, false},
+                               {QStringLiteral("Conta Corrente"), QStringLiteral("CONTACORRENTE"), 148, {}, Qt::AlignLeft, true}};
+    const char* const titulos[] = {"Inicial", "Débito", "Crédito", "Final"};
+    for (int i = 0; i < 4; ++i)
+        colunas.append({QString::fromUtf8(titulos[i]), QString::fromLatin1(kValoresDetalha[i]), 26, valor, Qt::AlignRight, false});
+    orvek::anexos::OpcoesLayoutAnexo o;
+    o.linhaAnexo = false;
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesDetalha, {QStringLiteral("DETALHAMENTO DA CONTA CONTABIL ")}, colunas,
+                                                   QStringLiteral("CdsDetalha"), o);
+    l.nome = QStringLiteral("RelDetalha");
+    if (Elemento* e = l.elemento(kNomesDetalha.mesAno()))
+        e->nome = QStringLiteral("ppPeriodoDetalha");
+    auto texto = [](TipoElemento tipo, const QString& t, double x, double largura, bool negrito) {
+        Elemento e;
+        e.tipo = tipo;
+        e.texto = t;
+        e.campo = t;
+        e.x = x;
+        e.y = 0.5;
+        e.largura = largura;
+        e.altura = 4;
+        e.fonte.tamanho = 7;
+        e.fonte.negrito = negrito;
+        return e;
+    };
+    Grupo g;
+    g.nome = QStringLiteral("ppGroupBALCO");
+    g.campo = QStringLiteral("BALCO");
+    g.manterJunto = true;
+    g.cabecalho.altura = 5;
+    g.cabecalho.elementos << texto(TipoElemento::Campo, QStringLiteral("BALCO"), 0.7, 30, true)
+                          << texto(TipoElemento::Campo, QStringLiteral("TITCO"), 33, 150, true)
+                          << texto(TipoElemento::Rotulo, QStringLiteral("D/C: "), 186, 9, true)
+                          << texto(TipoElemento::Campo, QStringLiteral("D_C"), 195, 8, false)
+                          << texto(TipoElemento::Rotulo, QStringLiteral("F/P: "), 206, 9, true)
+                          << texto(TipoElemento::Campo, QStringLiteral("IDENTIFICADOR_SUP_FINAN"), 215, 8, false);
+    g.rodape.altura = 5;
+    for (int i = 0; i < 4; ++i) {
+        Elemento s = texto(TipoElemento::Soma, QString::fromLatin1(kValoresDetalha[i]), 180 + i * 26 + 0.7, 26 - 1.4, true);
+        s.texto.clear();
+        s.escopo = EscopoSoma::Grupo;
+        s.grupo = g.nome;
+        s.formato = valor;
+        s.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+        g.rodape.elementos << s;
+    }
+    l.grupos << g;
+    return l;
+}
+
 } // namespace
 
 namespace orvek::anexos {
@@ -68,6 +295,12 @@ ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios)
         cliente.open();
         return cliente.value(QStringLiteral("MEXER")).toStringOrEmpty().trimmed();
     };
+    c.opcaoContrato = [] {
+        return DM->Cadeias().cds(QStringLiteral("CdsCliente")).value(QStringLiteral("ZOVEV_CONTRATO")).toStringOrEmpty().trimmed();
+    };
+    c.cidade = [] {
+        return DM->Cadeias().cds(QStringLiteral("CdsCliente")).value(QStringLiteral("CID")).toStringOrEmpty().trimmed();
+    };
     c.retornaEntidade = [](int entidade) {
         DM->Retorna_Entidade(entidade);
         return DM->Cabecalho();
@@ -84,6 +317,10 @@ struct TdmAnexos::Moldura
     TRelatorio* relatorio = nullptr;
     NomesAnexo nomes;
     bool envolveErros = true;
+    // What an error message names ("Anexo " and the number when empty).
+    QString descricao;
+    // Whether a stored default layout may replace the built-in one.
+    bool layoutGravado = true;
     // The member's own query (steps of the entity and partition conditions): month number, year
     // and entity (0 = all).
     std::function<void(int mes, int ano, int entidade)> consulta;
@@ -96,18 +333,206 @@ struct TdmAnexos::CadeiaDigitacao
     TClientDataSet cds;
 };
 
+struct TdmAnexos::DadosTermo
+{
+    orvek::anexos::TagsTermo tags;
+};
+
+std::unique_ptr<TRelatorio> TdmAnexos::relatorioComCabecalho(const QString& nome, orvek::relatorio::LayoutRelatorio layout,
+                                                          const QString& pipeline, TClientDataSet* dados)
+{
+    auto r = std::make_unique<TRelatorio>(nome, std::move(layout));
+    r->definePipeline(pipeline, dados);
+    r->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
+    r->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    return r;
+}
+
 TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
-    : QObject(parent), m_ctx(std::move(contexto)), m_qrAnexoXX(m_ctx.conexao)
+    : QObject(parent), m_ctx(std::move(contexto)), m_qrAnexoXX(m_ctx.conexao), m_qrAnexoI(m_ctx.conexao)
 {
     setObjectName(QStringLiteral("dmAnexos"));
     m_cdsAnexoXX.setProvider(&m_qrAnexoXX);
-    m_relAnexoXX = std::make_unique<TRelatorio>(QStringLiteral("RelAnexoXX"), layoutAnexoXX());
-    m_relAnexoXX->definePipeline(QStringLiteral("anexoXX"), &m_cdsAnexoXX);
-    m_relAnexoXX->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    m_relAnexoXX->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    m_relAnexoXX = relatorioComCabecalho(QStringLiteral("RelAnexoXX"), layoutAnexoXX(), QStringLiteral("anexoXX"), &m_cdsAnexoXX);
+
+    m_relAnexo10 = relatorioComCabecalho(QStringLiteral("relatorio10"), layoutAnexoXXXI(), QStringLiteral("anexo10"), &m_cdsAnexo10);
+
+    m_cdsAnexoI.setProvider(&m_qrAnexoI);
+    m_relAnexoI = relatorioComCabecalho(QStringLiteral("RelAnexoI"), layoutAnexoI(), QStringLiteral("anexoI"), &m_cdsAnexoI);
+
+    m_relDetalha = relatorioComCabecalho(QStringLiteral("RelDetalha"), layoutDetalha(), QStringLiteral("CdsDetalha"), &m_cdsDetalha);
+
+    m_termo = std::make_unique<DadosTermo>();
+    m_relTermo = relatorioComCabecalho(QStringLiteral("RelTermo"), layoutTermo(), QStringLiteral("cdsTermo"), &m_cdsTermo);
+    // the tags are replaced for this print only: the template stays in the layout
+    m_relTermo->antesImprimirElemento(QStringLiteral("ppMemo1"), [this](orvek::relatorio::ImpressaoElemento& e) {
+        e.texto = orvek::anexos::SubstituiTagsTermo(e.elemento.texto, m_termo->tags);
+    });
 }
 
 TdmAnexos::~TdmAnexos() = default;
+
+void TdmAnexos::ImprimirAnexo10(const QString& MesAtual, const QString& Entidade)
+{
+    Moldura m;
+    m.relatorio = m_relAnexo10.get();
+    m.nomes = kNomesXXXI;
+    // built in: no stored layout replaces it
+    m.layoutGravado = false;
+    m.consulta = [this](int mes, int ano, int) {
+        const QString filtro = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("R"), QStringLiteral("AND")) : QString();
+        const orvek::anexos::AnexoXXXI a = orvek::anexos::MontaAnexoXXXI(*m_ctx.conexao, mes, ano, filtro);
+        orvek::relatorio::LayoutRelatorio& l = m_relAnexo10->layout();
+        if (orvek::relatorio::Elemento* e = l.elemento(QStringLiteral("ppBimestre31")))
+            e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ") + QString::number(a.bimestre.numero)
+                + QStringLiteral("º. Bimestre - ");
+        QList<orvek::app::DsField> campos{campoMemoria("CODRE", fb::SqlType::Char, 23), campoMemoria("NOME", fb::SqlType::Char, 100)};
+        for (const char* v : kValoresXXXI)
+            campos << campoMemoria(v, fb::SqlType::Numeric);
+        m_cdsAnexo10.close();
+        m_cdsAnexo10.createDataSet(campos);
+        for (const orvek::anexos::LinhaAnexoXXXI& linha : a.linhas) {
+            m_cdsAnexo10.append();
+            m_cdsAnexo10.setValue(QStringLiteral("CODRE"), fb::Value(linha.codre));
+            m_cdsAnexo10.setValue(QStringLiteral("NOME"), fb::Value(linha.nome));
+            const Decimal valores[] = {linha.orc1, linha.arr1, linha.difMais1, linha.difMenos1,
+                                       linha.orc2, linha.arr2, linha.difMais2, linha.difMenos2};
+            for (int i = 0; i < 8; ++i)
+                m_cdsAnexo10.setValue(QString::fromLatin1(kValoresXXXI[i]), fb::Value(valores[i]));
+            m_cdsAnexo10.post();
+        }
+        m_cdsAnexo10.mergeChangeLog();
+        m_cdsAnexo10.first();
+        // the differences of the totals, one side or the other
+        const Decimal totais[] = {a.totOrc1,
+                                  a.totArr1,
+                                  a.totOrc1 > a.totArr1 ? Decimal() : a.totArr1 - a.totOrc1,
+                                  a.totOrc1 > a.totArr1 ? a.totOrc1 - a.totArr1 : Decimal(),
+                                  a.totOrc2,
+                                  a.totArr2,
+                                  a.totOrc2 > a.totArr2 ? Decimal() : a.totArr2 - a.totOrc2,
+                                  a.totOrc2 > a.totArr2 ? a.totOrc2 - a.totArr2 : Decimal()};
+        for (int i = 0; i < 8; ++i)
+            if (orvek::relatorio::Elemento* e = l.elemento(QStringLiteral("ppTot") + QString::fromLatin1(kValoresXXXI[i])))
+                e->texto = FormataValorMascara(QStringLiteral("###.###.###.##0,00"), totais[i]).trimmed();
+    };
+    imprime(m, MesAtual, Entidade);
+}
+
+void TdmAnexos::ImprimirAnexoI(const QString& MesAtual, const QString& Entidade)
+{
+    Moldura m;
+    m.relatorio = m_relAnexoI.get();
+    m.nomes = kNomesI;
+    m.consulta = [this](int, int, int entidade) {
+        // five groups of columns, each where its name is filled; the same person twice prints once
+        const char* const grupos[][2] = {{"AUTORID", nullptr}, {"CONT", "CONTADOR"}, {"TESOU", nullptr}, {"ORDENA", nullptr}, {"FINAN", nullptr}};
+        QStringList partes;
+        for (const auto& g : grupos) {
+            const QString s = QString::fromLatin1(g[0]);
+            auto col = [&s](const char* prefixo) -> QString { return QStringLiteral("T.") + QLatin1String(prefixo) + s; };
+            QString cargo = QStringLiteral("SUBSTRING(") + col("CARGO_") + QStringLiteral(" FROM 1 FOR 45)");
+            if (g[1])
+                cargo = QStringLiteral("'") + QLatin1String(g[1]) + u'\'';
+            QString p = QStringLiteral("SELECT T.EMPRESA, CAST(") + col("NOME_") + QStringLiteral(" AS VARCHAR(100)) AS NOME, CAST(") + cargo
+                + QStringLiteral(" AS VARCHAR(45)) AS CARGO, CAST(") + col("RG_") + QStringLiteral(" AS VARCHAR(30)) AS RG, CAST(") + col("CPF_")
+                + QStringLiteral(" AS VARCHAR(20)) AS CPF, CAST(") + col("END_") + QStringLiteral(" AS VARCHAR(150)) AS ENDERECO, CAST(")
+                + col("FONE_") + QStringLiteral(" AS VARCHAR(30)) AS TELEFONE, CAST(") + col("FILIACAO_")
+                + QStringLiteral(" AS VARCHAR(150)) AS FILIACAO, SUBSTRING('Mandato ' || ") + col("INIMANDATO_") + QStringLiteral(" || '/' || ")
+                + col("FIMMANDATO_") + QStringLiteral(" FROM 1 FOR 20) AS PERIODO, CAST(") + col("EMAIL_")
+                + QStringLiteral(" AS VARCHAR(100)) AS EMAIL FROM TABEMPRESA T WHERE ") + col("NOME_") + QStringLiteral(" IS NOT NULL");
+            if (entidade != 0)
+                p += QStringLiteral(" AND T.EMPRESA = :EMPRESA");
+            // another partition's officials are not this one's
+            if (m_ctx.filtraDB)
+                p += m_ctx.filtraDB(QStringLiteral("T"), QStringLiteral("AND"));
+            partes << p;
+        }
+        m_cdsAnexoI.close();
+        m_cdsAnexoI.setCommandText(partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1"));
+        m_cdsAnexoI.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
+        m_cdsAnexoI.open();
+    };
+    imprime(m, MesAtual, Entidade);
+}
+
+void TdmAnexos::ImprimirDetalhamento(const QString& TipoCarga, const QString& MesAtual, const QString& Entidade,
+                                     const QString& ContaDe, const QString& ContaAte)
+{
+    Moldura m;
+    m.relatorio = m_relDetalha.get();
+    m.nomes = kNomesDetalha;
+    m.descricao = QStringLiteral("Detalhamento da Conta Corrente");
+    m.layoutGravado = false;
+    m.consulta = [&](int mes, int ano, int entidade) {
+        orvek::anexos::PedidoDetalhamento p;
+        p.tipoCarga = TipoCarga;
+        p.mes = mes;
+        p.ano = ano;
+        p.entidade = entidade;
+        p.contaDe = ContaDe;
+        p.contaAte = ContaAte;
+        p.contratoD = m_ctx.opcaoContrato && m_ctx.opcaoContrato() == QLatin1String("D");
+        p.filtroDB = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("C"), QStringLiteral("AND")) : QString();
+        const QList<orvek::anexos::LinhaDetalhamento> linhas = orvek::anexos::MontaDetalhamento(*m_ctx.conexao, p);
+        QList<orvek::app::DsField> campos{campoMemoria("BALCO", fb::SqlType::VarChar, 21), campoMemoria("TAG", fb::SqlType::Integer, 0),
+                                          campoMemoria("TITCO", fb::SqlType::VarChar, 90), campoMemoria("D_C", fb::SqlType::VarChar, 1),
+                                          campoMemoria("IDENTIFICADOR_SUP_FINAN", fb::SqlType::VarChar, 1),
+                                          campoMemoria("CONTACORRENTE", fb::SqlType::VarChar, 255)};
+        for (const char* v : kValoresDetalha)
+            campos << campoMemoria(v, fb::SqlType::Numeric);
+        m_cdsDetalha.close();
+        m_cdsDetalha.createDataSet(campos);
+        for (const orvek::anexos::LinhaDetalhamento& d : linhas) {
+            m_cdsDetalha.append();
+            m_cdsDetalha.setValue(QStringLiteral("BALCO"), fb::Value(d.BALCO));
+            m_cdsDetalha.setValue(QStringLiteral("TAG"), fb::Value(d.TAG));
+            m_cdsDetalha.setValue(QStringLiteral("TITCO"), fb::Value(d.TITCO));
+            m_cdsDetalha.setValue(QStringLiteral("D_C"), fb::Value(d.D_C));
+            m_cdsDetalha.setValue(QStringLiteral("IDENTIFICADOR_SUP_FINAN"), fb::Value(d.IDENTIFICADOR_SUP_FINAN));
+            m_cdsDetalha.setValue(QStringLiteral("CONTACORRENTE"), fb::Value(d.CONTACORRENTE));
+            m_cdsDetalha.setValue(QStringLiteral("INICIAL"), fb::Value(d.INICIAL));
+            m_cdsDetalha.setValue(QStringLiteral("DEBITO"), fb::Value(d.DEBITO));
+            m_cdsDetalha.setValue(QStringLiteral("CREDITO"), fb::Value(d.CREDITO));
+            m_cdsDetalha.setValue(QStringLiteral("FINAL"), fb::Value(d.FINAL()));
+            m_cdsDetalha.post();
+        }
+        m_cdsDetalha.mergeChangeLog();
+        m_cdsDetalha.first();
+        if (orvek::relatorio::Elemento* e = m_relDetalha->layout().elemento(QStringLiteral("ppPeriodoDetalha")))
+            e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ") + MesExtenso(QString::number(mes))
+                + QStringLiteral(" - ( ") + TipoCarga + QStringLiteral(" )");
+    };
+    imprime(m, MesAtual.trimmed().isEmpty() ? QStringLiteral("01") : MesAtual.left(2), Entidade);
+}
+
+void TdmAnexos::ImprimirTermo(const QString& MesAtual, const QString& Entidade)
+{
+    IMPRIMIR_MES = MesAtual;
+    Moldura m;
+    m.relatorio = m_relTermo.get();
+    m.nomes = kNomesTermo;
+    m.descricao = QStringLiteral("Relatório do Termo");
+    m.consulta = [this](int mes, int ano, int entidade) {
+        const QDate ate = QDate(ano, mes, 1).addMonths(1).addDays(-1);
+        const QString filtro = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("O"), QStringLiteral("AND")) : QString();
+        orvek::anexos::TagsTermo& t = m_termo->tags;
+        t.saldos = orvek::anexos::LerSaldosTermo(*m_ctx.conexao, ate, entidade, filtro);
+        t.ano = QString::number(ano);
+        t.mes = MesExtenso(QString::number(mes));
+        m_cdsTermo.close();
+        m_cdsTermo.createDataSet({campoMemoria("SALDOCAIXA", fb::SqlType::Numeric), campoMemoria("SALDOCORRENTE", fb::SqlType::Numeric),
+                                  campoMemoria("SALDOTOTAL", fb::SqlType::Numeric)});
+        m_cdsTermo.append();
+        m_cdsTermo.setValue(QStringLiteral("SALDOCAIXA"), fb::Value(t.saldos.caixa));
+        m_cdsTermo.setValue(QStringLiteral("SALDOCORRENTE"), fb::Value(t.saldos.corrente));
+        m_cdsTermo.setValue(QStringLiteral("SALDOTOTAL"), fb::Value(t.saldos.total()));
+        m_cdsTermo.post();
+        if (orvek::relatorio::Elemento* e = m_relTermo->layout().elemento(QStringLiteral("ppCidadeTermo")))
+            e->texto = (m_ctx.cidade ? m_ctx.cidade() : QString()) + u',';
+    };
+    imprime(m, MesAtual, Entidade);
+}
 
 TClientDataSet& TdmAnexos::CdsDigitacao(const QString& romano)
 {
@@ -141,7 +566,7 @@ void TdmAnexos::imprime(const Moldura& m, const QString& MesAtual, const QString
 {
     TRelatorio& rel = *m.relatorio;
     auto corpo = [&] {
-        if (m_ctx.relatorios)
+        if (m_ctx.relatorios && m.layoutGravado)
             m_ctx.relatorios->CarregarLayoutPadrao(QStringLiteral("FrmAnexos"), rel);
         orvek::relatorio::LayoutRelatorio& l = rel.layout();
         // a stored layout without one of the regions prints without that block
@@ -204,8 +629,8 @@ void TdmAnexos::imprime(const Moldura& m, const QString& MesAtual, const QString
         corpo();
         return;
     }
-    const QString prefixo = QStringLiteral("Ocorreu um erro durante a impressão do Anexo ") + m.nomes.romano
-        + QStringLiteral(".\rErro: ");
+    const QString prefixo = QStringLiteral("Ocorreu um erro durante a impressão do ")
+        + (m.descricao.isEmpty() ? QStringLiteral("Anexo ") + m.nomes.romano : m.descricao) + QStringLiteral(".\rErro: ");
     try {
         corpo();
     } catch (const EEvError& e) {
@@ -377,11 +802,8 @@ TdmAnexos::ImpressaoDigitada& TdmAnexos::impressaoDigitada(const QString& romano
     auto imp = std::make_unique<ImpressaoDigitada>(m_ctx.conexao, romano);
     imp->cds.setProvider(&imp->query);
     const QString pipeline = QStringLiteral("anexo") + romano;
-    imp->relatorio = std::make_unique<TRelatorio>(QStringLiteral("RelAnexo") + romano,
-                                                  orvek::anexos::LayoutAnexo(m->nomes, m->titulo, m->colunas, pipeline));
-    imp->relatorio->definePipeline(pipeline, &imp->cds);
-    imp->relatorio->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    imp->relatorio->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineAssinatura), m_ctx.assinatura);
+    imp->relatorio = relatorioComCabecalho(QStringLiteral("RelAnexo") + romano,
+                                           orvek::anexos::LayoutAnexo(m->nomes, m->titulo, m->colunas, pipeline), pipeline, &imp->cds);
     ImpressaoDigitada& r = *imp;
     m_impressoes.emplace(romano, std::move(imp));
     return r;

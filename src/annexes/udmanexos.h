@@ -30,6 +30,10 @@ struct ContextoAnexos
     app::TFDConnection* conexao = nullptr;
     // The partition condition (TCadCli.FiltraDB).
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+    // The court option ZOVEV_CONTRATO of the client row ("D": contracts by their court number).
+    std::function<QString()> opcaoContrato;
+    // The client row's city (CADCLI.CID), for the closing line of the term.
+    std::function<QString()> cidade;
     // The court program's folder (TFrmPrincipalOV8.VerSeTemProgAplic), for the court's lists.
     std::function<QString()> pastaAplic;
     // The exercise (CADCLI.MEXER), read again for every print.
@@ -97,12 +101,37 @@ public:
     // member's order), created on first use; EEvError for an annex without one.
     orvek::app::TClientDataSet& CdsDigitacao(const QString& romano);
 
+    // "Termo de Verificação de Saldo": the cash and bank balances up to the month's last day, in
+    // figures and in words (Entidade "0": every entity).
+    void ImprimirTermo(const QString& MesAtual, const QString& Entidade);
+    orvek::relatorio::TRelatorio& RelTermo() { return *m_relTermo; }
+
+    // Annex XXXI: budgeted and collected revenue of the month's bimester and of the exercise to
+    // its end. Printed consolidated: Entidade only chooses the report header.
+    void ImprimirAnexo10(const QString& MesAtual, const QString& Entidade);
+    orvek::relatorio::TRelatorio& RelAnexo10() { return *m_relAnexo10; }
+
+    // Annex I: the responsible persons of the entity (or of every entity) of the open partition.
+    void ImprimirAnexoI(const QString& MesAtual, const QString& Entidade);
+    orvek::relatorio::TRelatorio& RelAnexoI() { return *m_relAnexoI; }
+
+    // "Detalhamento da Conta Corrente" of an entity (four digits), load type and month (empty is
+    // January) over the account codes ContaDe..ContaAte (eleven digits).
+    void ImprimirDetalhamento(const QString& TipoCarga, const QString& MesAtual, const QString& Entidade,
+                              const QString& ContaDe, const QString& ContaAte);
+    orvek::relatorio::TRelatorio& RelDetalha() { return *m_relDetalha; }
+    orvek::app::TClientDataSet& CdsDetalha() { return m_cdsDetalha; }
+    orvek::app::TClientDataSet& CdsAnexo10() { return m_cdsAnexo10; }
+
     orvek::relatorio::TRelatorio& RelAnexoXX() { return *m_relAnexoXX; }
     orvek::app::TClientDataSet& cdsAnexoXX() { return m_cdsAnexoXX; }
     orvek::anexos::ContextoAnexos& contexto() { return m_ctx; }
 
 private:
     struct Moldura;
+    // A report over one dataset with the entity header and the signature pipelines.
+    std::unique_ptr<orvek::relatorio::TRelatorio> relatorioComCabecalho(const QString& nome, orvek::relatorio::LayoutRelatorio layout,
+                                                                        const QString& pipeline, orvek::app::TClientDataSet* dados);
     // The frame around one annex's query; `wrap` re-words errors with the annex number.
     void imprime(const Moldura& m, const QString& MesAtual, const QString& Entidade);
 
@@ -111,6 +140,17 @@ private:
     orvek::app::TClientDataSet m_cdsAnexoXX{QStringLiteral("cdsAnexoXX")};
     orvek::app::TClientDataSet m_cabecalho{QStringLiteral("Cabecalho")};
     std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoXX;
+    orvek::app::TClientDataSet m_cdsTermo{QStringLiteral("cdsTermo")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relTermo;
+    orvek::app::TClientDataSet m_cdsAnexo10{QStringLiteral("CdsTemp")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexo10;
+    orvek::app::TClientDataSet m_cdsDetalha{QStringLiteral("CdsDetalha")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relDetalha;
+    orvek::app::TFDQuery m_qrAnexoI;
+    orvek::app::TClientDataSet m_cdsAnexoI{QStringLiteral("cdsAnexoI")};
+    std::unique_ptr<orvek::relatorio::TRelatorio> m_relAnexoI;
+    struct DadosTermo;
+    std::unique_ptr<DadosTermo> m_termo;
     struct CadeiaDigitacao;
     struct ImpressaoDigitada;
     std::map<QString, std::unique_ptr<ImpressaoDigitada>> m_impressoes;

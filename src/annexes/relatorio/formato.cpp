@@ -41,6 +41,8 @@ QString aplicaSecao(const QString& secao, const Decimal& absoluto)
     // where the number part starts and ends (outside quotes)
     int inicio = -1;
     int fim = -1;
+    // a "," outside quotes groups thousands wherever it stands ("R$",0.00 as well as #,0.00)
+    bool agrupa = false;
     {
         QChar aspa;
         for (int i = 0; i < secao.size(); ++i) {
@@ -54,6 +56,8 @@ QString aplicaSecao(const QString& secao, const Decimal& absoluto)
                 aspa = c;
                 continue;
             }
+            if (c == u',')
+                agrupa = true;
             if (c == u'0' || c == u'#') {
                 if (inicio < 0)
                     inicio = i;
@@ -78,7 +82,7 @@ QString aplicaSecao(const QString& secao, const Decimal& absoluto)
                 aspa = c;
             else if (c == u'$')
                 r += QStringLiteral("R$");
-            else
+            else if (c != u',')
                 r += c;
         }
         return r;
@@ -90,7 +94,6 @@ QString aplicaSecao(const QString& secao, const Decimal& absoluto)
     const int ponto = numero.indexOf(u'.');
     const QString parteInteira = ponto < 0 ? numero : numero.left(ponto);
     const QString parteDecimal = ponto < 0 ? QString() : numero.mid(ponto + 1);
-    const bool agrupa = parteInteira.contains(u',');
     int minimoInteiro = 0;
     {
         const int primeiroZero = parteInteira.indexOf(u'0');

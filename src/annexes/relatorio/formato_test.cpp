@@ -34,6 +34,10 @@ const CasoNumero kNumeros[] = {
     {"#,0.00 \"reais\"", "10", "10,00 reais"},
     {"#,0.00;(#,0.00);\"zero\"", "-3", "(3,00)"},
     {"#,0.00;(#,0.00);\"zero\"", "0", "zero"},
+    // the grouping comma before the digits, after a quoted sign
+    {"\"R$\",0.00", "1234.56", "R$1.234,56"},
+    {"\"R$\",0.00", "-1234567.5", "-R$1.234.567,50"},
+    {"\"R$\",0.00", "0", "R$0,00"},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "annexes/ui/comumanexos.h"
 #include "annexes/ui/fdefineassina.h"
 #include "annexes/ui/udiganexo.h"
+#include "annexes/ui/ureldetalha.h"
 #include "annexes/ui/ujustificativanaoenvio.h"
 #include "annexes/udmanexos.h"
 #include "app/basedados.h"
@@ -380,6 +381,23 @@ void TFrmAnexos::ExecutaItem(int item)
     TdmAnexos* a = m_ctx.anexos;
     if (item == 31 && CodEMP != QLatin1String("0")) {
         MensagemOK(QStringLiteral("Emissão desse Anexo somente CONSOLIDADO !"), MsgTipo::Personalizado);
+        return;
+    }
+    if (item == 0 && a) {
+        a->ImprimirAnexoI(MesATU, CodEMP);
+        return;
+    }
+    if (item == 32 && a) {
+        TFrmRelDetalha janela(a, this);
+        janela.exec();
+        return;
+    }
+    if (item == 31 && a) {
+        a->ImprimirAnexo10(MesATU, CodEMP);
+        return;
+    }
+    if (item == 30 && a) {
+        a->ImprimirTermo(MesATU, CodEMP);
         return;
     }
     if (item == 14 && a) {

@@ -213,3 +213,29 @@ TEST_F(TelaAnexos, Item31SoConsolidadoEDigitacaoDosMembros)
               QStringLiteral("A Inclusão de Diárias foi transferida para o Sistema de Dadire >> Liquidação >> botão Diaria."));
     EXPECT_EQ(digitacoes.size(), 5);
 }
+
+TEST_F(TelaAnexos, ItensDosDadosContabeisImprimem)
+{
+    const struct
+    {
+        int item;
+        bool entidade;
+        const char* relatorio;
+    } casos[] = {{0, true, "RelAnexoI"}, {30, true, "RelTermo"}, {31, false, "relatorio10"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        impressos.clear();
+        rec.limpa();
+        tela->SelecionaItem(c.item);
+        tela->EdtMes->setCurrentIndex(2);
+        if (c.entidade) {
+            tela->RbEntidade->setChecked(true);
+            tela->EdtEmpresa->setText(QStringLiteral("1"));
+        } else if (visivel(tela->RgEntidade)) {
+            tela->RbConsolidado->setChecked(true);
+        }
+        tela->btnImprimir->click();
+        EXPECT_EQ(impressos, QStringList{QString::fromLatin1(c.relatorio)});
+        EXPECT_TRUE(rec.vazio()) << rec.ultima().texto.toStdString();
+    }
+}

@@ -348,8 +348,11 @@ TFrmDigPrevConfig::TFrmDigPrevConfig(const QString& tipo, TdmAnexos* anexos, QWi
     auto* f = new QFormLayout;
     EdEntidade = new QLineEdit;
     LbEntidade = new QLabel;
+    LocEntidade = new QPushButton(QStringLiteral("..."));
+    LocEntidade->setObjectName(QStringLiteral("LocEntidade"));
     auto* le = new QHBoxLayout;
     le->addWidget(EdEntidade);
+    le->addWidget(LocEntidade);
     le->addWidget(LbEntidade, 1);
     f->addRow(QStringLiteral("Entidade:"), le);
     CbTipo = new QComboBox;
@@ -358,8 +361,11 @@ TFrmDigPrevConfig::TFrmDigPrevConfig(const QString& tipo, TdmAnexos* anexos, QWi
     f->addRow(QStringLiteral("Tipo: "), CbTipo);
     EdExtra = new QLineEdit;
     LbExtra = new QLabel;
+    LocExtra = new QPushButton(QStringLiteral("..."));
+    LocExtra->setObjectName(QStringLiteral("LocExtra"));
     auto* lx = new QHBoxLayout;
     lx->addWidget(EdExtra);
+    lx->addWidget(LocExtra);
     lx->addWidget(LbExtra, 1);
     f->addRow(QStringLiteral("Ficha Extra: "), lx);
     raiz->addLayout(f);
@@ -376,7 +382,11 @@ TFrmDigPrevConfig::TFrmDigPrevConfig(const QString& tipo, TdmAnexos* anexos, QWi
     raiz->addWidget(BtnFechar);
     connect(BtnConfirma, &QPushButton::clicked, this, &TFrmDigPrevConfig::BtnConfirmaClick);
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::close);
+    connect(EdEntidade, &QLineEdit::editingFinished, this, &TFrmDigPrevConfig::EdEntidadeExit);
+    connect(LocEntidade, &QPushButton::clicked, this, &TFrmDigPrevConfig::LocEntidadeClick);
     connect(EdExtra, &QLineEdit::editingFinished, this, &TFrmDigPrevConfig::EdExtraExit);
+    connect(LocExtra, &QPushButton::clicked, this, &TFrmDigPrevConfig::LocExtraClick);
+    connect(DBGrid1, &QTableView::doubleClicked, this, &TFrmDigPrevConfig::DBGrid1DblClick);
     FormShow();
 }
 
@@ -398,6 +408,32 @@ void TFrmDigPrevConfig::FormShow()
     m_cadeia->cds.open();
 }
 
+void TFrmDigPrevConfig::EdEntidadeExit()
+{
+    if (EdEntidade->text().trimmed().isEmpty())
+        return;
+    orvek::app::TFDQuery q(m_anexos->contexto().conexao);
+    q.setSQL(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+    q.setParam(QStringLiteral("EMPRESA"), fb::Value(EdEntidade->text().toInt()));
+    q.open();
+    if (!q.eof()) {
+        LbEntidade->setText(q.value(QStringLiteral("NOME")).toStringOrEmpty());
+        return;
+    }
+    LbEntidade->clear();
+    LocEntidadeClick();
+}
+
+void TFrmDigPrevConfig::LocEntidadeClick()
+{
+    const orvek::entry::LinhaPesquisa linha = PesquisaEntidadeAnexos(this);
+    if (linha) {
+        EdEntidade->setText(linha->value(QStringLiteral("EMPRESA")).toStringOrEmpty());
+        LbEntidade->setText(linha->value(QStringLiteral("NOME")).toStringOrEmpty());
+    }
+    EdEntidade->setFocus();
+}
+
 void TFrmDigPrevConfig::EdExtraExit()
 {
     if (EdEntidade->text().trimmed().isEmpty()) {
@@ -412,7 +448,48 @@ void TFrmDigPrevConfig::EdExtraExit()
     q.setParam(QStringLiteral("EXTRA"), fb::Value(EdExtra->text().toInt()));
     q.setParam(QStringLiteral("EMPRESA"), fb::Value(EdEntidade->text().toInt()));
     q.open();
-    LbExtra->setText(q.eof() ? QString() : q.value(QStringLiteral("DESCRICAO")).toStringOrEmpty());
+    if (!q.eof()) {
+        LbExtra->setText(q.value(QStringLiteral("DESCRICAO")).toStringOrEmpty());
+        return;
+    }
+    LbExtra->clear();
+    LocExtraClick();
+}
+
+void TFrmDigPrevConfig::LocExtraClick()
+{
+    if (EdEntidade->text().trimmed().isEmpty()) {
+        MensagemOK(QStringLiteral("Informe a Entidade para Pesquisa!"), MsgTipo::Personalizado);
+        EdEntidade->setFocus();
+        return;
+    }
+    orvek::entry::PedidoPesquisa p;
+    p.titulo = QStringLiteral("Pesquisar Ficha Extra");
+    p.sql = QStringLiteral("SELECT EMPRESA, EXTRA, BALCO_TCE, DESCRICAO FROM EXTRA WHERE EMPRESA = :EMPRESA "
+                           "AND EXTRA BETWEEN 9000 AND 9999 ORDER BY EXTRA");
+    p.parametros.insert(QStringLiteral("EMPRESA"), fb::Value(EdEntidade->text().toInt()));
+    const orvek::entry::LinhaPesquisa linha = orvek::entry::PesquisaCadastro()(p, this);
+    if (linha) {
+        EdExtra->setText(linha->value(QStringLiteral("EXTRA")).toStringOrEmpty());
+        LbExtra->setText(linha->value(QStringLiteral("DESCRICAO")).toStringOrEmpty());
+    }
+    EdExtra->setFocus();
+}
+
+void TFrmDigPrevConfig::DBGrid1DblClick()
+{
+    TClientDataSet& cds = m_cadeia->cds;
+    if (DBGrid1->currentIndex().isValid())
+        cds.setRecNo(DBGrid1->currentIndex().row());
+    if (cds.isEmpty())
+        return;
+    EdEntidade->setText(cds.value(QStringLiteral("EMPRESA")).toStringOrEmpty());
+    EdEntidadeExit();
+    const int tipo = cds.value(QStringLiteral("TIPO")).toStringOrEmpty().toInt();
+    if (tipo >= 1 && tipo <= CbTipo->count())
+        CbTipo->setCurrentIndex(tipo - 1);
+    EdExtra->setText(cds.value(QStringLiteral("FICHA")).toStringOrEmpty());
+    EdExtraExit();
 }
 
 void TFrmDigPrevConfig::BtnConfirmaClick()

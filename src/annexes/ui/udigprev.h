@@ -66,16 +66,24 @@ public:
     ~TFrmDigPrevConfig() override;
 
     QLineEdit* EdEntidade = nullptr;
+    QPushButton* LocEntidade = nullptr;
     QLabel* LbEntidade = nullptr;
     QComboBox* CbTipo = nullptr;
     QLineEdit* EdExtra = nullptr;
+    QPushButton* LocExtra = nullptr;
     QLabel* LbExtra = nullptr;
     QPushButton* BtnConfirma = nullptr;
     QPushButton* BtnFechar = nullptr;
     QTableView* DBGrid1 = nullptr;
 
     void FormShow();
+    void EdEntidadeExit();
+    void LocEntidadeClick();
     void EdExtraExit();
+    // "Pesquisar Ficha Extra": the entity's extra-budget accounts 9000 to 9999.
+    void LocExtraClick();
+    // Copies the list's current row into the edits; the table is not changed.
+    void DBGrid1DblClick();
     void BtnConfirmaClick();
     // Deletes the list's current row (the grid's Ctrl+Delete).
     void ExcluiLinha();

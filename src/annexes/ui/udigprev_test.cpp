@@ -6,13 +6,17 @@
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/shared/mensagens_recorder.h"
+#include "entry/pension/ui/frmcadastroprev.h"
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -181,4 +185,85 @@ TEST_F(DigitacaoPrev, ConfiguracaoRecusaAMesmaFichaDuasVezesNoGrupo)
     EXPECT_TRUE(rec.vazio());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE FICHA = 9005")), QStringLiteral("2"));
     EXPECT_EQ(valor(QStringLiteral("SELECT EXERCICIO FROM ZOVEV_ANX_VII_CONFIG WHERE FICHA = 9005 AND TIPO = 4")), QStringLiteral("2026"));
+}
+
+// The lookups run their own statement on the database; the stand-in picks the row whose EXTRA
+// (or EMPRESA) the test names and remembers what the dialog would have listed.
+TEST_F(DigitacaoPrev, ConfiguracaoPesquisaAFichaExtraDaEntidade)
+{
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 9010, '2.1.8.8', 'INSS RETIDO')"));
+        tr.execute(QStringLiteral("INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 9004, '2.1.8.8', 'RPPS RETIDO')"));
+        tr.execute(QStringLiteral("INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 8999, '2.1.8.8', 'FORA DA FAIXA')"));
+        tr.execute(QStringLiteral("INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 2, 9020, '2.1.8.8', 'DA CAMARA')"));
+        tr.commit();
+    }
+    const entry::FuncaoPesquisa salva = entry::PesquisaCadastro();
+    QStringList titulos;
+    QStringList listadas;
+    QString escolher = QStringLiteral("9010");
+    entry::PesquisaCadastro() = [&](const entry::PedidoPesquisa& p, QWidget*) {
+        titulos << p.titulo;
+        app::TFDQuery q(conn.get());
+        q.setSQL(p.sql);
+        for (auto it = p.parametros.cbegin(); it != p.parametros.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.open();
+        entry::LinhaPesquisa escolhida;
+        listadas.clear();
+        for (; !q.eof(); q.next()) {
+            const QString chave = q.value(p.locEmpresa ? QStringLiteral("EMPRESA") : QStringLiteral("EXTRA")).toStringOrEmpty();
+            listadas << chave;
+            if (chave == escolher) {
+                QHash<QString, fb::Value> linha;
+                for (const QString& c : p.locEmpresa ? QStringList{QStringLiteral("EMPRESA"), QStringLiteral("NOME")}
+                                                     : QStringList{QStringLiteral("EXTRA"), QStringLiteral("DESCRICAO")})
+                    linha.insert(c, q.value(c));
+                escolhida = linha;
+            }
+        }
+        return escolhida;
+    };
+
+    TFrmDigPrevConfig tela(QStringLiteral("VII"), modulo.get());
+    tela.show();
+    // no entity yet: the account cannot be searched
+    tela.LocExtra->click();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Informe a Entidade para Pesquisa!"));
+    EXPECT_TRUE(titulos.isEmpty());
+
+    tela.EdEntidade->setText(QStringLiteral("1"));
+    tela.EdEntidadeExit();
+    EXPECT_EQ(tela.LbEntidade->text(), QStringLiteral("PREFEITURA MUNICIPAL"));
+    // an account the entity lacks opens the search over its accounts 9000 to 9999
+    tela.EdExtra->setText(QStringLiteral("9020"));
+    tela.EdExtraExit();
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("Pesquisar Ficha Extra")});
+    EXPECT_EQ(listadas, (QStringList{QStringLiteral("9004"), QStringLiteral("9010")}));
+    EXPECT_EQ(tela.EdExtra->text(), QStringLiteral("9010"));
+    EXPECT_EQ(tela.LbExtra->text(), QStringLiteral("INSS RETIDO"));
+    // a known account only shows its description
+    tela.EdExtra->setText(QStringLiteral("9004"));
+    tela.EdExtraExit();
+    EXPECT_EQ(titulos.size(), 1);
+    EXPECT_EQ(tela.LbExtra->text(), QStringLiteral("RPPS RETIDO"));
+
+    // an unknown entity opens the entity search
+    escolher = QStringLiteral("2");
+    tela.EdEntidade->setText(QStringLiteral("77"));
+    tela.EdEntidadeExit();
+    EXPECT_EQ(titulos.last(), QStringLiteral("Pesquisar Entidades"));
+    EXPECT_EQ(tela.EdEntidade->text(), QStringLiteral("2"));
+    EXPECT_EQ(tela.LbEntidade->text(), QStringLiteral("CAMARA MUNICIPAL"));
+
+    // a double click copies a configured row into the edits and changes nothing
+    // (rows by entity, group, account: 1/1/9001, 1/4/9002, 1/7/9003)
+    tela.DBGrid1->setCurrentIndex(tela.DBGrid1->model()->index(1, 0));
+    tela.DBGrid1DblClick();
+    EXPECT_EQ(tela.EdEntidade->text(), QStringLiteral("1"));
+    EXPECT_EQ(tela.CbTipo->currentText(), QStringLiteral("4-Demais Segurados"));
+    EXPECT_EQ(tela.EdExtra->text(), QStringLiteral("9002"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG")), QStringLiteral("3"));
+    entry::PesquisaCadastro() = salva;
 }

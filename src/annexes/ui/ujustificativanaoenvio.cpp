@@ -9,6 +9,7 @@
 #include "app/ordemcriacao.h"
 #include "app/shared/funcoes.h"
 #include "app/shared/mensagens.h"
+#include "app/ui/frmpesquisarbase.h"
 #include "app/ui/frmprincipal.h"
 #include "entry/pension/ui/frmcadastroprev.h"
 #include "entry/pension/ui/vinculocampos.h"
@@ -46,6 +47,8 @@ QTableView* lista(TClientDataSet* cds, const QList<orvek::app::DataSetColumn>& c
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // the entry screens' list colours: alternating by record number, the current row highlighted
+    v->setItemDelegate(new orvek::app::TDelegateLinhasAlternadas(v));
     return v;
 }
 

@@ -10,8 +10,10 @@
 #include "support/fbtestdb.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -156,4 +158,30 @@ TEST_F(Justificativas, CabecalhoItensEExclusaoJunto)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE MES = 3"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE MES = 4"), 1);
+}
+
+TEST_F(Justificativas, ListasPintadasComAsCoresDaDigitacao)
+{
+    {
+        fb::Transaction tr(*att);
+        for (int mes : {1, 2, 3})
+            tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO (EMPRESA, ANO, MES) VALUES (1, 2026, %1)").arg(mes));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (EMPRESA, ANO, MES, ITEM, MOTIVO) VALUES (1, 2026, 1, 7, 'A')"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (EMPRESA, ANO, MES, ITEM, MOTIVO) VALUES (1, 2026, 1, 12, 'B')"));
+        tr.commit();
+    }
+    tela->FormShow();
+    // $E6EFEF and $EFF7F7 are blue-green-red: the first record (odd) is RGB EF EF E6
+    const QColor impar(0xEF, 0xEF, 0xE6), par(0xF7, 0xF7, 0xEF), atual(0xF7, 0xDE, 0x9C);
+    for (QTableView* v : {tela->DbGrid, tela->DbGridItem}) {
+        SCOPED_TRACE(v->objectName().toStdString());
+        v->resize(600, 300);
+        v->selectRow(0);
+        const QImage img = v->viewport()->grab().toImage();
+        auto cor = [&](int linha) { return img.pixelColor(v->columnViewportPosition(0) + 3, v->rowViewportPosition(linha) + 3); };
+        EXPECT_EQ(cor(0), atual);
+        EXPECT_EQ(cor(1), par);
+        if (v == tela->DbGrid)
+            EXPECT_EQ(cor(2), impar);
+    }
 }
