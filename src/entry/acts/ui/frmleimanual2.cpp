@@ -1,6 +1,7 @@
 #include "entry/acts/ui/frmleimanual2.h"
 
 #include "entry/acts/ui/frmconselho.h"
+#include "entry/acts/ui/frmconselhomembro.h"
 #include "entry/acts/ui/frmdecretolegislativo.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
 #include "entry/acts/ui/frmestimativa.h"
@@ -204,6 +205,9 @@ void RegistraTelasAtos()
         auto* t = new TFrmConselho(DM->Cadeias().cds(QStringLiteral("CdsConselho")), DM->Conexao, dono);
         t->pastaAplic = pastaDoPrograma;
         return t;
+    });
+    RegistraTelaManual(QStringLiteral("TFrmConselhoMembro"), [](QWidget* dono) -> QWidget* {
+        return new TFrmConselhoMembro(DM->Cadeias().cds(QStringLiteral("CdsMembro")), DM->Conexao, dono);
     });
     RegistraTelaManual(QStringLiteral("TFrmDecretoLegislativo"), [](QWidget* dono) -> QWidget* {
         return new TFrmDecretoLegislativo(DM->Cadeias().cds(QStringLiteral("CdsDecLeg")), DM->Conexao, dono);
