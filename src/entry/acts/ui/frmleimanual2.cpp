@@ -2,6 +2,7 @@
 
 #include "entry/acts/ui/frmconselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
+#include "entry/acts/ui/frmconselhoreuniao2.h"
 #include "entry/acts/ui/frmdecretolegislativo.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
 #include "entry/acts/ui/frmestimativa.h"
@@ -209,6 +210,8 @@ void RegistraTelasAtos()
     RegistraTelaManual(QStringLiteral("TFrmConselhoMembro"), [](QWidget* dono) -> QWidget* {
         return new TFrmConselhoMembro(DM->Cadeias().cds(QStringLiteral("CdsMembro")), DM->Conexao, dono);
     });
+    RegistraTelaManual(QStringLiteral("TFrmConselhoReuniao2"),
+                       [](QWidget* dono) -> QWidget* { return new TFrmConselhoReuniao2(DM->Conexao, dono); });
     RegistraTelaManual(QStringLiteral("TFrmDecretoLegislativo"), [](QWidget* dono) -> QWidget* {
         return new TFrmDecretoLegislativo(DM->Cadeias().cds(QStringLiteral("CdsDecLeg")), DM->Conexao, dono);
     });
