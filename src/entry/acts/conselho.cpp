@@ -1,10 +1,8 @@
 #include "entry/acts/conselho.h"
+#include "entry/acts/aplicacao.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"
-#include "app/packet/packetreader.h"
-
-#include <QFileInfo>
 
 namespace orvek::entry {
 
@@ -21,16 +19,8 @@ int ProximoCodigoConselho(TFDConnection& conn)
 
 QHash<QString, QString> TiposConselho(const QString& pastaAplic)
 {
-    QHash<QString, QString> tipos;
-    const QString arquivo = pastaAplic + QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML");
-    if (pastaAplic.isEmpty() || !QFileInfo::exists(arquivo))
-        return tipos;
-    TClientDataSet xml(QStringLiteral("CDSXML"));
-    xml.loadFromPacket(loadPacketFile(arquivo));
-    for (xml.first(); !xml.eof(); xml.next())
-        tipos.insert(xml.value(QStringLiteral("TCMUNIC_CODIGO")).toStringOrEmpty().trimmed(),
-                     xml.value(QStringLiteral("TCMUNIC_DESCRICAO")).toStringOrEmpty().trimmed());
-    return tipos;
+    return TabelaTribunal(pastaAplic, QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML"), QStringLiteral("TCMUNIC_CODIGO"),
+                          QStringLiteral("TCMUNIC_DESCRICAO"));
 }
 
 QString RotuloConselho(TFDConnection& conn, const QString& codigo)

@@ -1,6 +1,7 @@
 #include "entry/acts/ui/frmconselhomembro.h"
 
 #include "entry/acts/conselho.h"
+#include "entry/acts/ui/saidacampo.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "entry/pension/ui/vinculocampos.h"
 
@@ -8,7 +9,6 @@
 #include "components/echkcpf.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,22 +22,6 @@ using namespace orvek::app;
 namespace {
 
 const QString kMascaraCPF = QStringLiteral("000.000.000-00;_");
-
-// Runs an action when the focus leaves a control, as the screens' OnExit handlers do.
-class SaidaCampo : public QObject
-{
-public:
-    SaidaCampo(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            m_f();
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 QString texto(const TClientDataSet& c, const char* campo)
 {
