@@ -2,6 +2,9 @@
 
 #include "app/dataset/fdconnection.h"
 #include "app/packet/packetreader.h"
+#include "app/shared/erros.h"
+#include "app/shared/excecao.h"
+#include "app/shared/mensagens.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
@@ -43,6 +46,19 @@ bool AplicaPendentes(TFDConnection& conn, TClientDataSet& cds)
     // what is open is committed, as the save's own transaction would be
     conn.commit();
     return true;
+}
+
+bool ExecutaProtegido(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (...) {
+        const DecisaoExcecao d = DecideExcecao(ClassificaExcecao(std::current_exception()));
+        for (const CaixaErro& c : d.caixas)
+            MostraCaixa(c.texto, c.titulo, c.tipo, MsgBotao::OK, c.semDono);
+        return false;
+    }
 }
 
 QHash<QString, QString> TabelaTribunal(const QString& pastaAplic, const QString& arquivo, const QString& campoCodigo,

@@ -50,6 +50,40 @@ QString NormalizaDocumentoMembro(const QString& texto)
     return numero.rightJustified(11, QLatin1Char('0')) + QLatin1Char('/') + ano.rightJustified(4, QLatin1Char('0'));
 }
 
+QString SqlFiltroMembros(const FiltroMembros& f, QHash<QString, fb::Value>* params)
+{
+    QStringList condicoes;
+    auto numeroOuTexto = [](const QString& t) {
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        return ok ? fb::Value(n) : fb::Value(t);
+    };
+    if (!f.empresa.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("EMPRESA = :EMPRESA");
+        params->insert(QStringLiteral("EMPRESA"), numeroOuTexto(f.empresa.trimmed()));
+    }
+    if (!f.conselho.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("COD_CONSELHO = :COD_CONSELHO");
+        params->insert(QStringLiteral("COD_CONSELHO"), numeroOuTexto(f.conselho.trimmed()));
+    }
+    if (!f.cpf.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("CPF = :CPF");
+        params->insert(QStringLiteral("CPF"), fb::Value(f.cpf.trimmed()));
+    }
+    if (!f.tipoMembro.isEmpty()) {
+        condicoes << QStringLiteral("TIPO_MEMBRO = :TIPO_MEMBRO");
+        params->insert(QStringLiteral("TIPO_MEMBRO"), fb::Value(f.tipoMembro));
+    }
+    if (!f.nome.isEmpty()) {
+        condicoes << QStringLiteral("UPPER(NOME) CONTAINING :NOME");
+        params->insert(QStringLiteral("NOME"), fb::Value(f.nome.toUpper()));
+    }
+    QString sql = QStringLiteral("SELECT EMPRESA, COD_CONSELHO, NUMDOCUMENTO, CPF, NOME, TIPO_MEMBRO FROM ZOVEV_CONSMEMBRO");
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" and "));
+    return sql;
+}
+
 bool PessoaCadastrada(TFDConnection& conn, const QString& insmf)
 {
     TFDQuery q(&conn);

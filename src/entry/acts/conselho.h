@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+#include "platform/fb/value.h"
+
 namespace orvek::app {
 class TFDConnection;
 }
@@ -27,6 +29,18 @@ QString RotuloConselho(app::TFDConnection& conn, const QString& codigo);
 // the text after it are filled on the left with "0" (the whole text is the year when there is
 // no "/"); a longer part is never shortened.
 QString NormalizaDocumentoMembro(const QString& texto);
+
+// The member search's filters (blank ones are left out) and its statement over
+// ZOVEV_CONSMEMBRO: one condition per filled filter, joined by "and", every value bound.
+struct FiltroMembros
+{
+    QString empresa;
+    QString conselho;
+    QString cpf;
+    QString tipoMembro;
+    QString nome; // contained in the name, case aside
+};
+QString SqlFiltroMembros(const FiltroMembros& f, QHash<QString, fb::Value>* params);
 
 // A DESFOR row whose INSMF is that text exactly (mask characters included).
 bool PessoaCadastrada(app::TFDConnection& conn, const QString& insmf);

@@ -1,6 +1,7 @@
 #include "entry/acts/ui/frmconselhomembro.h"
 
 #include "entry/acts/conselho.h"
+#include "entry/acts/ui/frmlocconselhomembro.h"
 #include "entry/acts/ui/saidacampo.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "entry/pension/ui/vinculocampos.h"
@@ -67,6 +68,24 @@ TFrmConselhoMembro::TFrmConselhoMembro(TClientDataSet& CdsMembro, TFDConnection&
                           {QStringLiteral("REPRESENTATIVIDADE"), QStringLiteral("Represent."), {}, false},
                           {QStringLiteral("TIPODOCUMENTO"), QStringLiteral("Tipo Doc"), {}, false},
                           {QStringLiteral("DATADOCUMENTO"), QStringLiteral("Data Cadastro"), {}, false}});
+
+    // the fourth button of the top row
+    auto* localizar = new QPushButton(QStringLiteral("Localizar"), this);
+    localizar->setObjectName(QStringLiteral("btnLocalizar"));
+    localizar->setAutoDefault(false);
+    for (QHBoxLayout* l : layout()->findChildren<QHBoxLayout*>())
+        if (const int i = l->indexOf(btnExcluir()); i >= 0)
+            l->insertWidget(i + 1, localizar);
+    connect(localizar, &QPushButton::clicked, this, [this] { protegido([this] { btnLocalizarClick(); }); });
+    localiza = [this](QWidget* dono) -> std::optional<QList<fb::Value>> {
+        TFrmLocConselhoMembro dlg(m_conn, dono);
+        if (dlg.exec() != QDialog::Accepted || !dlg.CdsMembro.active() || dlg.CdsMembro.isEmpty())
+            return std::nullopt;
+        QList<fb::Value> chave;
+        for (const char* c : {"EMPRESA", "COD_CONSELHO", "NUMDOCUMENTO", "CPF"})
+            chave << dlg.CdsMembro.value(QLatin1String(c));
+        return chave;
+    };
 
     auto* form = new QFormLayout(painelRegistro());
     auto linhaCom = [this](QWidget* campo, QPushButton** botao, const char* nomeBotao, QLabel** rotulo, const char* nomeRotulo) {
@@ -276,6 +295,17 @@ void TFrmConselhoMembro::DbCPFExit()
         m_cpf->setInputMask(kMascaraCPF);
         m_cpf->setFocus();
     }
+}
+
+void TFrmConselhoMembro::btnLocalizarClick()
+{
+    const std::optional<QList<fb::Value>> chave = localiza ? localiza(this) : std::nullopt;
+    if (!chave)
+        return;
+    // the dataset sorts by one field only: the member is found by its four values wherever it is
+    if (dataSet()->locate({QStringLiteral("EMPRESA"), QStringLiteral("COD_CONSELHO"), QStringLiteral("NUMDOCUMENTO"), QStringLiteral("CPF")},
+                          *chave))
+        alterar();
 }
 
 void TFrmConselhoMembro::LocPessoaClick()

@@ -7,6 +7,9 @@
 
 #include "app/shared/mensagens.h"
 
+#include <functional>
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +37,11 @@ public:
     void DbCPFExit();
     void LoctipoClick();
     void LocPessoaClick();
+    // Localizar: the member search; the chosen member (EMPRESA, COD_CONSELHO, NUMDOCUMENTO, CPF)
+    // is found in the list and opened with Alterar.
+    void btnLocalizarClick();
+    // The search dialog, shown modally; by default TFrmLocConselhoMembro (tests answer it).
+    std::function<std::optional<QList<fb::Value>>(QWidget* dono)> localiza;
 
 private:
     void mostraConselho();

@@ -3,6 +3,7 @@
 // be in DESFOR exactly as typed.
 #include "entry/acts/conselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
+#include "entry/acts/ui/frmlocconselhomembro.h"
 #include "entry/pension/ui/baserpps_test.h"
 
 #include "app/dataset/cadeias.h"
@@ -180,4 +181,42 @@ TEST_F(MembroTest, AnUnknownCouncilOpensTheCouncilLookup)
     EXPECT_EQ(pedidos.at(0).sql, QStringLiteral("SELECT * FROM ZOVEV_CONSMUNIC ORDER BY codigo"));
     EXPECT_EQ(ed("COD_CONSELHO")->text(), QStringLiteral("7"));
     EXPECT_TRUE(t->LabTipoConselho()->text().startsWith(QStringLiteral("Tipo Conselho: 03")));
+}
+
+// The member search lists what its filters select (values bound: a quote in the name is just a
+// character) and the chosen member is opened for altering.
+TEST_F(MembroTest, TheMemberSearchFiltersAndOpensTheChosenMember)
+{
+    for (const char* v : {"(4, 1, 7, '00000000001/2026', '111', 'Ana Maria', '1-Membro Designado')",
+                          "(4, 1, 7, '00000000002/2026', '222', 'João D''Ávila', '3-Presidente')",
+                          "(4, 2, 7, '00000000003/2026', '333', 'Ana Lúcia', '1-Membro Designado')"})
+        exec(QStringLiteral("INSERT INTO ZOVEV_CONSMEMBRO (DB, EMPRESA, COD_CONSELHO, NUMDOCUMENTO, CPF, NOME, TIPO_MEMBRO) VALUES ")
+             + QString::fromUtf8(v));
+    TFrmLocConselhoMembro loc(*conn);
+    EXPECT_EQ(loc.CdsMembro.active() ? loc.CdsMembro.recordCount() : 0, 0); // empty until Filtrar
+    loc.BtnFiltrarClick();
+    EXPECT_EQ(loc.CdsMembro.recordCount(), 3);
+    loc.EdEmpresa->setText(QStringLiteral("1"));
+    loc.EdNome->setText(QStringLiteral("ana"));
+    loc.BtnFiltrarClick();
+    ASSERT_EQ(loc.CdsMembro.recordCount(), 1);
+    EXPECT_EQ(loc.CdsMembro.value(QStringLiteral("CPF")).toStringOrEmpty(), QStringLiteral("111"));
+    loc.EdNome->setText(QStringLiteral("d'ávila"));
+    loc.BtnFiltrarClick();
+    ASSERT_EQ(loc.CdsMembro.recordCount(), 1);
+    EXPECT_EQ(loc.CdsMembro.value(QStringLiteral("CPF")).toStringOrEmpty(), QStringLiteral("222"));
+    loc.EdNome->clear();
+    loc.CbTipo_Membro->setCurrentIndex(1);
+    loc.EdEmpresa->clear();
+    loc.BtnFiltrarClick();
+    EXPECT_EQ(loc.CdsMembro.recordCount(), 2);
+
+    t->dataSet()->close();
+    t->dataSet()->open();
+    t->localiza = [](QWidget*) -> std::optional<QList<fb::Value>> {
+        return QList<fb::Value>{fb::Value(1), fb::Value(7), fb::Value(QStringLiteral("00000000002/2026")), fb::Value(QStringLiteral("222"))};
+    };
+    t->btnLocalizarClick();
+    EXPECT_EQ(t->dataSet()->state(), DsState::Edit);
+    EXPECT_EQ(t->dataSet()->value(QStringLiteral("NOME")).toStringOrEmpty(), QStringLiteral("João D'Ávila"));
 }

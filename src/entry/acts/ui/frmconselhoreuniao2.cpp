@@ -1,5 +1,6 @@
 #include "entry/acts/ui/frmconselhoreuniao2.h"
 
+#include "entry/acts/aplicacao.h"
 #include "entry/acts/conselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
 #include "entry/pension/ui/vinculocampos.h"
@@ -44,20 +45,20 @@ QPushButton* botao(const QString& nome, const QString& legenda, QWidget* pai)
 } // namespace
 
 TFrmConselhoReuniao2::TFrmConselhoReuniao2(TFDConnection& conn, QWidget* parent, TdmIntegra* integra)
-    : QDialog(parent), m_conn(conn), m_qrLista(&conn), m_qrReuniao(&conn), CdsListaReu(QStringLiteral("CdsListaReu")),
+    : QDialog(parent), m_conn(conn), QrListaReu(&conn), QrReuniao(&conn), CdsListaReu(QStringLiteral("CdsListaReu")),
       CdsReuniao(QStringLiteral("CdsReuniao"))
 {
     setObjectName(QStringLiteral("TFrmConselhoReuniao2"));
     m_legenda = QStringLiteral("ZOV - EV ");
     setWindowTitle(m_legenda);
     // the list and the one meeting edited, both by bound values
-    m_qrLista.setSQL(QStringLiteral("SELECT PK_ZOVEV_CONSREUNIAO, EMPRESA, COD_CONSELHO, DATAREUNIAO, HORAREUNIAO, TIPOREUNIAO, "
+    QrListaReu.setSQL(QStringLiteral("SELECT PK_ZOVEV_CONSREUNIAO, EMPRESA, COD_CONSELHO, DATAREUNIAO, HORAREUNIAO, TIPOREUNIAO, "
                                     "LOCALREUNIAO, NOME_ARQDIGITAL_TCE FROM ZOVEV_CONSREUNIAO "
                                     "WHERE EMPRESA = :EMPRESA AND COD_CONSELHO = :COD_CONSELHO "
                                     "ORDER BY EMPRESA, COD_CONSELHO, DATAREUNIAO, HORAREUNIAO"));
-    CdsListaReu.setProvider(&m_qrLista);
-    m_qrReuniao.setSQL(QStringLiteral("SELECT *  FROM ZOVEV_CONSREUNIAO WHERE PK_ZOVEV_CONSREUNIAO = :PK_ZOVEV_CONSREUNIAO"));
-    CdsReuniao.setProvider(&m_qrReuniao, ProviderOptions{.updateTable = QStringLiteral("ZOVEV_CONSREUNIAO")});
+    CdsListaReu.setProvider(&QrListaReu);
+    QrReuniao.setSQL(QStringLiteral("SELECT *  FROM ZOVEV_CONSREUNIAO WHERE PK_ZOVEV_CONSREUNIAO = :PK_ZOVEV_CONSREUNIAO"));
+    CdsReuniao.setProvider(&QrReuniao, ProviderOptions{.updateTable = QStringLiteral("ZOVEV_CONSREUNIAO")});
 
     // the screen's creation starts the file-service integration
     TdmIntegra* servico = integra ? integra : dmIntegra;
@@ -218,15 +219,7 @@ QWidget* TFrmConselhoReuniao2::controle(const QString& campo) const
 
 bool TFrmConselhoReuniao2::protegido(const std::function<void()>& f)
 {
-    try {
-        f();
-        return true;
-    } catch (...) {
-        const DecisaoExcecao d = DecideExcecao(ClassificaExcecao(std::current_exception()));
-        for (const CaixaErro& c : d.caixas)
-            MostraCaixa(c.texto, c.titulo, c.tipo, MsgBotao::OK, c.semDono);
-        return false;
-    }
+    return ExecutaProtegido(f);
 }
 
 void TFrmConselhoReuniao2::showEvent(QShowEvent* e)

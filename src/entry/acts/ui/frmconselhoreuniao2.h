@@ -32,8 +32,8 @@ class TFrmConselhoReuniao2 : public QDialog
     Q_OBJECT
     // the queries outlive the datasets they feed
     app::TFDConnection& m_conn;
-    app::TFDQuery m_qrLista;
-    app::TFDQuery m_qrReuniao;
+    app::TFDQuery QrListaReu;
+    app::TFDQuery QrReuniao;
 
 public:
     TFrmConselhoReuniao2(app::TFDConnection& conn, QWidget* parent = nullptr, TdmIntegra* integra = nullptr);

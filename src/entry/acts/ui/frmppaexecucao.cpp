@@ -1,5 +1,6 @@
 #include "entry/acts/ui/frmppaexecucao.h"
 
+#include "entry/acts/aplicacao.h"
 #include "entry/acts/ppaexecucao.h"
 #include "entry/pension/ui/frmcadastroprev.h"
 
@@ -174,15 +175,7 @@ TFrmPPAExecucao::TFrmPPAExecucao(TFDConnection& conn, QWidget* parent) : QDialog
 
 bool TFrmPPAExecucao::protegido(const std::function<void()>& f)
 {
-    try {
-        f();
-        return true;
-    } catch (...) {
-        const DecisaoExcecao d = DecideExcecao(ClassificaExcecao(std::current_exception()));
-        for (const CaixaErro& c : d.caixas)
-            MostraCaixa(c.texto, c.titulo, c.tipo, MsgBotao::OK, c.semDono);
-        return false;
-    }
+    return ExecutaProtegido(f);
 }
 
 void TFrmPPAExecucao::showEvent(QShowEvent* e)
