@@ -4,8 +4,11 @@
 // is open), committed when no row was refused, else rolled back, as the screens' saves do.
 #include "app/dataset/clientdataset.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace orvek::app {
 class TFDConnection;
@@ -17,5 +20,14 @@ QList<QList<fb::Value>> LinhasConsulta(app::TFDConnection& conn, const QString& 
 
 // True when committed; a refused row or an error rolls everything back (the rows stay pending).
 bool AplicaPendentes(app::TFDConnection& conn, app::TClientDataSet& cds);
+
+// Runs a screen's handler as the application's exception handler would receive what it lets
+// escape: the Portuguese translation is shown and the screen stays as it was. False when it threw.
+bool ExecutaProtegido(const std::function<void()>& f);
+
+// One of the court's internal tables (an XML packet of the court program's folder): code ->
+// description, both trimmed; empty when the folder is unknown or the file is not there.
+QHash<QString, QString> TabelaTribunal(const QString& pastaAplic, const QString& arquivo, const QString& campoCodigo,
+                                       const QString& campoDescricao);
 
 } // namespace orvek::entry

@@ -63,13 +63,19 @@ TFrmConselho::TFrmConselho(TClientDataSet& CdsConselho, TFDConnection& conn, QWi
         tipo->setObjectName(QStringLiteral("DbTipoConselho"));
         m_vinculo->texto(tipo, QStringLiteral("TIPO_CONSELHO"));
         registraControle(tipo);
+        auto* locTipo = new QPushButton(QStringLiteral("..."), linha);
+        locTipo->setObjectName(QStringLiteral("Loctipo"));
+        locTipo->setAutoDefault(false);
         m_labTipo = new QLabel(linha);
         m_labTipo->setObjectName(QStringLiteral("LabTipoConselho"));
         h->addWidget(tipo);
+        h->addWidget(locTipo);
         h->addWidget(m_labTipo, 1);
         form->addRow(QStringLiteral("Tipo de Conselho"), linha);
         adicionaObrigatorio(QStringLiteral("TIPO_CONSELHO"), QStringLiteral("Tipo de Conselho"), tipo);
         connect(tipo, &QLineEdit::textChanged, this, [this] { mostraTipo(); });
+        connect(tipo, &QLineEdit::editingFinished, this, [this] { protegido([this] { DbTipoConselhoExit(); }); });
+        connect(locTipo, &QPushButton::clicked, this, [this] { protegido([this] { LoctipoClick(); }); });
     }
     texto(QStringLiteral("Nome do Conselho"), QStringLiteral("NOME_CONSELHO"), "DbNomeConselho");
     auto* natureza = new QComboBox(painelRegistro());
@@ -167,6 +173,39 @@ void TFrmConselho::LocLEIClick()
         m_vinculo->atualiza();
     }
     if (QWidget* w = controle(QStringLiteral("LEI_NUMERO")); w && w->isEnabled())
+        w->setFocus();
+}
+
+QString TFrmConselho::arquivoTipos() const
+{
+    return (pastaAplic ? pastaAplic() : QString()) + QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML");
+}
+
+void TFrmConselho::DbTipoConselhoExit()
+{
+    m_labTipo->clear();
+    const QString codigo = dataSet()->active() ? dataSet()->value(QStringLiteral("TIPO_CONSELHO")).toStringOrEmpty().trimmed() : QString();
+    if (codigo.isEmpty() || dataSet()->state() == DsState::Browse)
+        return;
+    // a court table that could not be read offers nothing to choose from: no lookup then
+    if (m_tipos.contains(codigo))
+        m_labTipo->setText(m_tipos.value(codigo));
+    else if (!m_tipos.isEmpty())
+        LoctipoClick();
+}
+
+void TFrmConselho::LoctipoClick()
+{
+    PedidoPesquisa p;
+    p.titulo = QStringLiteral("T.I. TIPO CONSELHO MUNICIPAL");
+    p.arquivoXml = arquivoTipos();
+    if (const LinhaPesquisa l = PesquisaCadastro()(p, this)) {
+        exigeEdicao();
+        dataSet()->setValue(QStringLiteral("TIPO_CONSELHO"), l->value(QStringLiteral("TCMUNIC_CODIGO")).toStringOrEmpty().trimmed());
+        m_vinculo->atualiza();
+        mostraTipo();
+    }
+    if (QWidget* w = controle(QStringLiteral("TIPO_CONSELHO")); w && w->isEnabled())
         w->setFocus();
 }
 

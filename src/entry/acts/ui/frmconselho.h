@@ -25,12 +25,15 @@ public:
     QWidget* controle(const QString& campo) const;
     QLabel* LabTipoConselho() const { return m_labTipo; }
     void LocLEIClick();
+    void LoctipoClick();
+    void DbTipoConselhoExit();
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void mostraTipo();
+    QString arquivoTipos() const;
 
     app::TFDConnection& m_conn;
     VinculoCampos* m_vinculo = nullptr;

@@ -29,6 +29,20 @@ protected:
         cadeias.reset();
         BaseRpps::TearDown();
     }
+    // TIPO_CONSELHO_MUNICIPAL.XML with the types 03 and 05; returns the court folder.
+    QString escreveTipos()
+    {
+        const QString pasta = tmp.path() + QLatin1Char('/');
+        QFile f(pasta + QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                "<FIELD attrname=\"TCMUNIC_CODIGO\" fieldtype=\"string\" WIDTH=\"2\"/>"
+                "<FIELD attrname=\"TCMUNIC_DESCRICAO\" fieldtype=\"string\" WIDTH=\"100\"/>"
+                "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                "<ROW TCMUNIC_CODIGO=\"03\" TCMUNIC_DESCRICAO=\"SAUDE\"/><ROW TCMUNIC_CODIGO=\"05\" TCMUNIC_DESCRICAO=\"EDUCACAO\"/>"
+                "</ROWDATA></DATAPACKET>");
+        return pasta;
+    }
     QLineEdit* ed(TFrmConselho& t, const char* c) { return qobject_cast<QLineEdit*>(t.controle(QLatin1String(c))); }
     std::unique_ptr<CadeiasTDM> cadeias;
     QTemporaryDir tmp;
@@ -103,16 +117,7 @@ TEST_F(ConselhoTest, TheTableRefusesTwoCouncilsWithOneCode)
 
 TEST_F(ConselhoTest, TheTypeLabelFollowsTheCurrentRow)
 {
-    const QString pasta = tmp.path() + QLatin1Char('/');
-    QFile f(pasta + QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-            "<FIELD attrname=\"TCMUNIC_CODIGO\" fieldtype=\"string\" WIDTH=\"2\"/>"
-            "<FIELD attrname=\"TCMUNIC_DESCRICAO\" fieldtype=\"string\" WIDTH=\"100\"/>"
-            "</FIELDS><PARAMS/></METADATA><ROWDATA>"
-            "<ROW TCMUNIC_CODIGO=\"03\" TCMUNIC_DESCRICAO=\"SAUDE\"/><ROW TCMUNIC_CODIGO=\"05\" TCMUNIC_DESCRICAO=\"EDUCACAO\"/>"
-            "</ROWDATA></DATAPACKET>");
-    f.close();
+    const QString pasta = escreveTipos();
     exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (4, 1, 1, '03')"));
     exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (4, 2, 1, '05')"));
     TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);
@@ -122,4 +127,32 @@ TEST_F(ConselhoTest, TheTypeLabelFollowsTheCurrentRow)
     EXPECT_EQ(t.LabTipoConselho()->text(), QStringLiteral("SAUDE"));
     ASSERT_TRUE(t.dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(2)));
     EXPECT_EQ(t.LabTipoConselho()->text(), QStringLiteral("EDUCACAO"));
+}
+
+// Leaving the type field with a code the court table lacks opens the court table's picker,
+// whose choice goes into the council; a known code opens nothing.
+TEST_F(ConselhoTest, AnUnknownTypeOpensTheCourtTablePicker)
+{
+    const QString pasta = escreveTipos();
+    TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);
+    t.pastaAplic = [pasta] { return pasta; };
+    t.show();
+    clica(t.btnIncluir());
+    QLineEdit* tipo = ed(t, "TIPO_CONSELHO");
+    digita(tipo, QStringLiteral("03"));
+    QTest::keyClick(tipo, Qt::Key_Return);
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(t.LabTipoConselho()->text(), QStringLiteral("SAUDE"));
+
+    resposta = QHash<QString, fb::Value>{{QStringLiteral("TCMUNIC_CODIGO"), fb::Value(QStringLiteral("05"))},
+                                         {QStringLiteral("TCMUNIC_DESCRICAO"), fb::Value(QStringLiteral("EDUCACAO"))}};
+    digita(tipo, QStringLiteral("77"));
+    QTest::keyClick(tipo, Qt::Key_Return);
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.at(0).titulo, QStringLiteral("T.I. TIPO CONSELHO MUNICIPAL"));
+    EXPECT_EQ(pedidos.at(0).arquivoXml, pasta + QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML"));
+    EXPECT_EQ(t.dataSet()->value(QStringLiteral("TIPO_CONSELHO")).toStringOrEmpty(), QStringLiteral("05"));
+    EXPECT_EQ(tipo->text(), QStringLiteral("05"));
+    EXPECT_EQ(t.LabTipoConselho()->text(), QStringLiteral("EDUCACAO"));
+    EXPECT_EQ(t.focusWidget(), tipo);
 }

@@ -5,6 +5,7 @@
 #include "entry/acts/ui/frmestimativa.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/baserpps_test.h"
+#include "entry/pension/ui/servicorpps_test.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -101,4 +102,44 @@ TEST_F(EstimativaTest, WithoutTheCourtFolderTheScreenStillOpensLockedWithItsList
     EXPECT_EQ(t.cbTipo()->count(), 0);
     EXPECT_EQ(t.dataSet()->recordCount(), 1);
     EXPECT_FALSE(t.controle(QStringLiteral("ATO"))->isEnabled());
+}
+
+// In file-service mode a deletion the database refuses keeps the estimate and its file in the
+// service; once the deletion is committed the file leaves the service.
+TEST_F(EstimativaTest, ARefusedDeleteKeepsTheServiceFile)
+{
+    ServicoArquivosRpps servico;
+    servico.liga(*att, db);
+    servico.stub.on("DELETE", "/api/files/arquivos/55", HttpStubResponse::empty(204));
+    exec(QStringLiteral("INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, ENTIDADE, DATA, ATO, NOMEARQ, TPARQDIGITAL, ID_FX_ARQUIVO) "
+                        "VALUES (4, 1, 1, DATE '2025-07-02', 'a', 'LRFEI_202507_00041.PDF', 'PDF', 55)"));
+    exec(QStringLiteral("CREATE EXCEPTION E_EST_RECUSA 'recusado'"));
+    exec(QStringLiteral("CREATE TRIGGER T_EST_RECUSA FOR ZOVEV_LRF_ESTIMATIVA BEFORE DELETE AS BEGIN EXCEPTION E_EST_RECUSA; END"));
+    {
+        TFrmEstimativa t(cadeias->cds(QStringLiteral("CdsEstimativa")), *conn, nullptr, servico.integra.get());
+        servico.integra->aguardaSegundoPlano();
+        t.show();
+        ASSERT_EQ(t.dataSet()->recordCount(), 1);
+        servico.stub.clearLog();
+        MensagemRecorder rec;
+        rec.responde(MsgResultado::Sim);
+        clica(t.btnExcluir());
+        ASSERT_GE(rec.quantidade(), 2) << rec.textos().join(u'|').toStdString();
+        EXPECT_EQ(rec.at(0).texto, QStringLiteral("Deseja realmente Excluir o Registro?"));
+        EXPECT_EQ(rec.at(0).botaoPadrao, MsgResultado::Nao);
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Excluir o Registro!!!"));
+        EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").isEmpty());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LRF_ESTIMATIVA WHERE ID_FX_ARQUIVO = 55")), 1);
+
+        exec(QStringLiteral("DROP TRIGGER T_EST_RECUSA"));
+        t.dataSet()->close();
+        t.dataSet()->open();
+        rec.limpa();
+        rec.responde(MsgResultado::Sim);
+        clica(t.btnExcluir());
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!"));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LRF_ESTIMATIVA")), 0);
+        EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1);
+    }
+    servico.desliga();
 }

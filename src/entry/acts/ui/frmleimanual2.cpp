@@ -1,10 +1,15 @@
 #include "entry/acts/ui/frmleimanual2.h"
 
+#include "entry/acts/ui/frmbconoficial.h"
 #include "entry/acts/ui/frmconselho.h"
+#include "entry/acts/ui/frmconselhomembro.h"
+#include "entry/acts/ui/frmconselhoreuniao2.h"
+#include "entry/acts/ui/frmconsorcio.h"
 #include "entry/acts/ui/frmdecretolegislativo.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
 #include "entry/acts/ui/frmestimativa.h"
 #include "entry/acts/ui/frmppaexecucao.h"
+#include "entry/acts/ui/frmsci.h"
 #include "entry/pension/ui/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -202,6 +207,29 @@ void RegistraTelasAtos()
                        [](QWidget* dono) -> QWidget* { return new TFrmPPAExecucao(DM->Conexao, dono); });
     RegistraTelaManual(QStringLiteral("TFrmConselho"), [](QWidget* dono) -> QWidget* {
         auto* t = new TFrmConselho(DM->Cadeias().cds(QStringLiteral("CdsConselho")), DM->Conexao, dono);
+        t->pastaAplic = pastaDoPrograma;
+        return t;
+    });
+    RegistraTelaManual(QStringLiteral("TFrmConselhoMembro"), [](QWidget* dono) -> QWidget* {
+        return new TFrmConselhoMembro(DM->Cadeias().cds(QStringLiteral("CdsMembro")), DM->Conexao, dono);
+    });
+    RegistraTelaManual(QStringLiteral("TFrmConselhoReuniao2"),
+                       [](QWidget* dono) -> QWidget* { return new TFrmConselhoReuniao2(DM->Conexao, dono); });
+    RegistraTelaManual(QStringLiteral("TFrmConsorcio"), [](QWidget* dono) -> QWidget* {
+        return new TFrmConsorcio(DM->Cadeias().cds(QStringLiteral("CdsConsorcio")), DM->Conexao, dono);
+    });
+    RegistraTelaManual(QStringLiteral("TFrmBcoNOficial"), [](QWidget* dono) -> QWidget* {
+        return new TFrmBcoNOficial(DM->Cadeias().cds(QStringLiteral("CdsBco")), DM->Conexao, dono);
+    });
+    RegistraTelaManual(QStringLiteral("TFrmSci"),
+                       [](QWidget* dono) -> QWidget* { return new TFrmSci(DM->Cadeias().cds(QStringLiteral("CdsSci")), DM->Conexao, dono); });
+    RegistraTelaManual(QStringLiteral("TFrmCiNormas"), [](QWidget* dono) -> QWidget* {
+        auto* t = new TFrmCiNormas(DM->Cadeias().cds(QStringLiteral("CdsCiNormas")), DM->Conexao, dono);
+        t->pastaAplic = pastaDoPrograma;
+        return t;
+    });
+    RegistraTelaManual(QStringLiteral("TFrmCiPlano"), [](QWidget* dono) -> QWidget* {
+        auto* t = new TFrmCiPlano(DM->Cadeias().cds(QStringLiteral("CdsCiPlano")), DM->Conexao, dono);
         t->pastaAplic = pastaDoPrograma;
         return t;
     });

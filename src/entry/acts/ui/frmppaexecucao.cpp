@@ -1,5 +1,6 @@
 #include "entry/acts/ui/frmppaexecucao.h"
 
+#include "entry/acts/aplicacao.h"
 #include "entry/acts/ppaexecucao.h"
 #include "entry/pension/ui/frmcadastroprev.h"
 
@@ -13,12 +14,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -35,6 +38,20 @@ const char* const kCampos[] = {"FN_Codigo", "SFN_Codigo", "PRG_Codigo", "PRAT_Nu
                                "PPAEX_PercMetaFinanceira", "PPAEX_PercMetaFisica"};
 const char* const kTitulos[] = {"Função", "Sub-Função", "Programa", "Proj. Atividade", "Valor do PPA", "Meta", "Perc. Meta Financeira",
                                 "Perc. Meta Fisica"};
+
+// The file's index: Empresa;FN_Codigo;SFN_Codigo;PRG_Codigo;PRAT_Numero;PPA_Exercicio;PPA_Competencia.
+const char* const kIndice[] = {"Empresa", "FN_Codigo", "SFN_Codigo", "PRG_Codigo", "PRAT_Numero", "PPA_Exercicio", "PPA_Competencia"};
+
+// Numbers by value, texts by their characters; an empty value first.
+bool menor(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && !b.isNull();
+    const QPartialOrdering o = QVariant::compare(a, b);
+    if (o == QPartialOrdering::Unordered)
+        return a.toString() < b.toString();
+    return o == QPartialOrdering::Less;
+}
 
 QString formataNumero(const QVariant& v)
 {
@@ -93,6 +110,14 @@ TFrmPPAExecucao::TFrmPPAExecucao(TFDConnection& conn, QWidget* parent) : QDialog
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    {
+        // the selected row as the other lists paint it: $9CDEF7 on black text
+        QPalette pal = m_grade->palette();
+        pal.setColor(QPalette::Highlight, CorListaLinha(0, true));
+        pal.setColor(QPalette::HighlightedText, Qt::black);
+        m_grade->setPalette(pal);
+    }
+    connect(m_grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { protegido([this, c] { DBGrid1TitleClick(c); }); });
     raiz->addWidget(m_grade, 1);
     auto* botoes = new QHBoxLayout;
     m_excluir = new QPushButton(QStringLiteral("Excluir"), this);
@@ -118,12 +143,8 @@ TFrmPPAExecucao::TFrmPPAExecucao(TFDConnection& conn, QWidget* parent) : QDialog
     connect(m_excluir, &QPushButton::clicked, this, [this] { protegido([this] { BtnExcluirClick(); }); });
     connect(m_fechar, &QPushButton::clicked, this, [this] { BtnFecharClick(); });
     connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        if (m_editando || linha < 0 || linha >= m_visiveis.size())
-            return;
-        for (int i = 0; i < 8; ++i) {
-            const QVariant v = m_pacote.value(m_visiveis.at(linha), QLatin1String(kCampos[i]));
-            m_edicoes.at(i)->setText(i < 4 ? v.toString() : formataNumero(v));
-        }
+        if (!m_editando)
+            mostraEdicoes(linha);
     });
     auto pesquisa = [this] {
         PedidoPesquisa p;
@@ -154,15 +175,7 @@ TFrmPPAExecucao::TFrmPPAExecucao(TFDConnection& conn, QWidget* parent) : QDialog
 
 bool TFrmPPAExecucao::protegido(const std::function<void()>& f)
 {
-    try {
-        f();
-        return true;
-    } catch (...) {
-        const DecisaoExcecao d = DecideExcecao(ClassificaExcecao(std::current_exception()));
-        for (const CaixaErro& c : d.caixas)
-            MostraCaixa(c.texto, c.titulo, c.tipo, MsgBotao::OK, c.semDono);
-        return false;
-    }
+    return ExecutaProtegido(f);
 }
 
 void TFrmPPAExecucao::showEvent(QShowEvent* e)
@@ -212,14 +225,55 @@ void TFrmPPAExecucao::mostraLinhas()
         if (m_pacote.value(r, QStringLiteral("Empresa")).toInt() == entidade
             && m_pacote.value(r, QStringLiteral("PPA_Competencia")).toString().trimmed() == periodo)
             m_visiveis.append(r);
+    QStringList ordem;
+    if (m_ordem >= 0)
+        ordem << QLatin1String(kCampos[m_ordem]);
+    else
+        for (const char* c : kIndice)
+            ordem << QLatin1String(c);
+    std::stable_sort(m_visiveis.begin(), m_visiveis.end(), [this, &ordem](int a, int b) {
+        for (const QString& campo : std::as_const(ordem)) {
+            const QVariant va = m_pacote.value(a, campo), vb = m_pacote.value(b, campo);
+            if (menor(va, vb))
+                return true;
+            if (menor(vb, va))
+                return false;
+        }
+        return false;
+    });
     m_grade->setRowCount(int(m_visiveis.size()));
     for (int l = 0; l < m_visiveis.size(); ++l)
         for (int c = 0; c < 8; ++c) {
             const QVariant v = m_pacote.value(m_visiveis.at(l), QLatin1String(kCampos[c]));
-            m_grade->setItem(l, c, new QTableWidgetItem(c < 4 ? v.toString() : formataNumero(v)));
+            auto* item = new QTableWidgetItem(c < 4 ? v.toString() : formataNumero(v));
+            item->setBackground(CorListaLinha(l, false));
+            item->setForeground(Qt::black);
+            m_grade->setItem(l, c, item);
         }
-    if (!m_visiveis.isEmpty())
+    if (!m_visiveis.isEmpty()) {
         m_grade->setCurrentCell(0, 0);
+        // the first row may already have been current before the rows changed
+        mostraEdicoes(0);
+    }
+}
+
+void TFrmPPAExecucao::mostraEdicoes(int linha)
+{
+    if (linha < 0 || linha >= m_visiveis.size())
+        return;
+    for (int i = 0; i < 8; ++i) {
+        const QVariant v = m_pacote.value(m_visiveis.at(linha), QLatin1String(kCampos[i]));
+        m_edicoes.at(i)->setText(i < 4 ? v.toString() : formataNumero(v));
+    }
+}
+
+void TFrmPPAExecucao::DBGrid1TitleClick(int coluna)
+{
+    if (m_editando || coluna < 0 || coluna >= 8)
+        return;
+    QCoreApplication::processEvents();
+    m_ordem = coluna;
+    mostraLinhas();
 }
 
 int TFrmPPAExecucao::linhaAtual() const

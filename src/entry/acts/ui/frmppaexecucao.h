@@ -48,6 +48,8 @@ public:
     void BtnConfirmaClick();
     void BtnExcluirClick();
     void BtnFecharClick();
+    // Orders the shown rows by the clicked column's field alone, ascending, and goes to the first.
+    void DBGrid1TitleClick(int coluna);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -55,6 +57,7 @@ protected:
 private:
     bool protegido(const std::function<void()>& f);
     void mostraLinhas();
+    void mostraEdicoes(int linha); // the edits show that shown row
     void FinalizaEdicao();
     void salva();
     int linhaAtual() const; // index into the packet; -1 when none
@@ -74,6 +77,7 @@ private:
     QPushButton* m_confirma = nullptr;
     QPushButton* m_fechar = nullptr;
     bool m_editando = false;
+    int m_ordem = -1;         // column the rows are ordered by; -1: the file's index fields
 };
 
 } // namespace orvek::entry

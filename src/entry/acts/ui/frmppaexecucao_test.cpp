@@ -3,10 +3,14 @@
 #include "entry/acts/ui/frmppaexecucao.h"
 #include "entry/pension/ui/baserpps_test.h"
 
+#include "entry/acts/ppaexecucao.h"
+
 #include "app/packet/packetreader.h"
+#include "app/packet/packetwriter.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -75,4 +79,55 @@ TEST_F(PPAExecTelaTest, ComputesShowsAndKeepsTheCorrectedPercent)
     const DataPacket q = loadPacketFile(arquivo);
     ASSERT_EQ(q.rowCount(), 1);
     EXPECT_DOUBLE_EQ(q.value(0, QStringLiteral("PPAEX_PercMetaFinanceira")).toDouble(), 0.0);
+}
+
+// Rows kept in the file are shown in the file's index order (function, subfunction, programme,
+// action) until a column title is clicked, then by that column alone; rows alternate colours.
+TEST_F(PPAExecTelaTest, TitleClickOrdersByThatColumnAndRowsAlternateColours)
+{
+    const QString arquivo = tmp.filePath(QStringLiteral("PPAExecucao.XML"));
+    DataPacket p = PacotePPAExecucao();
+    struct Linha
+    {
+        int empresa;
+        const char* funcao;
+        const char* acao;
+        double valor;
+    };
+    const Linha linhas[] = {{1, "10", "2003", 50.0}, {1, "04", "2001", 300.0}, {2, "01", "2009", 1.0}, {1, "08", "2002", 10.0}};
+    for (const Linha& l : linhas) {
+        const int r = p.insertRowLogged();
+        p.setValue(r, QStringLiteral("Empresa"), l.empresa);
+        p.setValue(r, QStringLiteral("FN_Codigo"), QString::fromLatin1(l.funcao));
+        p.setValue(r, QStringLiteral("PRAT_Numero"), QString::fromLatin1(l.acao));
+        p.setValue(r, QStringLiteral("PPA_Competencia"), QStringLiteral("04"));
+        p.setValue(r, QStringLiteral("PPA_VALOR"), l.valor);
+    }
+    savePacketFile(p, arquivo, PacketForm::Utf8);
+
+    MensagemRecorder rec;
+    TFrmPPAExecucao t(*conn);
+    t.arquivo = [arquivo] { return arquivo; };
+    t.show();
+    t.Entidade()->setText(QStringLiteral("1"));
+    t.ComboPERI()->setCurrentIndex(0);
+    t.ComboPERIChange();
+    QTableWidget* g = t.DBGrid1();
+    auto coluna = [g](int c) {
+        QStringList r;
+        for (int l = 0; l < g->rowCount(); ++l)
+            r << g->item(l, c)->text();
+        return r;
+    };
+    EXPECT_EQ(coluna(0), (QStringList{QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("10")}));
+    g->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ(coluna(4), (QStringList{QStringLiteral("10,00"), QStringLiteral("50,00"), QStringLiteral("300,00")}));
+    EXPECT_EQ(coluna(3), (QStringList{QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2001")}));
+    EXPECT_EQ(g->currentRow(), 0);
+    // the edits follow the first row after the ordering
+    EXPECT_EQ(t.edicao(3)->text(), QStringLiteral("2002"));
+    // $E6EFEF on the first (odd) record, $EFF7F7 on the second
+    EXPECT_EQ(g->item(0, 1)->background().color(), QColor(0xEF, 0xEF, 0xE6));
+    EXPECT_EQ(g->item(1, 1)->background().color(), QColor(0xF7, 0xF7, 0xEF));
+    EXPECT_EQ(g->item(2, 1)->background().color(), QColor(0xEF, 0xEF, 0xE6));
 }
