@@ -497,22 +497,17 @@ void TFrmImportarQOR::GradeCellClick(int linha)
 
 void TFrmImportarQOR::btMarcarClick()
 {
-    bool ok = false;
-    const int ficha = EdFicha->text().trimmed().toInt(&ok);
-    if (!ok || !m_cdsGrade->active())
-        return;
-    for (int i = 0; i < m_cdsGrade->recordCount(); ++i) {
-        m_cdsGrade->setRecNo(i);
-        if (m_cdsGrade->value(QStringLiteral("FICHA")).toStringOrEmpty() == QString::number(ficha)
-            && m_cdsGrade->value(QStringLiteral("Importar")).toStringOrEmpty() != QLatin1String("S"))
-            marca(i, true);
-    }
-    mostraTotais();
-    if (m_cdsGrade->recordCount() > 0)
-        m_cdsGrade->first();
+    marcaFicha(true);
 }
 
 void TFrmImportarQOR::btDesmarcarClick()
+{
+    marcaFicha(false);
+}
+
+// The rows of "Somente Ficha:" not yet in the wanted state, in list order (the last one marked
+// becomes the row marked last); nothing without a ficha.
+void TFrmImportarQOR::marcaFicha(bool marcar)
 {
     bool ok = false;
     const int ficha = EdFicha->text().trimmed().toInt(&ok);
@@ -520,9 +515,9 @@ void TFrmImportarQOR::btDesmarcarClick()
         return;
     for (int i = 0; i < m_cdsGrade->recordCount(); ++i) {
         m_cdsGrade->setRecNo(i);
-        if (m_cdsGrade->value(QStringLiteral("FICHA")).toStringOrEmpty() == QString::number(ficha)
-            && m_cdsGrade->value(QStringLiteral("Importar")).toStringOrEmpty() == QLatin1String("S"))
-            marca(i, false);
+        const bool marcado = m_cdsGrade->value(QStringLiteral("Importar")).toStringOrEmpty() == QLatin1String("S");
+        if (m_cdsGrade->value(QStringLiteral("FICHA")).toStringOrEmpty() == QString::number(ficha) && marcado != marcar)
+            marca(i, marcar);
     }
     mostraTotais();
     if (m_cdsGrade->recordCount() > 0)

@@ -87,6 +87,7 @@ protected:
 private:
     void carregaGrade(const DataPacket& origem);
     void marca(int linha, bool marcar);
+    void marcaFicha(bool marcar);
     void mostraTotais();
     void zeraTotais();
     bool aviso(const QString& texto, QWidget* foco);
