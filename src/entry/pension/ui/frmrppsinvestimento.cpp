@@ -280,18 +280,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         connect(m_gradeMov, &QTableView::doubleClicked, this, [this] { protegido([this] { alterarMov(); }); });
         connect(m_gradeMov, &QTableView::clicked, this, [this] { atualizarTela(); });
         v->addWidget(m_gradeMov);
-        auto* h = new QHBoxLayout;
-        for (const auto& [nome, legenda, acao] : std::initializer_list<std::tuple<const char*, const char*, void (TFrmRppsInvestimento::*)()>>{
-                 {"BtnIncMov", "INC", &TFrmRppsInvestimento::incluirMov},
-                 {"BtnAltMov", "ALT", &TFrmRppsInvestimento::alterarMov},
-                 {"BtnExcMov", "EXC", &TFrmRppsInvestimento::excluirMov}}) {
-            auto* b = novoBotao(QLatin1String(nome), QLatin1String(legenda), lst);
-            const auto f = acao;
-            connect(b, &QPushButton::clicked, this, [this, f] { protegido([&] { (this->*f)(); }); });
-            h->addWidget(b);
-        }
-        h->addStretch();
-        v->addLayout(h);
+        v->addLayout(botoesDetalhe(QStringLiteral("Mov"), &TFrmRppsInvestimento::incluirMov, &TFrmRppsInvestimento::alterarMov,
+                                   &TFrmRppsInvestimento::excluirMov, lst));
         m_paginasMov->addTab(lst, QStringLiteral("Lista Movimentos"));
 
         auto* reg = new QWidget;
@@ -364,18 +354,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
                                grade(), lst);
         connect(m_gradeDoc, &QTableView::doubleClicked, this, [this] { protegido([this] { alterarDoc(); }); });
         v->addWidget(m_gradeDoc);
-        auto* h = new QHBoxLayout;
-        for (const auto& [nome, legenda, acao] : std::initializer_list<std::tuple<const char*, const char*, void (TFrmRppsInvestimento::*)()>>{
-                 {"BtnIncDoc", "INC", &TFrmRppsInvestimento::incluirDoc},
-                 {"BtnAltDoc", "ALT", &TFrmRppsInvestimento::alterarDoc},
-                 {"BtnExcDoc", "EXC", &TFrmRppsInvestimento::excluirDoc}}) {
-            auto* b = novoBotao(QLatin1String(nome), QLatin1String(legenda), lst);
-            const auto f = acao;
-            connect(b, &QPushButton::clicked, this, [this, f] { protegido([&] { (this->*f)(); }); });
-            h->addWidget(b);
-        }
-        h->addStretch();
-        v->addLayout(h);
+        v->addLayout(botoesDetalhe(QStringLiteral("Doc"), &TFrmRppsInvestimento::incluirDoc, &TFrmRppsInvestimento::alterarDoc,
+                                   &TFrmRppsInvestimento::excluirDoc, lst));
         m_paginasDoc->addTab(lst, QStringLiteral("Lista Documentação"));
 
         auto* reg = new QWidget;
@@ -531,6 +511,21 @@ void TFrmRppsInvestimento::mostra(std::initializer_list<Pagina> visiveis, Pagina
     for (int p = PgLista; p <= PgDocumentacao; ++p)
         if (p != ativa)
             paginas()->setTabVisible(p, std::find(visiveis.begin(), visiveis.end(), Pagina(p)) != visiveis.end());
+}
+
+QHBoxLayout* TFrmRppsInvestimento::botoesDetalhe(const QString& sufixo, AcaoDetalhe incluir, AcaoDetalhe alterar,
+                                                 AcaoDetalhe excluir, QWidget* pai)
+{
+    auto* h = new QHBoxLayout;
+    for (const auto& [prefixo, legenda, acao] : {std::tuple{"BtnInc", "INC", incluir}, std::tuple{"BtnAlt", "ALT", alterar},
+                                                 std::tuple{"BtnExc", "EXC", excluir}}) {
+        auto* b = novoBotao(QLatin1String(prefixo) + sufixo, QLatin1String(legenda), pai);
+        const AcaoDetalhe f = acao;
+        connect(b, &QPushButton::clicked, this, [this, f] { protegido([&] { (this->*f)(); }); });
+        h->addWidget(b);
+    }
+    h->addStretch();
+    return h;
 }
 
 void TFrmRppsInvestimento::showEvent(QShowEvent* e)

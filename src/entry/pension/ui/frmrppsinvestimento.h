@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -93,6 +94,10 @@ protected:
     void done(int r) override;
 
 private:
+    using AcaoDetalhe = void (TFrmRppsInvestimento::*)();
+    // The INC / ALT / EXC row under a detail list (buttons named BtnInc<sufixo> ...).
+    QHBoxLayout* botoesDetalhe(const QString& sufixo, AcaoDetalhe incluir, AcaoDetalhe alterar, AcaoDetalhe excluir,
+                               QWidget* pai);
     void mostra(std::initializer_list<Pagina> visiveis, Pagina ativa);
     void leLista();
     void filtraInvestimentos();
