@@ -1,11 +1,15 @@
 #include "entry/pension/investimento.h"
 
 #include "app/dataset/clientdataset.h"
+#include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
+
+#include <QHash>
 
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <exception>
 #include <cstdlib>
 
 namespace orvek::entry {
@@ -189,6 +193,51 @@ QString RecusaExclusaoTitulo(app::TFDConnection& conn, const fb::Value& codigo)
                            "Exclua antes os documentos envolvidos para excluir o principal!"},
                           {"SELECT FIRST 1 1 AS HA FROM ZOVEV_RPPS_TITULO_CUSTO WHERE CODIGOTITULO = :CODIGO",
                            "Exclua antes os custodiantes envolvidos para excluir o principal!"}});
+}
+
+int AtualizaNomesTipoTitulo(app::TFDConnection& conn, const QList<QPair<int, QString>>& tipos)
+{
+    QHash<int, QString> nomes;
+    for (const auto& [codigo, descricao] : tipos)
+        if (!nomes.contains(codigo))
+            nomes.insert(codigo, descricao.left(100));
+    if (nomes.isEmpty())
+        return 0;
+    const bool propria = !conn.inTransaction();
+    if (propria)
+        conn.startTransaction();
+    int renomeados = 0;
+    try {
+        app::TFDQuery bonds(&conn);
+        bonds.setSQL(QStringLiteral("SELECT PK_ZOVEV_RPPS_TITULO, TIPOTITULO, TIPOTITULONOME FROM ZOVEV_RPPS_TITULO "
+                                    "WHERE TIPOTITULO IS NOT NULL"));
+        bonds.open();
+        QList<QPair<fb::Value, QString>> mudar;
+        for (; !bonds.eof(); bonds.next()) {
+            const auto n = nomes.constFind(int(bonds.value(QStringLiteral("TIPOTITULO")).toInt64()));
+            if (n != nomes.constEnd() && bonds.value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty() != *n)
+                mudar.append({bonds.value(QStringLiteral("PK_ZOVEV_RPPS_TITULO")), *n});
+        }
+        bonds.close();
+        for (const auto& [pk, nome] : mudar) {
+            try {
+                app::TFDQuery q(&conn);
+                if (q.execSQL(QStringLiteral("UPDATE ZOVEV_RPPS_TITULO SET TIPOTITULONOME = ? WHERE PK_ZOVEV_RPPS_TITULO = ?"),
+                              {fb::Value(nome), pk})
+                    > 0)
+                    ++renomeados;
+            } catch (const std::exception&) {
+                // a refused row keeps its old name; the others still change
+            }
+        }
+        if (propria)
+            conn.commit();
+    } catch (...) {
+        if (propria && conn.inTransaction())
+            conn.rollback();
+        throw;
+    }
+    return renomeados;
 }
 
 } // namespace orvek::entry

@@ -1,7 +1,9 @@
 #pragma once
 // The rules the investment screens share: the investment and authorisation numbers
 // (nnnnn/yyyy), the quota texts and the list search.
+#include <QList>
 #include <QLocale>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -59,6 +61,12 @@ std::optional<double> QuotaNumero(const QString& texto);
 // as a filter expression, so quotes and wildcards in it are plain characters.
 std::function<bool(const app::DsRowView&)> FiltroInvestimentos(int entidade, const QString& campo, const QString& tipo,
                                                                const QString& valor);
+
+// Brings the stored type names of the public bonds in line with the court's list of types
+// (code, description): every bond of a listed code whose name differs takes the description,
+// cut to the column's 100 characters. A bond the database refuses keeps its name. Runs in a
+// transaction of its own; returns the bonds renamed.
+int AtualizaNomesTipoTitulo(app::TFDConnection& conn, const QList<QPair<int, QString>>& tipos);
 
 // Why the investment of this code may not be deleted yet (empty when nothing points to it):
 // its movements first, then its documents, as the database holds them now.

@@ -154,6 +154,7 @@ TFrmCadastroPrev::TFrmCadastroPrev(FamiliaCadastro familia, TClientDataSet* cds,
         m_fechar->setProperty("tag", kTagInverso);
 
     auto* botoesLista = new QHBoxLayout;
+    m_botoesLista = botoesLista;
     botoesLista->addWidget(m_incluir);
     botoesLista->addWidget(m_alterar);
     botoesLista->addWidget(m_excluir);
@@ -335,7 +336,7 @@ bool TFrmCadastroPrev::confirmar()
         o.obrigatorios.append({campo, rotulo});
     o.validacoes = validacoes;
     o.familia = mensagens();
-    o.tolerancia = tolerancia();
+    o.tolerancia = m_toleranciaGravacao.value_or(tolerancia());
     o.aoFaltar = [this](const QString& campo) {
         for (const auto& [c, rotulo, controle] : m_obrigatorios)
             if (c == campo && controle)
@@ -503,21 +504,33 @@ void TFrmCadastroPrev::adicionaEntidade(QLineEdit* ed, QPushButton* loc, bool ve
     if (loc)
         connect(loc, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaEntidade(); }); });
     if (ed && verificaSaida)
-        connect(ed, &QLineEdit::editingFinished, this, [this] {
-            const QString t = m_entidade->text().trimmed();
-            if (t.isEmpty())
-                return;
-            protegido([&] {
-                TFDQuery q(m_conn);
-                q.setSQL(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
-                bool ok = false;
-                const qlonglong n = t.toLongLong(&ok);
-                q.setParam(QStringLiteral("EMPRESA"), ok ? fb::Value(n) : fb::Value(t));
-                q.open();
-                if (q.eof())
-                    pesquisaEntidade();
-            });
-        });
+        connect(ed, &QLineEdit::editingFinished, this, [this] { confereEntidadeNaSaida(); });
+}
+
+QPushButton* TFrmCadastroPrev::adicionaBotao(const QString& nome, const QString& legenda)
+{
+    QPushButton* b = botao(nome, legenda, this);
+    m_botoesLista->insertWidget(m_botoesLista->indexOf(m_excluir) + 1, b);
+    return b;
+}
+
+void TFrmCadastroPrev::confereEntidadeNaSaida()
+{
+    if (!m_entidade)
+        return;
+    const QString t = m_entidade->text().trimmed();
+    if (t.isEmpty())
+        return;
+    protegido([&] {
+        TFDQuery q(m_conn);
+        q.setSQL(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+        bool ok = false;
+        const qlonglong n = t.toLongLong(&ok);
+        q.setParam(QStringLiteral("EMPRESA"), ok ? fb::Value(n) : fb::Value(t));
+        q.open();
+        if (q.eof())
+            pesquisaEntidade();
+    });
 }
 
 void TFrmCadastroPrev::exigeEdicao() const

@@ -26,6 +26,7 @@ class QTabWidget;
 class QTableView;
 class QLabel;
 class QVBoxLayout;
+class QHBoxLayout;
 
 namespace orvek::app {
 class TFDConnection;
@@ -81,6 +82,8 @@ public:
     QPushButton* btnConfirma() const { return m_confirma; }
     // BtnFechar (families A, C, E) or BtnCancelar (B, D).
     QPushButton* btnFechar() const { return m_fechar; }
+    // A screen's own button in the row of Incluir, Alterar and Excluir, after them.
+    QPushButton* adicionaBotao(const QString& nome, const QString& legenda);
     QTableView* grade() const { return m_grade; }
     QTabWidget* paginas() const { return m_paginas; }
     app::DataSetModel* modelo() const { return m_modelo; }
@@ -99,6 +102,12 @@ public:
     void adicionaEntidade(QLineEdit* ed, QPushButton* loc, bool verificaSaida, const QString& sql = QString(),
                           std::function<void(const QHash<QString, fb::Value>&)> aoEscolher = {});
     void pesquisaEntidade();
+    // Leaving the entity edit (or an edit that shares its handler) with an entity TABEMPRESA
+    // lacks opens the lookup; an empty edit does nothing.
+    void confereEntidadeNaSaida();
+    // A screen whose save tolerates refused rows differently from its family (its deletion keeps
+    // the family's).
+    void defineToleranciaGravacao(int tolerancia) { m_toleranciaGravacao = tolerancia; }
     // A lookup writes its choice straight into the row, which must be in insert or edit: the
     // platform's not-in-edit error otherwise (after Cancelar nothing is written).
     void exigeEdicao() const;
@@ -138,6 +147,8 @@ private:
     int tolerancia() const;
 
     FamiliaCadastro m_familia;
+    std::optional<int> m_toleranciaGravacao;
+    QHBoxLayout* m_botoesLista = nullptr;
     app::TClientDataSet* m_cds;
     app::TFDConnection* m_conn;
     QList<std::tuple<QString, QString, QWidget*>> m_obrigatorios;

@@ -1,4 +1,5 @@
 #include "entry/pension/ui/frmrppsdocumento.h"
+#include "entry/pension/ui/frmselinvestimentos.h"
 
 #include "entry/pension/investimento.h"
 #include "entry/pension/nomedocumento.h"
@@ -466,6 +467,9 @@ QList<TelaDocumento> montaTelas()
     }
     // the operation, the authorisation number and the quotas are refused by the table's required columns
     mov.testes = {teste("CODIGOINVEST", "Campo Investimento Obrigatório!"), teste("DATAMOV", "Campo Data Obrigatório!")};
+    // the movement's save stops at no refused row (any one still rolls back); its deletion keeps one
+    mov.toleranciaGravacao = -1;
+    mov.imprimeInvestimentos = true;
     mov.colunas = {col("Código", "CODIGO"),      col("Invest.", "CODIGOINVEST"), col("Tipo Ope", "TIPOOPERACAO"),
                    col("Data Doc", "DATAMOV"),   col("Qtd.Quota", "QTDEQUOTAS"), col("Vlr.Quota", "VALORQUOTAS"),
                    col("Vlr. Total", "VALORTOTAL")};
@@ -546,6 +550,16 @@ QList<TelaDocumento> montaTelas()
                    col("Qte", "QTDCOMPRA"),          col("Compra", "PRECO_COMPRA"),       col("Referência", "PRECO_REFERENCIA"),
                    col("Atual", "PRECO_ATUAL"),      col("Juros", "TAXAJURO"),            col("Juros Operac.", "TAXAJUROOPE"),
                    col("Operação", "TIPOOPE"),       col("Corretora", "CODIF")};
+    // the year edit shares the entity edit's exit check
+    tit.confereEntidadeEm = {QStringLiteral("ANO")};
+    // the names kept with the bonds follow the court's list of types as it stands now
+    tit.aoMostrar = [](TFrmRPPSDocumento& f) {
+        auto* tipos = qobject_cast<QComboBox*>(f.controle(QStringLiteral("TIPOTITULO")));
+        QList<QPair<int, QString>> lista;
+        for (int i = 0; i < tipos->count(); ++i)
+            lista.append({tipos->itemData(i).toInt(), tipos->itemText(i)});
+        AtualizaNomesTipoTitulo(*f.conexao(), lista);
+    };
     // a bond with custodians, documents or movements is kept until they are deleted
     tit.antesExcluir = [](TFrmRPPSDocumento& f) {
         const QString recusa = RecusaExclusaoTitulo(*f.conexao(), f.dataSet()->value(QStringLiteral("CODIGO")));
@@ -601,6 +615,7 @@ QList<TelaDocumento> montaTelas()
     cus.colunas = {col("Código", "CODIGO"),         col("Tit. Pub.", "CODIGOTITULO"), col("Mês", "MES"),
                    col("Ano", "ANO"),               col("Dt. Início", "DATAINICIO"),  col("Custodiante", "CODIF"),
                    col("Nº Doc", "NUMDOC"),         col("Nome Documento", "NOMEARQ")};
+    cus.rotulosDaLinha = {QStringLiteral("CODIGOTITULO"), QStringLiteral("CODIF")};
     cus.prefixo = QStringLiteral("TPUBSCUST_");
     cus.largura = 26;
     cus.fontesNome = fontesAnoMesNumero;
@@ -631,6 +646,7 @@ QList<TelaDocumento> montaTelas()
                    teste("TIPODOC", "Campo Tipo do Documento Obrigatório!")};
     tdoc.colunas = {col("Código", "CODIGO"), col("Cod Tit.", "CODIGOTITULO"), col("Data Doc.", "DATADOC"), col("Tipo Doc.", "TIPODOC"),
                     col("Mês", "MES"),       col("Ano", "ANO"),               col("Nº Doc", "NUMDOC"),     col("Nome Documento", "NOMEARQ")};
+    tdoc.rotulosDaLinha = {QStringLiteral("CODIGOTITULO")};
     tdoc.prefixo = QStringLiteral("TPUBSDOC_");
     tdoc.largura = 25;
     tdoc.fontesNome = fontesAnoMesNumero;
@@ -966,8 +982,10 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
     }
 
     connect(&cds, &TClientDataSet::currentChanged, this, [this] {
-        if (dataSet()->state() == DsState::Browse)
+        if (dataSet()->state() == DsState::Browse) {
             mostraCodigos();
+            mostraRotulosDaLinha();
+        }
         if (m_rotuloInvestimento)
             confereInvestimento(false);
     });
@@ -978,6 +996,7 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
         if (dataSet()->state() == DsState::Browse) {
             mostraCodigos();
             limpaRotulos();
+            mostraRotulosDaLinha();
             habilitaDependentes();
         }
     });
@@ -999,8 +1018,17 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             }
         }
         habilitaDependentes();
+        mostraRotulosDaLinha();
     };
     aposGravar = [this] { mostraCodigos(); };
+    if (m_tela.toleranciaGravacao)
+        defineToleranciaGravacao(*m_tela.toleranciaGravacao);
+    if (m_tela.imprimeInvestimentos)
+        connect(adicionaBotao(QStringLiteral("BtnImprimir"), QStringLiteral("Imprimir")), &QPushButton::clicked, this,
+                [this] { protegido([this] { AbreRelacaoInvestimentos(conexao(), this); }); });
+    for (const QString& campo : m_tela.confereEntidadeEm)
+        if (auto* ed = qobject_cast<QLineEdit*>(controle(campo)))
+            connect(ed, &QLineEdit::editingFinished, this, [this] { confereEntidadeNaSaida(); });
     validacoes = [this] {
         if (!testa())
             return false;
@@ -1224,6 +1252,31 @@ QString TFrmRPPSDocumento::rotuloPesquisa(const QString& campo) const
     return l ? l->text() : QString();
 }
 
+void TFrmRPPSDocumento::mostraRotulosDaLinha()
+{
+    for (const QString& campo : m_tela.rotulosDaLinha) {
+        QLabel* rotulo = m_rotulos.value(campo);
+        const CampoDoc* c = nullptr;
+        for (const CampoDoc& x : m_tela.campos)
+            if (x.campo == campo)
+                c = &x;
+        if (!rotulo || !c)
+            continue;
+        rotulo->clear();
+        const fb::Value v = dataSet()->active() && !dataSet()->isEmpty() ? dataSet()->value(campo) : fb::Value();
+        if (v.isNull())
+            continue;
+        protegido([&] {
+            TFDQuery q(conexao());
+            q.setSQL(c->pesquisa.confere);
+            q.setParam(QStringLiteral("VALOR"), v);
+            q.open();
+            if (!q.eof())
+                rotulo->setText(q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
+        });
+    }
+}
+
 void TFrmRPPSDocumento::confere(const QString& campo)
 {
     const DsState st = dataSet()->state();
@@ -1359,10 +1412,13 @@ void TFrmRPPSDocumento::showEvent(QShowEvent* e)
             m_pastaTribunal = pastaTribunal();
         if (itensTribunal)
             protegido([this] { carregaItensTribunal(); });
+        if (m_tela.aoMostrar)
+            protegido([this] { m_tela.aoMostrar(*this); });
     }
     TFrmCadastroPrev::showEvent(e);
     m_vinculo->atualiza();
     mostraCodigos();
+    mostraRotulosDaLinha();
     if (m_rotuloInvestimento)
         confereInvestimento(false);
 }

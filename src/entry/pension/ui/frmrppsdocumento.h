@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -126,6 +127,17 @@ struct TelaDocumento
     bool mantemDocumentoDoBanco = false;
     // Excluir: false refuses the deletion (the screen's own message shown).
     std::function<bool(TFrmRPPSDocumento&)> antesExcluir;
+    // The save's refused-row tolerance when it differs from the frame's.
+    std::optional<int> toleranciaGravacao;
+    // "Imprimir" beside the buttons opens the investments report's selection.
+    bool imprimeInvestimentos = false;
+    // Lookup fields whose name shows the current row's value also while browsing (on show and
+    // at every row change), empty when no row has it.
+    QStringList rotulosDaLinha;
+    // Other edits whose exit checks the entity as the entity edit's does.
+    QStringList confereEntidadeEm;
+    // After the court's lists were read on show, before the list is re-read.
+    std::function<void(TFrmRPPSDocumento&)> aoMostrar;
 };
 
 const QList<TelaDocumento>& TelasDocumento();
@@ -163,6 +175,8 @@ public:
     QString nomeDocumento() const;
     // Shows the row's codes in the plain lists.
     void mostraCodigos();
+    // The names beside the fields of rotulosDaLinha, from the current row.
+    void mostraRotulosDaLinha();
 
 protected:
     void showEvent(QShowEvent* e) override;

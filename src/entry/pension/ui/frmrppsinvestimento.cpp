@@ -169,16 +169,7 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         if (auto* botoes = qobject_cast<QHBoxLayout*>(l->itemAt(l->count() - 1)->layout())) {
             auto* imprimir = novoBotao(QStringLiteral("BtnImprimir"), QStringLiteral("Imprimir"), paginaLista());
             botoes->insertWidget(3, imprimir);
-            connect(imprimir, &QPushButton::clicked, this, [this] {
-                std::unique_ptr<TDmInvestimentos> proprio;
-                TDmInvestimentos* dm = DmInvestimentos;
-                if (!dm) {
-                    proprio = std::make_unique<TDmInvestimentos>(conexao());
-                    dm = proprio.get();
-                }
-                TFrmSelInvestimentos d(*dm, this);
-                d.exec();
-            });
+            connect(imprimir, &QPushButton::clicked, this, [this] { AbreRelacaoInvestimentos(conexao(), this); });
         }
     }
     // Alterar and Excluir act on the row of the list, found in the investments by its code.

@@ -7,10 +7,13 @@
 #include "entry/pension/ui/frmrppsinvestimento.h"
 
 #include "app/dataset/cadeias.h"
+#include "app/dataset/fdquery.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace orvek::app;
 using namespace orvek::entry;
@@ -565,4 +568,102 @@ TEST_F(InvestimentoTest, CustodianteDocumentoEMovimentoDoTitulo)
     EXPECT_FALSE(mov->confirmar());
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Nota de Negociação Obrigatório!"));
+}
+
+// 18.03b: "Imprimir" beside the buttons opens the investments report's selection, modally.
+TEST_F(InvestimentoTest, MovimentacaoAntigaImprimeARelacao)
+{
+    const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSInvestMov"));
+    auto mov = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
+    mov->show();
+    auto* imprimir = mov->findChild<QPushButton*>(QStringLiteral("BtnImprimir"));
+    ASSERT_NE(imprimir, nullptr);
+    EXPECT_EQ(imprimir->text(), QStringLiteral("Imprimir"));
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            aberta = w->objectName() + QLatin1Char('|') + w->windowTitle();
+            w->close();
+        }
+    });
+    clica(imprimir);
+    EXPECT_EQ(aberta, QStringLiteral("TFrmSelInvestimentos|Relação de Investimentos"));
+    // the other screens of the table have no such button
+    const TelaDocumento& telaInv = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSInvest"));
+    TFrmRPPSDocumento inv(telaInv, cadeias->cds(telaInv.cds), *conn);
+    EXPECT_EQ(inv.findChild<QPushButton*>(QStringLiteral("BtnImprimir")), nullptr);
+}
+
+// 19.01 on show: the type names kept with the bonds follow the court's list (every bond of a
+// listed code, also one of another partition); a code the list lacks keeps its name. Leaving
+// the year with an entity no row has opens the entity lookup, as leaving the entity does.
+TEST_F(InvestimentoTest, TituloNomesDosTiposAoMostrarEEntidadeNaSaidaDoAno)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, TIPOTITULONOME) "
+                        "VALUES (4, 71, 3, '2025', '03', '00001/2025', 4, 'NTN-B (nome antigo)')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, TIPOTITULONOME) "
+                        "VALUES (5, 72, 3, '2025', '03', '00002/2025', 4, NULL)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, TIPOTITULONOME) "
+                        "VALUES (4, 73, 3, '2025', '03', '00003/2025', 1, 'LTN - Letra do Tesouro Nacional')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, TIPOTITULONOME) "
+                        "VALUES (4, 74, 3, '2025', '03', '00004/2025', 9, 'TIPO QUE O TRIBUNAL RETIROU')"));
+    const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo"));
+    auto f = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
+    f->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    f->show();
+    QStringList nomes;
+    TFDQuery q(conn.get());
+    q.setSQL(QStringLiteral("SELECT CODIGO, TIPOTITULONOME FROM ZOVEV_RPPS_TITULO ORDER BY CODIGO"));
+    for (q.open(); !q.eof(); q.next())
+        nomes << q.value(QStringLiteral("CODIGO")).toStringOrEmpty() + QLatin1Char('=') + q.value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty();
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("71=NTN-B - Nota do Tesouro Nacional Série B"),
+                                  QStringLiteral("72=NTN-B - Nota do Tesouro Nacional Série B"),
+                                  QStringLiteral("73=LTN - Letra do Tesouro Nacional"), QStringLiteral("74=TIPO QUE O TRIBUNAL RETIROU")}));
+    EXPECT_FALSE(conn->inTransaction());
+    // the list shows the renamed rows
+    ASSERT_TRUE(f->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(72)));
+    EXPECT_EQ(f->dataSet()->value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty(), QStringLiteral("NTN-B - Nota do Tesouro Nacional Série B"));
+
+    clica(f->btnIncluir());
+    digita(f->edEntidade(), QStringLiteral("3"));
+    auto* ano = qobject_cast<QLineEdit*>(f->controle(QStringLiteral("ANO")));
+    digita(ano, QStringLiteral("2025"));
+    Q_EMIT ano->editingFinished();
+    EXPECT_TRUE(pedidos.isEmpty());
+    digita(f->edEntidade(), QStringLiteral("77"));
+    Q_EMIT ano->editingFinished();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.first().titulo, QStringLiteral("Pesquisar Entidades"));
+    clica(f->btnFechar());
+}
+
+// 19.02 and 19.03 while browsing: the names beside the bond and the custodian are those of the
+// current row, on show and as the row changes; a code no row has shows nothing.
+TEST_F(InvestimentoTest, CustodianteEDocumentoMostramOsNomesDaLinha)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, TIPOTITULONOME) "
+                        "VALUES (4, 70, 3, '2025', '03', '00042/2025', 4, 'NTN-B')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
+                        "VALUES (1, 70, '2025', '03', 502, DATE '2025-03-01', '1', 'TPUBSCUST_202503_00001.PDF')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
+                        "VALUES (2, 99, '2025', '04', 999, DATE '2025-04-01', '2', 'TPUBSCUST_202504_00002.PDF')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_DOC (CODIGO, CODIGOTITULO, TIPODOC, DATADOC, NUMDOC, NOMEARQ, MES, ANO) "
+                        "VALUES (1, 70, 121, DATE '2025-03-05', '7', 'TPUBSDOC_202503_00007.PDF', '03', '2025')"));
+    const TelaDocumento& telaCus = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo_Custodiante"));
+    auto cus = std::make_unique<TFrmRPPSDocumento>(telaCus, cadeias->cds(telaCus.cds), *conn);
+    cus->show();
+    ASSERT_TRUE(cus->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(1)));
+    EXPECT_EQ(cus->rotuloPesquisa(QStringLiteral("CODIGOTITULO")), QStringLiteral("00042/2025 - NTN-B"));
+    EXPECT_EQ(cus->rotuloPesquisa(QStringLiteral("CODIF")), QStringLiteral("BANCO DO ESTADO"));
+    ASSERT_TRUE(cus->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(2)));
+    EXPECT_TRUE(cus->rotuloPesquisa(QStringLiteral("CODIGOTITULO")).isEmpty());
+    EXPECT_TRUE(cus->rotuloPesquisa(QStringLiteral("CODIF")).isEmpty());
+    EXPECT_TRUE(pedidos.isEmpty());
+    cus.reset();
+
+    const TelaDocumento& telaDoc = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo_Doc"));
+    TFrmRPPSDocumento doc(telaDoc, cadeias->cds(telaDoc.cds), *conn);
+    doc.pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic_titulos"); };
+    doc.show();
+    EXPECT_EQ(doc.rotuloPesquisa(QStringLiteral("CODIGOTITULO")), QStringLiteral("00042/2025 - NTN-B"));
 }

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace orvek::entry {
 
 namespace {
@@ -107,6 +109,18 @@ void TFrmSelInvestimentos::pesquisaNumero(QLineEdit* destino)
     const LinhaPesquisa linha = PesquisaCadastro()(p, this);
     if (linha)
         destino->setText(linha->value(QStringLiteral("NUM_INVEST")).toStringOrEmpty().trimmed());
+}
+
+void AbreRelacaoInvestimentos(app::TFDConnection* conn, QWidget* dono)
+{
+    std::unique_ptr<TDmInvestimentos> proprio;
+    TDmInvestimentos* dm = DmInvestimentos;
+    if (!dm) {
+        proprio = std::make_unique<TDmInvestimentos>(conn);
+        dm = proprio.get();
+    }
+    TFrmSelInvestimentos d(*dm, dono);
+    d.exec();
 }
 
 } // namespace orvek::entry

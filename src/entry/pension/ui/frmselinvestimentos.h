@@ -6,6 +6,10 @@
 class QLineEdit;
 class QRadioButton;
 
+namespace orvek::app {
+class TFDConnection;
+}
+
 namespace orvek::entry {
 
 class TDmInvestimentos;
@@ -33,5 +37,9 @@ private:
     QLineEdit* m_datAte = nullptr;
     QRadioButton* m_resumo = nullptr;
 };
+
+// "Imprimir" of the investment screens: the selection dialog, modal, over the start-up data
+// module (or one of its own when the program made none) on the screen's connection.
+void AbreRelacaoInvestimentos(app::TFDConnection* conn, QWidget* dono);
 
 } // namespace orvek::entry
