@@ -92,6 +92,36 @@ TEST_F(Importacao, AChangeLeftPendingInTheChainIsNotWritten)
     EXPECT_FALSE(cds.active()) << "closed, so that the screen reads the table again";
 }
 
+TEST_F(Importacao, AgreementsKeepLawDatesAndPdfButNotTheirAnnulmentAmountOrRelink)
+{
+    noAnterior("INSERT INTO ZOVEV_RPPS_PARC (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, PARC_DATAINICIO, PARC_DATAFIM, "
+               "PARC_TOTALDEVIDO, NOMEARQ, ARQDIGITAL, DATAANULACAO, VALORANULACAO, MOTIVOANULACAO, LEI_NUMERO_PARC, "
+               "LEI_ANO_PARC, PARC_NUMERO_PARC) VALUES (1, 3, '12', '2023', '1', '2023-05-01', '2027-04-30', 1000.00, "
+               "'ACORDO.PDF', x'25504446', '2025-06-01', 10.00, 'REVISTO', '13', '2024', '2')");
+    for (const char* parcela : {"2", "1"})
+        noAnterior(QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC_MOV (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, NUMPARCELA, "
+                                  "VALPAGO) VALUES (1, 3, '12', '2023', '1', %1, 20.00)")
+                       .arg(QLatin1String(parcela)));
+    noAtual("INSERT INTO ZOVEV_RPPS_PARC (DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (1, 3, '99', '2026')");
+
+    EXPECT_TRUE(importa({"18.17", "18.18"}).naoImportados.isEmpty());
+    EXPECT_EQ(linhas("SELECT DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, PARC_DATAINICIO, PARC_DATAFIM, PARC_TOTALDEVIDO, "
+                     "NOMEARQ, ARQDIGITAL, DATAANULACAO, VALORANULACAO, MOTIVOANULACAO, LEI_NUMERO_PARC, LEI_ANO_PARC, "
+                     "PARC_NUMERO_PARC FROM ZOVEV_RPPS_PARC"),
+              QStringList{"1|3|12|2023|1|2023-05-01|2027-04-30|1000.00|ACORDO.PDF|%PDF|2025-06-01|-|REVISTO|-|-|-"});
+    // read in the source order, and entered as the previous exercise keyed them
+    EXPECT_EQ(linhas("SELECT LEI_NUMERO, LEI_ANO, NUMPARCELA, VALPAGO FROM ZOVEV_RPPS_PARC_MOV ORDER BY PK_ZOVEV_RPPS_PARC_MOV"),
+              (QStringList{"12|2023|2|20.00", "12|2023|1|20.00"}));
+    // the screens' chains read their tables as before
+    TClientDataSet& parc = cadeias->cds("CdsRppsParc");
+    parc.open();
+    EXPECT_EQ(parc.recordCount(), 1);
+    TClientDataSet& mov = cadeias->cds("CdsRppsParcMov");
+    mov.open();
+    EXPECT_EQ(mov.recordCount(), 2);
+    EXPECT_EQ(mov.value("NUMPARCELA").toInt(), 2);
+}
+
 // Dues of the previous exercise and what was paid of them: fully paid, partly paid, a due of
 // zero without payments, one not paid at all.
 class Devidos : public Importacao
