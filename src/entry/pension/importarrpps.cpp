@@ -342,7 +342,7 @@ ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
             u.exclusoes << kPago;
             u.copias << copiaPago;
         } else {
-            // an active-debt family is emptied from the write-offs up, then copied from the inscriptions down
+            // emptied in reverse order (an active-debt family from the write-offs up), copied in order
             for (auto t = i.tabelas.crbegin(); t != i.tabelas.crend(); ++t)
                 u.exclusoes << t->tabela;
             for (const TabelaImportacao& t : i.tabelas)
@@ -463,12 +463,17 @@ bool TImportarRpps::copiaTabela(const Copia& c)
         q->setSQL(sqlCadeia);
     }
 
+    auto recusa = [this] {
+        QtdErrosGravacao = 1;
+        vErroApply = QtdErrosGravacao;
+        return false;
+    };
     for (const auto& valores : origem.rows()) {
         const Linha l{valores, indice};
         if (filtro && !filtro(l))
             continue;
         if (controlaCodigo && codigosOcupados.contains(l.value(QStringLiteral("CODIGO")).toStringOrEmpty()))
-            return false;
+            return recusa();
         try {
             cds.append();
             for (const QString& col : copiadas)
@@ -478,9 +483,7 @@ bool TImportarRpps::copiaTabela(const Copia& c)
             // a value the table does not take: the table is refused like a refused apply
             if (cds.state() == DsState::Insert)
                 cds.cancel();
-            QtdErrosGravacao = 1;
-            vErroApply = QtdErrosGravacao;
-            return false;
+            return recusa();
         }
     }
     if (cds.hasChanges())

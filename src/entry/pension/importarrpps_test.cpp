@@ -207,6 +207,21 @@ TEST_F(Importacao, ARefusedTableComesBackWhileTheOthersCommit)
     EXPECT_EQ(MensagemFinalImportacao({}), QStringLiteral("Procedimento Realizado"));
 }
 
+TEST_F(Importacao, ARowTheCurrentTableCannotTakeRefusesThatTableOnly)
+{
+    // the current exercise requires the reserve's act number, the previous one did not
+    noAtual("ALTER TABLE ZOVEV_RPPS_RESERVA ALTER COLUMN NUMATA SET NOT NULL");
+    noAtual("INSERT INTO ZOVEV_RPPS_RESERVA (DB, EMPRESA, CODIGO, NUMATA) VALUES (1, 3, 2, 'ATA 1')");
+    noAnterior("INSERT INTO ZOVEV_RPPS_RESERVA (DB, EMPRESA, CODIGO, NUMATA) VALUES (1, 3, 5, NULL)");
+    noAnterior("INSERT INTO ZOVEV_RPPS_RESP (DB, EMPRESA, CODIGO, PESS_MATRICULA) VALUES (1, 3, 6, '123')");
+
+    const ResultadoImportacao r = importa({"18.06", "18.07"});
+    EXPECT_EQ(rec.textos(), QStringList{"Erro ao Gravar o Registro 18.07 !"});
+    EXPECT_EQ(r.naoImportados, QStringList{"18.07 - Reservas Constituídas"});
+    EXPECT_EQ(linhas("SELECT CODIGO, NUMATA FROM ZOVEV_RPPS_RESERVA"), QStringList{"2|ATA 1"});
+    EXPECT_EQ(linhas("SELECT CODIGO, PESS_MATRICULA FROM ZOVEV_RPPS_RESP"), QStringList{"6|123"});
+}
+
 // The tax family: inscriptions, executions and write-offs of the open partition replaced as one.
 class DividaAtiva : public Importacao
 {
@@ -270,6 +285,23 @@ TEST_F(Importacao, APreviousExerciseThatCannotOpenIsReportedBeforeAnyDelete)
     EXPECT_ANY_THROW(imp.Importa(p));
     EXPECT_EQ(linhas("SELECT CODIGO, NUM_INVEST FROM ZOVEV_INVEST"), QStringList{"1|FICA"});
     EXPECT_FALSE(conn->inTransaction());
+}
+
+// The failure messages of the active-debt families name the item and the table.
+TEST(ImportacaoItens, DebtFamiliesNameEachTableInTheirMessages)
+{
+    QStringList rotulos, cadeias;
+    for (const ItemImportacao& i : ItensImportacao())
+        if (i.grupo == GrupoImportacao::DividaAtiva)
+            for (const TabelaImportacao& t : i.tabelas) {
+                rotulos << t.rotulo;
+                cadeias << t.tabela + QLatin1Char('/') + t.cadeia;
+            }
+    EXPECT_EQ(rotulos, (QStringList{"09.01 Inscricao", "09.01 Execução", "09.01 Baixa", "09.02 Inscricao", "09.02 Execução",
+                                    "09.02 Baixa"}));
+    EXPECT_EQ(cadeias, (QStringList{"ZOVEV_INSCDIVTRIB/CdsInscDivTrib", "ZOVEV_EXECDIVTRIB/CdsExecDivTrib",
+                                    "ZOVEV_BXDIVTRIB/CdsBxDivTrib", "ZOVEV_INSCDIVNTRIB/CdsInscDivNTrib",
+                                    "ZOVEV_EXECDIVNTRIB/CdsExecDivNTrib", "ZOVEV_BXDIVNTRIB/CdsBxDivNTrib"}));
 }
 
 // Every generator the import sets is the one the table's insert trigger draws from.

@@ -110,6 +110,21 @@ TEST_F(TelaImportacao, TheClosingMessageNamesTheItemsNotImported)
     EXPECT_EQ(linhas("SELECT DB, CODIGO, NUM_INVEST FROM ZOVEV_INVEST ORDER BY DB"), (QStringList{"1|1|ATUAL", "2|3|OUTRA PARTICAO"}));
 }
 
+TEST_F(TelaImportacao, APreviousExerciseThatCannotOpenIsReportedAndNothingIsDeleted)
+{
+    TFDConnection ausente;
+    ausente.params() = anterior.params();
+    ausente.params().database = anterior.folder() + QStringLiteral("/ZEVA2025.FDB");
+    TFrmRPPSImportar tela(*cadeias, *conn, ausente);
+    tela.show();
+    clica(tela.grupo("CkRPPS_Investimento"));
+    clica(tela.CkConfirma);
+    clica(tela.BtnImportar);
+    ASSERT_FALSE(rec.vazio());
+    EXPECT_FALSE(rec.textos().contains(QStringLiteral("Procedimento Realizado")));
+    EXPECT_EQ(investimentos(), QStringList{"ATUAL"});
+}
+
 TEST_F(TelaImportacao, SairCloses)
 {
     ASSERT_TRUE(t->isVisible());
