@@ -23,6 +23,7 @@
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
+#include "entry/pension/ui/frmrppsimportar.h"
 #include "entry/pension/ui/frmrppsinvestimento.h"
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frmdividasaldo.h"
@@ -151,6 +152,7 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasRN();
     orvek::entry::RegistraTelasDocumentoRPPS();
     orvek::entry::RegistraTelasInvestimentoRPPS();
+    orvek::entry::RegistraTelasImportarRPPS();
     orvek::entry::RegistraTelasAtos();
     // Active debt (09.01, 09.02), public-debt balances and LDO risks (12.02, 13.00).
     orvek::entry::RegistraTelasDivida();
