@@ -610,19 +610,62 @@ void TFrmConselhoMunicipal::cancelaDetalhe(TClientDataSet& cds)
     if (m_conn.inTransaction())
         m_conn.rollback();
     QPushButton* cancelar = membro ? m_cancelarMembro : m_cancelarReuniao;
-    if (cancelar->text() != QLatin1String("Fechar")) {
-        (membro ? m_confirmaMembro : m_confirmaReuniao)->setEnabled(false);
-        cancelar->setText(QStringLiteral("Fechar"));
-    }
+    if (cancelar->text() != QLatin1String("Fechar"))
+        fechaDetalhe(cds);
+    else
+        voltaParaLista(cds);
+    (membro ? m_vMembro : m_vReuniao)->atualiza();
+}
+
+void TFrmConselhoMunicipal::fechaDetalhe(TClientDataSet& cds)
+{
+    const bool membro = &cds == &m_membro;
+    (membro ? m_confirmaMembro : m_confirmaReuniao)->setEnabled(false);
+    (membro ? m_cancelarMembro : m_cancelarReuniao)->setText(QStringLiteral("Fechar"));
+    (membro ? m_anexosMembro : m_anexosReuniao)->iniciaEdicao();
     if (!membro)
         m_sequencial->setVisible(false);
-    (membro ? m_vMembro : m_vReuniao)->atualiza();
+    voltaParaLista(cds);
+}
+
+void TFrmConselhoMunicipal::voltaParaLista(TClientDataSet& cds)
+{
+    const bool membro = &cds == &m_membro;
     const Pagina lista = membro ? ListaMembros : ListaReunioes;
     paginas()->setTabVisible(Cadastro, true);
     paginas()->setTabVisible(lista, true);
     paginas()->setCurrentIndex(lista);
     paginas()->setTabVisible(Lista, false);
     paginas()->setTabVisible(membro ? Membros : Reunioes, false);
+}
+
+bool TFrmConselhoMunicipal::gravaDetalhe(TClientDataSet& cds, const std::function<bool()>& verifica)
+{
+    if (!editando(cds) || !conselhoGravado())
+        return false;
+    AnexosRN* anexos = &cds == &m_membro ? m_anexosMembro : m_anexosReuniao;
+    OpcoesSalvar o;
+    o.familia = FamiliaMensagens::Exibe;
+    o.tolerancia = 1;
+    o.validacoes = [&] {
+        // the detail names the current council by its key, entity and code
+        tomaConselho(cds);
+        // the chosen files go up after the checks, into one folder; those they replace leave
+        // the service after the commit
+        return verifica() && anexos->envia();
+    };
+    bool gravou = false;
+    const bool semExcecao = protegido([&] { gravou = anexos->grava([&] { return SalvaRegistro(cds, m_conn, o); }); });
+    if (!semExcecao && m_conn.inTransaction())
+        m_conn.rollback();
+    if (!gravou) {
+        // the row stays open for a correction (or a cancel, which discards it)
+        if (cds.state() == DsState::Browse && cds.hasChanges())
+            cds.edit();
+        return false;
+    }
+    fechaDetalhe(cds);
+    return true;
 }
 
 // --- members ---------------------------------------------------------------------------------
@@ -686,15 +729,7 @@ void TFrmConselhoMunicipal::LocCNPJClick()
 
 bool TFrmConselhoMunicipal::BtnConfirmaMembroClick()
 {
-    if (!editando(m_membro))
-        return false;
-    if (!conselhoGravado())
-        return false;
-    OpcoesSalvar o;
-    o.familia = FamiliaMensagens::Exibe;
-    o.tolerancia = 1;
-    o.validacoes = [this] {
-        tomaConselho(m_membro);
+    const bool gravou = gravaDetalhe(m_membro, [this] {
         if (texto(m_membro, "NUMDOCUMENTO").isEmpty())
             return aviso(QStringLiteral("Campo Documento Obrigatório!!!"), controleMembro(QStringLiteral("NUMDOCUMENTO")), Membros);
         if (const std::optional<FalhaCampo> f = VerificaMembro(m_membro, m_conn, m_servidor->currentIndex() == 1))
@@ -710,28 +745,11 @@ bool TFrmConselhoMunicipal::BtnConfirmaMembroClick()
         for (const auto& a : anexos)
             if (a.anexo.temEnvio() && a.anexo.arquivoEscolhido().trimmed().isEmpty())
                 return aviso(QString::fromUtf8(a.mensagem), controleMembro(QLatin1String(a.campo)), Membros);
-        // the chosen files go up now, into one folder; those they replace leave after the commit
-        return m_anexosMembro->envia();
-    };
-    bool gravou = false;
-    const bool semExcecao = protegido([&] { gravou = m_anexosMembro->grava([&] { return SalvaRegistro(m_membro, m_conn, o); }); });
-    if (!semExcecao && m_conn.inTransaction())
-        m_conn.rollback();
-    if (!gravou) {
-        if (m_membro.state() == DsState::Browse && m_membro.hasChanges())
-            m_membro.edit();
-        return false;
-    }
-    m_cpf->setInputMask(QString());
-    m_confirmaMembro->setEnabled(false);
-    m_cancelarMembro->setText(QStringLiteral("Fechar"));
-    m_anexosMembro->iniciaEdicao();
-    paginas()->setTabVisible(Cadastro, true);
-    paginas()->setTabVisible(ListaMembros, true);
-    paginas()->setCurrentIndex(ListaMembros);
-    paginas()->setTabVisible(Lista, false);
-    paginas()->setTabVisible(Membros, false);
-    return true;
+        return true;
+    });
+    if (gravou)
+        m_cpf->setInputMask(QString());
+    return gravou;
 }
 
 void TFrmConselhoMunicipal::BtnCancelarMembroClick()
@@ -741,15 +759,21 @@ void TFrmConselhoMunicipal::BtnCancelarMembroClick()
 
 void TFrmConselhoMunicipal::BtnExcluirMembroClick()
 {
-    if (m_membro.isEmpty()) {
-        ExibeMensagem(QStringLiteral("Não há Registros de Membros para Excluir!"), MsgTipo::Informacao);
+    excluiDetalhe(m_membro, QStringLiteral("Não há Registros de Membros para Excluir!"),
+                  QStringLiteral("Deseja realmente Excluir o Registro do Membro ?"));
+}
+
+void TFrmConselhoMunicipal::excluiDetalhe(TClientDataSet& cds, const QString& semRegistro, const QString& pergunta)
+{
+    if (cds.isEmpty()) {
+        ExibeMensagem(semRegistro, MsgTipo::Informacao);
         return;
     }
-    const QList<qint64> ids = m_anexosMembro->idsDoRegistro(); // read before the row leaves the list
-    const bool excluiu = exclui(m_membro, QStringLiteral("Deseja realmente Excluir o Registro do Membro ?"));
-    // the act and the certificate leave the service only once the deletion is committed
-    if (excluiu)
-        m_anexosMembro->removeAposExclusao(ids);
+    AnexosRN* anexos = &cds == &m_membro ? m_anexosMembro : m_anexosReuniao;
+    const QList<qint64> ids = anexos->idsDoRegistro(); // read before the row leaves the list
+    // the files leave the service only once the deletion is committed
+    if (exclui(cds, pergunta))
+        anexos->removeAposExclusao(ids);
 }
 
 // --- meetings --------------------------------------------------------------------------------
@@ -792,15 +816,7 @@ void TFrmConselhoMunicipal::spGeraSequencialClick()
 
 bool TFrmConselhoMunicipal::BtnConfirmaReuniaoClick()
 {
-    if (!editando(m_reuniao))
-        return false;
-    if (!conselhoGravado())
-        return false;
-    OpcoesSalvar o;
-    o.familia = FamiliaMensagens::Exibe;
-    o.tolerancia = 1;
-    o.validacoes = [this] {
-        tomaConselho(m_reuniao);
+    return gravaDetalhe(m_reuniao, [this] {
         if (m_reuniao.value(QStringLiteral("DATAREUNIAO")).isNull())
             return aviso(QStringLiteral("Campo Data da Reunião Obrigatório!!!"), controleReuniao(QStringLiteral("DATAREUNIAO")), Reunioes);
         if (texto(m_reuniao, "TIPOREUNIAO").isEmpty())
@@ -822,27 +838,8 @@ bool TFrmConselhoMunicipal::BtnConfirmaReuniaoClick()
                 + digitada + QStringLiteral("\rNº Sequencial da Reunião : ") + seq.toStringOrEmpty();
             return aviso(msg, controleReuniao(QStringLiteral("DATAREUNIAO")), Reunioes);
         }
-        return m_anexosReuniao->envia();
-    };
-    bool gravou = false;
-    const bool semExcecao = protegido([&] { gravou = m_anexosReuniao->grava([&] { return SalvaRegistro(m_reuniao, m_conn, o); }); });
-    if (!semExcecao && m_conn.inTransaction())
-        m_conn.rollback();
-    if (!gravou) {
-        if (m_reuniao.state() == DsState::Browse && m_reuniao.hasChanges())
-            m_reuniao.edit();
-        return false;
-    }
-    m_sequencial->setVisible(false);
-    m_confirmaReuniao->setEnabled(false);
-    m_cancelarReuniao->setText(QStringLiteral("Fechar"));
-    m_anexosReuniao->iniciaEdicao();
-    paginas()->setTabVisible(Cadastro, true);
-    paginas()->setTabVisible(ListaReunioes, true);
-    paginas()->setCurrentIndex(ListaReunioes);
-    paginas()->setTabVisible(Lista, false);
-    paginas()->setTabVisible(Reunioes, false);
-    return true;
+        return true;
+    });
 }
 
 void TFrmConselhoMunicipal::BtnCancelarReuniaoClick()
@@ -852,14 +849,8 @@ void TFrmConselhoMunicipal::BtnCancelarReuniaoClick()
 
 void TFrmConselhoMunicipal::BtnExcluirReuniaoClick()
 {
-    if (m_reuniao.isEmpty()) {
-        ExibeMensagem(QStringLiteral("Não há Registros de Reunião para Excluir!"), MsgTipo::Informacao);
-        return;
-    }
-    const QList<qint64> ids = m_anexosReuniao->idsDoRegistro();
-    const bool excluiu = exclui(m_reuniao, QStringLiteral("Deseja realmente Excluir o Registro da Reunião ?"));
-    if (excluiu)
-        m_anexosReuniao->removeAposExclusao(ids);
+    excluiDetalhe(m_reuniao, QStringLiteral("Não há Registros de Reunião para Excluir!"),
+                  QStringLiteral("Deseja realmente Excluir o Registro da Reunião ?"));
 }
 
 } // namespace orvek::entry

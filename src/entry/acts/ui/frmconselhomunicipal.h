@@ -84,9 +84,14 @@ private:
     fb::Value chaveConselho() const; // the current council's row key, null while it is not stored
     bool conselhoGravado() const;
     bool exclui(app::TClientDataSet& cds, const QString& pergunta);
+    void excluiDetalhe(app::TClientDataSet& cds, const QString& semRegistro, const QString& pergunta);
     void tomaConselho(app::TClientDataSet& detalhe);
     void abreDetalhe(app::TClientDataSet& cds, bool novo);
     void cancelaDetalhe(app::TClientDataSet& cds);
+    // Saves the open member or meeting after its own checks; then back to its list.
+    bool gravaDetalhe(app::TClientDataSet& cds, const std::function<bool()>& verifica);
+    void fechaDetalhe(app::TClientDataSet& cds);
+    void voltaParaLista(app::TClientDataSet& cds);
     bool aviso(const QString& texto, QWidget* foco, Pagina pagina);
     QTableView* gradeDetalhe(app::TClientDataSet& cds, QWidget* pai, const QList<app::DataSetColumn>& colunas);
 
