@@ -3,10 +3,12 @@
 // members or meetings is not deleted, the meeting duplicate check and sequence, the member's
 // certification lookup and PDFs (size limit, a refused save or delete keeping the old files).
 #include "entry/acts/ui/frmconselhomunicipal.h"
+#include "entry/acts/ui/frmleimanual2.h"
 #include "entry/pension/ui/baserpps_test.h"
 #include "entry/pension/ui/servicorpps_test.h"
 
 #include "app/dataset/cadeias.h"
+#include "app/ui/frmlancmanualtelas.h"
 #include "docflow/anexodigital.h"
 
 #include <QFile>
@@ -403,4 +405,13 @@ TEST_F(ConselhoMunicipalTest, ClosingGivesTheChainsTheirWholeLists)
     TClientDataSet& reunioes = cadeias->cds(QStringLiteral("CdsReuniao"));
     reunioes.open();
     EXPECT_EQ(reunioes.recordCount(), 2);
+}
+
+// The manual-entry list opens every councils, bank and internal-control screen by its class.
+TEST(TelasConselhos, EveryScreenIsRegisteredForTheManualEntryList)
+{
+    RegistraTelasAtos();
+    for (const char* classe : {"TFrmConselho", "TFrmConselhoMembro", "TFrmConselhoReuniao2", "TFrmConselhoMunicipal", "TFrmBcoNOficial",
+                               "TFrmConsorcio", "TFrmSci", "TFrmCiNormas", "TFrmCiPlano"})
+        EXPECT_TRUE(bool(orvek::app::ui::FabricaTelaManual(QLatin1String(classe)))) << classe;
 }
