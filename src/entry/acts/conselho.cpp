@@ -113,4 +113,84 @@ int ProximaSequenciaReuniao(TFDConnection& conn, const QString& empresa, const Q
     return maior.isNull() ? 1 : maior.toInt() + 1;
 }
 
+QStringList TiposMembro()
+{
+    return {QStringLiteral("1-Membro Designado"), QStringLiteral("2-Membro Representante"), QStringLiteral("3-Presidente")};
+}
+
+QStringList TiposDocumentoMembro()
+{
+    return {QStringLiteral("1-Decreto"), QStringLiteral("2-Portaria"), QStringLiteral("3- Ata de Reunião")};
+}
+
+QStringList TiposReuniao()
+{
+    return {QStringLiteral("1-Extraordinária"), QStringLiteral("2-Ordinárias")};
+}
+
+bool CpfVazio(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c.isDigit())
+            return false;
+    return true;
+}
+
+std::optional<FalhaCampo> VerificaMembro(const TClientDataSet& c, TFDConnection& conn, bool naoServidorNaLista)
+{
+    auto texto = [&c](const char* campo) { return c.value(QLatin1String(campo)).toStringOrEmpty().trimmed(); };
+    auto falha = [](const char* t, const char* campo, MsgTipo tipo = MsgTipo::Aviso) {
+        return std::optional<FalhaCampo>(FalhaCampo{QString::fromUtf8(t), QLatin1String(campo), tipo});
+    };
+    if (texto("SERVIDOR") == QLatin1String("2") && CpfVazio(texto("CPF")))
+        return falha("Campo CPF Obrigatório!!!", "CPF");
+    if (texto("NOME").isEmpty())
+        return falha("Campo Nome Obrigatório!!!", "NOME");
+    if (texto("TIPO_MEMBRO").isEmpty())
+        return falha("Campo Tipo de Membro Obrigatório!!!", "TIPO_MEMBRO");
+    const fb::Value fim = c.value(QStringLiteral("DATAVIGENCIA"));
+    if (fim.isNull())
+        return falha("Campo Data de Vigência Final Obrigatório!!!", "DATAVIGENCIA");
+    const fb::Value inicio = c.value(QStringLiteral("DATAVIGENCIAINICIO"));
+    if (!inicio.isNull() && inicio.toDate() > fim.toDate())
+        return falha("Período de Vigência Inválido !", "DATAVIGENCIAINICIO");
+    if (texto("REPRESENTATIVIDADE").isEmpty())
+        return falha("Campo Representatividade Obrigatório!!!", "REPRESENTATIVIDADE");
+    if (texto("TIPODOCUMENTO").isEmpty())
+        return falha("Campo Tipo de Documento Obrigatório!!!", "TIPODOCUMENTO");
+    if (c.value(QStringLiteral("DATADOCUMENTO")).isNull())
+        return falha("Campo Data do Documento Obrigatório!!!", "DATADOCUMENTO");
+    // the person is looked up by the CPF as typed, mask characters included
+    const QString cpf = c.value(QStringLiteral("CPF")).toStringOrEmpty();
+    if (naoServidorNaLista && !cpf.trimmed().isEmpty() && !PessoaCadastrada(conn, cpf))
+        return falha("Pessoa Não Cadastrada !!!", "CPF", MsgTipo::Informacao);
+    return std::nullopt;
+}
+
+QString NomeArquivoConselho(const QString& prefixo, const QString& dataTexto, const QString& sequencia)
+{
+    const QString ano = dataTexto.mid(6, 4).trimmed();
+    const QString mes = dataTexto.mid(3, 2).trimmed();
+    const QString seq = sequencia.trimmed();
+    return prefixo + (ano.isEmpty() ? QStringLiteral("0000") : ano.rightJustified(4, QLatin1Char('0')))
+        + (mes.isEmpty() ? QStringLiteral("00") : mes.rightJustified(2, QLatin1Char('0'))) + QStringLiteral("_")
+        + (seq.isEmpty() ? QStringLiteral("00000") : seq.rightJustified(5, QLatin1Char('0'))) + QStringLiteral(".PDF");
+}
+
+bool ReuniaoDuplicada(TFDConnection& conn, int empresa, int conselho, const QDate& data, int sequencia, const fb::Value& chavePropria)
+{
+    TFDQuery q(&conn);
+    q.setSQL(QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_CONSREUNIAO WHERE EMPRESA = :EMPRESA AND COD_CONSELHO = :COD_CONSELHO "
+                            "AND DATAREUNIAO = :DATAREUNIAO AND NUMSEQUENCIAL = :NUMSEQUENCIAL "
+                            "AND PK_ZOVEV_CONSREUNIAO <> :PK"));
+    q.setParam(QStringLiteral("EMPRESA"), fb::Value(empresa));
+    q.setParam(QStringLiteral("COD_CONSELHO"), fb::Value(conselho));
+    q.setParam(QStringLiteral("DATAREUNIAO"), fb::Value(data));
+    q.setParam(QStringLiteral("NUMSEQUENCIAL"), fb::Value(sequencia));
+    // a new row's key is the dataset's temporary one, which names no stored meeting
+    q.setParam(QStringLiteral("PK"), fb::Value(chavePropria.isNull() ? qint64(0) : chavePropria.toInt64()));
+    q.open();
+    return !q.isEmpty();
+}
+
 } // namespace orvek::entry

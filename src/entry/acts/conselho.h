@@ -5,10 +5,15 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
+#include "app/shared/mensagens.h"
 #include "platform/fb/value.h"
 
+#include <optional>
+
 namespace orvek::app {
+class TClientDataSet;
 class TFDConnection;
 }
 
@@ -51,5 +56,37 @@ bool PessoaCadastrada(app::TFDConnection& conn, const QString& insmf);
 // (the combined screen), else it does not count (the meetings screen).
 int ProximaSequenciaReuniao(app::TFDConnection& conn, const QString& empresa, const QString& conselho, const QDate& data,
                             int semDados, bool semNumeroContaUm);
+
+// The fixed choices of members and meetings (the whole item is stored).
+QStringList TiposMembro();
+QStringList TiposDocumentoMembro();
+QStringList TiposReuniao();
+
+// A check of a record that failed: its message, the field whose control gets the focus and the
+// kind of box the member and councils screens show it in.
+struct FalhaCampo
+{
+    QString texto;
+    QString campo;
+    MsgTipo tipo = MsgTipo::Aviso;
+};
+
+// The member's checks after its document number, in their order (CPF of a non-servant, name,
+// member type, end of term, term order, representation, act type, act date and, when the servant
+// list shows "NÃO SERVIDOR", the person in DESFOR by the CPF as typed): the first that fails.
+std::optional<FalhaCampo> VerificaMembro(const app::TClientDataSet& membro, app::TFDConnection& conn, bool naoServidorNaLista);
+
+// Blank, or only the CPF mask's dots and dash.
+bool CpfVazio(const QString& texto);
+
+// The court file name of a council document: prefix + year and month of the date as typed
+// ("dd/mm/yyyy"; "0000" and "00" when blank) + "_" + the sequence in five digits ("00000" when
+// blank) + ".PDF".
+QString NomeArquivoConselho(const QString& prefixo, const QString& dataTexto, const QString& sequencia);
+
+// Another meeting (not the row with that key) of that entity and council on that date with
+// that sequence number.
+bool ReuniaoDuplicada(app::TFDConnection& conn, int empresa, int conselho, const QDate& data, int sequencia,
+                      const fb::Value& chavePropria);
 
 } // namespace orvek::entry

@@ -1,17 +1,68 @@
 #pragma once
 // "Lançamento de Conselhos Municipais" (05.01): the councils of every entity (TDM.CdsConselho),
 // one window with locking. A new council takes the table's highest code plus one.
+#include "entry/acts/conselho.h"
 #include "entry/pension/ui/frmcadastroprev.h"
 
 #include <QHash>
+#include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
+class QLineEdit;
 
 namespace orvek::entry {
 
 class VinculoCampos;
+
+// The council record of the two councils screens, built in a frame's record panel: entity,
+// type with its court description, name, nature, law, dates and contacts; the type and law
+// lookups; and the checks of Confirmar in their order.
+class RegistroConselho : public QObject
+{
+    Q_OBJECT
+public:
+    struct Opcoes
+    {
+        bool mostraCodigo = true;   // the read-only code field
+        bool verificaEntidade = true; // leaving the entity field checks it
+        QString sqlLeis;            // the law lookup's statement
+        QString notaOpcionais;      // a note under the record, "(*)" after the optional labels
+    };
+    RegistroConselho(TFrmCadastroPrev& tela, app::TFDConnection& conn, const Opcoes& opcoes);
+
+    // The court program's folder (ending in a separator), empty when unknown.
+    std::function<QString()> pastaAplic;
+
+    QWidget* controle(const QString& campo) const;
+    QLabel* LabTipoConselho() const { return m_labTipo; }
+    QLineEdit* entidade() const { return m_empresa; }
+    VinculoCampos& vinculo() const { return *m_vinculo; }
+
+    // Reads the court's council types (on show) and shows the current row's.
+    void carregaTipos();
+    void mostraTipo();
+    void LocLEIClick();
+    void LoctipoClick();
+    void DbTipoConselhoExit();
+
+    // Entity, type, nature, start, law number, law year and the law in ZOVEV_LEI (any entity):
+    // the first that fails.
+    std::optional<FalhaCampo> verifica() const;
+    // The failure's message is shown by the caller; this gives its control the focus.
+    void foca(const QString& campo) const;
+
+private:
+    TFrmCadastroPrev& m_tela;
+    app::TFDConnection& m_conn;
+    Opcoes m_opcoes;
+    VinculoCampos* m_vinculo = nullptr;
+    QLineEdit* m_empresa = nullptr;
+    QLabel* m_labTipo = nullptr;
+    QHash<QString, QString> m_tipos;
+};
 
 class TFrmConselho : public TFrmCadastroPrev
 {
@@ -22,23 +73,18 @@ public:
     // The court program's folder (ending in a separator), empty when unknown.
     std::function<QString()> pastaAplic;
 
-    QWidget* controle(const QString& campo) const;
-    QLabel* LabTipoConselho() const { return m_labTipo; }
-    void LocLEIClick();
-    void LoctipoClick();
-    void DbTipoConselhoExit();
+    QWidget* controle(const QString& campo) const { return m_registro->controle(campo); }
+    QLabel* LabTipoConselho() const { return m_registro->LabTipoConselho(); }
+    void LocLEIClick() { m_registro->LocLEIClick(); }
+    void LoctipoClick() { m_registro->LoctipoClick(); }
+    void DbTipoConselhoExit() { m_registro->DbTipoConselhoExit(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void mostraTipo();
-    QString arquivoTipos() const;
-
     app::TFDConnection& m_conn;
-    VinculoCampos* m_vinculo = nullptr;
-    QLabel* m_labTipo = nullptr;
-    QHash<QString, QString> m_tipos;
+    RegistroConselho* m_registro = nullptr;
 };
 
 } // namespace orvek::entry

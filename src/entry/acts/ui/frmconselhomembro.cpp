@@ -29,15 +29,6 @@ QString texto(const TClientDataSet& c, const char* campo)
     return c.value(QLatin1String(campo)).toStringOrEmpty().trimmed();
 }
 
-// Blank, or only the mask's dots and dash.
-bool cpfVazio(const QString& t)
-{
-    for (const QChar c : t)
-        if (c.isDigit())
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::optional<int> PesquisaConselho(QWidget* dono)
@@ -155,16 +146,14 @@ TFrmConselhoMembro::TFrmConselhoMembro(TClientDataSet& CdsMembro, TFDConnection&
 
     form->addRow(QStringLiteral("Nome"), edicao(QStringLiteral("NOME"), "DbNome"));
     form->addRow(QStringLiteral("Tipo de Membro"),
-                 lista(QStringLiteral("TIPO_MEMBRO"), "DbTipoMembro",
-                       {QStringLiteral("1-Membro Designado"), QStringLiteral("2-Membro Representante"), QStringLiteral("3-Presidente")},
-                       {QStringLiteral("1-Membro Designado"), QStringLiteral("2-Membro Representante"), QStringLiteral("3-Presidente")}));
+                 lista(QStringLiteral("TIPO_MEMBRO"), "DbTipoMembro", TiposMembro(), TiposMembro()));
     form->addRow(QStringLiteral("Data Inicial Vigência"), edicao(QStringLiteral("DATAVIGENCIAINICIO"), "DbDataVigenciaInicio", true));
     form->addRow(QStringLiteral("Data Final Vigência"), edicao(QStringLiteral("DATAVIGENCIA"), "DbDataVigencia", true));
     form->addRow(QStringLiteral("Endereço"), edicao(QStringLiteral("ENDERECO"), "DbEndereco"));
     form->addRow(QStringLiteral("Telefone"), edicao(QStringLiteral("TELEFONE"), "DbTelefone"));
     form->addRow(QStringLiteral("E-mail"), edicao(QStringLiteral("EMAIL"), "DbEmail"));
     form->addRow(QStringLiteral("Representatividade"), edicao(QStringLiteral("REPRESENTATIVIDADE"), "DbRepresentatividade"));
-    const QStringList tiposDoc{QStringLiteral("1-Decreto"), QStringLiteral("2-Portaria"), QStringLiteral("3- Ata de Reunião")};
+    const QStringList tiposDoc = TiposDocumentoMembro();
     form->addRow(QStringLiteral("Tipo Documento"), lista(QStringLiteral("TIPODOCUMENTO"), "DbTipoDocumento", tiposDoc, tiposDoc));
     form->addRow(QStringLiteral("Data Documento"), edicao(QStringLiteral("DATADOCUMENTO"), "DbDataDocumento", true));
     QLineEdit* cadastro = edicao(QStringLiteral("DATACADASTRO"), "DbDataCadastro", true);
@@ -189,30 +178,8 @@ TFrmConselhoMembro::TFrmConselhoMembro(TClientDataSet& CdsMembro, TFDConnection&
         empresa->setFocus();
     };
     validacoes = [this] {
-        TClientDataSet& c = *dataSet();
-        const bool naoServidor = texto(c, "SERVIDOR") == QLatin1String("2");
-        if (naoServidor && cpfVazio(texto(c, "CPF")))
-            return falta(QStringLiteral("Campo CPF Obrigatório!!!"), QStringLiteral("CPF"));
-        if (texto(c, "NOME").isEmpty())
-            return falta(QStringLiteral("Campo Nome Obrigatório!!!"), QStringLiteral("NOME"));
-        if (texto(c, "TIPO_MEMBRO").isEmpty())
-            return falta(QStringLiteral("Campo Tipo de Membro Obrigatório!!!"), QStringLiteral("TIPO_MEMBRO"));
-        const fb::Value fim = c.value(QStringLiteral("DATAVIGENCIA"));
-        if (fim.isNull())
-            return falta(QStringLiteral("Campo Data de Vigência Final Obrigatório!!!"), QStringLiteral("DATAVIGENCIA"));
-        const fb::Value inicio = c.value(QStringLiteral("DATAVIGENCIAINICIO"));
-        if (!inicio.isNull() && inicio.toDate() > fim.toDate())
-            return falta(QStringLiteral("Período de Vigência Inválido !"), QStringLiteral("DATAVIGENCIAINICIO"));
-        if (texto(c, "REPRESENTATIVIDADE").isEmpty())
-            return falta(QStringLiteral("Campo Representatividade Obrigatório!!!"), QStringLiteral("REPRESENTATIVIDADE"));
-        if (texto(c, "TIPODOCUMENTO").isEmpty())
-            return falta(QStringLiteral("Campo Tipo de Documento Obrigatório!!!"), QStringLiteral("TIPODOCUMENTO"));
-        if (c.value(QStringLiteral("DATADOCUMENTO")).isNull())
-            return falta(QStringLiteral("Campo Data do Documento Obrigatório!!!"), QStringLiteral("DATADOCUMENTO"));
-        // the person is looked up by the CPF as typed, mask characters included
-        const QString cpf = c.value(QStringLiteral("CPF")).toStringOrEmpty();
-        if (m_servidor->currentIndex() == 1 && !cpf.trimmed().isEmpty() && !PessoaCadastrada(m_conn, cpf))
-            return falta(QStringLiteral("Pessoa Não Cadastrada !!!"), QStringLiteral("CPF"), MsgTipo::Informacao);
+        if (const std::optional<FalhaCampo> f = VerificaMembro(*dataSet(), m_conn, m_servidor->currentIndex() == 1))
+            return falta(f->texto, f->campo, f->tipo);
         m_cpf->setInputMask(QString());
         return true;
     };
@@ -268,17 +235,22 @@ void TFrmConselhoMembro::DbNumDocumentoExit()
     m_vinculo->atualiza();
 }
 
+void AjustaServidorMembro(QLabel* rotulo, QLineEdit* cpf, bool servidor)
+{
+    rotulo->setText(servidor ? QStringLiteral("Matricula") : QStringLiteral("CPF"));
+    cpf->setInputMask(servidor ? QString() : kMascaraCPF);
+}
+
 void TFrmConselhoMembro::ajustaServidor(bool servidor)
 {
-    m_lblServidor->setText(servidor ? QStringLiteral("Matricula") : QStringLiteral("CPF"));
-    m_cpf->setInputMask(servidor ? QString() : kMascaraCPF);
+    AjustaServidorMembro(m_lblServidor, m_cpf, servidor);
 }
 
 void TFrmConselhoMembro::CbServidorExit()
 {
     if (dataSet()->state() == DsState::Browse)
         return;
-    ajustaServidor(m_servidor->currentIndex() <= 0);
+    ajustaServidor(m_servidor->currentIndex() == 0);
     m_vinculo->atualiza();
 }
 
@@ -288,7 +260,7 @@ void TFrmConselhoMembro::DbCPFExit()
         return;
     const QString cpf = m_cpf->text();
     // an empty field and the all-zero number are left to the save's checks
-    if (cpfVazio(cpf) || cpf == QLatin1String("000.000.000-00"))
+    if (CpfVazio(cpf) || cpf == QLatin1String("000.000.000-00"))
         return;
     if (!TEvCheckCPF().IsValid(cpf)) {
         MensagemOK(QStringLiteral("CPF Inválido!!!"), MsgTipo::Personalizado);
@@ -308,9 +280,9 @@ void TFrmConselhoMembro::btnLocalizarClick()
         alterar();
 }
 
-void TFrmConselhoMembro::LocPessoaClick()
+void PesquisaPessoaMembro(TClientDataSet& membro, QWidget* dono)
 {
-    const bool servidor = texto(*dataSet(), "SERVIDOR") != QLatin1String("2");
+    const bool servidor = membro.value(QStringLiteral("SERVIDOR")).toStringOrEmpty().trimmed() != QLatin1String("2");
     PedidoPesquisa p;
     if (servidor) {
         p.titulo = QStringLiteral("Pesquisar Servidor ");
@@ -321,13 +293,18 @@ void TFrmConselhoMembro::LocPessoaClick()
         p.sql = QStringLiteral("select d.NOME, d.insmf as CPF, d.ender as ENDERECO, d.email_pessoal as EMAIL, "
                                "coalesce(d.telef,d.celular) as TELEFONE from desfor d where codtip = '02' ORDER BY 1");
     }
-    exigeEdicao();
-    dataSet()->setValue(QStringLiteral("NOME"), fb::Value());
-    if (const LinhaPesquisa l = PesquisaCadastro()(p, this)) {
-        dataSet()->setValue(QStringLiteral("CPF"), l->value(servidor ? QStringLiteral("MATRICULA") : QStringLiteral("CPF")));
+    membro.setValue(QStringLiteral("NOME"), fb::Value());
+    if (const LinhaPesquisa l = PesquisaCadastro()(p, dono)) {
+        membro.setValue(QStringLiteral("CPF"), l->value(servidor ? QStringLiteral("MATRICULA") : QStringLiteral("CPF")));
         for (const char* c : {"NOME", "ENDERECO", "TELEFONE", "EMAIL"})
-            dataSet()->setValue(QLatin1String(c), l->value(QLatin1String(c)));
+            membro.setValue(QLatin1String(c), l->value(QLatin1String(c)));
     }
+}
+
+void TFrmConselhoMembro::LocPessoaClick()
+{
+    exigeEdicao();
+    PesquisaPessoaMembro(*dataSet(), this);
     m_vinculo->atualiza();
     m_cpf->setFocus();
 }

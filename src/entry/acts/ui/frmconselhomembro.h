@@ -56,6 +56,15 @@ private:
     QComboBox* m_servidor = nullptr;
 };
 
+// The servant choice as the member's label and CPF edit show it: "Matricula" and no mask for a
+// servant, else "CPF" with the CPF mask.
+void AjustaServidorMembro(QLabel* rotulo, QLineEdit* cpf, bool servidor);
+
+// The person lookup of a member, servants (by registration) or not by its SERVIDOR: NOME is
+// emptied first; the chosen person fills CPF, NOME, ENDERECO, TELEFONE and EMAIL. The member
+// row is in insert or edit.
+void PesquisaPessoaMembro(app::TClientDataSet& membro, QWidget* dono);
+
 // The lookup of the council screens over every council (TFrmLocConselho): the chosen CODIGO,
 // nothing when cancelled.
 std::optional<int> PesquisaConselho(QWidget* dono);

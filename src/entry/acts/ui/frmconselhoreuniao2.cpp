@@ -154,7 +154,7 @@ TFrmConselhoReuniao2::TFrmConselhoReuniao2(TFDConnection& conn, QWidget* parent,
     form->addRow(QStringLiteral("Local da Reunião"), edicao(QStringLiteral("LOCALREUNIAO"), "DbLocalReuniao"));
     auto* tipo = new QComboBox(m_pgCadastro);
     tipo->setObjectName(QStringLiteral("DbTipoReuniao"));
-    const QStringList tipos{QStringLiteral("1-Extraordinária"), QStringLiteral("2-Ordinárias")};
+    const QStringList tipos = TiposReuniao();
     m_vinculo->lista(tipo, QStringLiteral("TIPOREUNIAO"), tipos, tipos);
     form->addRow(QStringLiteral("Tipo Reunião"), tipo);
     {
@@ -352,13 +352,8 @@ void TFrmConselhoReuniao2::spGeraSequencialClick()
 
 QString TFrmConselhoReuniao2::nomeArquivo() const
 {
-    const QString data = qobject_cast<QLineEdit*>(controle(QStringLiteral("DATAREUNIAO")))->text();
-    const QString ano = data.mid(6, 4).trimmed();
-    const QString mes = data.mid(3, 2).trimmed();
-    const QString seq = CdsReuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty().trimmed();
-    return QStringLiteral("RCMUNIC_") + (ano.isEmpty() ? QStringLiteral("0000") : ano.rightJustified(4, QLatin1Char('0')))
-        + (mes.isEmpty() ? QStringLiteral("00") : mes.rightJustified(2, QLatin1Char('0'))) + QStringLiteral("_")
-        + (seq.isEmpty() ? QStringLiteral("00000") : seq.rightJustified(5, QLatin1Char('0'))) + QStringLiteral(".PDF");
+    return NomeArquivoConselho(QStringLiteral("RCMUNIC_"), qobject_cast<QLineEdit*>(controle(QStringLiteral("DATAREUNIAO")))->text(),
+                               CdsReuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty());
 }
 
 bool TFrmConselhoReuniao2::falta(const QString& texto, QWidget* foco)

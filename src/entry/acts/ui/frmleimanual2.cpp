@@ -3,6 +3,7 @@
 #include "entry/acts/ui/frmbconoficial.h"
 #include "entry/acts/ui/frmconselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
+#include "entry/acts/ui/frmconselhomunicipal.h"
 #include "entry/acts/ui/frmconselhoreuniao2.h"
 #include "entry/acts/ui/frmconsorcio.h"
 #include "entry/acts/ui/frmdecretolegislativo.h"
@@ -215,6 +216,12 @@ void RegistraTelasAtos()
     });
     RegistraTelaManual(QStringLiteral("TFrmConselhoReuniao2"),
                        [](QWidget* dono) -> QWidget* { return new TFrmConselhoReuniao2(DM->Conexao, dono); });
+    RegistraTelaManual(QStringLiteral("TFrmConselhoMunicipal"), [](QWidget* dono) -> QWidget* {
+        auto* t = new TFrmConselhoMunicipal(DM->Cadeias().cds(QStringLiteral("CdsConselho")), DM->Cadeias().cds(QStringLiteral("CdsMembro")),
+                                            DM->Cadeias().cds(QStringLiteral("CdsReuniao")), DM->Conexao, dono);
+        t->pastaAplic = pastaDoPrograma;
+        return t;
+    });
     RegistraTelaManual(QStringLiteral("TFrmConsorcio"), [](QWidget* dono) -> QWidget* {
         return new TFrmConsorcio(DM->Cadeias().cds(QStringLiteral("CdsConsorcio")), DM->Conexao, dono);
     });
