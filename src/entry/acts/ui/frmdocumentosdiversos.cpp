@@ -36,14 +36,6 @@ namespace {
 
 const QString kCargaImediata = QStringLiteral("CARGA DE ENVIO IMEDIATO");
 
-bool recusa(const QString& texto, QWidget* foco)
-{
-    MostraCaixa(texto, QStringLiteral("Atenção"), MsgTipo::Aviso);
-    if (foco && foco->isEnabled())
-        foco->setFocus();
-    return false;
-}
-
 // A court table of the program's folder in the file's order: code and description.
 QList<QPair<QString, QString>> tabelaOrdenada(const QString& caminho, const QString& codigo, const QString& descricao)
 {
@@ -65,43 +57,14 @@ void selecionaPorCodigo(QComboBox* cb, const fb::Value& v)
 
 } // namespace
 
-QLineEdit* TFrmDocumentosDiversos::campoTexto(const QString& campo, const QString& rotulo, bool data)
-{
-    auto* ed = new QLineEdit(painelRegistro());
-    ed->setObjectName(QStringLiteral("db") + campo);
-    if (data)
-        m_vinculo->data(ed, campo);
-    else
-        m_vinculo->texto(ed, campo);
-    registraControle(ed);
-    m_edits.insert(campo, ed);
-    if (!rotulo.isEmpty())
-        static_cast<QFormLayout*>(painelRegistro()->layout())->addRow(rotulo, ed);
-    return ed;
-}
-
-QComboBox* TFrmDocumentosDiversos::campoLista(const QString& campo, const QString& rotulo, const QStringList& itens,
-                                              const QStringList& valores)
-{
-    auto* cb = new QComboBox(painelRegistro());
-    cb->setObjectName(QStringLiteral("Combo") + campo);
-    m_vinculo->lista(cb, campo, itens, valores);
-    registraControle(cb);
-    m_combos.insert(campo, cb);
-    static_cast<QFormLayout*>(painelRegistro()->layout())->addRow(rotulo, cb);
-    return cb;
-}
-
 TFrmDocumentosDiversos::TFrmDocumentosDiversos(TClientDataSet& cds, TFDConnection& conn, std::function<QString()> pastaAplic,
                                                TdmIntegra* integra, QWidget* parent)
-    : TFrmCadastroPrev(FamiliaCadastro::A, &cds, &conn, parent), m_pastaAplicFn(std::move(pastaAplic))
+    : TFrmCadastroCampos(cds, conn, parent), m_pastaAplicFn(std::move(pastaAplic))
 {
     setObjectName(QStringLiteral("FrmDocumentosDiversos"));
-    setWindowTitle(QStringLiteral("ZOV - EV"));
     setTitulo(QStringLiteral("Documentos Diversos"));
     setDuploCliqueAltera(true);
-    m_vinculo = new VinculoCampos(cds, this);
-    auto* f = new QFormLayout(painelRegistro());
+    auto* f = static_cast<QFormLayout*>(painelRegistro()->layout());
     modelo()->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), {}, false},
                           {QStringLiteral("DD_NUMERO"), QStringLiteral("Nº Sequencial Doc."), {}, false},
                           {QStringLiteral("DD_EXERCICIO"), QStringLiteral("Exercicio"), {}, false},
@@ -130,15 +93,15 @@ TFrmDocumentosDiversos::TFrmDocumentosDiversos(TClientDataSet& cds, TFDConnectio
     m_vinculo->exibe(codigo, QStringLiteral("CODIGO"));
     m_edits.insert(QStringLiteral("CODIGO"), codigo);
     f->addRow(QStringLiteral("Código"), codigo);
-    QLineEdit* numero = campoTexto(QStringLiteral("DD_NUMERO"), QStringLiteral("N.º Sequencial Docum: ( Exemplo: 00000000001/2018 )"));
+    QLineEdit* numero = campoTexto(f, QStringLiteral("DD_NUMERO"), QStringLiteral("N.º Sequencial Docum: ( Exemplo: 00000000001/2018 )"));
     numero->setMaxLength(16);
-    campoLista(QStringLiteral("TIPO"), QStringLiteral("Tipo Gerado"), TiposGeradoDocumento(), TiposGeradoDocumento());
-    campoTexto(QStringLiteral("DD_EXERCICIO"), QStringLiteral("Exercicio"))->setMaxLength(4);
+    campoLista(f, QStringLiteral("TIPO"), QStringLiteral("Tipo Gerado"), {TiposGeradoDocumento(), TiposGeradoDocumento()});
+    campoTexto(f, QStringLiteral("DD_EXERCICIO"), QStringLiteral("Exercicio"))->setMaxLength(4);
     {
         auto* linha = new QWidget(painelRegistro());
         auto* h = new QHBoxLayout(linha);
         h->setContentsMargins(0, 0, 0, 0);
-        QLineEdit* mes = campoTexto(QStringLiteral("DD_MESCOMPETENCIA"), {});
+        QLineEdit* mes = campoTexto(nullptr, QStringLiteral("DD_MESCOMPETENCIA"), {});
         mes->setParent(linha);
         mes->setMaxLength(2);
         auto* ajuda = new QToolButton(linha);
@@ -159,65 +122,46 @@ TFrmDocumentosDiversos::TFrmDocumentosDiversos(TClientDataSet& cds, TFDConnectio
     base.pasta = QStringLiteral("ZOVEV_DOC");
     base.perguntaSubstituir = false;
     base.msgSemAnexo = QStringLiteral("Não existe anexo para visualizar!");
-    m_anexos = new AnexosRN(this, cds, conn, integra ? integra : dmIntegra);
     auto anexo = [&](const QString& prefixo, const QString& rotulo, const QString& nome, const QString& arquivo,
-                     const QString& tipo, const QString& id, const char* botaoEscolhe, const char* botaoVer) {
-        auto* linha = new QWidget(painelRegistro());
-        auto* h = new QHBoxLayout(linha);
-        h->setContentsMargins(0, 0, 0, 0);
-        QLineEdit* ed = campoTexto(nome, {});
-        ed->setParent(linha);
-        auto* escolhe = new QPushButton(QStringLiteral("..."), linha);
-        escolhe->setObjectName(QLatin1String(botaoEscolhe));
-        escolhe->setAutoDefault(false);
-        auto* ver = new QPushButton(QStringLiteral("Ver"), linha);
-        ver->setObjectName(QLatin1String(botaoVer));
-        ver->setAutoDefault(false);
-        h->addWidget(ed);
-        h->addWidget(escolhe);
-        h->addWidget(ver);
-        f->addRow(rotulo, linha);
+                     const QString& tipo, const QString& id, const QString& botaoEscolhe, const QString& botaoVer) {
         TAnexoConfig c = base;
         c.colunaNome = nome;
         c.colunaArquivo = arquivo;
         c.colunaTipo = tipo;
         c.colunaId = id;
-        TAnexoDigital& a = m_anexos->adiciona(c, ed, escolhe, ver, [this, prefixo]() -> QString {
+        montaArquivo(f, rotulo, integra ? integra : dmIntegra, c, [this, prefixo]() -> QString {
             const int tipoDoc = codigoTipoDocumento();
             return NomeArquivoDocumentoDiverso(prefixo, edit(QStringLiteral("DD_EXERCICIO"))->text(),
                                                edit(QStringLiteral("DD_MESCOMPETENCIA"))->text(),
                                                tipoDoc < 0 ? QString() : QString::number(tipoDoc));
-        });
-        a.atualizaTela = [this] { m_vinculo->atualiza(); };
+        }, botaoEscolhe, botaoVer);
     };
     anexo(QStringLiteral("DD_"), QStringLiteral("Nome do Arquivo PDF ( DD_AAAAMM_99999.PDF )"), QStringLiteral("DD_NOMEARQPDF"),
-          QStringLiteral("ARQDIGITAL"), QStringLiteral("TPARQDIGITAL"), QStringLiteral("ID_FX_ARQUIVO1"), "sbArqDigital",
-          "SpeedButton1");
-    campoTexto(QStringLiteral("DATA_TEMP"), QStringLiteral("Data Tempestivo"), true);
-    campoLista(QStringLiteral("TIPO_PERIODO"), QStringLiteral("Tipo de Período"),
-               {QString(), QStringLiteral("Bim"), QStringLiteral("Qua"), QStringLiteral("Sem")},
-               {QString(), QStringLiteral("Bim"), QStringLiteral("Qua"), QStringLiteral("Sem")});
+          QStringLiteral("ARQDIGITAL"), QStringLiteral("TPARQDIGITAL"), QStringLiteral("ID_FX_ARQUIVO1"),
+          QStringLiteral("sbArqDigital"), QStringLiteral("SpeedButton1"));
+    campoTexto(f, QStringLiteral("DATA_TEMP"), QStringLiteral("Data Tempestivo"), true);
+    const QStringList periodos = {QString(), QStringLiteral("Bim"), QStringLiteral("Qua"), QStringLiteral("Sem")};
+    campoLista(f, QStringLiteral("TIPO_PERIODO"), QStringLiteral("Tipo de Período"), {periodos, periodos});
     const QStringList nros = {QString(),           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
-    campoLista(QStringLiteral("NRO_PERIODO"), QStringLiteral("Nro do Período"), nros, nros);
+    campoLista(f, QStringLiteral("NRO_PERIODO"), QStringLiteral("Nro do Período"), {nros, nros});
     m_tipoLocal = new QComboBox(painelRegistro());
     m_tipoLocal->setObjectName(QStringLiteral("ComboTipoLocalPub"));
     registraControle(m_tipoLocal);
     f->addRow(QStringLiteral("Tipo de Local de Publicação"), m_tipoLocal);
-    campoTexto(QStringLiteral("DDP_LOCALPUBLICACAO"), QStringLiteral("Local da Publicação"))->setMaxLength(255);
-    campoTexto(QStringLiteral("DDP_DATAPUBLIC"), QStringLiteral("Data da Publicação"), true);
+    campoTexto(f, QStringLiteral("DDP_LOCALPUBLICACAO"), QStringLiteral("Local da Publicação"))->setMaxLength(255);
+    campoTexto(f, QStringLiteral("DDP_DATAPUBLIC"), QStringLiteral("Data da Publicação"), true);
     anexo(QStringLiteral("DDP_"), QStringLiteral("Nome do Arquivo PDF ( DDP_AAAAMM_99999.PDF ) (Comprovante de Publicação)"),
           QStringLiteral("DDP_NOMEARQPDF"), QStringLiteral("ARQDIGITAL2"), QStringLiteral("TPARQDIGITAL2"),
-          QStringLiteral("ID_FX_ARQUIVO2"), "sbArqDigital2", "SpeedButton3");
+          QStringLiteral("ID_FX_ARQUIVO2"), QStringLiteral("sbArqDigital2"), QStringLiteral("SpeedButton3"));
     m_tipoPublic = new QComboBox(painelRegistro());
     m_tipoPublic->setObjectName(QStringLiteral("ComboTipoPublic"));
     for (int i = 0; i < TiposPublicacao().size(); ++i)
         m_tipoPublic->addItem(TiposPublicacao().at(i), i);
     registraControle(m_tipoPublic);
     f->addRow(QStringLiteral("Tipo de Publicação"), m_tipoPublic);
-    campoTexto(QStringLiteral("DDP_NUMDIARIO"), QStringLiteral("Número do diário/jornal"))->setMaxLength(10);
-    campoTexto(QStringLiteral("DDP_PAGINA"), QStringLiteral("Número da Página"));
-    m_anexos->instalaNaTela();
+    campoTexto(f, QStringLiteral("DDP_NUMDIARIO"), QStringLiteral("Número do diário/jornal"))->setMaxLength(10);
+    campoTexto(f, QStringLiteral("DDP_PAGINA"), QStringLiteral("Número da Página"));
 
     connect(combo(QStringLiteral("TIPO")), &QComboBox::activated, this, [this] { ComboTipoChange(); });
     connect(m_tipoDoc, &QComboBox::activated, this, [this] {
@@ -378,12 +322,9 @@ void TFrmDocumentosDiversos::Label20Click()
 
 void TFrmDocumentosDiversos::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous())
-        m_anexos->mostraIntegracao();
-    TFrmCadastroPrev::showEvent(e);
+    TFrmCadastroCampos::showEvent(e);
     if (!e->spontaneous())
         protegido([this] { carregaListas(); });
-    m_vinculo->atualiza();
     mostraListas();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // 15.03: the miscellaneous documents of the submissions, each with the document's PDF
 // (DD_AAAAMM_99999.PDF) and the proof of its publication (DDP_AAAAMM_99999.PDF).
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "entry/acts/ui/frmproclicitplan.h"
 
 #include <QHash>
 #include <QString>
@@ -14,23 +14,17 @@ class TdmIntegra;
 
 namespace orvek::entry {
 
-class AnexosRN;
-class VinculoCampos;
-
-class TFrmDocumentosDiversos : public TFrmCadastroPrev
+class TFrmDocumentosDiversos : public TFrmCadastroCampos
 {
     Q_OBJECT
 public:
     TFrmDocumentosDiversos(app::TClientDataSet& cds, app::TFDConnection& conn, std::function<QString()> pastaAplic,
                            TdmIntegra* integra = nullptr, QWidget* parent = nullptr);
 
-    QLineEdit* edit(const QString& campo) const { return m_edits.value(campo); }
-    QComboBox* combo(const QString& campo) const { return m_combos.value(campo); }
     // The three plain lists: document type, place-of-publication type, publication type.
     QComboBox* TipoDocumento() const { return m_tipoDoc; }
     QComboBox* TipoLocalPublicacao() const { return m_tipoLocal; }
     QComboBox* TipoPublicacao() const { return m_tipoPublic; }
-    AnexosRN* anexos() const { return m_anexos; }
 
     // The handlers of the lists and of the sequential number.
     void ComboTipoChange();
@@ -46,14 +40,8 @@ protected:
 private:
     void carregaListas();
     int codigoTipoDocumento() const;
-    QLineEdit* campoTexto(const QString& campo, const QString& rotulo, bool data = false);
-    QComboBox* campoLista(const QString& campo, const QString& rotulo, const QStringList& itens, const QStringList& valores);
 
     std::function<QString()> m_pastaAplicFn;
-    VinculoCampos* m_vinculo = nullptr;
-    AnexosRN* m_anexos = nullptr;
-    QHash<QString, QLineEdit*> m_edits;
-    QHash<QString, QComboBox*> m_combos;
     QComboBox* m_tipoDoc = nullptr;
     QComboBox* m_tipoLocal = nullptr;
     QComboBox* m_tipoPublic = nullptr;

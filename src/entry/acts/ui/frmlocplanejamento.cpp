@@ -3,12 +3,10 @@
 #include "entry/acts/proclicitplan.h"
 
 #include "app/basedados.h"
-#include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
 
 #include <QHBoxLayout>
 #include <QIdentityProxyModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -20,58 +18,68 @@ using namespace orvek::app;
 
 namespace {
 
-const char* const kCampos[] = {"EMPRESA", "NUMERO", "ANO", "MODALIDADE", "DTPUBLIC", "SITUACAO"};
-
-// The grid's texts: the situation by its item, the modality as stored.
-class TextosPlano : public QIdentityProxyModel
+// The grid's texts and the register's row colours.
+class TextosGrade : public QIdentityProxyModel
 {
 public:
-    TextosPlano(TClientDataSet& cds, QObject* parent) : QIdentityProxyModel(parent), m_cds(cds) {}
+    TextosGrade(TFrmLocGrade& loc, QList<DataSetColumn> colunas, QObject* parent)
+        : QIdentityProxyModel(parent), m_loc(loc), m_colunas(std::move(colunas))
+    {
+    }
     QVariant data(const QModelIndex& i, int role) const override
     {
-        if (role == Qt::DisplayRole && (i.column() == 3 || i.column() == 5) && i.row() < m_cds.recordCount()) {
-            const fb::Value v = m_cds.valueAt(i.row(), m_cds.fieldIndex(QLatin1String(kCampos[i.column()])));
-            return i.column() == 5 ? TextoSituacaoPlano(v) : TextoModalidadePlano(v);
-        }
+        const TClientDataSet& cds = m_loc.Cds;
+        if (role == Qt::DisplayRole && m_loc.texto && i.isValid() && i.row() < cds.recordCount() && i.column() < m_colunas.size())
+            if (const std::optional<QString> t =
+                    m_loc.texto(i.column(), cds.valueAt(i.row(), cds.fieldIndex(m_colunas.at(i.column()).field))))
+                return *t;
         if (role == Qt::BackgroundRole && i.isValid())
-            return CorListaLinha(i.row(), i.row() == m_cds.recNo());
+            return CorListaLinha(i.row(), i.row() == cds.recNo());
         if (role == Qt::ForegroundRole && i.isValid())
             return QColor(Qt::black);
         return QIdentityProxyModel::data(i, role);
     }
 
 private:
-    TClientDataSet& m_cds;
+    TFrmLocGrade& m_loc;
+    QList<DataSetColumn> m_colunas;
 };
+
+template <typename Dialogo>
+FuncaoPesquisa mostraModal()
+{
+    return [](const PedidoPesquisa& p, QWidget* dono) -> LinhaPesquisa {
+        Dialogo loc(DM->Conexao, dono);
+        loc.abre(p.sql, p.parametros);
+        if (loc.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return loc.escolhido();
+    };
+}
 
 } // namespace
 
-TfrmLocPlanejamento::TfrmLocPlanejamento(TFDConnection& conn, QWidget* parent)
-    : QDialog(parent), QrLocPlanejamento(&conn), CdsLocPlanejamento(QStringLiteral("CdsLocPlanejamento"))
+TFrmLocGrade::TFrmLocGrade(TFDConnection& conn, const QString& nomeCds, const QString& cabecalho,
+                           const QList<DataSetColumn>& colunas, QWidget* parent)
+    : QDialog(parent), m_qr(&conn), Cds(nomeCds)
 {
-    setObjectName(QStringLiteral("frmLocPlanejamento"));
     setWindowTitle(QStringLiteral("ZOV - EV"));
-    CdsLocPlanejamento.setProvider(&QrLocPlanejamento);
+    Cds.setProvider(&m_qr);
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(new QLabel(QStringLiteral("Pesquisar Planejamento"), this));
+    raiz->addWidget(new QLabel(cabecalho, this));
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    auto* modelo = new DataSetModel(&CdsLocPlanejamento, DBGrid1);
-    modelo->setColumns({{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
-                        {QStringLiteral("NUMERO"), QStringLiteral("Número"), {}, false},
-                        {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
-                        {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade"), {}, false},
-                        {QStringLiteral("DTPUBLIC"), QStringLiteral("Publicação"), {}, false},
-                        {QStringLiteral("SITUACAO"), QStringLiteral("Situação"), {}, false}});
-    auto* textos = new TextosPlano(CdsLocPlanejamento, DBGrid1);
+    auto* modelo = new DataSetModel(&Cds, DBGrid1);
+    modelo->setColumns(colunas);
+    auto* textos = new TextosGrade(*this, colunas, DBGrid1);
     textos->setSourceModel(modelo);
     DBGrid1->setModel(textos);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { CdsLocPlanejamento.setRecNo(i.row()); });
+    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { Cds.setRecNo(i.row()); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        CdsLocPlanejamento.setRecNo(i.row());
+        Cds.setRecNo(i.row());
         accept();
     });
     raiz->addWidget(DBGrid1, 1);
@@ -88,7 +96,7 @@ TfrmLocPlanejamento::TfrmLocPlanejamento(TFDConnection& conn, QWidget* parent)
     raiz->addLayout(hb);
     connect(ok, &QPushButton::clicked, this, [this] {
         // nothing listed, nothing chosen
-        if (CdsLocPlanejamento.active() && !CdsLocPlanejamento.isEmpty())
+        if (Cds.active() && !Cds.isEmpty())
             accept();
         else
             reject();
@@ -96,32 +104,65 @@ TfrmLocPlanejamento::TfrmLocPlanejamento(TFDConnection& conn, QWidget* parent)
     connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmLocPlanejamento::abre(const QString& sql, const QHash<QString, fb::Value>& parametros)
+void TFrmLocGrade::abre(const QString& sql, const QHash<QString, fb::Value>& parametros)
 {
-    CdsLocPlanejamento.close();
-    QrLocPlanejamento.setSQL(sql);
+    Cds.close();
+    m_qr.setSQL(sql);
     for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-        CdsLocPlanejamento.setParam(it.key(), it.value());
-    CdsLocPlanejamento.open();
+        Cds.setParam(it.key(), it.value());
+    Cds.open();
 }
 
-QHash<QString, fb::Value> TfrmLocPlanejamento::escolhido() const
+QHash<QString, fb::Value> TFrmLocGrade::escolhido() const
 {
     QHash<QString, fb::Value> r;
-    for (const char* c : kCampos)
-        r.insert(QLatin1String(c), CdsLocPlanejamento.value(QLatin1String(c)));
+    if (!Cds.active() || Cds.isEmpty())
+        return r;
+    for (int i = 0; i < Cds.fieldCount(); ++i)
+        r.insert(Cds.field(i).name.toUpper(), Cds.value(i));
     return r;
+}
+
+TfrmLocPlanejamento::TfrmLocPlanejamento(TFDConnection& conn, QWidget* parent)
+    : TFrmLocGrade(conn, QStringLiteral("CdsLocPlanejamento"), QStringLiteral("Pesquisar Planejamento"),
+                   {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
+                    {QStringLiteral("NUMERO"), QStringLiteral("Número"), {}, false},
+                    {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
+                    {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade"), {}, false},
+                    {QStringLiteral("DTPUBLIC"), QStringLiteral("Publicação"), {}, false},
+                    {QStringLiteral("SITUACAO"), QStringLiteral("Situação"), {}, false}},
+                   parent)
+{
+    setObjectName(QStringLiteral("frmLocPlanejamento"));
+    texto = [](int coluna, const fb::Value& v) -> std::optional<QString> {
+        if (coluna == 5)
+            return TextoSituacaoPlano(v);
+        if (coluna == 3)
+            return TextoModalidadePlano(v);
+        return std::nullopt;
+    };
+}
+
+TFrmLocLicit::TFrmLocLicit(TFDConnection& conn, QWidget* parent)
+    : TFrmLocGrade(conn, QStringLiteral("CdsLicit"), QStringLiteral("Listagem de Licitações"),
+                   {{QStringLiteral("PROCLIC"), QStringLiteral("Num.Licit."), {}, false},
+                    {QStringLiteral("LICIT"), QStringLiteral("Modalidade"), {}, false},
+                    {QStringLiteral("DATAE"), QStringLiteral("Data"), {}, false},
+                    {QStringLiteral("DISCR"), QStringLiteral("Objeto"), {}, false}},
+                   parent)
+{
+    setObjectName(QStringLiteral("FrmLocLicit"));
 }
 
 FuncaoPesquisa& PesquisaPlanejamento()
 {
-    static FuncaoPesquisa f = [](const PedidoPesquisa& p, QWidget* dono) -> LinhaPesquisa {
-        TfrmLocPlanejamento loc(DM->Conexao, dono);
-        loc.abre(p.sql, p.parametros);
-        if (loc.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return loc.escolhido();
-    };
+    static FuncaoPesquisa f = mostraModal<TfrmLocPlanejamento>();
+    return f;
+}
+
+FuncaoPesquisa& PesquisaLicitacao()
+{
+    static FuncaoPesquisa f = mostraModal<TFrmLocLicit>();
     return f;
 }
 

@@ -39,7 +39,7 @@ const QString kAtencao = QStringLiteral("Atenção");
 
 // --- shared -------------------------------------------------------------------------------------
 
-TFrmPlanoBase::TFrmPlanoBase(TClientDataSet& cds, TFDConnection& conn, QWidget* parent)
+TFrmCadastroCampos::TFrmCadastroCampos(TClientDataSet& cds, TFDConnection& conn, QWidget* parent)
     : TFrmCadastroPrev(FamiliaCadastro::A, &cds, &conn, parent)
 {
     setWindowTitle(QStringLiteral("ZOV - EV"));
@@ -47,7 +47,7 @@ TFrmPlanoBase::TFrmPlanoBase(TClientDataSet& cds, TFDConnection& conn, QWidget* 
     new QFormLayout(painelRegistro());
 }
 
-QLineEdit* TFrmPlanoBase::campoTexto(QFormLayout* f, const QString& campo, const QString& rotulo, bool data)
+QLineEdit* TFrmCadastroCampos::campoTexto(QFormLayout* f, const QString& campo, const QString& rotulo, bool data)
 {
     auto* ed = new QLineEdit(painelRegistro());
     ed->setObjectName(QStringLiteral("db") + campo);
@@ -62,7 +62,7 @@ QLineEdit* TFrmPlanoBase::campoTexto(QFormLayout* f, const QString& campo, const
     return ed;
 }
 
-QComboBox* TFrmPlanoBase::campoLista(QFormLayout* f, const QString& campo, const QString& rotulo, const ListaCodigos& lista)
+QComboBox* TFrmCadastroCampos::campoLista(QFormLayout* f, const QString& campo, const QString& rotulo, const ListaCodigos& lista)
 {
     auto* cb = new QComboBox(painelRegistro());
     cb->setObjectName(QStringLiteral("Combo") + campo);
@@ -73,7 +73,7 @@ QComboBox* TFrmPlanoBase::campoLista(QFormLayout* f, const QString& campo, const
     return cb;
 }
 
-QAbstractButton* TFrmPlanoBase::botaoLateral(QFormLayout* f, QLineEdit* ed, const QString& rotulo, const QString& nome)
+QAbstractButton* TFrmCadastroCampos::botaoLateral(QFormLayout* f, QLineEdit* ed, const QString& rotulo, const QString& nome)
 {
     auto* linha = new QWidget(painelRegistro());
     auto* h = new QHBoxLayout(linha);
@@ -89,7 +89,7 @@ QAbstractButton* TFrmPlanoBase::botaoLateral(QFormLayout* f, QLineEdit* ed, cons
     return b;
 }
 
-void TFrmPlanoBase::montaChavePlano(QFormLayout* f, bool comPesquisaPlano, const QString& rotuloSituacao)
+void TFrmCadastroCampos::montaChavePlano(QFormLayout* f, bool comPesquisaPlano, const QString& rotuloSituacao)
 {
     QLineEdit* empresa = campoTexto(nullptr, QStringLiteral("EMPRESA"), {});
     QAbstractButton* loc = botaoLateral(f, empresa, QStringLiteral("Entidade"), QStringLiteral("locempresa"));
@@ -120,28 +120,8 @@ void TFrmPlanoBase::montaChavePlano(QFormLayout* f, bool comPesquisaPlano, const
     m_chaves = {empresa, numero, ano, modalidade, publicacao, situacao};
 }
 
-TAnexoDigital& TFrmPlanoBase::montaArquivo(QFormLayout* f, const QString& rotulo, TdmIntegra* integra, bool usaServico,
-                                          std::function<QString()> formaNome)
+TAnexoConfig TFrmCadastroCampos::anexoPlano(bool usaServico)
 {
-    auto* linha = new QWidget(painelRegistro());
-    auto* h = new QHBoxLayout(linha);
-    h->setContentsMargins(0, 0, 0, 0);
-    QLineEdit* nome = campoTexto(nullptr, QStringLiteral("NOMEARQ"), {});
-    nome->setParent(linha);
-    auto* escolhe = new QPushButton(QStringLiteral("..."), linha);
-    escolhe->setObjectName(QStringLiteral("sbArqDigital"));
-    escolhe->setAutoDefault(false);
-    auto* ver = new QPushButton(QStringLiteral("Ver"), linha);
-    ver->setObjectName(QStringLiteral("vsArqDigital"));
-    ver->setAutoDefault(false);
-    h->addWidget(nome);
-    h->addWidget(escolhe);
-    h->addWidget(ver);
-    f->addRow(rotulo, linha);
-    m_botoes.insert(escolhe->objectName(), escolhe);
-    m_botoes.insert(ver->objectName(), ver);
-
-    m_anexos = new AnexosRN(this, *dataSet(), *conexao(), integra);
     TAnexoConfig c;
     c.pasta = QStringLiteral("ZOVEV_PDF");
     c.usaServico = usaServico;
@@ -149,13 +129,50 @@ TAnexoDigital& TFrmPlanoBase::montaArquivo(QFormLayout* f, const QString& rotulo
     c.colunaNome = QStringLiteral("NOMEARQ");
     c.perguntaSubstituir = false;
     c.msgSemAnexo = QStringLiteral("Não existe anexo para visualizar!");
-    TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver, std::move(formaNome));
+    return c;
+}
+
+TAnexoDigital& TFrmCadastroCampos::montaArquivo(QFormLayout* f, const QString& rotulo, TdmIntegra* integra,
+                                                const TAnexoConfig& config, std::function<QString()> formaNome,
+                                                const QString& botaoEscolhe, const QString& botaoVer)
+{
+    auto* linha = new QWidget(painelRegistro());
+    auto* h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    QLineEdit* nome = campoTexto(nullptr, config.colunaNome, {});
+    nome->setParent(linha);
+    auto* escolhe = new QPushButton(QStringLiteral("..."), linha);
+    escolhe->setObjectName(botaoEscolhe);
+    escolhe->setAutoDefault(false);
+    auto* ver = new QPushButton(QStringLiteral("Ver"), linha);
+    ver->setObjectName(botaoVer);
+    ver->setAutoDefault(false);
+    h->addWidget(nome);
+    h->addWidget(escolhe);
+    h->addWidget(ver);
+    f->addRow(rotulo, linha);
+    m_botoes.insert(botaoEscolhe, escolhe);
+    m_botoes.insert(botaoVer, ver);
+
+    if (!m_anexos) {
+        m_anexos = new AnexosRN(this, *dataSet(), *conexao(), integra);
+        m_anexos->instalaNaTela();
+        m_comServico = config.usaServico;
+    }
+    TAnexoDigital& a = m_anexos->adiciona(config, nome, escolhe, ver, std::move(formaNome));
     a.atualizaTela = [this] { m_vinculo->atualiza(); };
-    m_anexos->instalaNaTela();
     return a;
 }
 
-bool TFrmPlanoBase::recusa(const QString& texto, QWidget* foco)
+void TFrmCadastroCampos::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous() && m_anexos && m_comServico)
+        m_anexos->mostraIntegracao();
+    TFrmCadastroPrev::showEvent(e);
+    m_vinculo->atualiza();
+}
+
+bool TFrmCadastroCampos::recusa(const QString& texto, QWidget* foco)
 {
     MostraCaixa(texto, kAtencao, MsgTipo::Aviso);
     if (foco && foco->isEnabled())
@@ -163,18 +180,18 @@ bool TFrmPlanoBase::recusa(const QString& texto, QWidget* foco)
     return false;
 }
 
-bool TFrmPlanoBase::vazio(const QString& campo) const
+bool TFrmCadastroCampos::vazio(const QString& campo) const
 {
     const fb::Value v = dataSet()->value(campo);
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
-bool TFrmPlanoBase::novo() const
+bool TFrmCadastroCampos::novo() const
 {
     return dataSet()->state() == DsState::Insert;
 }
 
-bool TFrmPlanoBase::checaChavePlano()
+bool TFrmCadastroCampos::checaChavePlano()
 {
     const struct
     {
@@ -194,8 +211,9 @@ bool TFrmPlanoBase::checaChavePlano()
     return true;
 }
 
-void TFrmPlanoBase::descartaNovo(QWidget* foco)
+void TFrmCadastroCampos::recusaDuplicado(QWidget* foco)
 {
+    recusa(QStringLiteral("Lançamento duplicado!!!"), nullptr);
     dataSet()->cancel();
     dataSet()->append();
     if (m_anexos)
@@ -205,7 +223,7 @@ void TFrmPlanoBase::descartaNovo(QWidget* foco)
         foco->setFocus();
 }
 
-void TFrmPlanoBase::pesquisaPlano(QWidget* focoDepois)
+void TFrmCadastroCampos::pesquisaPlano(QWidget* focoDepois)
 {
     PedidoPesquisa p;
     p.titulo = QStringLiteral("Pesquisar Planejamento");
@@ -221,7 +239,7 @@ void TFrmPlanoBase::pesquisaPlano(QWidget* focoDepois)
         focoDepois->setFocus();
 }
 
-void TFrmPlanoBase::testaPlano()
+void TFrmCadastroCampos::testaPlano()
 {
     QComboBox* situacao = combo(QStringLiteral("SITUACAO"));
     if (dataSet()->state() == DsState::Browse || !situacao->isEnabled() || situacao->currentIndex() < 0)
@@ -235,7 +253,7 @@ void TFrmPlanoBase::testaPlano()
 // --- 14.03 plans ----------------------------------------------------------------------------------
 
 TfrmProcLicitPlan::TfrmProcLicitPlan(TdmProcLicitPlan& dm, TFDConnection& conn, TdmIntegra* integra, QWidget* parent)
-    : TFrmPlanoBase(dm.CdsProcLicPlan, conn, parent)
+    : TFrmCadastroCampos(dm.CdsProcLicPlan, conn, parent)
 {
     setObjectName(QStringLiteral("frmProcLicitPlan"));
     setTitulo(QStringLiteral("Processo Licitatório - Planejamento"));
@@ -255,7 +273,8 @@ TfrmProcLicitPlan::TfrmProcLicitPlan(TdmProcLicitPlan& dm, TFDConnection& conn, 
     campoLista(f, QStringLiteral("TPPLANEJAMENTO"), QStringLiteral("Tipo de Planejamento"), TiposPlanejamento());
     campoTexto(f, QStringLiteral("VALOR"), QStringLiteral("Valor"));
     campoTexto(f, QStringLiteral("OBJETO"), QStringLiteral("Descrição do Objeto"))->setMaxLength(255);
-    montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICP_AAAAMM_99999.PDF\" )"), integra ? integra : dmIntegra, true,
+    montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICP_AAAAMM_99999.PDF\" )"), integra ? integra : dmIntegra,
+                 anexoPlano(true),
                  [this] {
                      return NomeArquivoPlano(QStringLiteral("PLICP_"), edit(QStringLiteral("ANO"))->text(),
                                              edit(QStringLiteral("DTPUBLIC"))->displayText(), edit(QStringLiteral("NUMERO"))->text());
@@ -277,8 +296,7 @@ TfrmProcLicitPlan::TfrmProcLicitPlan(TdmProcLicitPlan& dm, TFDConnection& conn, 
         // a second plan with the same key is refused at the save too, not only when the
         // situation is left
         if (novo() && duplicado()) {
-            recusa(QStringLiteral("Lançamento duplicado!!!"), nullptr);
-            descartaNovo(combo(QStringLiteral("SITUACAO")));
+            recusaDuplicado(combo(QStringLiteral("SITUACAO")));
             return false;
         }
         if (vazio(QStringLiteral("TPPLANEJAMENTO"))) {
@@ -293,14 +311,6 @@ TfrmProcLicitPlan::TfrmProcLicitPlan(TdmProcLicitPlan& dm, TFDConnection& conn, 
     };
 }
 
-void TfrmProcLicitPlan::showEvent(QShowEvent* e)
-{
-    if (!e->spontaneous())
-        m_anexos->mostraIntegracao();
-    TFrmPlanoBase::showEvent(e);
-    m_vinculo->atualiza();
-}
-
 bool TfrmProcLicitPlan::duplicado()
 {
     return PlanoExiste(*conexao(), ChavePlano::daLinha(*dataSet()));
@@ -312,10 +322,8 @@ void TfrmProcLicitPlan::ComboSituacaoExit()
     if (!novo() || !situacao->isEnabled() || situacao->currentIndex() < 0)
         return;
     protegido([&] {
-        if (duplicado()) {
-            recusa(QStringLiteral("Lançamento duplicado!!!"), nullptr);
-            descartaNovo(situacao);
-        }
+        if (duplicado())
+            recusaDuplicado(situacao);
     });
 }
 
@@ -323,7 +331,7 @@ void TfrmProcLicitPlan::ComboSituacaoExit()
 
 TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& dm, TFDConnection& conn, TdmIntegra* integra,
                                                      QWidget* parent)
-    : TFrmPlanoBase(dm.CdsProcLicPlanSit, conn, parent)
+    : TFrmCadastroCampos(dm.CdsProcLicPlanSit, conn, parent)
 {
     setObjectName(QStringLiteral("frmProcLicitPlanSituacao"));
     setTitulo(QStringLiteral("Processo Licitatório - Situação do Planejamento"));
@@ -350,7 +358,7 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
     campoLista(f, QStringLiteral("EVENTO"), QStringLiteral("Evento Excepcional ( Qdo Situação 18 )"), {quatro, quatro});
     campoLista(f, QStringLiteral("MOTIVO"), QStringLiteral("Motivo da Extinção ( Qdo Situação 20 )"), {quatro, quatro});
     montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICPS_AAAAMM_99999.PDF\" )"), integra ? integra : dmIntegra,
-                 true, [this] {
+                 anexoPlano(true), [this] {
                      return NomeArquivoPlano(QStringLiteral("PLICPS_"), edit(QStringLiteral("ANO"))->text(),
                                              edit(QStringLiteral("DTPUBLIC"))->displayText(), edit(QStringLiteral("NUMERO"))->text());
                  });
@@ -394,21 +402,12 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
             return recusa(QStringLiteral("Arquivo Digital Obrigatório!!!"), edit(QStringLiteral("NOMEARQ")));
         // the same situation twice is refused at the save too
         if (novo() && duplicado()) {
-            recusa(QStringLiteral("Lançamento duplicado!!!"), nullptr);
-            descartaNovo(fase);
+            recusaDuplicado(fase);
             dependentes(false);
             return false;
         }
         return m_anexos->envia();
     };
-}
-
-void TfrmProcLicitPlanSituacao::showEvent(QShowEvent* e)
-{
-    if (!e->spontaneous())
-        m_anexos->mostraIntegracao();
-    TFrmPlanoBase::showEvent(e);
-    m_vinculo->atualiza();
 }
 
 bool TfrmProcLicitPlanSituacao::duplicado()
@@ -444,10 +443,8 @@ void TfrmProcLicitPlanSituacao::ComboSitPlanejamentoExit()
     if (dataSet()->state() == DsState::Browse || !fase->isEnabled())
         return;
     protegido([&] {
-        if (novo() && fase->currentIndex() >= 0 && duplicado()) {
-            recusa(QStringLiteral("Lançamento duplicado!!!"), nullptr);
-            descartaNovo(fase);
-        }
+        if (novo() && fase->currentIndex() >= 0 && duplicado())
+            recusaDuplicado(fase);
     });
     dependentes(true);
 }
@@ -456,7 +453,7 @@ void TfrmProcLicitPlanSituacao::ComboSitPlanejamentoExit()
 
 TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao& dm, TFDConnection& conn,
                                                        std::function<QString()> pastaAplic, QWidget* parent)
-    : TFrmPlanoBase(dm.CdsProcLicPlanDoc, conn, parent), m_dm(dm), m_pastaAplicFn(std::move(pastaAplic))
+    : TFrmCadastroCampos(dm.CdsProcLicPlanDoc, conn, parent), m_dm(dm), m_pastaAplicFn(std::move(pastaAplic))
 {
     setObjectName(QStringLiteral("frmProcLicitPlanDocumento"));
     setWindowTitle(QStringLiteral("ZOV - EV -  [ PROC_LICIT_PLANEJAMENTO_DOCUMENTO ]"));
@@ -502,7 +499,7 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
     QLineEdit* local = campoTexto(f, QStringLiteral("VEICCOUMUNIC"), QStringLiteral("Local da Publicação"));
     local->setMaxLength(255);
     TAnexoDigital& a = montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICPDOC_AAAAMM_99999.PDF\" )"), nullptr,
-                                    false, [this, numero] {
+                                    anexoPlano(false), [this, numero] {
                                         return NomeArquivoDocumentoPlano(
                                             m_dm.CdsProcLicPlanSit.active() && !m_dm.CdsProcLicPlanSit.isEmpty()
                                                 ? m_dm.CdsProcLicPlanSit.value(QStringLiteral("DTPUBLIC")).toDate()
@@ -582,17 +579,16 @@ void TfrmProcLicitPlanDocumento::showEvent(QShowEvent* e)
         m_dm.CdsProcLicPlanSit.close();
         m_dm.CdsProcLicPlanSit.open();
     }
-    TFrmPlanoBase::showEvent(e);
+    TFrmCadastroCampos::showEvent(e);
     if (!e->spontaneous())
         protegido([this] { carregaTipos(); });
-    m_vinculo->atualiza();
     mostraTipo();
 }
 
 // --- 14.06 bids of a plan -------------------------------------------------------------------------
 
 TfrmProcLicitPlanCadLic::TfrmProcLicitPlanCadLic(TdmProcLicitPlanCadLic& dm, TFDConnection& conn, QWidget* parent)
-    : TFrmPlanoBase(dm.CdsProcLicPlanCadLic, conn, parent)
+    : TFrmCadastroCampos(dm.CdsProcLicPlanCadLic, conn, parent)
 {
     setObjectName(QStringLiteral("frmProcLicitPlanCadLic"));
     setTitulo(QStringLiteral("Licitações Resultantes do Planejamento Licitatório"));
@@ -641,8 +637,7 @@ TfrmProcLicitPlanCadLic::TfrmProcLicitPlanCadLic(TdmProcLicitPlanCadLic& dm, TFD
 
 void TfrmProcLicitPlanCadLic::showEvent(QShowEvent* e)
 {
-    TFrmPlanoBase::showEvent(e);
-    m_vinculo->atualiza();
+    TFrmCadastroCampos::showEvent(e);
     if (!e->spontaneous())
         dbNumLicExit();
 }
@@ -678,7 +673,7 @@ void TfrmProcLicitPlanCadLic::pesquisaLicitacao()
     PedidoPesquisa p;
     p.titulo = QStringLiteral("Listagem de Licitações");
     p.sql = QStringLiteral("SELECT A.PROCLIC, A.LICIT, A.DATAE, A.discr, a.numlic FROM CADLIC A ORDER BY A.NUMLIC DESC");
-    const LinhaPesquisa l = PesquisaCadastro()(p, this);
+    const LinhaPesquisa l = PesquisaLicitacao()(p, this);
     QLineEdit* ed = edit(QStringLiteral("NUMLIC"));
     if (l) {
         exigeEdicao();

@@ -5,6 +5,8 @@
 #include "entry/acts/proclicitplan.h"
 #include "entry/pension/ui/frmcadastroprev.h"
 
+#include "docflow/anexodigital.h"
+
 #include <QHash>
 #include <QString>
 
@@ -18,19 +20,19 @@ class QPushButton;
 class QFormLayout;
 class QTableView;
 class TdmIntegra;
-class TAnexoDigital;
 
 namespace orvek::entry {
 
 class AnexosRN;
 class VinculoCampos;
 
-// What the plan screens share: bound fields, the plan key, warnings that stop a save.
-class TFrmPlanoBase : public TFrmCadastroPrev
+// What the plan screens and the miscellaneous documents share: fields bound to the row, their
+// PDFs, the plan key, warnings that stop a save.
+class TFrmCadastroCampos : public TFrmCadastroPrev
 {
     Q_OBJECT
 public:
-    TFrmPlanoBase(app::TClientDataSet& cds, app::TFDConnection& conn, QWidget* parent);
+    TFrmCadastroCampos(app::TClientDataSet& cds, app::TFDConnection& conn, QWidget* parent);
 
     QLineEdit* edit(const QString& campo) const { return m_edits.value(campo); }
     QComboBox* combo(const QString& campo) const { return m_combos.value(campo); }
@@ -44,9 +46,13 @@ protected:
     QAbstractButton* botaoLateral(QFormLayout* f, QLineEdit* ed, const QString& rotulo, const QString& nome);
     // The six plan key fields, with the entity lookup; a plan lookup button after Ano when asked.
     void montaChavePlano(QFormLayout* f, bool comPesquisaPlano, const QString& rotuloSituacao);
-    // The PDF row: name edit, choose and view buttons, its court name rule.
-    TAnexoDigital& montaArquivo(QFormLayout* f, const QString& rotulo, TdmIntegra* integra, bool usaServico,
-                                std::function<QString()> formaNome);
+    // A PDF row: the name edit of config.colunaNome, choose and view buttons, its court name
+    // rule. The first one decides the file-service connection (integra) of the screen.
+    TAnexoDigital& montaArquivo(QFormLayout* f, const QString& rotulo, TdmIntegra* integra, const TAnexoConfig& config,
+                                std::function<QString()> formaNome, const QString& botaoEscolhe = QStringLiteral("sbArqDigital"),
+                                const QString& botaoVer = QStringLiteral("vsArqDigital"));
+    // The attachment settings of the plan family (folder ZOVEV_PDF, name in NOMEARQ, no size limit).
+    static TAnexoConfig anexoPlano(bool usaServico);
     // The plan lookup over the typed entity; copies the six key values.
     void pesquisaPlano(QWidget* focoDepois);
     // Leaving the initial situation: warns when no plan has the key on the screen.
@@ -57,10 +63,14 @@ protected:
     bool vazio(const QString& campo) const;
     // Checks 1 to 6 of every plan screen.
     bool checaChavePlano();
-    // Drops the new row and starts a blank one: what the user types next must not land on
-    // the stored row the list shows after the drop.
-    void descartaNovo(QWidget* foco);
+    // "Lançamento duplicado!!!": drops the new row and starts a blank one, so that what the user
+    // types next cannot land on the stored row the list shows after the drop.
+    void recusaDuplicado(QWidget* foco);
     bool novo() const;
+
+    // Shows the caption's integration suffix (screens whose PDFs may go to the service) and
+    // the row.
+    void showEvent(QShowEvent* e) override;
 
     QList<QWidget*> m_chaves; // disabled while a row is altered
     VinculoCampos* m_vinculo = nullptr;
@@ -68,10 +78,11 @@ protected:
     QHash<QString, QLineEdit*> m_edits;
     QHash<QString, QComboBox*> m_combos;
     QHash<QString, QAbstractButton*> m_botoes;
+    bool m_comServico = false;
 };
 
 // 14.03: the plans, one PDF each (PLICP_AAAAMM_99999.PDF).
-class TfrmProcLicitPlan : public TFrmPlanoBase
+class TfrmProcLicitPlan : public TFrmCadastroCampos
 {
     Q_OBJECT
 public:
@@ -79,15 +90,12 @@ public:
     // Leaving Situação: a plan already stored with the key on the screen is refused.
     void ComboSituacaoExit();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     bool duplicado();
 };
 
 // 14.04: the later situations of a plan (PLICPS_AAAAMM_99999.PDF).
-class TfrmProcLicitPlanSituacao : public TFrmPlanoBase
+class TfrmProcLicitPlanSituacao : public TFrmCadastroCampos
 {
     Q_OBJECT
 public:
@@ -98,16 +106,13 @@ public:
     // Leaving "Situação - Atual": the duplicate test and the field the situation requires.
     void ComboSitPlanejamentoExit();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     bool duplicado();
     void dependentes(bool focaAtivo);
 };
 
 // 14.05: the documents of the situation chosen in the upper grid; PDFs in the database only.
-class TfrmProcLicitPlanDocumento : public TFrmPlanoBase
+class TfrmProcLicitPlanDocumento : public TFrmCadastroCampos
 {
     Q_OBJECT
 public:
@@ -131,7 +136,7 @@ private:
 };
 
 // 14.06: the bids (CADLIC) that resulted from a plan.
-class TfrmProcLicitPlanCadLic : public TFrmPlanoBase
+class TfrmProcLicitPlanCadLic : public TFrmCadastroCampos
 {
     Q_OBJECT
 public:

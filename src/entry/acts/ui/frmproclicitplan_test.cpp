@@ -98,7 +98,7 @@ protected:
              {fb::Value(empresa), fb::Value(numero)});
     }
     // The six key fields of a plan screen.
-    static void digitaChave(TFrmPlanoBase& t, const char* empresa = "1", const char* numero = "7")
+    static void digitaChave(TFrmCadastroCampos& t, const char* empresa = "1", const char* numero = "7")
     {
         digita(t.edit(QStringLiteral("EMPRESA")), QLatin1String(empresa));
         digita(t.edit(QStringLiteral("NUMERO")), QLatin1String(numero));
@@ -385,6 +385,7 @@ TEST_F(PlanoTest, DocumentTypesStoredByTheirCourtCode)
 TEST_F(PlanoTest, BidNamedBesideItsNumber)
 {
     exec(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DISCR) VALUES (40, 4, 1, '12/2024', 'AQUISIÇÃO DE MATERIAL')"));
+    exec(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DISCR) VALUES (41, 4, 2, '13/2024', 'OBRAS')"));
     planoGravado();
     MensagemRecorder rec;
     TfrmProcLicitPlanCadLic t(*cadlic, *conn);
@@ -394,10 +395,27 @@ TEST_F(PlanoTest, BidNamedBesideItsNumber)
     rec.limpa();
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Número da Licitação Obrigatório !!!"));
-    digita(t.edit(QStringLiteral("NUMLIC")), QStringLiteral("40"));
+
+    // the bid lookup lists the bids of every entity, the highest number first
+    QStringList ordem;
+    const FuncaoPesquisa salva = PesquisaLicitacao();
+    PesquisaLicitacao() = [&](const PedidoPesquisa& p, QWidget*) -> LinhaPesquisa {
+        TFrmLocLicit l(*conn);
+        l.abre(p.sql, p.parametros);
+        for (int i = 0; i < l.CdsLicit.recordCount(); ++i) {
+            l.CdsLicit.setRecNo(i);
+            ordem << l.CdsLicit.value(QStringLiteral("PROCLIC")).toString();
+        }
+        l.CdsLicit.setRecNo(1);
+        return l.escolhido();
+    };
+    t.botao(QStringLiteral("RzRapidFireButton1"))->click();
+    PesquisaLicitacao() = salva;
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("13/2024"), QStringLiteral("12/2024")}));
+    EXPECT_EQ(t.edit(QStringLiteral("NUMLIC"))->text(), QStringLiteral("40"));
     t.dbNumLicExit();
     EXPECT_EQ(t.TextoLicitacao()->text(), QStringLiteral("   12/2024 - AQUISIÇÃO DE MATERIAL"));
-    digita(t.edit(QStringLiteral("NUMLIC")), QStringLiteral("41"));
+    digita(t.edit(QStringLiteral("NUMLIC")), QStringLiteral("99"));
     rec.limpa();
     t.dbNumLicExit();
     ASSERT_EQ(rec.quantidade(), 1);
