@@ -234,6 +234,27 @@ TEST_F(DocumentosDiversosTest, CodeTakenMeanwhileIsRefused)
     clica(t->btnFechar());
 }
 
+// Altering an older row: the publication date kept apart becomes the date shown; the load type
+// stays closed and the immediate-send date follows it.
+TEST_F(DocumentosDiversosTest, AlteringAnOlderRow)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, TIPO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, "
+                        "LCPUBL_CODIGO, DDP_TIPOPUBLICACAO, DDP_DATAPUBLICACAO) VALUES (4, 3, 'CARGA DE ENVIO IMEDIATO', "
+                        "'00000000001/2026', '2026', '3', '101', 1, 5, '2026-05-28')"));
+    abre();
+    clica(t->btnAlterar());
+    EXPECT_EQ(t->edit(QStringLiteral("DDP_DATAPUBLIC"))->text(), QStringLiteral("28/05/2026"));
+    EXPECT_FALSE(t->combo(QStringLiteral("TIPO"))->isEnabled());
+    EXPECT_TRUE(t->edit(QStringLiteral("DATA_TEMP"))->isEnabled());
+    EXPECT_EQ(t->TipoDocumento()->currentText(), QStringLiteral("101 - Outros"));
+    EXPECT_EQ(t->TipoLocalPublicacao()->currentText(), QStringLiteral("1 - Diário"));
+    EXPECT_FALSE(t->edit(QStringLiteral("DDP_NUMDIARIO"))->isEnabled()) << "publication type 5 has no gazette number";
+    MensagemRecorder rec;
+    clica(t->btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo \"Nome do Arquivo PDF\" Obrigatório!!!"));
+    clica(t->btnFechar());
+}
+
 class DocumentosDiversosServicoTest : public DocumentosDiversosTest
 {
 protected:
