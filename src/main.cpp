@@ -29,6 +29,8 @@
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
 #include "entry/acts/ui/frmimportarqor.h"
+#include "entry/acts/ui/frmdocumentosdiversos.h"
+#include "entry/acts/ui/frmproclicitplan.h"
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/frmrpps_rn.h"
@@ -110,6 +112,8 @@ static void registraObjetosDeInicio()
     orvek::app::registraTFrmPrincipalOV8();
     // The RN 12/2020 pension-fund data (position 11, after the main form).
     orvek::entry::registraTDMRN();
+    // The bidding-plan modules (positions 20 to 22).
+    orvek::entry::registraModulosProcLicitPlan();
     orvek::entry::registraTDmInvestimentos([](orvek::relatorio::TRelatorio& relatorio) {
         VisualizaRelatorio(relatorio, true, qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
     });
@@ -162,6 +166,8 @@ static void registraTelasManuais()
     // Responsible officials, their remuneration and debt balances (11.01, 11.02, 11.05).
     orvek::entry::RegistraTelasResp();
     orvek::entry::RegistraTelasRemResp();
+    orvek::entry::RegistraTelasProcLicitPlan();
+    orvek::entry::RegistraTelaDocumentosDiversos();
     // The annex screen ("Anexos") and the justifications of documents not sent (15.04).
     RegistraTelasAnexos();
 }
