@@ -1,5 +1,6 @@
 #include "annexes/udmanexos.h"
 
+#include "annexes/anexoscontabeis.h"
 #include "annexes/anexoxxxi.h"
 #include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
@@ -892,6 +893,99 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
     };
     imprime(m, MesAtual, Entidade);
 }
+
+// --- annexes over the accounting tables ---------------------------------------------------------
+
+struct TdmAnexos::ImpressaoContabil
+{
+    ImpressaoContabil(orvek::app::TFDConnection* conn, const QString& romano) : query(conn), cds(QStringLiteral("cdsAnexo") + romano) {}
+    orvek::app::TFDQuery query;
+    TClientDataSet cds;
+    std::unique_ptr<TRelatorio> relatorio;
+};
+
+TdmAnexos::ImpressaoContabil& TdmAnexos::impressaoContabil(const QString& romano)
+{
+    auto it = m_contabeis.find(romano);
+    if (it != m_contabeis.end())
+        return *it->second;
+    const orvek::anexos::MembroContabil* m = orvek::anexos::MembroContabilDe(romano);
+    if (!m)
+        throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não é impresso dos dados contábeis."));
+    auto imp = std::make_unique<ImpressaoContabil>(m_ctx.conexao, romano);
+    imp->cds.setProvider(&imp->query);
+    imp->relatorio = relatorioComCabecalho(QStringLiteral("RelAnexo") + romano, m->layout(), QStringLiteral("anexo") + romano, &imp->cds);
+    ImpressaoContabil& r = *imp;
+    m_contabeis.emplace(romano, std::move(imp));
+    return r;
+}
+
+TRelatorio& TdmAnexos::RelAnexoContabil(const QString& romano)
+{
+    return *impressaoContabil(romano).relatorio;
+}
+
+TClientDataSet& TdmAnexos::cdsAnexoContabil(const QString& romano)
+{
+    return impressaoContabil(romano).cds;
+}
+
+void TdmAnexos::imprimeContabil(const QString& romano, const QString& MesAtual, const QString& Entidade, bool analiticas)
+{
+    ImpressaoContabil& imp = impressaoContabil(romano);
+    const orvek::anexos::MembroContabil& membro = *orvek::anexos::MembroContabilDe(romano);
+    const bool balancete = romano == QLatin1String("II") || romano == QLatin1String("III");
+    if (balancete)
+        TotAntDeb = TotAntCre = TotMovDebMes = TotMovDebAte = TotMovCreAte = TotMovCreMes = TotSalCre = TotSalDeb = 0;
+    Moldura m;
+    m.relatorio = imp.relatorio.get();
+    m.nomes = membro.nomes;
+    m.envolveErros = membro.envolveErros;
+    m.consulta = [this, &imp, romano, analiticas, balancete](int mes, int ano, int entidade) {
+        orvek::anexos::PedidoContabil p;
+        p.entidade = entidade;
+        p.analiticas = analiticas && romano == QLatin1String("II");
+        p.filtro = [this](const QString& alias) -> QString {
+            return m_ctx.filtraDB ? m_ctx.filtraDB(alias, QStringLiteral("AND")) : QString();
+        };
+        imp.cds.close();
+        imp.cds.setCommandText(orvek::anexos::ConsultaContabil(romano, p));
+        imp.cds.setParam(QStringLiteral("MES"), fb::Value(mes));
+        imp.cds.setParam(QStringLiteral("ANO"), fb::Value(ano));
+        imp.cds.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
+        imp.cds.setParam(QStringLiteral("PRAZO"), fb::Value(QDate(ano, mes, 1).addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+        imp.cds.open();
+        if (!balancete)
+            return;
+        orvek::anexos::MarcaTotaisBalancete(imp.cds, p.analiticas);
+        // the module's totals, as the summary prints them
+        double* totais[] = {&TotAntDeb, &TotAntCre, &TotMovDebMes, &TotMovDebAte, &TotMovCreMes, &TotMovCreAte, &TotSalDeb, &TotSalCre};
+        for (int i = 0; i < imp.cds.recordCount(); ++i) {
+            imp.cds.setRecNo(i);
+            for (int t = 0; t < 8; ++t) {
+                const fb::Value v = imp.cds.value(QStringLiteral("TOT") + QLatin1String(orvek::anexos::kValoresBalancete[t]));
+                if (!v.isNull())
+                    *totais[t] += v.toDecimal().toString().toDouble();
+            }
+        }
+        if (imp.cds.recordCount() > 0)
+            imp.cds.first();
+    };
+    imprime(m, MesAtual, Entidade);
+}
+
+void TdmAnexos::ImprimirAnexoII(const QString& MesAtual, const QString& Entidade, bool Analiticas)
+{
+    imprimeContabil(QStringLiteral("II"), MesAtual, Entidade, Analiticas);
+}
+void TdmAnexos::ImprimirAnexoIII(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("III"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoIV(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("IV"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoV(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("V"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoVI(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("VI"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoIX(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("IX"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoX(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("X"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoXXI(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("XXI"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoXXII(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("XXII"), MesAtual, Entidade, false); }
 
 void RegistraModulosAnexos(std::function<void(TRelatorio&)> visualizar)
 {
