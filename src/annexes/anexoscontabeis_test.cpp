@@ -91,6 +91,16 @@ protected:
         c.visualizar = [this](TRelatorio& r) {
             ++visualizacoes;
             pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome());
+            if (qEnvironmentVariableIsSet("ORVEK_ANEXO_PDF")) {
+                // a look at the pages: ORVEK_ANEXO_PDF=/tmp/anexo writes /tmp/anexoRelAnexoII-1.png, ...
+                QPdfDocument doc;
+                QBuffer b(&pdf);
+                b.open(QIODevice::ReadOnly);
+                doc.load(&b);
+                for (int i = 0; i < doc.pageCount(); ++i)
+                    doc.render(i, QSize(1684, 1190))
+                        .save(qEnvironmentVariable("ORVEK_ANEXO_PDF") + r.nome() + u'-' + QString::number(i + 1) + QStringLiteral(".png"));
+            }
         };
         dm = std::make_unique<TdmAnexos>(c);
     }
@@ -320,4 +330,34 @@ TEST_F(AnexosContabeis, ErrosComONumeroDoAnexoSoNaFamiliaQueOsReescreve)
         }
     }
     EXPECT_EQ(visualizacoes, 0);
+}
+
+TEST(AnexosContabeisDemo, CadaMembroTemLinhasDaPrefeituraEmMarco)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    fbtest::applyDemoScripts(att, 2026);
+    app::TFDConnection conn(att);
+    TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
+    anexos::ContextoAnexos c;
+    c.conexao = &conn;
+    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+        return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
+    };
+    c.exercicio = [] { return QStringLiteral("2026"); };
+    c.assinatura = &assinatura;
+    TdmAnexos dm(c);
+    const QString mes = QStringLiteral("03");
+    const QString ent = QStringLiteral("1");
+    dm.ImprimirAnexoII(mes, ent, false);
+    dm.ImprimirAnexoIII(mes, ent);
+    dm.ImprimirAnexoIV(mes, ent);
+    dm.ImprimirAnexoV(mes, ent);
+    dm.ImprimirAnexoVI(mes, ent);
+    dm.ImprimirAnexoXXI(mes, ent);
+    dm.ImprimirAnexoXXII(mes, ent);
+    for (const char* romano : {"II", "III", "IV", "V", "VI", "XXI", "XXII"}) {
+        SCOPED_TRACE(romano);
+        EXPECT_GT(dm.cdsAnexoContabil(QString::fromLatin1(romano)).recordCount(), 0);
+    }
 }

@@ -175,7 +175,18 @@ public:
     orvek::relatorio::TRelatorio& RelAnexoContabil(const QString& romano);
     orvek::app::TClientDataSet& cdsAnexoContabil(const QString& romano);
 
+    // "Declaração de Veracidade" of the pension contributions up to MesAtual ("01".."13", empty
+    // is "01"); Decimo includes the thirteenth-salary month. The texts print as given.
+    void ImprimirVeracidade(const QString& MesAtual, const QString& DataAssinatura, const QString& Nome, const QString& Cpf,
+                            const QString& Gestao, bool Decimo);
+    orvek::relatorio::TRelatorio& RelVeracidade();
+    orvek::app::TClientDataSet& cdsVeracidadeNew();
+    orvek::app::TClientDataSet& CdsVeracidade2();
+
 private:
+    struct ImpressaoVeracidade;
+    std::unique_ptr<ImpressaoVeracidade> m_veracidade;
+    ImpressaoVeracidade& impressaoVeracidade();
     struct ImpressaoContabil;
     std::map<QString, std::unique_ptr<ImpressaoContabil>> m_contabeis;
     ImpressaoContabil& impressaoContabil(const QString& romano);
