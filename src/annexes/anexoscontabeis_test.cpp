@@ -2,6 +2,7 @@
 // the schema and testdata/anexos_contabeis.sql (March 2026, partition 1). The expected rows are
 // written from that fixture.
 #include "annexes/anexoscontabeis.h"
+#include "annexes/testesanexos.h"
 #include "annexes/relatorio/motor.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
@@ -10,9 +11,7 @@
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 
-#include <QBuffer>
 #include <QPdfDocument>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -23,41 +22,6 @@ using app::TClientDataSet;
 using relatorio::TRelatorio;
 
 namespace {
-
-QStringList paginasPdf(const QByteArray& pdf)
-{
-    QByteArray copia = pdf;
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    QStringList r;
-    for (int i = 0; i < doc.pageCount(); ++i)
-        r << doc.getAllText(i).text().replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    return r;
-}
-
-// One text per row: the fields joined by "|", numbers with two decimals, dates dd/mm/yyyy.
-QStringList linhas(TClientDataSet& cds, const QStringList& campos)
-{
-    QStringList r;
-    for (int i = 0; i < cds.recordCount(); ++i) {
-        cds.setRecNo(i);
-        QStringList l;
-        for (const QString& c : campos) {
-            const fb::Value v = cds.value(c);
-            switch (v.kind()) {
-            case fb::Value::Kind::Decimal:
-            case fb::Value::Kind::Double: l << v.toDecimal().toString(2); break;
-            case fb::Value::Kind::Date:
-            case fb::Value::Kind::Timestamp: l << v.toDate().toString(QStringLiteral("dd/MM/yyyy")); break;
-            default: l << v.toStringOrEmpty().trimmed(); break;
-            }
-        }
-        r << l.join(u'|');
-    }
-    return r;
-}
 
 // The prints only read: one database for the whole suite.
 class AnexosContabeis : public ::testing::Test
@@ -75,18 +39,12 @@ protected:
     }
     void SetUp() override
     {
-        anexos::ContextoAnexos c;
-        c.conexao = &base->conn;
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-        };
-        c.exercicio = [] { return QStringLiteral("2026"); };
+        anexos::ContextoAnexos c = anexos::teste::Contexto(base->conn, assinatura, {});
         c.retornaEntidade = [](int e) {
             app::CabecalhoEntidade h;
             h.NOME_ENTIDADE = e == 0 ? QStringLiteral("MUNICÍPIO (CONSOLIDADO)") : QStringLiteral("PREFEITURA MUNICIPAL");
             return h;
         };
-        c.assinatura = &assinatura;
         c.agora = [] { return QDateTime(QDate(2026, 4, 2), QTime(9, 0, 0)); };
         c.visualizar = [this](TRelatorio& r) {
             ++visualizacoes;
@@ -151,11 +109,11 @@ TEST_F(AnexosContabeis, BalanceteFinanceiroDoMesComOAcumuladoESomaCadaClasseUmaV
         "60000000000 - CONTROLES DA EXECUCAO|0.00|5000000.00|3320.00|3320.00|0.00|0.00|0.00|4996680.00",
         "62110000000 - RECEITA A REALIZAR|0.00|5000000.00|3320.00|3320.00|0.00|0.00|0.00|4996680.00",
     };
-    EXPECT_EQ(linhas(dm->cdsAnexoContabil(QStringLiteral("II")), kCamposBalancete), esperado);
+    EXPECT_EQ(anexos::teste::Linhas(dm->cdsAnexoContabil(QStringLiteral("II")), kCamposBalancete), esperado);
     // classes 1, 2 (its second title adds nothing), 5 and 6
     EXPECT_EQ(totais(*dm), (QList<double>{5171300, 5175000, 7370, 8870, 4350, 4550, 5173650, 5174330}));
 
-    const QStringList paginas = paginasPdf(pdf);
+    const QStringList paginas = anexos::teste::PaginasPdf(pdf);
     ASSERT_EQ(paginas.size(), 1);
     for (const char* t : {"ANEXO II", "Balancete de Verificação do Sistema Financeiro", "Mês/Ano: 03/2026", "Sintéticas do Sistema",
                           "Financeiro", "Saldo do Mês Anterior (R$)", "Até o Mês", "02/04/2026 09:00:00", "Página 1 de 1", "SOMA:",
@@ -167,17 +125,17 @@ TEST_F(AnexosContabeis, BalanceteSoDasAnaliticasFinanceirasSomaCadaContaListada)
 {
     dm->ImprimirAnexoII(QStringLiteral("03"), QStringLiteral("1"), true);
     // the chart's F, and the month's own indicator over the chart's P
-    EXPECT_EQ(linhas(dm->cdsAnexoContabil(QStringLiteral("II")), {QStringLiteral("BALCO")}),
+    EXPECT_EQ(anexos::teste::Linhas(dm->cdsAnexoContabil(QStringLiteral("II")), {QStringLiteral("BALCO")}),
               (QStringList{"11111010100", "21881010100", "21881010200"}));
     EXPECT_EQ(totais(*dm), (QList<double>{151300, 175000, 4050, 5550, 4350, 4550, 153650, 177650}));
-    EXPECT_TRUE(paginasPdf(pdf).join(u' ').contains(
+    EXPECT_TRUE(anexos::teste::PaginasPdf(pdf).join(u' ').contains(
         QStringLiteral("TOTAL GERAL: 151.300,00 175.000,00 4.050,00 5.550,00 4.350,00 4.550,00 153.650,00 177.650,00")));
 }
 
 TEST_F(AnexosContabeis, BalanceteConsolidadoSomaAsEntidadesDaParticao)
 {
     dm->ImprimirAnexoII(QStringLiteral("03"), QStringLiteral("0"), false);
-    const QStringList l = linhas(dm->cdsAnexoContabil(QStringLiteral("II")), kCamposBalancete);
+    const QStringList l = anexos::teste::Linhas(dm->cdsAnexoContabil(QStringLiteral("II")), kCamposBalancete);
     ASSERT_FALSE(l.isEmpty());
     // entity 2's March joins the month and the year to date; partition 2 stays out
     EXPECT_EQ(l.first(), QStringLiteral("10000000000 - ATIVO|172300.00|0.00|3299.00|4799.00|850.00|1050.00|174749.00|0.00"));
@@ -186,11 +144,11 @@ TEST_F(AnexosContabeis, BalanceteConsolidadoSomaAsEntidadesDaParticao)
 TEST_F(AnexosContabeis, BalanceteOrcamentarioSoDoGrupoOSomaCadaClasseUmaVez)
 {
     dm->ImprimirAnexoIII(QStringLiteral("03"), QStringLiteral("1"));
-    EXPECT_EQ(linhas(dm->cdsAnexoContabil(QStringLiteral("III")), {QStringLiteral("BALCO")}),
+    EXPECT_EQ(anexos::teste::Linhas(dm->cdsAnexoContabil(QStringLiteral("III")), {QStringLiteral("BALCO")}),
               (QStringList{"50000000000", "52111000000", "60000000000", "62110000000"}));
     // the class rows 5 and 6 only: their analytic accounts are inside them
     EXPECT_EQ(totais(*dm), (QList<double>{5000000, 5000000, 3320, 3320, 0, 0, 5000000, 4996680}));
-    const QString p = paginasPdf(pdf).join(u' ');
+    const QString p = anexos::teste::PaginasPdf(pdf).join(u' ');
     EXPECT_TRUE(p.contains(QStringLiteral("Balancete de Verificação do Sistema Orçamentário")));
     EXPECT_TRUE(p.contains(QStringLiteral("Orçamentário")));
     EXPECT_TRUE(p.contains(QStringLiteral("TOTAL GERAL: 5.000.000,00 5.000.000,00 3.320,00 3.320,00 0,00 0,00 5.000.000,00 4.996.680,00")))
@@ -201,7 +159,7 @@ TEST_F(AnexosContabeis, BalanceteDeVariasPaginasSomaAClasseUmaVez)
 {
     dm->ImprimirAnexoII(QStringLiteral("04"), QStringLiteral("1"), false);
     EXPECT_EQ(dm->cdsAnexoContabil(QStringLiteral("II")).recordCount(), 41);
-    const QStringList paginas = paginasPdf(pdf);
+    const QStringList paginas = anexos::teste::PaginasPdf(pdf);
     ASSERT_GE(paginas.size(), 2);
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Página 1 de %1").arg(paginas.size())));
     // April's class row and its year to date (1000 + 500 + 3200 + 10 debits; 200 + 850 + 5 credits)
@@ -250,8 +208,8 @@ TEST_P(MembrosContabeis, LinhasDoMes)
     else if (romano == QLatin1String("XXII"))
         dm->ImprimirAnexoXXII(mes, ent);
     ASSERT_EQ(visualizacoes, 1);
-    EXPECT_EQ(linhas(dm->cdsAnexoContabil(romano), c.campos), c.esperado);
-    const QString p = paginasPdf(pdf).join(u' ');
+    EXPECT_EQ(anexos::teste::Linhas(dm->cdsAnexoContabil(romano), c.campos), c.esperado);
+    const QString p = anexos::teste::PaginasPdf(pdf).join(u' ');
     EXPECT_TRUE(p.contains(QStringLiteral("ANEXO ") + romano + u' '));
     for (const QString& t : c.textosPdf)
         EXPECT_TRUE(p.contains(t)) << t.toStdString() << "\n" << p.toStdString();
@@ -339,14 +297,7 @@ TEST(AnexosContabeisDemo, CadaMembroTemLinhasDaPrefeituraEmMarco)
     fbtest::applyDemoScripts(att, 2026);
     app::TFDConnection conn(att);
     TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
-    anexos::ContextoAnexos c;
-    c.conexao = &conn;
-    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-        return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-    };
-    c.exercicio = [] { return QStringLiteral("2026"); };
-    c.assinatura = &assinatura;
-    TdmAnexos dm(c);
+    TdmAnexos dm(anexos::teste::Contexto(conn, assinatura, {}));
     const QString mes = QStringLiteral("03");
     const QString ent = QStringLiteral("1");
     dm.ImprimirAnexoII(mes, ent, false);

@@ -1049,6 +1049,23 @@ void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataA
         auto f = [](const char* nome, fb::SqlType tipo, int tamanho = 0) { return campoMemoria(nome, tipo, tamanho); };
         auto opcional = [](const std::optional<Decimal>& d) { return d ? fb::Value(*d) : fb::Value(); };
         auto data = [](const QDate& d) { return d.isValid() ? fb::Value(d) : fb::Value(); };
+        // the fields both lists carry
+        auto poeComuns = [&](TClientDataSet& cds, const auto& l) {
+            cds.setValue(QStringLiteral("EMPRESA"), fb::Value(l.EMPRESA));
+            cds.setValue(QStringLiteral("EXERCICIO"), fb::Value(l.EXERCICIO));
+            cds.setValue(QStringLiteral("MES"), fb::Value(l.MES));
+            cds.setValue(QStringLiteral("TIPO_CONTRIBUICAO"), fb::Value(l.TIPO_CONTRIBUICAO));
+            cds.setValue(QStringLiteral("MESEXTENSO"), fb::Value(l.MESEXTENSO));
+            cds.setValue(QStringLiteral("TIPOCONTRIB"), fb::Value(l.TIPOCONTRIB));
+            cds.setValue(QStringLiteral("VALOR_DEVIDO"), fb::Value(l.VALOR_DEVIDO));
+            cds.setValue(QStringLiteral("VALOR_PAGO"), opcional(l.VALOR_PAGO));
+            cds.setValue(QStringLiteral("DATAPAGTO"), data(l.DATAPAGTO));
+            cds.setValue(QStringLiteral("MULTAJUROS_DEVIDO"), fb::Value(l.MULTAJUROS_DEVIDO));
+            cds.setValue(QStringLiteral("MULTAJUROS_PAGO"), fb::Value(l.MULTAJUROS_PAGO));
+            cds.setValue(QStringLiteral("SALDO"), fb::Value(l.SALDO));
+            cds.setValue(QStringLiteral("NOME_EMPRESA"), fb::Value(l.NOME_EMPRESA));
+            cds.setValue(QStringLiteral("TIPO"), fb::Value(l.TIPO));
+        };
         const QList<DsField> comuns{f("EMPRESA", fb::SqlType::Integer), f("EXERCICIO", fb::SqlType::Integer), f("MES", fb::SqlType::Integer),
                                     f("TIPO_CONTRIBUICAO", fb::SqlType::Integer), f("MESEXTENSO", fb::SqlType::VarChar, 30),
                                     f("TIPOCONTRIB", fb::SqlType::VarChar, 11), f("VALOR_DEVIDO", fb::SqlType::Numeric),
@@ -1062,23 +1079,10 @@ void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataA
                                + comuns);
         for (const orvek::anexos::LinhaVeracidade& l : dados.atuais) {
             v.atuais.append();
+            poeComuns(v.atuais, l);
             v.atuais.setValue(QStringLiteral("ORDEMRELATORIO"), fb::Value(QStringLiteral("1")));
-            v.atuais.setValue(QStringLiteral("EMPRESA"), fb::Value(l.EMPRESA));
-            v.atuais.setValue(QStringLiteral("EXERCICIO"), fb::Value(l.EXERCICIO));
-            v.atuais.setValue(QStringLiteral("MES"), fb::Value(l.MES));
-            v.atuais.setValue(QStringLiteral("TIPO_CONTRIBUICAO"), fb::Value(l.TIPO_CONTRIBUICAO));
             v.atuais.setValue(QStringLiteral("SEQ"), fb::Value(l.SEQ));
-            v.atuais.setValue(QStringLiteral("MESEXTENSO"), fb::Value(l.MESEXTENSO));
-            v.atuais.setValue(QStringLiteral("TIPOCONTRIB"), fb::Value(l.TIPOCONTRIB));
             v.atuais.setValue(QStringLiteral("VALOR_BASE_CALCULO"), opcional(l.VALOR_BASE_CALCULO));
-            v.atuais.setValue(QStringLiteral("VALOR_DEVIDO"), fb::Value(l.VALOR_DEVIDO));
-            v.atuais.setValue(QStringLiteral("VALOR_PAGO"), opcional(l.VALOR_PAGO));
-            v.atuais.setValue(QStringLiteral("DATAPAGTO"), data(l.DATAPAGTO));
-            v.atuais.setValue(QStringLiteral("MULTAJUROS_DEVIDO"), fb::Value(l.MULTAJUROS_DEVIDO));
-            v.atuais.setValue(QStringLiteral("MULTAJUROS_PAGO"), fb::Value(l.MULTAJUROS_PAGO));
-            v.atuais.setValue(QStringLiteral("SALDO"), fb::Value(l.SALDO));
-            v.atuais.setValue(QStringLiteral("NOME_EMPRESA"), fb::Value(l.NOME_EMPRESA));
-            v.atuais.setValue(QStringLiteral("TIPO"), fb::Value(l.TIPO));
             v.atuais.post();
         }
         v.atuais.mergeChangeLog();
@@ -1090,21 +1094,8 @@ void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataA
         Decimal devido, pago;
         for (const orvek::anexos::LinhaVeracidadeAnterior& l : dados.anteriores) {
             v.anteriores.append();
-            v.anteriores.setValue(QStringLiteral("EMPRESA"), fb::Value(l.EMPRESA));
-            v.anteriores.setValue(QStringLiteral("EXERCICIO"), fb::Value(l.EXERCICIO));
-            v.anteriores.setValue(QStringLiteral("MES"), fb::Value(l.MES));
-            v.anteriores.setValue(QStringLiteral("TIPO_CONTRIBUICAO"), fb::Value(l.TIPO_CONTRIBUICAO));
-            v.anteriores.setValue(QStringLiteral("MESEXTENSO"), fb::Value(l.MESEXTENSO));
-            v.anteriores.setValue(QStringLiteral("TIPOCONTRIB"), fb::Value(l.TIPOCONTRIB));
-            v.anteriores.setValue(QStringLiteral("VALOR_DEVIDO"), fb::Value(l.VALOR_DEVIDO));
+            poeComuns(v.anteriores, l);
             v.anteriores.setValue(QStringLiteral("VALOR_DEVIDO_UNICO"), fb::Value(l.VALOR_DEVIDO_UNICO));
-            v.anteriores.setValue(QStringLiteral("VALOR_PAGO"), opcional(l.VALOR_PAGO));
-            v.anteriores.setValue(QStringLiteral("DATAPAGTO"), data(l.DATAPAGTO));
-            v.anteriores.setValue(QStringLiteral("MULTAJUROS_DEVIDO"), fb::Value(l.MULTAJUROS_DEVIDO));
-            v.anteriores.setValue(QStringLiteral("MULTAJUROS_PAGO"), fb::Value(l.MULTAJUROS_PAGO));
-            v.anteriores.setValue(QStringLiteral("SALDO"), fb::Value(l.SALDO));
-            v.anteriores.setValue(QStringLiteral("NOME_EMPRESA"), fb::Value(l.NOME_EMPRESA));
-            v.anteriores.setValue(QStringLiteral("TIPO"), fb::Value(l.TIPO));
             v.anteriores.post();
             devido += l.VALOR_DEVIDO_UNICO;
             pago += l.VALOR_PAGO.value_or(Decimal());

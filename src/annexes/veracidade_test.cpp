@@ -1,6 +1,7 @@
 // The pension contributions statement over testdata/veracidade.sql (the fund, entity 3, March
 // 2026, partition 1); the expected lines are written from that fixture.
 #include "annexes/relatorio/motor.h"
+#include "annexes/testesanexos.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
@@ -8,9 +9,6 @@
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 
-#include <QBuffer>
-#include <QPdfDocument>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -21,43 +19,6 @@ using app::TClientDataSet;
 using relatorio::TRelatorio;
 
 namespace {
-
-QString textoPdf(const QByteArray& pdf, int* paginas = nullptr)
-{
-    QByteArray copia = pdf;
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    QStringList r;
-    for (int i = 0; i < doc.pageCount(); ++i)
-        r << doc.getAllText(i).text();
-    if (paginas)
-        *paginas = doc.pageCount();
-    return r.join(u' ').replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-}
-
-QStringList linhas(TClientDataSet& cds, const QStringList& campos)
-{
-    QStringList r;
-    for (int i = 0; i < cds.recordCount(); ++i) {
-        cds.setRecNo(i);
-        QStringList l;
-        for (const QString& c : campos) {
-            const fb::Value v = cds.value(c);
-            if (v.isNull())
-                l << QString();
-            else if (v.kind() == fb::Value::Kind::Decimal)
-                l << v.toDecimal().toString(2);
-            else if (v.kind() == fb::Value::Kind::Date)
-                l << v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-            else
-                l << v.toStringOrEmpty().trimmed();
-        }
-        r << l.join(u'|');
-    }
-    return r;
-}
 
 class Veracidade : public ::testing::Test
 {
@@ -74,19 +35,13 @@ protected:
     }
     void SetUp() override
     {
-        anexos::ContextoAnexos c;
-        c.conexao = &base->conn;
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-        };
-        c.exercicio = [] { return QStringLiteral("2026"); };
+        anexos::ContextoAnexos c = anexos::teste::Contexto(base->conn, assinatura, {});
         c.retornaEntidade = [this](int e) {
             entidadeCabecalho = e;
             app::CabecalhoEntidade h;
             h.NOME_ENTIDADE = QStringLiteral("INSTITUTO DE PREVIDENCIA");
             return h;
         };
-        c.assinatura = &assinatura;
         c.visualizar = [this](TRelatorio& r) {
             ++visualizacoes;
             pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome());
@@ -144,7 +99,7 @@ TEST_F(Veracidade, ParcelasNaPrimeiraLinhaEDezembroDoAnoAnterior)
         SCOPED_TRACE(c.decimo);
         dm->ImprimirVeracidade(QStringLiteral("03"), QStringLiteral("31/03/2026"), QStringLiteral("ANA MARIA SOUZA"),
                                QStringLiteral("529.982.247-25"), QStringLiteral("(03 - MARÇO/2026)"), c.decimo);
-        EXPECT_EQ(linhas(dm->cdsVeracidadeNew(), kCampos), c.esperado);
+        EXPECT_EQ(anexos::teste::Linhas(dm->cdsVeracidadeNew(), kCampos), c.esperado);
     }
     EXPECT_EQ(entidadeCabecalho, 3);
 }
@@ -153,15 +108,15 @@ TEST_F(Veracidade, ExerciciosAnterioresContamODevidoUmaVez)
 {
     dm->ImprimirVeracidade(QStringLiteral("03"), QStringLiteral("31/03/2026"), QStringLiteral("ANA MARIA SOUZA"),
                            QStringLiteral("529.982.247-25"), QStringLiteral("(03 - MARÇO/2026)"), false);
-    EXPECT_EQ(linhas(dm->CdsVeracidade2(), {QStringLiteral("MESEXTENSO"), QStringLiteral("TIPOCONTRIB"), QStringLiteral("VALOR_DEVIDO"),
+    EXPECT_EQ(anexos::teste::Linhas(dm->CdsVeracidade2(), {QStringLiteral("MESEXTENSO"), QStringLiteral("TIPOCONTRIB"), QStringLiteral("VALOR_DEVIDO"),
                                             QStringLiteral("VALOR_DEVIDO_UNICO"), QStringLiteral("VALOR_PAGO"), QStringLiteral("DATAPAGTO")}),
               (QStringList{"JUNHO/2024|PATRONAL|600.00|600.00|200.00|10/07/2024", "JUNHO/2024|PATRONAL|600.00|0.00|100.00|10/08/2024",
                            "DEZEMBRO/2025|PATRONAL|900.00|900.00|900.00|10/01/2026", "DEC.TERC./2025|SEGURADO|70.00|70.00||"}));
 
-    int paginas = 0;
-    const QString p = textoPdf(pdf, &paginas);
+    const QStringList paginas = anexos::teste::PaginasPdf(pdf);
+    const QString p = paginas.join(u' ');
     EXPECT_EQ(visualizacoes, 1);
-    EXPECT_GE(paginas, 1);
+    EXPECT_EQ(paginas.size(), 1);
     for (const char* t :
          {"INSTITUTO DE PREVIDENCIA", "DECLARAÇÃO DE VERACIDADE ( CONTRIBUIÇÕES PREVIDENCIÁRIAS )", "CNPJ: 15.024.018000109",
           "RPPS_CONTRIB_PREVID_DEVIDO e RPPS_CONTRIB_PREVID_PAGO", "vinculados ao RPPS no exercício de:", "2026",
@@ -184,7 +139,7 @@ TEST_F(Veracidade, MesForaDaListaERecusado)
     }
     // an empty month is January
     dm->ImprimirVeracidade(QString(), {}, {}, {}, {}, false);
-    EXPECT_EQ(linhas(dm->cdsVeracidadeNew(), {QStringLiteral("MESEXTENSO"), QStringLiteral("VALOR_PAGO")}),
+    EXPECT_EQ(anexos::teste::Linhas(dm->cdsVeracidadeNew(), {QStringLiteral("MESEXTENSO"), QStringLiteral("VALOR_PAGO")}),
               (QStringList{"DEZ/ANO ANTERIOR|900.00", "JANEIRO|", "JANEIRO|400.00"}));
     EXPECT_EQ(visualizacoes, 1);
 }
