@@ -1,5 +1,6 @@
 #include "annexes/udmanexos.h"
 #include "annexes/ui/uanexos.h"
+#include "annexes/ui/uselveracidade.h"
 #include "annexes/ui/uobservacoes.h"
 #include "annexes/ui/visualizarelatorio.h"
 #include "app/basedados.h"
@@ -170,6 +171,7 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelaDocumentosDiversos();
     // The annex screen ("Anexos") and the justifications of documents not sent (15.04).
     RegistraTelasAnexos();
+    RegistraTelasVeracidade();
 }
 
 // The screens of the later layers that the main form's menu opens.

@@ -459,7 +459,10 @@ CREATE TABLE ZOVEV_RPPS_DEVIDO (
     VALOR NUMERIC(18,2),
     MESANTERIOR VARCHAR(1),
     JUSTIFICATIVA VARCHAR(255),
-    MESCONTABILIZACAO INTEGER
+    MESCONTABILIZACAO INTEGER,
+    -- the contribution's number in its month and type, and the remuneration it is computed on
+    SEQ INTEGER,
+    VALOR_BASE_CALCULO NUMERIC(18,2)
 );
 
 -- Contributions paid.
@@ -474,7 +477,9 @@ CREATE TABLE ZOVEV_RPPS_PAGO (
     DATAPAGTO DATE,
     VALORJUROS NUMERIC(18,2),
     VALORMULTA NUMERIC(18,2),
-    VALORPRINCIPAL NUMERIC(18,2)
+    VALORPRINCIPAL NUMERIC(18,2),
+    -- the contribution paid (ZOVEV_RPPS_DEVIDO.SEQ)
+    SEQ INTEGER
 );
 
 -- Actuarial results.

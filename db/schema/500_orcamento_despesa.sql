@@ -122,7 +122,9 @@ CREATE TABLE DESDIS (
     -- the allotment balance
     SATUA             NUMERIC(18, 2),
     -- when the line was created
-    DT_INSERIR        TIMESTAMP
+    DT_INSERIR        TIMESTAMP,
+    -- the allocation's account of the accounting chart (CONPLA)
+    FK_CONPLA         INTEGER
 );
 
 -- Movements of the budget lines. TIPO 'AL': an alteration of the allocation

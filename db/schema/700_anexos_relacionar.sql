@@ -63,7 +63,9 @@ CREATE TABLE CADCONVADITAMENTO (
     ID_FX_ARQUIVO        BIGINT,
     DATAENCERRAMENTO     DATE,
     DESCRICAO            VARCHAR(1000),
-    DTPUBL               DATE
+    DTPUBL               DATE,
+    -- the amended agreement (CADCONV.PK_CADCONV)
+    FK_CADCONV           INTEGER
 );
 
 -- Bidding commissions; PORTARIADECRETO 'Portaria' when appointed by ordinance.

@@ -23,7 +23,11 @@ CREATE TABLE RECEIT (
     HISTO       VARCHAR(120),
     NLANC_ANULA INTEGER,
     -- the year of the active debt a collection pays (empty for other collections)
-    ANO_DIVIDA  VARCHAR(4)
+    ANO_DIVIDA  VARCHAR(4),
+    -- the transfer between entities the entry records, and the agreement it receives
+    FK_TRANSFENTIDADE INTEGER,
+    FK_CADCONV  INTEGER,
+    CONVENIO    INTEGER
 );
 
 -- The entity of each revenue budget line.
@@ -45,7 +49,9 @@ CREATE TABLE RECDIS (
     VINGRUPO  VARCHAR(4),
     VINCODIGO VARCHAR(4),
     FONTE_STN VARCHAR(10),
-    CONTR_VARIACAO VARCHAR(1)
+    CONTR_VARIACAO VARCHAR(1),
+    -- the revenue's account of the accounting chart (CONPLA)
+    FK_CONPLA INTEGER
 );
 
 -- Commitments (NEMPG) of a budget line (DESDIS); TPEM: 'OR', 'GL', 'ES', 'AD', 'AN', ...

@@ -1,5 +1,6 @@
 #include "annexes/udmanexos.h"
 
+#include "annexes/anexoscontabeis.h"
 #include "annexes/anexoxxxi.h"
 #include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
@@ -8,6 +9,8 @@
 #include "annexes/membrosdigitacao.h"
 #include "annexes/termo.h"
 #include "annexes/udmrelatorios.h"
+#include "annexes/veracidade.h"
+#include "annexes/relatorio/formato.h"
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
 #include "app/ordemcriacao.h"
@@ -891,6 +894,239 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
         }
     };
     imprime(m, MesAtual, Entidade);
+}
+
+// --- annexes over the accounting tables ---------------------------------------------------------
+
+struct TdmAnexos::ImpressaoContabil
+{
+    ImpressaoContabil(orvek::app::TFDConnection* conn, const QString& romano) : query(conn), cds(QStringLiteral("cdsAnexo") + romano) {}
+    orvek::app::TFDQuery query;
+    TClientDataSet cds;
+    std::unique_ptr<TRelatorio> relatorio;
+};
+
+TdmAnexos::ImpressaoContabil& TdmAnexos::impressaoContabil(const QString& romano)
+{
+    auto it = m_contabeis.find(romano);
+    if (it != m_contabeis.end())
+        return *it->second;
+    const orvek::anexos::MembroContabil* m = orvek::anexos::MembroContabilDe(romano);
+    if (!m)
+        throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não é impresso dos dados contábeis."));
+    auto imp = std::make_unique<ImpressaoContabil>(m_ctx.conexao, romano);
+    imp->cds.setProvider(&imp->query);
+    imp->relatorio = relatorioComCabecalho(QStringLiteral("RelAnexo") + romano, m->layout(), QStringLiteral("anexo") + romano, &imp->cds);
+    ImpressaoContabil& r = *imp;
+    m_contabeis.emplace(romano, std::move(imp));
+    return r;
+}
+
+TRelatorio& TdmAnexos::RelAnexoContabil(const QString& romano)
+{
+    return *impressaoContabil(romano).relatorio;
+}
+
+TClientDataSet& TdmAnexos::cdsAnexoContabil(const QString& romano)
+{
+    return impressaoContabil(romano).cds;
+}
+
+void TdmAnexos::imprimeContabil(const QString& romano, const QString& MesAtual, const QString& Entidade, bool analiticas)
+{
+    ImpressaoContabil& imp = impressaoContabil(romano);
+    const orvek::anexos::MembroContabil& membro = *orvek::anexos::MembroContabilDe(romano);
+    const bool balancete = romano == QLatin1String("II") || romano == QLatin1String("III");
+    if (balancete)
+        TotAntDeb = TotAntCre = TotMovDebMes = TotMovDebAte = TotMovCreAte = TotMovCreMes = TotSalCre = TotSalDeb = 0;
+    Moldura m;
+    m.relatorio = imp.relatorio.get();
+    m.nomes = membro.nomes;
+    m.envolveErros = membro.envolveErros;
+    m.consulta = [this, &imp, romano, analiticas, balancete](int mes, int ano, int entidade) {
+        orvek::anexos::PedidoContabil p;
+        p.entidade = entidade;
+        p.analiticas = analiticas && romano == QLatin1String("II");
+        p.filtro = [this](const QString& alias) -> QString {
+            return m_ctx.filtraDB ? m_ctx.filtraDB(alias, QStringLiteral("AND")) : QString();
+        };
+        imp.cds.close();
+        imp.cds.setCommandText(orvek::anexos::ConsultaContabil(romano, p));
+        imp.cds.setParam(QStringLiteral("MES"), fb::Value(mes));
+        imp.cds.setParam(QStringLiteral("ANO"), fb::Value(ano));
+        imp.cds.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
+        imp.cds.setParam(QStringLiteral("PRAZO"), fb::Value(QDate(ano, mes, 1).addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+        imp.cds.open();
+        if (!balancete)
+            return;
+        orvek::anexos::MarcaTotaisBalancete(imp.cds, p.analiticas);
+        // the module's totals, as the summary prints them
+        double* totais[] = {&TotAntDeb, &TotAntCre, &TotMovDebMes, &TotMovDebAte, &TotMovCreMes, &TotMovCreAte, &TotSalDeb, &TotSalCre};
+        for (int i = 0; i < imp.cds.recordCount(); ++i) {
+            imp.cds.setRecNo(i);
+            for (int t = 0; t < 8; ++t) {
+                const fb::Value v = imp.cds.value(QStringLiteral("TOT") + QLatin1String(orvek::anexos::kValoresBalancete[t]));
+                if (!v.isNull())
+                    *totais[t] += v.toDecimal().toString().toDouble();
+            }
+        }
+        if (imp.cds.recordCount() > 0)
+            imp.cds.first();
+    };
+    imprime(m, MesAtual, Entidade);
+}
+
+void TdmAnexos::ImprimirAnexoII(const QString& MesAtual, const QString& Entidade, bool Analiticas)
+{
+    imprimeContabil(QStringLiteral("II"), MesAtual, Entidade, Analiticas);
+}
+void TdmAnexos::ImprimirAnexoIII(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("III"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoIV(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("IV"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoV(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("V"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoVI(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("VI"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoIX(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("IX"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoX(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("X"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoXXI(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("XXI"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoXXII(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("XXII"), MesAtual, Entidade, false); }
+
+struct TdmAnexos::ImpressaoVeracidade
+{
+    TClientDataSet atuais{QStringLiteral("cdsVeracidadeNew")};
+    TClientDataSet anteriores{QStringLiteral("CdsVeracidade2")};
+    std::unique_ptr<TRelatorio> relatorio;
+};
+
+TdmAnexos::ImpressaoVeracidade& TdmAnexos::impressaoVeracidade()
+{
+    if (!m_veracidade) {
+        m_veracidade = std::make_unique<ImpressaoVeracidade>();
+        m_veracidade->relatorio = relatorioComCabecalho(QStringLiteral("RelVeracidade"), orvek::anexos::LayoutVeracidade(),
+                                                        QStringLiteral("cdsVeracidadeNew"), &m_veracidade->atuais);
+        m_veracidade->relatorio->definePipeline(QStringLiteral("CdsVeracidade2"), &m_veracidade->anteriores);
+    }
+    return *m_veracidade;
+}
+
+TRelatorio& TdmAnexos::RelVeracidade() { return *impressaoVeracidade().relatorio; }
+TClientDataSet& TdmAnexos::cdsVeracidadeNew() { return impressaoVeracidade().atuais; }
+TClientDataSet& TdmAnexos::CdsVeracidade2() { return impressaoVeracidade().anteriores; }
+
+void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataAssinatura, const QString& Nome, const QString& Cpf,
+                                   const QString& Gestao, bool Decimo)
+{
+    using orvek::app::DsField;
+    ImpressaoVeracidade& v = impressaoVeracidade();
+    bool ok = false;
+    const int mes = MesAtual.trimmed().isEmpty() ? 1 : MesAtual.trimmed().toInt(&ok);
+    if (!MesAtual.trimmed().isEmpty() && (!ok || mes < 1 || mes > 13))
+        throw EEvError(QStringLiteral("Mês inválido: \"%1\".").arg(MesAtual));
+    // the client row: the city, the CNPJ and the client's own entity for the header
+    QString cidade, cgc, empresa = QStringLiteral("0");
+    {
+        orvek::app::TFDQuery q(m_ctx.conexao);
+        q.setSQL(QStringLiteral("SELECT FIRST 1 CID, CGC, EMPRESA FROM CADCLI"));
+        q.open();
+        if (!q.eof()) {
+            cidade = q.value(QStringLiteral("CID")).toStringOrEmpty().trimmed();
+            cgc = q.value(QStringLiteral("CGC")).toStringOrEmpty().trimmed();
+            empresa = QString::number(q.value(QStringLiteral("EMPRESA")).isNull() ? 0 : q.value(QStringLiteral("EMPRESA")).toInt64());
+        }
+    }
+    Moldura m;
+    m.relatorio = v.relatorio.get();
+    m.nomes = {QStringLiteral("Veracidade"), 0};
+    m.envolveErros = false;
+    m.layoutGravado = false;
+    m.consulta = [&](int, int ano, int) {
+        orvek::anexos::PedidoVeracidade p;
+        p.mes = mes;
+        p.ano = ano;
+        p.decimo = Decimo;
+        p.filtro = [this](const QString& alias) -> QString {
+            return m_ctx.filtraDB ? m_ctx.filtraDB(alias, QStringLiteral("AND")) : QString();
+        };
+        const orvek::anexos::Veracidade dados = orvek::anexos::MontaVeracidade(*m_ctx.conexao, p);
+        auto f = [](const char* nome, fb::SqlType tipo, int tamanho = 0) { return campoMemoria(nome, tipo, tamanho); };
+        auto opcional = [](const std::optional<Decimal>& d) { return d ? fb::Value(*d) : fb::Value(); };
+        auto data = [](const QDate& d) { return d.isValid() ? fb::Value(d) : fb::Value(); };
+        // the fields both lists carry
+        auto poeComuns = [&](TClientDataSet& cds, const auto& l) {
+            cds.setValue(QStringLiteral("EMPRESA"), fb::Value(l.EMPRESA));
+            cds.setValue(QStringLiteral("EXERCICIO"), fb::Value(l.EXERCICIO));
+            cds.setValue(QStringLiteral("MES"), fb::Value(l.MES));
+            cds.setValue(QStringLiteral("TIPO_CONTRIBUICAO"), fb::Value(l.TIPO_CONTRIBUICAO));
+            cds.setValue(QStringLiteral("MESEXTENSO"), fb::Value(l.MESEXTENSO));
+            cds.setValue(QStringLiteral("TIPOCONTRIB"), fb::Value(l.TIPOCONTRIB));
+            cds.setValue(QStringLiteral("VALOR_DEVIDO"), fb::Value(l.VALOR_DEVIDO));
+            cds.setValue(QStringLiteral("VALOR_PAGO"), opcional(l.VALOR_PAGO));
+            cds.setValue(QStringLiteral("DATAPAGTO"), data(l.DATAPAGTO));
+            cds.setValue(QStringLiteral("MULTAJUROS_DEVIDO"), fb::Value(l.MULTAJUROS_DEVIDO));
+            cds.setValue(QStringLiteral("MULTAJUROS_PAGO"), fb::Value(l.MULTAJUROS_PAGO));
+            cds.setValue(QStringLiteral("SALDO"), fb::Value(l.SALDO));
+            cds.setValue(QStringLiteral("NOME_EMPRESA"), fb::Value(l.NOME_EMPRESA));
+            cds.setValue(QStringLiteral("TIPO"), fb::Value(l.TIPO));
+        };
+        const QList<DsField> comuns{f("EMPRESA", fb::SqlType::Integer), f("EXERCICIO", fb::SqlType::Integer), f("MES", fb::SqlType::Integer),
+                                    f("TIPO_CONTRIBUICAO", fb::SqlType::Integer), f("MESEXTENSO", fb::SqlType::VarChar, 30),
+                                    f("TIPOCONTRIB", fb::SqlType::VarChar, 11), f("VALOR_DEVIDO", fb::SqlType::Numeric),
+                                    f("VALOR_PAGO", fb::SqlType::Numeric), f("DATAPAGTO", fb::SqlType::Date),
+                                    f("MULTAJUROS_DEVIDO", fb::SqlType::Numeric), f("MULTAJUROS_PAGO", fb::SqlType::Numeric),
+                                    f("SALDO", fb::SqlType::Numeric), f("NOME_EMPRESA", fb::SqlType::VarChar, 119),
+                                    f("TIPO", fb::SqlType::Integer)};
+        v.atuais.close();
+        v.atuais.createDataSet(QList<DsField>{f("ORDEMRELATORIO", fb::SqlType::VarChar, 1), f("SEQ", fb::SqlType::Integer),
+                                              f("VALOR_BASE_CALCULO", fb::SqlType::Numeric)}
+                               + comuns);
+        for (const orvek::anexos::LinhaVeracidade& l : dados.atuais) {
+            v.atuais.append();
+            poeComuns(v.atuais, l);
+            v.atuais.setValue(QStringLiteral("ORDEMRELATORIO"), fb::Value(QStringLiteral("1")));
+            v.atuais.setValue(QStringLiteral("SEQ"), fb::Value(l.SEQ));
+            v.atuais.setValue(QStringLiteral("VALOR_BASE_CALCULO"), opcional(l.VALOR_BASE_CALCULO));
+            v.atuais.post();
+        }
+        v.atuais.mergeChangeLog();
+        if (v.atuais.recordCount() > 0)
+            v.atuais.first();
+
+        v.anteriores.close();
+        v.anteriores.createDataSet(QList<DsField>{f("VALOR_DEVIDO_UNICO", fb::SqlType::Numeric)} + comuns);
+        Decimal devido, pago;
+        for (const orvek::anexos::LinhaVeracidadeAnterior& l : dados.anteriores) {
+            v.anteriores.append();
+            poeComuns(v.anteriores, l);
+            v.anteriores.setValue(QStringLiteral("VALOR_DEVIDO_UNICO"), fb::Value(l.VALOR_DEVIDO_UNICO));
+            v.anteriores.post();
+            devido += l.VALOR_DEVIDO_UNICO;
+            pago += l.VALOR_PAGO.value_or(Decimal());
+        }
+        v.anteriores.mergeChangeLog();
+        if (v.anteriores.recordCount() > 0)
+            v.anteriores.first();
+
+        orvek::relatorio::LayoutRelatorio& l = v.relatorio->layout();
+        auto poe = [&l](const char* nome, const QString& texto) {
+            if (orvek::relatorio::Elemento* e = l.elemento(QString::fromLatin1(nome)))
+                e->texto = texto;
+        };
+        const QString picture = QStringLiteral("###,###,###,##0.00");
+        poe("ppTotAnteriorVALOR_DEVIDO_UNICO", orvek::relatorio::FormataNumeroPicture(picture, devido));
+        poe("ppTotAnteriorVALOR_PAGO", orvek::relatorio::FormataNumeroPicture(picture, pago));
+        QString cnpj = cgc.left(16);
+        if (cnpj.size() >= 2)
+            cnpj.insert(2, u'.');
+        if (cnpj.size() >= 6)
+            cnpj.insert(6, u'.');
+        poe("ppCNPJVeracidade", QStringLiteral("CNPJ: ") + cnpj);
+        poe("ppExercicioVeracidade", QString::number(ano));
+        poe("ppLocalDataVeracidade", cidade + QStringLiteral(", ") + DataAssinatura);
+        poe("ppNomeVeracidade", Nome);
+        poe("ppCPFVeracidade", Cpf);
+        poe("ppGestaoVeracidade", Gestao);
+    };
+    // the frame's own month serves only its labels, which this statement does not have: the
+    // thirteenth month travels in the query above
+    imprime(m, mes == 13 ? QStringLiteral("12") : QString::number(mes), empresa);
 }
 
 void RegistraModulosAnexos(std::function<void(TRelatorio&)> visualizar)

@@ -156,6 +156,41 @@ private:
     std::map<QString, std::unique_ptr<ImpressaoDigitada>> m_impressoes;
     ImpressaoDigitada& impressaoDigitada(const QString& romano);
     std::map<QString, std::unique_ptr<CadeiaDigitacao>> m_digitacao;
+
+public:
+    // The annexes over the accounting tables (MesAtual "01".."12"; Entidade the decimal code, "0"
+    // all): the trial balances of the financial system (Analiticas: only its financial accounts)
+    // and of the budget system, transfers granted and received, extra-budgetary withholdings,
+    // advances, per diems, agreement amendments and agreement transfers.
+    void ImprimirAnexoII(const QString& MesAtual, const QString& Entidade, bool Analiticas);
+    void ImprimirAnexoIII(const QString& MesAtual, const QString& Entidade);
+    void ImprimirAnexoIV(const QString& MesAtual, const QString& Entidade);
+    void ImprimirAnexoV(const QString& MesAtual, const QString& Entidade);
+    void ImprimirAnexoVI(const QString& MesAtual, const QString& Entidade);
+    void ImprimirAnexoIX(const QString& MesAtual, const QString& Entidade);
+    void ImprimirAnexoX(const QString& MesAtual, const QString& Entidade);
+    void ImprimirAnexoXXI(const QString& MesAtual, const QString& Entidade);
+    void ImprimirAnexoXXII(const QString& MesAtual, const QString& Entidade);
+    // The report and the dataset of one of them ("II", ...), created on first use.
+    orvek::relatorio::TRelatorio& RelAnexoContabil(const QString& romano);
+    orvek::app::TClientDataSet& cdsAnexoContabil(const QString& romano);
+
+    // "Declaração de Veracidade" of the pension contributions up to MesAtual ("01".."13", empty
+    // is "01"); Decimo includes the thirteenth-salary month. The texts print as given.
+    void ImprimirVeracidade(const QString& MesAtual, const QString& DataAssinatura, const QString& Nome, const QString& Cpf,
+                            const QString& Gestao, bool Decimo);
+    orvek::relatorio::TRelatorio& RelVeracidade();
+    orvek::app::TClientDataSet& cdsVeracidadeNew();
+    orvek::app::TClientDataSet& CdsVeracidade2();
+
+private:
+    struct ImpressaoVeracidade;
+    std::unique_ptr<ImpressaoVeracidade> m_veracidade;
+    ImpressaoVeracidade& impressaoVeracidade();
+    struct ImpressaoContabil;
+    std::map<QString, std::unique_ptr<ImpressaoContabil>> m_contabeis;
+    ImpressaoContabil& impressaoContabil(const QString& romano);
+    void imprimeContabil(const QString& romano, const QString& MesAtual, const QString& Entidade, bool analiticas);
 };
 
 // Registers the module (and the report-layout module it uses) in the start-up creation order;

@@ -404,6 +404,23 @@ void TFrmAnexos::ExecutaItem(int item)
         a->ImprimirAnexoXX(MesATU, CodEMP);
         return;
     }
+    // the annexes over the accounting tables
+    if (a && item == 1) {
+        a->ImprimirAnexoII(MesATU, CodEMP, CheckSoAnalitica->isChecked());
+        return;
+    }
+    if (a) {
+        using Imprimir = void (TdmAnexos::*)(const QString&, const QString&);
+        const std::pair<int, Imprimir> contabeis[] = {{2, &TdmAnexos::ImprimirAnexoIII}, {3, &TdmAnexos::ImprimirAnexoIV},
+                                                      {4, &TdmAnexos::ImprimirAnexoV},   {5, &TdmAnexos::ImprimirAnexoVI},
+                                                      {8, &TdmAnexos::ImprimirAnexoIX},  {9, &TdmAnexos::ImprimirAnexoX},
+                                                      {15, &TdmAnexos::ImprimirAnexoXXI}, {16, &TdmAnexos::ImprimirAnexoXXII}};
+        for (const auto& [numero, imprimir] : contabeis)
+            if (numero == item) {
+                (a->*imprimir)(MesATU, CodEMP);
+                return;
+            }
+    }
     const QString romano = digitacaoDoItem(item);
     if (a && (item == 29 || item == 6 || item == 7 || orvek::anexos::MembroDigitacaoDe(romano))) {
         a->ImprimirAnexoDigitado(item == 29 ? QStringLiteral("XLV") : romano, MesATU, CodEMP);

@@ -221,7 +221,10 @@ TEST_F(TelaAnexos, ItensDosDadosContabeisImprimem)
         int item;
         bool entidade;
         const char* relatorio;
-    } casos[] = {{0, true, "RelAnexoI"}, {30, true, "RelTermo"}, {31, false, "relatorio10"}};
+    } casos[] = {{0, true, "RelAnexoI"}, {30, true, "RelTermo"}, {31, false, "relatorio10"},
+                 {1, true, "RelAnexoII"}, {2, true, "RelAnexoIII"}, {3, true, "RelAnexoIV"}, {4, true, "RelAnexoV"},
+                 {5, true, "RelAnexoVI"}, {8, true, "RelAnexoIX"}, {9, true, "RelAnexoX"}, {15, true, "RelAnexoXXI"},
+                 {16, false, "RelAnexoXXII"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item);
         impressos.clear();
