@@ -1,5 +1,6 @@
 #include "annexes/udmanexos.h"
 
+#include "annexes/anexosperiodo.h"
 #include "annexes/anexoxxxi.h"
 #include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
@@ -890,6 +891,19 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
             imp.cds.first();
         }
     };
+    imprime(m, MesAtual, Entidade);
+}
+
+// --- members of annexes XVI to XIX, XXVI to XXVIII (anexosperiodo.cpp) ------------------------
+
+void TdmAnexos::imprimeMembro(TRelatorio* relatorio, const QString& romano, int numero, bool envolveErros,
+                              std::function<void(int, int, int)> consulta, const QString& MesAtual, const QString& Entidade)
+{
+    Moldura m;
+    m.relatorio = relatorio;
+    m.nomes = NomesAnexo{romano, numero};
+    m.envolveErros = envolveErros;
+    m.consulta = std::move(consulta);
     imprime(m, MesAtual, Entidade);
 }
 

@@ -2,6 +2,7 @@
 
 #include "annexes/ui/comumanexos.h"
 #include "annexes/ui/fdefineassina.h"
+#include "annexes/ui/uanexoxxvi.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/ureldetalha.h"
 #include "annexes/ui/ujustificativanaoenvio.h"
@@ -402,6 +403,28 @@ void TFrmAnexos::ExecutaItem(int item)
     }
     if (item == 14 && a) {
         a->ImprimirAnexoXX(MesATU, CodEMP);
+        return;
+    }
+    // bids, contracts, assets and bank accounts
+    if (a && item >= 10 && item <= 13) {
+        using Membro = void (TdmAnexos::*)(const QString&, const QString&, const QString&);
+        const Membro membros[] = {&TdmAnexos::ImprimirAnexoXVI, &TdmAnexos::ImprimirAnexoXVII, &TdmAnexos::ImprimirAnexoXVIII,
+                                  &TdmAnexos::ImprimirAnexoXIX};
+        (a->*membros[item - 10])(MesATU, MesATE, CodEMP);
+        return;
+    }
+    if (item == 20 && a) {
+        TFrmAnexoXXVI dialogo(a, CodEMP, this);
+        dialogo.MesATU = MesATU;
+        dialogo.exec();
+        return;
+    }
+    if (item == 21 && a) {
+        a->ImprimirAnexoXXVII(MesATU, MesATE, CodEMP);
+        return;
+    }
+    if (item == 22 && a) {
+        a->ImprimirAnexoXXVIII(MesATU, CodEMP);
         return;
     }
     const QString romano = digitacaoDoItem(item);
