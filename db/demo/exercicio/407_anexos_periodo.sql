@@ -3,7 +3,8 @@
 -- adjudicated and homologated in March with two winners (never sent to the court, so no
 -- submission file picks it up), the contract's supplier and bid, the amendment's contract and
 -- reason, the assets' sector and department with the bus's commitment, the tractor's
--- write-off, and the bank balances of the March reconciliation. Loaded after 402 (bank
+-- write-off, the bank balances of the March reconciliation and the commitments' expense
+-- categories of the programme follow-up. Loaded after 402 (bank
 -- entries) and 371 (assets); the builder sets the exercise year in @ANO@.
 SET NAMES UTF8;
 
@@ -42,3 +43,7 @@ UPDATE DESCON SET RECUR = 'CÂMARA' WHERE DB = 1 AND CONTA = '4023';
 UPDATE DESCON_DETALHE SET FONINDUSO = '1', FONGRUPO = '500', FONCODIGO = '0000', FONRO = '0'
 WHERE DB = 1 AND CONTA IN ('4022', '4023');
 UPDATE CONCILIA_LINHA SET SALDOBANCO = SALDO WHERE GRUPO = 5;
+
+-- follow-up of programmes and actions: each commitment's expense category
+UPDATE DESPES D SET FK_TABCATEC = (SELECT FIRST 1 T.PK_TABCATEC FROM TABCATEC T WHERE T.DB = D.DB AND T.CATEC = D.CATEC)
+WHERE D.DB = 1;

@@ -1,5 +1,6 @@
 #include "annexes/ui/uanexos.h"
 
+#include "annexes/acompanhamento.h"
 #include "annexes/ui/comumanexos.h"
 #include "annexes/ui/fdefineassina.h"
 #include "annexes/ui/uanexoxxvi.h"
@@ -425,6 +426,29 @@ void TFrmAnexos::ExecutaItem(int item)
     }
     if (item == 22 && a) {
         a->ImprimirAnexoXXVIII(MesATU, CodEMP);
+        return;
+    }
+    if (item == 33 && a) {
+        const orvek::anexos::ContextoAnexos& ca = a->contexto();
+        orvek::anexos::ContextoAcompanhamento c;
+        c.conexao = ca.conexao;
+        c.filtraDB = ca.filtraDB;
+        c.exercicio = ca.exercicio;
+        c.retornaEntidade = ca.retornaEntidade;
+        c.visualizar = ca.visualizar;
+        c.agora = ca.agora;
+        if (orvek::app::DM)
+            c.salvaWeb = [](const QString& entidade, const QString& sigla, orvek::app::RelatorioExportavel* r, const QString& periodo,
+                            const QString& titulo, const QString& subgrupo) {
+                orvek::app::DM->SALVA_WEB(entidade, sigla, r, periodo, titulo, subgrupo);
+            };
+        c.aviso = [](const QString& t) { MensagemOK(t, MsgTipo::Aviso); };
+        const QString ano = ca.exercicio ? ca.exercicio() : QString();
+        TdmAcompProgAcao acompanhamento(std::move(c), this);
+        acompanhamento._CodEmp = CodEMP;
+        acompanhamento._DT1 = QStringLiteral("01.") + MesATU + u'.' + ano;
+        acompanhamento._DT2 = UltimoDiaMesTexto(MesATU, ano) + u'.' + MesATU + u'.' + ano;
+        acompanhamento.Imprimir();
         return;
     }
     const QString romano = digitacaoDoItem(item);

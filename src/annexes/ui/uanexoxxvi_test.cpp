@@ -92,6 +92,13 @@ TEST_F(TelaAnexosPeriodo, ItensImprimemAEntidade1EmMarco)
         EXPECT_EQ(impressos, QStringList{QStringLiteral("RelAnexo") + QString::fromLatin1(caso.romano)});
         EXPECT_GT(modulo->cdsAnexoPeriodo(QString::fromLatin1(caso.romano)).recordCount(), 0);
     }
+    // the follow-up of programmes and actions
+    impressos.clear();
+    tela.SelecionaItem(33);
+    tela.EdtMes->setCurrentIndex(2);
+    tela.btnImprimir->click();
+    EXPECT_TRUE(rec.vazio()) << rec.ultima().texto.toStdString();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("relatorio")});
 }
 
 TEST_F(TelaAnexosPeriodo, DialogoDoXXVIAbreComComprasEEntregaAsLetras)
