@@ -8,10 +8,7 @@
 #include "app/dataset/fdconnection.h"
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
-
-#include <QBuffer>
-#include <QPdfDocument>
-#include <QRegularExpression>
+#include "annexes/testdata/leituraanexos.h"
 
 #include <gtest/gtest.h>
 
@@ -20,32 +17,8 @@ using app::TClientDataSet;
 
 namespace {
 
-std::string linhas(TClientDataSet& cds, const QStringList& campos)
-{
-    QStringList r;
-    for (int i = 0; i < cds.recordCount(); ++i) {
-        QStringList v;
-        for (const QString& c : campos) {
-            const fb::Value x = cds.valueAt(i, cds.fieldIndex(c));
-            v << (x.isNull() ? QStringLiteral("-") : x.toString());
-        }
-        r << v.join(u'|');
-    }
-    return r.join(u'\n').toStdString();
-}
-
-QStringList paginasPdf(const QByteArray& pdf)
-{
-    QByteArray copia = pdf;
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    QStringList r;
-    for (int i = 0; i < doc.pageCount(); ++i)
-        r << doc.getAllText(i).text().replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    return r;
-}
+using anexosteste::Linhas;
+using anexosteste::PaginasPdf;
 
 struct Publicacao
 {
@@ -125,16 +98,16 @@ TEST_F(Acompanhamento, MarcoDe2026PorProgramaEAcao)
     m->Imprimir();
     ASSERT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
     // one row per programme and action; the action without a unit prints "UNIDADE"
-    EXPECT_EQ(linhas(m->CdsPrograma, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("NOME_ACAO"),
+    EXPECT_EQ(Linhas(m->CdsPrograma, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("NOME_ACAO"),
                                       QStringLiteral("DESC_ACAO"), QStringLiteral("MEDIDA")}),
               "0010|2010|Visitas Domiciliares|Visitas das equipes|FAMÍLIA ATENDIDA\n"
               "0010|2011|Vacinação|Campanhas de vacinação|UNIDADE\n"
               "0020|1020|Cascalhamento|-|UNIDADE");
     m->CDSValor.setFiltered(false);
-    EXPECT_EQ(linhas(m->CDSValor, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("QTD_ANO"), QStringLiteral("VALOR_ANO")}),
+    EXPECT_EQ(Linhas(m->CDSValor, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("QTD_ANO"), QStringLiteral("VALOR_ANO")}),
               "0010|2010|120.00|60000.00\n0010|2011|10.00|8000.00");
 
-    const QStringList p = paginasPdf(pdf);
+    const QStringList p = PaginasPdf(pdf);
     ASSERT_EQ(p.size(), 2);
     // programme 0010: 2010 totals 2.500,00 + 500,00 of March and leaves 60.000,00 - 4.000,00;
     // 2011 its own 200,00 (not 3.200,00) and leaves 8.000,00 - 500,00
@@ -167,7 +140,7 @@ TEST_F(Acompanhamento, TodasAsEntidadesSomamOsEmpenhosDeCada)
 {
     auto m = modulo(QStringLiteral("2026"), QStringLiteral("0"));
     m->Imprimir();
-    const QStringList p = paginasPdf(pdf);
+    const QStringList p = PaginasPdf(pdf);
     ASSERT_FALSE(p.isEmpty());
     EXPECT_TRUE(p[0].contains(QStringLiteral("Total executado na ação no mês R$: 3.700,00"))) << p[0].toStdString();
     EXPECT_TRUE(p[0].contains(QStringLiteral("DA OUTRA ENTIDADE")));
@@ -180,9 +153,9 @@ TEST_F(Acompanhamento, PlanoAnteriorA2026LeOQuartoAno)
     m->Imprimir();
     ASSERT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
     m->CDSValor.setFiltered(false);
-    EXPECT_EQ(linhas(m->CDSValor, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("QTD_ANO"), QStringLiteral("VALOR_ANO")}),
+    EXPECT_EQ(Linhas(m->CDSValor, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("QTD_ANO"), QStringLiteral("VALOR_ANO")}),
               "0010|2010|44.00|4400.00");
-    EXPECT_EQ(linhas(m->CdsPrograma, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("DESC_ACAO"), QStringLiteral("MEDIDA")}),
+    EXPECT_EQ(Linhas(m->CdsPrograma, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("DESC_ACAO"), QStringLiteral("MEDIDA")}),
               "0010|2010|Visitas (plano antigo)|FAMÍLIA ATENDIDA\n0010|2011|-|UNIDADE\n0020|1020|-|UNIDADE");
 }
 

@@ -12,10 +12,7 @@
 #include "components/everror.h"
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
-
-#include <QBuffer>
-#include <QPdfDocument>
-#include <QRegularExpression>
+#include "annexes/testdata/leituraanexos.h"
 
 #include <gtest/gtest.h>
 
@@ -27,39 +24,18 @@ namespace {
 
 QString textoPdf(const QByteArray& pdf, int* paginas = nullptr)
 {
-    QByteArray copia = pdf;
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    QStringList r;
-    for (int i = 0; i < doc.pageCount(); ++i)
-        r << doc.getAllText(i).text();
+    const QStringList p = anexosteste::PaginasPdf(pdf);
     if (paginas)
-        *paginas = doc.pageCount();
-    return r.join(u'\n').replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        *paginas = int(p.size());
+    return p.join(u' ');
 }
 
-// The rows of a dataset, each as its fields' values joined by "|" (NULL as "-", decimals with
-// their scale, dates in ISO form).
 std::string juntar(const QStringList& l)
 {
     return l.join(u'\n').toStdString();
 }
 
-std::string linhas(TClientDataSet& cds, const QStringList& campos)
-{
-    QStringList r;
-    for (int i = 0; i < cds.recordCount(); ++i) {
-        QStringList v;
-        for (const QString& c : campos) {
-            const fb::Value x = cds.valueAt(i, cds.fieldIndex(c));
-            v << (x.isNull() ? QStringLiteral("-") : x.toString());
-        }
-        r << v.join(u'|');
-    }
-    return juntar(r);
-}
+using anexosteste::Linhas;
 
 std::string lista(std::initializer_list<const char*> l)
 {
@@ -181,7 +157,7 @@ TEST_F(AnexosPeriodo, XVIGrupoDaModalidadeEmOrdemEComLicitacoesSemEntidade)
     dm->ImprimirAnexoXVI(QStringLiteral("03"), QStringLiteral("03"), QStringLiteral("1"));
     // 101 and 103 one after the other under their modality; 106 (no entity) listed; 104 (April),
     // 105 (entity 2) and 107 (partition 2) out; 101's notice from its earliest publication
-    EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVI")),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVI")),
                      {QStringLiteral("MODALIDADE"), QStringLiteral("MODALIDADETCE"), QStringLiteral("DTPUB"), QStringLiteral("TIPOPUBL"),
                       QStringLiteral("DATAE")}),
               lista({"CONVITE - 002/2026|Convite para compras e serviços|2026-03-06|MURAL DA PREFEITURA|2026-03-05",
@@ -215,7 +191,7 @@ TEST_F(AnexosPeriodo, XVINumeracaoManualAcrescentaONumero)
     }
     numeracao("A");
     // the court number when kept, else the process number
-    EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVI")), {QStringLiteral("MODALIDADE")}),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVI")), {QStringLiteral("MODALIDADE")}),
               lista({"CONVITE - 002/2026 NRO:8", "PREGÃO ELETRÔNICO - 001/2026 NRO:5", "PREGÃO ELETRÔNICO - 001/2026 NRO:9",
                      "TOMADA DE PREÇOS - 003/2026 NRO:12"}));
 }
@@ -225,7 +201,7 @@ TEST_F(AnexosPeriodo, XVIIUmaLinhaDeGrupoPorLicitacaoEOsDemaisVencedoresNoDetalh
     dm->ImprimirAnexoXVII(QStringLiteral("03"), QStringLiteral("03"), QStringLiteral("1"));
     // homologated up to the evening of 31 March; 103 (April), 104 (not adjudicated), 105
     // (entity 2) and the loser out
-    EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVII")),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVII")),
                      {QStringLiteral("MODALIDADE"), QStringLiteral("DTHOM"), QStringLiteral("INSMF"), QStringLiteral("NOME"),
                       QStringLiteral("VENCEDOR"), QStringLiteral("VALOR_VENCEDOR")}),
               lista({"CONVITE-002/2026 NRO:8|2026-03-31|33.333.333/0001-33|LIMPA TUDO ME|X|21.00",
@@ -253,7 +229,7 @@ TEST_F(AnexosPeriodo, XVIIIContratoComOPrimeiroEmpenhoNoCabecalho)
 {
     ultimoDia = true;
     dm->ImprimirAnexoXVIII(QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("1"));
-    EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVIII")),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVIII")),
                      {QStringLiteral("CONTRATO"), QStringLiteral("DATA_CONTRATO"), QStringLiteral("CREDOR"), QStringLiteral("VALOR"),
                       QStringLiteral("EMPENHO"), QStringLiteral("VALOR_EMPENHO"), QStringLiteral("NUMERO_LICITACAO"),
                       QStringLiteral("CONVENIO")}),
@@ -274,7 +250,7 @@ TEST_F(AnexosPeriodo, XIXAditamentosAgrupadosPelaChave)
 {
     dm->ImprimirAnexoXIX(QStringLiteral("03"), QStringLiteral("03"), QStringLiteral("1"));
     const QString b = QString(31, u' ');
-    EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XIX")),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XIX")),
                      {QStringLiteral("CHAVE"), QStringLiteral("MOTIVO"), QStringLiteral("VIGENCIADE"), QStringLiteral("VIGENCIAATE"),
                       QStringLiteral("VALOR"), QStringLiteral("INSMF"), QStringLiteral("EMPENHO")}),
               juntar(QStringList{QStringLiteral("ADITAMENTO Nº 1") + b
@@ -315,7 +291,7 @@ TEST_F(AnexosPeriodo, XXVIPelasOrigensMarcadas)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.origens.join(u',').toStdString());
         dm->ImprimirAnexoXXVI(QStringLiteral("03"), QStringLiteral("1"), c.origens);
-        EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVI")), campos), juntar(c.esperado));
+        EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVI")), campos), juntar(c.esperado));
     }
     dm->ImprimirAnexoXXVI(QStringLiteral("03"), QStringLiteral("0"), {});
     EXPECT_EQ(dm->cdsAnexoPeriodo(QStringLiteral("XXVI")).recordCount(), 4);
@@ -338,7 +314,7 @@ TEST_F(AnexosPeriodo, XXVIIBaixasDoSpan)
 {
     dm->ImprimirAnexoXXVII(QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("1"));
     // February's write-off prints without its missing reason; entity 2's stays out
-    EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVII")),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVII")),
                      {QStringLiteral("MOTIVO_BAIXA"), QStringLiteral("REG"), QStringLiteral("DISCR_PAT"), QStringLiteral("VALOR_MOV")}),
               lista({"-|02/000124|CADEIRA GIRATÓRIA|800.00", "INSERVÍVEL|01/000123|COMPUTADOR DESKTOP|3500.00"}));
     const QString t = textoPdf(pdf);
@@ -353,20 +329,20 @@ TEST_F(AnexosPeriodo, XXVIIIDuasFontesDuasLinhasEOConciliadoUmaVez)
     // 5001: 1.000,00 - 200,00 + 300,00 available (April's 5.000,00 and the detail without a
     // ledger code out), 2.000,00 invested, 3.100,00 reconciled; the long account: 4.000,00 -
     // 500,00 invested; the cash (3111) prints nowhere
-    EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVIII")),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVIII")),
                      QStringList{QStringLiteral("BANCO"), QStringLiteral("AGENCIA"), QStringLiteral("CONTA"), QStringLiteral("DENOMINACAO")}
                          + valores),
               lista({"001|1234|5001|MOVIMENTO|1100.00|2000.00|3100.00", "104|00000|1234567890123456|APLICACOES|0.00|3500.00|0.00"}));
     const QStringList fontes = anexos::CamposFonteXXVIII();
     // the breakdown stays filtered to the last account printed
-    EXPECT_EQ(linhas(dm->cdsFR(), {QStringLiteral("CONTA")}), "1234567890123456");
+    EXPECT_EQ(Linhas(dm->cdsFR(), {QStringLiteral("CONTA")}), "1234567890123456");
     dm->cdsFR().setFiltered(false);
     // the 16-character account keeps its line; 5001's two sources two lines, the reconciled
     // balance on the first only
-    EXPECT_EQ(linhas(dm->cdsFR(), QStringList{QStringLiteral("CONTA")} + fontes + valores),
+    EXPECT_EQ(Linhas(dm->cdsFR(), QStringList{QStringLiteral("CONTA")} + fontes + valores),
               lista({"1234567890123456|1|500|0000|0|-|-|0.00|3500.00|0.00", "5001|1|500|0000|0|-|-|800.00|2000.00|3100.00",
                      "5001|1|540|0000|0|001|0001|300.00|0.00|0.00"}));
-    EXPECT_EQ(linhas(dm->cdsFR_TOT(), fontes + valores),
+    EXPECT_EQ(Linhas(dm->cdsFR_TOT(), fontes + valores),
               lista({"1|500|0000|0|-|-|800.00|5500.00|3100.00", "1|540|0000|0|001|0001|300.00|0.00|0.00"}));
 
     const QString t = textoPdf(pdf);
@@ -380,6 +356,6 @@ TEST_F(AnexosPeriodo, XXVIIIDuasFontesDuasLinhasEOConciliadoUmaVez)
 
     // every entity of the partition: entity 2's account too, partition 2's never
     dm->ImprimirAnexoXXVIII(QStringLiteral("03"), QStringLiteral("0"));
-    EXPECT_EQ(linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVIII")), QStringList{QStringLiteral("CONTA")} + valores),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVIII")), QStringList{QStringLiteral("CONTA")} + valores),
               lista({"5001|1100.00|2000.00|3100.00", "1234567890123456|0.00|3500.00|0.00", "5004|50.00|0.00|50.00"}));
 }
