@@ -1,20 +1,19 @@
 -- What the annexes of bids, contracts, assets and bank accounts need on top of the demo's own
--- rows, so that each prints for the city hall (entity 1) in March: a price-registration bid
--- adjudicated and homologated in March with two winners (never sent to the court, so no
--- submission file picks it up), the contract's supplier and bid, the amendment's contract and
--- reason, the assets' sector and department with the bus's commitment, the tractor's
--- write-off, the bank balances of the March reconciliation and the commitments' expense
--- categories of the programme follow-up. Loaded after 402 (bank
--- entries) and 371 (assets); the builder sets the exercise year in @ANO@.
+-- rows, so that each prints for the city hall (entity 1) in March: the direct purchase of March
+-- adjudicated and homologated with two winners (never sent to the court), the contract's
+-- supplier, the amendment's contract and reason, the assets' sector and department with the
+-- bus's commitment, the tractor's write-off, the bank balances of the reconciled lines and the
+-- commitments' expense categories of the programme follow-up. Loaded after 402 (bank entries)
+-- and 371 (assets); the builder sets the exercise year in @ANO@.
 SET NAMES UTF8;
 
-INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, NUMPRO, ESPECIETCE, DATAE, DTREAL, DTADJ, DTHOM, DISCR)
-VALUES (9401, 1, 1, '000940/' || SUBSTRING('@ANO@' FROM 3 FOR 2), 'PREGÃO ELETRÔNICO', 940, '13', '@ANO@-02-16', '@ANO@-03-02',
-        '@ANO@-03-05', '@ANO@-03-09', 'REGISTRO DE PREÇOS DE MATERIAL DE EXPEDIENTE PARA AS ESCOLAS MUNICIPAIS');
+-- the direct purchase of March (never sent to the court) adjudicated and homologated with two
+-- winners
+UPDATE CADLIC SET DTADJ = '@ANO@-03-17', DTHOM = '@ANO@-03-18' WHERE DB = 1 AND NUMLIC = 3;
 INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, SUBEM, QUAN1, VAUN1, FK_CADEST)
-SELECT 1, 9401, 1001, CADPRO, 1, 1, 300, 23.90, PK_CADEST FROM CADEST WHERE DB = 1 AND CADPRO = '000.001.0001';
+SELECT 1, 3, 1001, CADPRO, 1, 1, 300, 23.90, PK_CADEST FROM CADEST WHERE DB = 1 AND CADPRO = '000.001.0001';
 INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, SUBEM, QUAN1, VAUN1, FK_CADEST)
-SELECT 1, 9401, 1002, CADPRO, 2, 1, 120, 8.75, PK_CADEST FROM CADEST WHERE DB = 1 AND CADPRO = '000.001.0001';
+SELECT 1, 3, 1002, CADPRO, 2, 1, 120, 8.75, PK_CADEST FROM CADEST WHERE DB = 1 AND CADPRO = '000.001.0001';
 
 -- the school contract's supplier (its DESFOR key) and the amendment's contract and reason
 UPDATE CONTRATOS C SET FK_CODIF = (SELECT FIRST 1 F.PK_DESFOR FROM DESFOR F WHERE F.DB = C.DB AND F.CODIF = C.CODIF)
