@@ -52,7 +52,9 @@ CREATE TABLE TABPROJATIV (
     TIPO           VARCHAR(1),
     DT_INSERIR     TIMESTAMP,
     -- the unit of measure of the product (PPA_CADUNIMEDIDA)
-    FK_PPA_CADUNIMEDIDA INTEGER
+    FK_PPA_CADUNIMEDIDA INTEGER,
+    -- the action's description in the plans before 2026
+    DESCR VARCHAR(1000)
 );
 
 -- The budget as first approved: one row per budget line (FICHA) with its allocation.

@@ -83,7 +83,8 @@ CREATE TABLE CADLICITACAO (
     LICITACAO   VARCHAR(20),
     DTENVIO_TCE DATE,
     ENVIOU_TCE  VARCHAR(2),
-    NLICITACAO  INTEGER
+    NLICITACAO  INTEGER,
+    PROCLIC     VARCHAR(9)
 );
 
 -- Publications of a bid. TIPOPUB: the court situation the publication announces

@@ -75,6 +75,9 @@ CREATE TABLE CADPRO (
     ITEMP   INTEGER,
     -- the homologated quantity and unit value
     QTDADT  NUMERIC(18, 4),
-    VAUNADT NUMERIC(18, 4)
+    VAUNADT NUMERIC(18, 4),
+    -- the product of the item (CADEST) and the unit value proposed
+    FK_CADEST INTEGER,
+    VAUN1     NUMERIC(18, 4)
 );
 CREATE INDEX IX_CADPRO_NUMLIC ON CADPRO (NUMLIC);

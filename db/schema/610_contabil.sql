@@ -104,7 +104,11 @@ CREATE TABLE PT_CADPAT (
     VALRES_PAT          NUMERIC(18, 2),
     NOTA_PAT            VARCHAR(20),
     DT_CONTABIL         DATE,
-    DTPAG_PAT           DATE
+    DTPAG_PAT           DATE,
+    -- the asset's present sector (PT_CADPATS), its commitment number and bid
+    CODIGO_SET_ATU_PAT  INTEGER,
+    NEMPG_PAT           INTEGER,
+    PROCLIC_PAT         VARCHAR(20)
 );
 
 -- New journal entry numbers (CONDIA_TCE.SEQ_SAGRES).

@@ -28,7 +28,10 @@ CREATE TABLE CONTRATOS (
     TIPOANU      VARCHAR(1),
     DTANULA      DATE,
     MOTIANU      VARCHAR(500),
-    DTPUBANU     DATE
+    DTPUBANU     DATE,
+    -- the bid (CADLICITACAO) and the contractor (DESFOR key) of the contract
+    FK_CADLICITACAO INTEGER,
+    FK_CODIF        INTEGER
 );
 
 CREATE TABLE CONTRATOSADITAMENTO (
@@ -45,7 +48,10 @@ CREATE TABLE CONTRATOSADITAMENTO (
     DATAINSC               DATE,
     DATAABERTURA           DATE,
     VALOR                  NUMERIC(18, 2),
-    CODIF                  INTEGER
+    CODIF                  INTEGER,
+    -- the amended contract (CONTRATOS key) and the reason of the amendment
+    FK_CONTRATOS           INTEGER,
+    DESCRICAO              VARCHAR(4000)
 );
 
 
@@ -218,7 +224,10 @@ CREATE TABLE DESCON_DETALHE (
     CONTADNUM         INTEGER,
     -- financial-surplus identifier of the detail
     ISF               VARCHAR(1),
-    BALCO_TCE         VARCHAR(20)
+    BALCO_TCE         VARCHAR(20),
+    -- the earmark of the detail's funding source
+    VINGRUPO          VARCHAR(3),
+    VINCODIGO         VARCHAR(6)
 );
 
 -- Expense authoriser of a budget unit, officials by period, invoices of a liquidation.

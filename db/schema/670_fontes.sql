@@ -170,7 +170,9 @@ CREATE TABLE PPA_ACOES (
     META1        NUMERIC(18, 2),
     META2        NUMERIC(18, 2),
     META3        NUMERIC(18, 2),
-    META4        NUMERIC(18, 2)
+    META4        NUMERIC(18, 2),
+    -- the action's unit of measure (PPA_CADUNIMEDIDA key)
+    CODCADUNIMEDIDA INTEGER
 );
 
 CREATE TABLE CADCONV_DETALHE (

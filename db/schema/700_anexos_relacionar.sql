@@ -122,7 +122,9 @@ CREATE TABLE DESCON (
     VINGRUPO  VARCHAR(4),
     VINCODIGO VARCHAR(4),
     FONTE_STN VARCHAR(10),
-    FK_AGENCIA   INTEGER
+    FK_AGENCIA   INTEGER,
+    -- the account's short name (denomination) in the bank annex
+    RECUR        VARCHAR(16)
 );
 
 -- Court documents of a bank account, one row per account and document type (131, 132, 133

@@ -120,7 +120,9 @@ CREATE TABLE DESPES (
     VAPAG     NUMERIC(18, 2),
     ANULA     NUMERIC(18, 2),
     PKEMPE    INTEGER,
-    ID_CADPED INTEGER
+    ID_CADPED INTEGER,
+    -- the commitment's expense category (TABCATEC key)
+    FK_TABCATEC INTEGER
 );
 
 -- The court ledger: one row per debit or credit line (SEQUENCIA) by court account (BALCO)

@@ -1,6 +1,7 @@
 #include "annexes/udmanexos.h"
 
 #include "annexes/anexoscontabeis.h"
+#include "annexes/anexosperiodo.h"
 #include "annexes/anexoxxxi.h"
 #include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
@@ -1127,6 +1128,19 @@ void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataA
     // the frame's own month serves only its labels, which this statement does not have: the
     // thirteenth month travels in the query above
     imprime(m, mes == 13 ? QStringLiteral("12") : QString::number(mes), empresa);
+}
+
+// --- members of annexes XVI to XIX, XXVI to XXVIII (anexosperiodo.cpp) ------------------------
+
+void TdmAnexos::imprimeMembro(TRelatorio* relatorio, const QString& romano, int numero, bool envolveErros,
+                              std::function<void(int, int, int)> consulta, const QString& MesAtual, const QString& Entidade)
+{
+    Moldura m;
+    m.relatorio = relatorio;
+    m.nomes = NomesAnexo{romano, numero};
+    m.envolveErros = envolveErros;
+    m.consulta = std::move(consulta);
+    imprime(m, MesAtual, Entidade);
 }
 
 void RegistraModulosAnexos(std::function<void(TRelatorio&)> visualizar)

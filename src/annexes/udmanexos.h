@@ -191,6 +191,33 @@ private:
     std::map<QString, std::unique_ptr<ImpressaoContabil>> m_contabeis;
     ImpressaoContabil& impressaoContabil(const QString& romano);
     void imprimeContabil(const QString& romano, const QString& MesAtual, const QString& Entidade, bool analiticas);
+    // --- bids, contracts, assets and bank accounts (annexes XVI to XIX, XXVI to XXVIII) -------
+    // Span annexes: MesAtual to MesAte ("01".."12") of the exercise; Entidade "0" for all.
+    void ImprimirAnexoXVI(const QString& MesAtual, const QString& MesAte, const QString& Entidade);
+    void ImprimirAnexoXVII(const QString& MesAtual, const QString& MesAte, const QString& Entidade);
+    void ImprimirAnexoXVIII(const QString& MesAtual, const QString& MesAte, const QString& Entidade);
+    void ImprimirAnexoXIX(const QString& MesAtual, const QString& MesAte, const QString& Entidade);
+    // Assets acquired in the month whose origin is one of the letters ticked in the dialog
+    // ("C", "D", ...; none: every origin), of the entity's departments.
+    void ImprimirAnexoXXVI(const QString& MesAtual, const QString& Entidade, const QStringList& Origens);
+    void ImprimirAnexoXXVII(const QString& MesAtual, const QString& MesAte, const QString& Entidade);
+    // Bank accounts at the month's last day with their breakdown per funding source.
+    void ImprimirAnexoXXVIII(const QString& MesAtual, const QString& Entidade);
+    // The member's report and dataset ("XVI" .. "XXVIII"); EEvError for any other.
+    orvek::relatorio::TRelatorio& RelAnexoPeriodo(const QString& romano);
+    orvek::app::TClientDataSet& cdsAnexoPeriodo(const QString& romano);
+    orvek::app::TClientDataSet& cdsAnexoXXVIII_Det();
+    orvek::app::TClientDataSet& cdsFR();
+    orvek::app::TClientDataSet& cdsFR_TOT();
+
+private:
+    struct MembrosPeriodo;
+    std::unique_ptr<MembrosPeriodo> m_membrosPeriodo;
+    MembrosPeriodo& membrosPeriodo();
+    // The print frame for a member kept outside this file.
+    void imprimeMembro(orvek::relatorio::TRelatorio* relatorio, const QString& romano, int numero, bool envolveErros,
+                       std::function<void(int mes, int ano, int entidade)> consulta, const QString& MesAtual,
+                       const QString& Entidade);
 };
 
 // Registers the module (and the report-layout module it uses) in the start-up creation order;

@@ -1,7 +1,9 @@
 #include "annexes/ui/uanexos.h"
 
+#include "annexes/acompanhamento.h"
 #include "annexes/ui/comumanexos.h"
 #include "annexes/ui/fdefineassina.h"
+#include "annexes/ui/uanexoxxvi.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/ureldetalha.h"
 #include "annexes/ui/ujustificativanaoenvio.h"
@@ -420,6 +422,51 @@ void TFrmAnexos::ExecutaItem(int item)
                 (a->*imprimir)(MesATU, CodEMP);
                 return;
             }
+    }
+    // bids, contracts, assets and bank accounts
+    if (a && item >= 10 && item <= 13) {
+        using Membro = void (TdmAnexos::*)(const QString&, const QString&, const QString&);
+        const Membro membros[] = {&TdmAnexos::ImprimirAnexoXVI, &TdmAnexos::ImprimirAnexoXVII, &TdmAnexos::ImprimirAnexoXVIII,
+                                  &TdmAnexos::ImprimirAnexoXIX};
+        (a->*membros[item - 10])(MesATU, MesATE, CodEMP);
+        return;
+    }
+    if (item == 20 && a) {
+        TFrmAnexoXXVI dialogo(a, CodEMP, this);
+        dialogo.MesATU = MesATU;
+        dialogo.exec();
+        return;
+    }
+    if (item == 21 && a) {
+        a->ImprimirAnexoXXVII(MesATU, MesATE, CodEMP);
+        return;
+    }
+    if (item == 22 && a) {
+        a->ImprimirAnexoXXVIII(MesATU, CodEMP);
+        return;
+    }
+    if (item == 33 && a) {
+        const orvek::anexos::ContextoAnexos& ca = a->contexto();
+        orvek::anexos::ContextoAcompanhamento c;
+        c.conexao = ca.conexao;
+        c.filtraDB = ca.filtraDB;
+        c.exercicio = ca.exercicio;
+        c.retornaEntidade = ca.retornaEntidade;
+        c.visualizar = ca.visualizar;
+        c.agora = ca.agora;
+        if (orvek::app::DM)
+            c.salvaWeb = [](const QString& entidade, const QString& sigla, orvek::app::RelatorioExportavel* r, const QString& periodo,
+                            const QString& titulo, const QString& subgrupo) {
+                orvek::app::DM->SALVA_WEB(entidade, sigla, r, periodo, titulo, subgrupo);
+            };
+        c.aviso = [](const QString& t) { MensagemOK(t, MsgTipo::Aviso); };
+        const QString ano = ca.exercicio ? ca.exercicio() : QString();
+        TdmAcompProgAcao acompanhamento(std::move(c), this);
+        acompanhamento._CodEmp = CodEMP;
+        acompanhamento._DT1 = QStringLiteral("01.") + MesATU + u'.' + ano;
+        acompanhamento._DT2 = UltimoDiaMesTexto(MesATU, ano) + u'.' + MesATU + u'.' + ano;
+        acompanhamento.Imprimir();
+        return;
     }
     const QString romano = digitacaoDoItem(item);
     if (a && (item == 29 || item == 6 || item == 7 || orvek::anexos::MembroDigitacaoDe(romano))) {
