@@ -64,21 +64,29 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho)
     return consultas;
 }
 
+void TBaseRegistradora::AoIniciarArquivo(const QString& arquivo)
+{
+    m_arquivo = arquivo;
+    m_auxiliares = 0;
+    m_aguardandoPrincipal = false;
+}
+
 void TBaseRegistradora::AoAnexarSql(const QString& texto)
 {
-    if (!texto.startsWith(CabecalhoArquivo))
-        return;
-    m_arquivo = texto.mid(CabecalhoArquivo.size()).section(QLatin1Char(' '), 0, 0);
-    m_aguardandoPrincipal = true;
+    if (texto.startsWith(CabecalhoArquivo))
+        m_aguardandoPrincipal = true;
 }
 
 TResultadoConsulta TBaseRegistradora::Consultar(const QString& sql, const QVariantList& parametros)
 {
     if (m_aguardandoPrincipal) {
         m_aguardandoPrincipal = false;
-        m_consultas.append({m_arquivo, sql, parametros, 0});
+        m_consultas.append({m_arquivo, sql, parametros, m_auxiliares});
+        m_auxiliares = 0;
     } else if (!m_consultas.isEmpty() && m_consultas.last().arquivo == m_arquivo) {
         ++m_consultas.last().auxiliares;
+    } else {
+        ++m_auxiliares;
     }
     return m_base.Consultar(sql, parametros);
 }

@@ -26,13 +26,15 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho);
 
 // Stands between a run and its database, forwarding everything, and keeps the
 // main query of each file: the first read after the file's header reached the SQL
-// log (the general query opens right after it). Every further read until the next
-// header counts as that file's look-up.
+// log (the general query opens right after it). Every other read from the file's
+// start to the next file's counts as that file's look-up.
 class TBaseRegistradora : public IBaseGeracao {
 public:
     explicit TBaseRegistradora(IBaseGeracao& base) : m_base(base) {}
 
-    // Called with each text the run appends to its SQL log.
+    // Called when the run starts a file (its list row), and with each text the run
+    // appends to its SQL log.
+    void AoIniciarArquivo(const QString& arquivo);
     void AoAnexarSql(const QString& texto);
     const QList<TConsultaRegistrada>& Consultas() const { return m_consultas; }
 
@@ -51,6 +53,7 @@ private:
     IBaseGeracao& m_base;
     QList<TConsultaRegistrada> m_consultas;
     QString m_arquivo;
+    int m_auxiliares = 0; // look-ups of the file in hand before its main query
     bool m_aguardandoPrincipal = false;
 };
 

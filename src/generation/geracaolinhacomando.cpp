@@ -64,6 +64,12 @@ bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
 class ProgressoTexto : public TGravadorProgresso {
 public:
     explicit ProgressoTexto(QTextStream& s) : m_saida(s) {}
+    int AdicionarArquivo(const QString& arquivo, const QString& tipoArquivo, int imagem) override
+    {
+        if (registradora)
+            registradora->AoIniciarArquivo(arquivo);
+        return TGravadorProgresso::AdicionarArquivo(arquivo, tipoArquivo, imagem);
+    }
     void AnexarSql(const QString& texto) override
     {
         if (registradora)
