@@ -66,7 +66,16 @@ protected:
              QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE S WHERE S.IE SIMILAR TO '[0-9]+' AND "
                             "CAST(S.IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM S.DATAE) = 2026 {BASE}"),
              QStringLiteral("AND S.SEQUENCIA < 100000")},
+            {"movimentos de investimento", QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
             // what must not happen more often in the copies than in the base
+            {"autorização de investimento repetida",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.CODIGOINVEST, S.NUMAUTORIZACAO FROM ZOVEV_INVEST_MOV S "
+                            "WHERE 1 = 1 {BASE} GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
+            {"movimento de investimento sem investimento",
+             QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV S WHERE S.FK_ZOVEV_INVEST IS NULL {BASE}"),
+             QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
             {"empenho repetido",
              QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.PKEMP FROM DESPES S WHERE 1 = 1 {BASE} "
                             "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),

@@ -2,7 +2,7 @@
 -- changes from copy to copy (S is the base row, :K the copy), then one call per table.
 -- Keys: commitments (PKEMP) + K*100000, commitment numbers + K*1000, payment orders
 -- + K*10000, revenue entries (NLANC) + K*100000, journal lines + K*100000 and entries
--- + K*1000. The anchor of a commitment's chain is its PKEMP (an annulment's, the
+-- + K*1000, investment authorisations + K*100. The anchor of a commitment's chain is its PKEMP (an annulment's, the
 -- commitment it annuls); of a revenue entry without commitment its NLANC; of a journal
 -- line its date, shared by every line of its entry.
 SET NAMES UTF8;
@@ -89,6 +89,14 @@ INSERT INTO ESCALA_REGRA VALUES ('CONDIA_TCE', 'DEBIT', 'S.DEBIT * ESCALA_FATOR(
 INSERT INTO ESCALA_REGRA VALUES ('CONDIA_TCE', 'CREDI', 'S.CREDI * ESCALA_FATOR(DATEDIFF(DAY FROM DATE ''@ANO@-01-01'' TO S.DATAE), :K)');
 INSERT INTO ESCALA_REGRA VALUES ('CONDIA_TCE', 'PKEMP', 'S.PKEMP + :K * 100000');
 INSERT INTO ESCALA_REGRA VALUES ('CONDIA_TCE', 'NDOC', 'IIF(S.PKEMP IS NULL, S.NDOC, ESCALA_NUMERO(S.NDOC, :K * 1000))');
+
+-- the pension fund's investment movements: a date and an authorisation number of their
+-- own; the amounts stay, since the quota count and value (texts with ten decimals) must
+-- still give the total. The movement's code comes from its generator.
+INSERT INTO ESCALA_REGRA VALUES ('ZOVEV_INVEST_MOV', 'CODIGO', 'CAST(NULL AS INTEGER)');
+INSERT INTO ESCALA_REGRA VALUES ('ZOVEV_INVEST_MOV', 'DATAMOV', 'ESCALA_DATA(S.DATAMOV, S.CODIGOINVEST, :K)');
+INSERT INTO ESCALA_REGRA VALUES ('ZOVEV_INVEST_MOV', 'NUMAUTORIZACAO',
+  'IIF(POSITION(''/'' IN S.NUMAUTORIZACAO) > 1, ESCALA_NUMERO(SUBSTRING(S.NUMAUTORIZACAO FROM 1 FOR POSITION(''/'' IN S.NUMAUTORIZACAO) - 1), :K * 100) || SUBSTRING(S.NUMAUTORIZACAO FROM POSITION(''/'' IN S.NUMAUTORIZACAO)), S.NUMAUTORIZACAO)');
 COMMIT;
 
 -- Rows of the base demo only (their keys are below 100000).
@@ -107,6 +115,7 @@ EXECUTE PROCEDURE ESCALA_COPIAR('ORDPAG',
 EXECUTE PROCEDURE ESCALA_COPIAR('RATEIO_PAGAMENTO', 'RATEIO_PAGAMENTO S', 'S.ID < 100000', @ESCALA@);
 EXECUTE PROCEDURE ESCALA_COPIAR('DESSUB_RETENCAO', 'DESSUB_RETENCAO S', 'S.PK_DESSUB_RETENCAO < 100000', @ESCALA@);
 EXECUTE PROCEDURE ESCALA_COPIAR('RECEIT', 'RECEIT S', 'S.PK_RECEIT < 100000', @ESCALA@);
+EXECUTE PROCEDURE ESCALA_COPIAR('ZOVEV_INVEST_MOV', 'ZOVEV_INVEST_MOV S', 'S.PK_ZOVEV_INVEST_MOV < 100000', @ESCALA@);
 EXECUTE PROCEDURE ESCALA_COPIAR('CONDIA_TCE', 'CONDIA_TCE S',
   'S.PK_CONDIA_TCE < 100000 AND S.IE SIMILAR TO ''[0-9]+'' AND CAST(S.IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM S.DATAE) = @ANO@', @ESCALA@);
 COMMIT;
