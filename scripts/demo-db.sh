@@ -4,9 +4,19 @@
 #   <folder>/ZEVA_8/ARQ2025/ZEVA2025.FDB   the previous exercise
 #   <folder>/ZEVA_8/TABDEF/TCE_PCASP.FDB   the chart-of-accounts database
 #   <folder>/ZEVA.INI, <folder>/ORVEK9.INI the settings files pointing at them
-# Usage: scripts/demo-db.sh [folder]   (default: build/demo). The folder is replaced.
+# Usage: scripts/demo-db.sh [--escala N] [folder]   (default: build/demo). The folder is replaced.
+#   --escala N: the 2026 exercise with N times the base demo's movements (db/demo/escala/*.sql).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+escala=1
+if [ "${1:-}" = "--escala" ]; then
+  if ! [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || [ "$2" -gt 64 ]; then
+    echo "--escala espera um número inteiro de 1 a 64." >&2
+    exit 1
+  fi
+  escala="$2"
+  shift 2
+fi
 dest="${1:-$here/build/demo}"
 mkdir -p "$(dirname "$dest")"
 dest="$(cd "$(dirname "$dest")" && pwd)/$(basename "$dest")"
@@ -45,6 +55,13 @@ stage="$work/demo"
 # The exercise's data scripts in name order: the exercise rows first (000_), then what refers to them.
 exercicio=("$here"/db/demo/exercicio/*.sql)
 cria_base "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" 2026 "${exercicio[@]}"
+if [ "$escala" -gt 1 ]; then
+  for f in "$here"/db/demo/escala/*.sql; do
+    sed -e "s/@ANO@/2026/g" -e "s/@ESCALA@/$escala/g" "$f" > "$work/escala.sql"
+    "$isql" -q -bail -ch UTF8 -i "$work/escala.sql" "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" >/dev/null \
+      || { echo "Falha ao aplicar $f (escala $escala)" >&2; exit 1; }
+  done
+fi
 cria_base "$stage/ZEVA_8/ARQ2025/ZEVA2025.FDB" 2025 "${exercicio[@]}"
 cria_base "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB" 2026 "$here/db/demo/pcasp.sql"
 mkdir -p "$stage/ZEVA_8/RTM"

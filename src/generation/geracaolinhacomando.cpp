@@ -1,6 +1,7 @@
 #include "generation/geracaolinhacomando.h"
 
 #include "generation/baixaarquivofluxo.h"
+#include "generation/consultasregistradas.h"
 #include "generation/dmgeracaofactory.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -14,6 +15,7 @@
 #include <QTextStream>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -27,7 +29,8 @@ struct Argumentos {
 bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
 {
     static const QStringList comValor = {"--banco", "--usuario", "--ano", "--tipo", "--entidade", "--mes", "--dia",
-                                         "--saida", "--log", "--dtemp", "--situacoes", "--particao"};
+                                         "--saida", "--log", "--dtemp", "--situacoes", "--particao",
+                                         "--consultas"};
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (arg == QLatin1String("--todos")) {
@@ -61,6 +64,17 @@ bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
 class ProgressoTexto : public TGravadorProgresso {
 public:
     explicit ProgressoTexto(QTextStream& s) : m_saida(s) {}
+    int AdicionarArquivo(const QString& arquivo, const QString& tipoArquivo, int imagem) override
+    {
+        if (registradora)
+            registradora->AoIniciarArquivo(arquivo);
+        return TGravadorProgresso::AdicionarArquivo(arquivo, tipoArquivo, imagem);
+    }
+    void AnexarSql(const QString& texto) override
+    {
+        if (registradora)
+            registradora->AoAnexarSql(texto);
+    }
     void ConcluirArquivo(int linha, const TLinhaArquivoConcluido& dados) override
     {
         TGravadorProgresso::ConcluirArquivo(linha, dados);
@@ -68,6 +82,8 @@ public:
             m_saida << linhas.at(linha).arquivo << '\t' << dados.registros << '\t' << dados.tamanho << '\t'
                     << dados.status << '\n';
     }
+
+    TBaseRegistradora* registradora = nullptr; // --consultas: the run's main queries are kept
 
 private:
     QTextStream& m_saida;
@@ -148,9 +164,15 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         parametros.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
         fb::Attachment conexao(parametros);
         TBaseGeracaoFb base(conexao);
+        const QString caminhoConsultas = a.valores.value(QStringLiteral("--consultas"));
+        std::optional<TBaseRegistradora> registradora;
+        if (!caminhoConsultas.isEmpty()) {
+            registradora.emplace(base);
+            progresso.registradora = &*registradora;
+        }
 
         TAmbienteGeracao ambiente;
-        ambiente.base = &base;
+        ambiente.base = registradora ? static_cast<IBaseGeracao*>(&*registradora) : &base;
         ambiente.progresso = &progresso;
         ambiente.log = &log;
         ambiente.hash = &hash;
@@ -168,6 +190,8 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
             throw ErroGeracao(QStringLiteral("Não há gerador de arquivos para o exercício %1.")
                                   .arg(a.valores.value(QStringLiteral("--ano"))));
         modulo->Gera_Arquivos(opcoes);
+        if (registradora)
+            SalvarConsultasRegistradas(caminhoConsultas, registradora->Consultas());
         const int erros = modulo->GetQuantidadeErrosGeral();
         const int advertencias = modulo->GetQuantidadeAdvertenciasGeral();
         if (erros > 0) {

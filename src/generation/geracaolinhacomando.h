@@ -8,6 +8,9 @@
 //               --saida PASTA [--log LOG.json] [--dtemp DD.MM.AAAA]
 //               [--situacoes 0000000000000] [--particao N]
 //               [--opcao CAMPO=VALOR ...] (--arquivo TAG ... | --todos)
+//               [--consultas ARQUIVO]
+// --consultas keeps the main query of each file, with its values, in ARQUIVO,
+// for timing them again alone (consultasregistradas.h).
 // The database user comes from --usuario (SYSDBA for the embedded engine when
 // empty) and its password from the environment variable ORVEK_FB_PASSWORD, never
 // from the command line.

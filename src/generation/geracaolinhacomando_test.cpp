@@ -2,9 +2,11 @@
 // files, the run log, the outcome and its exit code.
 #include "support/fbtestdb.h"
 #include "support/pastacheia.h"
+#include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
 #include "platform/fb/script.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -71,6 +73,58 @@ TEST_F(HeadlessRunTest, ImmediateSendRunWritesItsFilesLogAndMarksTheBid)
     fb::Transaction tr(att);
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 1")).toStringOrEmpty(),
               QStringLiteral("S"));
+}
+
+TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
+{
+    const QString consultas = QDir(pasta.path()).absoluteFilePath(QStringLiteral("consultas.bin"));
+    // the database as the run finds it: the run marks its bid as sent
+    const QString antes = QDir(pasta.path()).absoluteFilePath(QStringLiteral("antes.fdb"));
+    ASSERT_TRUE(QFile::copy(db.file(), antes));
+    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
+                              "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "3", "--arquivo",
+                              "PROCESSO_LICITATORIO", "--consultas", consultas});
+    // keeping the queries changes nothing of the run
+    EXPECT_EQ(codigo, 0) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t1\t"))) << texto.toStdString();
+
+    const QList<TConsultaRegistrada> lidas = LerConsultasRegistradas(consultas);
+    ASSERT_EQ(lidas.size(), 1);
+    EXPECT_EQ(lidas.first().arquivo, QStringLiteral("PROCESSO_LICITATORIO.XML"));
+    EXPECT_TRUE(lidas.first().sql.contains(QStringLiteral("CADLIC"), Qt::CaseInsensitive)) << lidas.first().sql.toStdString();
+    // the send date goes with the query as a date, not as text
+    EXPECT_TRUE(lidas.first().parametros.contains(QVariant(QDate(2026, 3, 10)))) << lidas.first().sql.toStdString();
+
+    // the same read alone, on the database as the run found it: the one bid of the
+    // send date; and nothing written (the bid is still unsent there)
+    QString piso;
+    QTextStream s(&piso);
+    EXPECT_EQ(ExecutarPisoConsultas({"--piso", consultas, "--banco", antes}, s), 0) << piso.toStdString();
+    EXPECT_TRUE(piso.contains(QStringLiteral("CONSULTAS\t1\nLINHAS\t1\n"))) << piso.toStdString();
+    {
+        fb::ConnectParams p = db.params();
+        p.database = antes;
+        fb::Attachment att(p);
+        fb::Transaction tr(att);
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt(), 0);
+    }
+
+    struct {
+        QStringList args;
+        int codigo;
+        const char* texto;
+    } erros[] = {
+        {{"--piso", pasta.filePath(QStringLiteral("nada.bin")), "--banco", db.file()}, 2, "Não foi possível ler"},
+        {{"--piso", saida() + QStringLiteral("/PROCESSO_LICITATORIO.XML"), "--banco", db.file()}, 2,
+         "não é um arquivo de consultas"},
+        {{"--piso", consultas}, 3, "Informe --piso e --banco."},
+        {{"--piso", consultas, "--banco"}, 3, "sem valor: --banco"},
+    };
+    for (const auto& e : erros) {
+        piso.clear();
+        EXPECT_EQ(ExecutarPisoConsultas(e.args, s), e.codigo) << piso.toStdString();
+        EXPECT_TRUE(piso.contains(QString::fromUtf8(e.texto))) << piso.toStdString();
+    }
 }
 
 TEST_F(HeadlessRunTest, NothingSelectedFinishesOk)

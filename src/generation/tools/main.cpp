@@ -1,4 +1,6 @@
-// orvek_gerar: one generation run without a window (see geracaolinhacomando.h).
+// orvek_gerar: one generation run without a window (see geracaolinhacomando.h), or
+// with --piso the timing of a run's recorded main queries (consultasregistradas.h).
+#include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
 
 #include <QCoreApplication>
@@ -10,5 +12,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream saida(stdout);
-    return ExecutarGeracaoLinhaComando(app.arguments().mid(1), saida);
+    const QStringList argumentos = app.arguments().mid(1);
+    if (argumentos.value(0) == QLatin1String("--piso"))
+        return ExecutarPisoConsultas(argumentos, saida);
+    return ExecutarGeracaoLinhaComando(argumentos, saida);
 }

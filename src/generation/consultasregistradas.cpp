@@ -1,0 +1,171 @@
+#include "generation/consultasregistradas.h"
+
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+#include "platform/gravacaoarquivo.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QTextStream>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-1");
+const QString CabecalhoArquivo = QStringLiteral("--############ ");
+
+} // namespace
+
+void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaRegistrada>& consultas)
+{
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_4);
+        s << Assinatura << qint32(consultas.size());
+        for (const TConsultaRegistrada& c : consultas)
+            s << c.arquivo << c.sql << c.parametros << qint32(c.auxiliares);
+    }
+    QString erro;
+    if (!gravacao::GravarArquivo(caminho, bytes, &erro))
+        throw ErroGeracao(erro);
+}
+
+QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroGeracao(QStringLiteral("Não foi possível ler o arquivo de consultas %1.").arg(caminho));
+    QDataStream s(&f);
+    s.setVersion(QDataStream::Qt_6_4);
+    QByteArray assinatura;
+    qint32 quantidade = 0;
+    s >> assinatura >> quantidade;
+    if (assinatura != Assinatura || quantidade < 0 || s.status() != QDataStream::Ok)
+        throw ErroGeracao(QStringLiteral("O arquivo %1 não é um arquivo de consultas de geração.").arg(caminho));
+    QList<TConsultaRegistrada> consultas;
+    for (qint32 i = 0; i < quantidade; ++i) {
+        TConsultaRegistrada c;
+        qint32 auxiliares = 0;
+        s >> c.arquivo >> c.sql >> c.parametros >> auxiliares;
+        if (s.status() != QDataStream::Ok)
+            throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está incompleto.").arg(caminho));
+        c.auxiliares = auxiliares;
+        consultas.append(c);
+    }
+    return consultas;
+}
+
+void TBaseRegistradora::AoIniciarArquivo(const QString& arquivo)
+{
+    m_arquivo = arquivo;
+    m_auxiliares = 0;
+    m_aguardandoPrincipal = false;
+}
+
+void TBaseRegistradora::AoAnexarSql(const QString& texto)
+{
+    if (texto.startsWith(CabecalhoArquivo))
+        m_aguardandoPrincipal = true;
+}
+
+TResultadoConsulta TBaseRegistradora::Consultar(const QString& sql, const QVariantList& parametros)
+{
+    if (m_aguardandoPrincipal) {
+        m_aguardandoPrincipal = false;
+        m_consultas.append({m_arquivo, sql, parametros, m_auxiliares});
+        m_auxiliares = 0;
+    } else if (!m_consultas.isEmpty() && m_consultas.last().arquivo == m_arquivo) {
+        ++m_consultas.last().auxiliares;
+    } else {
+        ++m_auxiliares;
+    }
+    return m_base.Consultar(sql, parametros);
+}
+
+int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
+{
+    QHash<QString, QString> valores;
+    for (int i = 0; i < argumentos.size(); ++i) {
+        const QString& arg = argumentos.at(i);
+        if ((arg == QLatin1String("--piso") || arg == QLatin1String("--banco") || arg == QLatin1String("--usuario"))
+            && i + 1 < argumentos.size()) {
+            valores.insert(arg, argumentos.at(++i));
+            continue;
+        }
+        saida << QStringLiteral("Argumento desconhecido ou sem valor: %1").arg(arg) << '\n';
+        return 3;
+    }
+    if (valores.value(QStringLiteral("--piso")).isEmpty() || valores.value(QStringLiteral("--banco")).isEmpty()) {
+        saida << QStringLiteral("Informe --piso e --banco.") << '\n';
+        return 3;
+    }
+    try {
+        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(valores.value(QStringLiteral("--piso")));
+        fb::ConnectParams parametros;
+        parametros.database = valores.value(QStringLiteral("--banco"));
+        parametros.user = valores.value(QStringLiteral("--usuario"));
+        parametros.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
+        fb::Attachment conexao(parametros);
+
+        QElapsedTimer relogio;
+        relogio.start();
+        qint64 linhas = 0;
+        int auxiliares = 0;
+        QList<QPair<qint64, QString>> porArquivo; // milliseconds, file
+        for (const TConsultaRegistrada& c : consultas) {
+            QElapsedTimer relogioConsulta;
+            relogioConsulta.start();
+            // Read as the run reads: a read-only transaction per query.
+            fb::TransactionOptions opcoes;
+            opcoes.readOnly = true;
+            fb::Transaction tr(conexao, opcoes);
+            fb::Statement st(tr, c.sql);
+            for (int i = 0; i < c.parametros.size(); ++i)
+                st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
+            st.execute();
+            const int colunas = st.columnCount();
+            while (st.fetch()) {
+                for (int i = 0; i < colunas; ++i)
+                    (void)TBaseGeracaoFb::ParaVariant(st.value(i));
+                ++linhas;
+            }
+            st.close();
+            tr.commit();
+            auxiliares += c.auxiliares;
+            porArquivo.append({relogioConsulta.elapsed(), c.arquivo});
+        }
+        const qint64 ms = relogio.elapsed();
+        // The slowest reads first: where a run's time goes.
+        std::stable_sort(porArquivo.begin(), porArquivo.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        saida << "CONSULTAS\t" << consultas.size() << '\n'
+              << "LINHAS\t" << linhas << '\n'
+              << "AUXILIARES\t" << auxiliares << '\n'
+              << "MS\t" << ms << '\n';
+        for (qsizetype i = 0; i < qMin<qsizetype>(porArquivo.size(), 10); ++i)
+            saida << "LENTA\t" << porArquivo.at(i).second << '\t' << porArquivo.at(i).first << '\n';
+        // The files that read most besides their main query (a look-up per row shows here).
+        QList<TConsultaRegistrada> comAuxiliares = consultas;
+        std::stable_sort(comAuxiliares.begin(), comAuxiliares.end(),
+                         [](const TConsultaRegistrada& a, const TConsultaRegistrada& b) { return a.auxiliares > b.auxiliares; });
+        for (qsizetype i = 0; i < qMin<qsizetype>(comAuxiliares.size(), 10) && comAuxiliares.at(i).auxiliares > 0; ++i)
+            saida << "AUXILIAR\t" << comAuxiliares.at(i).arquivo << '\t' << comAuxiliares.at(i).auxiliares << '\n';
+        saida.flush();
+        return 0;
+    } catch (const ErroGeracao& e) {
+        saida << QStringLiteral("FALHA: ") << e.mensagem() << '\n';
+    } catch (const std::exception& e) {
+        saida << QStringLiteral("FALHA: ") << QString::fromUtf8(e.what()) << '\n';
+    }
+    saida.flush();
+    return 2;
+}

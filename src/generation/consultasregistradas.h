@@ -1,0 +1,64 @@
+#pragma once
+// The main query of each file of a run, as the run read it (its text and bound
+// values), kept in a file so that the same reads can be timed again on their own:
+// fetched forward-only, no row held, nothing written. That time is the floor a
+// generation run cannot beat; scripts/bench.sh compares the two.
+#include "generation/framework/basegeracao.h"
+#include "generation/framework/progressogeracao.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class QTextStream;
+
+struct TConsultaRegistrada {
+    QString arquivo;      // the file the query was read for ("EMPENHO.XML")
+    QString sql;
+    QVariantList parametros;
+    int auxiliares = 0;   // further reads the run made for that file (look-ups)
+};
+
+// Saved with QDataStream, so the bound values keep their types (dates stay dates).
+// Both raise ErroGeracao with the reason when the file cannot be written or read.
+void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaRegistrada>& consultas);
+QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho);
+
+// Stands between a run and its database, forwarding everything, and keeps the
+// main query of each file: the first read after the file's header reached the SQL
+// log (the general query opens right after it). Every other read from the file's
+// start to the next file's counts as that file's look-up.
+class TBaseRegistradora : public IBaseGeracao {
+public:
+    explicit TBaseRegistradora(IBaseGeracao& base) : m_base(base) {}
+
+    // Called when the run starts a file (its list row), and with each text the run
+    // appends to its SQL log.
+    void AoIniciarArquivo(const QString& arquivo);
+    void AoAnexarSql(const QString& texto);
+    const QList<TConsultaRegistrada>& Consultas() const { return m_consultas; }
+
+    TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override;
+    void Executar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        m_base.Executar(sql, parametros);
+    }
+    void IniciarTransacao() override { m_base.IniciarTransacao(); }
+    void ConfirmarTransacao() override { m_base.ConfirmarTransacao(); }
+    void DesfazerTransacao() override { m_base.DesfazerTransacao(); }
+    bool EmTransacao() const override { return m_base.EmTransacao(); }
+    void ExecutarJuntos(const QList<TComandoSql>& comandos) override { m_base.ExecutarJuntos(comandos); }
+
+private:
+    IBaseGeracao& m_base;
+    QList<TConsultaRegistrada> m_consultas;
+    QString m_arquivo;
+    int m_auxiliares = 0; // look-ups of the file in hand before its main query
+    bool m_aguardandoPrincipal = false;
+};
+
+// orvek_gerar --piso CONSULTAS --banco ARQUIVO.FDB [--usuario U]
+// Runs the recorded queries once each, forward-only, reading every value of every
+// row and keeping none, and prints the queries, rows and milliseconds taken.
+// Exit codes as the generation run's: 0 done, 2 the reads failed, 3 bad arguments.
+int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida);

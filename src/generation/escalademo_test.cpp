@@ -1,0 +1,202 @@
+// The scaled demo exercise (db/demo/escala, scripts/demo-db.sh --escala N) on the
+// real demo: every movement is there N times, with keys of its own, and every link
+// and balance that holds in the base demo holds in each copy (a liquidation never
+// before its commitment, a payment order equal to its apportionments, a journal
+// entry balanced); the dates and amounts vary; the schema is left as it was.
+#include "support/fbtestdb.h"
+#include "platform/fb/script.h"
+#include "platform/fb/transaction.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Escala = 3;
+
+class EscalaDemo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        fb::Attachment att(db->params());
+        fbtest::applyDemoScripts(att, 2026);
+        {
+            fb::Transaction tr(att);
+            for (const Caso& c : Casos())
+                base.append(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), c.base)));
+            tr.commit();
+        }
+        const QDir pasta(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/escala"));
+        for (const QString& nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile f(pasta.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+            fb::runScript(att,
+                          QString::fromUtf8(f.readAll())
+                              .replace(QStringLiteral("@ANO@"), QStringLiteral("2026"))
+                              .replace(QStringLiteral("@ESCALA@"), QString::number(Escala)),
+                          nome);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+
+    // A count over the demo: {BASE} is the condition that keeps only the base rows
+    // (before the copies: every row; after them: the rows with keys below 100000).
+    struct Caso {
+        const char* nome;
+        QString sql;
+        QString base;
+    };
+    static const QList<Caso>& Casos()
+    {
+        static const QList<Caso> casos = {
+            {"empenhos", QStringLiteral("SELECT COUNT(*) FROM DESPES S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_DESPES < 100000")},
+            {"liquidações", QStringLiteral("SELECT COUNT(*) FROM VIEWLIQ S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_VIEWLIQ < 100000")},
+            {"pagamentos", QStringLiteral("SELECT COUNT(*) FROM DESSUB S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_DESSUB < 100000")},
+            {"ordens", QStringLiteral("SELECT COUNT(*) FROM ORDPAG S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_ORDPAG < 100000")},
+            {"receitas", QStringLiteral("SELECT COUNT(*) FROM RECEIT S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_RECEIT < 100000")},
+            {"notas", QStringLiteral("SELECT COUNT(*) FROM NOTA S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_NOTA < 100000")},
+            {"linhas do diário do mês",
+             QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE S WHERE S.IE SIMILAR TO '[0-9]+' AND "
+                            "CAST(S.IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM S.DATAE) = 2026 {BASE}"),
+             QStringLiteral("AND S.SEQUENCIA < 100000")},
+            {"movimentos de investimento", QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
+            // what must not happen more often in the copies than in the base
+            {"autorização de investimento repetida",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.CODIGOINVEST, S.NUMAUTORIZACAO FROM ZOVEV_INVEST_MOV S "
+                            "WHERE 1 = 1 {BASE} GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
+            {"movimento de investimento sem investimento",
+             QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV S WHERE S.FK_ZOVEV_INVEST IS NULL {BASE}"),
+             QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
+            {"empenho repetido",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.PKEMP FROM DESPES S WHERE 1 = 1 {BASE} "
+                            "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.PK_DESPES < 100000")},
+            {"número de empenho repetido",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.NEMPG, EXTRACT(YEAR FROM S.DATAE) AS ANO FROM DESPES S "
+                            "WHERE S.TPEM <> 'AN' {BASE} GROUP BY 1, 2, 3 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.PK_DESPES < 100000")},
+            {"linha do diário repetida",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.SEQUENCIA FROM CONDIA_TCE S WHERE 1 = 1 {BASE} "
+                            "GROUP BY 1 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.SEQUENCIA < 100000")},
+            {"liquidação sem empenho",
+             QStringLiteral("SELECT COUNT(*) FROM VIEWLIQ S WHERE NOT EXISTS (SELECT 1 FROM DESPES D WHERE "
+                            "D.PKEMP = S.PKEMP AND D.DB = S.DB AND D.PK_DESPES = S.FK_DESPES) {BASE}"),
+             QStringLiteral("AND S.PK_VIEWLIQ < 100000")},
+            {"liquidação antes do empenho",
+             QStringLiteral("SELECT COUNT(*) FROM VIEWLIQ S JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB "
+                            "WHERE D.TPEM <> 'AN' AND S.DATAE < D.DATAE {BASE}"),
+             QStringLiteral("AND S.PK_VIEWLIQ < 100000")},
+            {"anulação antes do empenho",
+             QStringLiteral("SELECT COUNT(*) FROM DESPES S JOIN DESPES D ON D.PKEMP = S.PKEMPA AND D.DB = S.DB "
+                            "WHERE S.DATAE < D.DATAE {BASE}"),
+             QStringLiteral("AND S.PK_DESPES < 100000")},
+            {"pagamento antes da liquidação",
+             QStringLiteral("SELECT COUNT(*) FROM DESSUB S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.DB = S.DB "
+                            "AND L.NUMSUB = S.NUMLIQ WHERE S.DTPAG < L.DATAE {BASE}"),
+             QStringLiteral("AND S.PK_DESSUB < 100000")},
+            {"pagamento sem ordem",
+             QStringLiteral("SELECT COUNT(*) FROM SUBORD S WHERE NOT EXISTS (SELECT 1 FROM ORDPAG O WHERE "
+                            "O.ORDPG = S.ORDPG AND O.DB = S.DB) {BASE}"),
+             QStringLiteral("AND S.PK_SUBORD < 100000")},
+            {"ordem diferente do rateio",
+             QStringLiteral("SELECT COUNT(*) FROM ORDPAG S WHERE S.VALOR <> (SELECT SUM(R.VALOR) FROM "
+                            "RATEIO_PAGAMENTO R WHERE R.ORDPG = S.ORDPG AND R.DB = S.DB) {BASE}"),
+             QStringLiteral("AND S.PK_ORDPAG < 100000")},
+            {"rateio em outra data",
+             QStringLiteral("SELECT COUNT(*) FROM RATEIO_PAGAMENTO S JOIN DESSUB P ON P.PKEMP = S.PKEMP "
+                            "AND P.NUMSUB = S.NUMSUB AND P.DB = S.DB WHERE S.DTLAN <> P.DTPAG {BASE}"),
+             QStringLiteral("AND S.ID < 100000")},
+            {"retenção sem receita",
+             QStringLiteral("SELECT COUNT(*) FROM DESSUB_RETENCAO S WHERE NOT EXISTS (SELECT 1 FROM RECEIT R "
+                            "WHERE R.NLANC = S.RECEIT AND R.DB = S.DB AND R.PKEMP = S.PKEMP) {BASE}"),
+             QStringLiteral("AND S.PK_DESSUB_RETENCAO < 100000")},
+            {"lançamento desequilibrado",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.UG, S.SEQ_SAGRES, S.DATAE FROM CONDIA_TCE S WHERE "
+                            "S.IE SIMILAR TO '[0-9]+' AND CAST(S.IE AS INTEGER) BETWEEN 3 AND 29 {BASE} "
+                            "GROUP BY 1, 2, 3 HAVING SUM(S.DEBIT) <> SUM(S.CREDI))"),
+             QStringLiteral("AND S.SEQUENCIA < 100000")},
+            {"mês do lançamento diferente da data",
+             QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE S WHERE S.MES IS NOT NULL AND "
+                            "CAST(S.MES AS INTEGER) <> EXTRACT(MONTH FROM S.DATAE) {BASE}"),
+             QStringLiteral("AND S.SEQUENCIA < 100000")},
+        };
+        return casos;
+    }
+
+    static qint64 contar(fb::Transaction& tr, const QString& sql) { return tr.queryValue(sql).toInt64(); }
+
+    static fbtest::TempDatabase* db;
+    static QList<qint64> base; // each case's count on the base demo
+};
+
+fbtest::TempDatabase* EscalaDemo::db = nullptr;
+QList<qint64> EscalaDemo::base;
+
+TEST_F(EscalaDemo, EveryMovementAndEveryLinkOfTheBaseHoldsInEachCopy)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    for (int i = 0; i < Casos().size(); ++i) {
+        const Caso& c = Casos().at(i);
+        SCOPED_TRACE(c.nome);
+        // the base rows are untouched, and the whole holds N times what they hold
+        EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), c.base)), base.at(i));
+        EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), QString())), Escala * base.at(i));
+    }
+    // the base demo has movements to copy, and no link broken on purpose in what is checked
+    EXPECT_GT(base.at(0), 10);
+    EXPECT_GT(base.at(6), 20);
+}
+
+TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    auto distintos = [&](const QString& expr, const QString& filtro) {
+        return contar(tr, QStringLiteral("SELECT COUNT(DISTINCT %1) FROM DESPES WHERE EXTRACT(YEAR FROM DATAE) = 2026 %2")
+                              .arg(expr, filtro));
+    };
+    const QString soBase = QStringLiteral("AND PK_DESPES < 100000");
+    EXPECT_GT(distintos(QStringLiteral("DATAE"), QString()), distintos(QStringLiteral("DATAE"), soBase));
+    EXPECT_GT(distintos(QStringLiteral("EXTRACT(MONTH FROM DATAE)"), QString()),
+              distintos(QStringLiteral("EXTRACT(MONTH FROM DATAE)"), soBase));
+    EXPECT_GT(distintos(QStringLiteral("VADEM"), QString()), distintos(QStringLiteral("VADEM"), soBase));
+    // a copy's dates never leave the exercise the base row was in
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESPES C JOIN DESPES S ON S.PK_DESPES = MOD(C.PK_DESPES, 100000) "
+                                        "WHERE EXTRACT(YEAR FROM C.DATAE) <> EXTRACT(YEAR FROM S.DATAE)")),
+              0);
+    // the year's opening, planning and closing entries are not repeated
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQUENCIA >= 100000 AND "
+                                        "(IE IN ('0', '1', '2') OR CAST(IE AS INTEGER) >= 30)")),
+              0);
+}
+
+TEST_F(EscalaDemo, TheSchemaIsLeftAsItWasAndNewKeysComeAboveTheCopies)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    for (const char* consulta :
+         {"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'ESCALA'",
+          "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME STARTING WITH 'ESCALA'",
+          "SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME STARTING WITH 'ESCALA'",
+          "SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME STARTING WITH 'ESCALA'"})
+        EXPECT_EQ(contar(tr, QString::fromLatin1(consulta)), 0) << consulta;
+    const qint64 maior = contar(tr, QStringLiteral("SELECT MAX(PK_DESPES) FROM DESPES"));
+    EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO DESPES (DB) VALUES (1) RETURNING PK_DESPES")).toInt64(), maior);
+    const qint64 entrada = contar(tr, QStringLiteral("SELECT MAX(CAST(SEQ_SAGRES AS INTEGER)) FROM CONDIA_TCE "
+                                                     "WHERE SEQ_SAGRES SIMILAR TO '[0-9]+'"));
+    EXPECT_GT(contar(tr, QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 1) FROM RDB$DATABASE")), entrada);
+    tr.rollback();
+}
+
+} // namespace
