@@ -88,10 +88,16 @@ const QList<PacketField>& LayoutLdo()
 QString LeiLdoVerificada(TDmArqs& m)
 {
     QVariantList p;
-    const QString sql = QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
-                        + QStringLiteral(", ")
-                        + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-                        + QStringLiteral(" FROM RDB$DATABASE");
+    QString sql;
+    if (m.Politica().leisPlanoEmPpaCadastro)
+        sql = QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
+                             "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
+              + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
+    else
+        sql = QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
+              + QStringLiteral(", ")
+              + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+              + QStringLiteral(" FROM RDB$DATABASE");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     QString lei, ano;
     if (!r.linhas.isEmpty()) {
