@@ -58,7 +58,7 @@ const QStringList& ArquivosPlanejamentoContabeis()
 const QSet<QString>& AindaNaoGerados()
 {
     static const QSet<QString> tabela = {
-        QStringLiteral("LDO"), QStringLiteral("ALTERACAO_LDO"), QStringLiteral("PPA"),
+        QStringLiteral("ALTERACAO_LDO"),
         QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
         QStringLiteral("PROJETO_ATIVIDADE"), QStringLiteral("PLANO_ESTRATEGICO_PPA"),
         QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),

@@ -8,6 +8,10 @@
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/framework/tipocarga.h"
+#include "generation/y2025/ldo2025.h"
+#include "generation/y2026/dmarqs2026.h"
+
+#include <algorithm>
 
 TDmArqs_2025::TDmArqs_2025(const TAmbienteGeracao& ambiente, QObject* owner)
     : TDmArqs(Politica2025(), Despacho2025(), ambiente, owner)
@@ -46,6 +50,8 @@ const QStringList& TDmArqs_2025::ArquivosRegistrados()
         // LDO annexes
         QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
         QStringLiteral("LDO_AMF_COMPENSACAO"), QStringLiteral("LDO_ARF_PASSIVO_RISCOS"),
+        // the plan's yearly goals, and those of the guidelines law
+        QStringLiteral("PPA"), QStringLiteral("LDO"),
         // journal, movements and balances of the court ledger
         QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
         QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV"),
@@ -86,10 +92,13 @@ void TDmArqs_2025::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresAtos(familias, 2025);
     TParametrosPlanejamento planejamento;
     planejamento.anosPlano = anosPlano;
+    planejamento.planoPpaCadastro = true;
     RegistrarEscritoresPlanejamento(familias, 2025, planejamento);
     RegistrarEscritoresOrcamento(familias, 2025, TParametrosOrcamento{anosPlano});
     RegistrarEscritoresBancos(familias, 2025);
     RegistrarEscritoresDividas(familias, 2025);
+    // The year's own writers.
+    familias.Registrar(2025, QStringLiteral("LDO"), GerarLdo2025);
     for (const QString& tag : ArquivosRegistrados()) {
         const TEscritor* escritor = familias.Buscar(2025, tag);
         Q_ASSERT(escritor);
@@ -98,268 +107,54 @@ void TDmArqs_2025::RegistrarEscritores(TRegistroEscritores& registro)
     }
 }
 
+namespace {
+
+// The load's list without the given files (the 2026 files the 2025 layout lacks).
+QList<TItemDespacho> sem(QList<TItemDespacho> lista, const QStringList& tags)
+{
+    lista.removeIf([&tags](const TItemDespacho& i) { return tags.contains(i.tag); });
+    return lista;
+}
+
+// The load's list with each file placed after the file named with it.
+QList<TItemDespacho> com(QList<TItemDespacho> lista, const QList<QPair<const char*, TItemDespacho>>& inclusoes)
+{
+    for (const auto& [apos, item] : inclusoes) {
+        const QString anterior = QString::fromLatin1(apos);
+        const auto it = std::find_if(lista.begin(), lista.end(),
+                                     [&anterior](const TItemDespacho& i) { return i.tag == anterior; });
+        Q_ASSERT(it != lista.end());
+        lista.insert(it == lista.end() ? lista.size() : int(it - lista.begin()) + 1, item);
+    }
+    return lista;
+}
+
+} // namespace
+
 const TTabelaDespacho& TDmArqs_2025::Despacho2025()
 {
-    static const TTabelaDespacho tabela = {
-    {QStringLiteral("PEÇAS DE PLANEJAMENTO"), {
-        escritor("DOCUMENTO_DIVERSO"),
-        escritor("DOTACAO"),
-        escritor("INICIATIVA_PROJETO_ATIVIDADE"),
-        escritor("LANCAMENTO_CONTABIL_DIARIO_TCE"),
-        escritor("LDO"),
-        escritor("LDO_AMF_META_FISCAL"),
-        escritor("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
-        escritor("LDO_AMF_COMPENSACAO"),
-        escritor("LDO_ARF_PASSIVO_RISCOS"),
-        escritor("LEI"),
-        escritor("LEI_ALTERADA"),
-        escritor("LOA"),
-        escritor("LOA_UG_DETALHE"),
-        escritor("LRF_ESTIMATIVA_IMPACTO"),
-        escritor("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-        escritor("ORGAO"),
-        escritor("ORGAO_TIPO"),
-        marcador("PESSOAL"),
-        escritor("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
-        escritor("PLANO_ESTRAT_INDIC_INIC"),
-        escritor("PLANO_ESTRATEGICO_META"),
-        escritor("PLANO_ESTRAT_META_ACOMPANHAM"),
-        escritor("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-        escritor("PLANO_ESTRAT_OBJET_ORGAO"),
-        escritor("PLANO_ESTRATEGICO_INDICADOR"),
-        escritor("PLANO_ESTRATEGICO_INICIATIVA"),
-        escritor("PLANO_ESTRATEGICO_OBJETIVO"),
-        escritor("PLANO_ESTRATEGICO_PPA"),
-        escritor("PPA"),
-        escritor("PREVISAO_RECEITA"),
-        escritor("PRODUTO_UNIDADE_MEDIDA"),
-        escritor("PROGRAMA"),
-        escritor("PROGRAMA_CATEGORIA_ECONOMICA"),
-        escritor("PROJETO_ATIVIDADE"),
-        escritor("TRANSFERENCIA_FINANCEIRA_PRVST"),
-        escritor("UNIDADE_ORCAMENTARIA"),
-    }},
-    {QStringLiteral("CARGA INICIAL"), {
-        escritor("CONCILIACAO_BANCARIA"),
-        escritor("CONTA_BANCARIA"),
-        escritor("DIVIDA_PUBLICA"),
-        escritor("DIVIDA_PUBLICA_SALDO"),
-        escritor("DOCUMENTO_DIVERSO"),
-        escritor("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
-        escritor("INSCRICAO_DIV_ATIVA_TRIBUT"),
-        escritor("INSCRICAO_RESTO_PAGAR"),
-        escritor("LANCAMENTO_CONTABIL_DIARIO_TCE"),
-        escritor("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-        escritor("RPPS_CONTRIB_PREVID_ATUAL_MULT"),
-        escritor("RPPS_DESPESAS_ADMINISTRATIVAS"),
-        escritor("RPPS_INVESTIMENTO_RENTABILIDAD"),
-        escritor("RPPS_INVESTIMENTO_RENTABTOTAL"),
-        escritor("RPPS_POLITICA_ANUAL_INVEST"),
-        escritor("RPPS_RESERVAS_CONSTITUIDAS"),
-    }},
-    {QStringLiteral("CARGA MENSAL"), {
-        escritor("AGENCIA"),
-        escritor("ALTERACAO_LDO"),
-        escritor("ALTERACAO_LOA"),
-        escritor("ALTERACAO_PPA"),
-        escritor("ANULACAO_EMPENHO"),
-        escritor("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
-        escritor("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
-        escritor("ANULACAO_LIQUIDACAO_EMPENHO"),
-        escritor("ANULACAO_PAGAMENTO_EMPENHO"),
-        escritor("EMPENHO"),
-        escritor("CADASTRO_GERAL"),
-        escritor("CONCILIACAO_BANCARIA"),
-        escritor("CONTA_BANCARIA"),
-        escritor("CONTA_BANCARIA_INAT_DOCUMENTO"),
-        escritor("CONTA_BANCARIA_INATIVA"),
-        escritor("DECRETO"),
-        escritor("DESCONTO_LIQUIDADO"),
-        escritor("DESCONTO_LIQUIDADO_PAGO"),
-        marcador("DESCONTO_RECIBO_PAGTO"),
-        escritor("DESCONTO_RECIBO_PAGTO_EVENTUAL"),
-        escritor("DIVIDA_PUBLICA"),
-        escritor("DIVIDA_PUBLICA_SALDO"),
-        escritor("DOTACAO"),
-        escritor("EMPENHO_OBRA_PROJETO"),
-        escritor("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"),
-        escritor("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
-        escritor("INICIATIVA_PROJETO_ATIVIDADE"),
-        escritor("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
-        escritor("INSCRICAO_DIV_ATIVA_TRIBUT"),
-        escritor("INSCRICAO_RESTO_PAGAR"),
-        escritor("ITEM_LIQUIDACAO_EMPENHO"),
-        escritor("ITEM_LIQUIDACAO_PROC_LICIT"),
-        escritor("ITEM_RESTO_PAGAR_NAO_PROCESSAD"),
-        escritor("LANCAMENTO_CONTABIL_DIARIO_TCE"),
-        escritor("LDO"),
-        escritor("LEI"),
-        escritor("LEI_ALTERADA"),
-        escritor("LIQUIDACAO_EMPENHO"),
-        escritor("LRF_CRONOGRAMA_DESEMBOLSO"),
-        escritor("LRF_ESTIMATIVA_IMPACTO"),
-        escritor("LRF_META_ARRECADACAO"),
-        escritor("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-        escritor("MOVIMENTO_DIVIDA_PUBLICA"),
-        escritor("MOVIMENTO_RESTO_PAGAR"),
-        escritor("NOTA_FISCAL"),
-        escritor("ORGAO"),
-        escritor("ORGAO_TIPO"),
-        escritor("PAGAMENTO_EMPENHO"),
-        escritor("PAGAMENTO_EMPENHO_DOCUMENTO"),
-        escritor("PAGAMENTO_EMPENHO_LIQUIDACAO"),
-        marcador("PESSOAL"),
-        escritor("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
-        escritor("PLANO_ESTRAT_INDIC_INIC"),
-        escritor("PLANO_ESTRATEGICO_META"),
-        escritor("PLANO_ESTRAT_META_ACOMPANHAM"),
-        escritor("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-        escritor("PLANO_ESTRAT_OBJET_ORGAO"),
-        escritor("PLANO_ESTRATEGICO_INDICADOR"),
-        escritor("PLANO_ESTRATEGICO_INICIATIVA"),
-        escritor("PLANO_ESTRATEGICO_OBJETIVO"),
-        escritor("PPA"),
-        escritor("PPA_EXECUCAO"),
-        marcador("PREVIDENCIA_SEGURADO_CONTRIB"),
-        escritor("PREVISAO_RECEITA"),
-        escritor("PROCESSO_LICITATORIO_LIMITES"),
-        escritor("PRODUTO_UNIDADE_MEDIDA"),
-        escritor("PROGRAMA"),
-        escritor("PROGRAMA_CATEGORIA_ECONOMICA"),
-        escritor("PROJETO_ATIVIDADE"),
-        marcador("RECIBO_PAGTO"),
-        escritor("RECIBO_PAGTO_EVENTUAL"),
-        escritor("RPPS_CONTRIB_PREVID_ATUAL_MULT"),
-        escritor("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
-        escritor("RPPS_CONTRIB_PREVID_DEVIDO"),
-        escritor("RPPS_CONTRIB_PREVID_PAGO"),
-        escritor("RPPS_DESPESAS_ADMINISTRATIVAS"),
-        escritor("RPPS_INVESTIMENTO"),
-        escritor("RPPS_INVESTIMENTO_DOCUMENTO"),
-        escritor("RPPS_INVESTIMENTO_MOVIMENTACAO"),
-        escritor("RPPS_INVESTIMENTO_RENTABTOTAL"),
-        escritor("RPPS_PARCELAMENTO"),
-        escritor("RPPS_PARCELAMENTO_ANULACAO"),
-        escritor("RPPS_PARCELAMENTO_MOVIMENTACAO"),
-        escritor("RPPS_POLITICA_ANUAL_INVEST"),
-        escritor("RPPS_REL_AVALIACAO_INVEST"),
-        escritor("RPPS_RESPONSAVEL_INVESTIMENTO"),
-        escritor("RPPS_TITULOS_PUBL_CUSTODIANTE"),
-        escritor("RPPS_TITULOS_PUBL_DOCUMENTO"),
-        escritor("RPPS_TITULOS_PUBL_MOVIMENTACAO"),
-        escritor("RPPS_TITULOS_PUBLICOS"),
-        escritor("SALDO_CONTA_CONTABIL_ZOVEV"),
-        escritor("UNIDADE_ORCAMENTARIA"),
-        escritor("RPPS_APORTE_PERIODICO_INSCRIC"),
-        escritor("RPPS_APORTE_PERIODICO_PGTO"),
-        escritor("DOCUMENTO_DIVERSO"),
-        escritor("DOCUMENTO_DIVERSO_PUBLICACAO"),
-    }},
-    {QStringLiteral("CARGA ESPECIAL DO PPA"), {
-        escritor("DOCUMENTO_DIVERSO"),
-    }},
-    {QStringLiteral("CARGA ESPECIAL DA LDO"), {
-        escritor("DOCUMENTO_DIVERSO"),
-    }},
-    {QStringLiteral("CARGA ESPECIAL DA LOA"), {
-        escritor("DOCUMENTO_DIVERSO"),
-    }},
-    {QStringLiteral("CARGA ESPECIAL DE DADIRE DE GOVERNO"), {
-        escritor("DOCUMENTO_DIVERSO"),
-    }},
-    {QStringLiteral("DECRETO LEGISLATIVO"), {
-        escritor("DECRETO_LEGISLATIVO"),
-        escritor("DOCUMENTO_DIVERSO"),
-    }},
-    {QStringLiteral("CARGA DE ENVIO IMEDIATO"), {
-        escritor("CADASTRO_GERAL"),
-        escritor("CADASTRO_GERAL_SOCIO"),
-        escritor("CANCELAMENTO_ITEM_PROC_LICIT"),
-        escritor("CANCELAMENTO_PROC_LICIT_LOTE"),
-        escritor("COMISSAO_PROC_LICIT"),
-        escritor("CONVIDADO_PROC_LICIT"),
-        escritor("MEMBRO_COMISSAO_PROC_LICIT"),
-        escritor("ORGAO"),
-        escritor("ORGAO_TIPO"),
-        escritor("PARTICIP_ATA_REG_PRECO_ITEM"),
-        escritor("PROCESSO_LICITATORIO"),
-        escritor("PARTICIPANTE_PROC_LICIT"),
-        escritor("PARTICIPACAO_PROC_LICIT_ITEM"),
-        escritor("PARTICIPACAO_PROC_LICIT_LOTE"),
-        escritor("PARTICIPANTE_PROC_LICIT_CERTID"),
-        escritor("PROC_LICIT_ABERTURA_RETIFIC"),
-        escritor("PROC_LICIT_ATA_REG_PRECO_ITEM"),
-        escritor("PROC_LICIT_ATA_REGISTRO_PRECO"),
-        escritor("PROC_LICIT_FORNECEDOR_COTACAO"),
-        escritor("PROC_LICIT_LOTE"),
-        escritor("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
-        escritor("PROC_LICIT_ORGAO_DEMANDANTE"),
-        escritor("PROC_LICIT_PLANEJAMENTO"),
-        escritor("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
-        escritor("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
-        escritor("PROCESSO_LICITATORIO_SITUACAO"),
-        escritor("PROCESSO_LICITATORIO_DOCUMENTO"),
-        escritor("PROCESSO_LICITATORIO_DOTACAO"),
-        escritor("SUBCONTRATACAO_PROC_LICIT"),
-        escritor("ITEM_PROC_LICIT_ADESAO"),
-        escritor("ITEM_PROC_LICIT"),
-        escritor("ITEM_PROC_LICIT_SITUACAO"),
-    }},
-    {QStringLiteral("CONTRATO E CONVENIO"), {
-        escritor("AGENCIA"),
-        marcador("BAIXA_CAUCAO_CONTRATO"),
-        escritor("CADASTRO_GERAL"),
-        marcador("CAUCAO_CONTRATO"),
-        escritor("CONTA_BANCARIA"),
-        escritor("CONTRATADO"),
-        escritor("CONTRATADO_CERTIDAO"),
-        escritor("CONTRATO"),
-        escritor("CONTRATO_ACOMPANHAMENTO"),
-        escritor("CONTRATO_APOSTILAMENTO"),
-        escritor("CONTRATO_DOTACAO"),
-        escritor("CONTRATO_EMPENHO"),
-        escritor("CONTRATO_FISCAL"),
-        escritor("CONVENIO"),
-        escritor("LEI"),
-        escritor("LEI_ALTERADA"),
-        escritor("PARALISACAO_RESCISAO_CONTRATO"),
-        escritor("PARTICIPANTE_CONVENIO"),
-        escritor("PARTICIPANTE_CONVENIO_CERTIDAO"),
-        escritor("PRESTACAO_ZIDUZE_CONVENIO"),
-        escritor("PUBLICACAO_CONTRATO"),
-        escritor("PUBLICACAO_CONVENIO"),
-        escritor("RESCISAO_CONVENIO"),
-    }},
-    {QStringLiteral("PATRIMONIO"), {
-        escritor("ADIANTAMENTO"),
-        escritor("ANULACAO_ESTORNO_DIARIA"),
-        escritor("CADASTRO_GERAL"),
-        marcador("CARGO_FUNCAO_PESSOAL_DIARIA"),
-        marcador("CARGO_FUNCAO_PESSOAL_UG"),
-        escritor("CONSELHO_MUNICIPAL"),
-        escritor("DECRETO"),
-        escritor("DEVOLUCAO_ADIANTAMENTO"),
-        escritor("DIARIA"),
-        escritor("DOCUMENTO_DIVERSO"),
-        escritor("DOCUMENTO_DIVERSO_PUBLICACAO"),
-        escritor("LEI"),
-        escritor("MEMBRO_CONSELHO_MUNICIPAL"),
-        marcador("PESSOAL"),
-        escritor("PRESTACAO_ZIDUZE_ADIANT_DOC"),
-        escritor("PRESTACAO_ZIDUZE_ADIANTAMENTO"),
-        escritor("PRESTACAO_ZIDUZE_DIARIA"),
-        escritor("RELACAO_BENS_MOVIMENTACAO"),
-        escritor("RELACAO_BENS_PATRIMONIAIS"),
-        escritor("REUNIAO_CONSELHO_MUNICIPAL"),
-        escritor("SOLICITACAO"),
-    }},
-    {QStringLiteral("ENCERRAMENTO"), {
-        escritor("DOCUMENTO_DIVERSO"),
-        escritor("DOCUMENTO_DIVERSO_PUBLICACAO"),
-        escritor("LANCAMENTO_CONTABIL_DIARIO_TCE"),
-        escritor("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-        escritor("SALDO_CONTA_CONTABIL_ZOVEV"),
-    }},
-    };
+    // The 2025 lists are the 2026 ones, in the same order, but for the files
+    // each layout has and the other lacks.
+    static const TTabelaDespacho tabela = [] {
+        TTabelaDespacho t = TDmArqs_2026::Despacho2026();
+        t[TiposCarga::CargaInicial] =
+            sem(t.value(TiposCarga::CargaInicial),
+                {QStringLiteral("AGENCIA"), QStringLiteral("CADASTRO_GERAL"), QStringLiteral("LEI"),
+                 QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")});
+        t[TiposCarga::CargaMensal] =
+            sem(t.value(TiposCarga::CargaMensal),
+                {QStringLiteral("CONTA_BANCARIA_REATIVADA"), QStringLiteral("RPPS_RESULTADO_ATUARIAL")});
+        // The closing load of 2025 has no pension-fund year-end files.
+        t[TiposCarga::Encerramento] = t.value(TiposCarga::Encerramento).mid(0, 5);
+        // The contracts load also carries the deposits (not produced), the
+        // certificates of contractors and participants and the agreements' accounts.
+        t[TiposCarga::ContratoConvenio] = com(t.value(TiposCarga::ContratoConvenio),
+                                              {{"AGENCIA", marcador("BAIXA_CAUCAO_CONTRATO")},
+                                               {"CADASTRO_GERAL", marcador("CAUCAO_CONTRATO")},
+                                               {"CONTRATADO", escritor("CONTRATADO_CERTIDAO")},
+                                               {"PARTICIPANTE_CONVENIO", escritor("PARTICIPANTE_CONVENIO_CERTIDAO")},
+                                               {"PARTICIPANTE_CONVENIO_CERTIDAO", escritor("PRESTACAO_ZIDUZE_CONVENIO")}});
+        return t;
+    }();
     return tabela;
 }
