@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
 # Builds the demo installation with Firebird's embedded engine:
 #   <folder>/ZEVA_8/ARQ2026/ZEVA2026.FDB   the 2026 exercise (db/schema + db/demo/exercicio/*.sql)
-#   <folder>/ZEVA_8/ARQ2025/ZEVA2025.FDB   the previous exercise
+#   <folder>/ZEVA_8/ARQ2025/ZEVA2025.FDB   the previous exercise (with --ano: that year and the one before)
 #   <folder>/ZEVA_8/TABDEF/TCE_PCASP.FDB   the chart-of-accounts database
 #   <folder>/ZEVA.INI, <folder>/ORVEK9.INI the settings files pointing at them
-# Usage: scripts/demo-db.sh [--escala N] [folder]   (default: build/demo). The folder is replaced.
-#   --escala N: the 2026 exercise with N times the base demo's movements (db/demo/escala/*.sql).
+# Usage: scripts/demo-db.sh [--ano AAAA] [--escala N] [folder]   (default: build/demo). The folder is replaced.
+#   --ano AAAA: the demo's exercise (default 2026); the previous exercise is AAAA-1.
+#   --escala N: the exercise with N times the base demo's movements (db/demo/escala/*.sql).
+# An exercise also gets the rows of db/demo/exercicioAAAA/*.sql when that folder exists.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ano=2026
 escala=1
-if [ "${1:-}" = "--escala" ]; then
-  if ! [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || [ "$2" -gt 64 ]; then
-    echo "--escala espera um número inteiro de 1 a 64." >&2
-    exit 1
-  fi
-  escala="$2"
-  shift 2
-fi
+while [ $# -gt 0 ]; do
+  case "${1:-}" in
+    --ano)
+      ano="${2:-}"
+      case "$ano" in
+        2020|2021|2022|2023|2024|2025|2026) ;;
+        *) echo "Ano do exercício inválido: '$ano' (informe de 2020 a 2026)." >&2; exit 1 ;;
+      esac
+      shift 2 ;;
+    --escala)
+      if ! [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || [ "$2" -gt 64 ]; then
+        echo "--escala espera um número inteiro de 1 a 64." >&2
+        exit 1
+      fi
+      escala="$2"
+      shift 2 ;;
+    *) break ;;
+  esac
+done
+anterior=$((ano - 1))
 dest="${1:-$here/build/demo}"
 mkdir -p "$(dirname "$dest")"
 dest="$(cd "$(dirname "$dest")" && pwd)/$(basename "$dest")"
@@ -54,18 +69,21 @@ cria_base() { # file year data-script...
 stage="$work/demo"
 # The exercise's data scripts in name order: the exercise rows first (000_), then what refers to them.
 exercicio=("$here"/db/demo/exercicio/*.sql)
-cria_base "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" 2026 "${exercicio[@]}"
+do_ano() { shopt -s nullglob; extras=("$here"/db/demo/exercicio"$1"/*.sql); shopt -u nullglob; }
+do_ano "$ano"
+cria_base "$stage/ZEVA_8/ARQ$ano/ZEVA$ano.FDB" "$ano" "${exercicio[@]}" ${extras[@]+"${extras[@]}"}
 if [ "$escala" -gt 1 ]; then
   for f in "$here"/db/demo/escala/*.sql; do
-    sed -e "s/@ANO@/2026/g" -e "s/@ESCALA@/$escala/g" "$f" > "$work/escala.sql"
-    "$isql" -q -bail -ch UTF8 -i "$work/escala.sql" "$stage/ZEVA_8/ARQ2026/ZEVA2026.FDB" >/dev/null \
+    sed -e "s/@ANO@/$ano/g" -e "s/@ESCALA@/$escala/g" "$f" > "$work/escala.sql"
+    "$isql" -q -bail -ch UTF8 -i "$work/escala.sql" "$stage/ZEVA_8/ARQ$ano/ZEVA$ano.FDB" >/dev/null \
       || { echo "Falha ao aplicar $f (escala $escala)" >&2; exit 1; }
   done
 fi
-cria_base "$stage/ZEVA_8/ARQ2025/ZEVA2025.FDB" 2025 "${exercicio[@]}"
+do_ano "$anterior"
+cria_base "$stage/ZEVA_8/ARQ$anterior/ZEVA$anterior.FDB" "$anterior" "${exercicio[@]}" ${extras[@]+"${extras[@]}"}
 cria_base "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB" 2026 "$here/db/demo/pcasp.sql"
 mkdir -p "$stage/ZEVA_8/RTM"
-sed "s|@PASTA_DEMO@|$dest|g" "$here/db/demo/ZEVA.INI" > "$stage/ZEVA.INI"
+sed "s|@PASTA_DEMO@|$dest|g; s|^Ano=.*|Ano=$ano|" "$here/db/demo/ZEVA.INI" > "$stage/ZEVA.INI"
 cp "$here/db/demo/ORVEK9.INI" "$stage/ORVEK9.INI"
 # Stand-in for the suite's auxiliary program: only its version resource (8.50.16.4489) is read.
 { printf 'MZ'; head -c 62 /dev/zero; printf '\xbd\x04\xef\xfe\x00\x00\x01\x00\x32\x00\x08\x00\x89\x11\x10\x00'; head -c 32 /dev/zero; } > "$stage/ZEVAAUX.EXE"

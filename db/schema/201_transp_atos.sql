@@ -23,6 +23,8 @@ CREATE TABLE PPA_CADASTRO (
     DTAPROV DATE,
     CODLEI INTEGER,
     ANOINI VARCHAR(4),
+    -- last year of the plan: '2099' while the plan is in force
+    ANOFIM VARCHAR(4),
     MODULO VARCHAR(10),
     -- the kind of entry ('NV' a new plan or change law) and the day the change starts
     TIPO_LANC VARCHAR(2),

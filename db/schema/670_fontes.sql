@@ -157,6 +157,7 @@ CREATE TABLE PPA_ACOES (
     -- the plan's action (exercises before 2026): entity, classification, programme, plan law,
     -- launch type ('IN' included, 'NV' new value) and the value and goal of each plan year
     EMPRESA      INTEGER,
+    CODACAO      INTEGER,
     FUNCAO       VARCHAR(2),
     SUBFUNCAO    VARCHAR(3),
     PROJATIV     VARCHAR(5),

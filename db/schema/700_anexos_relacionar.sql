@@ -88,6 +88,10 @@ CREATE TABLE PPA_PROGRAMA (
     CODPROG             INTEGER,
     PROGRAMA            VARCHAR(4),
     PPA                 VARCHAR(1),
+    -- 'S' when the guidelines law (LDO) takes the programme up
+    LDO                 VARCHAR(1),
+    -- 'NV' the programme as the plan first registered it, 'IN' included later
+    TIPO_LANC           VARCHAR(2),
     NOME_ARQDIGITAL_TCE VARCHAR(50),
     TPARQDIGITAL        VARCHAR(4),
     ARQDIGITAL          BLOB SUB_TYPE BINARY

@@ -1,5 +1,6 @@
 #include "generation/dmgeracaofactory.h"
 
+#include "generation/y2025/dmarqs2025.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QObject>
@@ -18,8 +19,10 @@ IDmGeracao* TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercicio, QObject* Own
     switch (AnoLayout(Exercicio)) {
     case 2026:
         return new TDmArqs_2026(Ambiente, Owner);
+    case 2025:
+        return new TDmArqs_2025(Ambiente, Owner);
     default:
-        // The modules of the 2020 to 2025 layouts join here as they are built.
+        // The modules of the 2020 to 2024 layouts join here as they are built.
         return nullptr;
     }
 }

@@ -1,4 +1,5 @@
 #include "generation/dmgeracaofactory.h"
+#include "generation/y2025/dmarqs2025.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QObject>
@@ -39,6 +40,12 @@ TEST(Factory, GivesANewModuleOwnedByTheCaller)
     EXPECT_TRUE(modulo.isNull()); // destroyed with its owner
 
     QObject dono;
+    // Each exercise gets its own year's module.
+    IDmGeracao* de2025 = TDmGeracaoFactory::GetInstanciaDmGeracao(2025, &dono, ambiente);
+    ASSERT_NE(dynamic_cast<TDmArqs_2025*>(de2025), nullptr);
+    EXPECT_EQ(dynamic_cast<TDmArqs*>(de2025)->Politica().ano, 2025);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2026*>(de2025), nullptr);
+    delete dynamic_cast<QObject*>(de2025);
     EXPECT_EQ(TDmGeracaoFactory::GetInstanciaDmGeracao(2018, &dono, ambiente), nullptr);
     EXPECT_EQ(TDmGeracaoFactory::GetInstanciaDmGeracao(2027, &dono, ambiente), nullptr);
     EXPECT_TRUE(dono.children().isEmpty());

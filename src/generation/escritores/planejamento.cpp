@@ -88,10 +88,16 @@ const QList<PacketField>& LayoutLdo()
 QString LeiLdoVerificada(TDmArqs& m)
 {
     QVariantList p;
-    const QString sql = QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
-                        + QStringLiteral(", ")
-                        + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-                        + QStringLiteral(" FROM RDB$DATABASE");
+    QString sql;
+    if (m.Politica().leisPlanoEmPpaCadastro)
+        sql = QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
+                             "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
+              + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
+    else
+        sql = QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
+              + QStringLiteral(", ")
+              + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+              + QStringLiteral(" FROM RDB$DATABASE");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     QString lei, ano;
     if (!r.linhas.isEmpty()) {
@@ -103,6 +109,55 @@ QString LeiLdoVerificada(TDmArqs& m)
 
 // ---- PPA --------------------------------------------------------------------
 
+namespace {
+
+// The plan file from the plan module of the exercises before 2026. Planning
+// load: one block per plan year, from the plan's first year (ANOINI) on, of the
+// actions as first registered, summed per action and year; outside the plans
+// of 2014, 2018 and 2022 only the plan still in force (ANOFIM '2099').
+// Monthly load: the actions the month's laws included, with zero goals.
+QString consultaPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
+{
+    const QString tabelas = QStringLiteral(
+        "FROM PPA_ACOES A "
+        "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
+        "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI AND C.DB = A.DB "
+        "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB ");
+    const QString colunas = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
+                                           "B.PROGRAMA AS PRG_CODIGO, ")
+                            + QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' "
+                                             "|| SUBSTRING(A.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, ");
+    if (mensal) {
+        const QString mes = condicaoMes(m, QStringLiteral("C.DTLEI"), p);
+        return colunas
+               + QStringLiteral("CAST(EXTRACT(YEAR FROM C.DTLEI) AS VARCHAR(4)) AS PPA_EXERCICIO, C.LEI AS LEI_NUMERO, "
+                                "EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, '0' AS PPA_VALORMETAFINANCEIRA, "
+                                "'0' AS PPA_VALORMETAFISICA ")
+               + tabelas + QStringLiteral("WHERE B.PPA = 'S' AND ") + mes + QStringLiteral(" AND A.TIPO_LANC = 'IN'")
+               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6");
+    }
+    const bool planoDoMandato = QStringLiteral("2014,2018,2022").contains(m.Ano_.trimmed()) && !m.Ano_.trimmed().isEmpty();
+    QStringList blocos;
+    for (int k = 1; k <= 4; ++k) {
+        const QString ano = k == 1 ? QStringLiteral("CAST(C.ANOINI AS VARCHAR(4))")
+                                   : QStringLiteral("CAST(CAST(C.ANOINI AS INTEGER) + %1 AS VARCHAR(4))").arg(k - 1);
+        blocos << colunas + ano
+                      + QStringLiteral(" AS PPA_EXERCICIO, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, "
+                                       "COALESCE(SUM(A.ANO%1), 0) AS PPA_VALORMETAFINANCEIRA, "
+                                       "COALESCE(SUM(A.META%1), 0) AS PPA_VALORMETAFISICA ")
+                            .arg(k)
+                      + tabelas
+                      + QStringLiteral("WHERE A.TIPO_LANC = 'NV' AND B.PPA = 'S' AND B.TIPO_LANC = 'NV' "
+                                       "AND C.MODULO = 'PPA' AND C.TIPO_LANC = 'NV'")
+                      + (planoDoMandato ? QString() : QStringLiteral(" AND C.ANOFIM = '2099'"))
+                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
+    }
+    // Within an action, its years in order.
+    return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
+}
+
+} // namespace
+
 TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e;
@@ -111,7 +166,10 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
     const QStringList anos = parametros.anosPlano;
-    definirConsulta(e, [mensal, anos](TDmArqs& m, QVariantList& p) -> QString {
+    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    definirConsulta(e, [mensal, anos, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (planoPpaCadastro)
+            return consultaPpaCadastro(m, mensal, p);
         if (!mensal) {
             // One block per plan year; the plan's law is the partition's.
             QStringList blocos;
@@ -155,7 +213,7 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
                + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     });
-    e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [mensal, planoPpaCadastro](TDmArqs& m, DataPacket& saida) {
         const QString funcao = texto(m, "FN_CODIGO");
         const QString subfuncao = texto(m, "SFN_CODIGO");
         const QString programa = texto(m, "PRG_CODIGO");
@@ -171,6 +229,8 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
                                       + QStringLiteral(" Função: ") + funcao + QStringLiteral(" Subfunção: ") + subfuncao
                                       + QStringLiteral(" Ação: ") + acao,
                                   0);
+        if (planoPpaCadastro && !mensal && (zero(financeira) || zero(fisica)))
+            return;
         const int r = saida.appendRow();
         saida.setValue(r, 0, formatado(QStringLiteral("S"), funcao, 2));
         saida.setValue(r, 1, formatado(QStringLiteral("S"), subfuncao, 3));

@@ -6,6 +6,18 @@
 
 #include <QString>
 
+// How VerificarLei reads a law number and words its findings.
+struct TVerificacaoLei {
+    // A number longer than five characters: its last five are looked up (true),
+    // or the whole number, padded to five, as the record gives it (false).
+    bool cortaNumero = true;
+    // The "Tipo:" of the unregistered-law warning: the natures as looked up,
+    // each quoted ('05','06') (true), or the caller's text unchanged (false).
+    bool naturezasCitadas = true;
+    // Hint of a plan law without number or year; empty: the current one.
+    QString dicaLeiPpaAusente;
+};
+
 struct TPoliticaAno {
     int ano = 0; // layout year
 
@@ -30,4 +42,11 @@ struct TPoliticaAno {
     // The cut-off date of a load (DefinirDataCorteCarga).
     QString (*dataCorteCarga)(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,
                               const QString& atual) = &DataCorteCarga;
+
+    TVerificacaoLei verificacaoLei;
+
+    // Where the plan module registers its laws (the PPA and LDO laws the
+    // planning files name): AUTORCAM, or PPA_CADASTRO (MODULO 'PPA'/'LDO',
+    // TIPO_LANC 'NV') in the exercises before 2026.
+    bool leisPlanoEmPpaCadastro = false;
 };

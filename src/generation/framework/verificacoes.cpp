@@ -158,16 +158,20 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
                               const QString& entidade, const QString& naturezas, bool registrar)
 {
     // Values come from the database padded or keyed by hand; blanks are no part of them.
+    const TVerificacaoLei& regra = m_politica.verificacaoLei;
     QString num = numero.trimmed();
-    if (num.size() > 5)
+    if (num.size() > 5 && regra.cortaNumero)
         num = num.right(5);
     QString exercicio = ano.trimmed();
     if (ZerosAEsquerda(num, 5) == QLatin1String("00000") || ZerosAEsquerda(exercicio, 4) == QLatin1String("0000")) {
         const auto it = leisAusentes().constFind(origem);
-        if (registrar && it != leisAusentes().constEnd() && it->codigo)
+        if (registrar && it != leisAusentes().constEnd() && it->codigo) {
+            const QString solucao = origem == QLatin1String("PPA") && !regra.dicaLeiPpaAusente.isEmpty()
+                                        ? regra.dicaLeiPpaAusente
+                                        : QString::fromUtf8(it->solucao);
             RegistrarOcorrencia(QString::fromLatin1(it->codigo), QStringLiteral("Verificar Lei"), QStringLiteral("E"),
-                                Arq, QStringLiteral("Lei/Ano não pode ser vazio"), QString::fromUtf8(it->solucao),
-                                CdsGeral.RecNo());
+                                Arq, QStringLiteral("Lei/Ano não pode ser vazio"), solucao, CdsGeral.RecNo());
+        }
         return QString();
     }
     if (exercicio.size() < 4)
@@ -184,7 +188,9 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
     QStringList citadas;
     for (const QString& n : listaNaturezas)
         citadas << QLatin1Char('\'') + n + QLatin1Char('\'');
-    const QString textoNaturezas = citadas.join(QLatin1Char(','));
+    const QString textoNaturezas = regra.naturezasCitadas ? citadas.join(QLatin1Char(','))
+                                  : origem == QLatin1String("PATRIMONIO") ? QString()
+                                                                          : naturezas;
 
     const QString numeroLei = ZerosAEsquerda(num, 5);
     QString sql = QStringLiteral("SELECT FIRST 1 LEI_NUMERO FROM ZOVEV_LEI WHERE LEI_NUMERO = ? AND LEI_ANO = ?");

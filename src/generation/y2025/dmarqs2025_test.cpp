@@ -1,0 +1,221 @@
+// The 2025 module: its dispatch table against the layout's calling order, the
+// files it writes for 2025, its year policy (file service, law check) and
+// whole runs with every file of a load type selected.
+#include "support/despachoteste.h"
+#include "generation/framework/basememoria.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2025/dmarqs2025.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+void PrintTo(const TTipoCarga& t, std::ostream* os)
+{
+    *os << t.texto.toStdString();
+}
+
+namespace {
+
+TEST(Dispatch2025, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
+{
+    const TTabelaDespacho& tabela = TDmArqs_2025::Despacho2025();
+    // The counts the layout gives for each load type.
+    fbtest::ConferirDespacho(
+        tabela, fbtest::LerOrdemDespacho(QStringLiteral(ORVEK_TESTDATA_DIR "/ordem_arquivos_2025.txt")),
+        {{TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 16}, {TiposCarga::CargaMensal, 96},
+         {TiposCarga::EspecialPpa, 1}, {TiposCarga::EspecialLdo, 1}, {TiposCarga::EspecialLoa, 1},
+         {TiposCarga::EspecialGoverno, 1}, {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EnvioImediato, 32},
+         {TiposCarga::ContratoConvenio, 23}, {TiposCarga::Patrimonio, 21}, {TiposCarga::Encerramento, 5}});
+    // The eight files of the layout that the module never produces.
+    QSet<QString> marcadores;
+    for (const auto& itens : tabela)
+        for (const TItemDespacho& i : itens)
+            if (i.marcador)
+                marcadores << i.tag;
+    EXPECT_EQ(marcadores,
+              (QSet<QString>{QStringLiteral("PESSOAL"), QStringLiteral("RECIBO_PAGTO"),
+                             QStringLiteral("DESCONTO_RECIBO_PAGTO"), QStringLiteral("PREVIDENCIA_SEGURADO_CONTRIB"),
+                             QStringLiteral("CARGO_FUNCAO_PESSOAL_DIARIA"), QStringLiteral("CARGO_FUNCAO_PESSOAL_UG"),
+                             QStringLiteral("BAIXA_CAUCAO_CONTRATO"), QStringLiteral("CAUCAO_CONTRATO")}));
+}
+
+TEST(Dispatch2025, EveryDispatchedFileHasItsSelectionFlag)
+{
+    for (const TTipoCarga& t : TiposCarga::Todos())
+        for (const TItemDespacho& item : TDmArqs_2025::Despacho2025().value(t.texto)) {
+            const QString flag = t.prefixo + item.tag;
+            EXPECT_TRUE(TOpcoesGeracao::DefineCampo(flag)) << flag.toStdString();
+        }
+}
+
+TEST(Registry2025, WritesTheFilesItListsAndNoOther)
+{
+    TRegistroEscritores registro;
+    TDmArqs_2025::RegistrarEscritores(registro);
+    QSet<QString> despachados;
+    for (const auto& itens : TDmArqs_2025::Despacho2025())
+        for (const TItemDespacho& i : itens)
+            despachados << i.tag;
+    for (const QString& tag : TDmArqs_2025::ArquivosRegistrados()) {
+        EXPECT_TRUE(registro.Contem(2025, tag)) << tag.toStdString();
+        EXPECT_TRUE(despachados.contains(tag)) << tag.toStdString();
+    }
+    for (const QString& tag : despachados)
+        EXPECT_EQ(registro.Contem(2025, tag), TDmArqs_2025::ArquivosRegistrados().contains(tag)) << tag.toStdString();
+    // The 2025 module registers under its own year only.
+    EXPECT_FALSE(registro.Contem(2026, QStringLiteral("LOA")));
+}
+
+// ---- year policy -------------------------------------------------------------
+
+// Answers the INTEGRACAO reads by their SISTEMA parameter.
+class BaseIntegracao : public TBaseMemoria {
+public:
+    QHash<QString, QString> valores; // SISTEMA -> VALOR; absent: no row
+    TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        if (sql.contains(QStringLiteral("INTEGRACAO"))) {
+            consultas.append({sql, parametros});
+            const QString sistema = parametros.value(0).toString();
+            if (!valores.contains(sistema))
+                return {{QStringLiteral("VALOR")}, {}};
+            return {{QStringLiteral("VALOR")}, {{valores.value(sistema)}}};
+        }
+        return TBaseMemoria::Consultar(sql, parametros);
+    }
+};
+
+TOpcoesGeracao opcoesSemArquivos(const QString& pasta, const QString& ano)
+{
+    TOpcoesGeracao o;
+    o.SetValor(QStringLiteral("TIPOARQ"), QStringLiteral("CARGA DESCONHECIDA")); // no writer runs
+    o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    o.SetValor(QStringLiteral("PATHXML"), pasta);
+    o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
+    o.SetValor(QStringLiteral("MES"), QStringLiteral("13"));
+    o.SetValor(QStringLiteral("ANO"), ano);
+    return o;
+}
+
+TEST(Policy2025, EitherIntegrationRowSwitchesTheFileServiceOnFrom2025)
+{
+    const struct {
+        const char* dbAnexos; // nullptr: no row
+        const char* fluxo;
+        const char* ano;
+        const char* esperado;
+    } casos[] = {
+        {"S", nullptr, "2025", "S"}, // DB_ANEXOS counts from 2025 on (in 2026 it counts from 2026)
+        {nullptr, "S", "2025", "S"},
+        {"N", "S", "2025", "S"},     // a "N" of DB_ANEXOS still lets FLUXO decide
+        {"s", nullptr, "2025", "s"}, // taken as stored: only "S" starts the service
+        {"S", "S", "2024", "N"},     // an exercise before 2025 never uses it
+        {nullptr, nullptr, "2025", "N"},
+    };
+    QTemporaryDir pasta;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.dbAnexos ? c.dbAnexos : "-") + "/" + (c.fluxo ? c.fluxo : "-") + " " + c.ano);
+        BaseIntegracao base;
+        if (c.dbAnexos)
+            base.valores.insert(QStringLiteral("DB_ANEXOS"), QString::fromLatin1(c.dbAnexos));
+        if (c.fluxo)
+            base.valores.insert(QStringLiteral("FLUXO"), QString::fromLatin1(c.fluxo));
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.registro = &registro;
+        int logins = 0;
+        ambiente.integrarFileServer = [&logins] { ++logins; };
+        TDmArqs_2025 modulo(ambiente);
+        modulo.Gera_Arquivos(opcoesSemArquivos(pasta.path() + QLatin1Char('/'), QString::fromLatin1(c.ano)));
+        EXPECT_EQ(modulo.UtilizaFileServer, QString::fromLatin1(c.esperado));
+        EXPECT_EQ(logins, modulo.UtilizaFileServer == QLatin1String("S") ? 1 : 0);
+        // The closing month keeps its own number in the window.
+        EXPECT_EQ(modulo.DatFim_, QStringLiteral("31.13.") + QString::fromLatin1(c.ano));
+    }
+}
+
+// A 2025 module in the middle of a run, on a stand-in database.
+struct Modulo2025 {
+    Modulo2025()
+    {
+        ambiente.base = &base;
+        ambiente.log = &log;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+            return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
+        };
+        m = std::make_unique<TDmArqs_2025>(ambiente);
+        m->Arq = QStringLiteral("LOA");
+        m->ArqXML = QStringLiteral("LOA.XML");
+    }
+    TBaseMemoria base; // ZOVEV_LEI answers with no row: every law is unregistered
+    TLogGeracao log;
+    TRegistroEscritores registro;
+    TAmbienteGeracao ambiente;
+    std::unique_ptr<TDmArqs_2025> m;
+};
+
+TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
+{
+    const struct {
+        const char* origem;
+        const char* numero;
+        const char* ano;
+        const char* naturezas;
+        const char* retorno;
+        const char* achado; // code|kind|problem|hint, or empty for none
+    } casos[] = {
+        // the natures as the writer gave them, not the quoted list the lookup used
+        {"DADIRE DOTACAO", "12", "2024", "12,15", "00012/2024",
+         "VERIF.LEI.00011|A|Lei Não Registrada: 12 Ano: 2024 Tipo: 12,15|Configurações > Lançamento Manual > Lei "
+         "(Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)"},
+        // a six-digit number is looked up and written whole
+        {"LEI", "123456", "25", "", "123456/2025",
+         "VERIF.LEI.00011|A|Lei Não Registrada: 123456 Ano: 2025 Tipo: |Configurações > Lançamento Manual > Lei "
+         "(Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)"},
+        // the patrimony ignores the nature, also in the text
+        {"PATRIMONIO", "7", "2025", "'06'", "00007/2025",
+         "VERIF.LEI.00011|A|Lei Não Registrada: 7 Ano: 2025 Tipo: |Configurações > Lançamento Manual > Lei "
+         "(Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)"},
+        // the plan law without number: the 2025 hint
+        {"PPA", "", "2025", "07", "",
+         "VERIF.LEI.00002|E|Lei/Ano não pode ser vazio|PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se "
+         "todas as leis foram importadas e existem no menu Alterações."},
+        {"LDO", "0", "2025", "06", "",
+         "VERIF.LEI.00003|E|Lei/Ano não pode ser vazio|LDO > Lei da LDO > Campo Lei e Data da Lei"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.origem) + " " + c.numero);
+        Modulo2025 x;
+        const QString r = x.m->VerificarLei(QString::fromLatin1(c.origem), QString::fromUtf8(c.numero),
+                                            QString::fromLatin1(c.ano), QStringLiteral("1"),
+                                            QString::fromLatin1(c.naturezas), true);
+        EXPECT_EQ(r, QString::fromLatin1(c.retorno));
+        QStringList achados;
+        for (const TRegistroLog& l : x.log.Registros())
+            achados << QStringList{l.erro, l.tipo, l.problema, l.solucao}.join(QLatin1Char('|'));
+        EXPECT_EQ(achados, QString::fromUtf8(c.achado).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.achado)});
+    }
+}
+
+// ---- whole runs --------------------------------------------------------------
+
+// Every file of the load type selected, on a database without rows: the files
+// 2025 does not write yet are reported as not generated, one error each.
+class Run2025Test : public ::testing::TestWithParam<TTipoCarga> {};
+
+TEST_P(Run2025Test, EverySelectedFileIsAccountedForInCallingOrder)
+{
+    fbtest::ConferirRodadaCompleta<TDmArqs_2025>(GetParam(), QStringLiteral("2025"), 2025,
+                                                TDmArqs_2025::Despacho2025());
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadTypes, Run2025Test, ::testing::ValuesIn(TiposCarga::Todos().toVector()),
+                         [](const ::testing::TestParamInfo<TTipoCarga>& info) {
+                             return info.param.prefixo.chopped(1).toStdString();
+                         });
+
+} // namespace
