@@ -66,3 +66,22 @@ bool ParcelamentoCadastrado(TFDConnection& conn, const QString& empresa, const Q
 }
 
 } // namespace orvek::entry
+
+namespace orvek::entry {
+
+bool ParcelamentoTemPagamentos(app::TFDConnection& conn, const fb::Value& db, const fb::Value& empresa, const QString& leiNumero,
+                               const QString& leiAno, const QString& numero)
+{
+    app::TFDQuery q(&conn);
+    q.setSQL(QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_RPPS_PARC_MOV WHERE EMPRESA = :EMPRESA AND TRIM(LEI_NUMERO) = :LEI "
+                            "AND TRIM(LEI_ANO) = :ANO AND TRIM(PARC_NUMERO) = :NUMERO AND DB IS NOT DISTINCT FROM :DB"));
+    q.setParam(QStringLiteral("EMPRESA"), empresa);
+    q.setParam(QStringLiteral("LEI"), fb::Value(leiNumero.trimmed()));
+    q.setParam(QStringLiteral("ANO"), fb::Value(leiAno.trimmed()));
+    q.setParam(QStringLiteral("NUMERO"), fb::Value(numero.trimmed()));
+    q.setParam(QStringLiteral("DB"), db);
+    q.open();
+    return !q.eof();
+}
+
+} // namespace orvek::entry

@@ -2,6 +2,8 @@
 // The rules of the instalment agreements (18.17), their payments (18.18) and the annulled dues
 // (18.21) that do not depend on a widget: the agreement number "99999/AAAA", the court file name
 // of the agreement's document and the look-ups that tie a row to an agreement or a law.
+#include "platform/fb/value.h"
+
 #include <QString>
 
 namespace orvek::app {
@@ -26,5 +28,14 @@ QString TipoPelaExtensao(const QString& caminho);
 // 0), whatever its partition.
 bool ParcelamentoCadastrado(app::TFDConnection& conn, const QString& empresa, const QString& leiNumero,
                             const QString& leiAno, const QString& numero);
+
+} // namespace orvek::entry
+
+namespace orvek::entry {
+
+// Payments of ZOVEV_RPPS_PARC_MOV that name this agreement (same partition): an agreement
+// with payments is not deleted, or a later agreement with the same values would inherit them.
+bool ParcelamentoTemPagamentos(app::TFDConnection& conn, const fb::Value& db, const fb::Value& empresa, const QString& leiNumero,
+                               const QString& leiAno, const QString& numero);
 
 } // namespace orvek::entry

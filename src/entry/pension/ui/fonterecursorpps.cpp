@@ -10,6 +10,7 @@
 #include "app/dataset/fdquery.h"
 #include "app/shared/erros.h"
 #include "app/shared/mensagens.h"
+#include "app/ui/modoformulario.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -91,6 +92,7 @@ FonteRecursoRPPS::FonteRecursoRPPS(TFrmCadastroPrev* tela, TClientDataSet& cds, 
             auto* b = new QPushButton(QStringLiteral("..."), w);
             b->setObjectName(QStringLiteral("btn") + campo);
             b->setAutoDefault(false);
+            b->setProperty("tag", app::kTagInverso); // follows the record's edit state
             connect(b, &QPushButton::clicked, this, [this, campo] { m_tela->protegido([&] { pesquisa(campo); }); });
             h->addWidget(b);
         }
