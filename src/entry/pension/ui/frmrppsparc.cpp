@@ -2,6 +2,7 @@
 
 #include "entry/pension/devido.h"
 #include "entry/pension/parcelamento.h"
+#include "entry/pension/ui/camposrpps.h"
 #include "entry/pension/ui/fonterecursorpps.h"
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrpps_rn.h"
@@ -39,63 +40,6 @@ const QString kMoeda = QStringLiteral("###,###,##0.00");
 void simples(const QString& texto)
 {
     MensagemOK(texto, MsgTipo::Personalizado);
-}
-
-bool emBranco(QLineEdit* ed)
-{
-    QString t = ed->text();
-    if (ed->inputMask().startsWith(QLatin1String("99/99")))
-        t.remove(QLatin1Char('/')); // the empty date mask shows only its separators
-    return t.trimmed().isEmpty();
-}
-
-// Family A's required-field message; false so that the check stops.
-bool pede(const QString& mensagem, QWidget* foco)
-{
-    MensagemOK(mensagem, MsgTipo::Aviso);
-    if (foco && foco->isEnabled())
-        foco->setFocus();
-    return false;
-}
-
-QPushButton* botao(const QString& nome, const QString& legenda, QWidget* pai)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    b->setProperty("tag", kTagInverso); // usable while the row is edited
-    return b;
-}
-
-// An edit bound to its field, registered for Enter/Down/Up, added to the form.
-QLineEdit* campo(TFrmCadastroPrev* tela, VinculoCampos& v, QFormLayout* f, QWidget* pai, const QString& rotulo, const QString& nome,
-                 bool data = false, QWidget* linha = nullptr)
-{
-    auto* ed = new QLineEdit(linha ? linha : pai);
-    ed->setObjectName(QStringLiteral("db") + nome);
-    if (data)
-        v.data(ed, nome);
-    else
-        v.texto(ed, nome);
-    tela->registraControle(ed);
-    if (f)
-        f->addRow(rotulo, linha ? linha : ed);
-    return ed;
-}
-
-// An edit with a lookup button beside it.
-QLineEdit* campoComBotao(TFrmCadastroPrev* tela, VinculoCampos& v, QFormLayout* f, QWidget* pai, const QString& rotulo,
-                         const QString& nome, QPushButton** b, const QString& nomeBotao)
-{
-    auto* linha = new QWidget(pai);
-    auto* h = new QHBoxLayout(linha);
-    h->setContentsMargins(0, 0, 0, 0);
-    QLineEdit* ed = campo(tela, v, nullptr, pai, rotulo, nome, false, linha);
-    *b = botao(nomeBotao, QStringLiteral("..."), linha);
-    h->addWidget(ed);
-    h->addWidget(*b);
-    f->addRow(rotulo, linha);
-    return ed;
 }
 
 } // namespace
@@ -151,7 +95,7 @@ void CamposParcelamento::saiNumero(QLineEdit* ed, const QString& campo)
         grava(campo, n);
 }
 
-void CamposParcelamento::pesquisaLei(QLineEdit* numero)
+void CamposParcelamento::pesquisaLei(QLineEdit* numero, const QString& campoNumero, const QString& campoAno)
 {
     PedidoPesquisa p;
     p.titulo = QStringLiteral("Pesquisar Leis");
@@ -162,9 +106,8 @@ void CamposParcelamento::pesquisaLei(QLineEdit* numero)
         // the rows keep the law as its digits (the screens keep only digits in the number)
         bool ok = false;
         const qlonglong n = linha->value(QStringLiteral("LEI_NUMERO")).toStringOrEmpty().trimmed().toLongLong(&ok);
-        m_tela->dataSet()->setValue(QStringLiteral("LEI_NUMERO"),
-                                    ok ? fb::Value(QString::number(n)) : linha->value(QStringLiteral("LEI_NUMERO")));
-        m_tela->dataSet()->setValue(QStringLiteral("LEI_ANO"), linha->value(QStringLiteral("LEI_ANO")).toStringOrEmpty().trimmed());
+        m_tela->dataSet()->setValue(campoNumero, ok ? fb::Value(QString::number(n)) : linha->value(QStringLiteral("LEI_NUMERO")));
+        m_tela->dataSet()->setValue(campoAno, linha->value(QStringLiteral("LEI_ANO")).toStringOrEmpty().trimmed());
         m_vinculo.atualiza();
     }
     if (numero->isEnabled())
@@ -219,23 +162,23 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     registraControle(empresa);
     adicionaEntidade(empresa, locEmpresa, true);
     QPushButton* sbLei = nullptr;
-    QLineEdit* lei = campoComBotao(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
+    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
                                    QStringLiteral("sbLei"));
-    connect(sbLei, &QPushButton::clicked, this, [this, lei] { protegido([&] { m_campos->pesquisaLei(lei); }); });
+    connect(sbLei, &QPushButton::clicked, this, [this, lei] { protegido([&] { m_campos->pesquisaLei(lei, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO")); }); });
     QLineEdit* numero =
-        campo(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"), QStringLiteral("PARC_NUMERO"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Data do Início do Período Parcelado"), QStringLiteral("PARC_DATAINICIO"), true);
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Data final do Período Parcelado"), QStringLiteral("PARC_DATAFIM"), true);
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Valor Principal "), QStringLiteral("PARC_VALPRINCIPALDEVIDO"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Quantidade de Parcelas"), QStringLiteral("PARC_QTDEPARCELAS"));
-    QLineEdit* ano = campo(this, *m_vinculo, form, pg, QStringLiteral("Ano Lei"), QStringLiteral("LEI_ANO"));
+        CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"), QStringLiteral("PARC_NUMERO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data do Início do Período Parcelado"), QStringLiteral("PARC_DATAINICIO"), true);
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data final do Período Parcelado"), QStringLiteral("PARC_DATAFIM"), true);
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Principal "), QStringLiteral("PARC_VALPRINCIPALDEVIDO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Quantidade de Parcelas"), QStringLiteral("PARC_QTDEPARCELAS"));
+    QLineEdit* ano = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Ano Lei"), QStringLiteral("LEI_ANO"));
     {
         auto* linha = new QWidget(pg);
         auto* h = new QHBoxLayout(linha);
         h->setContentsMargins(0, 0, 0, 0);
-        QLineEdit* nome = campo(this, *m_vinculo, nullptr, pg, QString(), QStringLiteral("NOMEARQ"), false, linha);
-        auto* sb = botao(QStringLiteral("sbArqDigital"), QStringLiteral("..."), linha);
-        auto* vs = botao(QStringLiteral("vsArqDigital"), QStringLiteral("Ver"), linha);
+        QLineEdit* nome = CampoRPPS(this, *m_vinculo, nullptr, pg, QString(), QStringLiteral("NOMEARQ"), false, linha);
+        auto* sb = BotaoRPPS(QStringLiteral("sbArqDigital"), QStringLiteral("..."), linha);
+        auto* vs = BotaoRPPS(QStringLiteral("vsArqDigital"), QStringLiteral("Ver"), linha);
         h->addWidget(nome);
         h->addWidget(sb);
         h->addWidget(vs);
@@ -243,8 +186,8 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
         connect(sb, &QPushButton::clicked, this, [this] { protegido([this] { escolheDocumento(); }); });
         connect(vs, &QPushButton::clicked, this, [this] { protegido([this] { visualizaDocumento(); }); });
     }
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Valor Multas e Juros"), QStringLiteral("PARC_VALENCARGOSDEVIDO"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Valor Total do Parcelamento"), QStringLiteral("PARC_TOTALDEVIDO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Multas e Juros"), QStringLiteral("PARC_VALENCARGOSDEVIDO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Total do Parcelamento"), QStringLiteral("PARC_TOTALDEVIDO"));
     m_campos->ligaLei(lei, ano, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO"));
     m_campos->ligaNumero(numero, QStringLiteral("PARC_NUMERO"));
 
@@ -264,7 +207,7 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
             auto* ed = new QLineEdit(linha);
             ed->setObjectName(QStringLiteral("db") + c);
             m_vinculo->texto(ed, c);
-            auto* b = botao(QStringLiteral("Btn") + c, QStringLiteral("..."), linha);
+            auto* b = BotaoRPPS(QStringLiteral("Btn") + c, QStringLiteral("..."), linha);
             h->addWidget(ed);
             h->addWidget(b);
             f->addRow(debito ? QStringLiteral("Débito") : QStringLiteral("Crédito"), linha);
@@ -288,9 +231,9 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     auto* novo = new QGroupBox(QStringLiteral("Novo Parcelamento"), pg);
     {
         auto* f = new QFormLayout(novo);
-        QLineEdit* leiNova = campo(this, *m_vinculo, f, novo, QStringLiteral("Lei/Ano:"), QStringLiteral("LEI_NUMERO_PARC"));
-        QLineEdit* anoNovo = campo(this, *m_vinculo, f, novo, QString(), QStringLiteral("LEI_ANO_PARC"));
-        QLineEdit* numNovo = campo(this, *m_vinculo, f, novo, QStringLiteral("Nro Parc (\"99999/AAAA\"):"), QStringLiteral("PARC_NUMERO_PARC"));
+        QLineEdit* leiNova = CampoRPPS(this, *m_vinculo, f, novo, QStringLiteral("Lei/Ano:"), QStringLiteral("LEI_NUMERO_PARC"));
+        QLineEdit* anoNovo = CampoRPPS(this, *m_vinculo, f, novo, QString(), QStringLiteral("LEI_ANO_PARC"));
+        QLineEdit* numNovo = CampoRPPS(this, *m_vinculo, f, novo, QStringLiteral("Nro Parc (\"99999/AAAA\"):"), QStringLiteral("PARC_NUMERO_PARC"));
         m_campos->ligaLei(leiNova, anoNovo, QStringLiteral("LEI_NUMERO_PARC"), QStringLiteral("LEI_ANO_PARC"));
         connect(numNovo, &QLineEdit::editingFinished, this, [this] { protegido([this] { saiNovoNumero(); }); });
     }
@@ -298,9 +241,9 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     auto* anul = new QGroupBox(QStringLiteral(" Anulação  - [ RPPS_PARCELAMENTO_ANULACAO.XML ]"), pg);
     {
         auto* f = new QFormLayout(anul);
-        campo(this, *m_vinculo, f, anul, QStringLiteral("Data de Anulação: "), QStringLiteral("DATAANULACAO"), true);
-        campo(this, *m_vinculo, f, anul, QStringLiteral("Valor Anulação:"), QStringLiteral("VALORANULACAO"));
-        campo(this, *m_vinculo, f, anul, QStringLiteral("Motivo: "), QStringLiteral("MOTIVOANULACAO"));
+        CampoRPPS(this, *m_vinculo, f, anul, QStringLiteral("Data de Anulação: "), QStringLiteral("DATAANULACAO"), true);
+        CampoRPPS(this, *m_vinculo, f, anul, QStringLiteral("Valor Anulação:"), QStringLiteral("VALORANULACAO"));
+        CampoRPPS(this, *m_vinculo, f, anul, QStringLiteral("Motivo: "), QStringLiteral("MOTIVOANULACAO"));
     }
     v->addWidget(anul);
 
@@ -359,19 +302,19 @@ void TFrmRPPSParc::showEvent(QShowEvent* e)
 
 bool TFrmRPPSParc::testa()
 {
-    if (emBranco(ed(QStringLiteral("EMPRESA"))))
-        return pede(QStringLiteral("Campo Entidade Obrigatório!!!"), ed(QStringLiteral("EMPRESA")));
-    if (emBranco(ed(QStringLiteral("LEI_NUMERO"))))
-        return pede(QStringLiteral("Campo Lei Obrigatório!!!"), ed(QStringLiteral("LEI_NUMERO")));
-    if (emBranco(ed(QStringLiteral("LEI_ANO"))))
-        return pede(QStringLiteral("Campo Ano da Lei Obrigatório!!!"), ed(QStringLiteral("LEI_ANO")));
+    if (EmBrancoRPPS(ed(QStringLiteral("EMPRESA"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Entidade Obrigatório!!!"), ed(QStringLiteral("EMPRESA")));
+    if (EmBrancoRPPS(ed(QStringLiteral("LEI_NUMERO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Lei Obrigatório!!!"), ed(QStringLiteral("LEI_NUMERO")));
+    if (EmBrancoRPPS(ed(QStringLiteral("LEI_ANO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Ano da Lei Obrigatório!!!"), ed(QStringLiteral("LEI_ANO")));
     // the agreement number identifies the row: an empty one is not saved as "00000/0000"
-    if (emBranco(ed(QStringLiteral("PARC_NUMERO"))))
-        return pede(QStringLiteral("Campo Número do Parcelamento Obrigatório!!!"), ed(QStringLiteral("PARC_NUMERO")));
-    if (emBranco(ed(QStringLiteral("PARC_DATAINICIO"))))
-        return pede(QStringLiteral("Campo Data do Início Obrigatório !!!"), ed(QStringLiteral("PARC_DATAINICIO")));
-    if (emBranco(ed(QStringLiteral("PARC_DATAFIM"))))
-        return pede(QStringLiteral("Campo Data Final Obrigatório !!!"), ed(QStringLiteral("PARC_DATAFIM")));
+    if (EmBrancoRPPS(ed(QStringLiteral("PARC_NUMERO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Número do Parcelamento Obrigatório!!!"), ed(QStringLiteral("PARC_NUMERO")));
+    if (EmBrancoRPPS(ed(QStringLiteral("PARC_DATAINICIO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Data do Início Obrigatório !!!"), ed(QStringLiteral("PARC_DATAINICIO")));
+    if (EmBrancoRPPS(ed(QStringLiteral("PARC_DATAFIM"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Data Final Obrigatório !!!"), ed(QStringLiteral("PARC_DATAFIM")));
     return true;
 }
 
@@ -470,20 +413,20 @@ TFrmRPPSParcMov::TFrmRPPSParcMov(TClientDataSet& cds, TFDConnection& conn, QWidg
     registraControle(empresa);
     adicionaEntidade(empresa, locEmpresa, true);
     QPushButton* sbLei = nullptr;
-    QLineEdit* lei = campoComBotao(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
+    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
                                    QStringLiteral("sbLei"));
-    connect(sbLei, &QPushButton::clicked, this, [this, lei] { protegido([&] { m_campos->pesquisaLei(lei); }); });
-    QLineEdit* ano = campo(this, *m_vinculo, form, pg, QStringLiteral("Ano Lei"), QStringLiteral("LEI_ANO"));
+    connect(sbLei, &QPushButton::clicked, this, [this, lei] { protegido([&] { m_campos->pesquisaLei(lei, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO")); }); });
+    QLineEdit* ano = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Ano Lei"), QStringLiteral("LEI_ANO"));
     QLineEdit* numero =
-        campo(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"), QStringLiteral("PARC_NUMERO"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Nro da Parcela"), QStringLiteral("NUMPARCELA"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Data do Pagamento"), QStringLiteral("DATAPAGAMENTO"), true);
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Valor Devido da Parcela"), QStringLiteral("VALPARCELADEVIDA"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Atualizações Devidas da Parcela"), QStringLiteral("VALATUALIZACAODEVIDA"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Multa e Juros Devidos por Atraso no Pagto"), QStringLiteral("VALMULTAJUROSDEVIDO"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Valor Pago da Parcela"), QStringLiteral("VALPAGO"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Atualizações Pagas da Parcela"), QStringLiteral("VALATUALIZACAOPAGO"));
-    campo(this, *m_vinculo, form, pg, QStringLiteral("Multa e Juros Pagos por Atraso no Pagto"), QStringLiteral("VALMULTAJUROSPAGO"));
+        CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"), QStringLiteral("PARC_NUMERO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro da Parcela"), QStringLiteral("NUMPARCELA"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data do Pagamento"), QStringLiteral("DATAPAGAMENTO"), true);
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Devido da Parcela"), QStringLiteral("VALPARCELADEVIDA"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Atualizações Devidas da Parcela"), QStringLiteral("VALATUALIZACAODEVIDA"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Multa e Juros Devidos por Atraso no Pagto"), QStringLiteral("VALMULTAJUROSDEVIDO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Pago da Parcela"), QStringLiteral("VALPAGO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Atualizações Pagas da Parcela"), QStringLiteral("VALATUALIZACAOPAGO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Multa e Juros Pagos por Atraso no Pagto"), QStringLiteral("VALMULTAJUROSPAGO"));
     m_campos->ligaLei(lei, ano, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO"));
     m_campos->ligaNumero(numero, QStringLiteral("PARC_NUMERO"));
 
@@ -514,14 +457,14 @@ bool TFrmRPPSParcMov::testa()
         simples(QStringLiteral("Parcela não encontrada ! Certifique de seu cadastro na opção 18.17-Parcelamentos ao RPPS! "));
         return false;
     }
-    if (emBranco(ed(QStringLiteral("EMPRESA"))))
-        return pede(QStringLiteral("Campo Entidade Obrigatório!!!"), ed(QStringLiteral("EMPRESA")));
-    if (emBranco(ed(QStringLiteral("LEI_NUMERO"))))
-        return pede(QStringLiteral("Campo Lei Obrigatório!!!"), ed(QStringLiteral("LEI_NUMERO")));
-    if (emBranco(ed(QStringLiteral("LEI_ANO"))))
-        return pede(QStringLiteral("Campo Ano da Lei Obrigatório!!!"), ed(QStringLiteral("LEI_ANO")));
-    if (emBranco(ed(QStringLiteral("DATAPAGAMENTO"))))
-        return pede(QStringLiteral("Campo Data do Pagamento Obrigatório!!!"), ed(QStringLiteral("DATAPAGAMENTO")));
+    if (EmBrancoRPPS(ed(QStringLiteral("EMPRESA"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Entidade Obrigatório!!!"), ed(QStringLiteral("EMPRESA")));
+    if (EmBrancoRPPS(ed(QStringLiteral("LEI_NUMERO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Lei Obrigatório!!!"), ed(QStringLiteral("LEI_NUMERO")));
+    if (EmBrancoRPPS(ed(QStringLiteral("LEI_ANO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Ano da Lei Obrigatório!!!"), ed(QStringLiteral("LEI_ANO")));
+    if (EmBrancoRPPS(ed(QStringLiteral("DATAPAGAMENTO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Data do Pagamento Obrigatório!!!"), ed(QStringLiteral("DATAPAGAMENTO")));
     return true;
 }
 

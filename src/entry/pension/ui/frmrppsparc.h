@@ -30,7 +30,7 @@ public:
     void ligaNumero(QLineEdit* ed, const QString& campo);
     void saiAno(QLineEdit* numero, QLineEdit* ano, const QString& campoNumero, const QString& campoAno);
     void saiNumero(QLineEdit* ed, const QString& campo);
-    void pesquisaLei(QLineEdit* numero);
+    void pesquisaLei(QLineEdit* numero, const QString& campoNumero, const QString& campoAno);
     void grava(const QString& campo, const QString& valor);
 
 private:
