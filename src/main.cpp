@@ -24,6 +24,7 @@
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/ui/frmrppsinvestimento.h"
+#include "entry/pension/ui/telascontribuicoes.h"
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
@@ -109,6 +110,8 @@ static void registraObjetosDeInicio()
     orvek::app::registraTFrmPrincipalOV8();
     // The RN 12/2020 pension-fund data (position 11, after the main form).
     orvek::entry::registraTDMRN();
+    // The periodic-contribution and annulled-due screens with their pickers (positions 14-18).
+    orvek::entry::registraInstanciasContribuicoesRPPS();
     orvek::entry::registraTDmInvestimentos([](orvek::relatorio::TRelatorio& relatorio) {
         VisualizaRelatorio(relatorio, true, qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
     });
@@ -151,6 +154,7 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasRN();
     orvek::entry::RegistraTelasDocumentoRPPS();
     orvek::entry::RegistraTelasInvestimentoRPPS();
+    orvek::entry::RegistraTelasContribuicoesRPPS();
     orvek::entry::RegistraTelasAtos();
     // Active debt (09.01, 09.02), public-debt balances and LDO risks (12.02, 13.00).
     orvek::entry::RegistraTelasDivida();

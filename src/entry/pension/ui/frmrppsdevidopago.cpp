@@ -4,14 +4,11 @@
 #include "entry/pension/ui/fonterecursorpps.h"
 #include "entry/pension/ui/vinculocampos.h"
 
-#include "app/basedados.h"
-#include "app/dataset/cadeias.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
-#include "app/ui/frmlancmanualtelas.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -681,15 +678,6 @@ void TFrmRPPSDevidoPago::excluirDetalhe(bool pagamento)
     }
     btnConfirma()->setEnabled(false);
     btnFechar()->setText(QStringLiteral("Fechar"));
-}
-
-void RegistraTelasDevidoRPPS()
-{
-    ui::RegistraTelaManual(QStringLiteral("TFrmRPPSDevidoPago"), [](QWidget* dono) -> QWidget* {
-        CadeiasTDM& c = DM->Cadeias();
-        return new TFrmRPPSDevidoPago(c.cds(QStringLiteral("CDSRPPSDevido")), c.cds(QStringLiteral("CDSRPPSPago")),
-                                      c.cds(QStringLiteral("CDSRPPSDevidoAtual")), DM->Conexao, dono);
-    });
 }
 
 } // namespace orvek::entry

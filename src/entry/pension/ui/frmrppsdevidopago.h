@@ -82,7 +82,4 @@ private:
     QList<fb::Value> m_chave;
 };
 
-// Registers 18.10 with the manual-entry list.
-void RegistraTelasDevidoRPPS();
-
 } // namespace orvek::entry
