@@ -23,5 +23,12 @@ QPushButton* BotaoRPPS(const QString& nome, const QString& legenda, QWidget* pai
 bool EmBrancoRPPS(QLineEdit* ed);
 // The warning dialog with the text and the focus to the control; false, so the check stops.
 bool PedeCampoRPPS(const QString& mensagem, QWidget* foco);
+// "Entidade" (dbEMPRESA) with its lookup button (locempresa), bound to EMPRESA; with
+// verificaSaida an entity TABEMPRESA lacks opens the lookup when the edit is left.
+QLineEdit* EntidadeRPPS(TFrmCadastroPrev* tela, VinculoCampos& v, QFormLayout* f, QWidget* pai, bool verificaSaida);
+// The RPPS-control panel pnControleRpps: "Data de Inscrição" and the debit (1136...) and
+// credit (4211...) accounts of the court chart with their lookups; with verificaConta an
+// account the chart lacks is refused when its edit is left.
+QWidget* PainelControleRPPS(TFrmCadastroPrev* tela, VinculoCampos& v, QWidget* pai, bool verificaConta);
 
 } // namespace orvek::entry

@@ -51,15 +51,7 @@ TFrmRPPSAporteBase::TFrmRPPSAporteBase(TClientDataSet& cds, TFDConnection& conn,
     setDuploCliqueAltera(true);
     QWidget* pg = painelRegistro();
     auto* form = new QFormLayout(pg);
-    QLineEdit* empresa = nullptr;
-    QPushButton* locEmpresa = nullptr;
-    form->addRow(QStringLiteral("Entidade"), LinhaEntidade(pg, &empresa, &locEmpresa));
-    empresa->setObjectName(QStringLiteral("dbEMPRESA"));
-    locEmpresa->setObjectName(QStringLiteral("locempresa"));
-    locEmpresa->setProperty("tag", kTagInverso);
-    m_vinculo->texto(empresa, QStringLiteral("EMPRESA"));
-    registraControle(empresa);
-    adicionaEntidade(empresa, locEmpresa, true);
+    EntidadeRPPS(this, *m_vinculo, form, pg, true);
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Exercício de Contribuição"), QStringLiteral("EXERCICIO"));
     m_mes = new QComboBox(pg);
     m_mes->setObjectName(QStringLiteral("dbMES"));

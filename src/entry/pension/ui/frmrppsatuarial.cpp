@@ -46,13 +46,7 @@ TFrmRPPSAtuarial::TFrmRPPSAtuarial(TClientDataSet& cds, TFDConnection& conn, QWi
     setDuploCliqueAltera(true);
     QWidget* pg = painelRegistro();
     auto* form = new QFormLayout(pg);
-    QLineEdit* empresa = nullptr;
-    QPushButton* locEmpresa = nullptr;
-    form->addRow(QStringLiteral("Entidade"), LinhaEntidade(pg, &empresa, &locEmpresa));
-    empresa->setObjectName(QStringLiteral("dbEMPRESA"));
-    locEmpresa->setProperty("tag", kTagInverso);
-    m_vinculo->texto(empresa, QStringLiteral("EMPRESA"));
-    adicionaEntidade(empresa, locEmpresa, false);
+    EntidadeRPPS(this, *m_vinculo, form, pg, false);
     QLineEdit* exercicio = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Exercício da carga"), QStringLiteral("EXERCICIO"));
     QLineEdit* mes = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Mês de Referência"), QStringLiteral("MESREFERENCIA"));
     connect(mes, &QLineEdit::editingFinished, this, [this, mes] {

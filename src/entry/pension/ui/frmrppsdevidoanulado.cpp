@@ -43,15 +43,7 @@ TfrmRPPSDevidoAnulado::TfrmRPPSDevidoAnulado(TClientDataSet& cds, TFDConnection&
 
     QWidget* pg = painelRegistro();
     auto* form = new QFormLayout(pg);
-    QLineEdit* empresa = nullptr;
-    QPushButton* locEmpresa = nullptr;
-    form->addRow(QStringLiteral("Entidade"), LinhaEntidade(pg, &empresa, &locEmpresa));
-    empresa->setObjectName(QStringLiteral("dbEMPRESA"));
-    locEmpresa->setObjectName(QStringLiteral("locempresa"));
-    locEmpresa->setProperty("tag", kTagInverso);
-    m_vinculo->texto(empresa, QStringLiteral("EMPRESA"));
-    registraControle(empresa);
-    adicionaEntidade(empresa, locEmpresa, true);
+    EntidadeRPPS(this, *m_vinculo, form, pg, true);
     QLineEdit* exercicio = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Exercício de Contribuição"), QStringLiteral("EXERCICIO"));
     connect(exercicio, &QLineEdit::editingFinished, this, [this, exercicio] {
         const QString d = ApenasDigitos(exercicio->text());

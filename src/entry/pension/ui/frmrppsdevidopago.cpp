@@ -1,6 +1,7 @@
 #include "entry/pension/ui/frmrppsdevidopago.h"
 
 #include "entry/pension/devido.h"
+#include "entry/pension/ui/camposrpps.h"
 #include "entry/pension/ui/fonterecursorpps.h"
 #include "entry/pension/ui/vinculocampos.h"
 
@@ -149,46 +150,7 @@ TFrmRPPSDevidoPago::TFrmRPPSDevidoPago(TClientDataSet& devido, TClientDataSet& p
             m_rotMesContab->setVisible(treze);
     });
 
-    m_pnControle = new QGroupBox(painelRegistro());
-    m_pnControle->setObjectName(QStringLiteral("pnControleRpps"));
-    {
-        auto* f = new QFormLayout(m_pnControle);
-        auto* dt = new QLineEdit(m_pnControle);
-        dt->setObjectName(QStringLiteral("dbDT_INSCRICAO"));
-        m_vinculo->data(dt, QStringLiteral("DT_INSCRICAO"));
-        f->addRow(QStringLiteral("Data de Inscrição"), dt);
-        for (const bool debito : {true, false}) {
-            const QString c = debito ? QStringLiteral("CD_DEBITO") : QStringLiteral("CD_CREDITO");
-            auto* w = new QWidget(m_pnControle);
-            auto* h = new QHBoxLayout(w);
-            h->setContentsMargins(0, 0, 0, 0);
-            auto* ed = new QLineEdit(w);
-            ed->setObjectName(QStringLiteral("db") + c);
-            m_vinculo->texto(ed, c);
-            auto* b = novoBotao(QStringLiteral("Btn") + c, QStringLiteral("..."), w);
-            h->addWidget(ed);
-            h->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [this, debito] { protegido([&] { pesquisaConta(debito); }); });
-            connect(ed, &QLineEdit::editingFinished, this, [this, ed, c] {
-                const QString t = ed->text().trimmed();
-                if (t.isEmpty())
-                    return;
-                protegido([&] {
-                    TFDQuery q(conexao());
-                    q.setSQL(QStringLiteral("SELECT BALCO FROM CONPLA_TCE WHERE BALCO = :BALCO"));
-                    q.setParam(QStringLiteral("BALCO"), fb::Value(t));
-                    q.open();
-                    if (q.eof()) {
-                        MensagemOK(QStringLiteral("Conta Não Cadastrada !"), MsgTipo::Personalizado);
-                        if (dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit)
-                            dataSet()->setValue(c, fb::Value());
-                        m_vinculo->atualiza();
-                    }
-                });
-            });
-            f->addRow(debito ? QStringLiteral("Débito") : QStringLiteral("Crédito"), w);
-        }
-    }
+    m_pnControle = PainelControleRPPS(this, *m_vinculo, painelRegistro(), true);
     v->addWidget(m_pnControle);
 
     auto* gTipo = new QGroupBox(QStringLiteral("Tipo de Contribuição"), painelRegistro());
@@ -475,20 +437,6 @@ void TFrmRPPSDevidoPago::mostraTipo()
     for (QAbstractButton* b : m_tipo->buttons())
         b->setChecked(m_tipo->id(b) == id);
     m_tipo->setExclusive(true);
-}
-
-void TFrmRPPSDevidoPago::pesquisaConta(bool debito)
-{
-    PedidoPesquisa p;
-    p.titulo = debito ? QStringLiteral("Pesquisar Conta Débito ") : QStringLiteral("Pesquisar Conta Crédito ");
-    p.sql = debito ? QStringLiteral("SELECT BALCO,TITCO FROM conpla_tce WHERE balco LIKE '1136%' AND TIPO = 'A' ORDER BY 1")
-                   : QStringLiteral("SELECT BALCO,TITCO FROM conpla_tce WHERE balco LIKE '4211%' AND TIPO = 'A' ORDER BY 1");
-    const LinhaPesquisa linha = PesquisaCadastro()(p, this);
-    if (!linha)
-        return;
-    exigeEdicao();
-    dataSet()->setValue(debito ? QStringLiteral("CD_DEBITO") : QStringLiteral("CD_CREDITO"), linha->value(QStringLiteral("BALCO")));
-    m_vinculo->atualiza();
 }
 
 bool TFrmRPPSDevidoPago::testa()

@@ -42,7 +42,6 @@ public:
 
     // Entity change: the three lists of the chosen entity.
     void carregaListas();
-    void pesquisaConta(bool debito);
 
     // Payments and penalties: INC, ALT, OK, CAN, EXC of each list.
     void incluirDetalhe(bool pagamento);

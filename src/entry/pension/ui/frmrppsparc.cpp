@@ -152,15 +152,7 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     auto* form = new QFormLayout;
     v->addLayout(form);
 
-    QLineEdit* empresa = nullptr;
-    QPushButton* locEmpresa = nullptr;
-    form->addRow(QStringLiteral("Entidade"), LinhaEntidade(pg, &empresa, &locEmpresa));
-    empresa->setObjectName(QStringLiteral("dbEMPRESA"));
-    locEmpresa->setObjectName(QStringLiteral("locempresa"));
-    locEmpresa->setProperty("tag", kTagInverso);
-    m_vinculo->texto(empresa, QStringLiteral("EMPRESA"));
-    registraControle(empresa);
-    adicionaEntidade(empresa, locEmpresa, true);
+    EntidadeRPPS(this, *m_vinculo, form, pg, true);
     QPushButton* sbLei = nullptr;
     QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
                                    QStringLiteral("sbLei"));
@@ -191,41 +183,7 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     m_campos->ligaLei(lei, ano, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO"));
     m_campos->ligaNumero(numero, QStringLiteral("PARC_NUMERO"));
 
-    m_pnControle = new QGroupBox(pg);
-    m_pnControle->setObjectName(QStringLiteral("pnControleRpps"));
-    {
-        auto* f = new QFormLayout(m_pnControle);
-        auto* dt = new QLineEdit(m_pnControle);
-        dt->setObjectName(QStringLiteral("dbDT_INSCRICAO"));
-        m_vinculo->data(dt, QStringLiteral("DT_INSCRICAO"));
-        f->addRow(QStringLiteral("Data de Inscrição"), dt);
-        for (const bool debito : {true, false}) {
-            const QString c = debito ? QStringLiteral("CD_DEBITO") : QStringLiteral("CD_CREDITO");
-            auto* linha = new QWidget(m_pnControle);
-            auto* h = new QHBoxLayout(linha);
-            h->setContentsMargins(0, 0, 0, 0);
-            auto* ed = new QLineEdit(linha);
-            ed->setObjectName(QStringLiteral("db") + c);
-            m_vinculo->texto(ed, c);
-            auto* b = BotaoRPPS(QStringLiteral("Btn") + c, QStringLiteral("..."), linha);
-            h->addWidget(ed);
-            h->addWidget(b);
-            f->addRow(debito ? QStringLiteral("Débito") : QStringLiteral("Crédito"), linha);
-            connect(b, &QPushButton::clicked, this, [this, debito, c] {
-                protegido([&] {
-                    PedidoPesquisa p;
-                    p.titulo = debito ? QStringLiteral("Pesquisar Conta Débito ") : QStringLiteral("Pesquisar Conta Crédito ");
-                    p.sql = debito ? QStringLiteral("SELECT BALCO,TITCO FROM conpla_tce WHERE balco LIKE '1136%' AND TIPO = 'A' ORDER BY 1")
-                                   : QStringLiteral("SELECT BALCO,TITCO FROM conpla_tce WHERE balco LIKE '4211%' AND TIPO = 'A' ORDER BY 1");
-                    if (const LinhaPesquisa l = PesquisaCadastro()(p, this)) {
-                        exigeEdicao();
-                        dataSet()->setValue(c, l->value(QStringLiteral("BALCO")));
-                        m_vinculo->atualiza();
-                    }
-                });
-            });
-        }
-    }
+    m_pnControle = PainelControleRPPS(this, *m_vinculo, pg, false);
     v->addWidget(m_pnControle);
 
     auto* novo = new QGroupBox(QStringLiteral("Novo Parcelamento"), pg);
@@ -403,15 +361,7 @@ TFrmRPPSParcMov::TFrmRPPSParcMov(TClientDataSet& cds, TFDConnection& conn, QWidg
     setDuploCliqueAltera(true);
     auto* form = new QFormLayout(painelRegistro());
     QWidget* pg = painelRegistro();
-    QLineEdit* empresa = nullptr;
-    QPushButton* locEmpresa = nullptr;
-    form->addRow(QStringLiteral("Entidade"), LinhaEntidade(pg, &empresa, &locEmpresa));
-    empresa->setObjectName(QStringLiteral("dbEMPRESA"));
-    locEmpresa->setObjectName(QStringLiteral("locempresa"));
-    locEmpresa->setProperty("tag", kTagInverso);
-    m_vinculo->texto(empresa, QStringLiteral("EMPRESA"));
-    registraControle(empresa);
-    adicionaEntidade(empresa, locEmpresa, true);
+    EntidadeRPPS(this, *m_vinculo, form, pg, true);
     QPushButton* sbLei = nullptr;
     QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
                                    QStringLiteral("sbLei"));
