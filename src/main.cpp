@@ -26,6 +26,7 @@
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/ui/frmrppsimportar.h"
 #include "entry/pension/ui/frmrppsinvestimento.h"
+#include "entry/pension/ui/telascontribuicoes.h"
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
@@ -115,6 +116,8 @@ static void registraObjetosDeInicio()
     orvek::entry::registraTDMRN();
     // The bidding-plan modules (positions 20 to 22).
     orvek::entry::registraModulosProcLicitPlan();
+    // The periodic-contribution and annulled-due screens with their pickers (positions 14-18).
+    orvek::entry::registraInstanciasContribuicoesRPPS();
     orvek::entry::registraTDmInvestimentos([](orvek::relatorio::TRelatorio& relatorio) {
         VisualizaRelatorio(relatorio, true, qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
     });
@@ -158,6 +161,7 @@ static void registraTelasManuais()
     orvek::entry::RegistraTelasDocumentoRPPS();
     orvek::entry::RegistraTelasInvestimentoRPPS();
     orvek::entry::RegistraTelasImportarRPPS();
+    orvek::entry::RegistraTelasContribuicoesRPPS();
     orvek::entry::RegistraTelasAtos();
     // Active debt (09.01, 09.02), public-debt balances and LDO risks (12.02, 13.00).
     orvek::entry::RegistraTelasDivida();

@@ -58,6 +58,8 @@ CREATE TABLE TABEMPRESA (
     MNOME              VARCHAR(1),
     -- the entity's ledger lock: no journal line up to this date may change
     TRAVADIARIO        DATE,
+    -- the entity's general posting lock
+    TRAVA              DATE,
     -- the entity's own code in the chart (counterpart entities of transfers)
     CODIF              VARCHAR(10),
     NOME_AUTORID       VARCHAR(40),

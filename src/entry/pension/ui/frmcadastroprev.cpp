@@ -60,6 +60,8 @@ public:
 
 LinhaPesquisa pesquisaPadrao(const PedidoPesquisa& pedido, QWidget* dono)
 {
+    if (pedido.dialogo)
+        return pedido.dialogo(dono);
     TClientDataSet* cds = nullptr;
     std::unique_ptr<TFrmPesquisarBase> dlg;
     if (!pedido.arquivoXml.isEmpty()) {

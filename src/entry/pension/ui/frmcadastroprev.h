@@ -50,6 +50,9 @@ struct PedidoPesquisa
     bool locEmpresa = false;
     // One of the court's internal tables (TFrmLocInterno over this XML file) in place of the SQL.
     QString arquivoXml;
+    // A picker of the screen's own (TfrmLocAporte...) shown in place of TFrmPesquisar; the SQL
+    // and parameters then only describe what it lists.
+    std::function<std::optional<QHash<QString, fb::Value>>(QWidget* dono)> dialogo{};
 };
 using FuncaoPesquisa = std::function<LinhaPesquisa(const PedidoPesquisa&, QWidget* dono)>;
 FuncaoPesquisa& PesquisaCadastro();

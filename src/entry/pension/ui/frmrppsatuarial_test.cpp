@@ -1,0 +1,65 @@
+// 18.25 on a real database: the four documents named from the exercise and month and kept in
+// their BLOB columns, even with the file-service flag left on by another screen.
+#include "entry/pension/ui/baserpps_test.h"
+#include "entry/pension/ui/frmrppsatuarial.h"
+
+#include "app/dataset/cadeias.h"
+#include "docflow/anexodigital.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace orvek::app;
+using namespace orvek::entry;
+
+TEST(NomeArquivoAtuarial, ExercicioMesSemNumero)
+{
+    EXPECT_EQ(NomeArquivoAtuarial(QStringLiteral("2025"), QStringLiteral("03")), QStringLiteral("RATUA_202503_00000.PDF"));
+    EXPECT_EQ(NomeArquivoAtuarial(QString(), QString()), QStringLiteral("RATUA_000000_00000.PDF"));
+}
+
+TEST_F(BaseRpps, AtuarialGuardaOsQuatroDocumentosNoBanco)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("avaliacao.pdf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 avaliacao atuarial");
+    }
+    CadeiasTDM cadeias(conn.get());
+    TFrmRPPSAtuarial t(cadeias.cds(QStringLiteral("CDSRPPSAtuarial")), *conn);
+    t.show();
+    MensagemRecorder rec;
+    t.btnIncluir()->click();
+    digita(t.ed(QStringLiteral("EMPRESA")), QStringLiteral("8"));
+    digita(t.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2025"));
+    digita(t.ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("3"));
+    QTest::keyClick(t.ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
+    EXPECT_EQ(t.ed(QStringLiteral("MESREFERENCIA"))->text(), QStringLiteral("03"));
+    ASSERT_EQ(t.quantidadeAnexos(), 4);
+    for (const char* s : {"AVAL", "TECN", "CUST", "ATUA"}) {
+        const QString suf = QLatin1String(s);
+        TAnexoDigital& a = t.anexo(int(QStringList{"AVAL", "TECN", "CUST", "ATUA"}.indexOf(suf)));
+        a.setAnexosAPI(true); // as an earlier attachment screen may have left it
+        a.escolheArquivo = [arquivo] { return arquivo; };
+        t.findChild<QPushButton*>(QStringLiteral("sbArqDigital_") + suf)->click();
+    }
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(t.ed(QStringLiteral("NOMEARQPDFCUSTEIO"))->text(), QStringLiteral("RATUA_202503_00000.PDF"));
+    t.btnConfirma()->click();
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RESULTADO_ATUARIAL WHERE DB = 4 AND EMPRESA = 8 AND EXERCICIO = '2025' "
+                                   "AND MESREFERENCIA = '03'")),
+              1);
+    for (const char* s : {"AVAL", "TECN", "CUST", "ATUA"}) {
+        const QString suf = QLatin1String(s);
+        EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL_") + suf + QStringLiteral(" FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toBytes(),
+                  QByteArray("%PDF-1.4 avaliacao atuarial"))
+            << s;
+        EXPECT_EQ(valor(QStringLiteral("SELECT TPARQDIGITAL_") + suf + QStringLiteral(" FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toString(),
+                  QStringLiteral("PDF"));
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQPDFATUARIAL FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toString(),
+              QStringLiteral("RATUA_202503_00000.PDF"));
+}
