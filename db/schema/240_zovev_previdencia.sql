@@ -475,8 +475,10 @@ CREATE TABLE ZOVEV_RPPS_DEVIDO (
     FONTE_STN VARCHAR(10),
     COMPFR_STN SMALLINT,
     DATAANULACAO DATE,
-    MOTIVOANULACAO VARCHAR(255),
-    CONSTRAINT UQ_ZOVEV_RPPS_DEVIDO UNIQUE (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, SEQ)
+    -- the five values are unique per partition for the rows the screen writes (it refuses a
+    -- second one); rows kept before the sequence existed repeat them with no sequence, which
+    -- the engine's unique key would count as equal
+    MOTIVOANULACAO VARCHAR(255)
 );
 
 -- Contributions paid.
