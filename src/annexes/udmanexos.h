@@ -191,6 +191,7 @@ private:
     std::map<QString, std::unique_ptr<ImpressaoContabil>> m_contabeis;
     ImpressaoContabil& impressaoContabil(const QString& romano);
     void imprimeContabil(const QString& romano, const QString& MesAtual, const QString& Entidade, bool analiticas);
+public:
     // --- bids, contracts, assets and bank accounts (annexes XVI to XIX, XXVI to XXVIII) -------
     // Span annexes: MesAtual to MesAte ("01".."12") of the exercise; Entidade "0" for all.
     void ImprimirAnexoXVI(const QString& MesAtual, const QString& MesAte, const QString& Entidade);
