@@ -1,10 +1,8 @@
 #pragma once
 // What the annex tests read back: a dataset's rows as text and a PDF's pages as text.
+#include "annexes/testesanexos.h"
 #include "app/dataset/clientdataset.h"
 
-#include <QBuffer>
-#include <QPdfDocument>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <string>
@@ -28,17 +26,6 @@ inline std::string Linhas(orvek::app::TClientDataSet& cds, const QStringList& ca
 }
 
 // The text of each page, runs of blanks and line breaks as one blank.
-inline QStringList PaginasPdf(const QByteArray& pdf)
-{
-    QByteArray copia = pdf;
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    QStringList r;
-    for (int i = 0; i < doc.pageCount(); ++i)
-        r << doc.getAllText(i).text().replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    return r;
-}
+using orvek::anexos::teste::PaginasPdf;
 
 } // namespace anexosteste
