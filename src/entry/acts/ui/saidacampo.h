@@ -13,15 +13,21 @@ class SaidaCampo : public QObject
 {
 public:
     SaidaCampo(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusOut)
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::FocusIn)
+            m_janela = w->window()->metaObject();
+        // The focus also leaves while the screen is destroyed, when only its QWidget part is
+        // left: the window's class then differs from the one the field was entered in.
+        else if (e->type() == QEvent::FocusOut && w->window()->metaObject() == m_janela)
             m_f();
         return false;
     }
 
 private:
     std::function<void()> m_f;
+    const QMetaObject* m_janela = nullptr;
 };
 
 } // namespace orvek::entry

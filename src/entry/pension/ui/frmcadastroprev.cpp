@@ -509,6 +509,14 @@ void TFrmCadastroPrev::adicionaEntidade(QLineEdit* ed, QPushButton* loc, bool ve
         connect(ed, &QLineEdit::editingFinished, this, [this] { confereEntidadeNaSaida(); });
 }
 
+TFrmCadastroPrev::~TFrmCadastroPrev()
+{
+    // The fields lose the focus once more while the window itself is destroyed, when the screen
+    // above its QWidget part is gone: their exit handlers must not run then.
+    for (QObject* filho : findChildren<QObject*>())
+        disconnect(filho, nullptr, this, nullptr);
+}
+
 QPushButton* TFrmCadastroPrev::adicionaBotao(const QString& nome, const QString& legenda)
 {
     QPushButton* b = botao(nome, legenda, this);

@@ -66,6 +66,7 @@ class TFrmCadastroPrev : public QDialog
     Q_OBJECT
 public:
     TFrmCadastroPrev(FamiliaCadastro familia, app::TClientDataSet* cds, app::TFDConnection* conn, QWidget* parent = nullptr);
+    ~TFrmCadastroPrev() override;
 
     FamiliaCadastro familia() const { return m_familia; }
     bool duasPaginas() const;
