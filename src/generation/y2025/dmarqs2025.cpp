@@ -8,6 +8,7 @@
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/framework/tipocarga.h"
+#include "generation/y2025/grupos2025.h"
 #include "generation/y2025/ldo2025.h"
 #include "generation/y2026/dmarqs2026.h"
 
@@ -44,9 +45,25 @@ const TPoliticaAno& TDmArqs_2025::Politica2025()
     return politica;
 }
 
+namespace {
+
+// The groups of the expenditure, contract, bid, pension-fund and plan files.
+void RegistrarGrupos(TRegistroEscritores& familias, QStringList& tags)
+{
+    RegistrarDespesa2025(familias, tags);
+    RegistrarContratos2025(familias, tags);
+    RegistrarDiversos2025(familias, tags);
+    RegistrarPrevidencia2025(familias, tags);
+    RegistrarLicitacao2025(familias, tags);
+    RegistrarPlano2025(familias, tags);
+}
+
+} // namespace
+
 const QStringList& TDmArqs_2025::ArquivosRegistrados()
 {
-    static const QStringList tags = {
+    static const QStringList tags = [] {
+        QStringList t = {
         // LDO annexes
         QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
         QStringLiteral("LDO_AMF_COMPENSACAO"), QStringLiteral("LDO_ARF_PASSIVO_RISCOS"),
@@ -73,7 +90,11 @@ const QStringList& TDmArqs_2025::ArquivosRegistrados()
         QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"), QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
         QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"),
         QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
-    };
+        };
+        TRegistroEscritores familias;
+        RegistrarGrupos(familias, t);
+        return t;
+    }();
     return tags;
 }
 
@@ -99,6 +120,8 @@ void TDmArqs_2025::RegistrarEscritores(TRegistroEscritores& registro)
     RegistrarEscritoresDividas(familias, 2025);
     // The year's own writers.
     familias.Registrar(2025, QStringLiteral("LDO"), GerarLdo2025);
+    QStringList dosGrupos; // the same tags ArquivosRegistrados() holds
+    RegistrarGrupos(familias, dosGrupos);
     for (const QString& tag : ArquivosRegistrados()) {
         const TEscritor* escritor = familias.Buscar(2025, tag);
         Q_ASSERT(escritor);

@@ -25,17 +25,19 @@ namespace {
 // One database for the whole program of cases; a partition per (state, exercise, chart flag).
 TVerificacoesCadastro& validador(const QString& uf, const QString& ano, bool planoPadrao = false)
 {
-    static fbtest::TempDatabase* banco = new fbtest::TempDatabase;
+    // A static object, not a leaked pointer: its folder goes with the process,
+    // and every case of this program runs as a process of its own.
+    static fbtest::TempDatabase banco;
     static QMap<QString, TVerificacoesCadastro*> feitos;
     static int proximo = 0;
     const QString chave = uf + QLatin1Char('/') + ano + (planoPadrao ? QStringLiteral("/PP") : QString());
     if (!feitos.contains(chave)) {
         const int db = proximo++;
-        fb::Attachment att(banco->params());
+        fb::Attachment att(banco.params());
         fb::Transaction tr(att);
         tr.execute("INSERT INTO CADCLI (DB, EST, MEXER, CGC) VALUES (?, ?, ?, '01.234.567/0001-89')", {db, uf, ano});
         tr.commit();
-        feitos.insert(chave, new TVerificacoesCadastro(nullptr, QStringLiteral("1"), banco->file(), QString(),
+        feitos.insert(chave, new TVerificacoesCadastro(nullptr, QStringLiteral("1"), banco.file(), QString(),
                                                        planoPadrao, db));
     }
     return *feitos.value(chave);
