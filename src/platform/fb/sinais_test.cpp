@@ -28,7 +28,9 @@ TEST(EncerramentoPorSinal, SigtermAsksTheProgramToCloseAndLeavesTheConnectionsAl
     ASSERT_EQ(std::raise(SIGTERM), 0);
     QElapsedTimer t;
     t.start();
-    while (pedidos == 0 && t.elapsed() < 5000)
+    // The library hands the signal to a thread of its own: on a loaded machine
+    // that takes a while.
+    while (pedidos == 0 && t.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(pedidos, 1);
 
