@@ -6,8 +6,8 @@
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "app/packet/packetreader.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -94,11 +94,7 @@ protected:
     static void SetUpTestSuite()
     {
         db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
+        fbtest::AplicarDemo2025(*db);
     }
     static void TearDownTestSuite()
     {
@@ -146,14 +142,8 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
             EXPECT_FALSE(QFile::exists(rodada.saida + arquivo));
             continue;
         }
-        const QByteArray bytes = ler(rodada.saida + arquivo);
-        ASSERT_FALSE(bytes.isEmpty());
         escritos << arquivo;
-        const qsizetype linhas = bytes.count("<ROW ");
-        EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+        fbtest::LinhasDoPacote(rodada.saida + arquivo);
     }
     EXPECT_EQ(naoGerados, esperadosNaoGerados);
     EXPECT_FALSE(escritos.isEmpty());

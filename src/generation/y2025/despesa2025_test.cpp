@@ -1,20 +1,19 @@
 // The expenditure files of the 2025 layout. On a fixture month (March 2025,
 // testdata/despesa2025/despesa.sql) EMPENHO carries the consortium fields and
 // NOTA_FISCAL its own field order, a ten-character number written as stored
-// when shorter, the municipal service invoice alone as model 2 and a key of
-// blanks as no key: goldens typed by hand from the 2025 field tables and read
+// when shorter (its last ten characters when longer, leading blanks or not),
+// the municipal service invoice alone as model 2 and a key of blanks as no key: goldens typed by hand from the 2025 field tables and read
 // back by the independent reader. On the demo built for 2025 every
 // expenditure, outstanding-commitment and receipt file the loads dispatch is
 // written and read back, none left "not generated".
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "app/packet/packetreader.h"
+#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -116,13 +115,7 @@ const QStringList& ArquivosDespesa()
 TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
 {
     fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
-    }
+    fbtest::AplicarDemo2025(db);
     const struct {
         QString tipo;
         const char* mes;
@@ -154,15 +147,8 @@ TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
             const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
             ASSERT_NE(linha, nullptr);
             EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
-            const QByteArray bytes = rodada.arquivo(arquivo);
-            ASSERT_FALSE(bytes.isEmpty());
-            const qsizetype linhas = bytes.count("<ROW ");
-            if (linhas > 0)
+            if (fbtest::LinhasDoPacote(rodada.saida + arquivo) > 0)
                 comLinhas << tag;
-            EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
-            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-            EXPECT_TRUE(l.ok) << l.erro.toStdString();
-            EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
         }
     }
     // Every file is dispatched by one of the loads, and the demo gives each rows

@@ -27,4 +27,6 @@ packet('marco', 'NOTA_FISCAL', NF, [
     dict(nota, LIQ_Numero='000003/2025', NTFSC_Serie='2', NTFSC_Numero='456', NTFSC_Modelo='1', NTFSC_ValorNota='15.00', NTFSC_ValorLiquido='15.00', NTFSC_NomeArqPDF='NTFS0003.pdf'),
     # a key of blanks is no key
     dict(nota, LIQ_Numero='000004/2025', NTFSC_Serie='1', NTFSC_Numero='789', NTFSC_Modelo='55', NTFSC_ValorNota='15.50', NTFSC_ValorLiquido='15.50'),
+    # leading blanks do not shift the last ten characters
+    dict(nota, LIQ_Numero='000005/2025', NTFSC_Serie='1', NTFSC_Numero='0000067890', NTFSC_Modelo='55', NTFSC_NumeroNFE='51250312345678000195550010000000451123456786', NTFSC_ValorNota='12.00', NTFSC_ValorLiquido='12.00'),
 ])
