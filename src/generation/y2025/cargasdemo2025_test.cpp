@@ -109,23 +109,14 @@ fbtest::TempDatabase* CargasDemo2025::db = nullptr;
 TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
 {
     const Carga carga = GetParam();
-    QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(carga.tipo))
-        if (ArquivosPlanejamentoContabeis().contains(i.tag))
-            tags << i.tag;
+    const QStringList tags = fbtest::ArquivosDaCarga2025(carga.tipo, ArquivosPlanejamentoContabeis());
     ASSERT_FALSE(tags.isEmpty());
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
-    p.ano = QStringLiteral("2025");
-    p.dia = QStringLiteral("31");
-    p.particao = 1;
-    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+    fbtest::RodarCargaDemo2025(rodada, *db, carga.tipo, carga.mes, tags, pasta.path(),
+                               {{QStringLiteral("GerarAssinatura"), QStringLiteral("S")}});
     ASSERT_TRUE(rodada.resultado);
 
     QSet<QString> escritos, naoGerados, esperadosNaoGerados;

@@ -124,21 +124,12 @@ TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
     QSet<QString> comLinhas, despachados;
     for (const auto& carga : cargas) {
         SCOPED_TRACE(carga.tipo.toStdString() + " " + carga.mes);
-        QStringList tags;
-        for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(carga.tipo))
-            if (ArquivosDespesa().contains(i.tag))
-                tags << i.tag;
+        const QStringList tags = fbtest::ArquivosDaCarga2025(carga.tipo, ArquivosDespesa());
         ASSERT_FALSE(tags.isEmpty());
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
         fbtest::RodadaGeracao rodada;
-        rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
-        fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
-        p.ano = QStringLiteral("2025");
-        p.dia = QStringLiteral("31");
-        p.particao = 1;
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+        fbtest::RodarCargaDemo2025(rodada, db, carga.tipo, carga.mes, tags, pasta.path());
         ASSERT_TRUE(rodada.resultado);
         for (const QString& tag : tags) {
             SCOPED_TRACE(tag.toStdString());
