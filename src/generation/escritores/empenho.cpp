@@ -403,6 +403,22 @@ const QList<PacketField>& LayoutEmpenho2026()
     return c;
 }
 
+// The 2025 layout: the consortium's number and type after the bid.
+const QList<PacketField>& LayoutEmpenho2025()
+{
+    static const QList<PacketField> c = [] {
+        QList<PacketField> l = LayoutEmpenho2026();
+        int i = 0;
+        while (i < l.size() && l.at(i).name != QLatin1String("MLIC_Codigo"))
+            ++i;
+        Q_ASSERT(i < l.size());
+        l.insert(i + 1, texto("CONC_Numero", 16));
+        l.insert(i + 2, inteiro("CONC_Tipo"));
+        return l;
+    }();
+    return c;
+}
+
 const QList<PacketField>& LayoutAnulacaoEmpenho()
 {
     static const QList<PacketField> c = {texto("ORG_Codigo", 2),       texto("UNOR_Codigo", 3),
@@ -679,6 +695,12 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
         definir(saida, r, QStringLiteral("EMP_CompraDiretaProcesso"), processo);
         definir(saida, r, QStringLiteral("PLIC_Numero"), S(m, m.PLIC_Numero, 16));
         definir(saida, r, QStringLiteral("MLIC_Codigo"), S(m, m.MLIC_Codigo, 2));
+        // the consortium fields, in the layouts that have them (a layout without
+        // them raises no finding of their values)
+        if (saida.fieldIndex(QStringLiteral("CONC_Tipo")) >= 0) {
+            definir(saida, r, QStringLiteral("CONC_Numero"), S(m, col(m, "CONC_NUMERO"), 16));
+            definir(saida, r, QStringLiteral("CONC_Tipo"), I(m, S(m, col(m, "CONC_TIPO"), 1), "CONC_Tipo"));
+        }
         definir(saida, r, QStringLiteral("CONV_Numero"), S(m, m.VarConvNumero, 16));
         definir(saida, r, QStringLiteral("CONV_NumAditivo"), S(m, m.VarConvNumAditivo, 16));
     };
@@ -2074,15 +2096,34 @@ const QList<PacketField>& LayoutNotaFiscal()
     return c;
 }
 
-TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
+// The 2025 layout: the keys first, the number in ten characters.
+const QList<PacketField>& LayoutNotaFiscal2025()
+{
+    static const QList<PacketField> c = {
+        texto("ORG_Codigo", 2),          texto("UNOR_Codigo", 3),       texto("EMP_Numero", 11),
+        texto("LIQ_Numero", 11),         texto("CG_Identificacao", 20), texto("NTFSC_Serie", 3),
+        texto("NTFSC_Numero", 10),       inteiro("NTFSC_Modelo"),       texto("NTFSC_NumeroNFE", 44),
+        texto("NTFSC_NumComprovanteSEFAZMT", 9), texto("NTFSC_DataNota", 10), texto("NTFSC_ValorNota", 17),
+        texto("NTFSC_ValorLiquido", 17), texto("NTFSC_ValorDesconto", 17), texto("NTFSC_Objeto", 255),
+        texto("NTFSC_CodVerificacaoNFISS", 20), texto("NTFSC_NomeArqPDF", 22)};
+    return c;
+}
+
+TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("NOTA_FISCAL");
-    e.campos = LayoutNotaFiscal();
+    e.campos = parametros.layoutNotaFiscal.isEmpty() ? LayoutNotaFiscal() : parametros.layoutNotaFiscal;
+    Q_ASSERT(!parametros.modelosNotaServico.isEmpty() && parametros.larguraNumeroNota > 0);
     // The notes folder, found when the first PDF is looked for.
     auto notas = std::make_shared<std::optional<QString>>();
-    definirConsulta(e, [notas](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [notas, parametros](TDmArqs& m, QVariantList& p) -> QString {
         notas->reset();
+        QStringList marcas;
+        for (const QString& modelo : parametros.modelosNotaServico) {
+            marcas << QStringLiteral("?");
+            p << modelo;
+        }
         return QStringLiteral(
                    "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                    "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
@@ -2090,8 +2131,9 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
                    "COALESCE(A.SERIE, 'NC') AS NTFSC_SERIE, A.NOTA AS NTFSC_NUMERO, A.DTLAN AS NTFSC_DATANOTA, "
                    "A.VALOR AS NTFSC_VALORNOTA, A.VALOR AS NTFSC_VALORLIQUIDO, "
                    "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS NTFSC_OBJETO, "
-                   "CASE WHEN UPPER(A.MODELO_NF) IN ('NFS-E (ISS)', 'NFS-E NAC.(ISS)') THEN 2 "
-                   "WHEN UPPER(A.MODELO_NF) = 'NF-E (ICMS)' THEN 55 ELSE 1 END AS NTFSC_MODELO, "
+                   "CASE WHEN UPPER(A.MODELO_NF) IN (")
+               + marcas.join(QStringLiteral(", "))
+               + QStringLiteral(") THEN 2 WHEN UPPER(A.MODELO_NF) = 'NF-E (ICMS)' THEN 55 ELSE 1 END AS NTFSC_MODELO, "
                    "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF FROM NOTA A "
                    "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                    "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
@@ -2102,7 +2144,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
                + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
     });
-    e.mapear = [notas](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [notas, parametros](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
         const QString empenho = col(m, "EMP_NUMERO");
@@ -2161,15 +2203,20 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
             const QString empenhoLiq = QStringLiteral("(Empenho n.º ") + empenho + QStringLiteral("/Liq: ") + liquidacao
                                        + QLatin1Char(')');
             chave = col(m, "NFE_CHAVE_ACESSO");
+            if (parametros.chaveNfeEmBrancoAusente && EmBranco(chave))
+                chave.clear();
             if (chave.isEmpty())
                 registrar(m, QStringLiteral("NOTA_FISCAL.00001"),
                           QStringLiteral("Número da NF-e não pode ser vazio ") + empenhoLiq, linha);
             else if (const QString erro = ValidarChaveNFe2(chave, QDate::currentDate()); !erro.isEmpty())
                 registrarComTitulo(m, CodigoChaveNfe, TituloChaveNfe, erro + QLatin1Char(' ') + empenhoLiq, linha);
         }
-        // 5: the invoice number keeps its last 13 characters
+        // 5: the invoice number keeps its last characters the layout has room for
+        const int largura = parametros.larguraNumeroNota;
         const QString numero = nota.trimmed();
-        const QString numeroNota = numero.size() < 14 ? ZerosAEsquerda(numero, 13) : numero.right(13);
+        const QString numeroNota = numero.size() > largura           ? numero.right(largura)
+                                   : parametros.numeroNotaCompletado ? ZerosAEsquerda(numero, largura)
+                                                                     : numero;
         const int r = saida.appendRow();
         definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
         definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
@@ -2178,7 +2225,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&)
                 S(m, numeroAno(m, empenho, col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
         definir(saida, r, QStringLiteral("LIQ_Numero"),
                 S(m, numeroAno(m, liquidacao, col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
-        definir(saida, r, QStringLiteral("NTFSC_Numero"), S(m, numeroNota, 13));
+        definir(saida, r, QStringLiteral("NTFSC_Numero"), S(m, numeroNota, largura));
         definir(saida, r, QStringLiteral("NTFSC_Serie"), S(m, col(m, "NTFSC_SERIE"), 3));
         definir(saida, r, QStringLiteral("NTFSC_Modelo"), I(m, formatado(m, QStringLiteral("I"), modelo, 0), "NTFSC_Modelo"));
         definir(saida, r, QStringLiteral("NTFSC_NumeroNFE"), S(m, chave, 44));
@@ -2582,6 +2629,22 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
 
 // ---- registration ---------------------------------------------------------------------
 
+TParametrosEmpenho ParametrosEmpenhoDoAno(int ano)
+{
+    TParametrosEmpenho p;
+    if (ano >= 2026)
+        return p;
+    p.layoutEmpenho = LayoutEmpenho2025();
+    p.layoutNotaFiscal = LayoutNotaFiscal2025();
+    // Ten characters, written as stored when shorter.
+    p.larguraNumeroNota = 10;
+    p.numeroNotaCompletado = false;
+    // The national service invoice is not yet a model of its own.
+    p.modelosNotaServico = {QStringLiteral("NFS-E (ISS)")};
+    p.chaveNfeEmBrancoAusente = true;
+    return p;
+}
+
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
 {
     auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)(const TDmArqs&)) {
@@ -2606,7 +2669,8 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("INSCRICAO_RESTO_PAGAR", &EscritorInscricaoRestoPagar);
     simples("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
     simples("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
-    simples("NOTA_FISCAL", &EscritorNotaFiscal);
+    registro.Registrar(ano, QStringLiteral("NOTA_FISCAL"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorNotaFiscal(m, parametros)); });
     simples("RECIBO_PAGTO_EVENTUAL", &EscritorReciboPagtoEventual);
     simples("DESCONTO_RECIBO_PAGTO_EVENTUAL", &EscritorDescontoReciboPagtoEventual);
 }

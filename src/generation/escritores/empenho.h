@@ -12,9 +12,28 @@
 struct TParametrosEmpenho {
     // The EMPENHO fields in file order; empty gives this program's current layout.
     QList<PacketField> layoutEmpenho;
+    // The NOTA_FISCAL fields in file order; empty gives the current layout.
+    QList<PacketField> layoutNotaFiscal;
+    // The invoice number keeps its last `larguraNumeroNota` characters; a shorter
+    // one is left-filled with "0" to that width when `numeroNotaCompletado`, else
+    // written as stored.
+    int larguraNumeroNota = 13;
+    bool numeroNotaCompletado = true;
+    // The invoice models (upper case) the court takes as service invoices (model 2).
+    QStringList modelosNotaServico = {QStringLiteral("NFS-E (ISS)"), QStringLiteral("NFS-E NAC.(ISS)")};
+    // An NF-e key of nothing but blanks counts as no key (NOTA_FISCAL.00001)
+    // instead of being checked.
+    bool chaveNfeEmBrancoAusente = false;
 };
 
+// The family's values for a layout year: the current layout from 2026 on, the
+// 2025 layout (EMPENHO with the consortium fields, NOTA_FISCAL with its own field
+// order and a ten-character number) before.
+TParametrosEmpenho ParametrosEmpenhoDoAno(int ano);
+
 const QList<PacketField>& LayoutEmpenho2026();
+const QList<PacketField>& LayoutEmpenho2025();
+const QList<PacketField>& LayoutNotaFiscal2025();
 const QList<PacketField>& LayoutAnulacaoEmpenho();
 const QList<PacketField>& LayoutEmpenhoObraProjeto();
 const QList<PacketField>& LayoutLiquidacaoEmpenho();
@@ -71,7 +90,7 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo);
 // The month's cancellations, payments, liquidations and their annulments of them.
 TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo);
 // The invoices of the month's liquidations, their PDFs copied beside the run's files.
-TEscritorTabela EscritorNotaFiscal(const TDmArqs& modulo);
+TEscritorTabela EscritorNotaFiscal(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 // The receipts of occasional payments of the month and the discounts withheld from them.
 TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs& modulo);
 TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs& modulo);

@@ -6,8 +6,8 @@
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "app/packet/packetreader.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -94,11 +94,7 @@ protected:
     static void SetUpTestSuite()
     {
         db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
+        fbtest::AplicarDemo2025(*db);
     }
     static void TearDownTestSuite()
     {
@@ -113,23 +109,14 @@ fbtest::TempDatabase* CargasDemo2025::db = nullptr;
 TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
 {
     const Carga carga = GetParam();
-    QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(carga.tipo))
-        if (ArquivosPlanejamentoContabeis().contains(i.tag))
-            tags << i.tag;
+    const QStringList tags = fbtest::ArquivosDaCarga2025(carga.tipo, ArquivosPlanejamentoContabeis());
     ASSERT_FALSE(tags.isEmpty());
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
-    p.ano = QStringLiteral("2025");
-    p.dia = QStringLiteral("31");
-    p.particao = 1;
-    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+    fbtest::RodarCargaDemo2025(rodada, *db, carga.tipo, carga.mes, tags, pasta.path(),
+                               {{QStringLiteral("GerarAssinatura"), QStringLiteral("S")}});
     ASSERT_TRUE(rodada.resultado);
 
     QSet<QString> escritos, naoGerados, esperadosNaoGerados;
@@ -146,14 +133,8 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
             EXPECT_FALSE(QFile::exists(rodada.saida + arquivo));
             continue;
         }
-        const QByteArray bytes = ler(rodada.saida + arquivo);
-        ASSERT_FALSE(bytes.isEmpty());
         escritos << arquivo;
-        const qsizetype linhas = bytes.count("<ROW ");
-        EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+        fbtest::LinhasDoPacote(rodada.saida + arquivo);
     }
     EXPECT_EQ(naoGerados, esperadosNaoGerados);
     EXPECT_FALSE(escritos.isEmpty());

@@ -1,0 +1,151 @@
+// The expenditure files of the 2025 layout. On a fixture month (March 2025,
+// testdata/despesa2025/despesa.sql) EMPENHO carries the consortium fields and
+// NOTA_FISCAL its own field order, a ten-character number written as stored
+// when shorter (its last ten characters when longer, leading blanks or not),
+// the municipal service invoice alone as model 2 and a key of blanks as no key: goldens typed by hand from the 2025 field tables and read
+// back by the independent reader. On the demo built for 2025 every
+// expenditure, outstanding-commitment and receipt file the loads dispatch is
+// written and read back, none left "not generated".
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/y2025/demo2025teste.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/despesa2025/");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Despesa2025 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        fb::Attachment att(db->params());
+        fb::runScriptFile(att, Pasta + QStringLiteral("despesa.sql"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    static fbtest::TempDatabase* db;
+
+    void rodarMarco(const QStringList& arquivos)
+    {
+        ASSERT_TRUE(pasta.isValid());
+        rodada.ambiente.pastaDados = Pasta + QStringLiteral("dados/");
+        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+        p.ano = QStringLiteral("2025");
+        p.dia = QStringLiteral("31");
+        rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+        ASSERT_TRUE(rodada.resultado);
+    }
+
+    void compararComGabarito(const QString& arquivo)
+    {
+        SCOPED_TRACE(arquivo.toStdString());
+        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), ler(Pasta + QStringLiteral("marco/") + arquivo).toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    }
+
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+fbtest::TempDatabase* Despesa2025::db = nullptr;
+
+TEST_F(Despesa2025, CommitmentsCarryTheConsortiumFields)
+{
+    rodarMarco({QStringLiteral("EMPENHO")});
+    compararComGabarito(QStringLiteral("EMPENHO.XML"));
+    EXPECT_EQ(rodada.achados(), QStringList());
+}
+
+TEST_F(Despesa2025, InvoicesFollowThe2025Layout)
+{
+    rodarMarco({QStringLiteral("NOTA_FISCAL")});
+    compararComGabarito(QStringLiteral("NOTA_FISCAL.XML"));
+    const QString notas = Pasta + QStringLiteral("dados/Notas/");
+    EXPECT_EQ(rodada.achados(),
+              (QStringList{QStringLiteral("NOTA_FISCAL.00004|A|NOTA_FISCAL|3|Não foi encontrado no Caminho \"") + notas
+                               + QStringLiteral("NTFS0003.pdf\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: 45/456)"),
+                           QStringLiteral("NOTA_FISCAL.00001|E|NOTA_FISCAL|4|Número da NF-e não pode ser vazio "
+                                          "(Empenho n.º 45/Liq: 4)")}));
+    // The service invoice's PDF goes beside the files, byte for byte; the paper
+    // invoice's, not in the notes folder, is not made up.
+    const QByteArray pdf = ler(notas + QStringLiteral("NTFS0001.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(ler(rodada.saida + QStringLiteral("NTFS0001.pdf")), pdf);
+    EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("NTFS0003.pdf")));
+}
+
+// The expenditure files of each load, on the demo of the 2025 exercise.
+const QStringList& ArquivosDespesa()
+{
+    static const QStringList tags = {
+        QStringLiteral("EMPENHO"), QStringLiteral("ANULACAO_EMPENHO"), QStringLiteral("EMPENHO_OBRA_PROJETO"),
+        QStringLiteral("LIQUIDACAO_EMPENHO"), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"),
+        QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO"), QStringLiteral("NOTA_FISCAL"),
+        QStringLiteral("PAGAMENTO_EMPENHO"), QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO"),
+        QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO"), QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO"),
+        QStringLiteral("DESCONTO_LIQUIDADO"), QStringLiteral("DESCONTO_LIQUIDADO_PAGO"),
+        QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
+        QStringLiteral("INSCRICAO_RESTO_PAGAR"), QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"),
+        QStringLiteral("MOVIMENTO_RESTO_PAGAR"), QStringLiteral("RECIBO_PAGTO_EVENTUAL"),
+        QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")};
+    return tags;
+}
+
+TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
+{
+    fbtest::TempDatabase db;
+    fbtest::AplicarDemo2025(db);
+    const struct {
+        QString tipo;
+        const char* mes;
+    } cargas[] = {{TiposCarga::CargaInicial, "01"}, {TiposCarga::CargaMensal, "03"},
+                  {TiposCarga::CargaMensal, "04"}, {TiposCarga::CargaMensal, "12"}};
+    QSet<QString> comLinhas, despachados;
+    for (const auto& carga : cargas) {
+        SCOPED_TRACE(carga.tipo.toStdString() + " " + carga.mes);
+        const QStringList tags = fbtest::ArquivosDaCarga2025(carga.tipo, ArquivosDespesa());
+        ASSERT_FALSE(tags.isEmpty());
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        fbtest::RodadaGeracao rodada;
+        fbtest::RodarCargaDemo2025(rodada, db, carga.tipo, carga.mes, tags, pasta.path());
+        ASSERT_TRUE(rodada.resultado);
+        for (const QString& tag : tags) {
+            SCOPED_TRACE(tag.toStdString());
+            despachados << tag;
+            const QString arquivo = tag + QStringLiteral(".XML");
+            const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
+            ASSERT_NE(linha, nullptr);
+            EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
+            if (fbtest::LinhasDoPacote(rodada.saida + arquivo) > 0)
+                comLinhas << tag;
+        }
+    }
+    // Every file is dispatched by one of the loads, and the demo gives each rows
+    // in one of the months.
+    EXPECT_EQ(despachados, QSet<QString>(ArquivosDespesa().cbegin(), ArquivosDespesa().cend()));
+    EXPECT_EQ(comLinhas, despachados);
+}
+
+} // namespace
