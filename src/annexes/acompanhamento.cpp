@@ -352,20 +352,7 @@ void TdmAcompProgAcao::Imprimir()
 
     try {
         const orvek::app::CabecalhoEntidade c = m_ctx.retornaEntidade ? m_ctx.retornaEntidade(entidade) : orvek::app::CabecalhoEntidade{};
-        auto campoTexto = [](const char* nome) {
-            orvek::app::DsField f;
-            f.name = QString::fromLatin1(nome);
-            f.type = fb::SqlType::VarChar;
-            f.size = 255;
-            return f;
-        };
-        m_cabecalho.close();
-        m_cabecalho.createDataSet({campoTexto("NOME_ENTIDADE"), campoTexto("ENDERECO_ENTIDADE"), campoTexto("CNPJ_ENTIDADE")});
-        m_cabecalho.append();
-        m_cabecalho.setValue(QStringLiteral("NOME_ENTIDADE"), fb::Value(c.NOME_ENTIDADE));
-        m_cabecalho.setValue(QStringLiteral("ENDERECO_ENTIDADE"), fb::Value(c.ENDERECO_ENTIDADE));
-        m_cabecalho.setValue(QStringLiteral("CNPJ_ENTIDADE"), fb::Value(c.CNPJ_ENTIDADE));
-        m_cabecalho.post();
+        orvek::anexos::PreencheCabecalho(m_cabecalho, c);
         m_relatorio->relogio = m_ctx.agora;
         m_relatorio->prepara();
         if (m_ctx.visualizar)

@@ -305,10 +305,20 @@ TEST(AnexosContabeisDemo, CadaMembroTemLinhasDaPrefeituraEmMarco)
     dm.ImprimirAnexoIV(mes, ent);
     dm.ImprimirAnexoV(mes, ent);
     dm.ImprimirAnexoVI(mes, ent);
+    dm.ImprimirAnexoIX(mes, ent);
+    dm.ImprimirAnexoX(mes, ent);
     dm.ImprimirAnexoXXI(mes, ent);
     dm.ImprimirAnexoXXII(mes, ent);
-    for (const char* romano : {"II", "III", "IV", "V", "VI", "XXI", "XXII"}) {
+    for (const char* romano : {"II", "III", "IV", "V", "VI", "IX", "X", "XXI", "XXII"}) {
         SCOPED_TRACE(romano);
         EXPECT_GT(dm.cdsAnexoContabil(QString::fromLatin1(romano)).recordCount(), 0);
     }
+    // March's advance to the school kitchens and the per diem of the council meeting in Cuiabá
+    EXPECT_EQ(anexos::teste::Linhas(dm.cdsAnexoContabil(QStringLiteral("IX")),
+                                    {"NEMPG", "DATA_EMPENHO", "BENEFICIARIO", "ELEMENTO_DESPESA", "VALOR", "DATA_RECEBIMENTO", "PRAZO"}),
+              QStringList{QStringLiteral("375|11/03/2026|ANA PAULA DE SOUZA|3.3.90.30.07|800.00|11/03/2026|31/03/2026")});
+    EXPECT_EQ(anexos::teste::Linhas(dm.cdsAnexoContabil(QStringLiteral("X")), {"NEMPG", "DATA_EMPENHO", "VALOR", "BENEFICIARIO", "DESTINO",
+                                                                               "MOTIVO", "DATASAIDA", "DATARETORNO", "DIARIAS"}),
+              QStringList{QStringLiteral("376|16/03/2026|540.00|ANA PAULA DE SOUZA|CHAPADA DOS GUIMARÃES|REUNIÃO DO CONSELHO "
+                                         "ESTADUAL DE EDUCAÇÃO SOBRE A MERENDA ESCOLAR|18/03/2026|20/03/2026|3.00")});
 }

@@ -105,9 +105,14 @@ ColunaAnexo col(const char* titulo, const char* campo, double largura, const QSt
     return ColunaAnexo{QString::fromUtf8(titulo), QString::fromLatin1(campo), largura, formato, a, memo};
 }
 
-// Binds the span and the entity and opens.
-void abre(app::TClientDataSet& cds, const QString& sql, const PedidoAnexoPeriodo& p)
+// Completes the query with the entity condition (only when one is chosen), the partition and
+// the grouping and order (fim), binds the span and the entity and opens.
+void abre(app::TClientDataSet& cds, QString sql, const PedidoAnexoPeriodo& p, const QString& condicaoEntidade,
+          const QString& fim)
 {
+    if (p.entidade != 0)
+        sql += QStringLiteral(" AND ") + condicaoEntidade;
+    sql += p.filtroDB + u' ' + fim;
     cds.close();
     cds.setCommandText(sql);
     cds.setParam(QStringLiteral("DE"), fb::Value(p.periodo.de));
@@ -215,6 +220,19 @@ void EmpilhaCampo(LayoutRelatorio& l, const QString& campoAcima, const QString& 
         empilha(g.cabecalho);
 }
 
+namespace {
+
+// One group per key: the header prints the key's columns beside the group's first row, the
+// detail band (renamed, as the print frame counts its rows) only the further rows.
+void AgrupaComPrimeiraLinha(LayoutRelatorio& l, const char* cabecalho, const char* detalhe, const QString& chave,
+                            const QStringList& camposChave)
+{
+    AgrupaAnexo(l, QString::fromLatin1(cabecalho), chave, camposChave, true);
+    l.banda(TipoBanda::Detalhe)->nome = QString::fromLatin1(detalhe);
+}
+
+} // namespace
+
 // --- XVI: bids opened in the span ------------------------------------------------------------
 
 void AbreAnexoXVI(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
@@ -234,11 +252,7 @@ void AbreAnexoXVI(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
               "A.DISCR, A.DTREAL, CAST(A.DATAE AS DATE) AS DATAE, A.NUMLIC "
               "FROM CADLIC A WHERE CAST(A.DATAE AS DATE) BETWEEN :DE AND :ATE");
     // bids without an entity belong to every entity
-    if (p.entidade != 0)
-        sql += QStringLiteral(" AND (A.EMPRESA = :EMPRESA OR A.EMPRESA IS NULL)");
-    sql += p.filtroDB;
-    sql += QStringLiteral(" ORDER BY 1, A.DATAE, A.NUMLIC");
-    abre(cds, sql, p);
+    abre(cds, sql, p, QStringLiteral("(A.EMPRESA = :EMPRESA OR A.EMPRESA IS NULL)"), QStringLiteral("ORDER BY 1, A.DATAE, A.NUMLIC"));
     for (int i = 0; i < cds.recordCount(); ++i) {
         cds.setRecNo(i);
         const QString texto = TextoModalidadeTCE(cds.value(QStringLiteral("ESPECIETCE")).toStringOrEmpty());
@@ -283,11 +297,7 @@ void AbreAnexoXVII(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
         "JOIN DESFOR F ON F.CODIF = P.CODIF AND F.DB IS NOT DISTINCT FROM P.DB "
         "JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB IS NOT DISTINCT FROM P.DB "
         "WHERE P.SUBEM = 1 AND L.DTADJ IS NOT NULL AND CAST(L.DTHOM AS DATE) BETWEEN :DE AND :ATE");
-    if (p.entidade != 0)
-        sql += QStringLiteral(" AND L.EMPRESA = :EMPRESA");
-    sql += p.filtroDB;
-    sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 4, 2");
-    abre(cds, sql, p);
+    abre(cds, sql, p, QStringLiteral("L.EMPRESA = :EMPRESA"), QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 4, 2"));
 }
 
 LayoutRelatorio LayoutAnexoXVII()
@@ -300,9 +310,8 @@ LayoutRelatorio LayoutAnexoXVII()
          col("Vencedor", "VENCEDOR", 16, {}, Qt::AlignHCenter), col("Valor Proposta Vencedora (R$)", "VALOR_VENCEDOR", 40.3, kValor, Qt::AlignRight)},
         QStringLiteral("anexoXVII"));
     // the bid and its first winner in the header, the further suppliers in the detail
-    AgrupaAnexo(l, QString::fromLatin1(kCabecalhoGrupoXVII), QStringLiteral("MODALIDADE"),
-                {QStringLiteral("MODALIDADE"), QStringLiteral("DTHOM"), QStringLiteral("OBJETO")}, true);
-    l.banda(TipoBanda::Detalhe)->nome = QString::fromLatin1(kDetalheXVII);
+    AgrupaComPrimeiraLinha(l, kCabecalhoGrupoXVII, kDetalheXVII, QStringLiteral("MODALIDADE"),
+                           {QStringLiteral("MODALIDADE"), QStringLiteral("DTHOM"), QStringLiteral("OBJETO")});
     EmpilhaCampo(l, QStringLiteral("INSMF"), QStringLiteral("NOME"));
     return l;
 }
@@ -322,11 +331,7 @@ void AbreAnexoXVIII(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
               "LEFT JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB IS NOT DISTINCT FROM A.DB "
               "LEFT JOIN CADLICITACAO D ON D.NUMLIC = A.FK_CADLICITACAO "
               "WHERE A.DTASSI BETWEEN :DE AND :ATE");
-    if (p.entidade != 0)
-        sql += QStringLiteral(" AND A.EMPRESA = :EMPRESA");
-    sql += p.filtroDB;
-    sql += QStringLiteral(" ORDER BY 1, 11, 7");
-    abre(cds, sql, p);
+    abre(cds, sql, p, QStringLiteral("A.EMPRESA = :EMPRESA"), QStringLiteral("ORDER BY 1, 11, 7"));
 }
 
 LayoutRelatorio LayoutAnexoXVIII()
@@ -341,11 +346,9 @@ LayoutRelatorio LayoutAnexoXVIII()
          col("Nº Convênio", "CONVENIO", 40.3, QStringLiteral("#000000"), Qt::AlignHCenter)},
         QStringLiteral("anexoXVIII"));
     // the contract and its first commitment in the header, the further commitments in the detail
-    AgrupaAnexo(l, QString::fromLatin1(kCabecalhoGrupoXVIII), QStringLiteral("CONTRATO"),
-                {QStringLiteral("CONTRATO"), QStringLiteral("DATA_CONTRATO"), QStringLiteral("CREDOR"), QStringLiteral("VALOR"),
-                 QStringLiteral("VIGENCIA")},
-                true);
-    l.banda(TipoBanda::Detalhe)->nome = QString::fromLatin1(kDetalheXVIII);
+    AgrupaComPrimeiraLinha(l, kCabecalhoGrupoXVIII, kDetalheXVIII, QStringLiteral("CONTRATO"),
+                           {QStringLiteral("CONTRATO"), QStringLiteral("DATA_CONTRATO"), QStringLiteral("CREDOR"),
+                            QStringLiteral("VALOR"), QStringLiteral("VIGENCIA")});
     EmpilhaCampo(l, QStringLiteral("CREDOR"), QStringLiteral("OBJETO"), true);
     return l;
 }
@@ -370,11 +373,7 @@ void AbreAnexoXIX(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
               "LEFT JOIN DESPES B ON B.CONTRATO = A.CONTRATO AND B.DB IS NOT DISTINCT FROM A.DB "
               "LEFT JOIN DESFOR F ON F.PK_DESFOR = C.FK_CODIF "
               "WHERE A.DTLAN BETWEEN :DE AND :ATE");
-    if (p.entidade != 0)
-        sql += QStringLiteral(" AND C.EMPRESA = :EMPRESA");
-    sql += p.filtroDB;
-    sql += QStringLiteral(" ORDER BY 3, 5, 9");
-    abre(cds, sql, p);
+    abre(cds, sql, p, QStringLiteral("C.EMPRESA = :EMPRESA"), QStringLiteral("ORDER BY 3, 5, 9"));
 }
 
 LayoutRelatorio LayoutAnexoXIX()

@@ -1,5 +1,8 @@
 #include "annexes/layoutanexo.h"
 
+#include "app/basedados.h"
+#include "app/dataset/clientdataset.h"
+
 namespace orvek::anexos {
 
 using namespace relatorio;
@@ -160,6 +163,24 @@ LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo, 
     f.elementos << pagina;
     l.bandas << f;
     return l;
+}
+
+void PreencheCabecalho(app::TClientDataSet& cabecalho, const app::CabecalhoEntidade& entidade)
+{
+    auto texto = [](const char* nome) {
+        app::DsField f;
+        f.name = QString::fromLatin1(nome);
+        f.type = fb::SqlType::VarChar;
+        f.size = 255;
+        return f;
+    };
+    cabecalho.close();
+    cabecalho.createDataSet({texto("NOME_ENTIDADE"), texto("ENDERECO_ENTIDADE"), texto("CNPJ_ENTIDADE")});
+    cabecalho.append();
+    cabecalho.setValue(QStringLiteral("NOME_ENTIDADE"), fb::Value(entidade.NOME_ENTIDADE));
+    cabecalho.setValue(QStringLiteral("ENDERECO_ENTIDADE"), fb::Value(entidade.ENDERECO_ENTIDADE));
+    cabecalho.setValue(QStringLiteral("CNPJ_ENTIDADE"), fb::Value(entidade.CNPJ_ENTIDADE));
+    cabecalho.post();
 }
 
 } // namespace orvek::anexos

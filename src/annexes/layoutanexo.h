@@ -10,6 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace orvek::app {
+class TClientDataSet;
+struct CabecalhoEntidade;
+} // namespace orvek::app
+
 namespace orvek::anexos {
 
 // Pipelines every annex layout reads besides its own data.
@@ -50,5 +55,8 @@ struct OpcoesLayoutAnexo
 relatorio::LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo,
                                        const QList<ColunaAnexo>& colunas, const QString& pipeline,
                                        const OpcoesLayoutAnexo& opcoes = {});
+
+// Refills the header pipeline (kPipelineCabecalho) with the one row of the entity printed.
+void PreencheCabecalho(app::TClientDataSet& cabecalho, const app::CabecalhoEntidade& entidade);
 
 } // namespace orvek::anexos

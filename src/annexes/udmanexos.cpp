@@ -609,20 +609,7 @@ void TdmAnexos::imprime(const Moldura& m, const QString& MesAtual, const QString
 
         const orvek::app::CabecalhoEntidade c =
             m_ctx.retornaEntidade ? m_ctx.retornaEntidade(entidade) : orvek::app::CabecalhoEntidade{};
-        auto texto = [](const char* nome) {
-            orvek::app::DsField f;
-            f.name = QString::fromLatin1(nome);
-            f.type = fb::SqlType::VarChar;
-            f.size = 255;
-            return f;
-        };
-        m_cabecalho.close();
-        m_cabecalho.createDataSet({texto("NOME_ENTIDADE"), texto("ENDERECO_ENTIDADE"), texto("CNPJ_ENTIDADE")});
-        m_cabecalho.append();
-        m_cabecalho.setValue(QStringLiteral("NOME_ENTIDADE"), fb::Value(c.NOME_ENTIDADE));
-        m_cabecalho.setValue(QStringLiteral("ENDERECO_ENTIDADE"), fb::Value(c.ENDERECO_ENTIDADE));
-        m_cabecalho.setValue(QStringLiteral("CNPJ_ENTIDADE"), fb::Value(c.CNPJ_ENTIDADE));
-        m_cabecalho.post();
+        orvek::anexos::PreencheCabecalho(m_cabecalho, c);
 
         rel.relogio = m_ctx.agora;
         rel.prepara();

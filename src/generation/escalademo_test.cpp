@@ -1,8 +1,10 @@
 // The scaled demo exercise (db/demo/escala, scripts/demo-db.sh --escala N) on the
-// real demo: every movement is there N times, with keys of its own, and every link
-// and balance that holds in the base demo holds in each copy (a liquidation never
-// before its commitment, a payment order equal to its apportionments, a journal
-// entry balanced); the dates and amounts vary; the schema is left as it was.
+// real demo: every movement, bid and contract is there N times, with keys of its own,
+// and every link and balance that holds in the base demo holds in each copy (a
+// liquidation never before its commitment, a payment order equal to its
+// apportionments, a journal entry balanced, a bid's items and documents on the bid, a
+// contract's amendments on the contract); the dates and amounts vary; the schema is
+// left as it was.
 #include "support/fbtestdb.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
@@ -68,7 +70,72 @@ protected:
              QStringLiteral("AND S.SEQUENCIA < 100000")},
             {"movimentos de investimento", QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV S WHERE 1 = 1 {BASE}"),
              QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
+            {"licitações", QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.NUMLIC < 1000")},
+            {"itens de licitação", QStringLiteral("SELECT COUNT(*) FROM CADPROLIC S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"itens vencedores", QStringLiteral("SELECT COUNT(*) FROM CADPRO S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.NUMLIC < 1000")},
+            {"publicações de licitação", QStringLiteral("SELECT COUNT(*) FROM PUBLICLIC S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"propostas", QStringLiteral("SELECT COUNT(*) FROM CADPRO_PROPOSTA S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"documentos de licitação e contrato", QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_RTF S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_DOCUMENTOS_RTF < 100000")},
+            {"contratos", QStringLiteral("SELECT COUNT(*) FROM CONTRATOS S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_CONTRATOS < 100000")},
+            {"aditamentos de contrato", QStringLiteral("SELECT COUNT(*) FROM CONTRATOSADITAMENTO S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_CONTRATOSADITAMENTO < 100000")},
+            {"dotações de contrato", QStringLiteral("SELECT COUNT(*) FROM CONTRATOS_DOTACAO S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_CONTRATOS_DOTACAO < 100000")},
             // what must not happen more often in the copies than in the base
+            {"processo de licitação repetido",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.PROCLIC FROM CADLIC S WHERE 1 = 1 {BASE} "
+                            "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"licitação sem espelho",
+             QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE NOT EXISTS (SELECT 1 FROM CADLICITACAO L "
+                            "WHERE L.NUMLIC = S.NUMLIC AND L.DB = S.DB) {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"item sem licitação",
+             QStringLiteral("SELECT COUNT(*) FROM CADPROLIC S WHERE NOT EXISTS (SELECT 1 FROM CADLIC L "
+                            "WHERE L.NUMLIC = S.NUMLIC AND L.DB = S.DB) {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"publicação antes da abertura",
+             QStringLiteral("SELECT COUNT(*) FROM PUBLICLIC S JOIN CADLIC L ON L.NUMLIC = S.NUMLIC AND L.DB = S.DB "
+                            "WHERE S.DTPUB < CAST(L.DATAE AS DATE) {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"homologação antes da abertura",
+             QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE S.DTHOM < S.DATAE {BASE}"), QStringLiteral("AND S.NUMLIC < 1000")},
+            {"vencedor diferente de quantidade vezes preço",
+             QStringLiteral("SELECT COUNT(*) FROM CADPRO S WHERE S.VATO1 <> S.QTDADT * S.VAUNADT {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"proposta de item de outra licitação",
+             QStringLiteral("SELECT COUNT(*) FROM CADPRO_PROPOSTA S JOIN CADPROLIC I ON I.PK_CADPROLIC = S.FK_CADPROLIC "
+                            "WHERE I.NUMLIC <> S.NUMLIC {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
+            {"documento de licitação sem licitação",
+             QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_RTF S WHERE S.NUMLIC IS NOT NULL AND (S.CHAVE <> "
+                            "CAST(S.NUMLIC AS VARCHAR(20)) OR NOT EXISTS (SELECT 1 FROM CADLIC L WHERE L.NUMLIC = S.NUMLIC)) {BASE}"),
+             QStringLiteral("AND S.PK_DOCUMENTOS_RTF < 100000")},
+            {"contrato repetido",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.CODIGO FROM CONTRATOS S WHERE 1 = 1 {BASE} "
+                            "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.PK_CONTRATOS < 100000")},
+            {"aditamento sem contrato",
+             QStringLiteral("SELECT COUNT(*) FROM CONTRATOSADITAMENTO S WHERE NOT EXISTS (SELECT 1 FROM CONTRATOS C "
+                            "WHERE C.CODIGO = S.CONTRATO AND C.DB = S.DB) {BASE}"),
+             QStringLiteral("AND S.PK_CONTRATOSADITAMENTO < 100000")},
+            {"aditamento antes da assinatura",
+             QStringLiteral("SELECT COUNT(*) FROM CONTRATOSADITAMENTO S JOIN CONTRATOS C ON C.CODIGO = S.CONTRATO "
+                            "AND C.DB = S.DB WHERE S.DTLAN < C.DTASSI {BASE}"),
+             QStringLiteral("AND S.PK_CONTRATOSADITAMENTO < 100000")},
+            {"dotação diferente do contrato",
+             QStringLiteral("SELECT COUNT(*) FROM CONTRATOS S WHERE S.VALCON <> (SELECT SUM(D.VALOR) FROM CONTRATOS_DOTACAO D "
+                            "WHERE D.CONTRATO = S.CODIGO AND D.DB = S.DB) {BASE}"),
+             QStringLiteral("AND S.PK_CONTRATOS < 100000")},
+            {"documento de contrato sem contrato",
+             QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_RTF S WHERE S.NUMLIC IS NULL AND NOT EXISTS (SELECT 1 FROM "
+                            "CONTRATOS C WHERE C.CODIGO = S.CHAVE AND C.DB = S.DB) {BASE}"),
+             QStringLiteral("AND S.PK_DOCUMENTOS_RTF < 100000")},
             {"autorização de investimento repetida",
              QStringLiteral("SELECT COUNT(*) FROM (SELECT S.CODIGOINVEST, S.NUMAUTORIZACAO FROM ZOVEV_INVEST_MOV S "
                             "WHERE 1 = 1 {BASE} GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
@@ -108,8 +175,9 @@ protected:
              QStringLiteral("SELECT COUNT(*) FROM SUBORD S WHERE NOT EXISTS (SELECT 1 FROM ORDPAG O WHERE "
                             "O.ORDPG = S.ORDPG AND O.DB = S.DB) {BASE}"),
              QStringLiteral("AND S.PK_SUBORD < 100000")},
+            // the order pays the net amount: the apportionments less what they withhold
             {"ordem diferente do rateio",
-             QStringLiteral("SELECT COUNT(*) FROM ORDPAG S WHERE S.VALOR <> (SELECT SUM(R.VALOR) FROM "
+             QStringLiteral("SELECT COUNT(*) FROM ORDPAG S WHERE S.VALOR <> (SELECT SUM(R.VALOR - COALESCE(R.DESCO, 0)) FROM "
                             "RATEIO_PAGAMENTO R WHERE R.ORDPG = S.ORDPG AND R.DB = S.DB) {BASE}"),
              QStringLiteral("AND S.PK_ORDPAG < 100000")},
             {"rateio em outra data",
@@ -153,9 +221,12 @@ TEST_F(EscalaDemo, EveryMovementAndEveryLinkOfTheBaseHoldsInEachCopy)
         EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), c.base)), base.at(i));
         EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), QString())), Escala * base.at(i));
     }
-    // the base demo has movements to copy, and no link broken on purpose in what is checked
+    // the base demo has movements, bids and contracts to copy
     EXPECT_GT(base.at(0), 10);
     EXPECT_GT(base.at(6), 20);
+    for (int i = 0; i < Casos().size(); ++i)
+        if (QByteArray(Casos().at(i).nome) == "licitações" || QByteArray(Casos().at(i).nome) == "contratos")
+            EXPECT_GT(base.at(i), 1) << Casos().at(i).nome;
 }
 
 TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
@@ -175,6 +246,16 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESPES C JOIN DESPES S ON S.PK_DESPES = MOD(C.PK_DESPES, 100000) "
                                         "WHERE EXTRACT(YEAR FROM C.DATAE) <> EXTRACT(YEAR FROM S.DATAE)")),
               0);
+    // copied bids and contracts fall in other months, inside the exercise, with amounts of their own
+    EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT EXTRACT(MONTH FROM DATAE)) FROM CADLIC")),
+              contar(tr, QStringLiteral("SELECT COUNT(DISTINCT EXTRACT(MONTH FROM DATAE)) FROM CADLIC WHERE NUMLIC < 1000")));
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE EXTRACT(YEAR FROM DATAE) <> 2026 "
+                                        "OR EXTRACT(YEAR FROM DTHOM) <> 2026 OR EXTRACT(YEAR FROM DTENVIO_TCE) <> 2026")),
+              0);
+    EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT DTASSI) FROM CONTRATOS")),
+              contar(tr, QStringLiteral("SELECT COUNT(DISTINCT DTASSI) FROM CONTRATOS WHERE PK_CONTRATOS < 100000")));
+    EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT VALCON) FROM CONTRATOS")),
+              contar(tr, QStringLiteral("SELECT COUNT(DISTINCT VALCON) FROM CONTRATOS WHERE PK_CONTRATOS < 100000")));
     // the year's opening, planning and closing entries are not repeated
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQUENCIA >= 100000 AND "
                                         "(IE IN ('0', '1', '2') OR CAST(IE AS INTEGER) >= 30)")),

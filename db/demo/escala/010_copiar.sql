@@ -1,8 +1,8 @@
 -- Scaled demo exercise (scripts/demo-db.sh --escala N): the movements of the base demo
 -- copied N-1 times, so that a year's files hold about N times the rows. What has one row
 -- per month by nature (the pension contributions due and paid, the bank reconciliation's
--- statement and reconciled balances) and the registers (bank accounts, suppliers, bids,
--- contracts) stay as they are. Applied after
+-- statement and reconciled balances) and the registers (bank accounts, suppliers) stay
+-- as they are; bids and contracts are copied with their trees (030). Applied after
 -- db/demo/exercicio; the builder sets @ANO@ and @ESCALA@ (N).
 --
 -- Each copy K gets new keys and numbers (keys + K*100000, commitment numbers + K*1000,

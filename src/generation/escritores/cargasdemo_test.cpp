@@ -1,4 +1,5 @@
 // Every load type of the 2026 layout on the demo exercise with every file ticked:
+// the checks the generation form makes before a run pass on the demo (no message),
 // each dispatched file is written (or, a placeholder, only advances the progress),
 // none is reported "not produced" except the few whose writers are still being
 // built; the files are read back by our reader and by the independent one, the run
@@ -7,7 +8,11 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
+#include "app/shared/funcoes.h"
+#include "app/shared/mensagens_recorder.h"
+#include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/partidageracao.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QCryptographicHash>
@@ -40,6 +45,38 @@ struct Carga {
 void PrintTo(const Carga& c, std::ostream* os)
 {
     *os << c.tipo.toStdString() << " " << c.mes;
+}
+
+// The checks of the generation form before a run of the city hall, in the form's order
+// and for the same load types (TFrmGeraAplic::verificar): false at the first that stops.
+bool PassaNasVerificacoesDoFormulario(IBaseGeracao& base, const Carga& carga)
+{
+    using namespace PartidaGeracao;
+    const TAmbientePartida amb{&base, [](const QString& alias, const QString& conectivo) -> QString {
+                                   return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
+                               }};
+    const QString codigo = QStringLiteral("0001");
+    const TParametrosCliente cliente = LerParametrosCliente(amb);
+    if (!cliente.encontrado || cliente.nivelDetalha.isEmpty())
+        return false;
+    const QString ano = cliente.mexer;
+    if (!VerificarDeducoes(amb, codigo))
+        return false;
+    if (carga.tipo == TiposCarga::CargaMensal && !VerificarRestosAPagar(amb, codigo))
+        return false;
+    if ((carga.tipo == TiposCarga::PecasPlanejamento || carga.tipo == TiposCarga::CargaInicial)
+        && cliente.verificaReceitaDespesa == QLatin1String("N")) {
+        const QString primeiroDia = QStringLiteral("01.01.") + ano;
+        if (!ConferirReceitasDiario(amb, QStringLiteral("1"), primeiroDia, primeiroDia)
+            || !ConferirDespesasDiario(amb, QStringLiteral("1"), primeiroDia, primeiroDia))
+            return false;
+    }
+    if (TipoMensal(carga.tipo)) {
+        const QString mes = QString::fromLatin1(carga.mes);
+        return VerificarPagamentos(amb, codigo, QStringLiteral("01.") + mes + QLatin1Char('.') + ano,
+                                   UltimoDiaMesTexto(mes, ano) + QLatin1Char('.') + mes + QLatin1Char('.') + ano);
+    }
+    return true;
 }
 
 QByteArray ler(const QString& caminho)
@@ -75,6 +112,15 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     QStringList tags;
     for (const TItemDespacho& i : itens)
         tags << i.tag;
+
+    {
+        // the form would stop before the run, with its message
+        MensagemRecorder mensagens;
+        fb::Attachment att(db->params());
+        TBaseGeracaoFb base(att);
+        EXPECT_TRUE(PassaNasVerificacoesDoFormulario(base, carga));
+        EXPECT_EQ(mensagens.textos().join(QStringLiteral("\n---\n")).toStdString(), "");
+    }
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
@@ -165,11 +211,17 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
 INSTANTIATE_TEST_SUITE_P(
     TodasAsCargas, CargasDemo2026,
     ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "01"},
-                      Carga{TiposCarga::CargaMensal, "03"}, Carga{TiposCarga::DecretoLegislativo, "00"},
+                      Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
+                      Carga{TiposCarga::CargaMensal, "06"}, Carga{TiposCarga::CargaMensal, "12"},
+                      Carga{TiposCarga::DecretoLegislativo, "00"},
                       Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
                       Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
                       Carga{TiposCarga::EnvioImediato, "03"}, Carga{TiposCarga::ContratoConvenio, "03"},
                       Carga{TiposCarga::Patrimonio, "04"}, Carga{TiposCarga::Encerramento, "13"}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return TiposCarga::Prefixo(i.param.tipo).chopped(1).toStdString(); });
+    [](const ::testing::TestParamInfo<Carga>& i) {
+        // the monthly load runs in several months: the month tells its cases apart
+        const std::string prefixo = TiposCarga::Prefixo(i.param.tipo).chopped(1).toStdString();
+        return i.param.tipo == TiposCarga::CargaMensal ? prefixo + "_" + i.param.mes : prefixo;
+    });
 
 } // namespace
