@@ -7,6 +7,7 @@
 #include "app/shared/funcoes.h"
 #include "app/basedados.h"
 #include "app/ordemcriacao.h"
+#include "app/classecadcli.h"
 #include "rules/chart/udmpcasp.h"
 #include "rules/sources/verificacoescadastro.h"
 
@@ -126,7 +127,7 @@ namespace {
 
 rules::TVerificacoesCadastro& validador()
 {
-    auto* v = DM ? qobject_cast<rules::TVerificacoesCadastro*>(DM->clVerificacoesCadastro()) : nullptr;
+    auto* v = ValidacaoFontes().validador();
     if (!v)
         throw ErroBancoDados(QStringLiteral("O validador de fontes de recurso não está disponível."));
     return *v;
@@ -137,6 +138,7 @@ rules::TVerificacoesCadastro& validador()
 ValidacaoFontesRPPS& ValidacaoFontes()
 {
     static ValidacaoFontesRPPS v{
+        [] { return DM ? qobject_cast<rules::TVerificacoesCadastro*>(DM->clVerificacoesCadastro()) : nullptr; },
         [] {
             if (auto* p = qobject_cast<rules::TdmPCASP*>(app::OrdemCriacao::instancia().objeto(QStringLiteral("TdmPCASP"))))
                 p->CarregaRegras();
@@ -144,6 +146,14 @@ ValidacaoFontesRPPS& ValidacaoFontes()
         [](const QString& c) { return validador().VALIDA_CODIGO_FR(c); },
         [](const QString& c) { return validador().VALIDA_FONTESTN(c); },
         [] { return validador().RETORNA_LISTA_FONTE_STN(); },
+        [] { return DM && DM->CadCli() ? DM->CadCli()->Exercicio().trimmed().toInt() : 0; },
+        [](rules::AlvoComplemento* alvo, const QString& fonte, int tipo) {
+            // the copy the screen put in the main data module when it was created
+            auto* regras = DM ? dynamic_cast<rules::IPCASP*>(DM->PCASP_OBJ) : nullptr;
+            if (!regras)
+                throw ErroBancoDados(QStringLiteral("As regras do plano de contas não estão carregadas."));
+            return regras->CarregarComplementoFonteGeral(alvo, fonte, tipo);
+        },
     };
     return v;
 }

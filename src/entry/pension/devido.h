@@ -49,6 +49,11 @@ QString TipoContribuicaoTexto(int tipo, bool comEspacos);
 
 #include <functional>
 
+namespace orvek::rules {
+class AlvoComplemento;
+class TVerificacoesCadastro;
+}
+
 namespace orvek::entry {
 
 // The fund-source checks the due and agreement screens ask with the RPPS control on. By default
@@ -56,10 +61,17 @@ namespace orvek::entry {
 // chart-of-accounts rules object the screen loads when it is created; tests answer them.
 struct ValidacaoFontesRPPS
 {
+    // The validator itself, which the fund-source search dialogs also consult.
+    std::function<rules::TVerificacoesCadastro*()> validador;
     std::function<void()> carregaRegras;                 // the rules object of the open partition
     std::function<bool(const QString&)> codigoFR;        // VALIDA_CODIGO_FR
     std::function<bool(const QString&)> fonteSTN;        // VALIDA_FONTESTN
     std::function<QString()> listaFonteSTN;             // RETORNA_LISTA_FONTE_STN
+    // The exercise of the open database (TCadCli.Exercicio) and the complements of an STN
+    // source the chart rules allow for an entity type (CarregaComplementoFonteSTN): true when
+    // one beyond "0000" applies.
+    std::function<int()> exercicio;
+    std::function<bool(rules::AlvoComplemento* alvo, const QString& fonte, int tipoEntidade)> complementoSTN;
 };
 ValidacaoFontesRPPS& ValidacaoFontes();
 

@@ -1,5 +1,6 @@
 #include "entry/pension/parcelamento.h"
 
+#include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/shared/funcoes.h"
@@ -82,6 +83,29 @@ bool ParcelamentoTemPagamentos(app::TFDConnection& conn, const fb::Value& db, co
     q.setParam(QStringLiteral("DB"), db);
     q.open();
     return !q.eof();
+}
+
+} // namespace orvek::entry
+
+namespace orvek::entry {
+
+int TipoEntidadeComplemento(TFDConnection& conn, const QString& empresa)
+{
+    bool ok = false;
+    const qlonglong emp = empresa.trimmed().toLongLong(&ok);
+    if (!ok)
+        return 0;
+    const int db = DatasetContext::instance().partition;
+    TFDQuery q(&conn);
+    q.setSQL(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND (CAST(:DB1 AS INTEGER) < 0 OR DB = :DB2)"));
+    q.setParam(QStringLiteral("EMPRESA"), fb::Value(emp));
+    q.setParam(QStringLiteral("DB1"), fb::Value(db));
+    q.setParam(QStringLiteral("DB2"), fb::Value(db));
+    q.open();
+    if (q.eof())
+        return 0;
+    const QString tipo = q.value(QStringLiteral("TIPO")).toStringOrEmpty().trimmed();
+    return tipo.isEmpty() ? 1 : tipo.toInt();
 }
 
 } // namespace orvek::entry

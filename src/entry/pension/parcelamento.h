@@ -35,6 +35,10 @@ namespace orvek::entry {
 
 // Payments of ZOVEV_RPPS_PARC_MOV that name this agreement (same partition): an agreement
 // with payments is not deleted, or a later agreement with the same values would inherit them.
+// The entity type the STN complements of an agreement are asked for: TABEMPRESA.TIPO of the
+// entity in the open partition (1 when empty), 0 for a blank or unknown entity.
+int TipoEntidadeComplemento(app::TFDConnection& conn, const QString& empresa);
+
 bool ParcelamentoTemPagamentos(app::TFDConnection& conn, const fb::Value& db, const fb::Value& empresa, const QString& leiNumero,
                                const QString& leiAno, const QString& numero);
 

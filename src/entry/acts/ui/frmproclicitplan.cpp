@@ -132,6 +132,34 @@ TAnexoConfig TFrmCadastroCampos::anexoPlano(bool usaServico)
     return c;
 }
 
+TAnexoDigital& TFrmCadastroCampos::montaArquivoPlano(QFormLayout* f, const QString& prefixo, TdmIntegra* integra)
+{
+    return montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"") + prefixo + QStringLiteral("AAAAMM_99999.PDF\" )"),
+                        integra ? integra : dmIntegra, anexoPlano(true), [this, prefixo] {
+                            return NomeArquivoPlano(prefixo, edit(QStringLiteral("ANO"))->text(),
+                                                    edit(QStringLiteral("DTPUBLIC"))->displayText(), edit(QStringLiteral("NUMERO"))->text());
+                        });
+}
+
+void TFrmCadastroCampos::iniciaTela(const QString& nome, const QString& titulo, bool duploCliqueAltera,
+                                    const QList<DataSetColumn>& colunas)
+{
+    setObjectName(nome);
+    setTitulo(titulo);
+    setDuploCliqueAltera(duploCliqueAltera);
+    modelo()->setColumns(colunas);
+}
+
+void TFrmCadastroCampos::entraEdicaoChave(bool novoRegistro)
+{
+    m_vinculo->atualiza();
+    if (!novoRegistro)
+        for (QWidget* w : m_chaves)
+            w->setEnabled(false);
+    else
+        edit(QStringLiteral("EMPRESA"))->setFocus();
+}
+
 TAnexoDigital& TFrmCadastroCampos::montaArquivo(QFormLayout* f, const QString& rotulo, TdmIntegra* integra,
                                                 const TAnexoConfig& config, std::function<QString()> formaNome,
                                                 const QString& botaoEscolhe, const QString& botaoVer)
@@ -255,40 +283,28 @@ void TFrmCadastroCampos::testaPlano()
 TfrmProcLicitPlan::TfrmProcLicitPlan(TdmProcLicitPlan& dm, TFDConnection& conn, TdmIntegra* integra, QWidget* parent)
     : TFrmCadastroCampos(dm.CdsProcLicPlan, conn, parent)
 {
-    setObjectName(QStringLiteral("frmProcLicitPlan"));
-    setTitulo(QStringLiteral("Processo Licitatório - Planejamento"));
-    setDuploCliqueAltera(true);
-    modelo()->setColumns({{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), {}, false},
-                          {QStringLiteral("NUMERO"), QStringLiteral("Número"), {}, false},
-                          {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
-                          {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade"), {}, false},
-                          {QStringLiteral("DTPUBLIC"), QStringLiteral("Publicação"), {}, false},
-                          {QStringLiteral("SITUACAO"), QStringLiteral("Situação"), {}, false},
-                          {QStringLiteral("TPPLANEJAMENTO"), QStringLiteral("Tipo"), {}, false},
-                          {QStringLiteral("VALOR"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"), false},
-                          {QStringLiteral("NOMEARQ"), QStringLiteral("Nome do Arq. PDF"), {}, false},
-                          {QStringLiteral("OBJETO"), QStringLiteral("Objeto"), {}, false}});
+    iniciaTela(QStringLiteral("frmProcLicitPlan"), QStringLiteral("Processo Licitatório - Planejamento"), true,
+               {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), {}, false},
+                {QStringLiteral("NUMERO"), QStringLiteral("Número"), {}, false},
+                {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
+                {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade"), {}, false},
+                {QStringLiteral("DTPUBLIC"), QStringLiteral("Publicação"), {}, false},
+                {QStringLiteral("SITUACAO"), QStringLiteral("Situação"), {}, false},
+                {QStringLiteral("TPPLANEJAMENTO"), QStringLiteral("Tipo"), {}, false},
+                {QStringLiteral("VALOR"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"), false},
+                {QStringLiteral("NOMEARQ"), QStringLiteral("Nome do Arq. PDF"), {}, false},
+                {QStringLiteral("OBJETO"), QStringLiteral("Objeto"), {}, false}});
     auto* f = static_cast<QFormLayout*>(painelRegistro()->layout());
     montaChavePlano(f, false, QStringLiteral("Situação"));
     campoLista(f, QStringLiteral("TPPLANEJAMENTO"), QStringLiteral("Tipo de Planejamento"), TiposPlanejamento());
     campoTexto(f, QStringLiteral("VALOR"), QStringLiteral("Valor"));
     campoTexto(f, QStringLiteral("OBJETO"), QStringLiteral("Descrição do Objeto"))->setMaxLength(255);
-    montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICP_AAAAMM_99999.PDF\" )"), integra ? integra : dmIntegra,
-                 anexoPlano(true),
-                 [this] {
-                     return NomeArquivoPlano(QStringLiteral("PLICP_"), edit(QStringLiteral("ANO"))->text(),
-                                             edit(QStringLiteral("DTPUBLIC"))->displayText(), edit(QStringLiteral("NUMERO"))->text());
-                 });
+    montaArquivoPlano(f, QStringLiteral("PLICP_"), integra);
     new SaidaCampo(combo(QStringLiteral("SITUACAO")), [this] { ComboSituacaoExit(); });
 
     aoEntrarEdicao = [this](bool novoRegistro) {
         m_anexos->iniciaEdicao();
-        m_vinculo->atualiza();
-        if (!novoRegistro)
-            for (QWidget* w : m_chaves)
-                w->setEnabled(false);
-        else
-            edit(QStringLiteral("EMPRESA"))->setFocus();
+        entraEdicaoChave(novoRegistro);
     };
     validacoes = [this] {
         if (!checaChavePlano())
@@ -333,21 +349,19 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
                                                      QWidget* parent)
     : TFrmCadastroCampos(dm.CdsProcLicPlanSit, conn, parent)
 {
-    setObjectName(QStringLiteral("frmProcLicitPlanSituacao"));
-    setTitulo(QStringLiteral("Processo Licitatório - Situação do Planejamento"));
-    setDuploCliqueAltera(true);
-    modelo()->setColumns({{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
-                          {QStringLiteral("NUMERO"), QStringLiteral("Número"), {}, false},
-                          {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
-                          {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade"), {}, false},
-                          {QStringLiteral("DTPUBLIC"), QStringLiteral("Data Publicação"), {}, false},
-                          {QStringLiteral("SITUACAO"), QStringLiteral("Situação - Inicial"), {}, false},
-                          {QStringLiteral("DTPUBLICSIT"), QStringLiteral("Data Sit."), {}, false},
-                          {QStringLiteral("SITUACAOFASE"), QStringLiteral("Situação - Atual"), {}, false},
-                          {QStringLiteral("CONTRATOVIAVEL"), QStringLiteral("Contratação Viável"), {}, false},
-                          {QStringLiteral("EVENTO"), QStringLiteral("Evento Excepcional"), {}, false},
-                          {QStringLiteral("MOTIVO"), QStringLiteral("Motivo da Extinção"), {}, false},
-                          {QStringLiteral("NOMEARQ"), QStringLiteral("Nome Arq. PDF"), {}, false}});
+    iniciaTela(QStringLiteral("frmProcLicitPlanSituacao"), QStringLiteral("Processo Licitatório - Situação do Planejamento"), true,
+               {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
+                {QStringLiteral("NUMERO"), QStringLiteral("Número"), {}, false},
+                {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
+                {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade"), {}, false},
+                {QStringLiteral("DTPUBLIC"), QStringLiteral("Data Publicação"), {}, false},
+                {QStringLiteral("SITUACAO"), QStringLiteral("Situação - Inicial"), {}, false},
+                {QStringLiteral("DTPUBLICSIT"), QStringLiteral("Data Sit."), {}, false},
+                {QStringLiteral("SITUACAOFASE"), QStringLiteral("Situação - Atual"), {}, false},
+                {QStringLiteral("CONTRATOVIAVEL"), QStringLiteral("Contratação Viável"), {}, false},
+                {QStringLiteral("EVENTO"), QStringLiteral("Evento Excepcional"), {}, false},
+                {QStringLiteral("MOTIVO"), QStringLiteral("Motivo da Extinção"), {}, false},
+                {QStringLiteral("NOMEARQ"), QStringLiteral("Nome Arq. PDF"), {}, false}});
     auto* f = static_cast<QFormLayout*>(painelRegistro()->layout());
     montaChavePlano(f, true, QStringLiteral("Situação - Inicial"));
     QLineEdit* dataSit = campoTexto(f, QStringLiteral("DTPUBLICSIT"), QStringLiteral("Data Situação"), true);
@@ -357,11 +371,7 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
                {{QStringLiteral("Sim"), QStringLiteral("Não")}, {QStringLiteral("S"), QStringLiteral("N")}});
     campoLista(f, QStringLiteral("EVENTO"), QStringLiteral("Evento Excepcional ( Qdo Situação 18 )"), {quatro, quatro});
     campoLista(f, QStringLiteral("MOTIVO"), QStringLiteral("Motivo da Extinção ( Qdo Situação 20 )"), {quatro, quatro});
-    montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICPS_AAAAMM_99999.PDF\" )"), integra ? integra : dmIntegra,
-                 anexoPlano(true), [this] {
-                     return NomeArquivoPlano(QStringLiteral("PLICPS_"), edit(QStringLiteral("ANO"))->text(),
-                                             edit(QStringLiteral("DTPUBLIC"))->displayText(), edit(QStringLiteral("NUMERO"))->text());
-                 });
+    montaArquivoPlano(f, QStringLiteral("PLICPS_"), integra);
     connect(botao(QStringLiteral("locplanejamento")), &QAbstractButton::clicked, this,
             [this, dataSit] { protegido([&] { pesquisaPlano(dataSit); }); });
     new SaidaCampo(combo(QStringLiteral("SITUACAO")), [this] { ComboSituacaoExit(); });
@@ -455,14 +465,12 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
                                                        std::function<QString()> pastaAplic, QWidget* parent)
     : TFrmCadastroCampos(dm.CdsProcLicPlanDoc, conn, parent), m_dm(dm), m_pastaAplicFn(std::move(pastaAplic))
 {
-    setObjectName(QStringLiteral("frmProcLicitPlanDocumento"));
+    iniciaTela(QStringLiteral("frmProcLicitPlanDocumento"), QStringLiteral("Processo Licitatório - Documentos da Situação do Planejamento"),
+               true, {{QStringLiteral("TIPODOCUMENTO"), QStringLiteral("Tipo Doc TCE"), {}, false},
+                {QStringLiteral("NRODOCUMENTO"), QStringLiteral("Número Doc"), {}, false},
+                {QStringLiteral("VEICCOUMUNIC"), QStringLiteral("Local da Publicação"), {}, false},
+                {QStringLiteral("NOMEARQ"), QStringLiteral("Nome Arquivo"), {}, false}});
     setWindowTitle(QStringLiteral("ZOV - EV -  [ PROC_LICIT_PLANEJAMENTO_DOCUMENTO ]"));
-    setTitulo(QStringLiteral("Processo Licitatório - Documentos da Situação do Planejamento"));
-    setDuploCliqueAltera(true);
-    modelo()->setColumns({{QStringLiteral("TIPODOCUMENTO"), QStringLiteral("Tipo Doc TCE"), {}, false},
-                          {QStringLiteral("NRODOCUMENTO"), QStringLiteral("Número Doc"), {}, false},
-                          {QStringLiteral("VEICCOUMUNIC"), QStringLiteral("Local da Publicação"), {}, false},
-                          {QStringLiteral("NOMEARQ"), QStringLiteral("Nome Arquivo"), {}, false}});
     auto* f = static_cast<QFormLayout*>(painelRegistro()->layout());
     f->addRow(new QLabel(QStringLiteral("Indique abaixo a situação registrada:"), painelRegistro()));
     m_gradeSit = new QTableView(painelRegistro());
@@ -590,16 +598,14 @@ void TfrmProcLicitPlanDocumento::showEvent(QShowEvent* e)
 TfrmProcLicitPlanCadLic::TfrmProcLicitPlanCadLic(TdmProcLicitPlanCadLic& dm, TFDConnection& conn, QWidget* parent)
     : TFrmCadastroCampos(dm.CdsProcLicPlanCadLic, conn, parent)
 {
-    setObjectName(QStringLiteral("frmProcLicitPlanCadLic"));
-    setTitulo(QStringLiteral("Licitações Resultantes do Planejamento Licitatório"));
-    setDuploCliqueAltera(false);
-    modelo()->setColumns({{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA"), {}, false},
-                          {QStringLiteral("NUMERO"), QStringLiteral("NUMERO"), {}, false},
-                          {QStringLiteral("ANO"), QStringLiteral("ANO"), {}, false},
-                          {QStringLiteral("MODALIDADE"), QStringLiteral("MODALIDADE"), {}, false},
-                          {QStringLiteral("DTPUBLIC"), QStringLiteral("DTPUBLIC"), {}, false},
-                          {QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO"), {}, false},
-                          {QStringLiteral("NUMLIC"), QStringLiteral("NUMLIC"), {}, false}});
+    iniciaTela(QStringLiteral("frmProcLicitPlanCadLic"), QStringLiteral("Licitações Resultantes do Planejamento Licitatório"), false,
+               {{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA"), {}, false},
+                {QStringLiteral("NUMERO"), QStringLiteral("NUMERO"), {}, false},
+                {QStringLiteral("ANO"), QStringLiteral("ANO"), {}, false},
+                {QStringLiteral("MODALIDADE"), QStringLiteral("MODALIDADE"), {}, false},
+                {QStringLiteral("DTPUBLIC"), QStringLiteral("DTPUBLIC"), {}, false},
+                {QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO"), {}, false},
+                {QStringLiteral("NUMLIC"), QStringLiteral("NUMLIC"), {}, false}});
     auto* f = static_cast<QFormLayout*>(painelRegistro()->layout());
     montaChavePlano(f, true, QStringLiteral("Situação - Inicial"));
     QLineEdit* numLic = campoTexto(nullptr, QStringLiteral("NUMLIC"), {});
@@ -618,14 +624,7 @@ TfrmProcLicitPlanCadLic::TfrmProcLicitPlanCadLic(TdmProcLicitPlanCadLic& dm, TFD
     });
     new SaidaCampo(combo(QStringLiteral("SITUACAO")), [this] { ComboSituacaoExit(); });
 
-    aoEntrarEdicao = [this](bool novoRegistro) {
-        m_vinculo->atualiza();
-        if (!novoRegistro)
-            for (QWidget* w : m_chaves)
-                w->setEnabled(false);
-        else
-            edit(QStringLiteral("EMPRESA"))->setFocus();
-    };
+    aoEntrarEdicao = [this](bool novoRegistro) { entraEdicaoChave(novoRegistro); };
     validacoes = [this, numLic] {
         if (!checaChavePlano())
             return false;

@@ -5,6 +5,7 @@
 #include "entry/acts/proclicitplan.h"
 #include "entry/pension/ui/frmcadastroprev.h"
 
+#include "app/dataset/datasetmodel.h"
 #include "docflow/anexodigital.h"
 
 #include <QHash>
@@ -51,6 +52,13 @@ protected:
     TAnexoDigital& montaArquivo(QFormLayout* f, const QString& rotulo, TdmIntegra* integra, const TAnexoConfig& config,
                                 std::function<QString()> formaNome, const QString& botaoEscolhe = QStringLiteral("sbArqDigital"),
                                 const QString& botaoVer = QStringLiteral("vsArqDigital"));
+    // The plan's own PDF row (plan, situation): court name prefix + year, month of publication
+    // and plan number.
+    TAnexoDigital& montaArquivoPlano(QFormLayout* f, const QString& prefixo, TdmIntegra* integra);
+    // Name, header, list columns and whether a double-click alters.
+    void iniciaTela(const QString& nome, const QString& titulo, bool duploCliqueAltera, const QList<app::DataSetColumn>& colunas);
+    // Incluir focuses the entity; Alterar locks the plan key.
+    void entraEdicaoChave(bool novoRegistro);
     // The attachment settings of the plan family (folder ZOVEV_PDF, name in NOMEARQ, no size limit).
     static TAnexoConfig anexoPlano(bool usaServico);
     // The plan lookup over the typed entity; copies the six key values.

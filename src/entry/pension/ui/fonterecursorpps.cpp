@@ -11,7 +11,12 @@
 #include "app/shared/erros.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/modoformulario.h"
+#include "rules/chart/listas.h"
+#include "rules/sources/ui/localizavinculo.h"
+#include "rules/sources/ui/ufontestn.h"
+#include "rules/sources/ui/upesquisafon.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,9 +62,10 @@ std::optional<QString> le(TFDConnection& conn, const QString& sql, const QList<f
     for (int i = 0; i < valores.size(); ++i)
         q.setParam(QStringLiteral("P%1").arg(i), valores.at(i));
     q.open();
-    if (q.eof())
+    if (q.eof() || q.fields().isEmpty())
         return std::nullopt;
-    return q.value(0).toStringOrEmpty();
+    // the one column the statement reads (by its name: the query has no positional access)
+    return q.value(q.fields().constFirst().name).toStringOrEmpty();
 }
 
 QString tresDigitos(const QString& t)
@@ -119,6 +125,13 @@ FonteRecursoRPPS::FonteRecursoRPPS(TFrmCadastroPrev* tela, TClientDataSet& cds, 
     linha(fStn, QStringLiteral("FONTE_STN"), QStringLiteral("Código STN:"), true);
     m_eds.value(QStringLiteral("FONTE_STN"))
         ->setToolTip(QStringLiteral("Fonte de Recurso STN p/ preenchimento da Matriz de Saldos Contábeis (MSC)"));
+    m_rotComplemento = new QLabel(QStringLiteral("Complemento:"), gStn);
+    m_complemento = new QComboBox(gStn);
+    m_complemento->setObjectName(QStringLiteral("EdtCompFR_STN"));
+    m_vinculo.lista(m_complemento, QStringLiteral("COMPFR_STN"), {}, {});
+    fStn->addRow(m_rotComplemento, m_complemento);
+    m_rotComplemento->setVisible(false);
+    m_complemento->setVisible(false);
     v->addWidget(gStn);
     v->addStretch();
 }
@@ -176,6 +189,7 @@ void FonteRecursoRPPS::sai(const QString& campo)
 
 void FonteRecursoRPPS::saiSTN()
 {
+
     QLineEdit* e = m_eds.value(QStringLiteral("FONTE_STN"));
     const int db = DatasetContext::instance().partition;
     const auto d = le(m_conn,
@@ -193,7 +207,31 @@ void FonteRecursoRPPS::saiSTN()
         MostraCaixa(QStringLiteral("Fonte STN inválida!"), QStringLiteral("Atenção"), MsgTipo::Aviso);
         gravaCampo(QStringLiteral("FONTE_STN"), QString());
         e->setFocus();
+        return;
     }
+    passoComplemento();
+}
+
+bool FonteRecursoRPPS::complementoVisivel() const
+{
+    return m_complemento->isVisibleTo(m_pagina);
+}
+
+void FonteRecursoRPPS::passoComplemento()
+{
+
+    bool mostra = false;
+    if (ValidacaoFontes().exercicio() >= 2022) {
+        const QString stn = m_cds.active() ? m_cds.value(QStringLiteral("FONTE_STN")).toStringOrEmpty().trimmed() : QString();
+        // a blank source has no complement and leaves the combo as it was
+        if (!stn.isEmpty()) {
+            rules::ComboComplemento alvo;
+            mostra = ValidacaoFontes().complementoSTN(&alvo, stn, tipoEntidade ? tipoEntidade() : 0);
+            m_vinculo.trocaItens(m_complemento, alvo.itens, alvo.valores);
+        }
+    }
+    m_rotComplemento->setVisible(mostra);
+    m_complemento->setVisible(mostra);
 }
 
 void FonteRecursoRPPS::pesquisa(const QString& campo)
@@ -204,11 +242,31 @@ void FonteRecursoRPPS::pesquisa(const QString& campo)
         p.titulo = QStringLiteral("Pesquisar");
         p.sql = QStringLiteral("select * from ") + QString::fromLatin1(c->tabela).toLower();
         copia = {campo};
+        // the catalogue search of the rules layer, which marks the codes valid for the exercise
+        p.dialogo = [this, c, sql = p.sql](QWidget* dono) {
+            rules::Tfrmpesquisa d(dono, &m_conn, ValidacaoFontes().validador());
+            d.query1->close();
+            d.query1->setCommandText(sql);
+            d.query1->open();
+            d.TABELA = QLatin1String(c->tabela);
+            d.CAMPO = QLatin1String(c->descricao);
+            const int r = d.exec();
+            return LinhaEscolhida(r, *d.query1);
+        };
     } else if (campo == QLatin1String("VINGRUPO") || campo == QLatin1String("VINCODIGO")) {
         p.titulo = QStringLiteral("Pesquisar Vínculos");
         p.sql = QStringLiteral("SELECT A.VINGRUPO, A.VINCODIGO, A.VINCODIGONOME, B.VINGRUPONOME FROM VINCODIGO A "
                                "LEFT JOIN VINGRUPO B ON B.VINGRUPO = A.VINGRUPO ORDER BY A.VINGRUPO, A.VINCODIGO");
         copia = {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")};
+        p.dialogo = [this](QWidget* dono) -> LinhaPesquisa {
+            rules::TFrmPesquisaVinculo d(dono, &m_conn, ValidacaoFontes().validador());
+            d.FILTRO_RECEITA.clear();
+            const int r = d.exec();
+            // a group row is no choice
+            if (!d.temLinhaAtual())
+                return std::nullopt;
+            return LinhaEscolhida(r, *d.cdsLocVinculo);
+        };
         // the application code is written even when the row was not being edited
         if (m_cds.state() != DsState::Insert && m_cds.state() != DsState::Edit)
             m_cds.edit();
@@ -224,6 +282,16 @@ void FonteRecursoRPPS::pesquisa(const QString& campo)
         }
         p.sql += QStringLiteral(" ORDER BY FONTE_STN ASCENDING ");
         copia = {QStringLiteral("FONTE_STN")};
+        p.dialogo = [this, sql = p.sql, par = p.parametros](QWidget* dono) {
+            rules::TFrmFonteSTN d(dono, &m_conn, ValidacaoFontes().validador());
+            d.CDSFonteSTN->close();
+            d.CDSFonteSTN->setCommandText(sql);
+            for (auto it = par.cbegin(); it != par.cend(); ++it)
+                d.CDSFonteSTN->setParam(it.key(), it.value());
+            d.CDSFonteSTN->open();
+            const int r = d.exec();
+            return LinhaEscolhida(r, *d.CDSFonteSTN);
+        };
     }
     const LinhaPesquisa linha = PesquisaCadastro()(p, m_tela);
     if (!linha)

@@ -6,6 +6,7 @@
 #include "app/shared/erros.h"
 #include "app/shared/mensagens.h"
 #include "app/shared/excecao.h"
+#include "app/shared/ordenacao.h"
 #include "app/ui/frmlocempresa.h"
 #include "app/ui/frmlocinterno.h"
 #include "app/ui/frmpesquisar.h"
@@ -86,15 +87,21 @@ LinhaPesquisa pesquisaPadrao(const PedidoPesquisa& pedido, QWidget* dono)
             f->CdsPesquisa->setParam(it.key(), it.value());
         cds = f->CdsPesquisa;
     }
-    if (dlg->exec() != QDialog::Accepted || !cds->active() || cds->isEmpty())
-        return std::nullopt;
-    QHash<QString, fb::Value> linha;
-    for (int i = 0; i < cds->fieldCount(); ++i)
-        linha.insert(cds->field(i).name.toUpper(), cds->value(i));
-    return linha;
+    const int r = dlg->exec();
+    return LinhaEscolhida(r, *cds);
 }
 
 } // namespace
+
+LinhaPesquisa LinhaEscolhida(int resultado, const TClientDataSet& cds)
+{
+    if (resultado != QDialog::Accepted || !cds.active() || cds.isEmpty())
+        return std::nullopt;
+    QHash<QString, fb::Value> linha;
+    for (int i = 0; i < cds.fieldCount(); ++i)
+        linha.insert(cds.field(i).name.toUpper(), cds.value(i));
+    return linha;
+}
 
 FuncaoPesquisa& PesquisaCadastro()
 {
@@ -475,6 +482,21 @@ void TFrmCadastroPrev::setDuploCliqueAltera(bool sim)
     disconnect(m_grade, &QTableView::doubleClicked, this, nullptr);
     if (sim)
         connect(m_grade, &QTableView::doubleClicked, this, [this] { alterar(); });
+}
+
+void TFrmCadastroPrev::setOrdenaPorTitulo(bool sim)
+{
+    QHeaderView* h = m_grade->horizontalHeader();
+    disconnect(h, &QHeaderView::sectionClicked, this, nullptr);
+    h->setSectionsClickable(sim);
+    if (!sim)
+        return;
+    connect(h, &QHeaderView::sectionClicked, this, [this](int c) {
+        // a row being typed keeps its place: the list is sorted only while browsing
+        if (m_cds->state() != DsState::Browse || c < 0 || c >= m_modelo->columns().size())
+            return;
+        OrdenaColunaGrid(m_cds, m_modelo->columns().at(c).field);
+    });
 }
 
 bool TFrmCadastroPrev::protegido(const std::function<void()>& f)

@@ -56,6 +56,9 @@ struct PedidoPesquisa
 };
 using FuncaoPesquisa = std::function<LinhaPesquisa(const PedidoPesquisa&, QWidget* dono)>;
 FuncaoPesquisa& PesquisaCadastro();
+// What a search dialog closed with: the dataset's current row when it was accepted over a
+// non-empty list, nothing otherwise.
+LinhaPesquisa LinhaEscolhida(int resultado, const app::TClientDataSet& cds);
 
 // The frame's list painting: odd record numbers $E6EFEF, even $EFF7F7, the selected row
 // $9CDEF7, black text.
@@ -98,6 +101,9 @@ public:
     QWidget* paginaCadastro() const { return m_pgCadastro; }
     // A double-click on the list runs Alterar.
     void setDuploCliqueAltera(bool sim);
+    // A click on a column title sorts the list by that column, the next click on it the other
+    // way round (OrdenaColunaGrid), and the list goes to its first row.
+    void setOrdenaPorTitulo(bool sim);
 
     // The entity edit and its lookup button. sql: the lookup's statement (the family's own when
     // empty); aoEscolher: what else the chosen row fills (COD_TCE into UG_CODIGO). With

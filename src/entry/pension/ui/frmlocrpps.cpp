@@ -2,6 +2,7 @@
 
 #include "entry/pension/aporte.h"
 #include "entry/pension/devido.h"
+#include "entry/pension/ui/frmcadastroprev.h"
 
 #include "app/basedados.h"
 #include "app/dataset/clientdataset.h"
@@ -70,12 +71,8 @@ void TFrmLocRPPS::abre(const QString& empresa)
 
 std::optional<QHash<QString, fb::Value>> TFrmLocRPPS::escolhe()
 {
-    if (exec() != QDialog::Accepted || !m_cds->active() || m_cds->isEmpty())
-        return std::nullopt;
-    QHash<QString, fb::Value> linha;
-    for (int i = 0; i < m_cds->fieldCount(); ++i)
-        linha.insert(m_cds->field(i).name.toUpper(), m_cds->value(i));
-    return linha;
+    const int r = exec();
+    return LinhaEscolhida(r, *m_cds);
 }
 
 TfrmLocRPPSDevido::TfrmLocRPPSDevido(TFDConnection* conexao, QWidget* parent)

@@ -263,6 +263,7 @@ TFrmRPPSDevidoPago::TFrmRPPSDevidoPago(TClientDataSet& devido, TClientDataSet& p
     v->addWidget(m_detalhes);
 
     auto* fonte = new FonteRecursoRPPS(this, devido, conn, *m_vinculo, false);
+    m_fonte = fonte; // the complements are asked for entity type 0
     m_pgFonte = fonte->pagina();
     paginas()->addTab(m_pgFonte, QStringLiteral("Fonte de Recurso"));
     m_descricoes.clear();
@@ -288,6 +289,8 @@ TFrmRPPSDevidoPago::TFrmRPPSDevidoPago(TClientDataSet& devido, TClientDataSet& p
             m_detalhes->setVisible(true);
             mostraDetalhes(ListaPgtos, false);
         }
+        if (m_controle)
+            m_fonte->passoComplemento();
         m_vinculo->atualiza();
         mostraTipo();
     };

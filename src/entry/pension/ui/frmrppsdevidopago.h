@@ -17,6 +17,7 @@ class QTableView;
 
 namespace orvek::entry {
 
+class FonteRecursoRPPS;
 class VinculoCampos;
 
 class TFrmRPPSDevidoPago : public TFrmCadastroPrev
@@ -39,6 +40,7 @@ public:
     app::TClientDataSet& atualizacoes() const { return m_atual; }
     QPushButton* botao(const QString& nome) const;
     bool controleLigado() const { return m_controle; }
+    FonteRecursoRPPS& fonte() const { return *m_fonte; }
 
     // Entity change: the three lists of the chosen entity.
     void carregaListas();
@@ -68,6 +70,7 @@ private:
     VinculoCampos* m_vinculo = nullptr;
     VinculoCampos* m_vinculoPago = nullptr;
     VinculoCampos* m_vinculoAtual = nullptr;
+    FonteRecursoRPPS* m_fonte = nullptr;
     QComboBox* m_cbent = nullptr;
     QButtonGroup* m_tipo = nullptr;
     QWidget* m_pnControle = nullptr;

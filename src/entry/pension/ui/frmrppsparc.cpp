@@ -114,25 +114,70 @@ void CamposParcelamento::pesquisaLei(QLineEdit* numero, const QString& campoNume
         numero->setFocus();
 }
 
+// ---- shared by 18.17 and 18.18 ----------------------------------------------------------
+
+TFrmRPPSParcelamentoBase::TFrmRPPSParcelamentoBase(TClientDataSet& cds, TFDConnection& conn, QWidget* parent, const QString& nome,
+                                                   const QString& titulo, const QList<DataSetColumn>& outrasColunas)
+    : TFrmCadastroPrev(FamiliaCadastro::A, &cds, &conn, parent)
+{
+    setObjectName(nome);
+    setTitulo(titulo);
+    m_vinculo = new VinculoCampos(cds, this);
+    m_campos = new CamposParcelamento(this, *m_vinculo);
+    modelo()->setColumns(QList<DataSetColumn>{{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), {}, false},
+                                              {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei Nº"), {}, false},
+                                              {QStringLiteral("LEI_ANO"), QStringLiteral("Ano Lei"), {}, false},
+                                              {QStringLiteral("PARC_NUMERO"), QStringLiteral("Nro Parc."), {}, false}}
+                         + outrasColunas);
+    setDuploCliqueAltera(true);
+    setOrdenaPorTitulo(true);
+}
+
+QLineEdit* TFrmRPPSParcelamentoBase::ed(const QString& campo) const
+{
+    return findChild<QLineEdit*>(QStringLiteral("db") + campo);
+}
+
+QLineEdit* TFrmRPPSParcelamentoBase::entidadeELei(QFormLayout* form, QWidget* pg)
+{
+    EntidadeRPPS(this, *m_vinculo, form, pg, true);
+    QPushButton* sbLei = nullptr;
+    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
+                                       QStringLiteral("sbLei"));
+    connect(sbLei, &QPushButton::clicked, this,
+            [this, lei] { protegido([&] { m_campos->pesquisaLei(lei, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO")); }); });
+    return lei;
+}
+
+void TFrmRPPSParcelamentoBase::travaChaves(bool novoRegistro)
+{
+    for (const char* c : {"EMPRESA", "LEI_NUMERO", "LEI_ANO", "PARC_NUMERO"})
+        ed(QLatin1String(c))->setEnabled(novoRegistro);
+    findChild<QPushButton*>(QStringLiteral("sbLei"))->setEnabled(novoRegistro);
+}
+
+bool TFrmRPPSParcelamentoBase::testaEntidadeLei()
+{
+    if (EmBrancoRPPS(ed(QStringLiteral("EMPRESA"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Entidade Obrigatório!!!"), ed(QStringLiteral("EMPRESA")));
+    if (EmBrancoRPPS(ed(QStringLiteral("LEI_NUMERO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Lei Obrigatório!!!"), ed(QStringLiteral("LEI_NUMERO")));
+    if (EmBrancoRPPS(ed(QStringLiteral("LEI_ANO"))))
+        return PedeCampoRPPS(QStringLiteral("Campo Ano da Lei Obrigatório!!!"), ed(QStringLiteral("LEI_ANO")));
+    return true;
+}
+
 // ---- 18.17 ------------------------------------------------------------------------------
 
 TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* parent)
-    : TFrmCadastroPrev(FamiliaCadastro::A, &cds, &conn, parent)
+    : TFrmRPPSParcelamentoBase(cds, conn, parent, QStringLiteral("TFrmRPPSParc"),
+                               QStringLiteral("Valores Parcelados Devidos ao RPPS - [ RPPS_PARCELAMENTO.XML ]"),
+                               {{QStringLiteral("PARC_DATAINICIO"), QStringLiteral("Data Início "), {}, false},
+                                {QStringLiteral("PARC_DATAFIM"), QStringLiteral("Data Fim"), {}, false},
+                                {QStringLiteral("PARC_TOTALDEVIDO"), QStringLiteral("Total do Parc."), kMoeda, false},
+                                {QStringLiteral("NOMEARQ"), QStringLiteral("Nome do Arq PDF"), {}, false},
+                                {QStringLiteral("TPARQDIGITAL"), QStringLiteral("Tipo de Arq"), {}, false}})
 {
-    setObjectName(QStringLiteral("TFrmRPPSParc"));
-    setTitulo(QStringLiteral("Valores Parcelados Devidos ao RPPS - [ RPPS_PARCELAMENTO.XML ]"));
-    m_vinculo = new VinculoCampos(cds, this);
-    m_campos = new CamposParcelamento(this, *m_vinculo);
-    modelo()->setColumns({{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), {}, false},
-                          {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei Nº"), {}, false},
-                          {QStringLiteral("LEI_ANO"), QStringLiteral("Ano Lei"), {}, false},
-                          {QStringLiteral("PARC_NUMERO"), QStringLiteral("Nro Parc."), {}, false},
-                          {QStringLiteral("PARC_DATAINICIO"), QStringLiteral("Data Início "), {}, false},
-                          {QStringLiteral("PARC_DATAFIM"), QStringLiteral("Data Fim"), {}, false},
-                          {QStringLiteral("PARC_TOTALDEVIDO"), QStringLiteral("Total do Parc."), kMoeda, false},
-                          {QStringLiteral("NOMEARQ"), QStringLiteral("Nome do Arq PDF"), {}, false},
-                          {QStringLiteral("TPARQDIGITAL"), QStringLiteral("Tipo de Arq"), {}, false}});
-    setDuploCliqueAltera(true);
     escolheArquivo = [this] { return QFileDialog::getOpenFileName(this); };
     mostraAnexo = [this](const QString& caminho) {
         TfrmVisualizarAnexo v(this);
@@ -152,11 +197,7 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     auto* form = new QFormLayout;
     v->addLayout(form);
 
-    EntidadeRPPS(this, *m_vinculo, form, pg, true);
-    QPushButton* sbLei = nullptr;
-    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
-                                   QStringLiteral("sbLei"));
-    connect(sbLei, &QPushButton::clicked, this, [this, lei] { protegido([&] { m_campos->pesquisaLei(lei, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO")); }); });
+    QLineEdit* lei = entidadeELei(form, pg);
     QLineEdit* numero =
         CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"), QStringLiteral("PARC_NUMERO"));
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data do Início do Período Parcelado"), QStringLiteral("PARC_DATAINICIO"), true);
@@ -206,6 +247,8 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     v->addWidget(anul);
 
     m_fonte = new FonteRecursoRPPS(this, cds, conn, *m_vinculo, true);
+    // the agreement's own entity: a pension fund's row is offered the fund's complements
+    m_fonte->tipoEntidade = [this] { return TipoEntidadeComplemento(*conexao(), ed(QStringLiteral("EMPRESA"))->text()); };
     m_paginas->addTab(m_fonte->pagina(), QStringLiteral("Fonte de Recurso"));
 
     validacoes = [this] { return testa(); };
@@ -220,21 +263,17 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
         return false;
     };
     aoEntrarEdicao = [this](bool novoRegistro) {
-        for (const char* c : {"EMPRESA", "LEI_NUMERO", "LEI_ANO", "PARC_NUMERO"})
-            ed(QLatin1String(c))->setEnabled(novoRegistro);
-        findChild<QPushButton*>(QStringLiteral("sbLei"))->setEnabled(novoRegistro);
+        travaChaves(novoRegistro);
         m_fonte->limpaDescricoes();
+        bool controle = m_paginas->isTabVisible(1);
         if (!novoRegistro) {
-            const bool controle = ControleRPPSLigado(*conexao());
+            controle = ControleRPPSLigado(*conexao());
             m_pnControle->setVisible(controle);
             m_paginas->setTabVisible(1, controle);
         }
+        if (controle)
+            m_fonte->passoComplemento();
     };
-}
-
-QLineEdit* TFrmRPPSParc::ed(const QString& campo) const
-{
-    return findChild<QLineEdit*>(QStringLiteral("db") + campo);
 }
 
 void TFrmRPPSParc::showEvent(QShowEvent* e)
@@ -260,12 +299,8 @@ void TFrmRPPSParc::showEvent(QShowEvent* e)
 
 bool TFrmRPPSParc::testa()
 {
-    if (EmBrancoRPPS(ed(QStringLiteral("EMPRESA"))))
-        return PedeCampoRPPS(QStringLiteral("Campo Entidade Obrigatório!!!"), ed(QStringLiteral("EMPRESA")));
-    if (EmBrancoRPPS(ed(QStringLiteral("LEI_NUMERO"))))
-        return PedeCampoRPPS(QStringLiteral("Campo Lei Obrigatório!!!"), ed(QStringLiteral("LEI_NUMERO")));
-    if (EmBrancoRPPS(ed(QStringLiteral("LEI_ANO"))))
-        return PedeCampoRPPS(QStringLiteral("Campo Ano da Lei Obrigatório!!!"), ed(QStringLiteral("LEI_ANO")));
+    if (!testaEntidadeLei())
+        return false;
     // the agreement number identifies the row: an empty one is not saved as "00000/0000"
     if (EmBrancoRPPS(ed(QStringLiteral("PARC_NUMERO"))))
         return PedeCampoRPPS(QStringLiteral("Campo Número do Parcelamento Obrigatório!!!"), ed(QStringLiteral("PARC_NUMERO")));
@@ -344,28 +379,16 @@ void TFrmRPPSParc::visualizaDocumento()
 // ---- 18.18 ------------------------------------------------------------------------------
 
 TFrmRPPSParcMov::TFrmRPPSParcMov(TClientDataSet& cds, TFDConnection& conn, QWidget* parent)
-    : TFrmCadastroPrev(FamiliaCadastro::A, &cds, &conn, parent)
+    : TFrmRPPSParcelamentoBase(cds, conn, parent, QStringLiteral("TFrmRPPSParcMov"),
+                               QStringLiteral("Valores Pagos dos Parcelamentos devidas ao RPPS"),
+                               {{QStringLiteral("NUMPARCELA"), QStringLiteral("Parc."), {}, false},
+                                {QStringLiteral("DATAPAGAMENTO"), QStringLiteral("Data Pgto"), {}, false},
+                                {QStringLiteral("VALPARCELADEVIDA"), QStringLiteral("Valor Devido"), kMoeda, false},
+                                {QStringLiteral("VALPAGO"), QStringLiteral("Valor Pago"), kMoeda, false}})
 {
-    setObjectName(QStringLiteral("TFrmRPPSParcMov"));
-    setTitulo(QStringLiteral("Valores Pagos dos Parcelamentos devidas ao RPPS"));
-    m_vinculo = new VinculoCampos(cds, this);
-    m_campos = new CamposParcelamento(this, *m_vinculo);
-    modelo()->setColumns({{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), {}, false},
-                          {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei Nº"), {}, false},
-                          {QStringLiteral("LEI_ANO"), QStringLiteral("Ano Lei"), {}, false},
-                          {QStringLiteral("PARC_NUMERO"), QStringLiteral("Nro Parc."), {}, false},
-                          {QStringLiteral("NUMPARCELA"), QStringLiteral("Parc."), {}, false},
-                          {QStringLiteral("DATAPAGAMENTO"), QStringLiteral("Data Pgto"), {}, false},
-                          {QStringLiteral("VALPARCELADEVIDA"), QStringLiteral("Valor Devido"), kMoeda, false},
-                          {QStringLiteral("VALPAGO"), QStringLiteral("Valor Pago"), kMoeda, false}});
-    setDuploCliqueAltera(true);
     auto* form = new QFormLayout(painelRegistro());
     QWidget* pg = painelRegistro();
-    EntidadeRPPS(this, *m_vinculo, form, pg, true);
-    QPushButton* sbLei = nullptr;
-    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
-                                   QStringLiteral("sbLei"));
-    connect(sbLei, &QPushButton::clicked, this, [this, lei] { protegido([&] { m_campos->pesquisaLei(lei, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO")); }); });
+    QLineEdit* lei = entidadeELei(form, pg);
     QLineEdit* ano = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Ano Lei"), QStringLiteral("LEI_ANO"));
     QLineEdit* numero =
         CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"), QStringLiteral("PARC_NUMERO"));
@@ -381,16 +404,7 @@ TFrmRPPSParcMov::TFrmRPPSParcMov(TClientDataSet& cds, TFDConnection& conn, QWidg
     m_campos->ligaNumero(numero, QStringLiteral("PARC_NUMERO"));
 
     validacoes = [this] { return testa(); };
-    aoEntrarEdicao = [this](bool novoRegistro) {
-        for (const char* c : {"EMPRESA", "LEI_NUMERO", "LEI_ANO", "PARC_NUMERO"})
-            ed(QLatin1String(c))->setEnabled(novoRegistro);
-        findChild<QPushButton*>(QStringLiteral("sbLei"))->setEnabled(novoRegistro);
-    };
-}
-
-QLineEdit* TFrmRPPSParcMov::ed(const QString& campo) const
-{
-    return findChild<QLineEdit*>(QStringLiteral("db") + campo);
+    aoEntrarEdicao = [this](bool novoRegistro) { travaChaves(novoRegistro); };
 }
 
 void TFrmRPPSParcMov::showEvent(QShowEvent* e)
@@ -407,12 +421,8 @@ bool TFrmRPPSParcMov::testa()
         simples(QStringLiteral("Parcela não encontrada ! Certifique de seu cadastro na opção 18.17-Parcelamentos ao RPPS! "));
         return false;
     }
-    if (EmBrancoRPPS(ed(QStringLiteral("EMPRESA"))))
-        return PedeCampoRPPS(QStringLiteral("Campo Entidade Obrigatório!!!"), ed(QStringLiteral("EMPRESA")));
-    if (EmBrancoRPPS(ed(QStringLiteral("LEI_NUMERO"))))
-        return PedeCampoRPPS(QStringLiteral("Campo Lei Obrigatório!!!"), ed(QStringLiteral("LEI_NUMERO")));
-    if (EmBrancoRPPS(ed(QStringLiteral("LEI_ANO"))))
-        return PedeCampoRPPS(QStringLiteral("Campo Ano da Lei Obrigatório!!!"), ed(QStringLiteral("LEI_ANO")));
+    if (!testaEntidadeLei())
+        return false;
     if (EmBrancoRPPS(ed(QStringLiteral("DATAPAGAMENTO"))))
         return PedeCampoRPPS(QStringLiteral("Campo Data do Pagamento Obrigatório!!!"), ed(QStringLiteral("DATAPAGAMENTO")));
     return true;

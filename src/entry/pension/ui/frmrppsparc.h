@@ -6,8 +6,11 @@
 // registered agreement.
 #include "entry/pension/ui/frmcadastroprev.h"
 
+#include "app/dataset/datasetmodel.h"
+
 #include <functional>
 
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -38,17 +41,39 @@ private:
     VinculoCampos& m_vinculo;
 };
 
-class TFrmRPPSParc : public TFrmCadastroPrev
+// What the agreement screen and its payments screen share: the list's four key columns sorted
+// by their titles, the entity and law rows with the law lookup, the key fields locked on
+// Alterar and their required checks.
+class TFrmRPPSParcelamentoBase : public TFrmCadastroPrev
+{
+    Q_OBJECT
+public:
+    QLineEdit* ed(const QString& campo) const;
+    CamposParcelamento& campos() const { return *m_campos; }
+
+protected:
+    TFrmRPPSParcelamentoBase(app::TClientDataSet& cds, app::TFDConnection& conn, QWidget* parent, const QString& nome,
+                             const QString& titulo, const QList<app::DataSetColumn>& outrasColunas);
+    // "Entidade" with its lookup and "Lei" with sbLei; returns the law number's edit.
+    QLineEdit* entidadeELei(QFormLayout* f, QWidget* pai);
+    // The entity, law number, law year, law lookup and agreement number: open only on a new row.
+    void travaChaves(bool novoRegistro);
+    // Entity, law and law year filled, in that order (the first missing one is reported).
+    bool testaEntidadeLei();
+
+    VinculoCampos* m_vinculo = nullptr;
+    CamposParcelamento* m_campos = nullptr;
+};
+
+class TFrmRPPSParc : public TFrmRPPSParcelamentoBase
 {
     Q_OBJECT
 public:
     TFrmRPPSParc(app::TClientDataSet& cds, app::TFDConnection& conn, QWidget* parent = nullptr);
 
-    QLineEdit* ed(const QString& campo) const;
     QWidget* painelControle() const { return m_pnControle; }
     QTabWidget* paginasRegistro() const { return m_paginas; }
     FonteRecursoRPPS& fonte() const { return *m_fonte; }
-    CamposParcelamento& campos() const { return *m_campos; }
 
     // The document: the file dialog and the viewer (tests answer them).
     std::function<QString()> escolheArquivo;
@@ -64,29 +89,22 @@ protected:
 private:
     bool testa();
 
-    VinculoCampos* m_vinculo = nullptr;
-    CamposParcelamento* m_campos = nullptr;
     FonteRecursoRPPS* m_fonte = nullptr;
     QWidget* m_pnControle = nullptr;
     QTabWidget* m_paginas = nullptr;
 };
 
-class TFrmRPPSParcMov : public TFrmCadastroPrev
+class TFrmRPPSParcMov : public TFrmRPPSParcelamentoBase
 {
     Q_OBJECT
 public:
     TFrmRPPSParcMov(app::TClientDataSet& cds, app::TFDConnection& conn, QWidget* parent = nullptr);
-
-    QLineEdit* ed(const QString& campo) const;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     bool testa();
-
-    VinculoCampos* m_vinculo = nullptr;
-    CamposParcelamento* m_campos = nullptr;
 };
 
 } // namespace orvek::entry

@@ -1,13 +1,16 @@
 // 18.17 and 18.18 on a real database: the agreement number as the court writes it, the law
 // looked up as numbers, the agreement's document kept in its row, the payment accepted only for
-// a registered agreement, and an agreement with payments kept.
+// a registered agreement, an agreement with payments kept, and both lists sorted by their titles.
 #include "entry/pension/ui/baserpps_test.h"
 #include "entry/pension/parcelamento.h"
 #include "entry/pension/ui/frmrppsparc.h"
 
 #include "app/dataset/cadeias.h"
+#include "app/dataset/datasetmodel.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace orvek::app;
@@ -188,4 +191,40 @@ TEST_F(ParcelamentoTest, PagamentoSoDeAcordoCadastradoEAcordoComPagamentoFica)
     ASSERT_GE(rec.quantidade(), 1);
     EXPECT_EQ(rec.at(0).texto, QStringLiteral("Exclua antes os pagamentos envolvidos para excluir o principal !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_PARC")), 1);
+}
+
+// A click on a column title sorts the list by it, the next click the other way round, and the
+// current row goes to the first; on both screens, whatever the table's own order.
+TEST_F(ParcelamentoTest, TituloDaColunaOrdenaAListaNosDoisSentidos)
+{
+    for (const char* r : {"(4, 2, '1234', '2023', '00010/2023')", "(4, 1, '1234', '2023', '00002/2024')",
+                          "(4, 1, '1234', '2023', '00001/2025')"}) {
+        exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO) VALUES ") + QLatin1String(r));
+        exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC_MOV (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, NUMPARCELA, DATAPAGAMENTO) "
+                            "VALUES ")
+             + QString::fromLatin1(r).chopped(1) + QStringLiteral(", 1, DATE '2024-04-10')"));
+    }
+    abreParc();
+    abreMov();
+    for (TFrmCadastroPrev* t : {static_cast<TFrmCadastroPrev*>(parc.get()), static_cast<TFrmCadastroPrev*>(mov.get())}) {
+        QHeaderView* h = t->grade()->horizontalHeader();
+        auto clica = [h](int c) {
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(c) + 5, h->height() / 2));
+        };
+        auto coluna = [t](int c) {
+            QStringList r;
+            for (int l = 0; l < t->modelo()->rowCount(); ++l)
+                r << t->modelo()->index(l, c).data().toString();
+            return r;
+        };
+        t->dataSet()->last();
+        clica(3); // "Nro Parc."
+        EXPECT_EQ(coluna(3), (QStringList{"00001/2025", "00002/2024", "00010/2023"})) << t->objectName().toStdString();
+        EXPECT_EQ(t->dataSet()->recNo(), 0);
+        clica(3);
+        EXPECT_EQ(coluna(3), (QStringList{"00010/2023", "00002/2024", "00001/2025"})) << t->objectName().toStdString();
+        clica(0); // "Empresa": a new column starts ascending
+        EXPECT_EQ(coluna(0).first(), QStringLiteral("1")) << t->objectName().toStdString();
+        EXPECT_EQ(coluna(0).last(), QStringLiteral("2")) << t->objectName().toStdString();
+    }
 }

@@ -111,12 +111,31 @@ void VinculoCampos::lista(QComboBox* cb, const QString& campo, const QStringList
     cb->clear();
     cb->addItems(itens);
     cb->setEditable(false);
-    const int pos = int(m_vinculos.size());
-    connect(cb, &QComboBox::activated, this, [this, campo, valores](int i) {
-        grava(campo, i >= 0 && i < valores.size() ? valores.at(i) : QString());
+    connect(cb, &QComboBox::activated, this, [this, cb, campo](int i) {
+        // the values the combo holds now (trocaItens may have replaced them)
+        for (const Vinculo& v : std::as_const(m_vinculos))
+            if (v.w == cb) {
+                grava(campo, i >= 0 && i < v.valores.size() ? v.valores.at(i) : QString());
+                return;
+            }
     });
-    Q_UNUSED(pos);
     adiciona(cb, campo, Tipo::Lista, valores);
+}
+
+void VinculoCampos::trocaItens(QComboBox* cb, const QStringList& itens, const QStringList& valores)
+{
+    for (Vinculo& v : m_vinculos) {
+        if (v.w != cb)
+            continue;
+        v.valores = valores;
+        {
+            const QSignalBlocker b(cb);
+            cb->clear();
+            cb->addItems(itens);
+        }
+        mostra(v);
+        return;
+    }
 }
 
 void VinculoCampos::memo(QPlainTextEdit* mm, const QString& campo, int maximo)

@@ -38,6 +38,8 @@ public:
     void texto(QLineEdit* ed, const QString& campo);
     void data(QLineEdit* ed, const QString& campo);   // dd/mm/yyyy with the mask 99/99/9999
     void lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores);
+    // New items and values of a bound combo; it then shows the row's value among them.
+    void trocaItens(QComboBox* cb, const QStringList& itens, const QStringList& valores);
     void memo(QPlainTextEdit* mm, const QString& campo, int maximo);
     void exibe(QLineEdit* ed, const QString& campo);  // read-only (lookup fields)
 
