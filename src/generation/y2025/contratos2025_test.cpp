@@ -113,10 +113,10 @@ TEST_F(Contratos2025, RegistryAsksANaturalPersonForAMobile)
     EXPECT_TRUE(cadastro.contains(R"(CG_Fone="(65)3321-1234" CG_CodMunicipio="510340")")) << cadastro.toStdString();
 }
 
-// The agreement file on a database of its own per case (the cases change it):
-// the publication date is required, and a PDF the file service did not give is
-// not named.
-class Convenio2025 : public ::testing::Test {
+// Cases that change the fixture, on a database of their own each: the contract's
+// legal-opinion author without supplier or bar number, the agreement's required
+// publication date, and a PDF the file service did not give, which is not named.
+class Contratos2025Alterado : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -133,21 +133,34 @@ protected:
         tr.commit();
     }
 
-    QByteArray rodarConvenio(const char* nome)
+    QByteArray rodarArquivo(const char* nome, const QString& tag = QStringLiteral("CONVENIO"))
     {
-        fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"),
-                                {QStringLiteral("CONVENIO")}};
+        fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), {tag}};
         p.ano = QStringLiteral("2025");
         rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        return rodada.arquivo(QStringLiteral("CONVENIO.XML"));
+        return rodada.arquivo(tag + QStringLiteral(".XML"));
     }
+    QByteArray rodarConvenio(const char* nome) { return rodarArquivo(nome); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
 };
 
-TEST_F(Convenio2025, PublicationDateIsRequired)
+// A CPFLEG no supplier holds, and a bid whose opinion author has no bar number:
+// the author named with the contract and his document.
+TEST_F(Contratos2025Alterado, ContractAuthorFallsBackToTheOneNamedWithTheContract)
+{
+    executar(QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '999.888.777-66' WHERE DB = 3 AND CODIGO = '0012/25'"));
+    executar(QStringLiteral("UPDATE CADLIC SET PARECERRESPTPDOC = 'C' WHERE DB = 3 AND NUMLIC = 1"));
+    const QByteArray contrato = rodarArquivo("responsavel", QStringLiteral("CONTRATO"));
+    for (const char* linha : {R"(CONT_NumAditivo="00000000005/2025" CONT_Natureza="6" )",
+                              R"(CONT_DataVencimento="31/12/2025" CONT_NomeRespJuridico="NÃO É ELE" CONT_NumOAB="0000000555" )",
+                              R"(CONT_NomeRespJuridico="PARECERISTA EXTERNO" CONT_NumOAB="0000012345" )"})
+        EXPECT_TRUE(contrato.contains(linha)) << linha << "\n" << contrato.toStdString();
+}
+
+TEST_F(Contratos2025Alterado, PublicationDateIsRequired)
 {
     executar(QStringLiteral("UPDATE CADCONV SET DTPUB = NULL WHERE DB = 3"));
     const QByteArray convenio = rodarConvenio("semPublicacao");
@@ -157,7 +170,7 @@ TEST_F(Convenio2025, PublicationDateIsRequired)
                            "inválida. (Convênio n.º 3/2025)"}));
 }
 
-TEST_F(Convenio2025, FileServicePdfIsNamedOnlyWhenGiven)
+TEST_F(Contratos2025Alterado, FileServicePdfIsNamedOnlyWhenGiven)
 {
     executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
     executar(QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202503_00001.PDF', ID_FX_ARQUIVO = 501 "
