@@ -22,6 +22,10 @@ CREATE TABLE CADLIC (
     ENVIOTCE    VARCHAR(2),
     ESPECIETCE  VARCHAR(2),
     ESPECIETCE_NRO VARCHAR(6),
+    -- the author of the bid's legal opinion, the kind of his document ('O' the bar) and its number
+    PARECERRESP      VARCHAR(60),
+    PARECERRESPTPDOC VARCHAR(2),
+    PARECERRESPDOC   VARCHAR(20),
     -- the process's own number (bids numbered by hand take it when ESPECIETCE_NRO is empty)
     NUMPRO      INTEGER,
     -- adhesion to another organ's price-registration minute: the managing organ (a DESFOR

@@ -11,6 +11,8 @@ CREATE TABLE DESFORCRC (
     TIPOCERT_TCE VARCHAR(2),
     DATAEMICRC   DATE,
     DATAFIM      DATE,
+    -- the day the certificate was registered for the court (the contracts load's month)
+    DATA_TCE     DATE,
     TPARQDIGITAL VARCHAR(4),
     ARQDIGITAL   BLOB SUB_TYPE BINARY
 );

@@ -25,6 +25,9 @@ CREATE TABLE CONTRATOS (
     FLEGAL       VARCHAR(60),
     MODALI       VARCHAR(60),
     CPFLEG       VARCHAR(20),
+    -- the author of the legal opinion named with the contract and his document number
+    RESPON       VARCHAR(60),
+    RESPON_DOC   VARCHAR(20),
     TIPOANU      VARCHAR(1),
     DTANULA      DATE,
     MOTIANU      VARCHAR(500),

@@ -43,6 +43,8 @@ const QList<TAchadoEscritor>& achados()
         e(".00005", "Tipo do Fornecedor",
           QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 3 - Fornecedores - Informar(1 para Pessoa Juridica ou "
                          "2 para Pessoa Fisica)")),
+        e(".00005", "Tipo de Empresa"),
+        e(".00006", "Nacionalidade"),
         e(".00007", "Nome"),
         e(".00008", "Endereço"),
         e(".00009", "Bairro"),
@@ -53,6 +55,7 @@ const QList<TAchadoEscritor>& achados()
         e(".00014", "CEP"),
         e(".00015", "UF"),
         e(".00016", "TELEFONE"),
+        e(".00018", "TELEFONE"),
         s(".00001", "CPF/CNPJ", DicaFornecedores),
         s(".00002", "CPF/CNPJ", DicaFornecedores),
         s(".00003", "Nome do Fornecedor", DicaFornecedores),
@@ -66,9 +69,11 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha)
+// A code that serves two findings (.00005) is told apart by its title.
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
+               const QString& titulo = QString())
 {
-    RegistrarAchado(m, achados(), codigo, QString(), problema, linha);
+    RegistrarAchado(m, achados(), codigo, titulo, problema, linha);
 }
 
 QString col(const TDmArqs& m, const char* campo)
@@ -155,7 +160,7 @@ const QList<PacketField>& LayoutCadastroGeralSocio()
 
 // ---- CADASTRO_GERAL -------------------------------------------------------------------
 
-TEscritorTabela EscritorCadastroGeral(const TDmArqs&)
+TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro& parametros)
 {
     TEscritorTabela e;
     e.tag = Tag;
@@ -207,7 +212,8 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&)
                           + QLatin1Char('"'),
                       0);
     };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const bool exigeMais = parametros.exigeEmpresaNacionalidadeCelular;
+    e.mapear = [exigeMais](TDmArqs& m, DataPacket& saida) {
         static const TEvCheckCPF checkCpf;
         static const TEvCheckCNPJ checkCnpj;
         const int linha = m.CdsGeral.RecNo();
@@ -235,12 +241,17 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&)
         }
         if (EmBranco(tipo))
             registrar(m, Tag + QStringLiteral(".00005"),
-                      QStringLiteral("Tipo") + doFornecedor + QStringLiteral(" Inválido"), linha);
+                      QStringLiteral("Tipo") + doFornecedor + QStringLiteral(" Inválido"), linha,
+                      QStringLiteral("Tipo do Fornecedor"));
         const bool juridica = tipo == QLatin1String("2");
         // 3: company type, size and Simples Nacional of a company
         QString tipoEmpresa, micro, simples;
         if (juridica) {
             tipoEmpresa = col(m, "CG_TIPOEMPRESA").trimmed();
+            if (exigeMais && tipoEmpresa.isEmpty())
+                registrar(m, Tag + QStringLiteral(".00005"),
+                          QStringLiteral("Tipo de Empresa") + doFornecedor + QStringLiteral(" não pode ser vazia"), linha,
+                          QStringLiteral("Tipo de Empresa"));
             if (tipoEmpresa == QLatin1String("1") || tipoEmpresa == QLatin1String("2")) {
                 micro = col(m, "CG_MICROPEQUENAEMPRESA").trimmed();
                 if (micro == QLatin1String("1") || micro == QLatin1String("2")) {
@@ -251,6 +262,9 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&)
             }
         }
         // 4: the fields the court requires
+        if (exigeMais && EmBranco(col(m, "CG_NACIONALIDADE")))
+            registrar(m, Tag + QStringLiteral(".00006"),
+                      QStringLiteral("Nacionalidade") + doFornecedor + QStringLiteral(" ") + vazio, linha);
         if (EmBranco(col(m, "CG_NOME")))
             registrar(m, Tag + QStringLiteral(".00007"), QStringLiteral("Nome") + doFornecedor + vazio, linha);
         if (EmBranco(col(m, "CG_ENDERECO")))
@@ -284,6 +298,9 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&)
             registrar(m, Tag + QStringLiteral(".00015"), QStringLiteral("UF da Cidade") + doFornecedor + vazio, linha);
         if (tipo != QLatin1String("1") && EmBranco(col(m, "CG_FONE")))
             registrar(m, Tag + QStringLiteral(".00016"), QStringLiteral("Telefone") + doFornecedor + vazio, linha);
+        if (exigeMais && tipo == QLatin1String("1") && EmBranco(col(m, "CG_CELFONE")))
+            registrar(m, Tag + QStringLiteral(".00018"),
+                      QStringLiteral("Para pessoa física, o Celular") + doFornecedor + vazio, linha);
         // 5: a company without registrations says so; a person has none
         const auto inscricao = [juridica](const QString& valor) -> QString {
             if (!juridica)
@@ -446,8 +463,9 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const TParametrosCadastro& parametros)
 {
-    registro.Registrar(ano, Tag, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeral(m)); });
+    registro.Registrar(ano, Tag,
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeral(m, parametros)); });
     registro.Registrar(ano, TagSocio, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeralSocio(m)); });
 }

@@ -18,7 +18,14 @@ QString TelefoneCadastro(const QString& numero);
 // codes of two municipalities that were merged.
 QString MunicipioCadastro(const QString& codigo);
 
-TEscritorTabela EscritorCadastroGeral(const TDmArqs& modulo);
+// What the layouts differ in.
+struct TParametrosCadastro {
+    // The supplier's company type and nationality must be filled (CADASTRO_GERAL.00005
+    // "Tipo de Empresa", .00006) and a natural person must have a mobile number (.00018).
+    bool exigeEmpresaNacionalidadeCelular = false;
+};
+
+TEscritorTabela EscritorCadastroGeral(const TDmArqs& modulo, const TParametrosCadastro& parametros = {});
 TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs& modulo);
 
-void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const TParametrosCadastro& parametros = {});

@@ -282,9 +282,9 @@ QString documentoDoContrato(TDmArqs& m, QVariantList& p, bool aditivo, bool fund
            + QStringLiteral(" ORDER BY DOC.ID_DOC)");
 }
 
-QString consultaContrato(TDmArqs& m, QVariantList& p)
+QString consultaContrato(TDmArqs& m, QVariantList& p, bool responsavelJuridico)
 {
-    auto selecao = [&m, &p](bool aditivo) -> QString {
+    auto selecao = [&m, &p, responsavelJuridico](bool aditivo) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                                      "CT.CONTRATONUM AS CONTRATO_XML, ");
         if (aditivo)
@@ -304,6 +304,16 @@ QString consultaContrato(TDmArqs& m, QVariantList& p)
         sql += SqlAditivoConvenio(m, p);
         sql += QStringLiteral("E.PROCLIC AS E_PROCLIC, E.ESPECIETCE_NRO, E.ESPECIETCE, CT.NUMLICMOD, "
                               "CT.PROCLIC AS CT_PROCLIC, CT.FLEGAL, CT.MODALI, ");
+        // The author of the legal opinion: the supplier registered under the
+        // contract's CPFLEG (its digits), else the one named with the contract,
+        // or the bid's author when the bid names him by his bar number.
+        if (responsavelJuridico)
+            sql += QStringLiteral("CT.CPFLEG, (SELECT FIRST 1 F.NOME FROM DESFOR F WHERE F.INSMF = "
+                                  "REPLACE(REPLACE(REPLACE(REPLACE(CT.CPFLEG, '.', ''), '-', ''), '/', ''), ' ', '') "
+                                  "AND F.DB = CT.DB ORDER BY F.CODIF) AS NOME_CPFLEG, "
+                                  "CT.RESPON AS CONT_NOMERESPJURIDICO, CT.RESPON_DOC, "
+                                  "E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
+                                  "E.PARECERRESPDOC AS CONT_NUMOAB, ");
         sql += documentoDoContrato(m, p, aditivo, false);
         sql += QStringLiteral(" AS NOME_ARQDIGITAL_TCE, ");
         sql += documentoDoContrato(m, p, aditivo, true);
@@ -328,6 +338,18 @@ QString consultaContrato(TDmArqs& m, QVariantList& p)
     QString sql = selecao(false);
     sql += QStringLiteral(" UNION ") + selecao(true) + QStringLiteral(" ORDER BY 2, 5");
     return sql;
+}
+
+// The legal-opinion author and his document number, as the layouts that carry
+// them want them.
+QPair<QString, QString> responsavelJuridico(const TDmArqs& m)
+{
+    const QString nomeCpf = EmBranco(texto(m, "CPFLEG")) ? QString() : texto(m, "NOME_CPFLEG");
+    if (RemoveEspacos(texto(m, "TIPOOAB")).toUpper() == QLatin1String("O"))
+        return {texto(m, "CONT_NOMERESPJURIDICO1").left(50),
+                ZerosAEsquerda(SomenteNumeros(texto(m, "CONT_NUMOAB")), 10)};
+    return {EmBranco(nomeCpf) ? texto(m, "CONT_NOMERESPJURIDICO").left(50) : nomeCpf,
+            ZerosAEsquerda(SomenteNumeros(texto(m, "RESPON_DOC")), 10)};
 }
 
 // The court's code of the bidding modality of the contract in hand.
@@ -378,7 +400,7 @@ QString processoLicitacao(const TDmArqs& m, const QString& numeracaoLicitacao)
     return r == QLatin1String("00000000000/0000") ? QString() : r;
 }
 
-void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicitacao)
+void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicitacao, bool comResponsavel)
 {
     const QString natureza = texto(m, "CONT_NATUREZA").trimmed();
     const QString contrato = texto(m, "CONT_NUMERO");
@@ -427,36 +449,47 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
                   dicaContrato);
 
     const int r = saida.appendRow();
-    saida.setValue(r, 0, inteiro(texto(m, "CONT_TIPO")));
-    saida.setValue(r, 1, S(m.VarContNumero, 16));
-    saida.setValue(r, 2, S(m.VarContNumAdit, 16));
-    saida.setValue(r, 3, S(natureza, 1));
-    saida.setValue(r, 4, S(texto(m, "CONT_OBJETIVO"), 255));
-    saida.setValue(r, 5, QStringLiteral("1"));
-    saida.setValue(r, 6, valor);
-    saida.setValue(r, 7, V2(QString()));
-    saida.setValue(r, 8, D(texto(m, "CONT_DATAASSINATURA")));
-    saida.setValue(r, 9, vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
-    saida.setValue(r, 10, vencimento);
-    saida.setValue(r, 11, S(m.VarConvNumero, 16));
-    saida.setValue(r, 12, S(m.VarConvNumAditivo, 16));
-    saida.setValue(r, 13, S(licitacao, 16));
-    saida.setValue(r, 14, S(ZerosAEsquerda(modalidadeLicitacao(m), 2), 2));
-    saida.setValue(r, 15, S(pdf, 21));
-    saida.setValue(r, 16, S(rtf, 21));
+    const auto campo = [&saida, r](const char* nome, const QVariant& valor) {
+        saida.setValue(r, saida.fieldIndex(QString::fromLatin1(nome)), valor);
+    };
+    campo("CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+    campo("CONT_Numero", S(m.VarContNumero, 16));
+    campo("CONT_NumAditivo", S(m.VarContNumAdit, 16));
+    campo("CONT_Natureza", S(natureza, 1));
+    campo("CONT_Objetivo", S(texto(m, "CONT_OBJETIVO"), 255));
+    campo("TMO_Codigo", QStringLiteral("1"));
+    campo("CONT_Valor", valor);
+    campo("CONT_PercCaucao", V2(QString()));
+    campo("CONT_DataAssinatura", D(texto(m, "CONT_DATAASSINATURA")));
+    campo("CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+    campo("CONT_DataVencimento", vencimento);
+    if (comResponsavel) {
+        const auto [autor, documento] = responsavelJuridico(m);
+        campo("CONT_NomeRespJuridico", S(autor, 50));
+        campo("CONT_NumOAB", S(documento, 10));
+        // The competition fields stay empty: CONC_Numero empty, CONC_Tipo without value.
+    }
+    campo("CONV_Numero", S(m.VarConvNumero, 16));
+    campo("CONV_NumAditivo", S(m.VarConvNumAditivo, 16));
+    campo("PLIC_Numero", S(licitacao, 16));
+    campo("MLIC_Codigo", S(ZerosAEsquerda(modalidadeLicitacao(m), 2), 2));
+    campo("CONT_NomeArqPDFFundamento", S(pdf, 21));
+    campo("CONT_NomeArqRTF", S(rtf, 21));
 }
 
-void Gera_CONTRATO(TDmArqs& m)
+void Gera_CONTRATO(TDmArqs& m, bool comResponsavel)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO");
-    e.campos = LayoutContrato();
+    e.campos = comResponsavel ? LayoutContratoComResponsavelJuridico() : LayoutContrato();
     auto numeracaoLicitacao = std::make_shared<QString>();
-    definirConsulta(e, [numeracaoLicitacao](TDmArqs& mod, QVariantList& p) -> QString {
+    definirConsulta(e, [numeracaoLicitacao, comResponsavel](TDmArqs& mod, QVariantList& p) -> QString {
         *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
-        return consultaContrato(mod, p);
+        return consultaContrato(mod, p, comResponsavel);
     });
-    e.mapear = [numeracaoLicitacao](TDmArqs& mod, DataPacket& saida) { mapearContrato(mod, saida, *numeracaoLicitacao); };
+    e.mapear = [numeracaoLicitacao, comResponsavel](TDmArqs& mod, DataPacket& saida) {
+        mapearContrato(mod, saida, *numeracaoLicitacao, comResponsavel);
+    };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONT_");
     numeracao.tabelaContador = QStringLiteral("Contrato.xml");
@@ -964,7 +997,7 @@ QString participacao(const TDmArqs& m, QChar tipo)
     return V2(texto4);
 }
 
-void mapearConvenio(TDmArqs& m, DataPacket& saida)
+void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& parametros)
 {
     const QString numero = texto(m, "CONV_NUMERO");
     const QString convenio = numero + QLatin1Char('/') + texto(m, "ANOCONVENIO");
@@ -980,7 +1013,9 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida)
     const bool principal = texto(m, "TIPO").startsWith(QLatin1String("CONVENIO PRINCIPAL"));
     const QVariant publicacao = m.CdsGeral.Valor(QStringLiteral("CONV_DATAPUBLICACAO"));
     const QVariant assinatura = m.CdsGeral.Valor(QStringLiteral("CONV_DATAASSINATURA"));
-    if (principal && !publicacao.isNull() && !assinatura.isNull() && publicacao.toDate() < assinatura.toDate())
+    const bool publicacaoAntes = !publicacao.isNull() && publicacao.toDate() < assinatura.toDate();
+    const bool semPublicacao = parametros.publicacaoConvenioObrigatoria && publicacao.isNull();
+    if (principal && !assinatura.isNull() && (publicacaoAntes || semPublicacao))
         registrar(m, "CONVENIO.0002",
                   QStringLiteral("Data de Publicação ") + TextoDoValor(publicacao)
                       + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
@@ -1009,7 +1044,9 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida)
         anexo.condicaoChave = QStringLiteral("PK_CADCONVADITAMENTO = ?");
         anexo.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ADITIVO"))};
     }
-    ExportarAnexo(m, anexo);
+    // A PDF the file service did not give is not named in the file.
+    if (ExportarAnexo(m, anexo) == TResultadoAnexo::Falha && parametros.semNomeDoAnexoQueFalhou)
+        m.VarArqPDF.clear();
 
     const QString numeroLei = ZerosAEsquerda(leiNumero.trimmed(), 9).mid(4, 5);
     m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), numeroLei, leiAno, texto(m, "EMPRESA"),
@@ -1057,14 +1094,14 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida)
     saida.setValue(r, 25, S(texto(m, "CONV_AREAAPLICACAO"), 2));
 }
 
-TEscritorTabela EscritorConvenio()
+TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONVENIO");
     e.campos = LayoutConvenio();
     definirConsulta(e, &consultaConvenio);
     e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
-    e.mapear = &mapearConvenio;
+    e.mapear = [parametros](TDmArqs& m, DataPacket& saida) { mapearConvenio(m, saida, parametros); };
     e.aoTerminar = [](TDmArqs& m) {
         InformarServidorArquivos(m, QStringLiteral("CONVENIO.00007"), QStringLiteral("Convenio"));
     };
@@ -1191,6 +1228,21 @@ const QList<PacketField>& LayoutContrato()
     return c;
 }
 
+const QList<PacketField>& LayoutContratoComResponsavelJuridico()
+{
+    static const QList<PacketField> c = [] {
+        QList<PacketField> l = LayoutContrato();
+        // After CONT_DataVencimento.
+        const QList<PacketField> responsavel = {texto_("CONT_NomeRespJuridico", 50), texto_("CONT_NumOAB", 10),
+                                                texto_("CONC_Numero", 16), inteiro_("CONC_Tipo")};
+        qsizetype apos = 11;
+        for (const PacketField& f : responsavel)
+            l.insert(apos++, f);
+        return l;
+    }();
+    return c;
+}
+
 const QList<PacketField>& LayoutContratoApostilamento()
 {
     static const QList<PacketField> c = {texto_("CONT_Numero", 16), texto_("CONT_NumAditivo", 16), inteiro_("CONT_Tipo"),
@@ -1287,22 +1339,27 @@ const QList<PacketField>& LayoutRescisaoConvenio()
     return c;
 }
 
-void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const TParametrosContratos& parametros)
 {
     auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)()) {
         registro.Registrar(ano, QString::fromLatin1(tag), [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica()); });
     };
     simples("CONTRATADO", &EscritorContratado);
-    registro.Registrar(ano, QStringLiteral("CONTRATO"), &Gera_CONTRATO);
+    const bool comResponsavel = parametros.responsavelJuridico;
+    registro.Registrar(ano, QStringLiteral("CONTRATO"),
+                       [comResponsavel](TDmArqs& m) { Gera_CONTRATO(m, comResponsavel); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
     simples("CONTRATO_DOTACAO", &EscritorContratoDotacao);
     simples("CONTRATO_EMPENHO", &EscritorContratoEmpenho);
     registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"), &Gera_CONTRATO_FISCAL);
     registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), &Gera_PUBLICACAO_CONTRATO);
     registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);
-    simples("CONVENIO", &EscritorConvenio);
+    registro.Registrar(ano, QStringLiteral("CONVENIO"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConvenio(parametros)); });
     simples("PARALISACAO_RESCISAO_CONTRATO", &EscritorParalisacaoRescisao);
     simples("PARTICIPANTE_CONVENIO", &EscritorParticipanteConvenio);
     simples("PUBLICACAO_CONVENIO", &EscritorPublicacaoConvenio);
     simples("RESCISAO_CONVENIO", &EscritorRescisaoConvenio);
+    if (parametros.certidoesEPrestacaoConvenio)
+        RegistrarCertidoesEPrestacaoConvenio(registro, ano);
 }

@@ -8,6 +8,9 @@
 
 const QList<PacketField>& LayoutContratado();
 const QList<PacketField>& LayoutContrato();
+// The contract layout that also names the legal-opinion author (CONT_NomeRespJuridico,
+// CONT_NumOAB) and carries the empty competition fields (CONC_Numero, CONC_Tipo).
+const QList<PacketField>& LayoutContratoComResponsavelJuridico();
 const QList<PacketField>& LayoutContratoApostilamento();
 const QList<PacketField>& LayoutContratoDotacao();
 const QList<PacketField>& LayoutContratoEmpenho();
@@ -19,6 +22,26 @@ const QList<PacketField>& LayoutParalisacaoRescisaoContrato();
 const QList<PacketField>& LayoutParticipanteConvenio();
 const QList<PacketField>& LayoutPublicacaoConvenio();
 const QList<PacketField>& LayoutRescisaoConvenio();
+const QList<PacketField>& LayoutContratadoCertidao();
+const QList<PacketField>& LayoutParticipanteConvenioCertidao();
+const QList<PacketField>& LayoutPrestacaoZiduzeConvenio();
+
+// What the layouts differ in.
+struct TParametrosContratos {
+    // CONTRATO names the legal-opinion author (LayoutContratoComResponsavelJuridico).
+    bool responsavelJuridico = false;
+    // An agreement without publication date is refused like one published before
+    // its signing (CONVENIO.0002).
+    bool publicacaoConvenioObrigatoria = false;
+    // An agreement PDF the file service did not give leaves CONV_NomeArqPDF empty.
+    bool semNomeDoAnexoQueFalhou = false;
+    // The layout also has the contractors' and participants' certificates and the
+    // agreements' rendering of accounts (CONTRATADO_CERTIDAO,
+    // PARTICIPANTE_CONVENIO_CERTIDAO, PRESTACAO_ZIDUZE_CONVENIO).
+    bool certidoesEPrestacaoConvenio = false;
+};
 
 // Registers the family's files under the layout year.
-void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const TParametrosContratos& parametros = {});
+// The certificates and the agreements' rendering of accounts (contratoscertidoes.cpp).
+void RegistrarCertidoesEPrestacaoConvenio(TRegistroEscritores& registro, int ano);

@@ -1,0 +1,312 @@
+// The contracts-load files of the layouts that also ask for the registration
+// certificates of the contractors (CONTRATADO_CERTIDAO) and of the agreement
+// participants (PARTICIPANTE_CONVENIO_CERTIDAO), and for the rendering of
+// accounts of the agreements' transfers (PRESTACAO_ZIDUZE_CONVENIO).
+#include "generation/escritores/comum.h"
+#include "generation/escritores/contratos.h"
+#include "generation/escritores/empenho.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/contratos.h"
+#include "generation/framework/formatacao.h"
+
+#include <QDate>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+using T = PacketFieldType;
+
+const QString TagContratado = QStringLiteral("CONTRATADO_CERTIDAO");
+const QString TagParticipante = QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO");
+const QString TagPrestacao = QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO");
+
+const QList<TAchadoEscritor>& achados()
+{
+    const QString contratos = QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 12 - Contratos");
+    const QString certidao = QStringLiteral(
+        "Módulo Dadire > Cadastros Auxiliares > 3 - Fornecedores > Certidão de Registro Cadastral do Fornecedor");
+    static const QList<TAchadoEscritor> tabela = {
+        {TagContratado + QStringLiteral(".00001"), QStringLiteral("Certidão do Contratado"), QStringLiteral("E"), contratos},
+        {TagContratado + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ"), QStringLiteral("E"), contratos},
+        {TagContratado + QStringLiteral(".00003"), QStringLiteral("Certidão do Contratado"), QStringLiteral("E"), certidao},
+        {TagContratado + QStringLiteral(".00004"), QStringLiteral("Tipo do Contrato"), QStringLiteral("E"), contratos},
+        {TagContratado + QStringLiteral(".00005"), QStringLiteral("Emissão da Certidão"), QStringLiteral("E"), certidao},
+        {TagContratado + QStringLiteral(".00006"), QStringLiteral("Validade do Contratado"), QStringLiteral("E"), certidao},
+        {TagContratado + QStringLiteral(".00007"), QStringLiteral("Data de Validade"), QStringLiteral("E"), certidao},
+        {TagContratado + QStringLiteral(".00008"), QStringLiteral("Número do Documento"), QStringLiteral("A"), certidao},
+        {TagPrestacao + QStringLiteral(".00001"), QStringLiteral("Origem do Recurso"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Prestação de Dadire > AUX/SUBVENÇÃO/CONTRIBUIÇÕES - CONCEDIDOS > "
+                        "Prestação de Dadire ")},
+    };
+    return tabela;
+}
+
+void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
+{
+    RegistrarAchado(m, achados(), codigo, QString(), problema, m.CdsGeral.RecNo());
+}
+
+QString S(const QString& valor, int largura)
+{
+    return formatado(QStringLiteral("S"), valor, largura);
+}
+
+QString D(const QString& valor)
+{
+    return formatado(QStringLiteral("D"), valor, 10);
+}
+
+void definir(DataPacket& saida, int r, const char* campo, const QVariant& valor)
+{
+    saida.setValue(r, saida.fieldIndex(QString::fromLatin1(campo)), valor);
+}
+
+QDate data(const TDmArqs& m, const char* coluna)
+{
+    const QVariant v = m.CdsGeral.Valor(QString::fromLatin1(coluna));
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+// ---- CONTRATADO_CERTIDAO --------------------------------------------------------
+
+// The certificates registered with the court in the month (DATA_TCE) of the
+// contractors of the contracts signed in the month or amended (registered) in it.
+QString consultaContratado(TDmArqs& m, QVariantList& p)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, "
+                                 "CT.ANO AS CONT_ANO, ");
+    sql += SqlAditivoContrato(m, p);
+    sql += QStringLiteral("CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.CODIF, B.INSMF AS CG_IDENTIFICACAO, "
+                          "D.DOCNUMCRC AS CCERT_NUMERO, D.TIPOCERT_TCE AS TCERT_CODIGO, "
+                          "D.DATAEMICRC AS CCERT_DATAEMISSAO, D.DATAFIM AS CCERT_DATAVALIDADE "
+                          "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB "
+                          "INNER JOIN DESFORCRC D ON D.CODIF = B.CODIF AND D.DB = B.DB "
+                          "LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO AND CAD.DB = CT.DB WHERE ");
+    m.FILTRO = condicaoMes(m, QStringLiteral("D.DATA_TCE"), p) + QStringLiteral(" AND ((");
+    m.FILTRO += condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + QStringLiteral(") OR (");
+    m.FILTRO += condicaoMes(m, QStringLiteral("CAD.DATAINSC"), p) + QStringLiteral("))");
+    return sql + m.FILTRO + m.FiltraDB(QStringLiteral("CT"))
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, CCERT_NUMERO, CCERT_DATAEMISSAO");
+}
+
+TEscritorTabela EscritorContratadoCertidao()
+{
+    TEscritorTabela e;
+    e.tag = TagContratado;
+    e.campos = LayoutContratadoCertidao();
+    definirConsulta(e, &consultaContratado);
+    // The keys written so far, as the court's importer would refuse a repeated one.
+    auto escritos = std::make_shared<QSet<QString>>();
+    e.aoAbrir = [escritos](TDmArqs&) { escritos->clear(); };
+    e.mapear = [escritos](TDmArqs& m, DataPacket& saida) {
+        const QString x = texto(m, "CODIF").trimmed();
+        const QString codigo = QStringLiteral(" (Código: ") + x + QLatin1Char(')');
+        const QString vazio = QStringLiteral(" não pode ser vazio");
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+        const QString certidao = EmBranco(texto(m, "CCERT_NUMERO")) ? QString() : texto(m, "CCERT_NUMERO");
+        if (certidao.isEmpty())
+            registrar(m, TagContratado + QStringLiteral(".00001"),
+                      QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio);
+        if (EmBranco(m.VarCPFCNPJ))
+            registrar(m, TagContratado + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio);
+        if (EmBranco(texto(m, "TCERT_CODIGO")))
+            registrar(m, TagContratado + QStringLiteral(".00003"),
+                      QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio);
+        if (EmBranco(texto(m, "CONT_TIPO")))
+            registrar(m, TagContratado + QStringLiteral(".00004"),
+                      QStringLiteral("Tipo do Contrato n.º ") + m.VarContNumero + vazio);
+        const QDate emissao = data(m, "CCERT_DATAEMISSAO");
+        const QDate validade = data(m, "CCERT_DATAVALIDADE");
+        if (!emissao.isValid())
+            registrar(m, TagContratado + QStringLiteral(".00005"),
+                      QStringLiteral("Data da Emissão da Certidão do Contratado") + codigo + vazio);
+        if (!validade.isValid())
+            registrar(m, TagContratado + QStringLiteral(".00006"),
+                      QStringLiteral("Data de Validade do Contratado") + codigo + vazio);
+        const QString textoEmissao = D(texto(m, "CCERT_DATAEMISSAO"));
+        const QString textoValidade = D(texto(m, "CCERT_DATAVALIDADE"));
+        if (emissao.isValid() && validade.isValid() && validade < emissao)
+            registrar(m, TagContratado + QStringLiteral(".00007"),
+                      QStringLiteral("A Data de Validade \"") + textoValidade
+                          + QStringLiteral("\" não pode ser Menor qua a Data de Emissão \"") + textoEmissao
+                          + QStringLiteral("\" do Contratado") + codigo);
+        const QString tipo = formatado(QStringLiteral("I"), texto(m, "CONT_TIPO").trimmed(), 0);
+        const QString chave = QStringList{S(m.VarContNumero, 16), S(m.VarContNumAdit, 16), tipo, S(m.VarCPFCNPJ, 20),
+                                          S(certidao, 25)}
+                                  .join(QLatin1Char('\x1f'));
+        if (escritos->contains(chave)) {
+            registrar(m, TagContratado + QStringLiteral(".00008"),
+                      QStringLiteral("Número do Documento \"") + certidao + QStringLiteral("\" duplicado para o CNPJ \"")
+                          + m.VarCPFCNPJ
+                          + QStringLiteral("\". Observação: O registro foi considerado somente os Numeros, portanto "
+                                           "procure o Código parecido com o citado ignorando letras e outros "
+                                           "caracteres. (Contratado: ")
+                          + x + QLatin1Char(')'));
+            return;
+        }
+        escritos->insert(chave);
+        const int r = saida.appendRow();
+        definir(saida, r, "CONT_Numero", S(m.VarContNumero, 16));
+        definir(saida, r, "CONT_NumAditivo", S(m.VarContNumAdit, 16));
+        definir(saida, r, "CONT_Tipo", tipo.toInt());
+        definir(saida, r, "CG_Identificacao", S(m.VarCPFCNPJ, 20));
+        definir(saida, r, "CCERT_Numero", S(certidao, 25));
+        definir(saida, r, "TCERT_Codigo", S(texto(m, "TCERT_CODIGO"), 2));
+        definir(saida, r, "CCERT_DataEmissao", textoEmissao);
+        definir(saida, r, "CCERT_DataValidade", textoValidade);
+    };
+    return e;
+}
+
+// ---- PARTICIPANTE_CONVENIO_CERTIDAO ---------------------------------------------
+
+// Every certificate of the grantor, then of the beneficiary, of the agreements
+// signed in the month.
+QString consultaParticipante(TDmArqs& m, QVariantList& p)
+{
+    auto parte = [&m, &p](int ordem, const char* participante) -> QString {
+        QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, %1 AS PARTE, ")
+                          .arg(ordem);
+        sql += SqlAditivoConvenio(m, p);
+        sql += QStringLiteral("C.INSMF AS CG_IDENTIFICACAO, D.DOCNUMCRC AS PCONVC_NUMERO, D.TIPOCERT_TCE AS "
+                              "TCERT_CODIGO, D.DATAEMICRC AS PCONVC_DATAEMISSAO, D.DATAFIM AS PCONVC_DATAVALIDADE "
+                              "FROM CADCONV CV INNER JOIN DESFOR C ON C.CODIF = CV.%1 AND C.DB = CV.DB "
+                              "INNER JOIN DESFORCRC D ON D.CODIF = C.CODIF AND D.DB = C.DB WHERE ")
+                   .arg(QLatin1String(participante));
+        m.FILTRO = condicaoMes(m, QStringLiteral("CV.DATA"), p);
+        return sql + m.FILTRO + m.FiltraDB(QStringLiteral("CV"));
+    };
+    QString sql = parte(1, "CODIF_CONC");
+    sql += QStringLiteral(" UNION ALL ");
+    sql += parte(2, "CODIF");
+    return sql + QStringLiteral(" ORDER BY 3, 2, 4, 8, 10");
+}
+
+TEscritorTabela EscritorParticipanteConvenioCertidao()
+{
+    TEscritorTabela e;
+    e.tag = TagParticipante;
+    e.campos = LayoutParticipanteConvenioCertidao();
+    definirConsulta(e, &consultaParticipante);
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), true);
+        const int r = saida.appendRow();
+        definir(saida, r, "CONV_Numero", S(m.VarConvNumero, 16));
+        definir(saida, r, "CONV_NumAditivo", S(m.VarConvNumAditivo, 16));
+        definir(saida, r, "CG_Identificacao", S(m.VarCPFCNPJ, 20));
+        definir(saida, r, "PCONVC_Numero", S(texto(m, "PCONVC_NUMERO"), 25));
+        definir(saida, r, "TCERT_Codigo", S(texto(m, "TCERT_CODIGO"), 2));
+        definir(saida, r, "PCONVC_DataEmissao", D(texto(m, "PCONVC_DATAEMISSAO")));
+        definir(saida, r, "PCONVC_DataValidade", D(texto(m, "PCONVC_DATAVALIDADE")));
+    };
+    return e;
+}
+
+// ---- PRESTACAO_ZIDUZE_CONVENIO ---------------------------------------------------
+
+// The documents of the renderings of accounts dated in the month of the
+// instalments of the commitments made under an agreement.
+QString consultaPrestacao(TDmArqs& m, QVariantList& p)
+{
+    QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+    sql += SqlAditivoConvenio(m, p);
+    sql += QStringLiteral("DS.NUMSUB AS PCCONV_NUMPARCELA, DPP.DTPRESTACAO AS PCCONV_DATA, "
+                          "COALESCE(DPPD.ORIGEM, '3') AS PCCONV_ORIGEMRECURSO, DPPD.DOCUM, DPPD.TOTAL AS PCCONV_VALOR "
+                          "FROM CADCONV CV "
+                          "INNER JOIN DESPES DP ON DP.CONVENIO = CV.CONVENIO AND DP.DB = CV.DB "
+                          "INNER JOIN DESSUB DS ON DS.PKEMP = DP.PKEMP AND DS.DB = DP.DB "
+                          "INNER JOIN DESPESPRESTACAO DPP ON DPP.PKEMP = DS.PKEMP AND DPP.NUMSUB = DS.NUMSUB "
+                          "AND DPP.DB = DS.DB "
+                          "INNER JOIN DESPESPRESTACAODOC DPPD ON DPPD.PRESTACAO = DPP.PRESTACAO AND DPPD.DB = DPP.DB "
+                          "WHERE ");
+    sql += condicaoMes(m, QStringLiteral("DPP.DTPRESTACAO"), p);
+    return sql + m.FiltraDB(QStringLiteral("CV"))
+           + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV, DS.NUMSUB, DPP.DTPRESTACAO, DPPD.PK_DESPESPRESTACAODOC");
+}
+
+TEscritorTabela EscritorPrestacaoZiduzeConvenio()
+{
+    TEscritorTabela e;
+    e.tag = TagPrestacao;
+    e.campos = LayoutPrestacaoZiduzeConvenio();
+    definirConsulta(e, &consultaPrestacao);
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), true);
+        const QString origem = texto(m, "PCCONV_ORIGEMRECURSO");
+        if (EmBranco(origem))
+            registrar(m, TagPrestacao + QStringLiteral(".00001"),
+                      QStringLiteral("Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio n.º ")
+                          + texto(m, "CONV_NUMERO") + QLatin1Char(')'));
+        const QString protocolo =
+            ZerosAEsquerda(SomenteNumeros(texto(m, "DOCUM")), 11) + QLatin1Char('/') + texto(m, "ANOCONVENIO");
+        const int r = saida.appendRow();
+        definir(saida, r, "CONV_Numero", S(m.VarConvNumero, 16));
+        definir(saida, r, "CONV_NumAditivo", S(m.VarConvNumAditivo, 16));
+        definir(saida, r, "PCCONV_NumParcela", formatado(QStringLiteral("I"), texto(m, "PCCONV_NUMPARCELA"), 0).toInt());
+        definir(saida, r, "PCCONV_Data", D(texto(m, "PCCONV_DATA")));
+        definir(saida, r, "PCCONV_OrigemRecurso", S(origem, 1));
+        definir(saida, r, "PCCONV_NumProtocolo", S(protocolo, 16));
+        definir(saida, r, "PCCONV_NumOficioEncamin", QString());
+        definir(saida, r, "PCCONV_DataOficioEncamin", D(QString()));
+        definir(saida, r, "PCCONV_Valor", formatado(QStringLiteral("V"), texto(m, "PCCONV_VALOR"), 2));
+        definir(saida, r, "PCCONV_Aprovada", QStringLiteral("S"));
+        definir(saida, r, "PCCONV_MotivoNaoAprovacao", QString());
+        definir(saida, r, "PCCONV_Providencias", QString());
+        definir(saida, r, "PCCONV_RendimentoAplicacao", QStringLiteral("0.00"));
+    };
+    return e;
+}
+
+} // namespace
+
+const QList<PacketField>& LayoutContratadoCertidao()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("CONT_Numero"), T::String, 16},       {QStringLiteral("CONT_NumAditivo"), T::String, 16},
+        {QStringLiteral("CONT_Tipo"), T::Integer},             {QStringLiteral("CG_Identificacao"), T::String, 20},
+        {QStringLiteral("CCERT_Numero"), T::String, 25},       {QStringLiteral("TCERT_Codigo"), T::String, 2},
+        {QStringLiteral("CCERT_DataEmissao"), T::String, 10},  {QStringLiteral("CCERT_DataValidade"), T::String, 10}};
+    return c;
+}
+
+const QList<PacketField>& LayoutParticipanteConvenioCertidao()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("CONV_Numero"), T::String, 16},        {QStringLiteral("CONV_NumAditivo"), T::String, 16},
+        {QStringLiteral("CG_Identificacao"), T::String, 20},   {QStringLiteral("PCONVC_Numero"), T::String, 25},
+        {QStringLiteral("TCERT_Codigo"), T::String, 2},        {QStringLiteral("PCONVC_DataEmissao"), T::String, 10},
+        {QStringLiteral("PCONVC_DataValidade"), T::String, 10}};
+    return c;
+}
+
+const QList<PacketField>& LayoutPrestacaoZiduzeConvenio()
+{
+    static const QList<PacketField> c = {
+        {QStringLiteral("CONV_Numero"), T::String, 16},
+        {QStringLiteral("CONV_NumAditivo"), T::String, 16},
+        {QStringLiteral("PCCONV_NumParcela"), T::Integer},
+        {QStringLiteral("PCCONV_Data"), T::String, 10},
+        {QStringLiteral("PCCONV_OrigemRecurso"), T::String, 1},
+        {QStringLiteral("PCCONV_NumProtocolo"), T::String, 16},
+        {QStringLiteral("PCCONV_NumOficioEncamin"), T::String, 16},
+        {QStringLiteral("PCCONV_DataOficioEncamin"), T::String, 10},
+        {QStringLiteral("PCCONV_Valor"), T::String, 17},
+        {QStringLiteral("PCCONV_Aprovada"), T::String, 1},
+        {QStringLiteral("PCCONV_MotivoNaoAprovacao"), T::String, 250},
+        {QStringLiteral("PCCONV_Providencias"), T::String, 250},
+        {QStringLiteral("PCCONV_RendimentoAplicacao"), T::String, 17}};
+    return c;
+}
+
+void RegistrarCertidoesEPrestacaoConvenio(TRegistroEscritores& registro, int ano)
+{
+    registro.Registrar(ano, TagContratado, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratadoCertidao()); });
+    registro.Registrar(ano, TagParticipante,
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteConvenioCertidao()); });
+    registro.Registrar(ano, TagPrestacao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoZiduzeConvenio()); });
+}

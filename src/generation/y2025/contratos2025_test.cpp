@@ -1,0 +1,247 @@
+// The registry, contract and agreement files of the 2025 layout on a real
+// database (testdata/contratos2025/contratos.sql, March 2025): the files whose
+// 2025 bytes differ from 2026 against hand-written goldens, the 2025-only
+// findings, and the contracts load of the 2025 demo with every file ticked.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/framework/servicoarquivosteste.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The fixture database, created once for the tests that only read it (the
+// contract file gives its document the same derived name on every run).
+class Contratos2025 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        db = std::make_unique<fbtest::TempDatabase>();
+        fb::Attachment att(db->params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contratos2025/contratos.sql"));
+    }
+    static void TearDownTestSuite() { db.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
+
+    void rodar(const fb::ConnectParams& params, const char* nome, const QStringList& arquivos,
+               const QString& tipo = TiposCarga::ContratoConvenio)
+    {
+        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+        p.ano = QStringLiteral("2025");
+        rodada.rodar<TDmArqs_2025>(params, p, pasta.path(), QString::fromLatin1(nome));
+    }
+
+    static std::unique_ptr<fbtest::TempDatabase> db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+std::unique_ptr<fbtest::TempDatabase> Contratos2025::db;
+
+TEST_F(Contratos2025, MarchWritesTheFilesOfTheLayout)
+{
+    const QStringList arquivos = {QStringLiteral("CONTRATO"), QStringLiteral("CONTRATADO_CERTIDAO"),
+                                  QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO"),
+                                  QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO")};
+    rodar(db->params(), "marco", arquivos);
+    ASSERT_TRUE(rodada.resultado);
+    // Findings in the load's order: the contractors' certificates come before the contracts.
+    const QString certidao = QStringLiteral("|E|CONTRATADO_CERTIDAO|");
+    EXPECT_EQ(
+        rodada.achados().join(QLatin1Char('\n')).toStdString(),
+        QStringList({
+            "CONTRATADO_CERTIDAO.00001" + certidao + "2|O Código da Certidão do Contratado (Código: 10) não pode ser vazio",
+            "CONTRATADO_CERTIDAO.00003" + certidao + "2|Tipo de Certidão do Contratado (Código: 10) não pode ser vazio",
+            "CONTRATADO_CERTIDAO.00005" + certidao
+                + "2|Data da Emissão da Certidão do Contratado (Código: 10) não pode ser vazio",
+            "CONTRATADO_CERTIDAO.00006" + certidao + "2|Data de Validade do Contratado (Código: 10) não pode ser vazio",
+            "CONTRATADO_CERTIDAO.00007" + certidao
+                + "3|A Data de Validade \"01/02/2025\" não pode ser Menor qua a Data de Emissão \"01/03/2025\" do "
+                  "Contratado (Código: 10)",
+            "CONTRATADO_CERTIDAO.00008|A|CONTRATADO_CERTIDAO|4|Número do Documento \"CRF-123\" duplicado para o CNPJ "
+            "\"12.345.678/0001-95\". Observação: O registro foi considerado somente os Numeros, portanto procure o "
+            "Código parecido com o citado ignorando letras e outros caracteres. (Contratado: 10)",
+            "CONTRATO.00004|A|CONTRATO|1|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+            "CONTRATO.00005|A|CONTRATO|1|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\r"
+            "Para Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
+            "PRESTACAO_ZIDUZE_CONVENIO.00001|E|PRESTACAO_ZIDUZE_CONVENIO|2|Origem do Recurso do da Prestação do "
+            "Convênio não pode ser vazia (Convênio n.º 3)",
+        })
+            .join(QLatin1Char('\n'))
+            .toStdString());
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contratos2025/marco/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("CONT_202503_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/25}"));
+}
+
+// The 2025 registry also asks a natural person for a mobile number.
+TEST_F(Contratos2025, RegistryAsksANaturalPersonForAMobile)
+{
+    rodar(db->params(), "cadastro", {QStringLiteral("CADASTRO_GERAL")}, TiposCarga::CargaMensal);
+    QStringList achados;
+    for (const QString& a : rodada.achados())
+        if (!a.startsWith(QLatin1String("CADASTRO_GERAL.0000|"))) // no municipality table in the run
+            achados << a;
+    EXPECT_EQ(achados, QStringList({"CADASTRO_GERAL.00018|E|CADASTRO_GERAL|1|Para pessoa física, o Celular do "
+                                    "Fornecedor n.º 20 não pode ser vazio"}));
+    const QByteArray cadastro = rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML"));
+    EXPECT_TRUE(cadastro.contains(R"(CG_Identificacao="529.982.247-25" CG_TipoPessoa="1")")) << cadastro.toStdString();
+    EXPECT_TRUE(cadastro.contains(R"(CG_Fone="(65)3321-1234" CG_CodMunicipio="510340")")) << cadastro.toStdString();
+}
+
+// Cases that change the fixture, on a database of their own each: the contract's
+// legal-opinion author without supplier or bar number, the agreement's required
+// publication date, and a PDF the file service did not give, which is not named.
+class Contratos2025Alterado : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contratos2025/contratos.sql"));
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    QByteArray rodarArquivo(const char* nome, const QString& tag = QStringLiteral("CONVENIO"))
+    {
+        fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), {tag}};
+        p.ano = QStringLiteral("2025");
+        rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        return rodada.arquivo(tag + QStringLiteral(".XML"));
+    }
+    QByteArray rodarConvenio(const char* nome) { return rodarArquivo(nome); }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+// A CPFLEG no supplier holds, and a bid whose opinion author has no bar number:
+// the author named with the contract and his document.
+TEST_F(Contratos2025Alterado, ContractAuthorFallsBackToTheOneNamedWithTheContract)
+{
+    executar(QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '999.888.777-66' WHERE DB = 3 AND CODIGO = '0012/25'"));
+    executar(QStringLiteral("UPDATE CADLIC SET PARECERRESPTPDOC = 'C' WHERE DB = 3 AND NUMLIC = 1"));
+    const QByteArray contrato = rodarArquivo("responsavel", QStringLiteral("CONTRATO"));
+    for (const char* linha : {R"(CONT_NumAditivo="00000000005/2025" CONT_Natureza="6" )",
+                              R"(CONT_DataVencimento="31/12/2025" CONT_NomeRespJuridico="NÃO É ELE" CONT_NumOAB="0000000555" )",
+                              R"(CONT_NomeRespJuridico="PARECERISTA EXTERNO" CONT_NumOAB="0000012345" )"})
+        EXPECT_TRUE(contrato.contains(linha)) << linha << "\n" << contrato.toStdString();
+}
+
+TEST_F(Contratos2025Alterado, PublicationDateIsRequired)
+{
+    executar(QStringLiteral("UPDATE CADCONV SET DTPUB = NULL WHERE DB = 3"));
+    const QByteArray convenio = rodarConvenio("semPublicacao");
+    EXPECT_EQ(convenio.count("<ROW "), 1) << convenio.toStdString();
+    EXPECT_EQ(rodada.achados(),
+              QStringList({"CONVENIO.0002|E|CONVENIO|1|Data de Publicação  ou de Assinatura ( Data Início ) 01/03/2025 "
+                           "inválida. (Convênio n.º 3/2025)"}));
+}
+
+TEST_F(Contratos2025Alterado, FileServicePdfIsNamedOnlyWhenGiven)
+{
+    executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+    executar(QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202503_00001.PDF', ID_FX_ARQUIVO = 501 "
+                            "WHERE DB = 3"));
+    executar(QStringLiteral(
+        "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTVENC, DTPUB, VALOR, MODALIDADE, "
+        "NOME_ARQDIGITAL_TCE, ID_FX_ARQUIVO) VALUES (3, 1, 2, '8', 2025, DATE '2025-03-06', DATE '2025-12-31', "
+        "DATE '2025-03-06', 10.00, '1', 'CONV_202503_00002.PDF', 502)"));
+    TServicoArquivosTeste servico;
+    servico.Arquivo(501, "%PDF-1.4 do servico");
+    servico.Falha(502, QStringLiteral("tempo esgotado"));
+    rodada.ambiente.baixarArquivo = servico.Baixar();
+    const QByteArray convenio = rodarConvenio("servico");
+    EXPECT_EQ(rodada.achados(),
+              QStringList({"CONVENIO.00003|E|CONVENIO|2|API. Falha ao recuperar o pdf: \"tempo esgotado\"! Convênio n.º 8",
+                           "CONVENIO.00007|A|CONVENIO|2|CONVENIO.XML - Utilizando Servidor de Arquivos"}));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("CONV_202503_00001.PDF")), QByteArray("%PDF-1.4 do servico"));
+    EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("CONV_202503_00002.PDF")));
+    EXPECT_EQ(convenio.count("CONV_NomeArqPDF="), 1) << convenio.toStdString();
+    EXPECT_TRUE(convenio.contains(R"(CONV_NomeArqPDF="CONV_202503_00001.PDF")")) << convenio.toStdString();
+}
+
+// The contracts load of March on the 2025 demo with every file of the load
+// ticked: each is written (none "not generated"), read back by both readers; the
+// files only 2025 has carry rows; the demo's contract documents take the counters.
+TEST(Contratos2025Demo, MarchWritesEveryFileOfTheLoad)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2025);
+        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
+        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
+    }
+    QStringList tags;
+    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(TiposCarga::ContratoConvenio))
+        tags << i.tag;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), tags};
+    p.ano = QStringLiteral("2025");
+    p.particao = 1;
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), QStringLiteral("demo"));
+    ASSERT_TRUE(rodada.resultado);
+    QStringList erros;
+    for (const QString& a : rodada.achados())
+        if (a.section(QLatin1Char('|'), 1, 1) == QLatin1String("E"))
+            erros << a;
+    EXPECT_EQ(erros.join(QLatin1Char('\n')).toStdString(), "");
+    const QStringList soDe2025 = {QStringLiteral("CONTRATADO_CERTIDAO.XML"),
+                                  QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO.XML"),
+                                  QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO.XML"), QStringLiteral("CONTRATO.XML")};
+    int escritos = 0;
+    for (const auto& l : rodada.progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado);
+        if (!QFile::exists(rodada.saida + l.arquivo))
+            continue; // the deposits, which the layout lists and nobody produces
+        ++escritos;
+        if (soDe2025.contains(l.arquivo))
+            EXPECT_GT(l.dados.registros.toInt(), 0);
+        const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
+        EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
+        EXPECT_TRUE(leitura.saida.contains(QStringLiteral("ROWS ") + l.dados.registros)) << leitura.saida.toStdString();
+    }
+    EXPECT_EQ(escritos, tags.size() - 2);
+    EXPECT_TRUE(QFile::exists(rodada.saida + QStringLiteral("CONT_202503_00001.RTF")));
+}
+
+} // namespace
