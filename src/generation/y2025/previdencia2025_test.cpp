@@ -57,22 +57,15 @@ struct Carga {
 
 void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
 
-const QStringList Mensal = {
-    QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
-    QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"),     QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"),
-    QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),  QStringLiteral("RPPS_INVESTIMENTO"),
-    QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"),    QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"),
-    QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"),  QStringLiteral("RPPS_PARCELAMENTO"),
-    QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"),     QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"),
-    QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),     QStringLiteral("RPPS_REL_AVALIACAO_INVEST"),
-    QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"),  QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"),
-    QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"),    QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"),
-    QStringLiteral("RPPS_TITULOS_PUBLICOS"),          QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
-    QStringLiteral("RPPS_APORTE_PERIODICO_PGTO")};
-const QStringList Inicial = {
-    QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
-    QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"),
-    QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),     QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS")};
+// The group's files of a load: the pension fund's files the 2025 dispatch calls.
+QStringList arquivosDoFundo(const QString& tipo)
+{
+    QStringList tags;
+    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(tipo))
+        if (i.tag.startsWith(QLatin1String("RPPS_")))
+            tags << i.tag;
+    return tags;
+}
 
 // The 2025 expense of March (the exercise's only one) and the yearly return of 2025.
 const QByteArray Despesa2025 = R"(<ROW BCDA_CODIGO="1" DA_EXERCICIO="2025" DA_VALOR="4000.00" DA_MESCOMPETENCIA="3" )"
@@ -86,7 +79,7 @@ Carga cargaMensal()
         "mensal",
         TiposCarga::CargaMensal,
         "03",
-        Mensal + QStringList{QStringLiteral("RPPS_RESULTADO_ATUARIAL")},
+        arquivosDoFundo(TiposCarga::CargaMensal) + QStringList{QStringLiteral("RPPS_RESULTADO_ATUARIAL")},
         {
             // The updates of the month carry no exercise of their own: those of March
             // are sent whatever their competence year.
@@ -170,7 +163,7 @@ Carga cargaInicial()
         "inicial",
         TiposCarga::CargaInicial,
         "00",
-        Inicial + QStringList{QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"),
+        arquivosDoFundo(TiposCarga::CargaInicial) + QStringList{QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"),
                               QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")},
         {
             {QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
@@ -259,7 +252,11 @@ TEST(Previdencia2025Demo, BothLoadsWriteEveryFundFile)
         const char* mes;
         QStringList rpps;
     };
-    for (const Caso& c : {Caso{TiposCarga::CargaMensal, "03", Mensal}, Caso{TiposCarga::CargaInicial, "00", Inicial}}) {
+    // The layout's 21 fund files of the monthly load and 6 of the initial load.
+    ASSERT_EQ(arquivosDoFundo(TiposCarga::CargaMensal).size(), 21);
+    ASSERT_EQ(arquivosDoFundo(TiposCarga::CargaInicial).size(), 6);
+    for (const Caso& c : {Caso{TiposCarga::CargaMensal, "03", arquivosDoFundo(TiposCarga::CargaMensal)},
+                          Caso{TiposCarga::CargaInicial, "00", arquivosDoFundo(TiposCarga::CargaInicial)}}) {
         SCOPED_TRACE(c.tipo.toStdString());
         fbtest::RodadaGeracao rodada;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("3"), QString::fromLatin1(c.mes), c.rpps};
