@@ -209,8 +209,9 @@ void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero
         QStringLiteral("SELECT FIRST 1 H.LOTELIC FROM CADPROLIC H WHERE H.NUMLIC = ?") + m.FiltraDB(QStringLiteral("H"))
             + QStringLiteral(" ORDER BY H.PK_CADPROLIC"),
         {chave});
-    const qint64 loteItem = r.linhas.isEmpty() ? 0 : TextoDoValor(r.linhas.first().value(0)).trimmed().toLongLong();
-    if (loteItem == 0) {
+    const bool semItens = r.linhas.isEmpty();
+    const qint64 loteItem = semItens ? 0 : TextoDoValor(r.linhas.first().value(0)).trimmed().toLongLong();
+    if (loteItem == 0 && !(semItens && m.Politica().licitacaoSemItensPorLote)) {
         m.LOTE_NumeroLote = QStringLiteral("0");
         m.PLIC_LoteItem = QStringLiteral("2");
         return;
