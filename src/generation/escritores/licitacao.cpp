@@ -310,6 +310,7 @@ TParametrosLicitacao TParametrosLicitacao::Do2025()
     p.processoComLei14133 = true;
     p.criterioTecnicaModalidades10e29 = false;
     p.aberturaExigeEstudoTecnico = false;
+    p.aberturaSemItensPorLote = true;
     return p;
 }
 

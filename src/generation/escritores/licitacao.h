@@ -193,6 +193,9 @@ struct TParametrosLicitacao {
     bool criterioTecnicaModalidades10e29 = true;
     // An opening must also have published the preliminary technical study (142).
     bool aberturaExigeEstudoTecnico = true;
+    // The opening of a bid that has no item yet is sent as judged by lote
+    // (PLIC_LoteItem "1") instead of item by item ("2").
+    bool aberturaSemItensPorLote = false;
 
     // The 2025 layout.
     static TParametrosLicitacao Do2025();

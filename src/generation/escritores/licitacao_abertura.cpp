@@ -259,7 +259,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             dataLic = texto(m, "DTRETIF");
         }
 
-        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), QStringLiteral("1"));
+        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), QStringLiteral("1"), parametros.aberturaSemItensPorLote);
         const QString loteItem = m.PLIC_LoteItem;
 
         const QString situacao2 = FormataNumeroZeros(situacao, 2);

@@ -49,8 +49,4 @@ struct TPoliticaAno {
     // planning files name): AUTORCAM, or PPA_CADASTRO (MODULO 'PPA'/'LDO',
     // TIPO_LANC 'NV') in the exercises before 2026.
     bool leisPlanoEmPpaCadastro = false;
-
-    // BuscaLoteLicitacao for a bid that has no item yet: judged by lote ("1",
-    // the lote number from the text given) instead of item by item ("2").
-    bool licitacaoSemItensPorLote = false;
 };

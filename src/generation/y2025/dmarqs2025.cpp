@@ -40,8 +40,6 @@ const TPoliticaAno& TDmArqs_2025::Politica2025()
                            "importadas e existem no menu Alterações.");
         // The plan module of the 2025 exercise keeps its laws in PPA_CADASTRO.
         p.leisPlanoEmPpaCadastro = true;
-        // A bid without items is reported as judged by lote.
-        p.licitacaoSemItensPorLote = true;
         return p;
     }();
     return politica;

@@ -209,6 +209,30 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
         EXPECT_TRUE(leitura.saida.contains(QStringLiteral("ROWS ") + l.dados.registros)) << leitura.saida.toStdString();
     }
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO.XML")).contains("PLIC_Lei14133=\""));
+
+    // The database writes of the run: the document numbers' counter of the send
+    // date holds the last number given (one per listed document, from 0 on a first
+    // send), the attachments keep their court names (of the 2025 exercise and the
+    // send date's month) and the attachment counters moved once each.
+    const QByteArray documentos = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML"));
+    EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT IDPESSOA || '.' || MES || '.' || ANO || '=' || ULTSEQ FROM "
+                                                 "PR_SEQGERENCIA WHERE DB = 1 AND TABELA = "
+                                                 "'PROCESSO_LICITATORIO_DOCUMENTO.XML'"))
+                  .toStdString(),
+              "10.03.2025=" + std::to_string(documentos.count("<ROW ")));
+    EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT ID_DOC || '=' || NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF "
+                                                 "WHERE DB = 1 AND ID_DOC IN (21, 41) ORDER BY ID_DOC"))
+                  .toStdString(),
+              "21=CVLIC_202503_00001.PDF 41=PLICATA_202503_00004.PDF");
+    EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT TRIM(TABELA) || '/' || MES || '=' || ULTSEQ FROM PR_SEQGERENCIA "
+                                                 "WHERE DB = 1 AND TABELA IN ('Convidado_Proc_Licit.xml', "
+                                                 "'PARTICIPANTE_PROC_LICIT_CERTID.XML') ORDER BY 1"))
+                  .toStdString(),
+              "Convidado_Proc_Licit.xml/03=00001 PARTICIPANTE_PROC_LICIT_CERTID.XML/03=00001");
+    for (const char* anexo : {"CVLIC_202503_00001.PDF", "CERTP_202503_00001.PDF", "PLICATA_202503_00004.PDF",
+                              "PLICDOC_202503_00001.PDF"})
+        EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(anexo)).startsWith("%PDF-1.4")) << anexo;
+    EXPECT_EQ(coluna(db.params(), SqlGatilhos).toStdString(), "TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
     EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND DTENVIO_TCE = "
                                                  "'2025-03-10' AND COALESCE(ENVIOTCE, 'N') <> 'S'"))
                   .toStdString(),
