@@ -304,10 +304,20 @@ void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& expo
 
 } // namespace licitacao
 
-void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
+TParametrosLicitacao TParametrosLicitacao::Do2025()
+{
+    TParametrosLicitacao p;
+    p.processoComLei14133 = true;
+    p.criterioTecnicaModalidades10e29 = false;
+    p.aberturaExigeEstudoTecnico = false;
+    p.aberturaSemItensPorLote = true;
+    return p;
+}
+
+void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const TParametrosLicitacao& parametros)
 {
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorio(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorio(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("COMISSAO_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorComissaoProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
@@ -324,7 +334,9 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano)
     registro.Registrar(ano, QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoProcLicitLote(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAberturaRetific(m)); });
+                       [parametros](TDmArqs& m) {
+                           GerarArquivoTabela(m, EscritorProcLicitAberturaRetific(m, parametros));
+                       });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT"),

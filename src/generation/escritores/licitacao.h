@@ -87,12 +87,16 @@ struct TValidadeRegistro {
 TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao,
                                         const QString& unidadePrazo, const QString& prazo);
 
+// Whether the legal basis names Law 14.133 ("14.133" or "14133", as stored).
+bool Lei14133(const QString& amparo);
+
 // The dispute mode of a bid under Law 14.133 (0 under any other basis).
 int ModoDisputa(const QString& amparo, const QString& modalidade, const QString& modoPregaoEletronico);
 
 // The judging criterion: 0 for dispensations and inexigibilities, 2 for modalities
-// 10 and 29 and best technique, 3 technique and price, else 1 (lowest price).
-QString CriterioJulgamento(const QString& descricao, const QString& modalidade);
+// 10 and 29 (when `tecnicaModalidades10e29`) and best technique, 3 technique and
+// price, else 1 (lowest price).
+QString CriterioJulgamento(const QString& descricao, const QString& modalidade, bool tecnicaModalidades10e29 = true);
 
 // The key of a bid across partitions: "DB|NUMLIC".
 QString chaveLicitacao(const QVariant& db, const QVariant& numlic);
@@ -178,11 +182,30 @@ QString FimVigenciaAta(const QString& fim, const QString& assinatura);
 
 } // namespace licitacao
 
-const QList<PacketField>& LayoutProcessoLicitatorio();
+// What the bid files of one layout year do differently, chosen when the family
+// is registered. The defaults are the 2026 layout.
+struct TParametrosLicitacao {
+    // The bidding process carries PLIC_Lei14133 ("S" when the bid's legal basis
+    // names Law 14.133) between the planning situation and the portal number.
+    bool processoComLei14133 = false;
+    // The opening notice sends the criterion 2 for modalities 10 and 29, with the
+    // warning that says so.
+    bool criterioTecnicaModalidades10e29 = true;
+    // An opening must also have published the preliminary technical study (142).
+    bool aberturaExigeEstudoTecnico = true;
+    // The opening of a bid that has no item yet is sent as judged by lote
+    // (PLIC_LoteItem "1") instead of item by item ("2").
+    bool aberturaSemItensPorLote = false;
+
+    // The 2025 layout.
+    static TParametrosLicitacao Do2025();
+};
+
+const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133 = false);
 const QList<PacketField>& LayoutComissaoProcLicit();
 const QList<PacketField>& LayoutMembroComissaoProcLicit();
 
-TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs& modulo);
+TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorComissaoProcLicit(const TDmArqs& modulo);
 TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs& modulo);
 
@@ -205,7 +228,8 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo);
 
 // The opening notice (or its rectification) of each bid of the run in phases 0 to 7.
 const QList<PacketField>& LayoutProcLicitAberturaRetific();
-TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs& modulo,
+                                                const TParametrosLicitacao& parametros = {});
 
 // The items of the run's bids, the decisions of their last session, the lots of
 // bids judged by lot, and the items and lots of bids ended without a contract.
@@ -270,4 +294,4 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs& modulo);
 
 // Registers the bid files under the layout year.
-void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const TParametrosLicitacao& parametros = {});

@@ -40,6 +40,9 @@ const QList<TAchadoEscritor>& AchadosAbertura()
     return tabela;
 }
 
+// The preliminary technical study, which only some layouts require at opening.
+constexpr int CodigoEstudoTecnico = 142;
+
 // Documents an opening must have published: court code, check and problem text.
 struct TDocumentoAbertura {
     int codigo;
@@ -58,7 +61,7 @@ const QList<TDocumentoAbertura>& DocumentosAbertura()
         {8, "00008", QStringLiteral("Não existe o documento do tipo 8-(PDF) Comprovante das publicações do edital de "
                                     "abertura da Licitação Nº.: ")},
         {28, "00028", QStringLiteral("Não existe o documento do tipo 28-(PDF) Formação do Preço Estimado da Licitação Nº.: ")},
-        {142, "00029", QStringLiteral("Não existe o documento do tipo 142-(PDF) Estudo Técnico Preliminar - ETP, da "
+        {CodigoEstudoTecnico, "00029", QStringLiteral("Não existe o documento do tipo 142-(PDF) Estudo Técnico Preliminar - ETP, da "
                                       "Licitação Nº.: ")},
     };
     return lista;
@@ -125,9 +128,14 @@ TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate&
     return v;
 }
 
+bool Lei14133(const QString& amparo)
+{
+    return amparo.contains(QLatin1String("14.133")) || amparo.contains(QLatin1String("14133"));
+}
+
 int ModoDisputa(const QString& amparo, const QString& modalidade, const QString& modoPregaoEletronico)
 {
-    if (!amparo.contains(QLatin1String("14.133")) && !amparo.contains(QLatin1String("14133")))
+    if (!Lei14133(amparo))
         return 0;
     static const QSet<QString> semDisputa = {QStringLiteral("09"), QStringLiteral("42"), QStringLiteral("44")};
     static const QSet<QString> dispensa = {QStringLiteral("08"), QStringLiteral("19"), QStringLiteral("20"),
@@ -140,11 +148,11 @@ int ModoDisputa(const QString& amparo, const QString& modalidade, const QString&
     return modo == QLatin1String("0") ? 1 : modo == QLatin1String("1") ? 3 : 0;
 }
 
-QString CriterioJulgamento(const QString& descricao, const QString& modalidade)
+QString CriterioJulgamento(const QString& descricao, const QString& modalidade, bool tecnicaModalidades10e29)
 {
     if (modalidade == QLatin1String("08") || modalidade == QLatin1String("09"))
         return QStringLiteral("0");
-    if (modalidade == QLatin1String("10") || modalidade == QLatin1String("29"))
+    if (tecnicaModalidades10e29 && (modalidade == QLatin1String("10") || modalidade == QLatin1String("29")))
         return QStringLiteral("2");
     const QString d = descricao.toUpper();
     if (d.contains(QLatin1String("MELHOR TECNICA")))
@@ -185,7 +193,7 @@ const QList<PacketField>& LayoutProcLicitAberturaRetific()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&)
+TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");
@@ -226,7 +234,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&)
     });
     auto documentos = std::make_shared<QHash<QString, QSet<int>>>();
     e.aoAbrir = [documentos](TDmArqs& m) { *documentos = DocumentosPublicados(m); };
-    e.mapear = [documentos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [documentos, parametros](TDmArqs& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         const QString numeroAno = ZerosAEsquerda(texto(m, "NUMERO_LIC"), 11) + QLatin1Char('/') + texto(m, "ANOLICITACAO");
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
@@ -251,7 +259,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&)
             dataLic = texto(m, "DTRETIF");
         }
 
-        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), QStringLiteral("1"));
+        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), QStringLiteral("1"), parametros.aberturaSemItensPorLote);
         const QString loteItem = m.PLIC_LoteItem;
 
         const QString situacao2 = FormataNumeroZeros(situacao, 2);
@@ -271,8 +279,10 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&)
                                  numero.left(16) + QLatin1Char('|') + modalidade);
         m.ValidarChaveXmlPai(QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CMPLIC_NumPortaria"), portaria);
 
-        const QString criterio = CriterioJulgamento(texto(m, "DISCR7"), modalidade);
-        if (modalidade == QLatin1String("10") || modalidade == QLatin1String("29"))
+        const QString criterio =
+            CriterioJulgamento(texto(m, "DISCR7"), modalidade, parametros.criterioTecnicaModalidades10e29);
+        if (parametros.criterioTecnicaModalidades10e29
+            && (modalidade == QLatin1String("10") || modalidade == QLatin1String("29")))
             registrar("00030",
                       QStringLiteral("Quando a modalidade de licitação é 10 ou 29, o critério(PLIC_Tipo) é enviado igual "
                                      "a 2-Melhor técnica. Ocorre na Licitação Nº.: ")
@@ -340,7 +350,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&)
             return;
         const QSet<int> publicados = documentos->value(chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), numlic));
         for (const TDocumentoAbertura& d : DocumentosAbertura())
-            if (!publicados.contains(d.codigo))
+            if (!publicados.contains(d.codigo) && (d.codigo != CodigoEstudoTecnico || parametros.aberturaExigeEstudoTecnico))
                 m.RegistrarOcorrencia(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(d.verificacao),
                                       QStringLiteral("Documento PDF ou RTF obrigatório na Abertura não encontrado!"),
                                       QStringLiteral("A"), m.Arq, d.texto + texto(m, "PROCLIC"),

@@ -78,9 +78,12 @@ QString numeroPortariaDaLinha(TDmArqs& m, const QString& codigoAchado)
     return numero;
 }
 
+// Position of PLIC_IdPNCP in the layout without the Law 14.133 flag.
+constexpr int CampoIdPncp = 14;
+
 } // namespace
 
-const QList<PacketField>& LayoutProcessoLicitatorio()
+const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133)
 {
     static const QList<PacketField> campos = {
         {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
@@ -100,7 +103,13 @@ const QList<PacketField>& LayoutProcessoLicitatorio()
         {QStringLiteral("PLIC_IdPNCP"), PacketFieldType::String, 28},
         {QStringLiteral("PLIC_AmparoLegal"), PacketFieldType::Integer},
     };
-    return campos;
+    // The same with the Law 14.133 flag after the planning situation.
+    static const QList<PacketField> comLei = [] {
+        QList<PacketField> c = campos;
+        c.insert(CampoIdPncp, {QStringLiteral("PLIC_Lei14133"), PacketFieldType::String, 1});
+        return c;
+    }();
+    return comLei14133 ? comLei : campos;
 }
 
 const QList<PacketField>& LayoutComissaoProcLicit()
@@ -127,11 +136,12 @@ const QList<PacketField>& LayoutMembroComissaoProcLicit()
 
 // ---- PROCESSO_LICITATORIO -------------------------------------------------------
 
-TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&)
+TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO");
-    e.campos = LayoutProcessoLicitatorio();
+    const bool comLei14133 = parametros.processoComLei14133;
+    e.campos = LayoutProcessoLicitatorio(comLei14133);
     // The run's entity is a condition of the query (the bids the load marks sent).
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
@@ -142,7 +152,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&)
                    "A.CODIF_ORGAO_CARONA, A.CARONA, P.NUMLIC AS PLANO_NUMLIC, P.NUMERO AS PLANO_NUMERO, "
                    "P.ANO AS PLANO_ANO, P.MODALIDADE AS PLANO_MODALIDADE, P.DTPUBLIC AS PLANO_DTPUBLIC, "
                    "P.SITUACAO AS PLANO_SITUACAO, N.SEQUENCIAL, COALESCE(A.NATUREZATCE, N.AMPARO_LEGAL) AS AMPARO_LEGAL, "
-                   "A.CHAMADAPUB, M.PORTALCOMPRAS, M.DESCMOD, A.DATAE "
+                   "A.CHAMADAPUB, M.PORTALCOMPRAS, M.DESCMOD, A.DATAE, A.ARTIGO_INCISO "
                    "FROM CADLIC A "
                    "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_ORGAO_CARONA AND F.DB = A.DB "
                    "LEFT JOIN CADCLI E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
@@ -157,7 +167,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&)
     // One record per bid number and modality: the first bid read (lowest NUMLIC) keeps it.
     auto vistos = std::make_shared<QSet<QString>>();
     e.aoAbrir = [vistos](TDmArqs&) { vistos->clear(); };
-    e.mapear = [vistos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [vistos, comLei14133](TDmArqs& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
@@ -227,8 +237,11 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&)
                                + (sequencial.isEmpty() ? QStringLiteral("000000") : ZerosAEsquerda(sequencial, 6))
                                + QLatin1Char('/')
                                + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
-        saida.setValue(r, 14, formatado(QStringLiteral("S"), idPncp, 28));
-        saida.setValue(r, 15, inteiro(texto(m, "AMPARO_LEGAL")));
+        int campo = CampoIdPncp;
+        if (comLei14133)
+            saida.setValue(r, campo++, Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
+        saida.setValue(r, campo++, formatado(QStringLiteral("S"), idPncp, 28));
+        saida.setValue(r, campo, inteiro(texto(m, "AMPARO_LEGAL")));
     };
     return e;
 }

@@ -203,14 +203,16 @@ QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString
     return TextoDoValor(r.linhas.first().value(0));
 }
 
-void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote)
+void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote,
+                        bool semItensPorLote)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 H.LOTELIC FROM CADPROLIC H WHERE H.NUMLIC = ?") + m.FiltraDB(QStringLiteral("H"))
             + QStringLiteral(" ORDER BY H.PK_CADPROLIC"),
         {chave});
-    const qint64 loteItem = r.linhas.isEmpty() ? 0 : TextoDoValor(r.linhas.first().value(0)).trimmed().toLongLong();
-    if (loteItem == 0) {
+    const bool semItens = r.linhas.isEmpty();
+    const qint64 loteItem = semItens ? 0 : TextoDoValor(r.linhas.first().value(0)).trimmed().toLongLong();
+    if (loteItem == 0 && !(semItens && semItensPorLote)) {
         m.LOTE_NumeroLote = QStringLiteral("0");
         m.PLIC_LoteItem = QStringLiteral("2");
         return;

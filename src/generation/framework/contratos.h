@@ -39,8 +39,10 @@ QString FormatarNumeroConvenio(TDmArqs& m, const QString& natureza, bool registr
 QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero,
                                 const QString& condicaoExtra = QString());
 // Sets PLIC_LoteItem ("1" judged by batch, "2" not) and LOTE_NumeroLote from the
-// bid's first item and the batch text of the item in hand.
-void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote);
+// bid's first item and the batch text of the item in hand. A bid without items is
+// judged by batch when `semItensPorLote` (the batch text then gives its number).
+void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote,
+                        bool semItensPorLote = false);
 
 // ---- Contract documents copied beside the submission files ------------------
 //

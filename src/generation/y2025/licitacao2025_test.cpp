@@ -1,0 +1,242 @@
+// The bid files of the 2025 layout: what 2025 writes differently from 2026
+// (the process's Law 14.133 flag, the opening's criterion and required
+// documents) against hand-written goldens, the marking of the run's bids after
+// the load, and the immediate-send load on the 2025 demo.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/escritores/licitacao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/hasharquivos.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One text of the first column of each row of `sql`, joined by blanks.
+QString coluna(const fb::ConnectParams& params, const QString& sql)
+{
+    fb::Attachment att(params);
+    TBaseGeracaoFb base(att);
+    QStringList l;
+    for (const QList<QVariant>& linha : base.Consultar(sql).linhas)
+        l << TextoDoValor(linha.value(0));
+    return l.join(QLatin1Char(' '));
+}
+
+const QString SqlEnviados =
+    QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC");
+const QString SqlGatilhos = QStringLiteral(
+    "SELECT TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
+    "WHERE RDB$TRIGGER_NAME IN ('TBU_CADLIC_BLOQUEIO', 'TBU_CADLIC_BLOQUEIO_ENTIDADE') ORDER BY 1");
+
+// The 2025 rules beside the 2026 ones: modalities 10 and 29 keep the criterion
+// of their judgement; the Law 14.133 flag reads the legal basis as stored.
+TEST(Licitacao2025Regras, CriterionAndLaw14133)
+{
+    struct Caso {
+        const char* descricao;
+        const char* modalidade;
+        const char* em2025;
+        const char* em2026;
+    };
+    const Caso casos[] = {
+        {"MENOR PRECO", "10", "1", "2"},
+        {"MELHOR TECNICA", "29", "2", "2"},
+        {"TECNICA E PRECO", "10", "3", "2"},
+        {"MELHOR TECNICA", "08", "0", "0"}, // dispensations have none in either year
+        {"MENOR PRECO", "13", "1", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        const QString d = QString::fromLatin1(c.descricao), mod = QString::fromLatin1(c.modalidade);
+        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TParametrosLicitacao::Do2025().criterioTecnicaModalidades10e29)
+                      .toStdString(),
+                  c.em2025);
+        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TParametrosLicitacao().criterioTecnicaModalidades10e29)
+                      .toStdString(),
+                  c.em2026);
+    }
+    const std::pair<const char*, bool> amparos[] = {
+        {"Art. 75, II da Lei 14.133/2021", true}, {"LEI 14133", true}, {"Lei 8.666/93", false},
+        {"Lei 14.13", false}, {"", false}};
+    for (const auto& [amparo, lei] : amparos)
+        EXPECT_EQ(licitacao::Lei14133(QString::fromLatin1(amparo)), lei) << amparo;
+}
+
+class Licitacao2025 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao2025/licitacao.sql"));
+    }
+
+    void rodar(const QStringList& arquivos, const QMap<QString, QString>& valores = {})
+    {
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+        p.ano = QStringLiteral("2025");
+        p.valores = valores;
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+    }
+
+    void conferirGabarito(const QString& tag) const
+    {
+        SCOPED_TRACE(tag.toStdString());
+        const QString nome = tag + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao2025/envio/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(rodada.arquivo(nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+
+    // The codes of the run's findings of one file, as "code|kind|line".
+    QStringList codigos(const QString& arquivo) const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.Arquivo == arquivo)
+                l << QStringLiteral("%1|%2|%3").arg(r.erro, r.tipo).arg(r.linha);
+        return l;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+// The process carries PLIC_Lei14133 before the portal number; the opening sends
+// modality 10 with the criterion of its judgement and asks for no preliminary
+// study (142); the run's bids end marked sent, no other, with the triggers on.
+TEST_F(Licitacao2025, ProcessAndOpeningMatchTheGoldensAndTheBidsEndSent)
+{
+    rodar({QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+           QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(QStringLiteral("PROCESSO_LICITATORIO"));
+    conferirGabarito(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
+
+    const QStringList esperados = {
+        // bid 20: no commission, then the opening documents it lacks (all but the notice)
+        QStringLiteral("VALIDA_CHAVE.00002|A|1"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00001|A|0"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00003|A|0"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00005|A|0"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00008|A|0"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00028|A|0"),
+        // bid 21: no situation document (and no criterion warning for modality 10)
+        QStringLiteral("ACHA_SITUACAO_PUBLIC.00001|E|2"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00001|E|2"),
+        QStringLiteral("VALIDA_CHAVE.00002|A|2"),
+        // bid 22: neither a situation nor a deadline for proposals
+        QStringLiteral("ACHA_SITUACAO_PUBLIC.00001|E|3"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00001|E|3"),
+        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00002|E|3"),
+        QStringLiteral("VALIDA_CHAVE.00002|A|3"),
+    };
+    EXPECT_EQ(codigos(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")).join(QLatin1Char('\n')).toStdString(),
+              esperados.join(QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(codigos(QStringLiteral("PROCESSO_LICITATORIO")).isEmpty());
+
+    EXPECT_EQ(coluna(db.params(), SqlEnviados).toStdString(), "20=S 21=S 22=S 23=S 24=- 25=-");
+    EXPECT_EQ(coluna(db.params(), SqlGatilhos).toStdString(), "TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
+}
+
+// A run that fails after its files (the hash file cannot be written) leaves its
+// bids unmarked, so that the next run on the date sends them again.
+TEST_F(Licitacao2025, AFailedRunLeavesTheBidsUnsent)
+{
+    QDir().mkpath(QDir(pasta.path()).filePath(NomeArquivoHash));
+    EXPECT_ANY_THROW(rodar({QStringLiteral("PROCESSO_LICITATORIO")}, {{QStringLiteral("GerarAssinatura"),
+                                                                      QStringLiteral("S")}}));
+    EXPECT_EQ(coluna(db.params(), SqlEnviados).toStdString(), "20=- 21=N 22=- 23=S 24=- 25=-");
+    EXPECT_EQ(coluna(db.params(), SqlGatilhos).toStdString(), "TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
+}
+
+// The 2025 demo's send date of March with every bid file of 2025 ticked: each is
+// written with records and read back by the independent reader.
+TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2025);
+        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
+        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
+    }
+    QStringList tags;
+    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(TiposCarga::EnvioImediato))
+        if (TDmArqs_2025::ArquivosRegistrados().contains(i.tag) && i.tag.contains(QLatin1String("LICIT")))
+            tags << i.tag;
+    ASSERT_FALSE(tags.isEmpty());
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), tags};
+    p.ano = QStringLiteral("2025");
+    p.particao = 1;
+    p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
+    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado));
+    ASSERT_EQ(rodada.progresso.linhas.size(), tags.size());
+    for (const auto& l : rodada.progresso.linhas) {
+        SCOPED_TRACE(l.arquivo.toStdString());
+        EXPECT_GT(l.dados.registros.toInt(), 0);
+        const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
+        EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
+        EXPECT_TRUE(leitura.saida.contains(QStringLiteral("ROWS ") + l.dados.registros)) << leitura.saida.toStdString();
+    }
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO.XML")).contains("PLIC_Lei14133=\""));
+
+    // The database writes of the run: the document numbers' counter of the send
+    // date holds the last number given (one per listed document, from 0 on a first
+    // send), the attachments keep their court names (of the 2025 exercise and the
+    // send date's month) and the attachment counters moved once each.
+    const QByteArray documentos = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML"));
+    EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT IDPESSOA || '.' || MES || '.' || ANO || '=' || ULTSEQ FROM "
+                                                 "PR_SEQGERENCIA WHERE DB = 1 AND TABELA = "
+                                                 "'PROCESSO_LICITATORIO_DOCUMENTO.XML'"))
+                  .toStdString(),
+              "10.03.2025=" + std::to_string(documentos.count("<ROW ")));
+    EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT ID_DOC || '=' || NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF "
+                                                 "WHERE DB = 1 AND ID_DOC IN (21, 41) ORDER BY ID_DOC"))
+                  .toStdString(),
+              "21=CVLIC_202503_00001.PDF 41=PLICATA_202503_00004.PDF");
+    EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT TRIM(TABELA) || '/' || MES || '=' || ULTSEQ FROM PR_SEQGERENCIA "
+                                                 "WHERE DB = 1 AND TABELA IN ('Convidado_Proc_Licit.xml', "
+                                                 "'PARTICIPANTE_PROC_LICIT_CERTID.XML') ORDER BY 1"))
+                  .toStdString(),
+              "Convidado_Proc_Licit.xml/03=00001 PARTICIPANTE_PROC_LICIT_CERTID.XML/03=00001");
+    for (const char* anexo : {"CVLIC_202503_00001.PDF", "CERTP_202503_00001.PDF", "PLICATA_202503_00004.PDF",
+                              "PLICDOC_202503_00001.PDF"})
+        EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(anexo)).startsWith("%PDF-1.4")) << anexo;
+    EXPECT_EQ(coluna(db.params(), SqlGatilhos).toStdString(), "TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
+    EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND DTENVIO_TCE = "
+                                                 "'2025-03-10' AND COALESCE(ENVIOTCE, 'N') <> 'S'"))
+                  .toStdString(),
+              "0");
+}
+
+} // namespace
