@@ -8,6 +8,7 @@
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/y2025/demo2025_test.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -71,65 +72,21 @@ const QSet<QString>& AindaNaoGerados()
     return tabela;
 }
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using demo2025::Carga;
+using demo2025::ler;
 
-struct Carga {
-    QString tipo;
-    const char* mes;
-};
-
-void PrintTo(const Carga& c, std::ostream* os)
-{
-    *os << c.tipo.toStdString() << " " << c.mes;
-}
-
-class CargasDemo2025 : public ::testing::TestWithParam<Carga> {
-protected:
-    // The demo of the 2025 exercise, as scripts/demo-db.sh --ano 2025 builds it:
-    // the exercise's rows for 2025, then the rows of that exercise alone.
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
-};
-
-fbtest::TempDatabase* CargasDemo2025::db = nullptr;
+class CargasDemo2025 : public demo2025::TesteDemo {};
 
 TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
 {
     const Carga carga = GetParam();
-    QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(carga.tipo))
-        if (ArquivosPlanejamentoContabeis().contains(i.tag))
-            tags << i.tag;
+    const QStringList tags = ArquivosDaCarga(carga, ArquivosPlanejamentoContabeis());
     ASSERT_FALSE(tags.isEmpty());
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
-    p.ano = QStringLiteral("2025");
-    p.dia = QStringLiteral("31");
-    p.particao = 1;
-    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+    Rodar(rodada, carga, tags, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
     QSet<QString> escritos, naoGerados, esperadosNaoGerados;
@@ -149,11 +106,7 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
         const QByteArray bytes = ler(rodada.saida + arquivo);
         ASSERT_FALSE(bytes.isEmpty());
         escritos << arquivo;
-        const qsizetype linhas = bytes.count("<ROW ");
-        EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+        demo2025::ConferirLeitura(rodada.saida + arquivo);
     }
     EXPECT_EQ(naoGerados, esperadosNaoGerados);
     EXPECT_FALSE(escritos.isEmpty());

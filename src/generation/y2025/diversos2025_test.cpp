@@ -9,6 +9,7 @@
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
 #include "generation/escritores/diaria.h"
+#include "generation/y2025/demo2025_test.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "generation/y2025/grupos2025.h"
 #include "generation/framework/registroescritores.h"
@@ -25,22 +26,14 @@ namespace {
 
 const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/diversos2025/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using demo2025::ler;
 
 // The file as written is the golden and both readers take as many rows.
 void conferirArquivo(const fbtest::RodadaGeracao& rodada, const QString& arquivo, const QByteArray& gabarito)
 {
     SCOPED_TRACE(arquivo.toStdString());
     EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-    const qsizetype linhas = gabarito.count("<ROW ");
-    EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+    EXPECT_EQ(demo2025::ConferirLeitura(rodada.saida + arquivo), gabarito.count("<ROW "));
 }
 
 TEST(Diversos2025Regras, PerDiemBeneficiaryWithoutDigitsTakesTheCpfIn2025)
@@ -123,57 +116,20 @@ const QStringList& ArquivosDiversos()
     return tags;
 }
 
-struct Carga {
-    QString tipo;
-    const char* mes;
-};
+using demo2025::Carga;
 
-void PrintTo(const Carga& c, std::ostream* os)
-{
-    *os << c.tipo.toStdString() << " " << c.mes;
-}
-
-class Diversos2025Demo : public ::testing::TestWithParam<Carga> {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
-};
-
-fbtest::TempDatabase* Diversos2025Demo::db = nullptr;
+class Diversos2025Demo : public demo2025::TesteDemo {};
 
 TEST_P(Diversos2025Demo, EveryFileOfTheLoadIsWrittenAndReadBack)
 {
     const Carga carga = GetParam();
-    QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(carga.tipo))
-        if (ArquivosDiversos().contains(i.tag))
-            tags << i.tag;
+    const QStringList tags = ArquivosDaCarga(carga, ArquivosDiversos());
     ASSERT_FALSE(tags.isEmpty());
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
-    p.ano = QStringLiteral("2025");
-    p.particao = 1;
-    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    if (carga.tipo == TiposCarga::EnvioImediato)
-        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
-    rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+    Rodar(rodada, carga, tags, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
     int comLinhas = 0;
@@ -183,14 +139,8 @@ TEST_P(Diversos2025Demo, EveryFileOfTheLoadIsWrittenAndReadBack)
         const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
         ASSERT_NE(linha, nullptr);
         EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
-        const QByteArray bytes = ler(rodada.saida + arquivo);
-        ASSERT_FALSE(bytes.isEmpty());
-        const qsizetype linhas = bytes.count("<ROW ");
-        comLinhas += linhas > 0 ? 1 : 0;
-        EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+        ASSERT_FALSE(ler(rodada.saida + arquivo).isEmpty());
+        comLinhas += demo2025::ConferirLeitura(rodada.saida + arquivo) > 0 ? 1 : 0;
     }
     // The demo's March has rows for the files of each of these loads.
     EXPECT_GT(comLinhas, 0);
