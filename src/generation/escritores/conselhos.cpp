@@ -78,7 +78,7 @@ QString IdentificacaoMembroConselho(const QString& tipo, const QString& cpf)
     return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') + d.mid(9, 2);
 }
 
-const QList<PacketField>& LayoutMembroConselhoMunicipal()
+const QList<PacketField>& LayoutMembroConselhoMunicipal(bool comAnexos)
 {
     static const QList<PacketField> c = {
         {QStringLiteral("TCMUNIC_Codigo"), T::String, 2},
@@ -97,7 +97,9 @@ const QList<PacketField>& LayoutMembroConselhoMunicipal()
         {QStringLiteral("MCMUNIC_CNPJEntidadeCertifica"), T::String, 20},
         {QStringLiteral("MCMUNIC_DataValidadeCertifica"), T::String, 10},
         {QStringLiteral("MCMUNIC_NomeArqPDFCertificado"), T::String, 24}};
-    return c;
+    // Without the attachments the record ends at the member's PDF name.
+    static const QList<PacketField> semAnexos = c.mid(0, 12);
+    return comAnexos ? c : semAnexos;
 }
 
 const QList<PacketField>& LayoutReuniaoConselhoMunicipal()
@@ -110,11 +112,12 @@ const QList<PacketField>& LayoutReuniaoConselhoMunicipal()
     return c;
 }
 
-TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&)
+TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametrosConselhos& parametros)
 {
     TEscritorTabela e;
     e.tag = TagMembro;
-    e.campos = LayoutMembroConselhoMunicipal();
+    const bool comAnexos = parametros.membroComAnexos;
+    e.campos = LayoutMembroConselhoMunicipal(comAnexos);
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         return QStringLiteral(
                    "SELECT A.PK_ZOVEV_CONSMEMBRO, A.EMPRESA, SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
@@ -129,7 +132,7 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&)
                + condicaoMes(m, QStringLiteral("A.DATACADASTRO"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.PK_ZOVEV_CONSMEMBRO");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [comAnexos](TDmArqs& m, DataPacket& saida) {
         const QVariant chave = m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSMEMBRO"));
         const QString documento = col(m, "MCMUNIC_NUMDOCUMENTO");
         const QString nomeMembro = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFMEMBRO")).isNull()
@@ -139,7 +142,7 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&)
                                                     ? QString()
                                                     : col(m, "NOMEARQPDFCERTIFICADO"));
         // 1: the member's document and certificate, each from its own column of the row
-        if (!EmBranco(TextoDoValor(chave))) {
+        if (comAnexos && !EmBranco(TextoDoValor(chave))) {
             const QString semArquivo = QStringLiteral("API. Não retornou o pdf do membro n.º ") + documento;
             const QString sufixo = QStringLiteral(" Membro n.º ") + documento;
             const struct {
@@ -178,6 +181,8 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&)
         definir("MCMUNIC_IdentificTipo", I(col(m, "MCMUNIC_IDENTIFICTIPO")));
         definir("MCMUNIC_Tipo", S(col(m, "MCMUNIC_TIPO"), 1));
         definir("MCMUNIC_Representatividade", S(col(m, "REPRESENTATIVIDADE"), 120));
+        if (!comAnexos)
+            return;
         definir("MCMUNIC_NomeArqPDF", S(nomeMembro, 24));
         definir("MCMUNIC_PossuiCertificacao", certificado ? QStringLiteral("S") : QStringLiteral("N"));
         if (certificado) {
@@ -256,8 +261,10 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano, const TParametrosConselhos& parametros)
 {
-    registro.Registrar(ano, TagMembro, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroConselhoMunicipal(m)); });
+    registro.Registrar(ano, TagMembro, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorMembroConselhoMunicipal(m, parametros));
+    });
     registro.Registrar(ano, TagReuniao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorReuniaoConselhoMunicipal(m)); });
 }

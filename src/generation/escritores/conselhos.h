@@ -4,7 +4,15 @@
 // the member's document and certificate, the meeting's minutes.
 #include "generation/framework/dmarqs.h"
 
-const QList<PacketField>& LayoutMembroConselhoMunicipal();
+// What a year's layout takes for the members' file.
+struct TParametrosConselhos {
+    // The member's document and certificate go beside the file with their names
+    // and the certificate's fields; without them the record ends at the PDF name,
+    // left empty, and nothing is exported.
+    bool membroComAnexos = true;
+};
+
+const QList<PacketField>& LayoutMembroConselhoMunicipal(bool comAnexos = true);
 const QList<PacketField>& LayoutReuniaoConselhoMunicipal();
 
 // The member's identification as the court reads it: a servant (type "1") by
@@ -12,7 +20,7 @@ const QList<PacketField>& LayoutReuniaoConselhoMunicipal();
 // the CPF's digits, zero-filled to 11 and punctuated.
 QString IdentificacaoMembroConselho(const QString& tipo, const QString& cpf);
 
-TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs& modulo);
+TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs& modulo, const TParametrosConselhos& parametros = {});
 TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs& modulo);
 
-void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano, const TParametrosConselhos& parametros = {});

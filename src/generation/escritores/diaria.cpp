@@ -111,14 +111,17 @@ void avisarLiquidacoesSemSolicitacao(TDmArqs& m)
 
 } // namespace
 
-TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QString& cpf)
+TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QString& cpf, bool cpfSemDigitos)
 {
     TBeneficiarioDiaria b;
     if (!matriculaFolha.trimmed().isEmpty()) {
         b.tipo = 1;
         b.identificador = RemoveEspacos(SomenteNumeros(matriculaFolha));
-        if (b.identificador.isEmpty())
+        if (b.identificador.isEmpty()) {
             b.tipo = 2;
+            if (cpfSemDigitos)
+                b.identificador = FormatarCnpjCpf(cpf);
+        }
     } else {
         b.identificador = FormatarCnpjCpf(cpf);
     }
@@ -168,7 +171,7 @@ const QList<PacketField>& LayoutAnulacaoEstornoDiaria()
     return c;
 }
 
-TEscritorTabela EscritorDiaria(const TDmArqs&)
+TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDiaria;
@@ -213,10 +216,11 @@ TEscritorTabela EscritorDiaria(const TDmArqs&)
                           + *motivo + QLatin1Char('"'),
                       0);
     };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString empenho = col(m, "NEMPG").trimmed();
-        const TBeneficiarioDiaria b = BeneficiarioDiaria(col(m, "MATRICULAFOLHA"), col(m, "INSMF"));
+        const TBeneficiarioDiaria b =
+            BeneficiarioDiaria(col(m, "MATRICULAFOLHA"), col(m, "INSMF"), parametros.cpfSemDigitos);
         if (b.identificador.isEmpty())
             registrar(m, TagDiaria + QStringLiteral(".00003"),
                       QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + col(m, "INSMF")
@@ -289,7 +293,7 @@ TEscritorTabela EscritorDiaria(const TDmArqs&)
     return e;
 }
 
-TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs&)
+TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs&, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAnulacao;
@@ -301,8 +305,9 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs&)
         sql += origemDiarias(m, p, false);
         return sql + QStringLiteral(" ORDER BY AEDIAR_DATA, 3, V.PK_VIEWLIQ");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const TBeneficiarioDiaria b = BeneficiarioDiaria(col(m, "MATRICULAFOLHA"), col(m, "INSMF"));
+    e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {
+        const TBeneficiarioDiaria b =
+            BeneficiarioDiaria(col(m, "MATRICULAFOLHA"), col(m, "INSMF"), parametros.cpfSemDigitos);
         if (b.identificador.isEmpty())
             registrar(m, TagAnulacao + QStringLiteral(".00002"),
                       QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + col(m, "INSMF")
@@ -318,8 +323,9 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresDiaria(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresDiaria(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagDiaria, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDiaria(m)); });
-    registro.Registrar(ano, TagAnulacao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAnulacaoEstornoDiaria(m)); });
+    registro.Registrar(ano, TagDiaria, [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDiaria(m, parametros)); });
+    registro.Registrar(ano, TagAnulacao,
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAnulacaoEstornoDiaria(m, parametros)); });
 }

@@ -135,16 +135,16 @@ const QList<PacketField>& LayoutSolicitacao()
 
 // ---- RELACAO_BENS_PATRIMONIAIS -----------------------------------------------------------
 
-TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&)
+TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametrosPatrimonio& parametros)
 {
     TEscritorTabela e;
     e.tag = TagBens;
     e.campos = LayoutRelacaoBensPatrimoniais();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool incorporados = parametros.bensIncorporadosNoMes;
+    definirConsulta(e, [incorporados](TDmArqs& m, QVariantList& p) -> QString {
         const auto [inicio, fim] = DiasDoMesDaRodada(m);
-        // The assets held at the end of the month (booked, not written off), the
-        // account of each one's latest movement and its book value then.
-        p << fim << fim << fim << fim;
+        // The assets (H: key, partition, the account of the latest acquisition or
+        // transfer up to the end of the month and, for the stock, its book value then).
         QString sql = QStringLiteral(
             "SELECT PT.EMPRESA_PAT AS EMPRESA, COALESCE(PT.SEQ_TCE, PT.CODIGO_GRU_PAT || PT.CHAPA_PAT) AS RBP_CODIGO, "
             "SUBSTRING('GRUPO: ' || COALESCE(PT.CODIGO_GRU_PAT, '') || ' - CHAPA: ' || COALESCE(PT.CHAPA_PAT, '') "
@@ -154,30 +154,48 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&)
             "ELSE 1 END AS RBP_TIPOAQUISICAO, PT.DATAE_PAT, "
             "CASE WHEN COALESCE(T2.BALCO, PT.CODIGO_CPL_PAT) STARTING WITH '1231' THEN '1' ELSE '2' END "
             "AS RBP_TIPOBEMPATRIMONIAL, PT.VALAQU_PAT, PT.VALRES_PAT, PT.NOTA_PAT, PT.CODIGO_TIP_PAT, "
-            "SUBSTRING(PT.DISCR_PAT FROM 1 FOR 120) AS RBP_DESCRICAO, H.VALOR_ATUALIZADO AS RBP_VALLIQUIDOCONTABIL "
-            "FROM (SELECT P.PK_PT_CADPAT, P.DB, "
-            "(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE M2.FK_PT_CADPAT = P.PK_PT_CADPAT "
-            "AND M2.DT_CONTABIL <= ? AND M2.TIPO_MOV IN ('A', 'P') ORDER BY M2.DATA_MOV DESC, M2.CODIGO_MOV DESC) "
-            "AS CODIGO_CPL_MOV, "
-            "(SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.FK_PT_CADPAT = P.PK_PT_CADPAT AND M.DT_CONTABIL <= ? "
-            "AND M.TIPO_MOV IN ('A', 'P', 'R')) AS VALOR_ATUALIZADO "
-            "FROM PT_CADPAT P WHERE P.DT_CONTABIL <= ? AND (P.DTPAG_PAT IS NULL OR P.DTPAG_PAT > ?)")
-            + m.FiltraDB(QStringLiteral("P"))
-            + QStringLiteral(
-                ") H INNER JOIN PT_CADPAT PT ON PT.PK_PT_CADPAT = H.PK_PT_CADPAT "
-                "LEFT JOIN CONPLA_TCE T ON T.BALCO = H.CODIGO_CPL_MOV AND T.DB = H.DB "
-                "LEFT JOIN CONPLA_TCE T2 ON T2.BALCO = T.N6 AND T2.DB = T.DB WHERE ");
-        // January lists the whole stock acquired until its end; later months their own.
-        if (m.Mes_.trimmed() == QLatin1String("01")) {
-            sql += QStringLiteral("PT.DATAE_PAT <= ?");
-            p << fim;
+            "SUBSTRING(PT.DISCR_PAT FROM 1 FOR 120) AS RBP_DESCRICAO, ");
+        if (incorporados) {
+            // Each asset with an acquisition booked in the month, acquired by its end, once.
+            p << fim << inicio << fim << fim;
+            sql += QStringLiteral(
+                       "PT.VALAQU_PAT AS RBP_VALLIQUIDOCONTABIL FROM (SELECT DISTINCT P.PK_PT_CADPAT, P.DB, "
+                       "(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE M2.FK_PT_CADPAT = P.PK_PT_CADPAT "
+                       "AND M2.DB = P.DB AND M2.DT_CONTABIL <= ? AND M2.TIPO_MOV IN ('A', 'P') "
+                       "ORDER BY M2.DT_CONTABIL DESC, M2.CODIGO_MOV DESC) AS CODIGO_CPL_MOV "
+                       "FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB "
+                       "WHERE M.TIPO_MOV = 'A' AND M.DT_CONTABIL BETWEEN ? AND ? AND P.DATAE_PAT <= ?")
+                   + m.FiltraDB(QStringLiteral("M"));
         } else {
-            sql += QStringLiteral("PT.DATAE_PAT BETWEEN ? AND ?");
-            p << inicio << fim;
+            // The assets held at the end of the month (booked, not written off).
+            p << fim << fim << fim << fim;
+            sql += QStringLiteral(
+                       "H.VALOR_ATUALIZADO AS RBP_VALLIQUIDOCONTABIL FROM (SELECT P.PK_PT_CADPAT, P.DB, "
+                       "(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE M2.FK_PT_CADPAT = P.PK_PT_CADPAT "
+                       "AND M2.DT_CONTABIL <= ? AND M2.TIPO_MOV IN ('A', 'P') ORDER BY M2.DATA_MOV DESC, M2.CODIGO_MOV DESC) "
+                       "AS CODIGO_CPL_MOV, "
+                       "(SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.FK_PT_CADPAT = P.PK_PT_CADPAT AND M.DT_CONTABIL <= ? "
+                       "AND M.TIPO_MOV IN ('A', 'P', 'R')) AS VALOR_ATUALIZADO "
+                       "FROM PT_CADPAT P WHERE P.DT_CONTABIL <= ? AND (P.DTPAG_PAT IS NULL OR P.DTPAG_PAT > ?)")
+                   + m.FiltraDB(QStringLiteral("P"));
+        }
+        sql += QStringLiteral(
+            ") H INNER JOIN PT_CADPAT PT ON PT.PK_PT_CADPAT = H.PK_PT_CADPAT "
+            "LEFT JOIN CONPLA_TCE T ON T.BALCO = H.CODIGO_CPL_MOV AND T.DB = H.DB "
+            "LEFT JOIN CONPLA_TCE T2 ON T2.BALCO = T.N6 AND T2.DB = T.DB");
+        if (!incorporados) {
+            // January lists the whole stock acquired until its end; later months their own.
+            if (m.Mes_.trimmed() == QLatin1String("01")) {
+                sql += QStringLiteral(" WHERE PT.DATAE_PAT <= ?");
+                p << fim;
+            } else {
+                sql += QStringLiteral(" WHERE PT.DATAE_PAT BETWEEN ? AND ?");
+                p << inicio << fim;
+            }
         }
         return sql + QStringLiteral(" ORDER BY T2.BALCO, 2, PT.PK_PT_CADPAT");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [incorporados](TDmArqs& m, DataPacket& saida) {
         const QString codigo = col(m, "CODIGO");
         const QString aquisicao = V(col(m, "VALAQU_PAT"));
         const QString residual = V(col(m, "VALRES_PAT"));
@@ -192,6 +210,10 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&)
             registrar(m, TagBens + QStringLiteral(".00004"), QStringLiteral("Valor Residual Menor que Zero") + doBem + residual);
             return;
         }
+        // An incorporated asset is valued at its acquisition: one worth nothing is
+        // no asset to report.
+        if (incorporados && liquido == QLatin1String("0.00"))
+            return;
         if (liquido == QLatin1String("0.00")) {
             registrar(m, TagBens + QStringLiteral(".00005"),
                       QStringLiteral("Valor Líquido Contábil Igual a Zero") + doBem + liquido);
@@ -318,9 +340,11 @@ TEscritorTabela EscritorSolicitacao(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros)
 {
-    registro.Registrar(ano, TagBens, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensPatrimoniais(m)); });
+    registro.Registrar(ano, TagBens, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorRelacaoBensPatrimoniais(m, parametros));
+    });
     registro.Registrar(ano, TagMovimentacao,
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensMovimentacao(m)); });
     registro.Registrar(ano, TagSolicitacao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSolicitacao(m)); });

@@ -27,8 +27,17 @@ QString CondicaoEmpenhoDiaria(const QString& d);
 // zero-filled to seven; no code for another type.
 std::optional<QString> CodigoBemPatrimonial(const QString& codigo, const QString& tipo, bool diferenciado);
 
-TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs& modulo);
+// What a year's layout lists as its assets.
+struct TParametrosPatrimonio {
+    // The assets incorporated in the month (an acquisition movement booked in it,
+    // acquired by its end), at their acquisition value, those worth nothing left
+    // out unreported; otherwise the stock held at the end of the month, valued by
+    // its movements.
+    bool bensIncorporadosNoMes = false;
+};
+
+TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs& modulo, const TParametrosPatrimonio& parametros = {});
 TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs& modulo);
 TEscritorTabela EscritorSolicitacao(const TDmArqs& modulo);
 
-void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros = {});

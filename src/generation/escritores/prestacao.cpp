@@ -137,9 +137,8 @@ int TipoDocumentoPrestacao(const QString& tipoDoc)
 
 QString BeneficiarioPrestacaoDiaria(const QString& matriculaFolha, const QString& cpf)
 {
-    // The per-diem file's rule, except that a number without digits falls back on the CPF.
-    const TBeneficiarioDiaria b = BeneficiarioDiaria(matriculaFolha, cpf);
-    return b.identificador.isEmpty() ? FormatarCnpjCpf(cpf) : b.identificador;
+    // The per-diem file's rule, a number without digits falling back on the CPF.
+    return BeneficiarioDiaria(matriculaFolha, cpf, true).identificador;
 }
 
 QString ValorPrestacaoDiaria(const QString& aprovada, const QString& solicitada, const QString& naoAprovada,

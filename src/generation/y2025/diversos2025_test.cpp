@@ -1,0 +1,156 @@
+// The advance, per-diem, council, document, bid-limit, bid-planning and asset
+// files of the 2025 layout: where their bytes differ from 2026 (the per-diem
+// beneficiary without a numeric registration, the members' record without
+// attachments, the assets incorporated in the month) a March fixture against
+// hand-written goldens; and every one of them on the 2025 demo, written and read
+// back by both readers in the loads that carry it.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "app/packet/packetreader.h"
+#include "generation/escritores/diaria.h"
+#include "generation/y2025/demo2025_test.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "generation/y2025/grupos2025.h"
+#include "generation/framework/registroescritores.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/diversos2025/");
+
+using demo2025::ler;
+
+// The file as written is the golden and both readers take as many rows.
+void conferirArquivo(const fbtest::RodadaGeracao& rodada, const QString& arquivo, const QByteArray& gabarito)
+{
+    SCOPED_TRACE(arquivo.toStdString());
+    EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+    EXPECT_EQ(demo2025::ConferirLeitura(rodada.saida + arquivo), gabarito.count("<ROW "));
+}
+
+TEST(Diversos2025Regras, PerDiemBeneficiaryWithoutDigitsTakesTheCpfIn2025)
+{
+    const struct {
+        const char *matricula, *cpf;
+        bool cpfSemDigitos;
+        int tipo;
+        const char* identificador;
+    } casos[] = {
+        {"ABC", "11144477735", true, 2, "111.444.777-35"},
+        {"ABC", "11144477735", false, 2, ""}, // 2026: no identifier
+        {"N/A", "", true, 2, ""},
+        {"12-345", "11144477735", true, 1, "0000012345"},
+        {"", "11144477735", true, 2, "111.444.777-35"},
+    };
+    for (const auto& c : casos) {
+        const TBeneficiarioDiaria b =
+            BeneficiarioDiaria(QString::fromLatin1(c.matricula), QString::fromLatin1(c.cpf), c.cpfSemDigitos);
+        EXPECT_EQ(b.tipo, c.tipo) << c.matricula << " " << c.cpfSemDigitos;
+        EXPECT_EQ(b.identificador.toStdString(), c.identificador) << c.matricula << " " << c.cpfSemDigitos;
+    }
+}
+
+class Diversos2025Marco : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        fb::Attachment att(db->params());
+        fb::runScriptFile(att, Pasta + QStringLiteral("diversos2025.sql"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    static fbtest::TempDatabase* db;
+};
+
+fbtest::TempDatabase* Diversos2025Marco::db = nullptr;
+
+TEST_F(Diversos2025Marco, AssetsPerDiemsAndMembersAsThe2025LayoutWritesThem)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/escritores/testdata/diaria_familia/aplic/");
+    const QStringList arquivos = {QStringLiteral("ANULACAO_ESTORNO_DIARIA"), QStringLiteral("DIARIA"),
+                                  QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"), QStringLiteral("RELACAO_BENS_PATRIMONIAIS")};
+    fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+    p.ano = QStringLiteral("2025");
+    rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+
+    for (const QString& a : arquivos) {
+        const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + a + QStringLiteral(".XML"));
+        ASSERT_FALSE(gabarito.isEmpty()) << a.toStdString();
+        conferirArquivo(rodada, a + QStringLiteral(".XML"), gabarito);
+    }
+    // The member's PDFs stay in the database; the asset worth nothing is not reported.
+    EXPECT_TRUE(QDir(rodada.saida).entryList({QStringLiteral("*.PDF"), QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+    const QStringList esperados = {
+        QStringLiteral("DIARIA.00003|E|DIARIA|2|A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ) Nº Empenho: 71"),
+        QStringLiteral("RELACAO_BENS_PATRIMONIAIS.00002|E|RELACAO_BENS_PATRIMONIAIS|1|Campo Nota Fiscal não pode ser vazio "
+                       "(GRUPO: 006 - CHAPA: 600)"),
+    };
+    EXPECT_EQ(rodada.achados(), esperados);
+}
+
+// Every file of these families in the loads of the 2025 demo that carry it.
+const QStringList& ArquivosDiversos()
+{
+    static const QStringList tags = [] {
+        QStringList t;
+        TRegistroEscritores familias;
+        RegistrarDiversos2025(familias, t);
+        return t;
+    }();
+    return tags;
+}
+
+using demo2025::Carga;
+
+class Diversos2025Demo : public demo2025::TesteDemo {};
+
+TEST_P(Diversos2025Demo, EveryFileOfTheLoadIsWrittenAndReadBack)
+{
+    const Carga carga = GetParam();
+    const QStringList tags = ArquivosDaCarga(carga, ArquivosDiversos());
+    ASSERT_FALSE(tags.isEmpty());
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    Rodar(rodada, carga, tags, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+
+    int comLinhas = 0;
+    for (const QString& tag : tags) {
+        SCOPED_TRACE(tag.toStdString());
+        const QString arquivo = tag + QStringLiteral(".XML");
+        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
+        ASSERT_NE(linha, nullptr);
+        EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
+        ASSERT_FALSE(ler(rodada.saida + arquivo).isEmpty());
+        comLinhas += demo2025::ConferirLeitura(rodada.saida + arquivo) > 0 ? 1 : 0;
+    }
+    // The demo's March has rows for the files of each of these loads.
+    EXPECT_GT(comLinhas, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marco, Diversos2025Demo,
+                         ::testing::Values(Carga{TiposCarga::Patrimonio, "03"}, Carga{TiposCarga::CargaMensal, "03"},
+                                           Carga{TiposCarga::EnvioImediato, "03"}),
+                         [](const ::testing::TestParamInfo<Carga>& i) {
+                             return TiposCarga::Prefixo(i.param.tipo).chopped(1).toStdString();
+                         });
+
+} // namespace
