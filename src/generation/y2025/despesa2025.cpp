@@ -14,6 +14,8 @@ void RegistrarDespesa2025(TRegistroEscritores& familias, QStringList& tags)
         // liquidations, their items and annulments; the invoices
         QStringLiteral("LIQUIDACAO_EMPENHO"), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"),
         QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO"), QStringLiteral("NOTA_FISCAL"),
+        // the liquidated items bought under a bid
+        QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"),
         // payments, their documents, the liquidations paid and the annulments
         QStringLiteral("PAGAMENTO_EMPENHO"), QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO"),
         QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO"), QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO"),

@@ -102,7 +102,7 @@ const QStringList& ArquivosDespesa()
         QStringLiteral("EMPENHO"), QStringLiteral("ANULACAO_EMPENHO"), QStringLiteral("EMPENHO_OBRA_PROJETO"),
         QStringLiteral("LIQUIDACAO_EMPENHO"), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"),
         QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO"), QStringLiteral("NOTA_FISCAL"),
-        QStringLiteral("PAGAMENTO_EMPENHO"), QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO"),
+        QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"), QStringLiteral("PAGAMENTO_EMPENHO"), QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO"),
         QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO"), QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO"),
         QStringLiteral("DESCONTO_LIQUIDADO"), QStringLiteral("DESCONTO_LIQUIDADO_PAGO"),
         QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
