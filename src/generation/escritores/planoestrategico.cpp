@@ -161,11 +161,22 @@ const QString PlanoMetas = QStringLiteral(
 
 // The budget lines: the approved ones (DR) in the planning load, those created
 // in the year (DD) in the monthly load, of the programme of alias PP.
-QString juncaoLinhas(const TDmArqs& m, bool mensal)
+QString juncaoLinhas(bool mensal)
 {
-    Q_UNUSED(m);
     return mensal ? QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB")
                   : QStringLiteral(" INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA AND DR.DB = PP.DB");
+}
+
+// The alias of those lines, whose entity the rows carry.
+QString linhas(bool mensal)
+{
+    return mensal ? QStringLiteral("DD") : QStringLiteral("DR");
+}
+
+// The monthly load's plan law of the plan programme PP.
+QString leiDoPrograma(bool mensal)
+{
+    return mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PP.CODLEI AND C.DB = PP.DB") : QString();
 }
 
 // The monthly window: a line created in the year (DD outside the approved
@@ -228,12 +239,8 @@ TEscritorTabela escritorObjetivo(bool mensal, bool cadastro)
             return selecaoPlano(m, mensal,
                                 QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, "
                                                "SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, PP.CODPROG AS OBJ_CODIGO")
-                                        .arg(mensal ? QStringLiteral("DD") : QStringLiteral("DR"))
-                                    + PlanoProgramas
-                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PP.CODLEI "
-                                                               "AND C.DB = PP.DB")
-                                              : QString())
-                                    + juncaoLinhas(m, mensal),
+                                        .arg(linhas(mensal))
+                                    + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
                                 QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
                                 QStringLiteral("ORDER BY 4, 2, 1"), p);
         return selecao(m, mensal,
@@ -252,18 +259,13 @@ TEscritorTabela escritorObjetivoOrgao(bool mensal, bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), {t("OBJ_Codigo", 4), t("ORG_Codigo", 2)});
     definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro) {
-            const QString linhas = mensal ? QStringLiteral("DD") : QStringLiteral("DR");
+        if (cadastro)
             return selecaoPlano(m, mensal,
-                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO").arg(linhas)
-                                    + PlanoProgramas
-                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PP.CODLEI "
-                                                               "AND C.DB = PP.DB")
-                                              : QString())
-                                    + juncaoLinhas(m, mensal),
+                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO")
+                                        .arg(linhas(mensal))
+                                    + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
                                 QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
                                 QStringLiteral("ORDER BY 2, 3, 1"), p);
-        }
         return selecao(m, mensal,
                        QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO, TP.PROGRAMA AS OBJ_CODIGO")
                            + JuncoesAcao + QStringLiteral(" INNER JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = PA.FK_TABUNIDADE"),
@@ -290,7 +292,7 @@ TEscritorTabela escritorIniciativa(bool mensal, bool cadastro)
                                               : QString())
                                     + QStringLiteral(" INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
                                                      "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB")
-                                    + (mensal ? juncaoLinhas(m, true) : QString()),
+                                    + (mensal ? juncaoLinhas(true) : QString()),
                                 QStringLiteral("C.DTINIALT"), IncluidoNoMes, QStringLiteral("PA"),
                                 QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
         // Texts of the project as the layout reads them: the first 5000 characters.
@@ -367,13 +369,13 @@ TEscritorTabela escritorMeta(bool mensal, const TParametrosPlanejamento& paramet
                                 QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
                                                "PM.CODMETA AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS "
                                                "DESCRICAO, PM.UNIDADE AS SIGLA, PM.INDICEF AS QUANTIDADE")
-                                        .arg(mensal ? QStringLiteral("DD") : QStringLiteral("DR"))
+                                        .arg(linhas(mensal))
                                     + PlanoMetas
                                     + (mensal ? QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG "
                                                                "AND PA.DB = PP.DB INNER JOIN PPA_CADASTRO C ON "
                                                                "C.CODLEI = PA.CODLEI AND C.DB = PA.DB")
                                               : QString())
-                                    + juncaoLinhas(m, mensal),
+                                    + juncaoLinhas(mensal),
                                 QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
                                 QStringLiteral("ORDER BY 2, 3, 1"), p);
         // The exercise's expected value: the column of its plan year; none after the plan.
@@ -408,11 +410,8 @@ TEscritorTabela escritorIndicador(bool mensal, bool cadastro)
                                 QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
                                                "SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, PM.UNIDADE AS SIGLA, "
                                                "PM.INDICER AS INDICER_INI, PM.INDICEF AS INDICEF_INI")
-                                        .arg(mensal ? QStringLiteral("DD") : QStringLiteral("DR"))
-                                    + PlanoMetas + juncaoLinhas(m, mensal)
-                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PP.CODLEI "
-                                                               "AND C.DB = PP.DB")
-                                              : QString()),
+                                        .arg(linhas(mensal))
+                                    + PlanoMetas + juncaoLinhas(mensal) + leiDoPrograma(mensal),
                                 QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"),
                                 QStringLiteral("ORDER BY 2, 3, 1"), p);
         return selecao(m, mensal,
@@ -442,7 +441,7 @@ TEscritorTabela escritorIndicadorIniciativa(bool mensal, bool cadastro)
                                     + QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG AND PA.DB = PP.DB")
                                     + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
                                                                "AND C.DB = PA.DB")
-                                                    + juncaoLinhas(m, true)
+                                                    + juncaoLinhas(true)
                                               : QString()),
                                 QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
                                 QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
