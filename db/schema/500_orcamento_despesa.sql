@@ -54,7 +54,11 @@ CREATE TABLE TABPROJATIV (
     -- the unit of measure of the product (PPA_CADUNIMEDIDA)
     FK_PPA_CADUNIMEDIDA INTEGER,
     -- the action's description in the plans before 2026
-    DESCR VARCHAR(1000)
+    DESCR VARCHAR(1000),
+    -- the product's indicator and its unit of measure (CADUNIMEDIDA.SIGLA) in
+    -- the plans before 2026
+    INDICADOR VARCHAR(255),
+    UNIDADE   VARCHAR(6)
 );
 
 -- The budget as first approved: one row per budget line (FICHA) with its allocation.

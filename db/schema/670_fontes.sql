@@ -173,7 +173,10 @@ CREATE TABLE PPA_ACOES (
     META3        NUMERIC(18, 2),
     META4        NUMERIC(18, 2),
     -- the action's unit of measure (PPA_CADUNIMEDIDA key)
-    CODCADUNIMEDIDA INTEGER
+    CODCADUNIMEDIDA INTEGER,
+    -- the organ that carries the action and the economic category of its values
+    ORGAO        VARCHAR(4),
+    CATEGORIA    VARCHAR(1)
 );
 
 CREATE TABLE CADCONV_DETALHE (

@@ -92,6 +92,8 @@ CREATE TABLE PPA_PROGRAMA (
     LDO                 VARCHAR(1),
     -- 'NV' the programme as the plan first registered it, 'IN' included later
     TIPO_LANC           VARCHAR(2),
+    -- the plan law (PPA_CADASTRO.CODLEI) that brought the programme
+    CODLEI              INTEGER,
     NOME_ARQDIGITAL_TCE VARCHAR(50),
     TPARQDIGITAL        VARCHAR(4),
     ARQDIGITAL          BLOB SUB_TYPE BINARY

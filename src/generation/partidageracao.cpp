@@ -5,6 +5,7 @@
 #include "app/shared/ini.h"
 #include "app/shared/mensagens.h"
 #include "generation/framework/tipocarga.h"
+#include "generation/y2025/dmarqs2025.h"
 #include "platform/decimal.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QMap>
 
+#include <algorithm>
 #include <exception>
 
 namespace PartidaGeracao {
@@ -521,6 +523,15 @@ QStringList ArquivosDoTipo(const QString& tipo, const QString& exercicio)
 {
     // The exercise is compared as text, as the stored CADCLI value is.
     const bool ate2025 = exercicio.trimmed() < QStringLiteral("2026");
+    // The 2025 exercise offers the files its layout's module runs for the load,
+    // in the order of the other lists (character order).
+    if (exercicio.trimmed() == QLatin1String("2025")) {
+        QStringList nomes;
+        for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(tipo))
+            nomes << i.tag;
+        std::sort(nomes.begin(), nomes.end());
+        return nomes;
+    }
     if (tipo == TiposCarga::PecasPlanejamento)
         return ListaPlanejamento();
     if (tipo == TiposCarga::CargaInicial)

@@ -130,6 +130,18 @@ const QList<PacketField>& LayoutProjetoAtividade()
     return campos;
 }
 
+const QList<PacketField>& LayoutProjetoAtividadePpaCadastro()
+{
+    static const QList<PacketField> campos = {{QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                              {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                              {QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                                              {QStringLiteral("PRAT_Descricao"), PacketFieldType::String, 120},
+                                              {QStringLiteral("PRAT_Objetivo"), PacketFieldType::String, 255},
+                                              {QStringLiteral("PRUM_Codigo"), PacketFieldType::String, 10},
+                                              {QStringLiteral("TPRAT_Codigo"), PacketFieldType::String, 1}};
+    return campos;
+}
+
 // ---- ORGAO ----------------------------------------------------------------
 
 TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
@@ -318,6 +330,47 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
 
 // ---- PROGRAMA -------------------------------------------------------------------
 
+namespace {
+
+// The programmes in the plan module of the exercises before 2026, with the law
+// of their plan registration (PPA_PROGRAMA.CODLEI). Planning load: the
+// programmes of the approved budget with their approved allocation. Monthly
+// load: the programmes whose lines changed in the month, under a plan law of
+// the month, valued at the approved allocation of the programme in the entity
+// plus the month's changes. The approved allocation is summed per programme
+// and entity before the join, so that neither a programme's several lines nor
+// its several plan rows count it more than once.
+QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, const QString& tipo, QVariantList& p)
+{
+    const QString aprovado = QStringLiteral("(SELECT O.EMPRESA, O.PROGRAMA, SUM(O.DOTAC) AS DOTAC FROM DESORC O")
+                             + m.FiltraDB(QStringLiteral("O"), QStringLiteral("WHERE")) + QStringLiteral(" GROUP BY 1, 2) DR ");
+    const QString colunas = QStringLiteral("TP.NOME AS PRG_DESCRICAO, "
+                                           "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, ")
+                            + tipo + QStringLiteral(", PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, ");
+    const QString plano = QStringLiteral("LEFT JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = TP.PROGRAMA AND PP.DB = TP.DB "
+                                         "LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI AND PC.DB = PP.DB ");
+    if (!mensal)
+        return QStringLiteral("SELECT DISTINCT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, ") + colunas
+               + QStringLiteral("DR.DOTAC AS PRG_VALORFINANCEIRO FROM ") + aprovado
+               + QStringLiteral("INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA")
+               + m.FiltraDB(QStringLiteral("TP")) + QLatin1Char(' ') + plano
+               + QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Dia_);
+    const QString sql = QStringLiteral("SELECT DD.EMPRESA, DD.PROGRAMA AS PRG_CODIGO, ") + colunas
+                        + QStringLiteral("MAX(COALESCE(DR.DOTAC, 0)) + SUM(DN.ALTDO) AS PRG_VALORFINANCEIRO "
+                                         "FROM DESPESA_NIVEL(?, ?) DN "
+                                         "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA AND DD.DB = DN.DB "
+                                         "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA AND TP.DB = DD.DB ")
+                        + plano + QStringLiteral("LEFT JOIN ") + aprovado
+                        + QStringLiteral("ON DR.PROGRAMA = DD.PROGRAMA AND DR.EMPRESA = DD.EMPRESA "
+                                         "WHERE DN.ALTDO <> 0 AND ")
+                        + condicaoMes(m, QStringLiteral("PC.DTLEI"), p) + m.FiltraDB(QStringLiteral("DN"))
+                        + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    return sql;
+}
+
+} // namespace
+
 TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
@@ -326,8 +379,11 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
     const int anoInicialPpa = parametros.anoInicialPpa;
-    definirConsulta(e, [mensal, anoInicialPpa](TDmArqs& m, QVariantList& p) -> QString {
+    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    definirConsulta(e, [mensal, anoInicialPpa, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
         const QString tipo = QStringLiteral("CASE WHEN %1.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO");
+        if (planoPpaCadastro)
+            return consultaProgramasPpaCadastro(m, mensal, tipo.arg(QStringLiteral("TP")), p);
         if (!mensal) {
             // The plan's value of the exercise: one of its four yearly columns.
             const int anoDoPlano = m.Ano_.trimmed().toInt() - anoInicialPpa + 1;
@@ -404,14 +460,100 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
 
 // ---- PROJETO_ATIVIDADE ----------------------------------------------------------
 
-TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo)
+namespace {
+
+// The court's number of a project or activity of the plans before 2026: the
+// court code of the TABPROJATIV row (alias `cadastro`, which may be missing),
+// else the rule on the action's own code (alias `acao`).
+QString numeroAcaoPpaCadastro(const QString& cadastro, const QString& acao)
+{
+    return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%2.PROJATIV FROM 1 FOR 1) || '0' || "
+                          "SUBSTRING(%2.PROJATIV FROM 2 FOR 3))")
+        .arg(cadastro, acao);
+}
+
+// The projects and activities of the plans before 2026. Planning load: every
+// action of the plan, with the organ of the first plan row of the action in its
+// programme. Monthly load: the projects and activities registered in the month
+// for lines created outside the budget; with `semInclusao`, only those the plan
+// did not include in the same month (each one is an error of the file).
+QString consultaProjetosPpaCadastro(TDmArqs& m, bool mensal, bool semInclusao, QVariantList& p)
+{
+    if (!mensal)
+        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + numeroAcaoPpaCadastro(QStringLiteral("PRJ"), QStringLiteral("PA"))
+               + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA AS PRG_CODIGO, "
+                                "(SELECT FIRST 1 Z.ORGAO FROM PPA_ACOES Z WHERE Z.PROJATIV = PA.PROJATIV "
+                                "AND Z.CODPROG = PA.CODPROG")
+               + m.FiltraDB(QStringLiteral("Z"))
+               + QStringLiteral(" ORDER BY Z.CODACAO) AS ORG_CODIGO, PRJ.NOME AS PRAT_DESCRICAO, PRJ.NOME AS PRAT_OBJETIVO, ")
+               + tipoProjetoAtividade(QStringLiteral("PRJ"))
+               + QStringLiteral(" AS TPRAT_CODIGO, PA.PROJATIV AS PRUM_CODIGO FROM PPA_ACOES PA "
+                                "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
+                                "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB "
+                                "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB")
+               + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+    QString sql = QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, ")
+                  + numeroAcaoPpaCadastro(QStringLiteral("B"), QStringLiteral("A")) + QStringLiteral(" AS PRAT_NUMERO, ")
+                  + tipoProjetoAtividade(QStringLiteral("B"))
+                  + QStringLiteral(" AS TPRAT_CODIGO, B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, "
+                                   "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "
+                                   "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                                   "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                                   "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
+                  + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+                  + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + m.FiltraDB(QStringLiteral("A"));
+    if (semInclusao) {
+        p << m.Ano_.trimmed().toInt() << m.Mes_.trimmed().toInt();
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PPA_ACOES E "
+                              "LEFT JOIN PPA_CADASTRO EC ON EC.CODLEI = E.CODLEI AND EC.DB = E.DB "
+                              "LEFT JOIN PPA_PROGRAMA ED ON ED.CODPROG = E.CODPROG AND ED.DB = E.DB "
+                              "WHERE E.TIPO_LANC = 'IN' AND EXTRACT(YEAR FROM EC.DTINIALT) = ? "
+                              "AND EXTRACT(MONTH FROM EC.DTINIALT) = ? AND ED.PROGRAMA = A.PROGRAMA "
+                              "AND E.EMPRESA = A.EMPRESA AND E.PROJATIV = A.PROJATIV")
+               + m.FiltraDB(QStringLiteral("E")) + QLatin1Char(')');
+    }
+    return sql + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+}
+
+const QString DicaProjetoAtividade = QStringLiteral("PPA > Programas > Programas - Metas - Ações");
+
+// The month's projects and activities the plan did not include in the month:
+// one error each, numbered in the order of their query, for the run's entity.
+void projetosSemInclusao(TDmArqs& m)
+{
+    QVariantList p;
+    const QString sql = consultaProjetosPpaCadastro(m, true, true, p);
+    const TResultadoConsulta r = m.Base().Consultar(sql, p);
+    const QString entidade = m.Entidade_.trimmed();
+    const bool todas = entidade.isEmpty() || entidade == QLatin1String("0");
+    const int colunaEmpresa = r.Indice(QStringLiteral("EMPRESA"));
+    const int colunaNumero = r.Indice(QStringLiteral("PRAT_NUMERO"));
+    int linha = 0;
+    for (const QVariantList& row : r.linhas) {
+        if (!todas && TextoDoValor(row.value(colunaEmpresa)).trimmed().toLongLong() != entidade.toLongLong())
+            continue;
+        ++linha;
+        m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
+                              QStringLiteral("E"), m.Arq,
+                              QStringLiteral("Projeto Atividade ") + TextoDoValor(row.value(colunaNumero)).trimmed()
+                                  + QStringLiteral(", esta sem lançamento e é necessário."),
+                              DicaProjetoAtividade, linha);
+    }
+}
+
+} // namespace
+
+TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROJETO_ATIVIDADE");
-    e.campos = LayoutProjetoAtividade();
+    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    e.campos = planoPpaCadastro ? LayoutProjetoAtividadePpaCadastro() : LayoutProjetoAtividade();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (planoPpaCadastro)
+            return consultaProjetosPpaCadastro(m, mensal, false, p);
         if (!mensal)
             return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
                    + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA AS PRG_CODIGO, "
@@ -445,19 +587,23 @@ TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo)
                 m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
                                       QStringLiteral("E"), m.Arq,
                                       QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
-                                      QStringLiteral("PPA > Programas > Programas - Metas - Ações"), m.CdsGeral.RecNo());
+                                      DicaProjetoAtividade, m.CdsGeral.RecNo());
         };
+    else if (planoPpaCadastro)
+        e.aoAbrir = projetosSemInclusao;
+    // By name: the layouts before 2026 hold the same fields in another order.
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString descricao = texto(m, "PRAT_DESCRICAO");
         const QString objetivo = texto(m, "PRAT_OBJETIVO");
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO"), 2));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "TPRAT_CODIGO"), 1));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "PRUM_CODIGO"), 10));
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), descricao, 120));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), objetivo.isEmpty() ? descricao : objetivo, 255));
+        saida.setValue(r, QStringLiteral("PRG_Codigo"), formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
+        saida.setValue(r, QStringLiteral("PRAT_Numero"), formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5));
+        saida.setValue(r, QStringLiteral("ORG_Codigo"), formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO"), 2));
+        saida.setValue(r, QStringLiteral("TPRAT_Codigo"), formatado(QStringLiteral("S"), texto(m, "TPRAT_CODIGO"), 1));
+        saida.setValue(r, QStringLiteral("PRUM_Codigo"), formatado(QStringLiteral("S"), texto(m, "PRUM_CODIGO"), 10));
+        saida.setValue(r, QStringLiteral("PRAT_Descricao"), formatado(QStringLiteral("S"), descricao, 120));
+        saida.setValue(r, QStringLiteral("PRAT_Objetivo"),
+                       formatado(QStringLiteral("S"), objetivo.isEmpty() ? descricao : objetivo, 255));
     };
     return e;
 }
@@ -473,5 +619,5 @@ void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int an
     registro.Registrar(ano, QStringLiteral("PROGRAMA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrograma(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROJETO_ATIVIDADE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProjetoAtividade(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProjetoAtividade(m, parametros)); });
 }

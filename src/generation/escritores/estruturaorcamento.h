@@ -12,6 +12,11 @@ struct TParametrosEstruturaOrcamento {
     // First exercise of the multi-year plan: its VLR1_INI .. VLR4_INI are the
     // financial values of this exercise and the three after it.
     int anoInicialPpa = 0;
+    // The plan module of the exercises before 2026 (PPA_CADASTRO, PPA_PROGRAMA,
+    // PPA_ACOES) in place of the one from 2026 on (PLA_PPA*, AUTORCAM): the
+    // programmes take the approved budget and the plan law from there, the
+    // projects and activities the plan's actions, in that layout's field order.
+    bool planoPpaCadastro = false;
 };
 
 // Output layouts, fields in file order.
@@ -20,13 +25,15 @@ const QList<PacketField>& LayoutOrgaoTipo();
 const QList<PacketField>& LayoutUnidadeOrcamentaria();
 const QList<PacketField>& LayoutPrograma();
 const QList<PacketField>& LayoutProjetoAtividade();
+// The same fields in the order of the layouts before 2026.
+const QList<PacketField>& LayoutProjetoAtividadePpaCadastro();
 
 // The writers for the run's load type (query, checks, row mapping).
 TEscritorTabela EscritorOrgao(const TDmArqs& modulo);
 TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo);
 TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo);
 TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros);
-TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo);
+TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros = {});
 
 // Registers the five writers under the layout year.
 void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,

@@ -472,14 +472,71 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
 
 // ---- PRODUTO_UNIDADE_MEDIDA ------------------------------------------------------
 
-TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo)
+namespace {
+
+// The products of the plan module of the exercises before 2026: the action's
+// indicator and unit are kept on the project or activity (TABPROJATIV), the
+// unit's court code in CADUNIMEDIDA. Planning load: every action of the plan;
+// monthly load: the actions of lines created outside the budget whose project
+// or activity was registered in the month.
+QString consultaProdutosPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
+{
+    const QString colunas = QStringLiteral(
+        "SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
+        "(SELECT FIRST 1 CU.ZOVEV_COD FROM CADUNIMEDIDA CU WHERE CU.SIGLA = B.UNIDADE")
+        + m.FiltraDB(QStringLiteral("CU"))
+        + QStringLiteral(") AS UNMED_CODIGO, B.INDICADOR AS PRUM_DESCRICAOPRODUTO ");
+    if (!mensal)
+        return colunas
+               + QStringLiteral("FROM PPA_ACOES A "
+                                "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                                "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG AND C.DB = A.DB")
+               + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+    return colunas
+           + QStringLiteral("FROM DESDIS A "
+                            "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                            "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                            "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
+           + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+           + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + m.FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+}
+
+// The product's findings as the plan module of the exercises before 2026 names
+// them: the unit and the indicator of the project or activity.
+void achadosProdutoPpaCadastro(TDmArqs& m, const QString& produto, const QString& unidade, const QString& indicador,
+                               int linha)
+{
+    const QString cadastro = QStringLiteral("Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial");
+    if (EmBranco(unidade))
+        m.RegistrarOcorrencia(QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Unidade de Medida"),
+                              QStringLiteral("E"), m.Arq,
+                              QStringLiteral("Unidade de Medida do TCE/MT do Indicador da Ação n.º ") + produto
+                                  + QStringLiteral(" não Informado"),
+                              cadastro
+                                  + QStringLiteral(".\rAcionar pesquisa da Unidade de Medida TCE > Novo > Completar "
+                                                   "relacionamento TCE-MT."),
+                              linha);
+    if (EmBranco(indicador))
+        m.RegistrarOcorrencia(QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Indicador da Ação"),
+                              QStringLiteral("E"), m.Arq,
+                              QStringLiteral("Indicador da Ação n.º ") + produto + QStringLiteral(" não Informado"),
+                              cadastro, linha);
+}
+
+} // namespace
+
+TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PRODUTO_UNIDADE_MEDIDA");
     e.campos = LayoutProdutoUnidadeMedida();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    definirConsulta(e, [mensal, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (planoPpaCadastro)
+            return consultaProdutosPpaCadastro(m, mensal, p);
         if (!mensal)
             // The products of the plan's actions, with the unit of the action's indicator.
             return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PRJ.PROJATIV AS PRUM_CODIGO, "
@@ -503,17 +560,19 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo)
                + QStringLiteral(") AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? AND EXTRACT(YEAR FROM B.DT_INSERIR) = ")
                + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [planoPpaCadastro](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString produto = texto(m, "PRUM_CODIGO");
         const QString unidade = texto(m, "UNMED_CODIGO");
         const QString descricao = texto(m, "PRUM_DESCRICAOPRODUTO");
-        if (EmBranco(unidade))
+        if (planoPpaCadastro)
+            achadosProdutoPpaCadastro(m, produto, unidade, descricao, linha);
+        else if (EmBranco(unidade))
             RegistrarAchadoOrcamento(m, QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"),
                                      QStringLiteral("Cod. da Unidade de Medida do TCE/MT do Indicador da Ação n.º ")
                                          + produto + QStringLiteral(" não Informado"),
                                      linha);
-        if (EmBranco(descricao))
+        if (!planoPpaCadastro && EmBranco(descricao))
             RegistrarAchadoOrcamento(m, QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"),
                                      QStringLiteral("Descrição do Produto n.º ") + produto
                                          + QStringLiteral(" não Informado"),
@@ -533,8 +592,24 @@ namespace {
 // The plan's values per programme and category and plan year (tabAux): from the
 // actions detailed by category when the partition keeps them, else from the
 // actions with category "0". Consortia do not count.
-QString valoresDoPlano(TDmArqs& m, const QStringList& anos, QVariantList& p)
+QString valoresDoPlano(TDmArqs& m, const QStringList& anos, bool planoPpaCadastro, QVariantList& p)
 {
+    if (planoPpaCadastro) {
+        // The plan module of the exercises before 2026: its actions' final values
+        // per plan year, with the action's category.
+        QStringList blocos;
+        for (int k = 1; k <= anos.size(); ++k) {
+            p << anos.at(k - 1);
+            blocos << QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
+                                     "CAST(? AS VARCHAR(4)) AS EXERC_COMPET, SUM(A.ANO%1_FINAL) AS PRGCTEC_VALOR "
+                                     "FROM PPA_LISTA_ACOES('I', '') A "
+                                     "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                                     "WHERE COALESCE(B.TIPO, 0) <> 11")
+                          .arg(k)
+                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+        }
+        return blocos.join(QStringLiteral(" UNION ALL "));
+    }
     const TResultadoConsulta sonda = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 A.EMPRESA FROM PLA_PPA_LISTA_ACOES_DET('I', '') A")
         + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
@@ -564,6 +639,48 @@ QString ultimoDiaDoMes(const TDmArqs& m)
     return QDate(inicio.year(), inicio.month(), inicio.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+// The plan module of the exercises before 2026, monthly load: the values the
+// month's inclusion laws gave, per programme and category, of the programmes
+// whose lines created outside the budget the month's laws touched. The value
+// is the exercise's own year of the plan; one entity chosen restricts both the
+// programmes and the actions (all entities take every row).
+QString programasIncluidosPpaCadastro(TDmArqs& m, const QStringList& anos, QVariantList& p)
+{
+    const int posicao = anos.indexOf(m.Ano_.trimmed()) + 1;
+    if (posicao < 1)
+        throw ErroGeracao(QStringLiteral("O exercício %1 não é um dos anos do PPA (%2).")
+                              .arg(m.Ano_.trimmed(), anos.join(QStringLiteral(", "))));
+    const QString entidade = m.Entidade_.trimmed();
+    const bool umaEntidade = !entidade.isEmpty() && entidade != QLatin1String("0");
+    QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT DD.PROGRAMA FROM DESDIS DD "
+                                 "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA AND TP.DB = DD.DB "
+                                 "INNER JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = DD.PROGRAMA AND PP.DB = DD.DB "
+                                 "INNER JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI AND PC.DB = DD.DB "
+                                 "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = DD.FICHA")
+                  + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+                  + condicaoMes(m, QStringLiteral("PC.DTLEI"), p);
+    if (umaEntidade) {
+        sql += QStringLiteral(" AND DD.EMPRESA = ?");
+        p << entidade.toLongLong();
+    }
+    sql += m.FiltraDB(QStringLiteral("DD"));
+    p << m.Ano_.trimmed() << m.Ano_.trimmed();
+    sql += QStringLiteral(") SELECT A.EMPRESA, D.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
+                          "CAST(? AS VARCHAR(4)) AS INICIO, CAST(? AS VARCHAR(4)) AS FIM, SUM(A.ANO%1) AS PRGCTEC_VALOR "
+                          "FROM PPA_ACOES A "
+                          "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI AND C.DB = A.DB "
+                          "INNER JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG AND D.DB = A.DB "
+                          "WHERE A.TIPO_LANC = 'IN' AND ")
+               .arg(posicao)
+           + condicaoMes(m, QStringLiteral("C.DTLEI"), p);
+    if (umaEntidade) {
+        sql += QStringLiteral(" AND A.EMPRESA = ?");
+        p << entidade.toLongLong();
+    }
+    return sql + QStringLiteral(" AND D.PROGRAMA IN (SELECT PROGRAMA FROM TABAUX)") + m.FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1");
+}
+
 } // namespace
 
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
@@ -574,11 +691,14 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const 
     e.filtroEntidade = true;
     const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
     const QStringList anos = parametros.anosPlano;
-    definirConsulta(e, [planejamento, anos](TDmArqs& m, QVariantList& p) -> QString {
+    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    definirConsulta(e, [planejamento, anos, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (planoPpaCadastro && !planejamento)
+            return programasIncluidosPpaCadastro(m, anos, p);
         if (planejamento) {
             // A programme's reference years are the first and last plan years it has
             // rows in, whatever the category and the entity.
-            const QString uniao = valoresDoPlano(m, anos, p);
+            const QString uniao = valoresDoPlano(m, anos, planoPpaCadastro, p);
             return QStringLiteral("WITH TABAUX AS (") + uniao
                    + QStringLiteral(") SELECT X.EMPRESA, X.PRG_CODIGO, X.CTEC_CODIGO, SUM(X.PRGCTEC_VALOR) AS PRGCTEC_VALOR, "
                                     "(SELECT MIN(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS INICIO, "
@@ -955,7 +1075,7 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m)); });
     registro.Registrar(ano, QStringLiteral("DOTACAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m)); });
     registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m)); });
     registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"), [](TDmArqs& m) { GerarPrevisaoReceita(m); });

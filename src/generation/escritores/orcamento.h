@@ -17,6 +17,11 @@
 struct TParametrosOrcamento {
     // The plan's four years as the layout writes them (the first is the exercise's).
     QStringList anosPlano;
+    // The plan module of the exercises before 2026 (PPA_ACOES, PPA_PROGRAMA,
+    // PPA_CADASTRO, TABPROJATIV's indicator and unit) in place of the one from
+    // 2026 on (PLA_PPA*, AUTORCAM): the products and the programmes' values per
+    // category are read from there, with that module's finding texts.
+    bool planoPpaCadastro = false;
 };
 
 const QList<PacketField>& LayoutLoa();
@@ -46,7 +51,7 @@ TEscritorTabela EscritorLoa(const TDmArqs& modulo);
 TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo);
 TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo);
 TEscritorTabela EscritorDotacao(const TDmArqs& modulo);
-TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo);
+TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs& modulo);
 TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo);

@@ -337,6 +337,64 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
            + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
+// The alterations in the plan module of the exercises before 2026, of the
+// changes starting (PPA_CADASTRO.DTINIALT) in the run's month: per plan year,
+// the actions the month's laws included ("INCLUIDO", their goals), altered
+// ("ALTERADO", the alteration's amounts) or excluded ("EXCLUIDO", passed over),
+// of the programmes of the plan (`ppa`) or of those the LDO takes up.
+QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool ppa, QVariantList& p)
+{
+    // The guidelines law is the exercise's: its file has no year field, so it
+    // takes the changes of the exercise's year of the plan only (the other
+    // years would repeat the same action with other amounts).
+    QList<int> anosDoArquivo;
+    if (ppa)
+        for (int k = 1; k <= anos.size(); ++k)
+            anosDoArquivo << k;
+    else if (const int k = anos.indexOf(m.Ano_.trimmed()) + 1; k > 0)
+        anosDoArquivo << k;
+    else
+        throw ErroGeracao(QStringLiteral("O exercício %1 não é um dos anos do PPA (%2).")
+                              .arg(m.Ano_.trimmed(), anos.join(QStringLiteral(", "))));
+    QStringList blocos;
+    for (const int k : anosDoArquivo) {
+        for (const char* situacao : {"INCLUIDO", "ALTERADO", "EXCLUIDO"}) {
+            const bool incluido = qstrcmp(situacao, "INCLUIDO") == 0;
+            const QString valores = incluido ? QStringLiteral("A") : QStringLiteral("B");
+            p << anos.at(k - 1);
+            QString sql = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
+                                         "D.PROGRAMA AS PRG_CODIGO, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, "
+                                         "COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' || "
+                                         "SUBSTRING(A.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, C.DTINIALT AS DATAMOV, "
+                                         "CAST('%1' AS VARCHAR(10)) AS SITUACAO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, "
+                                         "COALESCE(SUM(%2.ANO%3), 0) AS FINANCEIRO, COALESCE(SUM(%2.META%3), 0) AS FISICO ")
+                              .arg(QString::fromLatin1(situacao), valores)
+                              .arg(k);
+            if (incluido)
+                sql += QStringLiteral("FROM PPA_ACOES A "
+                                      "LEFT JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI AND C.DB = A.DB ");
+            else
+                sql += QStringLiteral("FROM PPA_ACAOALT B "
+                                      "INNER JOIN PPA_ACOES A ON A.CODPROG = B.CODPROG AND B.CODACAO = A.CODACAO "
+                                      "AND A.DB = B.DB "
+                                      "LEFT JOIN PPA_CADASTRO C ON C.CODLEI = B.CODLEI AND C.DB = B.DB ");
+            sql += QStringLiteral("LEFT JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG AND D.DB = A.DB "
+                                  "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB WHERE ")
+                   + (incluido ? QStringLiteral("A.TIPO_LANC = 'IN'")
+                               : QStringLiteral("B.SITUACAO = '%1'").arg(qstrcmp(situacao, "ALTERADO") == 0
+                                                                            ? QStringLiteral("AL")
+                                                                            : QStringLiteral("EX")))
+                   + (ppa ? QStringLiteral(" AND D.PPA = 'S'") : QStringLiteral(" AND D.LDO = 'S'"))
+                   + QStringLiteral(" AND EXTRACT(YEAR FROM C.DTINIALT) = ? AND EXTRACT(MONTH FROM C.DTINIALT) = ?")
+                   + m.FiltraDB(valores) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+            p << m.Ano_.trimmed().toInt() << m.Mes_.trimmed().toInt();
+            blocos << sql;
+        }
+    }
+    // By entity, function, subfunction and programme, then year and action.
+    return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 10, 7, 9, 8");
+}
+
 // A goal change as the court types it: "0" none, "1" raised, "2" lowered (the
 // amount then positive); the amount as an exact decimal.
 struct TMudancaMeta {
@@ -355,15 +413,16 @@ TMudancaMeta mudanca(const TDmArqs& m, const char* coluna)
     return {d->sign() == 0 ? QStringLiteral("0") : QStringLiteral("1"), *d};
 }
 
-// The laws that created the plan in the plan register (module PPA, launch 'NV'):
-// an included action of such a law keeps its computed types.
-QSet<QString> leisDeCriacaoDoPlano(TDmArqs& m)
+// The laws that created the plan (module 'PPA') or the guidelines ('LDO') in
+// the plan register (launch 'NV'): an included action of such a law keeps its
+// computed types.
+QSet<QString> leisDeCriacaoDoPlano(TDmArqs& m, const QString& modulo = QStringLiteral("PPA"))
 {
     QSet<QString> leis;
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT LEI FROM PPA_CADASTRO WHERE MODULO = 'PPA' AND TIPO_LANC = 'NV'")
+        QStringLiteral("SELECT LEI FROM PPA_CADASTRO WHERE MODULO = ? AND TIPO_LANC = 'NV'")
             + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
-        {});
+        {modulo});
     for (const QVariantList& linha : r.linhas)
         leis.insert(TextoDoValor(linha.value(0)).trimmed());
     return leis;
@@ -411,8 +470,12 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs&, const TParametrosPlanejam
     e.tag = ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO");
     e.campos = ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo();
     e.filtroEntidade = true;
-    const QStringList anos = ppa ? parametros.anosPlano : parametros.anosPlano.mid(0, 1);
-    definirConsulta(e, [anos](TDmArqs& m, QVariantList& p) -> QString {
+    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    // The plans before 2026 find the guidelines' year among the plan's four.
+    const QStringList anos = ppa || planoPpaCadastro ? parametros.anosPlano : parametros.anosPlano.mid(0, 1);
+    definirConsulta(e, [anos, ppa, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (planoPpaCadastro)
+            return consultaAlteracaoPpaCadastro(m, anos, ppa, p);
         QStringList blocos;
         for (const bool incluido : {false, true})
             for (int k = 1; k <= anos.size(); ++k)
@@ -421,13 +484,21 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs&, const TParametrosPlanejam
         return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 7, 3, 4, 5, 6, 8, 9");
     });
     auto leisCriacao = std::make_shared<QSet<QString>>();
-    if (ppa)
-        e.aoAbrir = [leisCriacao](TDmArqs& m) { *leisCriacao = leisDeCriacaoDoPlano(m); };
-    e.mapear = [ppa, leisCriacao](TDmArqs& m, DataPacket& saida) {
+    // An inclusion keeps its types when the plan's own law made it (PPA); in the
+    // plans before 2026 also the guidelines' own law (LDO).
+    const bool tiposDaLeiDeCriacao = ppa || planoPpaCadastro;
+    if (tiposDaLeiDeCriacao)
+        e.aoAbrir = [leisCriacao, ppa](TDmArqs& m) {
+            *leisCriacao = leisDeCriacaoDoPlano(m, ppa ? QStringLiteral("PPA") : QStringLiteral("LDO"));
+        };
+    e.mapear = [ppa, leisCriacao, tiposDaLeiDeCriacao](TDmArqs& m, DataPacket& saida) {
+        const QString situacao = texto(m, "SITUACAO").trimmed();
+        if (situacao == QLatin1String("EXCLUIDO"))
+            return;
         TMudancaMeta financeira = mudanca(m, "FINANCEIRO");
         TMudancaMeta fisica = mudanca(m, "FISICO");
-        if (texto(m, "SITUACAO").trimmed() == QLatin1String("INCLUIDO")
-            && !(ppa && leisCriacao->contains(texto(m, "LEI_NUMERO").trimmed())))
+        if (situacao == QLatin1String("INCLUIDO")
+            && !(tiposDaLeiDeCriacao && leisCriacao->contains(texto(m, "LEI_NUMERO").trimmed())))
             financeira.tipo = fisica.tipo = QStringLiteral("4");
         const QString lei = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                            texto(m, "EMPRESA"), ppa ? QStringLiteral("14") : QStringLiteral("13"), true);

@@ -149,12 +149,72 @@ const QString JuncoesAcao = QStringLiteral(
 
 const QString JuncaoProjeto = QStringLiteral(" INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV");
 
+// ---- The plan module of the exercises before 2026 -----------------------------
+// A plan programme (PPA_PROGRAMA, PP) is an objective whose code is CODPROG; a
+// plan action (PPA_ACOES, PA) an initiative of it (CODACAO); a goal (PPA_METAS,
+// PM) both a goal of the objective and an indicator of the programme (CODMETA).
+
+const QString PlanoProgramas = QStringLiteral(
+    " FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB");
+const QString PlanoMetas = QStringLiteral(
+    " FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB");
+
+// The budget lines: the approved ones (DR) in the planning load, those created
+// in the year (DD) in the monthly load, of the programme of alias PP.
+QString juncaoLinhas(bool mensal)
+{
+    return mensal ? QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB")
+                  : QStringLiteral(" INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA AND DR.DB = PP.DB");
+}
+
+// The alias of those lines, whose entity the rows carry.
+QString linhas(bool mensal)
+{
+    return mensal ? QStringLiteral("DD") : QStringLiteral("DR");
+}
+
+// The monthly load's plan law of the plan programme PP.
+QString leiDoPrograma(bool mensal)
+{
+    return mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PP.CODLEI AND C.DB = PP.DB") : QString();
+}
+
+// The monthly window: a line created in the year (DD outside the approved
+// budget) and a plan law (alias C, its date column `data`) of the run's month
+// of the exercise.
+QString janelaMensal(TDmArqs& m, const QString& data, QVariantList& p)
+{
+    return QStringLiteral(" NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = DD.FICHA") + m.FiltraDB(QStringLiteral("O"))
+           + QStringLiteral(") AND ") + condicaoMes(m, data, p);
+}
+
+// The plan's selection: the whole plan (planning load) or the month's window
+// with the file's own conditions (monthly load), the partition of `alias`, then
+// `resto` (grouping and order).
+QString selecaoPlano(TDmArqs& m, bool mensal, const QString& base, const QString& data, const QString& extra,
+                     const QString& alias, const QString& resto, QVariantList& p)
+{
+    if (!mensal)
+        return base + m.FiltraDB(alias, QStringLiteral("WHERE")) + QLatin1Char(' ') + resto;
+    return base + QStringLiteral(" WHERE") + janelaMensal(m, data, p) + extra + m.FiltraDB(alias) + QLatin1Char(' ')
+           + resto;
+}
+
+const QString IncluidoNoMes = QStringLiteral(" AND (PP.TIPO_LANC = 'IN' OR PA.TIPO_LANC = 'IN')");
+
 // ---- The strategic plan -----------------------------------------------------
 
-TEscritorTabela escritorPlanoPpa()
+TEscritorTabela escritorPlanoPpa(bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_PPA"), {t("LEI_Numero", 10), inteiro("PLNEPPA_Tipo")});
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro)
+            // One row per entity of the actions of the plan laws.
+            return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI "
+                                  "FROM PPA_CADASTRO PC "
+                                  "LEFT JOIN PPA_ACOES PA ON PA.CODLEI = PC.CODLEI AND PA.DB = PC.DB "
+                                  "WHERE PC.MODULO = 'PPA' AND PC.TIPO_LANC = 'NV'")
+                   + m.FiltraDB(QStringLiteral("PC")) + QStringLiteral(" ORDER BY 1, 2, 3");
         // One row per entity of the plan, with the partition's approved PPA law.
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, ")
                + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
@@ -170,46 +230,77 @@ TEscritorTabela escritorPlanoPpa()
     return e;
 }
 
-TEscritorTabela escritorObjetivo(bool mensal)
+TEscritorTabela escritorObjetivo(bool mensal, bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
                                  {t("OBJ_Codigo", 4), t("OBJ_Descricao", 255), t("PRG_Codigo", 4)});
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro)
+            return selecaoPlano(m, mensal,
+                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, "
+                                               "SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, PP.CODPROG AS OBJ_CODIGO")
+                                        .arg(linhas(mensal))
+                                    + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
+                                QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
+                                QStringLiteral("ORDER BY 4, 2, 1"), p);
         return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME")
+                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, "
+                                      "TP.PROGRAMA AS OBJ_CODIGO")
                            + JuncoesAcao,
                        QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 1"), p);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), s(m, "NOME", 255), s(m, "PROGRAMA", 4)});
+        preencher(saida, {s(m, "OBJ_CODIGO", 4), s(m, "NOME", 255), s(m, "PROGRAMA", 4)});
     };
     return e;
 }
 
-TEscritorTabela escritorObjetivoOrgao(bool mensal)
+TEscritorTabela escritorObjetivoOrgao(bool mensal, bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), {t("OBJ_Codigo", 4), t("ORG_Codigo", 2)});
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro)
+            return selecaoPlano(m, mensal,
+                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO")
+                                        .arg(linhas(mensal))
+                                    + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
+                                QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
+                                QStringLiteral("ORDER BY 2, 3, 1"), p);
         return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO") + JuncoesAcao
-                           + QStringLiteral(" INNER JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = PA.FK_TABUNIDADE"),
+                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO, TP.PROGRAMA AS OBJ_CODIGO")
+                           + JuncoesAcao + QStringLiteral(" INNER JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = PA.FK_TABUNIDADE"),
                        QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) { preencher(saida, {s(m, "PROGRAMA", 4), s(m, "ORGAO", 2)}); };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) { preencher(saida, {s(m, "OBJ_CODIGO", 4), s(m, "ORGAO", 2)}); };
     return e;
 }
 
-TEscritorTabela escritorIniciativa(bool mensal)
+TEscritorTabela escritorIniciativa(bool mensal, bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
                                  {t("OBJ_Codigo", 4), t("INIC_Codigo", 4), t("INIC_Descricao", 255),
                                   t("PESS_Matricula", 10)});
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro)
+            // The initiative is described by its programme's objective.
+            return selecaoPlano(m, mensal,
+                                QStringLiteral("SELECT PA.EMPRESA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO, "
+                                               "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
+                                               "CAST(NULL AS VARCHAR(1)) AS NOME FROM PPA_ACOES PA")
+                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
+                                                               "AND C.DB = PA.DB")
+                                              : QString())
+                                    + QStringLiteral(" INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
+                                                     "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB")
+                                    + (mensal ? juncaoLinhas(true) : QString()),
+                                QStringLiteral("C.DTINIALT"), IncluidoNoMes, QStringLiteral("PA"),
+                                QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
         // Texts of the project as the layout reads them: the first 5000 characters.
         return selecao(m, mensal,
                        QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, PRJ.PROJATIV, "
                                       "CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 5000) AS VARCHAR(5000)) AS DESCRICAO, "
-                                      "CAST(SUBSTRING(PRJ.NOME FROM 1 FOR 5000) AS VARCHAR(5000)) AS NOME")
+                                      "CAST(SUBSTRING(PRJ.NOME FROM 1 FOR 5000) AS VARCHAR(5000)) AS NOME, "
+                                      "TP.PROGRAMA AS OBJ_CODIGO, PRJ.PROJATIV AS INIC_CODIGO")
                            + JuncoesAcao + JuncaoProjeto,
                        QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
     });
@@ -217,36 +308,76 @@ TEscritorTabela escritorIniciativa(bool mensal)
         QString descricao = RemoveQuebrasLinha(texto(m, "DESCRICAO"));
         if (descricao.isEmpty())
             descricao = RemoveQuebrasLinha(texto(m, "NOME"));
-        preencher(saida, {s(m, "PROGRAMA", 4), s(m, "PROJATIV", 4), formatado(QStringLiteral("S"), descricao, 255),
+        preencher(saida, {s(m, "OBJ_CODIGO", 4), s(m, "INIC_CODIGO", 4), formatado(QStringLiteral("S"), descricao, 255),
                           QString()});
     };
     return e;
 }
 
-TEscritorTabela escritorIniciativaProjeto(bool mensal)
+TEscritorTabela escritorIniciativaProjeto(bool mensal, bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
                                  {t("PRAT_Numero", 5), t("PRG_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)});
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro) {
+            const QString colunas =
+                QStringLiteral("SELECT PA.EMPRESA, COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(PA.PROJATIV FROM 1 FOR 1) || '0' || "
+                               "SUBSTRING(PA.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, PP.PROGRAMA, "
+                               "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO FROM PPA_ACOES PA ");
+            const QString projeto =
+                QStringLiteral("LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB");
+            const QString resto = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 4, 5, 2, 1");
+            if (!mensal)
+                return colunas
+                       + QStringLiteral("INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
+                                        "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB ")
+                       + projeto + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + resto;
+            // The inclusions whose change starts in the month, with or without a budget line.
+            p << m.Ano_.trimmed().toInt() << m.Mes_.trimmed().toInt();
+            return colunas
+                   + QStringLiteral("LEFT JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI AND C.DB = PA.DB "
+                                    "LEFT JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB ")
+                   + projeto
+                   + QStringLiteral(" WHERE (PA.TIPO_LANC = 'IN' OR PP.TIPO_LANC = 'IN') "
+                                    "AND EXTRACT(YEAR FROM C.DTINIALT) = ? AND EXTRACT(MONTH FROM C.DTINIALT) = ?")
+                   + m.FiltraDB(QStringLiteral("PA")) + resto;
+        }
         return selecao(m, mensal,
                        QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroAcaoTce(QStringLiteral("PRJ"))
-                           + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA, PRJ.PROJATIV") + JuncoesAcao + JuncaoProjeto,
+                           + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA, PRJ.PROJATIV, TP.PROGRAMA AS OBJ_CODIGO, "
+                                            "PRJ.PROJATIV AS INIC_CODIGO")
+                           + JuncoesAcao + JuncaoProjeto,
                        QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("3, 4, 2, 1"), p);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PRAT_NUMERO", 5), s(m, "PROGRAMA", 4), s(m, "PROGRAMA", 4), s(m, "PROJATIV", 4)});
+        preencher(saida, {s(m, "PRAT_NUMERO", 5), s(m, "PROGRAMA", 4), s(m, "OBJ_CODIGO", 4), s(m, "INIC_CODIGO", 4)});
     };
     return e;
 }
 
 TEscritorTabela escritorMeta(bool mensal, const TParametrosPlanejamento& parametros)
 {
+    const bool cadastro = parametros.planoPpaCadastro;
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"),
                                  {t("OBJ_Codigo", 4), t("META_Codigo", 4), t("META_Descricao", 255),
                                   t("META_DataFinal", 10), t("META_UnidadeMedida", 60), t("META_Quantidade", 17),
                                   t("PESS_Matricula", 10)});
     const QStringList anos = parametros.anosPlano;
-    definirConsulta(e, [mensal, anos](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, anos, cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro)
+            return selecaoPlano(m, mensal,
+                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
+                                               "PM.CODMETA AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS "
+                                               "DESCRICAO, PM.UNIDADE AS SIGLA, PM.INDICEF AS QUANTIDADE")
+                                        .arg(linhas(mensal))
+                                    + PlanoMetas
+                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG "
+                                                               "AND PA.DB = PP.DB INNER JOIN PPA_CADASTRO C ON "
+                                                               "C.CODLEI = PA.CODLEI AND C.DB = PA.DB")
+                                              : QString())
+                                    + juncaoLinhas(mensal),
+                                QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
+                                QStringLiteral("ORDER BY 2, 3, 1"), p);
         // The exercise's expected value: the column of its plan year; none after the plan.
         const int k = int(anos.indexOf(m.Ano_.trimmed())) + 1;
         const QString valor = k > 0 ? QStringLiteral("a.INDICE%1_INI").arg(k)
@@ -254,51 +385,76 @@ TEscritorTabela escritorMeta(bool mensal, const TParametrosPlanejamento& paramet
         return selecao(m, mensal,
                        QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, a.PK_PLA_PPAINDICADOR, "
                                       "f.SIGLA || ' - ' || e.DESCRICAO AS DESCRICAO, f.SIGLA, ")
-                           + valor + QStringLiteral(" AS QUANTIDADE") + JuncoesIndicador,
+                           + valor
+                           + QStringLiteral(" AS QUANTIDADE, c.PROGRAMA AS OBJ_CODIGO, a.PK_PLA_PPAINDICADOR AS META_CODIGO")
+                           + JuncoesIndicador,
                        QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
     });
     // The plan's last day.
     const QString fim = QStringLiteral("31/12/") + parametros.anosPlano.value(parametros.anosPlano.size() - 1);
     e.mapear = [fim](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPAINDICADOR"), s(m, "DESCRICAO", 255),
+        preencher(saida, {s(m, "OBJ_CODIGO", 4), ultimos4(m, "META_CODIGO"), s(m, "DESCRICAO", 255),
                           formatado(QStringLiteral("D"), fim, 10), s(m, "SIGLA", 60), v(m, "QUANTIDADE"), QString()});
     };
     return e;
 }
 
-TEscritorTabela escritorIndicador(bool mensal)
+TEscritorTabela escritorIndicador(bool mensal, bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
                                  {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("IND_Descricao", 255),
                                   t("IND_UnidadeMedida", 60), t("IND_IndiceInicial", 17), t("IND_IndiceDesejado", 17)});
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro)
+            return selecaoPlano(m, mensal,
+                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
+                                               "SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, PM.UNIDADE AS SIGLA, "
+                                               "PM.INDICER AS INDICER_INI, PM.INDICEF AS INDICEF_INI")
+                                        .arg(linhas(mensal))
+                                    + PlanoMetas + juncaoLinhas(mensal) + leiDoPrograma(mensal),
+                                QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"),
+                                QStringLiteral("ORDER BY 2, 3, 1"), p);
         return selecao(m, mensal,
                        QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, e.DESCRICAO, "
-                                      "f.SIGLA, a.INDICER_INI, a.INDICEF_INI")
+                                      "f.SIGLA, a.INDICER_INI, a.INDICEF_INI, e.PK_PLA_PPACADINDICADOR AS IND_CODIGO")
                            + JuncoesIndicador,
                        QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPACADINDICADOR"), s(m, "DESCRICAO", 255),
+        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "IND_CODIGO"), s(m, "DESCRICAO", 255),
                           s(m, "SIGLA", 60), v(m, "INDICER_INI"), v(m, "INDICEF_INI")});
     };
     return e;
 }
 
-TEscritorTabela escritorIndicadorIniciativa(bool mensal)
+TEscritorTabela escritorIndicadorIniciativa(bool mensal, bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
                                  {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)});
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro)
+            // Every goal of a programme with every action of it.
+            return selecaoPlano(m, mensal,
+                                QStringLiteral("SELECT DISTINCT PA.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
+                                               "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO")
+                                    + PlanoMetas
+                                    + QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG AND PA.DB = PP.DB")
+                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
+                                                               "AND C.DB = PA.DB")
+                                                    + juncaoLinhas(true)
+                                              : QString()),
+                                QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
+                                QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
         return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, h.PROJATIV")
+                       QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, h.PROJATIV, "
+                                      "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO, c.PROGRAMA AS OBJ_CODIGO, "
+                                      "h.PROJATIV AS INIC_CODIGO")
                            + JuncoesIndicador
                            + QStringLiteral(" INNER JOIN TABPROJATIV h ON h.PK_TABPROJATIV = g.FK_TABPROJATIV"),
                        QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 4, 1"), p);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPACADINDICADOR"), s(m, "PROGRAMA", 4),
-                          s(m, "PROJATIV", 4)});
+        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "IND_CODIGO"), s(m, "OBJ_CODIGO", 4), s(m, "INIC_CODIGO", 4)});
     };
     return e;
 }
@@ -313,18 +469,31 @@ QString mesAcompanhamento(const TDmArqs& m)
     return m.Mes_.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
 }
 
-TEscritorTabela escritorMetaAcompanhamento()
+TEscritorTabela escritorMetaAcompanhamento(bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
                                  {t("OBJ_Codigo", 4), t("META_Codigo", 4), inteiro("PEMA_MesCompetencia"),
                                   t("PEMA_QtdeAtual", 17)});
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [cadastro](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro) {
+            // The goals in force at the exercise's end with what they reached by December.
+            p << QString(QStringLiteral("31.12.") + m.Ano_.trimmed()) << mesAcompanhamento(m);
+            return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
+                                  "MT.INDICEDEZ FROM PPA_LISTA_METAS('A', ?) PM "
+                                  "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB "
+                                  "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                                  "LEFT JOIN PPA_METAS_EXEC MT ON MT.CODMETA = PM.CODMETA AND MT.DB = PM.DB "
+                                  "WHERE CAST(? AS VARCHAR(2)) = '12' AND MT.INDICEDEZ > 0 "
+                                  "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+                   + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+        }
         // The goals of the action's own programme (X): an indicator register
         // shared by several programmes does not pair one programme with the
         // goal of another.
         p << mesAcompanhamento(m);
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROGRAMA, D.PK_PLA_PPAINDICADOR, "
-                              "COALESCE(B.INDICEDEZ, 0) AS INDICEDEZ "
+                              "COALESCE(B.INDICEDEZ, 0) AS INDICEDEZ, A.PROGRAMA AS OBJ_CODIGO, "
+                              "D.PK_PLA_PPAINDICADOR AS META_CODIGO "
                               "FROM PLA_PPA_LISTA_ACOES('A', '31.12.2016') A "
                               "LEFT JOIN PLA_PPA_ACOES_EXEC B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
                               "INNER JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR "
@@ -336,18 +505,23 @@ TEscritorTabela escritorMetaAcompanhamento()
                + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPAINDICADOR"), QStringLiteral("12"),
-                          v(m, "INDICEDEZ")});
+        preencher(saida, {s(m, "OBJ_CODIGO", 4), ultimos4(m, "META_CODIGO"), QStringLiteral("12"), v(m, "INDICEDEZ")});
     };
     return e;
 }
 
-TEscritorTabela escritorObjetivoAcompanhamento()
+TEscritorTabela escritorObjetivoAcompanhamento(bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                                  {t("OBJ_Codigo", 4), inteiro("PEOA_MesCompetencia"), t("PEOA_NomeArqPDF", 21)});
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [cadastro](TDmArqs& m, QVariantList& p) -> QString {
         p << mesAcompanhamento(m);
+        if (cadastro)
+            return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE")
+                   + PlanoProgramas
+                   + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                                    "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+                   + exercicio(m) + m.FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
         return QStringLiteral("SELECT DISTINCT DD.EMPRESA, TP.PROGRAMA, PP.NOME_ARQDIGITAL_TCE "
                               "FROM PLA_PPAPROG PP "
                               "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
@@ -355,7 +529,9 @@ TEscritorTabela escritorObjetivoAcompanhamento()
                               "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
                + exercicio(m) + m.FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    // The objective's code: the programme's (from 2026), or the plan programme's
+    // own (before), whose row keeps the document.
+    e.mapear = [cadastro](TDmArqs& m, DataPacket& saida) {
         const QString programa = texto(m, "PROGRAMA").trimmed();
         QString nome = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
         if (nome.isEmpty())
@@ -369,9 +545,10 @@ TEscritorTabela escritorObjetivoAcompanhamento()
         TAnexo anexo;
         anexo.nomeArquivo = nome;
         anexo.tamanhoMaximo = 21;
-        anexo.tabela = QStringLiteral("PLA_PPAPROG");
-        anexo.condicaoChave = QStringLiteral("FK_TABPROGRAMA IN (SELECT T.PK_TABPROGRAMA FROM TABPROGRAMA T "
-                                             "WHERE T.PROGRAMA = ? AND T.DB IS NOT DISTINCT FROM PLA_PPAPROG.DB)");
+        anexo.tabela = cadastro ? QStringLiteral("PPA_PROGRAMA") : QStringLiteral("PLA_PPAPROG");
+        anexo.condicaoChave = cadastro ? QStringLiteral("CODPROG = ?")
+                                       : QStringLiteral("FK_TABPROGRAMA IN (SELECT T.PK_TABPROGRAMA FROM TABPROGRAMA T "
+                                                        "WHERE T.PROGRAMA = ? AND T.DB IS NOT DISTINCT FROM PLA_PPAPROG.DB)");
         anexo.chave = {programa};
         anexo.guarda = !programa.isEmpty();
         anexo.codigoErro = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001");
@@ -382,14 +559,23 @@ TEscritorTabela escritorObjetivoAcompanhamento()
     return e;
 }
 
-TEscritorTabela escritorIndicadorAcompanhamento()
+TEscritorTabela escritorIndicadorAcompanhamento(bool cadastro)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
                                  {t("PRG_Codigo", 4), t("IND_Codigo", 4), inteiro("PEIA_MesCompetencia"),
                                   t("PEIA_IndiceAtual", 17)});
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [cadastro](TDmArqs& m, QVariantList& p) -> QString {
         p << mesAcompanhamento(m);
-        return QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU "
+        if (cadastro)
+            return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
+                                  "PM.INDICER AS INDICER_ATU")
+                   + PlanoMetas
+                   + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                                    "WHERE CAST(? AS VARCHAR(2)) = '12' AND PM.INDICER > 0 "
+                                    "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+                   + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+        return QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU, "
+                              "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO "
                               "FROM PLA_PPAINDICADOR a "
                               "INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG "
                               "INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA "
@@ -400,8 +586,7 @@ TEscritorTabela escritorIndicadorAcompanhamento()
                + exercicio(m) + m.FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "PK_PLA_PPACADINDICADOR"), mesAcompanhamento(m),
-                          v(m, "INDICER_ATU")});
+        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "IND_CODIGO"), mesAcompanhamento(m), v(m, "INDICER_ATU")});
     };
     return e;
 }
@@ -518,28 +703,30 @@ void gerarPpaExecucao(TDmArqs& m)
 
 void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
 {
+    // The plan module of the exercises before 2026 is read in place of the one from 2026 on.
+    const bool c = parametros.planoPpaCadastro;
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_PPA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorPlanoPpa()); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorPlanoPpa(c)); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivo(cargaMensal(m))); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivo(cargaMensal(m), c)); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoOrgao(cargaMensal(m))); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoOrgao(cargaMensal(m), c)); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativa(cargaMensal(m))); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativa(cargaMensal(m), c)); });
     registro.Registrar(ano, QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativaProjeto(cargaMensal(m))); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativaProjeto(cargaMensal(m), c)); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_META"), [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, escritorMeta(cargaMensal(m), parametros));
     });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicador(cargaMensal(m))); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicador(cargaMensal(m), c)); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorIniciativa(cargaMensal(m))); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorIniciativa(cargaMensal(m), c)); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorMetaAcompanhamento()); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorMetaAcompanhamento(c)); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoAcompanhamento()); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoAcompanhamento(c)); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorAcompanhamento()); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorAcompanhamento(c)); });
     registro.Registrar(ano, QStringLiteral("PPA_EXECUCAO"), gerarPpaExecucao);
 }

@@ -505,12 +505,11 @@ void TFrmGeraAplic::SqlArquivosDoTipo()
 {
     const QString tipo = ComboTIPO->currentText();
     QString exercicio = Ano;
-    if (tipo == TiposCarga::ContratoConvenio || tipo == TiposCarga::Encerramento) {
-        // The exercise is read afresh: the list differs from 2026 on.
-        try {
-            exercicio = LerParametrosCliente({m_ctx.base, m_ctx.filtraDB}).mexer;
-        } catch (const std::exception&) {
-        }
+    // The exercise is read afresh: the lists depend on its layout (2025's own
+    // dispatch; the contracts and closing lists differ from 2026 on).
+    try {
+        exercicio = LerParametrosCliente({m_ctx.base, m_ctx.filtraDB}).mexer;
+    } catch (const std::exception&) {
     }
     lstOpcoes->clear();
     for (const QString& nome : ArquivosDoTipo(tipo, exercicio)) {

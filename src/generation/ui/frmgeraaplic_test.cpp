@@ -9,6 +9,7 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/ui/frmlicittemp.h"
 #include "generation/ui/testdata/basecontabil.h"
+#include "support/despachoteste.h"
 #include "support/pastacheia.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -132,6 +135,32 @@ TEST_F(FormGeracaoTest, FirstShowWithoutSettingsAndLoadTypeChanges)
     f->ComboOpcoes->setCurrentText(QStringLiteral("Todos"));
     f->ComboOpcoesChange();
     EXPECT_EQ(marcados(*f), 32);
+}
+
+// On a 2025 exercise every load type offers the files of the 2025 layout's
+// lists (the layout's calling lists, sorted as the form shows them), all ticked.
+TEST_F(FormGeracaoTest, The2025ExerciseOffersThe2025LayoutsFiles)
+{
+    sql(QStringLiteral("UPDATE CADCLI SET MEXER = '2025'"));
+    const QHash<QString, QList<TItemDespacho>> layout =
+        fbtest::LerOrdemDespacho(QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/y2025/testdata/ordem_arquivos_2025.txt"));
+    auto f = abrir();
+    ASSERT_EQ(f->ComboTIPO->count(), 12);
+    for (int t = 0; t < f->ComboTIPO->count(); ++t) {
+        f->ComboTIPO->setCurrentIndex(t);
+        const QString tipo = f->ComboTIPO->currentText();
+        SCOPED_TRACE(tipo.toStdString());
+        ASSERT_TRUE(layout.contains(tipo));
+        QStringList esperados;
+        for (const TItemDespacho& i : layout.value(tipo))
+            esperados << i.tag;
+        std::sort(esperados.begin(), esperados.end());
+        QStringList oferecidos;
+        for (int i = 0; i < f->lstOpcoes->count(); ++i)
+            oferecidos << f->lstOpcoes->item(i)->text();
+        EXPECT_EQ(oferecidos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(marcados(*f), esperados.size());
+    }
 }
 
 TEST_F(FormGeracaoTest, ChoicesKeptInTheSettingsFile)

@@ -1,18 +1,20 @@
-// The planning load and December's monthly load of the 2025 layout on the demo
-// built for the 2025 exercise, with every planning and accounting file of the
-// load ticked: each file 2025 writes is saved, read back by our reader and by
-// the independent one, and hashed; the files whose 2025 writer is still to be
-// built are reported as not generated, and nothing else is.
+// Every load type of the 2025 layout on the demo built for the 2025 exercise,
+// with every file of the load ticked: each file 2025 writes is saved, read back
+// by our reader and by the independent one, and hashed; a placeholder only
+// advances the progress; the files the 2025 build does not write yet (not in
+// TDmArqs_2025::ArquivosRegistrados) are reported as not generated, and no
+// other file is.
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
+#include "app/packet/packetreader.h"
 #include "generation/framework/hasharquivos.h"
-#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -21,55 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The planning and accounting files of the two loads (the expenditure,
-// contract, bid, registry and pension files are another family's).
-const QStringList& ArquivosPlanejamentoContabeis()
-{
-    static const QStringList tags = {
-        QStringLiteral("LDO"), QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
-        QStringLiteral("LDO_AMF_COMPENSACAO"), QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), QStringLiteral("ALTERACAO_LDO"),
-        QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-        QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV"), QStringLiteral("PPA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
-        QStringLiteral("PROGRAMA"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"), QStringLiteral("PROJETO_ATIVIDADE"),
-        QStringLiteral("ORGAO"), QStringLiteral("ORGAO_TIPO"), QStringLiteral("UNIDADE_ORCAMENTARIA"),
-        QStringLiteral("PLANO_ESTRATEGICO_PPA"), QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
-        QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
-        QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), QStringLiteral("PLANO_ESTRATEGICO_META"),
-        QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"), QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
-        QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-        QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), QStringLiteral("LEI"), QStringLiteral("LEI_ALTERADA"),
-        QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("DECRETO"), QStringLiteral("LOA"),
-        QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"),
-        QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("ALTERACAO_LOA"), QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),
-        QStringLiteral("LRF_META_ARRECADACAO"), QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA"),
-        QStringLiteral("CONTA_BANCARIA_INATIVA"), QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
-        QStringLiteral("CONCILIACAO_BANCARIA"), QStringLiteral("DIVIDA_PUBLICA"), QStringLiteral("DIVIDA_PUBLICA_SALDO"),
-        QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"), QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"),
-        QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"), QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
-        QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), QStringLiteral("ALTERACAO_PPA"), QStringLiteral("PPA_EXECUCAO"),
-    };
-    return tags;
-}
-
-// Files of these loads whose 2025 writer reads the plan tables of the
-// exercises before 2026 and is still to be built: the run reports them "not
-// generated" (and the test fails once one is written, so its line leaves here).
-const QSet<QString>& AindaNaoGerados()
-{
-    static const QSet<QString> tabela = {
-        QStringLiteral("ALTERACAO_LDO"),
-        QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
-        QStringLiteral("PROJETO_ATIVIDADE"), QStringLiteral("PLANO_ESTRATEGICO_PPA"),
-        QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
-        QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-        QStringLiteral("PLANO_ESTRATEGICO_META"), QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-        QStringLiteral("PLANO_ESTRAT_INDIC_INIC"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-        QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
-        QStringLiteral("ALTERACAO_PPA"), QStringLiteral("PPA_EXECUCAO"),
-    };
-    return tabela;
-}
 
 QByteArray ler(const QString& caminho)
 {
@@ -94,7 +47,11 @@ protected:
     static void SetUpTestSuite()
     {
         db = new fbtest::TempDatabase;
-        fbtest::AplicarDemo2025(*db);
+        fb::Attachment att(db->params());
+        fbtest::applyDemoScripts(att, 2025);
+        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
+        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
     }
     static void TearDownTestSuite()
     {
@@ -109,37 +66,75 @@ fbtest::TempDatabase* CargasDemo2025::db = nullptr;
 TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
 {
     const Carga carga = GetParam();
-    const QStringList tags = fbtest::ArquivosDaCarga2025(carga.tipo, ArquivosPlanejamentoContabeis());
-    ASSERT_FALSE(tags.isEmpty());
+    const QList<TItemDespacho> itens = TDmArqs_2025::Despacho2025().value(carga.tipo);
+    ASSERT_FALSE(itens.isEmpty());
+    QStringList tags;
+    for (const TItemDespacho& i : itens)
+        tags << i.tag;
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    fbtest::RodarCargaDemo2025(rodada, *db, carga.tipo, carga.mes, tags, pasta.path(),
-                               {{QStringLiteral("GerarAssinatura"), QStringLiteral("S")}});
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
+    p.ano = QStringLiteral("2025");
+    // The monthly loads end on the month's last day, as the form sends it.
+    const int mes = QString::fromLatin1(carga.mes).toInt();
+    if (carga.tipo == TiposCarga::CargaMensal)
+        p.dia = QString::number(QDate(2025, mes, 1).daysInMonth());
+    p.particao = 1;
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
+    if (carga.tipo == TiposCarga::EnvioImediato)
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
+    rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
-    QSet<QString> escritos, naoGerados, esperadosNaoGerados;
-    for (const QString& tag : tags) {
-        SCOPED_TRACE(tag.toStdString());
-        if (AindaNaoGerados().contains(tag))
-            esperadosNaoGerados << tag;
-        const QString arquivo = tag + QStringLiteral(".XML");
+    const QStringList& registrados = TDmArqs_2025::ArquivosRegistrados();
+    QStringList naoGerados, esperadosNaoGerados;
+    QSet<QString> escritos;
+    for (const TItemDespacho& i : itens) {
+        SCOPED_TRACE(i.tag.toStdString());
+        const QString arquivo = i.tag + QStringLiteral(".XML");
         const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
-        ASSERT_NE(linha, nullptr);
-        EXPECT_TRUE(linha->concluida);
-        if (linha->dados.status == TDmArqs::StatusArquivoNaoGerado) {
-            naoGerados << tag;
+        if (i.marcador) {
+            EXPECT_EQ(linha, nullptr);
             EXPECT_FALSE(QFile::exists(rodada.saida + arquivo));
             continue;
         }
+        if (!registrados.contains(i.tag))
+            esperadosNaoGerados << i.tag;
+        ASSERT_NE(linha, nullptr);
+        EXPECT_TRUE(linha->concluida);
+        if (linha->dados.status == TDmArqs::StatusArquivoNaoGerado) {
+            naoGerados << i.tag;
+            EXPECT_FALSE(QFile::exists(rodada.saida + arquivo));
+            continue;
+        }
+        // A writer may leave a file out on purpose (PPA_EXECUCAO outside the
+        // months that close a four-month period); any file it writes is read back.
+        if (!QFile::exists(rodada.saida + arquivo))
+            continue;
+        const QByteArray bytes = ler(rodada.saida + arquivo);
+        ASSERT_FALSE(bytes.isEmpty());
         escritos << arquivo;
-        fbtest::LinhasDoPacote(rodada.saida + arquivo);
+        const qsizetype linhas = bytes.count("<ROW ");
+        EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
     }
-    EXPECT_EQ(naoGerados, esperadosNaoGerados);
-    EXPECT_FALSE(escritos.isEmpty());
+    // Each dispatched file moves the whole run's bar once.
+    EXPECT_EQ(rodada.progresso.totalFeito, itens.size());
+    EXPECT_TRUE(rodada.progresso.totalConcluido);
+    naoGerados.sort();
+    esperadosNaoGerados.sort();
+    EXPECT_EQ(naoGerados.join(QLatin1Char(' ')).toStdString(), esperadosNaoGerados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro == TDmArqs::CodigoArquivoNaoGerado)
+            EXPECT_FALSE(registrados.contains(r.Arquivo)) << r.problema.toStdString();
 
-    // The hash file: one line per written file, the MD5 of its bytes.
+    // The hash file: one line per file in the folder, the MD5 of its bytes.
     QSet<QString> comHash;
     for (const QByteArray& bruta : ler(rodada.saida + NomeArquivoHash).split('\n')) {
         if (bruta.isEmpty())
@@ -153,14 +148,27 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
             << nome.toStdString();
         comHash << nome;
     }
-    EXPECT_EQ(comHash, escritos);
+    QSet<QString> xmls;
+    for (const QString& n : QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files))
+        xmls << n;
+    EXPECT_EQ(comHash, xmls);
+    EXPECT_TRUE(escritos.subtract(xmls).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PlanejamentoEDezembro, CargasDemo2025,
-                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"},
-                                           Carga{TiposCarga::CargaMensal, "12"}),
-                         [](const ::testing::TestParamInfo<Carga>& i) {
-                             return TiposCarga::Prefixo(i.param.tipo).chopped(1).toStdString();
-                         });
+// Loads run one after the other on one demo database, as an accountant would;
+// the monthly load in January, June and December (the year's first month, one
+// that closes no four-month period, the year's end).
+INSTANTIATE_TEST_SUITE_P(
+    TodasAsCargas, CargasDemo2025,
+    ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "01"},
+                      Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "06"},
+                      Carga{TiposCarga::CargaMensal, "12"}, Carga{TiposCarga::DecretoLegislativo, "00"},
+                      Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
+                      Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
+                      Carga{TiposCarga::EnvioImediato, "03"}, Carga{TiposCarga::ContratoConvenio, "03"},
+                      Carga{TiposCarga::Patrimonio, "04"}, Carga{TiposCarga::Encerramento, "13"}),
+    [](const ::testing::TestParamInfo<Carga>& i) {
+        return TiposCarga::Prefixo(i.param.tipo).chopped(1).toStdString() + "_" + i.param.mes;
+    });
 
 } // namespace

@@ -1,0 +1,145 @@
+// The programme, action, product and plan-alteration files of the 2025 layout,
+// read from the plan module of the exercises before 2026 (PPA_CADASTRO,
+// PPA_PROGRAMA, PPA_ACOES, PPA_ACAOALT, PPA_LISTA_ACOES) and the budget. The
+// planning load and December's load on the fixture (testdata/plano2025/plano.sql:
+// two partitions, the city hall and a consortium) give goldens written by hand
+// from the fixture and the 2025 field tables, read back by the independent reader.
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "platform/fb/script.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QStringList ArquivosPlanejamento = {QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA"),
+                                          QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
+                                          QStringLiteral("PROJETO_ATIVIDADE")};
+// The strategic plan of both loads (the plan law only in the planning load).
+const QStringList ArquivosEstrategicos = {
+    QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),   QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
+    QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
+    QStringLiteral("PLANO_ESTRATEGICO_META"),       QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
+    QStringLiteral("PLANO_ESTRAT_INDIC_INIC")};
+// The December follow-ups.
+const QStringList Acompanhamentos = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                                     QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                                     QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
+
+class Plano2025 : public ::testing::Test {
+protected:
+    // The runs only read the fixture.
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        fb::Attachment att(db->params());
+        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/plano2025/plano.sql"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    static fbtest::TempDatabase* db;
+
+    void rodar(const QString& tipo, const char* entidade, const char* mes, const char* dia, const QStringList& arquivos)
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
+        p.ano = QStringLiteral("2025");
+        p.dia = QString::fromLatin1(dia);
+        p.particao = 3;
+        rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+        ASSERT_TRUE(rodada.resultado);
+    }
+
+    void compararComGabaritos(const char* subpasta, const QStringList& arquivos)
+    {
+        for (const QString& tag : arquivos) {
+            const QString arquivo = tag + QStringLiteral(".XML");
+            SCOPED_TRACE(arquivo.toStdString());
+            EXPECT_EQ(rodada.arquivo(arquivo).toStdString(),
+                      ler(QStringLiteral(ORVEK_TESTDATA_DIR "/plano2025/") + QString::fromLatin1(subpasta)
+                          + QLatin1Char('/') + arquivo)
+                          .toStdString());
+            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+            EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        }
+    }
+
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+fbtest::TempDatabase* Plano2025::db = nullptr;
+
+// The plan's actions and the approved budget: the programmes with their approved
+// allocation and plan law, the actions in the 2025 field order with the organ of
+// the action's first plan row, the products with their indicator and the court
+// code of their unit, the plan's values per programme and category over the
+// four years (the consortium's left out).
+TEST_F(Plano2025, PlanningLoadSendsThePlansProgrammesActionsAndProducts)
+{
+    const QStringList gerados =
+        ArquivosPlanejamento + ArquivosEstrategicos + QStringList{QStringLiteral("PLANO_ESTRATEGICO_PPA")};
+    rodar(TiposCarga::PecasPlanejamento, "1", "00", "00", gerados + Acompanhamentos);
+    compararComGabaritos("planejamento", gerados);
+    // The follow-ups are December's: without rows, and this run writes no empty file.
+    for (const QString& tag : Acompanhamentos)
+        EXPECT_FALSE(QFile::exists(rodada.saida + tag + QStringLiteral(".XML"))) << tag.toStdString();
+    EXPECT_EQ(rodada.achados(),
+              (QStringList{QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001|E|PRODUTO_UNIDADE_MEDIDA|1|Unidade de Medida do "
+                                          "TCE/MT do Indicador da Ação n.º 1001 não Informado"),
+                           QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002|E|PRODUTO_UNIDADE_MEDIDA|1|Indicador da Ação n.º "
+                                          "1001 não Informado"),
+                           QStringLiteral("PROGRAMA.00001|E|PROGRAMA|2|Objetivo do Programa não pode ser vazio")}));
+    ASSERT_GE(rodada.log.Registros().size(), 2);
+    EXPECT_EQ(rodada.log.Registros().at(0).solucao,
+              QStringLiteral("Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial.\r"
+                             "Acionar pesquisa da Unidade de Medida TCE > Novo > Completar relacionamento TCE-MT."));
+    EXPECT_EQ(rodada.log.Registros().at(1).descricao, QStringLiteral("Indicador da Ação"));
+}
+
+// December: the changes in force from the month (the December law), not the
+// November ones: the plan's alterations per year (an inclusion by a law other
+// than the plan's own typed "4", a fall typed "2" with its amount, the exclusion
+// not sent), the guidelines' alteration of the exercise's year only, the new
+// programme valued once at its approved allocation plus the month's changes, the
+// projects and activities of the lines created in the year (the one the plan
+// did not include in the month is an error), the values the month's laws gave
+// the new programme in 2025, the strategic plan of the month's plan laws and the
+// year's follow-ups.
+TEST_F(Plano2025, DecemberLoadSendsTheMonthsChangesOfThePlan)
+{
+    const QStringList arquivos = ArquivosPlanejamento + ArquivosEstrategicos + Acompanhamentos
+                                 + QStringList{QStringLiteral("ALTERACAO_LDO"), QStringLiteral("ALTERACAO_PPA")};
+    rodar(TiposCarga::CargaMensal, "1", "12", "31", arquivos);
+    compararComGabaritos("dezembro", arquivos);
+    // The evaluation report the plan programme keeps goes beside the files under
+    // the name written; the programme without one exports nothing.
+    EXPECT_EQ(ler(rodada.saida + QStringLiteral("PEOA_202512_00003.PDF")), QByteArray("PDF-3"));
+    EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("PEOA_202512_00001.PDF")));
+    EXPECT_EQ(rodada.achados(),
+              QStringList{QStringLiteral("PROJETO_ATIVIDADE.00001|E|PROJETO_ATIVIDADE|1|Projeto Atividade 20002, esta "
+                                         "sem lançamento e é necessário.")});
+}
+
+// A run for all entities takes every entity's programme values of the month.
+TEST_F(Plano2025, DecemberProgrammeValuesForAllEntities)
+{
+    rodar(TiposCarga::CargaMensal, "0", "12", "31", {QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")});
+    compararComGabaritos("dezembro", {QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")});
+}
+
+} // namespace
