@@ -9,6 +9,7 @@
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -47,11 +48,7 @@ protected:
     static void SetUpTestSuite()
     {
         db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
+        fbtest::AplicarDemo2025(*db);
     }
     static void TearDownTestSuite()
     {
@@ -129,10 +126,13 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
     EXPECT_TRUE(rodada.progresso.totalConcluido);
     naoGerados.sort();
     esperadosNaoGerados.sort();
+    // Every file of the 2025 layout has its writer: none is left "not generated".
+    EXPECT_TRUE(esperadosNaoGerados.isEmpty()) << esperadosNaoGerados.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(naoGerados.join(QLatin1Char(' ')).toStdString(), esperadosNaoGerados.join(QLatin1Char(' ')).toStdString());
     for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro == TDmArqs::CodigoArquivoNaoGerado)
+        if (r.erro == TDmArqs::CodigoArquivoNaoGerado) {
             EXPECT_FALSE(registrados.contains(r.Arquivo)) << r.problema.toStdString();
+        }
 
     // The hash file: one line per file in the folder, the MD5 of its bytes.
     QSet<QString> comHash;

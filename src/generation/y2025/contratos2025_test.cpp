@@ -6,6 +6,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/servicoarquivosteste.h"
+#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/script.h"
 
@@ -199,13 +200,7 @@ TEST_F(Contratos2025Alterado, FileServicePdfIsNamedOnlyWhenGiven)
 TEST(Contratos2025Demo, MarchWritesEveryFileOfTheLoad)
 {
     fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
-    }
+    fbtest::AplicarDemo2025(db);
     QStringList tags;
     for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(TiposCarga::ContratoConvenio))
         tags << i.tag;
@@ -234,8 +229,9 @@ TEST(Contratos2025Demo, MarchWritesEveryFileOfTheLoad)
         if (!QFile::exists(rodada.saida + l.arquivo))
             continue; // the deposits, which the layout lists and nobody produces
         ++escritos;
-        if (soDe2025.contains(l.arquivo))
+        if (soDe2025.contains(l.arquivo)) {
             EXPECT_GT(l.dados.registros.toInt(), 0);
+        }
         const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
         EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
         EXPECT_TRUE(leitura.saida.contains(QStringLiteral("ROWS ") + l.dados.registros)) << leitura.saida.toStdString();

@@ -6,6 +6,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
+#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -54,11 +55,7 @@ protected:
     static void SetUpTestSuite()
     {
         db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
+        fbtest::AplicarDemo2025(*db);
     }
     static void TearDownTestSuite()
     {

@@ -8,6 +8,7 @@
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -176,13 +177,7 @@ TEST_F(Licitacao2025, AFailedRunLeavesTheBidsUnsent)
 TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
 {
     fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
-    }
+    fbtest::AplicarDemo2025(db);
     QStringList tags;
     for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(TiposCarga::EnvioImediato))
         if (TDmArqs_2025::ArquivosRegistrados().contains(i.tag) && i.tag.contains(QLatin1String("LICIT")))

@@ -8,6 +8,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
+#include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -238,13 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Cargas, Previdencia2025, ::testing::Values(cargaMensal(
 TEST(Previdencia2025Demo, BothLoadsWriteEveryFundFile)
 {
     fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2025);
-        const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
-        for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScript(att, QString::fromUtf8(ler(extras.filePath(nome))), nome);
-    }
+    fbtest::AplicarDemo2025(db);
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     struct Caso {
