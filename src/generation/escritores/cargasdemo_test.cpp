@@ -125,6 +125,8 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
+    // The court's reference tables, as the installation keeps them beside the program.
+    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
     fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
     p.particao = 1;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
