@@ -26,7 +26,7 @@ const QStringList kPorCodigo{QStringLiteral("CODIGO")};
 const QStringList kPorEntidadeExercicio{QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO")};
 const QStringList kPorLei{QStringLiteral("EMPRESA"), QStringLiteral("LEI_ANO"), QStringLiteral("LEI_NUMERO")};
 
-// The columns that tie a payment to its due (those both tables have are used).
+// The columns that tie a payment to its due.
 const QStringList kChaveDevido{QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO"), QStringLiteral("MES"),
                                QStringLiteral("TIPO_CONTRIBUICAO"), QStringLiteral("SEQ"), QStringLiteral("DB")};
 
@@ -81,15 +81,6 @@ QString chave(const std::function<fb::Value(const QString&)>& valor, const QStri
         partes << (v.isNull() ? QStringLiteral("\x01") : v.toString());
     }
     return partes.join(QChar(0x1f));
-}
-
-QStringList comuns(const QStringList& a, const QStringList& b)
-{
-    QStringList r;
-    for (const QString& c : a)
-        if (b.contains(c))
-            r << c;
-    return r;
 }
 
 QString aspas(const QString& ident) { return QLatin1Char('"') + ident + QLatin1Char('"'); }
@@ -279,7 +270,7 @@ ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
     Copia copiaDevido{&devido.tabelas.first(), [this, &pedido](QStringList& extras) -> Filtro {
         if (pedido.pagos)
             return {};
-        const QStringList k = comuns(comuns(kChaveDevido, colunas(m_anterior, kDevido)), colunas(m_anterior, kPago));
+        const QStringList& k = kChaveDevido;
         extras << k << QStringLiteral("VALOR");
         TFDQuery q(&m_anterior);
         QString sql = QStringLiteral("SELECT ") + entreAspas(k).join(QStringLiteral(", "))
@@ -303,7 +294,7 @@ ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
     }};
     // Payments: only those whose due the current exercise holds (after the dues' copy).
     Copia copiaPago{&pago.tabelas.first(), [this](QStringList& extras) -> Filtro {
-        const QStringList k = comuns(comuns(kChaveDevido, colunas(m_conexao, kDevido)), colunas(m_anterior, kPago));
+        const QStringList& k = kChaveDevido;
         extras << k;
         TFDQuery q(&m_conexao);
         QString sql = QStringLiteral("SELECT DISTINCT ") + entreAspas(k).join(QStringLiteral(", ")) + QStringLiteral(" FROM ZOVEV_RPPS_DEVIDO");
@@ -400,49 +391,6 @@ bool TImportarRpps::copiaTabela(const Copia& c)
     const TabelaImportacao& t = *c.tabela;
     QtdErrosGravacao = 0;
 
-    // The columns both exercises have, less the ones left empty: the partition and the
-    // surrogate keys and links of the previous database's rows are never copied.
-    QStringList copiadas;
-    const QStringList anteriores = colunas(m_anterior, t.tabela);
-    for (const QString& col : colunas(m_conexao, t.tabela))
-        if (anteriores.contains(col) && !t.excluidas.contains(col) && col != QLatin1String("DB")
-            && !col.startsWith(QLatin1String("PK_")) && !col.startsWith(QLatin1String("FK_")))
-            copiadas << col;
-
-    QStringList extras;
-    const Filtro filtro = c.prepara ? c.prepara(extras) : Filtro();
-    QStringList lidas = copiadas;
-    for (const QString& e : extras)
-        if (!lidas.contains(e))
-            lidas << e;
-
-    TFDQuery origem(&m_anterior);
-    QString sql = QStringLiteral("SELECT ") + entreAspas(lidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.tabela;
-    if (particionada(m_anterior, t.tabela)) {
-        sql += QStringLiteral(" WHERE DB = :DB");
-        origem.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-    }
-    QStringList ordem = entreAspas(t.ordem);
-    const QString pk = QStringLiteral("PK_") + t.tabela;
-    if (anteriores.contains(pk))
-        ordem << aspas(pk); // rows with the same order keep the order they were keyed in
-    origem.setSQL(sql + QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", ")));
-    origem.open();
-    QHash<QString, int> indice;
-    for (int i = 0; i < lidas.size(); ++i)
-        indice.insert(lidas.at(i), i);
-
-    // A code that a row of another partition keeps would be duplicated: the table is refused.
-    QSet<QString> codigosOcupados;
-    const bool controlaCodigo = !GeradorDaTabela(t.tabela).isEmpty() && copiadas.contains(QStringLiteral("CODIGO"));
-    if (controlaCodigo) {
-        TFDQuery q(&m_conexao);
-        q.setSQL(QStringLiteral("SELECT DISTINCT CODIGO FROM ") + t.tabela + QStringLiteral(" WHERE CODIGO IS NOT NULL"));
-        q.open();
-        for (const auto& linha : q.rows())
-            codigosOcupados.insert(linha.at(0).toString());
-    }
-
     // The chain is read again, so that changes a screen left pending are dropped and never
     // written here; it is opened on the table's own columns, without rows.
     TClientDataSet& cds = m_cadeias.cds(t.cadeia);
@@ -461,6 +409,53 @@ bool TImportarRpps::copiaTabela(const Copia& c)
         }
         cds.setCommandText(comando);
         q->setSQL(sqlCadeia);
+    }
+
+    // Every field of the chain, less the ones left empty: the partition and the surrogate keys
+    // and links of the previous database's rows are never copied. Each is read from the
+    // previous exercise's column of the same name; a previous table without one of them is an
+    // error that ends the import.
+    QStringList copiadas;
+    for (const DsField& f : cds.fields()) {
+        const QString col = f.name.toUpper();
+        if (f.kind == DsFieldKind::Data && f.relation.compare(t.tabela, Qt::CaseInsensitive) == 0
+            && !t.excluidas.contains(col) && col != QLatin1String("DB") && !col.startsWith(QLatin1String("PK_"))
+            && !col.startsWith(QLatin1String("FK_")))
+            copiadas << col;
+    }
+
+    QStringList extras;
+    const Filtro filtro = c.prepara ? c.prepara(extras) : Filtro();
+    QStringList lidas = copiadas;
+    for (const QString& e : extras)
+        if (!lidas.contains(e))
+            lidas << e;
+
+    TFDQuery origem(&m_anterior);
+    QString sql = QStringLiteral("SELECT ") + entreAspas(lidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.tabela;
+    if (particionada(m_anterior, t.tabela)) {
+        sql += QStringLiteral(" WHERE DB = :DB");
+        origem.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
+    }
+    QStringList ordem = entreAspas(t.ordem);
+    const QString pk = QStringLiteral("PK_") + t.tabela;
+    if (colunas(m_anterior, t.tabela).contains(pk))
+        ordem << aspas(pk); // rows with the same order keep the order they were keyed in
+    origem.setSQL(sql + QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", ")));
+    origem.open();
+    QHash<QString, int> indice;
+    for (int i = 0; i < lidas.size(); ++i)
+        indice.insert(lidas.at(i), i);
+
+    // A code that a row of another partition keeps would be duplicated: the table is refused.
+    QSet<QString> codigosOcupados;
+    const bool controlaCodigo = !GeradorDaTabela(t.tabela).isEmpty() && copiadas.contains(QStringLiteral("CODIGO"));
+    if (controlaCodigo) {
+        TFDQuery q(&m_conexao);
+        q.setSQL(QStringLiteral("SELECT DISTINCT CODIGO FROM ") + t.tabela + QStringLiteral(" WHERE CODIGO IS NOT NULL"));
+        q.open();
+        for (const auto& linha : q.rows())
+            codigosOcupados.insert(linha.at(0).toString());
     }
 
     auto recusa = [this] {

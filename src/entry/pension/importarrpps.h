@@ -2,9 +2,9 @@
 // Import of the pension-fund and active-debt tables from the previous exercise's database.
 //
 // Each chosen table of the current exercise loses the open partition's rows and receives the
-// previous exercise's rows of that partition, column by column (the columns both databases
-// have, less the ones a copy must leave empty), through the main data module's chain of the
-// table, so that the database gives the row keys. Tables that depend on each other are one
+// previous exercise's rows of that partition, column by column (the chain's fields, less the
+// ones a copy must leave empty), through the main data module's chain of the table, so that
+// the database gives the row keys. Tables that depend on each other are one
 // unit: the dues with their payments, and an active-debt family (inscriptions, executions,
 // write-offs); a unit's deletes and copies share one transaction, so a refused copy brings
 // back every table of the unit. After each unit the generators of its code tables are set to
@@ -79,8 +79,9 @@ public:
 
     // Runs the chosen items in the import's order. A refused unit shows "Erro ao Gravar o
     // Registro <rótulo> !" and the import goes on; a database error while deleting, reading or
-    // copying ends it (the unit's transaction rolled back) and is passed on, as is a previous
-    // exercise's database that cannot be opened (before anything is deleted).
+    // copying (a previous table without a column the chain has) ends it, the unit's
+    // transaction rolled back and the units before it kept, and is passed on, as is a
+    // previous exercise's database that cannot be opened (before anything is deleted).
     ResultadoImportacao Importa(const PedidoImportacao& pedido);
 
     // The apply's refused-row count of the last table copied.

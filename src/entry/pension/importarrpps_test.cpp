@@ -68,7 +68,11 @@ TEST_F(Importacao, InvestmentsAndMovementsKeepCodesAndLinksInTheOpenPartition)
               QStringList{"1|4|7|EXTRATO.PDF|9|-|-|-"});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM ZOVEV_RPPS_POL"), QStringList{"0"});
 
-    // each generator continues after the table's highest code (0 for the emptied table)
+    // each sequence holds the table's highest code, of every partition (0 for the emptied table)
+    EXPECT_EQ(linhas("SELECT GEN_ID(GEN_ZOVEV_INVEST, 0), GEN_ID(GEN_ZOVEV_INVEST_MOV, 0), GEN_ID(GEN_ZOVEV_INVEST_DOC, 0), "
+                     "GEN_ID(GEN_ZOVEV_RPPS_POL, 0) FROM RDB$DATABASE"),
+              QStringList{"7|11|4|0"});
+    // and the next row the trigger numbers continues after it
     EXPECT_EQ(proximoCodigo("ZOVEV_INVEST", "NUM_INVEST", "'NOVA'"), 8);
     EXPECT_EQ(proximoCodigo("ZOVEV_INVEST_MOV", "CODIGOINVEST, TIPOOPERACAO, DATAMOV, NUMAUTORIZACAO", "3, 1, '2026-02-01', 'N'"), 12);
     EXPECT_EQ(proximoCodigo("ZOVEV_INVEST_DOC", "CODIGOINVEST, TIPODOC, DATADOC", "3, 1, '2026-02-01'"), 5);
@@ -90,6 +94,47 @@ TEST_F(Importacao, AChangeLeftPendingInTheChainIsNotWritten)
     importa({"18.01"});
     EXPECT_EQ(linhas("SELECT DB, CODIGO, NUM_INVEST FROM ZOVEV_INVEST"), QStringList{"1|3|ANTERIOR"});
     EXPECT_FALSE(cds.active()) << "closed, so that the screen reads the table again";
+}
+
+TEST_F(Importacao, ChangesLeftPendingOnAnotherPartitionsRowsAreNotWritten)
+{
+    noAnterior("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST) VALUES (1, 3, 3, 'ANTERIOR')");
+    noAtual("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST) VALUES (2, 3, 5, 'DA OUTRA')");
+    noAtual("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST) VALUES (2, 3, 6, 'FICA')");
+    // the chain reads every partition's rows: an edit and a delete left unsaved on them
+    TClientDataSet& cds = cadeias->cds("CDSInvest");
+    cds.open();
+    ASSERT_TRUE(cds.locate("CODIGO", fb::Value(5)));
+    cds.edit();
+    cds.setValue("NUM_INVEST", QStringLiteral("ALTERADA"));
+    cds.post();
+    ASSERT_TRUE(cds.locate("CODIGO", fb::Value(6)));
+    cds.deleteRecord();
+    ASSERT_TRUE(cds.hasChanges());
+
+    EXPECT_TRUE(importa({"18.01"}).naoImportados.isEmpty());
+    EXPECT_EQ(linhas("SELECT DB, CODIGO, NUM_INVEST FROM ZOVEV_INVEST ORDER BY CODIGO"),
+              (QStringList{"1|3|ANTERIOR", "2|5|DA OUTRA", "2|6|FICA"}));
+}
+
+TEST_F(Importacao, APreviousTableWithoutAColumnOfTheChainEndsTheImport)
+{
+    noAnterior("INSERT INTO ZOVEV_RPPS_POL (DB, EMPRESA, CODIGO, ANO) VALUES (1, 3, 4, '2025')");
+    noAnterior("INSERT INTO ZOVEV_RPPS_RESP (DB, EMPRESA, CODIGO, PESS_MATRICULA) VALUES (1, 3, 6, '123')");
+    noAnterior("INSERT INTO ZOVEV_RPPS_RESERVA (DB, EMPRESA, CODIGO, NUMATA) VALUES (1, 3, 8, 'ATA 8')");
+    // an older previous exercise: its managers' table has no certificate date yet
+    noAnterior("ALTER TABLE ZOVEV_RPPS_RESP DROP DATAVALCERT");
+    noAtual("INSERT INTO ZOVEV_RPPS_POL (DB, EMPRESA, CODIGO, ANO) VALUES (1, 3, 9, '2026')");
+    noAtual("INSERT INTO ZOVEV_RPPS_RESP (DB, EMPRESA, CODIGO, PESS_MATRICULA) VALUES (1, 3, 2, '999')");
+    noAtual("INSERT INTO ZOVEV_RPPS_RESERVA (DB, EMPRESA, CODIGO, NUMATA) VALUES (1, 3, 3, 'ATA 3')");
+
+    EXPECT_ANY_THROW(importa({"18.04", "18.06", "18.07"}));
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join("|").toStdString();
+    EXPECT_FALSE(conn->inTransaction());
+    // the policy imported before stays; the managers came back; the reserves were not reached
+    EXPECT_EQ(linhas("SELECT CODIGO, ANO FROM ZOVEV_RPPS_POL"), QStringList{"4|2025"});
+    EXPECT_EQ(linhas("SELECT CODIGO, PESS_MATRICULA FROM ZOVEV_RPPS_RESP"), QStringList{"2|999"});
+    EXPECT_EQ(linhas("SELECT CODIGO, NUMATA FROM ZOVEV_RPPS_RESERVA"), QStringList{"3|ATA 3"});
 }
 
 TEST_F(Importacao, AgreementsKeepLawDatesAndPdfButNotTheirAnnulmentAmountOrRelink)
@@ -256,6 +301,70 @@ TEST_F(DividaAtiva, OnlyTheCheckedFamilyIsReplaced)
     EXPECT_EQ(proximoCodigo("ZOVEV_EXECDIVTRIB", "CODINSC", "30"), 21);
     EXPECT_EQ(proximoCodigo("ZOVEV_BXDIVTRIB", "CODINSC", "30"), 13);
 }
+
+// One table of a family refused (another partition keeps a code its copy brings): its own
+// message, the whole family back as it was, the other family imported.
+struct RecusaNaFamilia
+{
+    const char* tabela;
+    int codigo;
+    const char* mensagem;
+    const char* item;
+    const char* recusada;   // the family that comes back
+    const char* importada;  // the other family
+};
+
+class DividaAtivaRecusada : public DividaAtiva, public ::testing::WithParamInterface<RecusaNaFamilia>
+{
+protected:
+    void SetUp() override
+    {
+        DividaAtiva::SetUp();
+        noAnterior("INSERT INTO ZOVEV_EXECDIVNTRIB (DB, EMPRESA, CODIGO, CODINSC, VALOR) VALUES (1, 3, 81, 80, 11.00)");
+        noAnterior("INSERT INTO ZOVEV_BXDIVNTRIB (DB, EMPRESA, CODIGO, CODINSC, VALOR) VALUES (1, 3, 82, 80, 12.00)");
+        noAtual("INSERT INTO ZOVEV_EXECDIVNTRIB (DB, EMPRESA, CODIGO, CODINSC, VALOR) VALUES (1, 3, 6, 5, 6.00)");
+        noAtual("INSERT INTO ZOVEV_BXDIVNTRIB (DB, EMPRESA, CODIGO, CODINSC, VALOR) VALUES (1, 3, 7, 5, 7.00)");
+    }
+    QStringList valores(const char* sufixo)
+    {
+        return linhas(QStringLiteral("SELECT 'I', DB, CODIGO, VALOR FROM ZOVEV_INSCDIV%1 UNION ALL "
+                                     "SELECT 'E', DB, CODIGO, VALOR FROM ZOVEV_EXECDIV%1 UNION ALL "
+                                     "SELECT 'B', DB, CODIGO, VALOR FROM ZOVEV_BXDIV%1 ORDER BY 1, 2, 3")
+                          .arg(QLatin1String(sufixo)));
+    }
+};
+
+TEST_P(DividaAtivaRecusada, OnlyItsFamilyComesBackWithTheTablesMessage)
+{
+    const RecusaNaFamilia& c = GetParam();
+    noAtual(QStringLiteral("INSERT INTO %1 (DB, EMPRESA, CODIGO, VALOR) VALUES (2, 3, %2, 9.00)")
+                .arg(QLatin1String(c.tabela))
+                .arg(c.codigo));
+    const QStringList antes = valores(c.recusada);
+
+    const ResultadoImportacao r = importa({"09.01", "09.02"});
+    EXPECT_EQ(rec.textos(), QStringList{QString::fromUtf8(c.mensagem)});
+    EXPECT_EQ(r.naoImportados, QStringList{QString::fromUtf8(c.item)});
+    EXPECT_EQ(valores(c.recusada), antes);
+    if (QLatin1String(c.importada) == QLatin1String("TRIB"))
+        EXPECT_EQ(valores("TRIB"), (QStringList{"B|1|12|-", "E|1|20|-", "I|1|30|1500.00"}));
+    else
+        EXPECT_EQ(valores("NTRIB"), (QStringList{"B|1|82|12.00", "E|1|81|11.00", "I|1|80|10.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelas, DividaAtivaRecusada,
+    ::testing::Values(
+        RecusaNaFamilia{"ZOVEV_INSCDIVTRIB", 30, "Erro ao Gravar o Registro 09.01 Inscricao !", "09.01 - Tributária", "TRIB", "NTRIB"},
+        RecusaNaFamilia{"ZOVEV_EXECDIVTRIB", 20, "Erro ao Gravar o Registro 09.01 Execução !", "09.01 - Tributária", "TRIB", "NTRIB"},
+        RecusaNaFamilia{"ZOVEV_BXDIVTRIB", 12, "Erro ao Gravar o Registro 09.01 Baixa !", "09.01 - Tributária", "TRIB", "NTRIB"},
+        RecusaNaFamilia{"ZOVEV_INSCDIVNTRIB", 80, "Erro ao Gravar o Registro 09.02 Inscricao !", "09.02 - Não Tributária", "NTRIB",
+                        "TRIB"},
+        RecusaNaFamilia{"ZOVEV_EXECDIVNTRIB", 81, "Erro ao Gravar o Registro 09.02 Execução !", "09.02 - Não Tributária", "NTRIB",
+                        "TRIB"},
+        RecusaNaFamilia{"ZOVEV_BXDIVNTRIB", 82, "Erro ao Gravar o Registro 09.02 Baixa !", "09.02 - Não Tributária", "NTRIB",
+                        "TRIB"}),
+    [](const ::testing::TestParamInfo<RecusaNaFamilia>& i) { return std::string(i.param.tabela); });
 
 TEST_F(DividaAtiva, ACodeAnotherPartitionUsesRefusesTheWholeFamily)
 {
