@@ -528,6 +528,34 @@ protected:
         servico.desliga();
         PlanoTest::TearDown();
     }
+    // A plan and its situation, each with its PDF in the service under id 55.
+    void gravaPlanoESituacao()
+    {
+        planoGravado();
+        exec(QStringLiteral("UPDATE ZOVEV_PROC_LICIT_PLANEJAMENTO SET ID_FX_ARQUIVO = 55"));
+        exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
+                            "DTPUBLICSIT, SITUACAOFASE, NOMEARQ, ID_FX_ARQUIVO) VALUES (4, 1, 7, 2026, 5, '2026-03-15', 0, "
+                            "'2026-03-20', 16, 'PLICPS_202603_00007.PDF', 55)"));
+        exec(QStringLiteral("CREATE EXCEPTION E_PLANO_RECUSA 'recusado'"));
+    }
+    // The plan or the situation screen, its table refusing the given change (trigger
+    // T_PLANO_RECUSA, dropped by the test); the service's log cleared.
+    std::unique_ptr<TFrmCadastroCampos> abreRecusando(bool situacao, const char* mudanca)
+    {
+        tabela = situacao ? QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO") : QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO");
+        exec(QStringLiteral("CREATE TRIGGER T_PLANO_RECUSA FOR %1 BEFORE %2 AS BEGIN EXCEPTION E_PLANO_RECUSA; END")
+                 .arg(tabela, QLatin1String(mudanca)));
+        std::unique_ptr<TFrmCadastroCampos> t;
+        if (situacao)
+            t = std::make_unique<TfrmProcLicitPlanSituacao>(*sit, *conn, servico.integra.get());
+        else
+            t = std::make_unique<TfrmProcLicitPlan>(*plan, *conn, servico.integra.get());
+        servico.integra->aguardaSegundoPlano();
+        t->show();
+        servico.stub.clearLog();
+        removidos.clear();
+        return t;
+    }
     // 0 once the row is gone
     qint64 idGravado() { return valor(QStringLiteral("SELECT COALESCE(MAX(ID_FX_ARQUIVO), 0) FROM ") + tabela).toInt64(); }
 
@@ -542,43 +570,25 @@ protected:
 // old file only once the new id is committed.
 TEST_F(PlanoServicoTest, ReplacedFileLeavesOnlyAfterTheNewOneIsCommitted)
 {
-    planoGravado();
-    exec(QStringLiteral("UPDATE ZOVEV_PROC_LICIT_PLANEJAMENTO SET ID_FX_ARQUIVO = 55"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
-                        "DTPUBLICSIT, SITUACAOFASE, NOMEARQ, ID_FX_ARQUIVO) VALUES (4, 1, 7, 2026, 5, '2026-03-15', 0, "
-                        "'2026-03-20', 16, 'PLICPS_202603_00007.PDF', 55)"));
-    exec(QStringLiteral("CREATE EXCEPTION E_PLANO_RECUSA 'recusado'"));
+    gravaPlanoESituacao();
     const struct
     {
-        const char* tabela;
-        std::function<std::unique_ptr<TFrmCadastroCampos>()> abre;
+        bool situacao;
         int primeiro, segundo; // the ids of the two uploads
-    } casos[] = {
-        {"ZOVEV_PROC_LICIT_PLANEJAMENTO", [this] { return std::make_unique<TfrmProcLicitPlan>(*plan, *conn, servico.integra.get()); },
-         101, 102},
-        {"ZOVEV_PROC_LICIT_PLAN_SITUACAO",
-         [this] { return std::make_unique<TfrmProcLicitPlanSituacao>(*sit, *conn, servico.integra.get()); }, 103, 104},
-    };
+    } casos[] = {{false, 101, 102}, {true, 103, 104}};
     for (const auto& c : casos) {
-        tabela = QLatin1String(c.tabela);
-        exec(QStringLiteral("CREATE TRIGGER T_PLANO_RECUSA FOR ") + tabela
-             + QStringLiteral(" BEFORE UPDATE AS BEGIN EXCEPTION E_PLANO_RECUSA; END"));
-        std::unique_ptr<TFrmCadastroCampos> t = c.abre();
-        servico.integra->aguardaSegundoPlano();
-        t->show();
-        servico.stub.clearLog();
-        removidos.clear();
+        std::unique_ptr<TFrmCadastroCampos> t = abreRecusando(c.situacao, "UPDATE");
         MensagemRecorder rec;
         clica(t->btnAlterar());
         t->anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-        ASSERT_TRUE(t->anexos()->anexo(0).EscolherArquivo()) << c.tabela;
+        ASSERT_TRUE(t->anexos()->anexo(0).EscolherArquivo()) << tabela.toStdString();
         EXPECT_EQ(rec.ultima().texto,
                   QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
         rec.limpa();
         clica(t->btnConfirma());
-        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!!!")) << c.tabela;
-        EXPECT_EQ(servico.stub.requestsTo("POST", "/api/files/arquivos").size(), 1) << c.tabela;
-        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{c.primeiro, 55}})) << c.tabela << ": only the new upload is taken back";
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!!!")) << tabela.toStdString();
+        EXPECT_EQ(servico.stub.requestsTo("POST", "/api/files/arquivos").size(), 1) << tabela.toStdString();
+        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{c.primeiro, 55}})) << tabela.toStdString() << ": only the new upload is taken back";
         EXPECT_EQ(idGravado(), 55);
         EXPECT_TRUE(t->btnConfirma()->isEnabled()) << "still editing";
 
@@ -586,8 +596,8 @@ TEST_F(PlanoServicoTest, ReplacedFileLeavesOnlyAfterTheNewOneIsCommitted)
         removidos.clear();
         rec.limpa();
         clica(t->btnConfirma());
-        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!")) << c.tabela;
-        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, c.segundo}})) << c.tabela << ": the old file goes after the commit";
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!")) << tabela.toStdString();
+        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, c.segundo}})) << tabela.toStdString() << ": the old file goes after the commit";
         EXPECT_EQ(idGravado(), c.segundo);
     }
 }
@@ -596,45 +606,24 @@ TEST_F(PlanoServicoTest, ReplacedFileLeavesOnlyAfterTheNewOneIsCommitted)
 // committed one removes it afterwards.
 TEST_F(PlanoServicoTest, DeletedPlanFileLeavesTheServiceAfterTheCommit)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
-                        "VALOR, NOMEARQ, ID_FX_ARQUIVO) VALUES (4, 1, 7, 2026, 5, '2026-03-15', 0, 10, 'PLICP_202603_00007.PDF', 55)"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
-                        "DTPUBLICSIT, SITUACAOFASE, NOMEARQ, ID_FX_ARQUIVO) VALUES (4, 1, 7, 2026, 5, '2026-03-15', 0, "
-                        "'2026-03-20', 16, 'PLICPS_202603_00007.PDF', 55)"));
-    exec(QStringLiteral("CREATE EXCEPTION E_PLANO_RECUSA 'recusado'"));
-    const struct
-    {
-        const char* tabela;
-        std::function<std::unique_ptr<TFrmCadastroCampos>()> abre;
-    } casos[] = {
-        {"ZOVEV_PROC_LICIT_PLANEJAMENTO", [this] { return std::make_unique<TfrmProcLicitPlan>(*plan, *conn, servico.integra.get()); }},
-        {"ZOVEV_PROC_LICIT_PLAN_SITUACAO",
-         [this] { return std::make_unique<TfrmProcLicitPlanSituacao>(*sit, *conn, servico.integra.get()); }},
-    };
-    for (const auto& c : casos) {
-        tabela = QLatin1String(c.tabela);
-        exec(QStringLiteral("CREATE TRIGGER T_PLANO_RECUSA FOR ") + tabela
-             + QStringLiteral(" BEFORE DELETE AS BEGIN EXCEPTION E_PLANO_RECUSA; END"));
-        std::unique_ptr<TFrmCadastroCampos> t = c.abre();
-        servico.integra->aguardaSegundoPlano();
-        t->show();
-        servico.stub.clearLog();
-        removidos.clear();
+    gravaPlanoESituacao();
+    for (bool situacao : {false, true}) {
+        std::unique_ptr<TFrmCadastroCampos> t = abreRecusando(situacao, "DELETE");
         MensagemRecorder rec;
         rec.responde(MsgResultado::Sim);
         clica(t->btnExcluir());
-        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Excluir o Registro!!!")) << c.tabela;
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Excluir o Registro!!!")) << tabela.toStdString();
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ") + tabela), 1);
-        EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").isEmpty()) << c.tabela;
+        EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").isEmpty()) << tabela.toStdString();
 
         exec(QStringLiteral("DROP TRIGGER T_PLANO_RECUSA"));
         rec.limpa();
         rec.responde(MsgResultado::Sim);
         clica(t->btnExcluir());
-        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!")) << c.tabela;
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!")) << tabela.toStdString();
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ") + tabela), 0);
-        EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1) << c.tabela;
-        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, 0}})) << c.tabela << ": once the row is gone";
+        EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1) << tabela.toStdString();
+        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, 0}})) << tabela.toStdString() << ": once the row is gone";
     }
 }
 
