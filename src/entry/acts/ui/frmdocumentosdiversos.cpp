@@ -196,9 +196,7 @@ TFrmDocumentosDiversos::TFrmDocumentosDiversos(TClientDataSet& cds, TFDConnectio
             // older rows keep the publication date as text: only a real dd/mm/yyyy becomes the date
             const fb::Value texto = dataSet()->value(QStringLiteral("DDP_DATAPUBLICACAO"));
             if (!texto.isNull() && dataSet()->value(QStringLiteral("DDP_DATAPUBLIC")).isNull()) {
-                const QDate d = texto.kind() == fb::Value::Kind::Date
-                                    ? texto.toDate()
-                                    : QDate::fromString(texto.toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
+                const QDate d = QDate::fromString(texto.toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
                 if (d.isValid())
                     dataSet()->setValue(QStringLiteral("DDP_DATAPUBLIC"), d);
             }

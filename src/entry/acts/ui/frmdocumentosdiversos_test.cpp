@@ -234,25 +234,49 @@ TEST_F(DocumentosDiversosTest, CodeTakenMeanwhileIsRefused)
     clica(t->btnFechar());
 }
 
-// Altering an older row: the publication date kept apart becomes the date shown; the load type
-// stays closed and the immediate-send date follows it.
+// Altering an older row: the load type stays closed and the immediate-send date follows it; the
+// publication date that older rows keep as text becomes the date shown only when it is a real
+// dd/mm/yyyy date, and anything else opens the row without an error, the date left empty.
 TEST_F(DocumentosDiversosTest, AlteringAnOlderRow)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, TIPO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, "
-                        "LCPUBL_CODIGO, DDP_TIPOPUBLICACAO, DDP_DATAPUBLICACAO) VALUES (4, 3, 'CARGA DE ENVIO IMEDIATO', "
-                        "'00000000001/2026', '2026', '3', '101', 1, 5, '2026-05-28')"));
-    abre();
-    clica(t->btnAlterar());
-    EXPECT_EQ(t->edit(QStringLiteral("DDP_DATAPUBLIC"))->text(), QStringLiteral("28/05/2026"));
-    EXPECT_FALSE(t->combo(QStringLiteral("TIPO"))->isEnabled());
-    EXPECT_TRUE(t->edit(QStringLiteral("DATA_TEMP"))->isEnabled());
-    EXPECT_EQ(t->TipoDocumento()->currentText(), QStringLiteral("101 - Outros"));
-    EXPECT_EQ(t->TipoLocalPublicacao()->currentText(), QStringLiteral("1 - Diário"));
-    EXPECT_FALSE(t->edit(QStringLiteral("DDP_NUMDIARIO"))->isEnabled()) << "publication type 5 has no gazette number";
-    MensagemRecorder rec;
-    clica(t->btnConfirma());
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo \"Nome do Arquivo PDF\" Obrigatório!!!"));
-    clica(t->btnFechar());
+    const struct
+    {
+        const char* guardada;
+        const char* mostrada; // nullptr: no date
+    } datas[] = {
+        {"28/05/2026", "28/05/2026"},
+        {"31/02/2026", nullptr},
+        {"2026-05-28", nullptr},
+        {"28/5/26", nullptr},
+        {"maio/2026", nullptr},
+    };
+    for (const auto& d : datas) {
+        exec(QStringLiteral("DELETE FROM ZOVEV_DOCDIVERSOS"));
+        exec(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, TIPO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, "
+                            "LCPUBL_CODIGO, DDP_TIPOPUBLICACAO, DDP_DATAPUBLICACAO) VALUES (4, 3, 'CARGA DE ENVIO IMEDIATO', "
+                            "'00000000001/2026', '2026', '3', '101', 1, 5, ?)"),
+             {fb::Value(QLatin1String(d.guardada))});
+        abre();
+        MensagemRecorder rec;
+        clica(t->btnAlterar());
+        EXPECT_TRUE(rec.vazio()) << d.guardada << ": " << rec.textos().join(u'|').toStdString();
+        if (d.mostrada) {
+            EXPECT_EQ(t->edit(QStringLiteral("DDP_DATAPUBLIC"))->text(), QLatin1String(d.mostrada));
+            EXPECT_EQ(t->dataSet()->value(QStringLiteral("DDP_DATAPUBLIC")).toDate(), QDate(2026, 5, 28));
+        } else {
+            EXPECT_TRUE(t->dataSet()->value(QStringLiteral("DDP_DATAPUBLIC")).isNull()) << d.guardada;
+        }
+        EXPECT_EQ(t->dataSet()->value(QStringLiteral("DDP_DATAPUBLICACAO")).toString(), QLatin1String(d.guardada));
+        EXPECT_FALSE(t->combo(QStringLiteral("TIPO"))->isEnabled());
+        EXPECT_TRUE(t->edit(QStringLiteral("DATA_TEMP"))->isEnabled());
+        EXPECT_EQ(t->TipoDocumento()->currentText(), QStringLiteral("101 - Outros"));
+        EXPECT_EQ(t->TipoLocalPublicacao()->currentText(), QStringLiteral("1 - Diário"));
+        EXPECT_FALSE(t->edit(QStringLiteral("DDP_NUMDIARIO"))->isEnabled()) << "publication type 5 has no gazette number";
+        clica(t->btnConfirma());
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo \"Nome do Arquivo PDF\" Obrigatório!!!"));
+        clica(t->btnFechar());
+        t.reset();
+    }
 }
 
 class DocumentosDiversosServicoTest : public DocumentosDiversosTest

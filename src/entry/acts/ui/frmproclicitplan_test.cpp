@@ -3,14 +3,22 @@
 // typed entity, the situation's date and dependent-field rules, the document types stored by
 // their court code, the bid named beside its number, and the service file of a deleted plan
 // leaving only after the commit.
+#include "entry/acts/ui/frmdocumentosdiversos.h"
 #include "entry/acts/ui/frmlocplanejamento.h"
 #include "entry/acts/ui/frmproclicitplan.h"
+#include "entry/acts/ui/frmremresp.h"
+#include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/baserpps_test.h"
 #include "entry/pension/ui/servicorpps_test.h"
 
+#include "app/ordemcriacao.h"
+#include "app/settings/listamanual.h"
+#include "app/ui/frmlancmanualtelas.h"
+
 #include <QAbstractButton>
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,6 +27,39 @@ using namespace orvek::app;
 using namespace orvek::entry;
 
 namespace {
+
+// The manual-entry list opens the officials, bidding-plan and miscellaneous-document screens by
+// their codes; the three bidding-plan data modules take their places in the start-up order.
+TEST(TelasPlanoResponsaveis, OpenedByTheirCodesAndModulesMadeAtStartUp)
+{
+    RegistraTelasResp();
+    RegistraTelasRemResp();
+    RegistraTelasProcLicitPlan();
+    RegistraTelaDocumentosDiversos();
+    const std::pair<const char*, const char*> telas[] = {
+        {"11.01", "TFrmCadResp"},
+        {"11.02", "TFrmRemResp"},
+        {"11.03", "TFrmRespAtiv"},
+        {"11.05", "TFrmRespDiv"},
+        {"14.03", "TfrmProcLicitPlan"},
+        {"14.04", "TfrmProcLicitPlanSituacao"},
+        {"14.05", "TfrmProcLicitPlanDocumento"},
+        {"14.06", "TfrmProcLicitPlanCadLic"},
+        {"15.03", "TFrmDocumentosDiversos"},
+    };
+    for (const auto& [codigo, classe] : telas) {
+        const AcaoListaManual a = AcaoDoCodigo(QLatin1String(codigo));
+        EXPECT_EQ(a.tipo, AcaoListaManual::Tipo::Tela) << codigo;
+        EXPECT_EQ(a.classe, QLatin1String(classe)) << codigo;
+        EXPECT_TRUE(bool(ui::FabricaTelaManual(QLatin1String(classe)))) << classe;
+    }
+    registraModulosProcLicitPlan();
+    int posicao = 20;
+    for (const char* c : {"TdmProcLicitPlan", "TdmProcLicitPlanCadLic", "TdmProcLicitPlanSituacao"}) {
+        EXPECT_EQ(OrdemCriacao::posicao(QLatin1String(c)), posicao++) << c;
+        EXPECT_TRUE(OrdemCriacao::instancia().registrado(QLatin1String(c))) << c;
+    }
+}
 
 TEST(PlanoNomes, CourtFileNamesFromTheFieldsAsTyped)
 {
@@ -322,6 +363,40 @@ TEST_F(PlanoTest, SituationDateAndTheFieldItsSituationRequires)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO")), 1);
 }
 
+// Each current situation opens and requires its own field: 15 the viable contracting, 18 the
+// exceptional event, 20 the reason of extinction; the others none.
+TEST_F(PlanoTest, EachCurrentSituationRequiresItsOwnField)
+{
+    planoGravado();
+    const struct
+    {
+        int indice; // in the list 15 to 20
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {
+        {0, "CONTRATOVIAVEL", "Campo Contratação Viável Obrigatório!!!"},
+        {3, "EVENTO", "Campo Evento Excepcional Obrigatório!!!"},
+        {5, "MOTIVO", "Campo Motivo Extinção Viável Obrigatório!!!"},
+        {4, nullptr, "Arquivo Digital Obrigatório!!!"},
+    };
+    MensagemRecorder rec;
+    TfrmProcLicitPlanSituacao t(*sit, *conn);
+    t.show();
+    clica(t.btnIncluir());
+    digitaChave(t);
+    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    for (const auto& c : casos) {
+        escolhe(t.combo(QStringLiteral("SITUACAOFASE")), c.indice);
+        t.ComboSitPlanejamentoExit();
+        for (const char* d : {"CONTRATOVIAVEL", "EVENTO", "MOTIVO"})
+            EXPECT_EQ(t.combo(QLatin1String(d))->isEnabled(), c.campo && qstrcmp(c.campo, d) == 0) << c.indice << " " << d;
+        rec.limpa();
+        clica(t.btnConfirma());
+        EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(c.mensagem)) << c.indice;
+    }
+    clica(t.btnFechar());
+}
+
 // The court's type file lists its codes out of order: what is stored is the chosen item's code,
 // and a stored code shows its own item.
 TEST_F(PlanoTest, DocumentTypesStoredByTheirCourtCode)
@@ -437,42 +512,119 @@ protected:
     {
         PlanoTest::SetUp();
         servico.liga(*att, db);
-        servico.stub.on("DELETE", QStringLiteral("/api/files/arquivos/55"), HttpStubResponse::empty(204));
+        // each upload gets the next id, from 101
+        servico.stub.on("POST", "/api/files/arquivos", [this](const HttpStubRequest&) {
+            return HttpStubResponse::json(200, QJsonObject{{"cod_arq", 100 + (++enviados)}});
+        });
+        // a removal records the id the table held, committed, at that moment
+        for (int id : {55, 101, 102, 103, 104})
+            servico.stub.on("DELETE", QStringLiteral("/api/files/arquivos/%1").arg(id), [this, id](const HttpStubRequest&) {
+                removidos.append({id, tabela.isEmpty() ? 0 : idGravado()});
+                return HttpStubResponse::empty(204);
+            });
     }
     void TearDown() override
     {
         servico.desliga();
         PlanoTest::TearDown();
     }
+    // A plan and its situation, each with its PDF in the service under id 55.
+    void gravaPlanoESituacao()
+    {
+        planoGravado();
+        exec(QStringLiteral("UPDATE ZOVEV_PROC_LICIT_PLANEJAMENTO SET ID_FX_ARQUIVO = 55"));
+        exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
+                            "DTPUBLICSIT, SITUACAOFASE, NOMEARQ, ID_FX_ARQUIVO) VALUES (4, 1, 7, 2026, 5, '2026-03-15', 0, "
+                            "'2026-03-20', 16, 'PLICPS_202603_00007.PDF', 55)"));
+        exec(QStringLiteral("CREATE EXCEPTION E_PLANO_RECUSA 'recusado'"));
+    }
+    // The plan or the situation screen, its table refusing the given change (trigger
+    // T_PLANO_RECUSA, dropped by the test); the service's log cleared.
+    std::unique_ptr<TFrmCadastroCampos> abreRecusando(bool situacao, const char* mudanca)
+    {
+        tabela = situacao ? QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO") : QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO");
+        exec(QStringLiteral("CREATE TRIGGER T_PLANO_RECUSA FOR %1 BEFORE %2 AS BEGIN EXCEPTION E_PLANO_RECUSA; END")
+                 .arg(tabela, QLatin1String(mudanca)));
+        std::unique_ptr<TFrmCadastroCampos> t;
+        if (situacao)
+            t = std::make_unique<TfrmProcLicitPlanSituacao>(*sit, *conn, servico.integra.get());
+        else
+            t = std::make_unique<TfrmProcLicitPlan>(*plan, *conn, servico.integra.get());
+        servico.integra->aguardaSegundoPlano();
+        t->show();
+        servico.stub.clearLog();
+        removidos.clear();
+        return t;
+    }
+    // 0 once the row is gone
+    qint64 idGravado() { return valor(QStringLiteral("SELECT COALESCE(MAX(ID_FX_ARQUIVO), 0) FROM ") + tabela).toInt64(); }
+
     ServicoArquivosRpps servico;
+    int enviados = 0;
+    QString tabela; // the table whose committed file id a removal records
+    QList<QPair<int, qint64>> removidos;
 };
 
-// A plan whose PDF is in the file service: a refused deletion keeps the file; a committed one
-// removes it afterwards.
+// A plan and a situation whose PDF is in the file service, altered with a new PDF: a refused
+// save takes back the new upload and keeps the old file; the save that goes through removes the
+// old file only once the new id is committed.
+TEST_F(PlanoServicoTest, ReplacedFileLeavesOnlyAfterTheNewOneIsCommitted)
+{
+    gravaPlanoESituacao();
+    const struct
+    {
+        bool situacao;
+        int primeiro, segundo; // the ids of the two uploads
+    } casos[] = {{false, 101, 102}, {true, 103, 104}};
+    for (const auto& c : casos) {
+        std::unique_ptr<TFrmCadastroCampos> t = abreRecusando(c.situacao, "UPDATE");
+        MensagemRecorder rec;
+        clica(t->btnAlterar());
+        t->anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
+        ASSERT_TRUE(t->anexos()->anexo(0).EscolherArquivo()) << tabela.toStdString();
+        EXPECT_EQ(rec.ultima().texto,
+                  QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+        rec.limpa();
+        clica(t->btnConfirma());
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!!!")) << tabela.toStdString();
+        EXPECT_EQ(servico.stub.requestsTo("POST", "/api/files/arquivos").size(), 1) << tabela.toStdString();
+        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{c.primeiro, 55}})) << tabela.toStdString() << ": only the new upload is taken back";
+        EXPECT_EQ(idGravado(), 55);
+        EXPECT_TRUE(t->btnConfirma()->isEnabled()) << "still editing";
+
+        exec(QStringLiteral("DROP TRIGGER T_PLANO_RECUSA"));
+        removidos.clear();
+        rec.limpa();
+        clica(t->btnConfirma());
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!")) << tabela.toStdString();
+        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, c.segundo}})) << tabela.toStdString() << ": the old file goes after the commit";
+        EXPECT_EQ(idGravado(), c.segundo);
+    }
+}
+
+// A plan, and a situation, whose PDF is in the file service: a refused deletion keeps the file; a
+// committed one removes it afterwards.
 TEST_F(PlanoServicoTest, DeletedPlanFileLeavesTheServiceAfterTheCommit)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
-                        "VALOR, NOMEARQ, ID_FX_ARQUIVO) VALUES (4, 1, 7, 2026, 5, '2026-03-15', 0, 10, 'PLICP_202603_00007.PDF', 55)"));
-    exec(QStringLiteral("CREATE EXCEPTION E_PLANO_RECUSA 'recusado'"));
-    exec(QStringLiteral("CREATE TRIGGER T_PLANO_RECUSA FOR ZOVEV_PROC_LICIT_PLANEJAMENTO BEFORE DELETE AS BEGIN EXCEPTION E_PLANO_RECUSA; END"));
-    TfrmProcLicitPlan t(*plan, *conn, servico.integra.get());
-    servico.integra->aguardaSegundoPlano();
-    t.show();
-    servico.stub.clearLog();
-    MensagemRecorder rec;
-    rec.responde(MsgResultado::Sim);
-    clica(t.btnExcluir());
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Excluir o Registro!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLANEJAMENTO")), 1);
-    EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").isEmpty());
+    gravaPlanoESituacao();
+    for (bool situacao : {false, true}) {
+        std::unique_ptr<TFrmCadastroCampos> t = abreRecusando(situacao, "DELETE");
+        MensagemRecorder rec;
+        rec.responde(MsgResultado::Sim);
+        clica(t->btnExcluir());
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Excluir o Registro!!!")) << tabela.toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ") + tabela), 1);
+        EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").isEmpty()) << tabela.toStdString();
 
-    exec(QStringLiteral("DROP TRIGGER T_PLANO_RECUSA"));
-    rec.limpa();
-    rec.responde(MsgResultado::Sim);
-    clica(t.btnExcluir());
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLANEJAMENTO")), 0);
-    EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1);
+        exec(QStringLiteral("DROP TRIGGER T_PLANO_RECUSA"));
+        rec.limpa();
+        rec.responde(MsgResultado::Sim);
+        clica(t->btnExcluir());
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!")) << tabela.toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ") + tabela), 0);
+        EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1) << tabela.toStdString();
+        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, 0}})) << tabela.toStdString() << ": once the row is gone";
+    }
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 // 11.03 on a real database: the four checks in order, a new period with its defaults, the
-// activity type, the court file name of its PDF and the question before renaming it, and the
-// lookup a code that is not registered opens.
+// activity type, the court file name of its PDF and the question before renaming it, the
+// lookup a code that is not registered opens, and the act's file in the file service, which
+// leaves it only after the save or the deletion is committed.
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/baserpps_test.h"
+#include "entry/pension/ui/servicorpps_test.h"
 
 #include "app/dataset/cadeias.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonObject>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -132,6 +135,89 @@ TEST_F(RespAtivTest, AnUnknownCodeOpensItsLookup)
     ASSERT_EQ(pedidos.size(), 2);
     EXPECT_EQ(pedidos.at(1).titulo, QStringLiteral("Pesquisa Orgão"));
     EXPECT_EQ(t->edit(QStringLiteral("ORG_CODIGO"))->text(), QStringLiteral("02"));
+}
+
+class RespAtivServicoTest : public RespAtivTest
+{
+protected:
+    void SetUp() override
+    {
+        RespAtivTest::SetUp();
+        servico.liga(*att, db);
+        servico.stub.on("POST", "/api/files/arquivos", [this](const HttpStubRequest&) {
+            return HttpStubResponse::json(200, QJsonObject{{"cod_arq", 100 + (++enviados)}});
+        });
+        // a removal records the file id the table held, committed, at that moment
+        for (int id : {55, 101, 102})
+            servico.stub.on("DELETE", QStringLiteral("/api/files/arquivos/%1").arg(id), [this, id](const HttpStubRequest&) {
+                removidos.append({id, idGravado()});
+                return HttpStubResponse::empty(204);
+            });
+        exec(QStringLiteral("INSERT INTO ZOVEV_RESPATIV (DB, CODIGO, PESS_MATRICULA, TIPO_RESP, TIPO_ATIV, DATA_REF, ORG_CODIGO, "
+                            "ORDENADOR, NOME_ARQDIGITAL_TCE, TPARQDIGITAL, ID_FX_ARQUIVO) VALUES (4, 9, '1001', '1', '1', "
+                            "'2026-03-15', '02', 'SIM', 'RESPPA_202603_00000.PDF', 'PDF', 55)"));
+    }
+    void TearDown() override
+    {
+        servico.desliga();
+        RespAtivTest::TearDown();
+    }
+    // 0 once the row is gone
+    qint64 idGravado() { return valor(QStringLiteral("SELECT COALESCE(MAX(ID_FX_ARQUIVO), 0) FROM ZOVEV_RESPATIV")).toInt64(); }
+
+    ServicoArquivosRpps servico;
+    int enviados = 0;
+    QList<QPair<int, qint64>> removidos;
+};
+
+TEST_F(RespAtivServicoTest, OldFileLeavesTheServiceOnlyAfterTheCommit)
+{
+    const QString p = pasta;
+    TFrmRespAtiv t(cadeias->cds(QStringLiteral("CdsRespAtiv")), *conn, [p] { return p; }, nullptr, servico.integra.get());
+    servico.integra->aguardaSegundoPlano();
+    t.show();
+    servico.stub.clearLog();
+    exec(QStringLiteral("CREATE EXCEPTION E_ATIV_RECUSA 'recusado'"));
+    exec(QStringLiteral("CREATE TRIGGER T_ATIV_RECUSA FOR ZOVEV_RESPATIV BEFORE UPDATE OR DELETE AS BEGIN EXCEPTION E_ATIV_RECUSA; END"));
+    MensagemRecorder rec;
+    clica(t.btnAlterar());
+    rec.responde(MsgResultado::Sim); // renaming the file already named
+    t.anexos()->anexo(0).escolheArquivo = [this]() -> QString { return pasta + QStringLiteral("ato.pdf"); };
+    ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+
+    // a refused save takes its upload back; the old file stays and the row keeps its id
+    rec.limpa();
+    clica(t.btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!!!"));
+    EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{101, 55}}));
+    EXPECT_EQ(idGravado(), 55);
+    EXPECT_TRUE(t.btnConfirma()->isEnabled()) << "still editing";
+
+    // saved: the old file goes once the new id is committed
+    exec(QStringLiteral("DROP TRIGGER T_ATIV_RECUSA"));
+    exec(QStringLiteral("CREATE TRIGGER T_ATIV_RECUSA FOR ZOVEV_RESPATIV BEFORE DELETE AS BEGIN EXCEPTION E_ATIV_RECUSA; END"));
+    removidos.clear();
+    rec.limpa();
+    clica(t.btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
+    EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, 102}}));
+    EXPECT_EQ(idGravado(), 102);
+
+    // a refused deletion keeps the file; a committed one removes it afterwards
+    removidos.clear();
+    rec.limpa();
+    rec.responde(MsgResultado::Sim);
+    clica(t.btnExcluir());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Excluir o Registro!!!"));
+    EXPECT_TRUE(removidos.isEmpty());
+    exec(QStringLiteral("DROP TRIGGER T_ATIV_RECUSA"));
+    rec.limpa();
+    rec.responde(MsgResultado::Sim);
+    clica(t.btnExcluir());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!"));
+    EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{102, 0}}));
 }
 
 } // namespace
