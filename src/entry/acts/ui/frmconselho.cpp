@@ -203,6 +203,13 @@ void RegistroConselho::foca(const QString& campo) const
         w->setFocus();
 }
 
+void RegistroConselho::numeraSeNovo() const
+{
+    TClientDataSet& c = *m_tela.dataSet();
+    if (c.state() == DsState::Insert || c.updateStatus() == RowStatus::Inserted)
+        c.setValue(QStringLiteral("CODIGO"), ProximoCodigoConselho(m_conn));
+}
+
 TFrmConselho::TFrmConselho(TClientDataSet& CdsConselho, TFDConnection& conn, QWidget* parent)
     : TFrmCadastroPrev(FamiliaCadastro::A, &CdsConselho, &conn, parent), m_conn(conn)
 {
@@ -236,9 +243,8 @@ TFrmConselho::TFrmConselho(TClientDataSet& CdsConselho, TFDConnection& conn, QWi
             m_registro->foca(f->campo);
             return false;
         }
-        // only a new council is numbered; the unique key refuses a code another station took
-        if (dataSet()->state() == DsState::Insert)
-            dataSet()->setValue(QStringLiteral("CODIGO"), ProximoCodigoConselho(m_conn));
+        // the unique key refuses a code another station took
+        m_registro->numeraSeNovo();
         return true;
     };
 }

@@ -53,6 +53,9 @@ public:
     std::optional<FalhaCampo> verifica() const;
     // The failure's message is shown by the caller; this gives its control the focus.
     void foca(const QString& campo) const;
+    // A council not yet stored takes the next code: a new row, or one whose save was refused
+    // (another station may have stored that code meanwhile). A stored council keeps its code.
+    void numeraSeNovo() const;
 
 private:
     TFrmCadastroPrev& m_tela;

@@ -92,15 +92,20 @@ TEST_F(ConselhoTest, ChecksInOrderThenCodesFromTheHighest)
               1);
 
     // the next takes the highest of every partition plus one; Alterar keeps the code
+    auto novo = [&](const char* tipo) {
+        clica(t.btnIncluir());
+        digita(ed(t, "EMPRESA"), QStringLiteral("1"));
+        digita(ed(t, "TIPO_CONSELHO"), QLatin1String(tipo));
+        escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("NATUREZA"))), 0);
+        digita(ed(t, "DATAINICIO"), QStringLiteral("03032026"));
+        digita(ed(t, "LEI_NUMERO"), QStringLiteral("21"));
+        digita(ed(t, "ANOLEI"), QStringLiteral("2026"));
+        clica(t.btnConfirma());
+    };
+    novo("07");
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 2 AND TIPO_CONSELHO = '07'")), 1);
     exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (7, 5, 3, '01')"));
-    clica(t.btnIncluir());
-    digita(ed(t, "EMPRESA"), QStringLiteral("1"));
-    digita(ed(t, "TIPO_CONSELHO"), QStringLiteral("05"));
-    escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("NATUREZA"))), 0);
-    digita(ed(t, "DATAINICIO"), QStringLiteral("03032026"));
-    digita(ed(t, "LEI_NUMERO"), QStringLiteral("21"));
-    digita(ed(t, "ANOLEI"), QStringLiteral("2026"));
-    clica(t.btnConfirma());
+    novo("05");
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 6 AND TIPO_CONSELHO = '05'")), 1);
     ASSERT_TRUE(t.dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(1)));
     clica(t.btnAlterar());
@@ -109,10 +114,50 @@ TEST_F(ConselhoTest, ChecksInOrderThenCodesFromTheHighest)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 1 AND TELEFONE = '6533330000'")), 1);
 }
 
+// A table whose highest code is 0 starts the numbering again at 1, like an empty one.
+TEST_F(ConselhoTest, AHighestCodeOfZeroGivesOne)
+{
+    EXPECT_EQ(ProximoCodigoConselho(*conn), 1);
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA) VALUES (4, 8, 1)"));
+    exec(QStringLiteral("UPDATE ZOVEV_CONSMUNIC SET CODIGO = 0"));
+    EXPECT_EQ(ProximoCodigoConselho(*conn), 1);
+}
+
 TEST_F(ConselhoTest, TheTableRefusesTwoCouncilsWithOneCode)
 {
     exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA) VALUES (4, 3, 1)"));
     EXPECT_ANY_THROW(exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA) VALUES (5, 3, 2)")));
+}
+
+// Another station stores the same code between the numbering and the save: the unique key makes
+// it this save's error, and Confirmar again takes the next code.
+TEST_F(ConselhoTest, ACodeTakenMeanwhileIsASaveErrorAndTheRetryNumbersAgain)
+{
+    exec(QStringLiteral("CREATE TRIGGER T_OUTRA_ESTACAO FOR ZOVEV_CONSMUNIC BEFORE INSERT POSITION 10 AS BEGIN "
+                        "IF (NEW.EMPRESA <> 9) THEN IN AUTONOMOUS TRANSACTION DO "
+                        "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (5, NEW.CODIGO, 9, '01'); END"));
+    MensagemRecorder rec;
+    TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);
+    t.show();
+    clica(t.btnIncluir());
+    digita(ed(t, "EMPRESA"), QStringLiteral("1"));
+    digita(ed(t, "TIPO_CONSELHO"), QStringLiteral("03"));
+    escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("NATUREZA"))), 0);
+    digita(ed(t, "DATAINICIO"), QStringLiteral("02032026"));
+    digita(ed(t, "LEI_NUMERO"), QStringLiteral("21"));
+    digita(ed(t, "ANOLEI"), QStringLiteral("2026"));
+    clica(t.btnConfirma());
+    ASSERT_FALSE(rec.vazio());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!!!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC")), 1);
+    EXPECT_TRUE(t.btnConfirma()->isEnabled());
+
+    exec(QStringLiteral("DROP TRIGGER T_OUTRA_ESTACAO"));
+    rec.limpa();
+    clica(t.btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!")) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 2 AND EMPRESA = 1 AND TIPO_CONSELHO = '03'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 1 AND EMPRESA = 9")), 1);
 }
 
 TEST_F(ConselhoTest, TheTypeLabelFollowsTheCurrentRow)

@@ -61,6 +61,22 @@ TEST(MembroDocumento, TheActNumberIsWrittenOutInFull)
         EXPECT_EQ(NormalizaDocumentoMembro(QString::fromLatin1(c.digitado)), QString::fromLatin1(c.esperado)) << c.digitado;
 }
 
+// Leaving the act number's field writes it out, in the field and in the row, even when empty.
+TEST_F(MembroTest, LeavingTheActNumberWritesItOut)
+{
+    clica(t->btnIncluir());
+    const struct
+    {
+        const char* digitado;
+        const char* esperado;
+    } casos[] = {{"12/2019", "00000000012/2019"}, {"123", "00000000000/0123"}, {"", "00000000000/0000"}};
+    for (const auto& c : casos) {
+        digitaESai(ed("NUMDOCUMENTO"), QString::fromLatin1(c.digitado));
+        EXPECT_EQ(ed("NUMDOCUMENTO")->text(), QString::fromLatin1(c.esperado)) << c.digitado;
+        EXPECT_EQ(t->dataSet()->value(QStringLiteral("NUMDOCUMENTO")).toStringOrEmpty(), QString::fromLatin1(c.esperado)) << c.digitado;
+    }
+}
+
 TEST_F(MembroTest, LeavingTheFieldsNormalisesAndChecks)
 {
     MensagemRecorder rec;

@@ -350,8 +350,7 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
             m_registro->foca(f->campo);
             return false;
         }
-        if (dataSet()->state() == DsState::Insert)
-            dataSet()->setValue(QStringLiteral("CODIGO"), ProximoCodigoConselho(m_conn));
+        m_registro->numeraSeNovo();
         return true;
     };
     aposGravar = [this] {

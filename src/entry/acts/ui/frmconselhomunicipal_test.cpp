@@ -8,6 +8,7 @@
 #include "entry/pension/ui/servicorpps_test.h"
 
 #include "app/dataset/cadeias.h"
+#include "app/settings/listamanual.h"
 #include "app/ui/frmlancmanualtelas.h"
 #include "docflow/anexodigital.h"
 
@@ -305,6 +306,26 @@ TEST_F(ConselhoMunicipalTest, CertificationLookupAndTheSizeLimitOfTheMemberPdfs)
     EXPECT_EQ(reuniao("NOME_ARQDIGITAL_TCE")->text(), QStringLiteral("RCMUNIC_000000_00000.PDF"));
 }
 
+// The certifier's CNPJ comes from the register of persons as it is kept there, in the whole
+// width of its INSMF, and is stored so.
+TEST_F(ConselhoMunicipalTest, TheCertifiersCnpjIsKeptInTheRegistersWidth)
+{
+    MensagemRecorder rec;
+    TFrmConselhoMunicipal& t = abre();
+    seleciona(t, 2);
+    t.BtnIncluirMembroClick();
+    preencheMembro();
+    const QString cnpj = QStringLiteral("0012.345.678/0001-95");
+    ASSERT_EQ(cnpj.size(), 20);
+    resposta = QHash<QString, fb::Value>{{QStringLiteral("NOME"), fb::Value(QStringLiteral("Certificadora"))},
+                                         {QStringLiteral("CNPJ"), fb::Value(cnpj)}};
+    t.LocCNPJClick();
+    ASSERT_TRUE(t.BtnConfirmaMembroClick()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE FK_ZOVEV_CONSMUNIC = ? AND CNPJENTIDADECERTIFICA = ?"),
+                    {fb::Value(pkB), fb::Value(cnpj)}),
+              1);
+}
+
 namespace {
 
 class ConselhoMunicipalServicoTest : public ConselhoMunicipalTest
@@ -414,4 +435,43 @@ TEST(TelasConselhos, EveryScreenIsRegisteredForTheManualEntryList)
     for (const char* classe : {"TFrmConselho", "TFrmConselhoMembro", "TFrmConselhoReuniao2", "TFrmConselhoMunicipal", "TFrmBcoNOficial",
                                "TFrmConsorcio", "TFrmSci", "TFrmCiNormas", "TFrmCiPlano"})
         EXPECT_TRUE(bool(orvek::app::ui::FabricaTelaManual(QLatin1String(classe)))) << classe;
+    // the tree's codes name those classes; the consortia have no item of their own
+    const struct
+    {
+        const char* codigo;
+        const char* classe;
+    } itens[] = {{"05.01", "TFrmConselho"},   {"05.02", "TFrmConselhoMembro"}, {"05.03", "TFrmConselhoReuniao2"},
+                 {"05.04", "TFrmConselhoMunicipal"}, {"03.00", "TFrmBcoNOficial"}, {"10.01", "TFrmSci"},
+                 {"10.02", "TFrmCiNormas"},   {"10.03", "TFrmCiPlano"}};
+    for (const auto& i : itens) {
+        const AcaoListaManual a = AcaoDoCodigo(QLatin1String(i.codigo));
+        EXPECT_EQ(a.tipo, AcaoListaManual::Tipo::Tela) << i.codigo;
+        EXPECT_EQ(a.classe, QLatin1String(i.classe)) << i.codigo;
+    }
+    EXPECT_EQ(AcaoDoCodigo(QStringLiteral("04.00")).tipo, AcaoListaManual::Tipo::NaoEncontrado);
+}
+
+// The demo keeps, for every entity, a council of the combined screen: two members and a meeting
+// that name it by its row key, its entity and its code.
+TEST(ConselhosDemo, EveryEntityHasACouncilWithLinkedMembersAndAMeeting)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    fbtest::applyDemoScripts(att, 2026);
+    fb::Transaction tr(att);
+    const qint64 entidades = tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE DB = 1")).toInt64();
+    ASSERT_GE(entidades, 3);
+    const QString porEntidade = QStringLiteral(
+        "SELECT COUNT(*) FROM TABEMPRESA E WHERE E.DB = 1 AND EXISTS (SELECT 1 FROM ZOVEV_CONSMUNIC C WHERE C.DB = 1 "
+        "AND C.EMPRESA = E.EMPRESA AND (SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO M WHERE M.FK_ZOVEV_CONSMUNIC = C.PK_ZOVEV_CONSMUNIC "
+        "AND M.EMPRESA = C.EMPRESA AND M.COD_CONSELHO = C.CODIGO AND M.DB = C.DB) = 2 "
+        "AND (SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO R WHERE R.FK_ZOVEV_CONSMUNIC = C.PK_ZOVEV_CONSMUNIC "
+        "AND R.EMPRESA = C.EMPRESA AND R.COD_CONSELHO = C.CODIGO AND R.DB = C.DB) = 1)");
+    EXPECT_EQ(tr.queryValue(porEntidade).toInt64(), entidades);
+    // each non-servant member is a person of the register, by the CPF as the screen keeps it
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO M WHERE M.FK_ZOVEV_CONSMUNIC IS NOT NULL "
+                                           "AND M.SERVIDOR = '2' AND NOT EXISTS (SELECT 1 FROM DESFOR D WHERE D.INSMF = M.CPF)"))
+                  .toInt64(),
+              0);
+    tr.commit();
 }

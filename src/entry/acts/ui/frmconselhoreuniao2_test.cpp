@@ -100,6 +100,20 @@ TEST_F(ReuniaoTest, AMeetingIsSavedWithItsMinutesNamedFromDateAndSequence)
     t.anexo().escolheArquivo = [arquivo] { return arquivo; };
     ASSERT_TRUE(t.anexo().EscolherArquivo());
     EXPECT_EQ(ed(t, "NOME_ARQDIGITAL_TCE")->text(), QStringLiteral("RCMUNIC_202403_00002.PDF"));
+    // a name already there is replaced only when the user says so
+    digita(ed(t, "NUMSEQUENCIAL"), QStringLiteral("3"));
+    rec.responde(MsgResultado::Nao);
+    EXPECT_FALSE(t.anexo().EscolherArquivo());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Atualizar Nome do Arquivo!\rJá existe um nome de arquivo definido! Refazer o processo ?"));
+    EXPECT_EQ(ed(t, "NOME_ARQDIGITAL_TCE")->text(), QStringLiteral("RCMUNIC_202403_00002.PDF"));
+    rec.responde(MsgResultado::Sim);
+    ASSERT_TRUE(t.anexo().EscolherArquivo());
+    EXPECT_EQ(ed(t, "NOME_ARQDIGITAL_TCE")->text(), QStringLiteral("RCMUNIC_202403_00003.PDF"));
+    digita(ed(t, "NUMSEQUENCIAL"), QStringLiteral("2"));
+    rec.responde(MsgResultado::Sim);
+    ASSERT_TRUE(t.anexo().EscolherArquivo());
+    rec.limpa();
     // the type is still missing
     t.BtnConfirmaClick();
     ASSERT_EQ(rec.quantidade(), 1);

@@ -35,7 +35,22 @@ protected:
     {
         return qobject_cast<QLineEdit*>(t.controle(QLatin1String(c)));
     }
+    // SISTEMA_ADMINISTRATIVO.XML with the systems 1 and 4; returns the court folder.
+    QString escreveSistemas()
+    {
+        const QString pasta = tmp.path() + QLatin1Char('/');
+        QFile f(pasta + QStringLiteral("SISTEMA_ADMINISTRATIVO.XML"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                "<FIELD attrname=\"SADMIN_CODIGO\" fieldtype=\"i4\"/>"
+                "<FIELD attrname=\"SADMIN_NOME\" fieldtype=\"string\" WIDTH=\"100\"/>"
+                "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                "<ROW SADMIN_CODIGO=\"1\" SADMIN_NOME=\"Planejamento\"/><ROW SADMIN_CODIGO=\"4\" SADMIN_NOME=\"Patrimonio\"/>"
+                "</ROWDATA></DATAPACKET>");
+        return pasta;
+    }
     std::unique_ptr<CadeiasTDM> cadeias;
+    QTemporaryDir tmp;
 };
 
 TEST_F(SciTest, TheSystemsLawIsItsNumberAndApprovalDate)
@@ -105,18 +120,7 @@ TEST_F(SciTest, TheSystemsLawIsItsNumberAndApprovalDate)
 
 TEST_F(SciTest, AnUnknownAdministrativeSystemOpensTheCourtTable)
 {
-    QTemporaryDir tmp;
-    const QString pasta = tmp.path() + QLatin1Char('/');
-    {
-        QFile f(pasta + QStringLiteral("SISTEMA_ADMINISTRATIVO.XML"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-                "<FIELD attrname=\"SADMIN_CODIGO\" fieldtype=\"i4\"/>"
-                "<FIELD attrname=\"SADMIN_NOME\" fieldtype=\"string\" WIDTH=\"100\"/>"
-                "</FIELDS><PARAMS/></METADATA><ROWDATA>"
-                "<ROW SADMIN_CODIGO=\"1\" SADMIN_NOME=\"Planejamento\"/><ROW SADMIN_CODIGO=\"4\" SADMIN_NOME=\"Patrimonio\"/>"
-                "</ROWDATA></DATAPACKET>");
-    }
+    const QString pasta = escreveSistemas();
     MensagemRecorder rec;
     TFrmCiNormas t(cadeias->cds(QStringLiteral("CdsCiNormas")), *conn);
     t.pastaAplic = [pasta] { return pasta; };
@@ -147,5 +151,53 @@ TEST_F(SciTest, AnUnknownAdministrativeSystemOpensTheCourtTable)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CINORMAS WHERE CODIGO > 0 AND EMPRESA = 1 AND SADM = 1 "
                                    "AND DATA_CADASTRO = '2026-01-01' AND ASSUNTO = 'Norma de almoxarifado'")),
+              1);
+}
+
+// The plan: entity, system, month, year and percentage in that order; a system the court table
+// lacks opens its lookup when the edit is left, and the choice goes into the row.
+TEST_F(SciTest, ThePlanChecksInOrderAndLooksTheSystemUp)
+{
+    const QString pasta = escreveSistemas();
+    MensagemRecorder rec;
+    TFrmCiPlano t(cadeias->cds(QStringLiteral("CdsCiPlano")), *conn);
+    t.pastaAplic = [pasta] { return pasta; };
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    clica(t.btnIncluir());
+    const struct
+    {
+        const char* mensagem;
+        const char* foco;
+        std::function<void()> preenche;
+    } passos[] = {
+        {"Campo Entidade Obrigatório!!!", "EMPRESA", [&] { digita(ed(t, "EMPRESA"), QStringLiteral("1")); }},
+        {"Campo Sistema Administrativo Obrigatório!!!", "SADM",
+         [&] {
+             resposta = QHash<QString, fb::Value>{{QStringLiteral("SADMIN_CODIGO"), fb::Value(4)}};
+             digita(ed(t, "SADM"), QStringLiteral("9"));
+             ed(t, "MES")->setFocus();
+         }},
+        {"Campo Mês Obrigatório!!!", "MES", [&] { digita(ed(t, "MES"), QStringLiteral("99")); }},
+        {"Campo Ano Obrigatório!!!", "ANO", [&] { digita(ed(t, "ANO"), QStringLiteral("2026")); }},
+        {"Campo Percentual Conclusão Obrigatório!!!", "PERC", [&] { digita(ed(t, "PERC"), QStringLiteral("35,5")); }},
+    };
+    for (const auto& p : passos) {
+        rec.limpa();
+        clica(t.btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << p.mensagem;
+        EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(p.mensagem));
+        EXPECT_EQ(t.focusWidget(), t.controle(QLatin1String(p.foco))) << p.mensagem;
+        p.preenche();
+    }
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.at(0).titulo, QStringLiteral("T.I. SISTEMA ADMINISTRATIVO"));
+    EXPECT_EQ(ed(t, "SADM")->text(), QStringLiteral("4"));
+    rec.limpa();
+    clica(t.btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!")) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CIPLANO WHERE CODIGO > 0 AND EMPRESA = 1 AND SADM = 4 AND MES = '99' "
+                                   "AND ANO = '2026' AND PERC = 35.5 AND DB = 4")),
               1);
 }
