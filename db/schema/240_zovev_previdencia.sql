@@ -432,7 +432,9 @@ CREATE TABLE ZOVEV_RPPS_DESPESAS_ADM (
     TAXAADM DOUBLE PRECISION,
     NOMEARQ VARCHAR(100),
     ARQDIGITAL BLOB SUB_TYPE 0,
-    ID_FX_ARQUIVO BIGINT
+    ID_FX_ARQUIVO BIGINT,
+    -- the screen finds its row by entity, exercise and base: one row of each in each partition
+    CONSTRAINT UQ_ZOVEV_RPPS_DESPESAS_ADM UNIQUE (DB, EMPRESA, EXERCICIO, BASE_CALCULO)
 );
 
 -- Total yield.

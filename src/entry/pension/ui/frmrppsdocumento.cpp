@@ -133,6 +133,7 @@ QList<TelaDocumento> montaTelas()
     aval.fontesNome = [](const TFrmRPPSDocumento& f) {
         return QStringList{f.texto(QStringLiteral("ANO")).left(4), f.texto(QStringLiteral("MES")).left(2), f.texto(QStringLiteral("NUMDOC"))};
     };
+    aval.pedePastaAoMostrar = true;
     aval.itensDependentes = [](const QString&, int tipoPeriodo) {
         return tipoPeriodo == 1 ? trimestres() : QStringList{QStringLiteral("1 - Semestre"), QStringLiteral("2 - Semestre")};
     };
@@ -470,6 +471,7 @@ QList<TelaDocumento> montaTelas()
     // the movement's save stops at no refused row (any one still rolls back); its deletion keeps one
     mov.toleranciaGravacao = -1;
     mov.imprimeInvestimentos = true;
+    mov.pedePastaAoMostrar = true;
     mov.colunas = {col("Código", "CODIGO"),      col("Invest.", "CODIGOINVEST"), col("Tipo Ope", "TIPOOPERACAO"),
                    col("Data Doc", "DATAMOV"),   col("Qtd.Quota", "QTDEQUOTAS"), col("Vlr.Quota", "VALORQUOTAS"),
                    col("Vlr. Total", "VALORTOTAL")};
@@ -1408,7 +1410,7 @@ void TFrmRPPSDocumento::showEvent(QShowEvent* e)
             std::any_of(m_tela.campos.cbegin(), m_tela.campos.cend(), [](const CampoDoc& c) { return c.tipo == ControleDoc::Tribunal; });
         const bool itensTribunal = std::any_of(m_tela.campos.cbegin(), m_tela.campos.cend(),
                                                [](const CampoDoc& c) { return !c.itensTribunal.arquivo.isEmpty(); });
-        if ((usaTribunal || itensTribunal) && pastaTribunal)
+        if ((usaTribunal || itensTribunal || m_tela.pedePastaAoMostrar) && pastaTribunal)
             m_pastaTribunal = pastaTribunal();
         if (itensTribunal)
             protegido([this] { carregaItensTribunal(); });

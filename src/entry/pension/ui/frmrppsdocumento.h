@@ -138,6 +138,9 @@ struct TelaDocumento
     QStringList confereEntidadeEm;
     // After the court's lists were read on show, before the list is re-read.
     std::function<void(TFrmRPPSDocumento&)> aoMostrar;
+    // The court program's folder is asked on show (its warnings shown) although no list of the
+    // screen reads it.
+    bool pedePastaAoMostrar = false;
 };
 
 const QList<TelaDocumento>& TelasDocumento();

@@ -38,15 +38,23 @@ protected:
     {
         const TelaDocumento& tela = *TelaDocumentoPorClasse(classe);
         t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
+        t->pastaTribunal = [p = pasta] { return p; };
         t->show();
         if (t->temDocumento())
             t->anexos().setPastaTemporaria(tmp.path());
     }
-    // A value into a control: the item text of a drop-down list, the text of an edit.
+    // A value into a control: the item text of a drop-down list, the text of an edit, the
+    // caption of a radio button.
     void preenche(const QString& campo, const QString& valor)
     {
         QWidget* w = t->controle(campo);
         ASSERT_TRUE(w) << campo.toStdString();
+        if (const QList<QRadioButton*> rb = w->findChildren<QRadioButton*>(); !rb.isEmpty()) {
+            for (QRadioButton* b : rb)
+                if (b->text() == valor)
+                    b->click();
+            return;
+        }
         if (auto* cb = qobject_cast<QComboBox*>(w)) {
             const int i = cb->findText(valor);
             ASSERT_GE(i, 0) << campo.toStdString() << " " << valor.toStdString();
@@ -66,6 +74,8 @@ protected:
 
     std::unique_ptr<CadeiasTDM> cadeias;
     std::unique_ptr<TFrmRPPSDocumento> t;
+    // the court program's folder the screens are shown with
+    QString pasta = QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic");
     QTemporaryDir dir;
     QTemporaryDir tmp;
     int arquivos = 0;
@@ -84,7 +94,20 @@ struct CasoNome
 // a name longer than the column and the court field, and is refused with a message.
 TEST_F(DocumentoTest, NomeDoDocumentoPelaRegraDeCadaTela)
 {
+    exec(QStringLiteral("INSERT INTO CADCLI (DB, EST, MEXER) VALUES (4, 'MT', '2025')")); // the expenses' exercise
     const CasoNome casos[] = {
+        {"TFrmRPPSInvestDoc", {{"DATADOC", "05032024"}, {"NUMDOC", "12"}}, "INVDOC_202403_00012.PDF"},
+        {"TFrmRPPSInvestDoc", {{"DATADOC", "05032024"}}, "INVDOC_202403_00000.PDF"},
+        {"TFrmRPPSInvestDoc", {{"DATADOC", "05032024"}, {"NUMDOC", "123456"}}, ""},
+        {"TFrmRPPSResp", {{"POSSUICERT", "Sim"}, {"ANO", "2024"}, {"MES", "03"}, {"NUMDOC", "7"}}, "RESPINV_202403_00007.PDF"},
+        {"TFrmRPPSResp", {{"POSSUICERT", "Sim"}, {"ANO", "2024"}, {"MES", "03"}, {"NUMDOC", "123456"}}, ""},
+        {"TFrmRPPSAdm", {{"MES", "3"}, {"BASE_CALCULO", "2"}}, "DA_202503_00002.PDF"},
+        {"TFrmRPPSAdm", {{"BASE_CALCULO", "1"}}, "DA_202500_00001.PDF"},
+        {"TFrmRPPSAdm", {{"MES", "12"}, {"BASE_CALCULO", "123456"}}, ""},
+        {"TFrmRPPSTitulo_Custodiante", {{"ANO", "2025"}, {"MES", "03"}, {"NUMDOC", "42"}}, "TPUBSCUST_202503_00042.PDF"},
+        {"TFrmRPPSTitulo_Custodiante", {{"ANO", "2025"}, {"MES", "03"}, {"NUMDOC", "123456"}}, ""},
+        {"TFrmRPPSTitulo_Doc", {{"ANO", "2025"}, {"MES", "03"}, {"NUMDOC", "42"}}, "TPUBSDOC_202503_00042.PDF"},
+        {"TFrmRPPSTitulo_Doc", {{"MES", "99"}}, "TPUBSDOC_000099_00000.PDF"},
         {"TFrmRPPSPol", {{"DATADOC", "15032025"}, {"NUMDOC", "12"}}, "PAINV_202503_00012.PDF"},
         {"TFrmRPPSPol", {{"NUMDOC", "12/2025"}}, ""},
         {"TFrmRPPSPol", {{"DATADOC", "01112024"}}, "PAINV_202411_00000.PDF"},
@@ -144,13 +167,14 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
     {
         const char* campo;
         const char* valor;
-        const char* mensagem; // of Confirmar before this field is filled
+        const char* mensagem; // of Confirmar before this field is filled (none: no test of the screen)
     };
     struct Caso
     {
         const char* classe;
         const char* tabela;
         QList<Passo> passos;
+        const char* pasta = "aplic"; // the court lists the screen is shown with
     };
     const Caso casos[] = {
         {"TFrmRPPSPol",
@@ -177,14 +201,72 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
           {"VALORRESERVA", "1500", "Campo Valor da Reserva Obrigatório!"},
           {"NUMDOC", "77", "Campo Nº do Documumento Obrigatório!"},
           {"NOMEARQ", "RESC_202401_00077.PDF", "Campo Nome do Arquivo PDF Obrigatório!"}}},
+        {"TFrmRPPSTitulo",
+         "ZOVEV_RPPS_TITULO",
+         {{"ENTIDADE", "3", "Campo Entidade Obrigatório!"},
+          {"MES", "03", "Campo Mês Obrigatório!"},
+          {"ANO", "2025", "Campo Ano Obrigatório!"},
+          {"NUMTITULO", "00001/2025", "Campo Nº do Título Obrigatório!"},
+          {"TIPOTITULO", "LTN - Letra do Tesouro Nacional", "Campo Tipo do Título do Público Obrigatório!"},
+          {"DATAEMISSAO", "01012024", "Campo Data de Emissão Obrigatório!"},
+          {"DATAVCTO", "15052035", "Campo Data de Vencimento Obrigatório!"},
+          {"DATANEG", "10032025", "Campo Data de Negciação Obrigatório!"},
+          {"CODIF", "502", "Campo Corretora Obrigatório!"},
+          {"QTDCOMPRA", "10", "Campo Quantidade de Compra Obrigatório!"},
+          {"PRECO_COMPRA", "4000", "Campo Valor da Compra Obrigatório!"},
+          {"PRECO_REFERENCIA", "4010", "Campo Valor de Referência Obrigatório!"},
+          {"PRECO_ATUAL", "4020", "Campo Valor Unitário Atual Obrigatório!"},
+          {"TAXAJURO", "6", "Campo Juros Atual Obrigatório!"},
+          {"TAXAJUROOPE", "6", "Campo Juros da Operação Obrigatório!"},
+          {"TIPOOPE", "4 – Ofertas públicas do Tesouro Nacional", "Campo Tipo da Operação Obrigatório!"}}},
+        {"TFrmRPPSTitulo_Custodiante",
+         "ZOVEV_RPPS_TITULO_CUSTO",
+         {{"MES", "03", "Campo Mês Obrigatório!"},
+          {"ANO", "2025", "Campo Ano Obrigatório!"},
+          {"NUMDOC", "42", "Campo Nº do Documumento Obrigatório!"},
+          {"NOMEARQ", "TPUBSCUST_202503_00042.PDF", "Campo Nome do Documento Obrigatório!"},
+          {"CODIGOTITULO", "70", "Campo Título Publico Obrigatório!"},
+          {"DATAINICIO", "01032025", "Campo Data Início Obrigatório!"},
+          {"CODIF", "502", "Campo Instituição Custodiante Obrigatório!"}}},
+        {"TFrmRPPSTitulo_Doc",
+         "ZOVEV_RPPS_TITULO_DOC",
+         {{"MES", "03", "Campo Mês Obrigatório!"},
+          {"ANO", "2025", "Campo Ano Obrigatório!"},
+          {"NUMDOC", "42", "Campo Nº do Documento Obrigatório!"},
+          {"NOMEARQ", "TPUBSDOC_202503_00042.PDF", "Campo Nome do Documento Obrigatório!"},
+          {"CODIGOTITULO", "70", "Campo Título Publico Obrigatório!"},
+          {"DATADOC", "05032025", "Campo Data Início Obrigatório!"},
+          {"TIPODOC", "Extrato de Custódia", "Campo Tipo do Documento Obrigatório!"}},
+         "aplic_titulos"},
+        {"TFrmRPPSTitulo_Mov",
+         "ZOVEV_RPPS_TITULO_MOV",
+         {{"MES", "03", "Campo Mês Obrigatório!"},
+          {"ANO", "2025", "Campo Ano Obrigatório!"},
+          {"CODIGOTITULO", "70", "Campo Título Publico Obrigatório!"},
+          {"NUMNOTA", "2025030500123", "Campo Nota de Negociação Obrigatório!"},
+          {"FORMAREA", "1 – Pregão em plataforma eletrônica de negociação – SELIC", "Campo Forma de Realização Obrigatório!"},
+          {"DATAOPE", "05032025", "Campo Data Início Obrigatório!"},
+          {"TIPOOPE", "2 – Venda", "Campo Tipo do Documento Obrigatório!"},
+          {"QTD", "10", "Campo Quantidade Obrigatório!"},
+          {"PRECOUNITARIO", "4000", "Campo Valor Unitário Obrigatório!"},
+          {"VALORTOTAL", "40000", "Campo Valor Total da Compra Obrigatório!"},
+          {"PRECOREFERENCIA", "4010", "Campo Valor de Referência Obrigatório!"},
+          {"TAXAJURO", "6", "Campo Juros da Operação Obrigatório!"},
+          // the authorisation number is asked by the table, not by the screen
+          {"NUMAUT", "00001/2025", nullptr}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.classe);
+        pasta = QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/") + QLatin1String(c.pasta);
         abre(QLatin1String(c.classe));
         MensagemRecorder rec;
         clica(t->btnIncluir());
         for (const Passo& p : c.passos) {
             rec.limpa();
+            if (!p.mensagem) {
+                preenche(QLatin1String(p.campo), QString::fromUtf8(p.valor));
+                continue;
+            }
             clica(t->btnConfirma());
             ASSERT_EQ(rec.quantidade(), 1) << p.campo;
             EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(p.mensagem));
@@ -202,6 +284,11 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_POL WHERE TIPODOC = 2 AND MES = '03' AND DATADOC = '2025-03-15'")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_AVAL WHERE TIPOPER = 1 AND PERREF = 2")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT NUMATA FROM ZOVEV_RPPS_RESERVA")).toString(), QStringLiteral("00000000123/2024"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TIPOTITULO || '|' || TIPOTITULONOME || '|' || TIPOOPE FROM ZOVEV_RPPS_TITULO")).toString(),
+              QStringLiteral("1|LTN - Letra do Tesouro Nacional|4"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT TIPODOC FROM ZOVEV_RPPS_TITULO_DOC")), 121);
+    EXPECT_EQ(valor(QStringLiteral("SELECT FORMAREA || '|' || TIPOOPE || '|' || NUMAUT FROM ZOVEV_RPPS_TITULO_MOV")).toString(),
+              QStringLiteral("1|2|00001/2025"));
 }
 
 // The plain lists show the stored code again; the empty item changes nothing but still fails
@@ -245,6 +332,21 @@ TEST_F(DocumentoTest, ListasDeTipoEPeriodoDeReferencia)
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_AVAL WHERE TIPOPER = 2 AND PERREF = 2")), 1);
     EXPECT_EQ(ref->currentText(), QStringLiteral("2 - Semestre"));
+    t.reset();
+
+    // the evaluations ask for the court program's folder on show (its warnings appear), the
+    // policy does not
+    for (const auto& [classe, vezes] : {std::pair{"TFrmRPPSAval", 1}, std::pair{"TFrmRPPSPol", 0}}) {
+        const TelaDocumento& tela = *TelaDocumentoPorClasse(QLatin1String(classe));
+        TFrmRPPSDocumento f(tela, cadeias->cds(tela.cds), *conn);
+        int pedidas = 0;
+        f.pastaTribunal = [&pedidas] {
+            ++pedidas;
+            return QString();
+        };
+        f.show();
+        EXPECT_EQ(pedidas, vezes) << classe;
+    }
 }
 
 // A chosen PDF is kept in the row's BLOB under its court name; deleting asks first and removes
@@ -490,6 +592,18 @@ TEST_F(DocumentoTest, DespesasAdministrativasPelaTabelaDeBases)
                                    "AND BASE_CALCULO = 2")),
               1);
     EXPECT_TRUE(rotulo->text().isEmpty());
+
+    // one row per entity, exercise and base: a second one, of another month, is refused
+    clica(t->btnIncluir());
+    preenche(QStringLiteral("EMPRESA"), QStringLiteral("3"));
+    preenche(QStringLiteral("MES"), QStringLiteral("5"));
+    preenche(QStringLiteral("BASE_CALCULO"), QStringLiteral("2"));
+    rec.limpa();
+    clica(t->btnConfirma());
+    ASSERT_FALSE(rec.vazio());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_DESPESAS_ADM")), 1);
 }
 
 namespace {

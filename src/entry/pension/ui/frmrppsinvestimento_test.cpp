@@ -2,12 +2,16 @@
 // the deletion refused while movements or documents point to the investment, the list's names
 // and search, the stored quota form and the document's court name.
 #include "entry/pension/ui/baserpps_test.h"
+#include "entry/pension/dminvestimentos.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/ui/frmrppsinvestimento.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/fdquery.h"
+#include "app/ordemcriacao.h"
+#include "app/settings/listamanual.h"
+#include "app/ui/frmlancmanualtelas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -289,6 +293,16 @@ TEST_F(InvestimentoTest, QuotaGuardadaNumaSoFormaQualquerQueSejaOLocal)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT QTDEQUOTAS || '|' || VALORQUOTAS) FROM ZOVEV_INVEST_MOV")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT FIRST 1 QTDEQUOTAS || '|' || VALORQUOTAS FROM ZOVEV_INVEST_MOV")).toString(),
               QStringLiteral("1234,5000000000|3,2821543219"));
+    // the listing reads both alike: 1234.5 x 3.2821543219 = 4051.8195...
+    {
+        TDmInvestimentos dm(conn.get());
+        dm.abre(QString(), QString(), QString(), QString());
+        QStringList totais;
+        for (dm.cdsInvestimentos().first(); !dm.cdsInvestimentos().eof(); dm.cdsInvestimentos().next())
+            totais << dm.cdsInvestimentos().value(QStringLiteral("NUMAUTORIZACAO")).toString() + QLatin1Char('=')
+                          + dm.cdsInvestimentos().value(QStringLiteral("TOTALQUOTAS")).toString();
+        EXPECT_EQ(totais, (QStringList{QStringLiteral("00001/2024=4051.82"), QStringLiteral("00002/2024=4051.82")}));
+    }
 
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     abre();
@@ -570,24 +584,28 @@ TEST_F(InvestimentoTest, CustodianteDocumentoEMovimentoDoTitulo)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Nota de Negociação Obrigatório!"));
 }
 
-// 18.03b: "Imprimir" beside the buttons opens the investments report's selection, modally.
+// 18.01 and 18.03b: "Imprimir" beside the buttons opens the investments report's selection, modally.
 TEST_F(InvestimentoTest, MovimentacaoAntigaImprimeARelacao)
 {
     const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSInvestMov"));
     auto mov = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
     mov->show();
-    auto* imprimir = mov->findChild<QPushButton*>(QStringLiteral("BtnImprimir"));
-    ASSERT_NE(imprimir, nullptr);
-    EXPECT_EQ(imprimir->text(), QStringLiteral("Imprimir"));
-    QString aberta;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            aberta = w->objectName() + QLatin1Char('|') + w->windowTitle();
-            w->close();
-        }
-    });
-    clica(imprimir);
-    EXPECT_EQ(aberta, QStringLiteral("TFrmSelInvestimentos|Relação de Investimentos"));
+    abre();
+    for (QWidget* f : {static_cast<QWidget*>(mov.get()), static_cast<QWidget*>(t.get())}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        auto* imprimir = f->findChild<QPushButton*>(QStringLiteral("BtnImprimir"));
+        ASSERT_NE(imprimir, nullptr);
+        EXPECT_EQ(imprimir->text(), QStringLiteral("Imprimir"));
+        QString aberta;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                aberta = w->objectName() + QLatin1Char('|') + w->windowTitle();
+                w->close();
+            }
+        });
+        clica(imprimir);
+        EXPECT_EQ(aberta, QStringLiteral("TFrmSelInvestimentos|Relação de Investimentos"));
+    }
     // the other screens of the table have no such button
     const TelaDocumento& telaInv = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSInvest"));
     TFrmRPPSDocumento inv(telaInv, cadeias->cds(telaInv.cds), *conn);
@@ -666,4 +684,30 @@ TEST_F(InvestimentoTest, CustodianteEDocumentoMostramOsNomesDaLinha)
     doc.pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic_titulos"); };
     doc.show();
     EXPECT_EQ(doc.rotuloPesquisa(QStringLiteral("CODIGOTITULO")), QStringLiteral("00042/2025 - NTN-B"));
+}
+
+// Every screen of the investments and bonds reaches the manual-entry list by its class name, the
+// document screens under their own menu code; the report's data module is the 24th created.
+TEST(TelasInvestimentoRPPS, ListaManualEOrdemDeCriacao)
+{
+    RegistraTelasDocumentoRPPS();
+    RegistraTelasInvestimentoRPPS();
+    const QPair<const char*, const char*> telas[] = {
+        {"18.01", "TFrmRppsInvestimento"},       {"18.02", "TFrmRPPSInvestDoc"},  {"18.03a", "TFrmRPPSInvest"},
+        {"18.03b", "TFrmRPPSInvestMov"},         {"18.04", "TFrmRPPSPol"},        {"18.05", "TFrmRPPSAval"},
+        {"18.06", "TFrmRPPSResp"},               {"18.07", "TFrmRPPSReserva"},    {"18.08", "TFrmRPPSAdm"},
+        {"18.09", "TFrmRPPSRentab"},             {"18.15", "TFrmRPPSInvestRentab"}, {"19.01", "TFrmRPPSTitulo"},
+        {"19.02", "TFrmRPPSTitulo_Custodiante"}, {"19.03", "TFrmRPPSTitulo_Doc"}, {"19.04", "TFrmRPPSTitulo_Mov"}};
+    for (const auto& [codigo, classe] : telas) {
+        SCOPED_TRACE(codigo);
+        const AcaoListaManual a = AcaoDoCodigo(QLatin1String(codigo));
+        EXPECT_EQ(a.tipo, AcaoListaManual::Tipo::Tela);
+        EXPECT_EQ(a.classe, QLatin1String(classe));
+        EXPECT_TRUE(bool(ui::FabricaTelaManual(a.classe)));
+        if (const TelaDocumento* t = TelaDocumentoPorClasse(a.classe))
+            EXPECT_EQ(t->menu, QLatin1String(codigo));
+    }
+    EXPECT_EQ(OrdemCriacao::posicao(QStringLiteral("TDmInvestimentos")), 24);
+    registraTDmInvestimentos([](orvek::relatorio::TRelatorio&) {});
+    EXPECT_TRUE(OrdemCriacao::instancia().registrado(QStringLiteral("TDmInvestimentos")));
 }
