@@ -194,6 +194,19 @@ CREATE TABLE ZOVEV_INVEST_RENTAB (
     -- one profitability per investment
     CONSTRAINT UQ_ZOVEV_INVEST_RENTAB UNIQUE (CODIGO)
 );
+-- The profitability screen reads and writes only the investment's code and the percentage, so
+-- a row it stores takes the partition and entity of its investment; the court file reads the
+-- rows of the run's partition only.
+SET TERM ^ ;
+CREATE TRIGGER TBIU_ZOVEV_INVEST_RENTAB FOR ZOVEV_INVEST_RENTAB ACTIVE BEFORE INSERT OR UPDATE POSITION 0 AS
+BEGIN
+  IF (NEW.DB IS NULL) THEN
+    NEW.DB = (SELECT FIRST 1 I.DB FROM ZOVEV_INVEST I WHERE I.CODIGO = NEW.CODIGO ORDER BY I.PK_ZOVEV_INVEST);
+  IF (NEW.EMPRESA IS NULL) THEN
+    NEW.EMPRESA = (SELECT FIRST 1 I.EMPRESA FROM ZOVEV_INVEST I WHERE I.CODIGO = NEW.CODIGO
+                    AND I.DB IS NOT DISTINCT FROM NEW.DB ORDER BY I.PK_ZOVEV_INVEST);
+END^
+SET TERM ; ^
 
 -- Investment policy.
 CREATE TABLE ZOVEV_RPPS_POL (

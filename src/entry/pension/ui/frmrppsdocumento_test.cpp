@@ -442,6 +442,9 @@ TEST_F(DocumentoTest, RentabilidadePorInvestimento)
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_RENTAB WHERE CODIGO = 5 AND PERCRENTAB = 10.87")), 1);
+    // the screen's chain has no partition column: the row takes its investment's, so that the
+    // court file of that partition sends it
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_RENTAB WHERE CODIGO = 5 AND DB = 4 AND EMPRESA = 3")), 1);
 
     clica(t->btnIncluir());
     digita(codigo, QStringLiteral("6"));
