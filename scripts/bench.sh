@@ -45,6 +45,15 @@ for n in "${escalas[@]}"; do
   fi
   trabalho="$pasta/rodada$n"
   tempos=() pisos=() cpus=() cpupisos=() maior=0 escritas=0
+  if [ "$n" = "${escalas[0]}" ]; then
+    # One untimed run first: the first runs after a build pay the engine's and the system's
+    # cold start (seconds of processor time), which would land on the first scale alone.
+    rm -rf "$trabalho"
+    mkdir -p "$trabalho"
+    cp "$base" "$trabalho/base.fdb"
+    "$gerar" --banco "$trabalho/base.fdb" --ano 2026 --tipo "CARGA MENSAL" --entidade 1 --mes 12 --particao 1 \
+      --saida "$trabalho/xml" --todos --opcao GerarSemRegistros=S --opcao GerarAssinatura=S > /dev/null 2>&1 || true
+  fi
   for r in $(seq 1 "$rodadas"); do
     # Every run starts from the same database: a run may renumber the journal or mark what it sent.
     rm -rf "$trabalho"

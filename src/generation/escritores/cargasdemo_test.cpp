@@ -1,9 +1,11 @@
-// Every load type of the 2026 layout on the demo exercise with every file ticked:
-// the checks the generation form makes before a run pass on the demo (no message),
-// each dispatched file is written (or, a placeholder, only advances the progress),
-// none is reported "not produced" except the few whose writers are still being
-// built; the files are read back by our reader and by the independent one, the run
-// log is saved and read back, and the hash file lists each file with its MD5.
+// Every load type of the 2026 layout on the demo exercise, for each of its entities,
+// with every file ticked and the demo's court folder (db/demo/aplic) and data folder
+// (db/demo/dados): the checks the generation form makes before a run pass on the demo
+// (no message), each dispatched file is written (or, a placeholder, only advances the
+// progress), none is reported "not produced"; the run's findings are exactly those the
+// demo holds on purpose; the files are read back by our reader and by the independent
+// one, the run log is saved and read back, and the hash file lists each file with its MD5.
+// Each case is a test of its own, so that ctest runs them side by side.
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
@@ -40,22 +42,38 @@ const QSet<QString>& AindaNaoGerados()
 struct Carga {
     QString tipo;
     const char* mes;
+    int entidade;
 };
 
 void PrintTo(const Carga& c, std::ostream* os)
 {
-    *os << c.tipo.toStdString() << " " << c.mes;
+    *os << c.tipo.toStdString() << " " << c.mes << " entidade " << c.entidade;
 }
 
-// The checks of the generation form before a run of the city hall, in the form's order
-// and for the same load types (TFrmGeraAplic::verificar): false at the first that stops.
+// The demo's entities (TABEMPRESA of partition 1): the city hall, the city council and
+// the pension fund institute. Each load runs for each of them.
+const int EntidadesDaDemo[] = {1, 2, 3};
+
+// The name of a load's case: the load's prefix, the month of the monthly load (it runs
+// in several months), the entity.
+std::string NomeDoCaso(const Carga& c)
+{
+    const std::string prefixo = TiposCarga::Prefixo(c.tipo).chopped(1).toStdString();
+    return (c.tipo == TiposCarga::CargaMensal ? prefixo + "_" + c.mes : prefixo) + "_E" + std::to_string(c.entidade);
+}
+
+// The checks of the generation form before a run of the load's entity, in the form's
+// order and for the same load types (TFrmGeraAplic::verificar): false at the first that
+// stops. The form passes the entity's code as its list shows it ("0002") to some checks
+// and as a number to others.
 bool PassaNasVerificacoesDoFormulario(IBaseGeracao& base, const Carga& carga)
 {
     using namespace PartidaGeracao;
     const TAmbientePartida amb{&base, [](const QString& alias, const QString& conectivo) -> QString {
                                    return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
                                }};
-    const QString codigo = QStringLiteral("0001");
+    const QString codigo = QStringLiteral("%1").arg(carga.entidade, 4, 10, QLatin1Char('0'));
+    const QString entidade = QString::number(carga.entidade);
     const TParametrosCliente cliente = LerParametrosCliente(amb);
     if (!cliente.encontrado || cliente.nivelDetalha.isEmpty())
         return false;
@@ -67,8 +85,8 @@ bool PassaNasVerificacoesDoFormulario(IBaseGeracao& base, const Carga& carga)
     if ((carga.tipo == TiposCarga::PecasPlanejamento || carga.tipo == TiposCarga::CargaInicial)
         && cliente.verificaReceitaDespesa == QLatin1String("N")) {
         const QString primeiroDia = QStringLiteral("01.01.") + ano;
-        if (!ConferirReceitasDiario(amb, QStringLiteral("1"), primeiroDia, primeiroDia)
-            || !ConferirDespesasDiario(amb, QStringLiteral("1"), primeiroDia, primeiroDia))
+        if (!ConferirReceitasDiario(amb, entidade, primeiroDia, primeiroDia)
+            || !ConferirDespesasDiario(amb, entidade, primeiroDia, primeiroDia))
             return false;
     }
     if (TipoMensal(carga.tipo)) {
@@ -77,6 +95,123 @@ bool PassaNasVerificacoesDoFormulario(IBaseGeracao& base, const Carga& carga)
                                    UltimoDiaMesTexto(mes, ano) + QLatin1Char('.') + mes + QLatin1Char('.') + ano);
     }
     return true;
+}
+
+// The findings the demo holds on purpose, by case (NomeDoCaso): code, file, row of the
+// file's query (0 for the file as a whole). Any other finding of a run is a fault of the
+// demo's rows, of its court folder (db/demo/aplic) or of a writer.
+struct TAchadoEsperado {
+    const char* caso;
+    const char* codigo;
+    const char* arquivo;
+    int linha;
+};
+
+const TAchadoEsperado AchadosEsperados[] = {
+    // The opening journal line 1003 (the tax credits, an account of the person tag) names
+    // no taxpayer: the line goes, with its error.
+    {"Ini_E1", "LANCAMENTO_CONTABIL_DIARIO_TCE.0001", "LANCAMENTO_CONTABIL_DIARIO_TCE", 3},
+    // March: decree 15 (the supplementary credit of the new paving line) is registered
+    // without its law; commitments 101 and 102 carry invoices without a date.
+    {"Mes_03_E1", "ALTERACAO_LOA.00005", "ALTERACAO_LOA", 1},
+    {"Mes_03_E1", "ALTERACAO_LOA.00003", "ALTERACAO_LOA", 1},
+    {"Mes_03_E1", "NOTA_FISCAL.00005", "NOTA_FISCAL", 1},
+    {"Mes_03_E1", "NOTA_FISCAL.00005", "NOTA_FISCAL", 2},
+    // The immediate send of 10/03 takes bids 2, 4, 5 and 6 of the city hall. Bid 2 (the
+    // tomada de preços) lacks the opening documents of its kind; bids 4, 5 and 6 (rows 2
+    // to 4) are past their opening and carry no opening or rectification situation, nor
+    // 5 and 6 a proposal deadline, nor a commission's ordinance; bid 4 lacks the documents
+    // of its homologation; the first document is of type 7, not in the court's list.
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00001", "PROC_LICIT_ABERTURA_RETIFIC", 0},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00003", "PROC_LICIT_ABERTURA_RETIFIC", 0},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00005", "PROC_LICIT_ABERTURA_RETIFIC", 0},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00008", "PROC_LICIT_ABERTURA_RETIFIC", 0},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00028", "PROC_LICIT_ABERTURA_RETIFIC", 0},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00029", "PROC_LICIT_ABERTURA_RETIFIC", 0},
+    {"Ime_E1", "ACHA_SITUACAO_PUBLIC.00001", "PROC_LICIT_ABERTURA_RETIFIC", 2},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00001", "PROC_LICIT_ABERTURA_RETIFIC", 2},
+    {"Ime_E1", "VALIDA_CHAVE.00002", "PROC_LICIT_ABERTURA_RETIFIC", 2},
+    {"Ime_E1", "ACHA_SITUACAO_PUBLIC.00001", "PROC_LICIT_ABERTURA_RETIFIC", 3},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00001", "PROC_LICIT_ABERTURA_RETIFIC", 3},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00002", "PROC_LICIT_ABERTURA_RETIFIC", 3},
+    {"Ime_E1", "VALIDA_CHAVE.00002", "PROC_LICIT_ABERTURA_RETIFIC", 3},
+    {"Ime_E1", "ACHA_SITUACAO_PUBLIC.00001", "PROC_LICIT_ABERTURA_RETIFIC", 4},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00001", "PROC_LICIT_ABERTURA_RETIFIC", 4},
+    {"Ime_E1", "PROC_LICIT_ABERTURA_RETIFIC.00002", "PROC_LICIT_ABERTURA_RETIFIC", 4},
+    {"Ime_E1", "VALIDA_CHAVE.00002", "PROC_LICIT_ABERTURA_RETIFIC", 4},
+    {"Ime_E1", "ACHA_SITUACAO_PUBLIC.00001", "PROC_LICIT_LOTE", 2},
+    {"Ime_E1", "ACHA_SITUACAO_PUBLIC.00001", "CANCELAMENTO_ITEM_PROC_LICIT", 1},
+    {"Ime_E1", "ACHA_SITUACAO_PUBLIC.00001", "CANCELAMENTO_PROC_LICIT_LOTE", 1},
+    {"Ime_E1", "PROCESSO_LICITATORIO_SITUACAO.00011", "PROCESSO_LICITATORIO_SITUACAO", 0},
+    {"Ime_E1", "PROCESSO_LICITATORIO_SITUACAO.00012", "PROCESSO_LICITATORIO_SITUACAO", 0},
+    {"Ime_E1", "PROCESSO_LICITATORIO_SITUACAO.00013", "PROCESSO_LICITATORIO_SITUACAO", 0},
+    {"Ime_E1", "PROCESSO_LICITATORIO_SITUACAO.00014", "PROCESSO_LICITATORIO_SITUACAO", 0},
+    {"Ime_E1", "PROCESSO_LICITATORIO_SITUACAO.00015", "PROCESSO_LICITATORIO_SITUACAO", 0},
+    {"Ime_E1", "PROCESSO_LICITATORIO_DOCUMENTO.00004", "PROCESSO_LICITATORIO_DOCUMENTO", 1},
+    {"Ime_E1", "VALIDA_CHAVE.00002", "PROCESSO_LICITATORIO_DOCUMENTO", 1},
+    // ... and so two item rows find no opening row of their bid; the parent files of the
+    // guests and of the lot participation are not in this send, and a bidder's CPF is
+    // not in its suppliers' file (registered in an earlier month).
+    {"Ime_E1", "VALIDA_CHAVE.00002", "ITEM_PROC_LICIT", 2},
+    {"Ime_E1", "VALIDA_CHAVE.00002", "ITEM_PROC_LICIT", 3},
+    {"Ime_E1", "VALIDA_CHAVE.00001", "CONVIDADO_PROC_LICIT", 1},
+    {"Ime_E1", "VALIDA_CHAVE.00001", "PARTICIPACAO_PROC_LICIT_LOTE", 1},
+    {"Ime_E1", "VALIDA_CHAVE.00002", "PARTICIPANTE_PROC_LICIT", 1},
+
+    // The council and the institute hold no bids: their immediate send is empty, with
+    // the notices of an empty send.
+    {"Ime_E2", "CONVIDADO_PROC_LICIT.00002", "CONVIDADO_PROC_LICIT", 0},
+    {"Ime_E2", "PROC_LICIT_LOTE.00001", "PROC_LICIT_LOTE", 0},
+    {"Ime_E2", "ITEM_PROC_LICIT.00003", "ITEM_PROC_LICIT", 0},
+    {"Ime_E3", "CONVIDADO_PROC_LICIT.00002", "CONVIDADO_PROC_LICIT", 0},
+    {"Ime_E3", "PROC_LICIT_LOTE.00001", "PROC_LICIT_LOTE", 0},
+    {"Ime_E3", "ITEM_PROC_LICIT.00003", "ITEM_PROC_LICIT", 0},
+    // Nor a budget, a planning law or an action of their own in the planning pieces: the
+    // guidelines law 1262/2025 is registered under the city hall, so each LDO file of the
+    // council and the institute warns of it (and the monthly LDO file too).
+    {"Pla_E2", "VERIF.LEI.00011", "LDO", 0},
+    {"Pla_E2", "VERIF.LEI.00011", "LDO_AMF_META_FISCAL", 0},
+    {"Pla_E2", "VERIF.LEI.00011", "LDO_AMF_RENUNCIA_REC_AUMEN_DES", 0},
+    {"Pla_E2", "VERIF.LEI.00011", "LDO_AMF_COMPENSACAO", 0},
+    {"Pla_E2", "VERIF.LEI.00011", "LDO_ARF_PASSIVO_RISCOS", 0},
+    {"Pla_E2", "LEI.00002", "LEI", 0},
+    {"Pla_E2", "PREVISAO_RECEITA.00001", "PREVISAO_RECEITA", 0},
+    {"Pla_E2", "PROJETO_ATIVIDADE.00001", "PROJETO_ATIVIDADE", 0},
+    {"Pla_E3", "VERIF.LEI.00011", "LDO", 0},
+    {"Pla_E3", "VERIF.LEI.00011", "LDO_AMF_META_FISCAL", 0},
+    {"Pla_E3", "VERIF.LEI.00011", "LDO_AMF_RENUNCIA_REC_AUMEN_DES", 0},
+    {"Pla_E3", "VERIF.LEI.00011", "LDO_AMF_COMPENSACAO", 0},
+    {"Pla_E3", "VERIF.LEI.00011", "LDO_ARF_PASSIVO_RISCOS", 0},
+    {"Pla_E3", "LEI.00002", "LEI", 0},
+    {"Pla_E3", "PREVISAO_RECEITA.00001", "PREVISAO_RECEITA", 0},
+    {"Pla_E3", "PROJETO_ATIVIDADE.00001", "PROJETO_ATIVIDADE", 0},
+    {"Mes_01_E2", "VERIF.LEI.00011", "LDO", 0},
+    {"Mes_03_E2", "VERIF.LEI.00011", "LDO", 0},
+    {"Mes_06_E2", "VERIF.LEI.00011", "LDO", 0},
+    {"Mes_12_E2", "VERIF.LEI.00011", "LDO", 0},
+    {"Mes_01_E3", "VERIF.LEI.00011", "LDO", 0},
+    {"Mes_03_E3", "VERIF.LEI.00011", "LDO", 0},
+    {"Mes_06_E3", "VERIF.LEI.00011", "LDO", 0},
+    {"Mes_12_E3", "VERIF.LEI.00011", "LDO", 0},
+    // The council's municipal council rests on law 00045, registered under the city hall.
+    {"Pat_E2", "VERIF.LEI.00011", "CONSELHO_MUNICIPAL", 0},
+    // The March apostille is the city hall's: the files of the council and the institute
+    // have no row and warn to relate the apostille's PDF.
+    {"Con_E2", "CONTRATO_APOSTILAMENTO.00002", "CONTRATO_APOSTILAMENTO", 0},
+    {"Con_E3", "CONTRATO_APOSTILAMENTO.00002", "CONTRATO_APOSTILAMENTO", 0},
+    // The closing entries of the exercise are the city hall's alone.
+    {"Enc_E2", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.00001", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", 0},
+    {"Enc_E3", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.00001", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", 0},
+};
+
+QStringList AchadosEsperadosDoCaso(const std::string& caso)
+{
+    QStringList r;
+    for (const TAchadoEsperado& a : AchadosEsperados)
+        if (caso == a.caso)
+            r << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(a.codigo), QString::fromUtf8(a.arquivo)).arg(a.linha);
+    r.sort();
+    return r;
 }
 
 QByteArray ler(const QString& caminho)
@@ -107,6 +242,17 @@ fbtest::TempDatabase* CargasDemo2026::db = nullptr;
 TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
 {
     const Carga carga = GetParam();
+    {
+        // the cases run for every entity of the demo, and for no other
+        fb::Attachment att(db->params());
+        TBaseGeracaoFb base(att);
+        QStringList daDemo, dosCasos;
+        for (const QVariantList& l : base.Consultar(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE DB = 1 ORDER BY EMPRESA")).linhas)
+            daDemo << TextoDoValor(l.value(0));
+        for (int e : EntidadesDaDemo)
+            dosCasos << QString::number(e);
+        ASSERT_EQ(daDemo, dosCasos);
+    }
     const QList<TItemDespacho> itens = TDmArqs_2026::Despacho2026().value(carga.tipo);
     ASSERT_FALSE(itens.isEmpty());
     QStringList tags;
@@ -127,7 +273,17 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     fbtest::RodadaGeracao rodada;
     // The court's reference tables, as the installation keeps them beside the program.
     rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
+    // The exercise's data folder as the demo installation fills it (scripts/demo-db.sh).
+    QTemporaryDir dados;
+    ASSERT_TRUE(dados.isValid());
+    const QDir modelos(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/dados"));
+    for (const QString& n : modelos.entryList({QStringLiteral("*.XML")}, QDir::Files)) {
+        QFile f(dados.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ler(modelos.filePath(n)).replace("@ANO@", "2026"));
+    }
+    rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
+    fbtest::PedidoGeracao p{carga.tipo, QString::number(carga.entidade), QString::fromLatin1(carga.mes), tags};
     p.particao = 1;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
     p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
@@ -171,9 +327,10 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     obtidos.sort();
     esperados.sort();
     EXPECT_EQ(obtidos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
-    for (const TRegistroLog& r : rodada.log.Registros())
+    for (const TRegistroLog& r : rodada.log.Registros()) {
         if (r.erro == TDmArqs::CodigoArquivoNaoGerado)
             EXPECT_TRUE(AindaNaoGerados().contains(r.Arquivo)) << r.problema.toStdString();
+    }
 
     // The hash file: one line per written file, the MD5 of its bytes.
     QSet<QString> comHash;
@@ -208,22 +365,39 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
         EXPECT_EQ(o.value(QStringLiteral("linha")).toInt(), registros.at(i).linha);
         EXPECT_EQ(o.value(QStringLiteral("problema")).toString(), registros.at(i).problema);
     }
+
+    // Only the findings the demo holds on purpose.
+    QStringList achados;
+    QString textos;
+    for (const TRegistroLog& r : registros) {
+        achados << QStringLiteral("%1 %2 %3").arg(r.erro, r.Arquivo).arg(r.linha);
+        textos += QStringLiteral("%1 %2 %3 %4: %5\n").arg(r.erro, r.Arquivo).arg(r.linha).arg(r.tipo, r.problema);
+    }
+    achados.sort();
+    EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(),
+              AchadosEsperadosDoCaso(NomeDoCaso(carga)).join(QLatin1Char('\n')).toStdString())
+        << textos.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TodasAsCargas, CargasDemo2026,
-    ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "01"},
-                      Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
-                      Carga{TiposCarga::CargaMensal, "06"}, Carga{TiposCarga::CargaMensal, "12"},
-                      Carga{TiposCarga::DecretoLegislativo, "00"},
-                      Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
-                      Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
-                      Carga{TiposCarga::EnvioImediato, "03"}, Carga{TiposCarga::ContratoConvenio, "03"},
-                      Carga{TiposCarga::Patrimonio, "04"}, Carga{TiposCarga::Encerramento, "13"}),
-    [](const ::testing::TestParamInfo<Carga>& i) {
-        // the monthly load runs in several months: the month tells its cases apart
-        const std::string prefixo = TiposCarga::Prefixo(i.param.tipo).chopped(1).toStdString();
-        return i.param.tipo == TiposCarga::CargaMensal ? prefixo + "_" + i.param.mes : prefixo;
-    });
+// Every load of the layout, each for every entity of the demo.
+std::vector<Carga> CargasDaDemo()
+{
+    const Carga cargas[] = {{TiposCarga::PecasPlanejamento, "00", 0}, {TiposCarga::CargaInicial, "01", 0},
+                            {TiposCarga::CargaMensal, "01", 0},       {TiposCarga::CargaMensal, "03", 0},
+                            {TiposCarga::CargaMensal, "06", 0},       {TiposCarga::CargaMensal, "12", 0},
+                            {TiposCarga::DecretoLegislativo, "00", 0}, {TiposCarga::EspecialGoverno, "00", 0},
+                            {TiposCarga::EspecialPpa, "00", 0},       {TiposCarga::EspecialLdo, "00", 0},
+                            {TiposCarga::EspecialLoa, "00", 0},       {TiposCarga::EnvioImediato, "03", 0},
+                            {TiposCarga::ContratoConvenio, "03", 0},  {TiposCarga::Patrimonio, "04", 0},
+                            {TiposCarga::Encerramento, "13", 0}};
+    std::vector<Carga> todas;
+    for (const Carga& c : cargas)
+        for (int e : EntidadesDaDemo)
+            todas.push_back({c.tipo, c.mes, e});
+    return todas;
+}
+
+INSTANTIATE_TEST_SUITE_P(TodasAsCargas, CargasDemo2026, ::testing::ValuesIn(CargasDaDemo()),
+                         [](const ::testing::TestParamInfo<Carga>& i) { return NomeDoCaso(i.param); });
 
 } // namespace

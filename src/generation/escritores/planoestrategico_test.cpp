@@ -337,8 +337,7 @@ namespace {
 // The whole planning load of the demo exercise (every demo script), as the
 // form ticks all its files for the city hall: every file is written (none "not
 // generated"), with rows, but PESSOAL (the layout's placeholder) and the
-// follow-ups, which belong to December. (The demo's court folder lacks the
-// revenue catalogue and the fund-source list: their warnings only.)
+// follow-ups, which belong to December.
 TEST(PlanejamentoDemo2026, PlanningLoadWritesEveryFile)
 {
     fbtest::TempDatabase db;
