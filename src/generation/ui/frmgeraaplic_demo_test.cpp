@@ -14,6 +14,11 @@
 #include "support/fbtestdb.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTextStream>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,6 +124,69 @@ TEST_F(FormGeracaoDemoTest, PlanningLoadOfTheCityHallWritesTheBudgetStructure)
     modulo->Ano_ = QStringLiteral("2026");
     modulo->DefinirDataCorteCarga();
     EXPECT_EQ(modulo->DataMovimento, QStringLiteral("'31.12.2025'"));
+}
+
+// Picture-taking run, by hand only (never counted by ctest): a December monthly load of the
+// city hall with every file ticked on a database named by ORVEK_CAPTURA_BASE (a scaled demo
+// of scripts/demo-db.sh --escala, its court folder in ORVEK_CAPTURA_APLIC), the form shown on
+// the real display. While the run goes on, a timer of the window's own event loop grabs the
+// form every 100 ms (ORVEK_CAPTURA_MS) into ORVEK_CAPTURA and writes what the bars and the file list show, so
+// one sees whether the window keeps repainting during the run.
+TEST(CapturaFormGeracao, CargaMensalNaBaseEscalada)
+{
+    const QString pastaFotos = qEnvironmentVariable("ORVEK_CAPTURA");
+    const QString arquivoBase = qEnvironmentVariable("ORVEK_CAPTURA_BASE");
+    if (pastaFotos.isEmpty() || arquivoBase.isEmpty())
+        GTEST_SKIP() << "ORVEK_CAPTURA or ORVEK_CAPTURA_BASE not set";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    fb::ConnectParams params;
+    params.database = arquivoBase;
+    fb::Attachment att(params);
+    TBaseGeracaoFb base(att);
+    TContextoFormGeracao ctx;
+    geracaotest::contextoNaPasta(ctx, &base, dir);
+    const QString aplic = qEnvironmentVariable("ORVEK_CAPTURA_APLIC", QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/"));
+    ctx.verSeTemProgAplic = [aplic] { return aplic; };
+    ctx.logAuditoria = [](bool) {};
+    MensagemRecorder rec;
+
+    TFrmGeraAplic f(ctx);
+    f.escolherPasta = [](const QString&) { return QString(); };
+    f.resize(1100, 760);
+    f.show();
+    f.ComboTIPO->setCurrentText(TiposCarga::CargaMensal);
+    f.CbMes->setCurrentIndex(11);
+    f.Cbent->setCurrentIndex(f.Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith));
+    const QString saida = dir.filePath(QStringLiteral("saida/"));
+    ASSERT_TRUE(QDir().mkpath(saida));
+    f.EdtLocal->setText(saida);
+    for (int i = 0; i < f.lstOpcoes->count(); ++i)
+        f.lstOpcoes->item(i)->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+
+    QFile relato(pastaFotos + QStringLiteral("/andamento.txt"));
+    ASSERT_TRUE(relato.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTextStream linhas(&relato);
+    QElapsedTimer relogio;
+    int foto = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        linhas << relogio.elapsed() << " ms: total " << f.ProgTotal->value() << "/" << f.ProgTotal->maximum()
+               << ", arquivo " << f.ProgParcial->value() << "/" << f.ProgParcial->maximum() << ", lista "
+               << f.LstArqs->topLevelItemCount() << " arquivos\n";
+        f.grab().save(QStringLiteral("%1/geracao_%2.png").arg(pastaFotos).arg(++foto, 3, 10, QLatin1Char('0')));
+    });
+    relogio.start();
+    // ORVEK_CAPTURA_MS=0 runs without pictures, to time the run on the form alone
+    const int intervalo = qEnvironmentVariableIsSet("ORVEK_CAPTURA_MS") ? qEnvironmentVariableIntValue("ORVEK_CAPTURA_MS") : 100;
+    if (intervalo > 0)
+        timer.start(intervalo);
+    f.BtnConfirmaClick();
+    timer.stop();
+    linhas << relogio.elapsed() << " ms: fim, " << foto << " quadros durante a rodada; " << rec.textos().join(QStringLiteral(" | "))
+           << "\n";
+    f.grab().save(pastaFotos + QStringLiteral("/geracao_fim.png"));
 }
 
 } // namespace
