@@ -4,6 +4,7 @@
 // lie beside them byte for byte (from the BLOBs or the stand-in file service),
 // its findings are as listed, and the independent reader reads every file.
 #include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -360,11 +361,11 @@ TEST_F(Atos2026, FindingsCarryTheirTitlesAndHints)
 }
 
 // The packets are read back by the independent reader when it is at hand
-// (ORVEK_PKTDUMP or /tmp/pktdump).
+// (the one the build compiled, or ORVEK_PKTDUMP).
 TEST_F(Atos2026, IndependentReaderReadsEveryFile)
 {
-    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
-    if (!QFile::exists(leitor))
+    const QString leitor = fbtest::leitorIndependente();
+    if (leitor.isEmpty() || !QFile::exists(leitor))
         GTEST_SKIP() << "independent packet reader not built";
     for (const Carga& c : Cargas()) {
         rodar(c);

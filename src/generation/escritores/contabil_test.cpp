@@ -4,6 +4,7 @@
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
 #include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "components/qstringprint_test.h"
 #include "generation/errogeracao.h"
@@ -471,11 +472,11 @@ TEST_F(ExerciseFiles, EveryLoadWritesItsFilesAndRepairsOnlyItsPartition)
 }
 
 // The packets are read back by the independent reader when it is at hand
-// (ORVEK_PKTDUMP or /tmp/pktdump).
+// (the one the build compiled, or ORVEK_PKTDUMP).
 TEST_F(ExerciseFiles, IndependentReaderReadsEveryFile)
 {
-    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
-    if (!QFile::exists(leitor))
+    const QString leitor = fbtest::leitorIndependente();
+    if (leitor.isEmpty() || !QFile::exists(leitor))
         GTEST_SKIP() << "independent packet reader not built";
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
     const QList<QPair<QString, int>> esperado = {
@@ -788,8 +789,8 @@ TEST_F(JournalCurrentAccounts, MonthFileEqualsTheHandWrittenGolden)
     // the month's lines are balanced: no entry was renumbered
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
 
-    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
-    if (!QFile::exists(leitor))
+    const QString leitor = fbtest::leitorIndependente();
+    if (leitor.isEmpty() || !QFile::exists(leitor))
         GTEST_SKIP() << "independent packet reader not built";
     QProcess p;
     p.start(leitor, {saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")});

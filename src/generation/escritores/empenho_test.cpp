@@ -3,6 +3,7 @@
 // its keys) writes the fourteen files byte for byte as the court's layouts give
 // them, raises its findings, and every option changes what it must.
 #include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
 #include "generation/escritores/empenho.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/gravadorprogresso.h"
@@ -379,11 +380,11 @@ TEST_F(ExpenditureFiles, BadInputBecomesFindings)
 }
 
 // The files are read back by the independent reader when it is at hand
-// (ORVEK_PKTDUMP or /tmp/pktdump).
+// (the one the build compiled, or ORVEK_PKTDUMP).
 TEST_F(ExpenditureFiles, IndependentReaderReadsEveryFile)
 {
-    const QString leitor = qEnvironmentVariable("ORVEK_PKTDUMP", QStringLiteral("/tmp/pktdump"));
-    if (!QFile::exists(leitor))
+    const QString leitor = fbtest::leitorIndependente();
+    if (leitor.isEmpty() || !QFile::exists(leitor))
         GTEST_SKIP() << "independent packet reader not built";
     carregar(QStringLiteral("mes.sql"));
     rodar(QStringLiteral("1"), Arquivos, QStringLiteral("MENSAL"));
