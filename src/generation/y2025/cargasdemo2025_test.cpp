@@ -9,6 +9,7 @@
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/y2025/demo2025_test.h"
 #include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
@@ -25,40 +26,11 @@
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using demo2025::Carga;
+using demo2025::ler;
 
-struct Carga {
-    QString tipo;
-    const char* mes;
-};
-
-void PrintTo(const Carga& c, std::ostream* os)
-{
-    *os << c.tipo.toStdString() << " " << c.mes;
-}
-
-class CargasDemo2025 : public ::testing::TestWithParam<Carga> {
-protected:
-    // The demo of the 2025 exercise, as scripts/demo-db.sh --ano 2025 builds it:
-    // the exercise's rows for 2025, then the rows of that exercise alone.
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fbtest::AplicarDemo2025(*db);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
-};
-
-fbtest::TempDatabase* CargasDemo2025::db = nullptr;
+// The demo of the 2025 exercise, one database for the whole suite.
+class CargasDemo2025 : public demo2025::TesteDemo {};
 
 TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
 {
@@ -112,14 +84,9 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
         // months that close a four-month period); any file it writes is read back.
         if (!QFile::exists(rodada.saida + arquivo))
             continue;
-        const QByteArray bytes = ler(rodada.saida + arquivo);
-        ASSERT_FALSE(bytes.isEmpty());
+        ASSERT_FALSE(ler(rodada.saida + arquivo).isEmpty());
         escritos << arquivo;
-        const qsizetype linhas = bytes.count("<ROW ");
-        EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+        demo2025::ConferirLeitura(rodada.saida + arquivo);
     }
     // Each dispatched file moves the whole run's bar once.
     EXPECT_EQ(rodada.progresso.totalFeito, itens.size());
