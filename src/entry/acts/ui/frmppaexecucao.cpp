@@ -64,6 +64,14 @@ QString formataNumero(const QVariant& v)
 
 } // namespace
 
+TFrmPPAExecucao::~TFrmPPAExecucao()
+{
+    // The fields lose the focus once more while the dialog itself is destroyed, when this screen
+    // above its QDialog part is gone: their exit handlers must not run then.
+    for (QObject* filho : findChildren<QObject*>())
+        disconnect(filho, nullptr, this, nullptr);
+}
+
 TFrmPPAExecucao::TFrmPPAExecucao(TFDConnection& conn, QWidget* parent) : QDialog(parent), m_conn(conn)
 {
     setObjectName(QStringLiteral("TFrmPPAExecucao"));

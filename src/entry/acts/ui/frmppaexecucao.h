@@ -26,6 +26,7 @@ class TFrmPPAExecucao : public QDialog
     Q_OBJECT
 public:
     TFrmPPAExecucao(app::TFDConnection& conn, QWidget* parent = nullptr);
+    ~TFrmPPAExecucao() override;
 
     // The file (RetornaDiretorio("D") + "PPAExecucao.XML" by default).
     std::function<QString()> arquivo;
