@@ -15,6 +15,8 @@ build="${ORVEK_BUILD_DIR:-$here/build}"
 pasta="${1:-$build/bench}"
 gerar="$build/bin/orvek_gerar"
 escalas=(1 4 16)
+# The court's reference tables and the exercise's own files, as the form reads them.
+aplic="$here/db/demo/aplic"
 rodadas=3
 
 if [ ! -x "$gerar" ]; then
@@ -52,7 +54,8 @@ for n in "${escalas[@]}"; do
     mkdir -p "$trabalho"
     cp "$base" "$trabalho/base.fdb"
     "$gerar" --banco "$trabalho/base.fdb" --ano 2026 --tipo "CARGA MENSAL" --entidade 1 --mes 12 --particao 1 \
-      --saida "$trabalho/xml" --todos --opcao GerarSemRegistros=S --opcao GerarAssinatura=S > /dev/null 2>&1 || true
+      --saida "$trabalho/xml" --todos --opcao GerarSemRegistros=S --opcao GerarAssinatura=S \
+      --aplic "$aplic" --dados "$(dirname "$base")" > /dev/null 2>&1 || true
   fi
   for r in $(seq 1 "$rodadas"); do
     # Every run starts from the same database: a run may renumber the journal or mark what it sent.
@@ -64,6 +67,7 @@ for n in "${escalas[@]}"; do
     /usr/bin/time -v -o "$trabalho/tempo.txt" "$gerar" --banco "$trabalho/base.fdb" --ano 2026 \
       --tipo "CARGA MENSAL" --entidade 1 --mes 12 --particao 1 --saida "$trabalho/xml" --todos \
       --opcao GerarSemRegistros=S --opcao GerarAssinatura=S --consultas "$trabalho/consultas.bin" \
+      --aplic "$aplic" --dados "$(dirname "$base")" \
       > "$trabalho/saida.txt" 2>&1 || codigo=$?
     fim=$(agora_ms)
     # 0: no errors, 1: the demo's own findings; anything else is a failed run.

@@ -30,7 +30,7 @@ bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
 {
     static const QStringList comValor = {"--banco", "--usuario", "--ano", "--tipo", "--entidade", "--mes", "--dia",
                                          "--saida", "--log", "--dtemp", "--situacoes", "--particao",
-                                         "--consultas"};
+                                         "--consultas", "--aplic", "--dados"};
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (arg == QLatin1String("--todos")) {
@@ -57,6 +57,13 @@ bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
             erro = QStringLiteral("Informe %1.").arg(QString::fromLatin1(obrigatorio));
             return false;
         }
+    for (const char* pasta : {"--aplic", "--dados"}) {
+        const QString nome = QString::fromLatin1(pasta);
+        if (a.valores.contains(nome) && !QDir(a.valores.value(nome)).exists()) {
+            erro = QStringLiteral("A pasta de %1 não existe: %2").arg(nome, a.valores.value(nome));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -177,6 +184,11 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         ambiente.log = &log;
         ambiente.hash = &hash;
         ambiente.baixarArquivo = BaixarArquivoFluxo;
+        // Folder paths end with the separator, as the form gives them.
+        if (a.valores.contains(QStringLiteral("--aplic")))
+            ambiente.pathAplic = QDir(a.valores.value(QStringLiteral("--aplic"))).absolutePath() + QLatin1Char('/');
+        if (a.valores.contains(QStringLiteral("--dados")))
+            ambiente.pastaDados = QDir(a.valores.value(QStringLiteral("--dados"))).absolutePath() + QLatin1Char('/');
         bool particaoOk = false;
         const int particao = a.valores.value(QStringLiteral("--particao"), QStringLiteral("-1")).toInt(&particaoOk);
         if (particaoOk && particao >= 0)

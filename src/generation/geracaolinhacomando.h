@@ -8,9 +8,12 @@
 //               --saida PASTA [--log LOG.json] [--dtemp DD.MM.AAAA]
 //               [--situacoes 0000000000000] [--particao N]
 //               [--opcao CAMPO=VALOR ...] (--arquivo TAG ... | --todos)
-//               [--consultas ARQUIVO]
+//               [--consultas ARQUIVO] [--aplic PASTA] [--dados PASTA]
 // --consultas keeps the main query of each file, with its values, in ARQUIVO,
 // for timing them again alone (consultasregistradas.h).
+// --aplic is the court program's folder (its reference tables, as the form's
+// general settings give it); --dados the folder of the files the exercise's
+// screens keep beside its database (the PPA execution). Both must exist.
 // The database user comes from --usuario (SYSDBA for the embedded engine when
 // empty) and its password from the environment variable ORVEK_FB_PASSWORD, never
 // from the command line.

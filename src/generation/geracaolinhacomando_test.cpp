@@ -155,6 +155,9 @@ TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
         {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--nada",
           "1"},
          3, "Argumento desconhecido"},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--aplic",
+          saida() + QStringLiteral("/nao-existe")},
+         3, "A pasta de --aplic não existe: "},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(rodar(c.args), c.codigo) << texto.toStdString();
@@ -223,6 +226,37 @@ TEST_F(HeadlessDemoRunTest, ImmediateSendOfTheCityHallMarksItsBidWithoutDatabase
                                            "'TBU_CADLIC' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"))
                   .toInt(),
               4);
+}
+
+// With the demo's court folder the run reads the court's reference tables, as the
+// form does with its general settings: none of the "table not loaded" warnings of a
+// run without it is left.
+TEST_F(HeadlessDemoRunTest, TheCourtFolderGivesTheRunItsReferenceTables)
+{
+    auto avisosDeTabela = [&](const QStringList& extra) {
+        QString texto;
+        QTextStream s(&texto);
+        const QString saida = pasta.filePath(QStringLiteral("IMEDIATO%1").arg(extra.size()));
+        const QString log = saida + QStringLiteral(".json");
+        const int codigo = ExecutarGeracaoLinhaComando(QStringList{"--banco", db.file(), "--ano", "2026", "--tipo",
+                                                                   "CARGA DE ENVIO IMEDIATO", "--entidade", "1",
+                                                                   "--mes", "00", "--saida", saida, "--log", log,
+                                                                   "--dtemp", "10.03.2026", "--particao", "1",
+                                                                   "--todos"}
+                                                           + extra,
+                                                       s);
+        // 0 or 1: this fixture holds only the bids, so a file may report what it lacks
+        EXPECT_LE(codigo, 1) << texto.toStdString();
+        QFile f(log);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        int avisos = 0;
+        for (const QJsonValue& r : QJsonDocument::fromJson(f.readAll()).array())
+            if (r.toObject().value(QStringLiteral("problema")).toString().startsWith(QStringLiteral("Falha ao carregar")))
+                ++avisos;
+        return avisos;
+    };
+    EXPECT_GT(avisosDeTabela({}), 0);
+    EXPECT_EQ(avisosDeTabela({"--aplic", QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic")}), 0);
 }
 
 // Every entry of a folder, hidden ones included (a temporary file left behind shows).
