@@ -79,11 +79,13 @@ if [ "$escala" -gt 1 ]; then
       || { echo "Falha ao aplicar $f (escala $escala)" >&2; exit 1; }
   done
 fi
-# What the exercise's screens keep beside its database (the December PPA execution).
+# What the exercise's screens keep beside its database (the December PPA execution) and
+# the invoices' PDFs in its NOTAS folder.
 for f in "$here"/db/demo/dados/*.XML; do
   [ -e "$f" ] || continue
   sed "s/@ANO@/$ano/g" "$f" > "$stage/ZEVA_8/ARQ$ano/$(basename "$f")"
 done
+cp -r "$here/db/demo/dados/Notas" "$stage/ZEVA_8/ARQ$ano/Notas"
 do_ano "$anterior"
 cria_base "$stage/ZEVA_8/ARQ$anterior/ZEVA$anterior.FDB" "$anterior" "${exercicio[@]}" ${extras[@]+"${extras[@]}"}
 cria_base "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB" 2026 "$here/db/demo/pcasp.sql"

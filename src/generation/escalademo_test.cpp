@@ -239,16 +239,12 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
     };
     const QString soBase = QStringLiteral("AND PK_DESPES < 100000");
     EXPECT_GT(distintos(QStringLiteral("DATAE"), QString()), distintos(QStringLiteral("DATAE"), soBase));
-    EXPECT_GT(distintos(QStringLiteral("EXTRACT(MONTH FROM DATAE)"), QString()),
-              distintos(QStringLiteral("EXTRACT(MONTH FROM DATAE)"), soBase));
     EXPECT_GT(distintos(QStringLiteral("VADEM"), QString()), distintos(QStringLiteral("VADEM"), soBase));
     // a copy's dates never leave the exercise the base row was in
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESPES C JOIN DESPES S ON S.PK_DESPES = MOD(C.PK_DESPES, 100000) "
                                         "WHERE EXTRACT(YEAR FROM C.DATAE) <> EXTRACT(YEAR FROM S.DATAE)")),
               0);
-    // copied bids and contracts fall in other months, inside the exercise, with amounts of their own
-    EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT EXTRACT(MONTH FROM DATAE)) FROM CADLIC")),
-              contar(tr, QStringLiteral("SELECT COUNT(DISTINCT EXTRACT(MONTH FROM DATAE)) FROM CADLIC WHERE NUMLIC < 1000")));
+    // copied bids and contracts stay inside the exercise, with dates and amounts of their own
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE EXTRACT(YEAR FROM DATAE) <> 2026 "
                                         "OR EXTRACT(YEAR FROM DTHOM) <> 2026 OR EXTRACT(YEAR FROM DTENVIO_TCE) <> 2026")),
               0);
@@ -260,6 +256,57 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQUENCIA >= 100000 AND "
                                         "(IE IN ('0', '1', '2') OR CAST(IE AS INTEGER) >= 30)")),
               0);
+}
+
+// A copy stays in its base row's month (only its days vary), so every month holds N
+// times the rows of the base month and a month's files grow N times; December, the
+// month the benchmark loads, has base movements of its own to copy.
+TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    const struct {
+        const char* nome;
+        const char* tabela;
+        const char* chave;
+        const char* data;
+        int passo; // what a copy adds to the key
+    } tabelas[] = {
+        {"empenhos", "DESPES", "PK_DESPES", "DATAE", 100000},
+        {"liquidações", "VIEWLIQ", "PK_VIEWLIQ", "DATAE", 100000},
+        {"pagamentos", "DESSUB", "PK_DESSUB", "DTPAG", 100000},
+        {"ordens de pagamento", "ORDPAG", "PK_ORDPAG", "DTPAG", 100000},
+        {"notas fiscais", "NOTA", "PK_NOTA", "DTLAN", 100000},
+        {"receitas", "RECEIT", "PK_RECEIT", "DTLAN", 100000},
+        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", 100000},
+        {"licitações", "CADLIC", "NUMLIC", "DATAE", 1000},
+        {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", 100000},
+    };
+    for (const auto& t : tabelas) {
+        SCOPED_TRACE(t.nome);
+        const QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %4) WHERE C.%2 >= %4 ")
+                                   .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave))
+                                   .arg(t.passo);
+        const QString data = QString::fromLatin1(t.data);
+        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao), 0);
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
+                                 + QStringLiteral("AND (EXTRACT(YEAR FROM C.%1) <> EXTRACT(YEAR FROM S.%1) OR "
+                                                  "EXTRACT(MONTH FROM C.%1) <> EXTRACT(MONTH FROM S.%1))")
+                                       .arg(data)),
+                  0);
+        // the days do vary
+        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao + QStringLiteral("AND C.%1 <> S.%1").arg(data)), 0);
+    }
+    // December's movements of the base demo: the city hall's commitments, liquidations and
+    // payments, copied N - 1 times inside December
+    for (const char* consulta :
+         {"SELECT COUNT(*) FROM DESPES WHERE EXTRACT(MONTH FROM DATAE) = 12 AND EXTRACT(YEAR FROM DATAE) = 2026 AND PK_DESPES %1",
+          "SELECT COUNT(*) FROM VIEWLIQ WHERE EXTRACT(MONTH FROM DATAE) = 12 AND EXTRACT(YEAR FROM DATAE) = 2026 AND PK_VIEWLIQ %1",
+          "SELECT COUNT(*) FROM DESSUB WHERE EXTRACT(MONTH FROM DTPAG) = 12 AND PK_DESSUB %1"}) {
+        const qint64 base = contar(tr, QString::fromLatin1(consulta).arg(QStringLiteral("< 100000")));
+        EXPECT_GE(base, 4) << consulta;
+        EXPECT_EQ(contar(tr, QString::fromLatin1(consulta).arg(QStringLiteral("> 0"))), Escala * base) << consulta;
+    }
 }
 
 TEST_F(EscalaDemo, TheSchemaIsLeftAsItWasAndNewKeysComeAboveTheCopies)

@@ -6,11 +6,12 @@
 -- db/demo/exercicio; the builder sets @ANO@ and @ESCALA@ (N).
 --
 -- Each copy K gets new keys and numbers (keys + K*100000, commitment numbers + K*1000,
--- payment orders + K*10000, journal entries + K*1000), its dates moved to another month
--- of the exercise with a few days' variation, and its amounts multiplied by 1 to 4.
+-- payment orders + K*10000, journal entries + K*1000), its dates moved a few days inside
+-- their month (so each month keeps its share of the year), and its amounts multiplied
+-- by 1 to 4.
 -- Everything that hangs on one commitment (its liquidations, invoices, payments,
--- deductions, payment orders, withholdings paid over) moves by the same months and
--- days and takes the same factor, so the chain stays in order and its amounts add up;
+-- deductions, payment orders, withholdings paid over) moves by the same days
+-- and takes the same factor, so the chain stays in order and its amounts add up;
 -- the lines of one journal date do the same, so every entry stays balanced. Dates of
 -- other exercises (commitments carried from the previous year) and the year's opening,
 -- planning and closing entries are left as they are.
@@ -29,21 +30,25 @@ CREATE TABLE ESCALA_REGRA (
 COMMIT;
 
 SET TERM ^ ;
--- The date of copy K of a row hanging on ANCORA: a few days' variation, then moved by
--- 0 to 11 months (less two, so that March, where most of the base lies, reaches every
--- month), kept inside the exercise. For one anchor and copy it only moves dates
--- forward or back together, so their order stays.
+-- The date of copy K of a row hanging on ANCORA: moved a few days (-3 to +3) and kept
+-- inside its own month, so that every month's files hold N times the rows of the base
+-- month. For one anchor and copy every date moves by the same days, and the clamp to
+-- the month never swaps two dates, so their order stays.
 CREATE FUNCTION ESCALA_DATA (D DATE, ANCORA BIGINT, K INTEGER) RETURNS DATE
 AS
 DECLARE NOVA DATE;
+DECLARE INICIO DATE;
+DECLARE FIM DATE;
 BEGIN
   IF (D IS NULL OR EXTRACT(YEAR FROM D) <> @ANO@) THEN
     RETURN D;
-  NOVA = DATEADD((MOD(COALESCE(ANCORA, 0) * 7 + K * 5, 12) - 2) MONTH TO DATEADD((MOD(K * 3, 5) - 2) DAY TO D));
-  IF (NOVA < DATE '@ANO@-01-01') THEN
-    NOVA = DATE '@ANO@-01-01';
-  IF (NOVA > DATE '@ANO@-12-31') THEN
-    NOVA = DATE '@ANO@-12-31';
+  NOVA = DATEADD((MOD(COALESCE(ANCORA, 0) * 3 + K * 5, 7) - 3) DAY TO D);
+  INICIO = DATEADD(1 - EXTRACT(DAY FROM D) DAY TO D);
+  FIM = DATEADD(-1 DAY TO DATEADD(1 MONTH TO INICIO));
+  IF (NOVA < INICIO) THEN
+    NOVA = INICIO;
+  IF (NOVA > FIM) THEN
+    NOVA = FIM;
   RETURN NOVA;
 END^
 

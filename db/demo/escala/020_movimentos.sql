@@ -1,6 +1,6 @@
 -- The movements copied by 010_copiar.sql's procedure: the rule of each column that
 -- changes from copy to copy (S is the base row, :K the copy), then one call per table.
--- Keys: commitments (PKEMP) + K*100000, commitment numbers + K*1000, payment orders
+-- Keys: commitments (PKEMP) + K*100000 (annulments + K*10000), commitment numbers + K*1000, payment orders
 -- + K*10000, revenue entries (NLANC) + K*100000, journal lines + K*100000 and entries
 -- + K*1000, investment authorisations + K*100. The anchor of a commitment's chain is its PKEMP (an annulment's, the
 -- commitment it annuls); of a revenue entry without commitment its NLANC; of a journal
@@ -8,7 +8,10 @@
 SET NAMES UTF8;
 
 -- commitments and their annulments
-INSERT INTO ESCALA_REGRA VALUES ('DESPES', 'PKEMP', 'S.PKEMP + :K * 100000');
+-- An annulment's key is the number the court sees (six digits at most): its copies step
+-- by K*10000, which meets no other commitment's key (the base keys differ by no multiple
+-- of 10000) and stays within six digits up to 64 copies.
+INSERT INTO ESCALA_REGRA VALUES ('DESPES', 'PKEMP', 'S.PKEMP + :K * IIF(S.PKEMPA IS NULL, 100000, 10000)');
 INSERT INTO ESCALA_REGRA VALUES ('DESPES', 'PKEMPA', 'S.PKEMPA + :K * 100000');
 INSERT INTO ESCALA_REGRA VALUES ('DESPES', 'PKEMPE', 'S.PKEMPE + :K * 100000');
 INSERT INTO ESCALA_REGRA VALUES ('DESPES', 'NEMPG', 'S.NEMPG + :K * 1000');

@@ -5,9 +5,9 @@
 -- hangs on the bid (register, publications, lots, items, sessions, participants,
 -- proposals, winners, minutes, adhesion items, documents, price survey) follows it; its
 -- process number moves by K*1000 in the same width ("000001/26" -> "001001/26"); all its
--- dates move together by the bid's months and days; quantities and totals take the bid's
--- factor (1 to 4), unit prices stay, so that a winner's total is still its quantity times
--- its price.
+-- dates move together by the bid's days, each kept inside its month; quantities and
+-- totals take the bid's factor (1 to 4), unit prices stay, so that a winner's total is
+-- still its quantity times its price.
 -- Contracts: copy K of a contract gets the code moved by K*1000 ("0003/26" -> "1003/26");
 -- its amendments, annotations, contractors, allocations, publications, inspectors and
 -- documents follow it, with the contract's dates and factor. A copy stays on the bid and

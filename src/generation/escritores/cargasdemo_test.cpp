@@ -282,6 +282,9 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ler(modelos.filePath(n)).replace("@ANO@", "2026"));
     }
+    ASSERT_TRUE(QDir(dados.path()).mkdir(QStringLiteral("Notas")));
+    for (const QString& n : QDir(modelos.filePath(QStringLiteral("Notas"))).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(modelos.filePath(QStringLiteral("Notas/") + n), dados.filePath(QStringLiteral("Notas/") + n)));
     rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
     fbtest::PedidoGeracao p{carga.tipo, QString::number(carga.entidade), QString::fromLatin1(carga.mes), tags};
     p.particao = 1;
@@ -319,6 +322,23 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+    }
+    // December of the city hall has movements of its own (db/demo/exercicio/390_dezembro.sql):
+    // three commitments, an annulment, four liquidations, a reversal, four payments and two
+    // invoices, whose PDFs the run leaves beside its files as the data folder holds them.
+    if (carga.tipo == TiposCarga::CargaMensal && QByteArray(carga.mes) == "12" && carga.entidade == 1) {
+        const struct {
+            const char* arquivo;
+            int linhas;
+        } movimentos[] = {{"EMPENHO.XML", 3},          {"ANULACAO_EMPENHO.XML", 1}, {"LIQUIDACAO_EMPENHO.XML", 4},
+                          {"ANULACAO_LIQUIDACAO_EMPENHO.XML", 1}, {"PAGAMENTO_EMPENHO.XML", 4}, {"NOTA_FISCAL.XML", 2}};
+        for (const auto& mv : movimentos)
+            EXPECT_EQ(ler(rodada.saida + QString::fromLatin1(mv.arquivo)).count("<ROW "), mv.linhas) << mv.arquivo;
+        for (const char* pdf : {"NTFS3901.pdf", "NTFS3902.pdf"}) {
+            const QByteArray original = ler(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/dados/Notas/") + QString::fromLatin1(pdf));
+            EXPECT_FALSE(original.isEmpty()) << pdf;
+            EXPECT_EQ(ler(rodada.saida + QString::fromLatin1(pdf)), original) << pdf;
+        }
     }
     // Each dispatched file moves the whole run's bar once; a placeholder does nothing else.
     EXPECT_EQ(rodada.progresso.totalFeito, itens.size());

@@ -875,12 +875,14 @@ TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
               (QStringList{"1012=101/5", "1013=101/5", "1014=102/10", "1015=102/10"}));
     // The closing balance takes the year's lines below class 30 by their codes, with no
     // chart: the current-account entries add their accounts' codes at every level
-    // (42 rows of the accounting demo become 75).
+    // (42 rows of the accounting demo become 75), and December's payment over of the
+    // withholdings brings the city hall's consignments account 21881010100 with its levels
+    // 218, 2188, 21881 and 2188101 (its 21 level is already there): 80.
     rodar(TiposCarga::Encerramento, QStringLiteral("13"), Arquivos, QStringLiteral("ENCERRAMENTO"));
     somenteAvisos();
     EXPECT_EQ(arquivosGerados(),
               (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=28",
-                           "SALDO_CONTA_CONTABIL_ZOVEV.XML=75"}));
+                           "SALDO_CONTA_CONTABIL_ZOVEV.XML=80"}));
     EXPECT_EQ(linhasDoLivro(QStringLiteral("1040,1042,1044,1045")),
               (QStringList{"1040=40/32", "1042=41/31", "1044=43/33", "1045=43/33"}));
     EXPECT_EQ(trava(1, 1), QStringLiteral("28.02.2026"));
