@@ -1038,9 +1038,17 @@ void TFrmGeraAplic::AnexarSql(const QString& texto)
     Memo1->appendPlainText(texto);
 }
 
+// The writers call this for every row they write. The window handles its events (the
+// repaints of the list and bars, a click on "Cancelar") at most every 25 ms: often enough
+// to look continuous and answer at once, without paying an event round per row of a
+// large exercise.
 void TFrmGeraAplic::ProcessarEventos()
 {
+    constexpr qint64 intervaloMs = 25;
+    if (m_ultimosEventos.isValid() && m_ultimosEventos.elapsed() < intervaloMs)
+        return;
     QCoreApplication::processEvents();
+    m_ultimosEventos.start();
 }
 
 // ---------------------------------------------------------------- lists and log tab

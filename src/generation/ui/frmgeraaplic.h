@@ -8,6 +8,7 @@
 #include "generation/idmgeracao.h"
 #include "generation/partidageracao.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -182,6 +183,8 @@ private:
     TModeloLogGeracao* m_modeloLog = nullptr;
     TFiltroLogGeracao* m_filtroLog = nullptr;
     QTreeWidgetItem* m_linhaEmMaos = nullptr;
+    // When the window last handled its events during a run (ProcessarEventos).
+    QElapsedTimer m_ultimosEventos;
     QString m_dataMovDiario = QStringLiteral("INICIAL"); // TCEMTPARAM.INI, read at show
     bool m_formShowFeito = false;
     bool m_emExecucao = false;
