@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Generation benchmark (a developer tool, not a test): builds the 1x, 4x and 16x demo
-# exercises when missing (scripts/demo-db.sh --escala N), then on each runs a full
+# exercises when missing or older than the demo's scripts (scripts/demo-db.sh --escala N),
+# then on each runs a full
 # December CARGA MENSAL of the city hall with every file ticked, three times, and the
 # same run's main queries alone, fetched forward-only without writing anything (the
 # floor the generator cannot beat). Prints per scale the median wall time, the peak
@@ -39,6 +40,11 @@ cpu_ms() { awk -F': ' '/User time|System time/ {s += $2} END {printf "%d", s * 1
 for n in "${escalas[@]}"; do
   demo="$pasta/demo$n"
   base="$demo/ZEVA_8/ARQ2026/ZEVA2026.FDB"
+  # A database older than the schema or the demo's scripts is built again.
+  if [ -f "$base" ] && [ -n "$(find "$here/db/schema" "$here/db/demo" -type f -newer "$base" -print -quit)" ]; then
+    echo "A base ${n}x é anterior aos scripts da demonstração: será criada de novo." >&2
+    rm -f "$base"
+  fi
   if [ ! -f "$base" ]; then
     echo "Criando a base ${n}x em $demo ..." >&2
     inicio=$(agora_ms)
