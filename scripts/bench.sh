@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Generation benchmark (a developer tool, not a test): builds the 1x, 4x and 16x demo
 # exercises when missing or older than the demo's scripts (scripts/demo-db.sh --escala N),
-# then on each runs a full
-# December CARGA MENSAL of the city hall with every file ticked, three times, and the
+# then on each runs a full December CARGA MENSAL of the city hall with every file ticked
+# (with the demo's court folder and data folder, as the form runs it), three times, and the
 # same run's main queries alone, fetched forward-only without writing anything (the
 # floor the generator cannot beat). Prints per scale the median wall time, the peak
 # resident memory, the rows written and the floor, then the two ratios that matter:

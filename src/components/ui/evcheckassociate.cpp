@@ -23,7 +23,12 @@ void TEvCheckAssociate::setAssociate(QLineEdit* edit)
 
 bool TEvCheckAssociate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_edit || event->type() != QEvent::FocusOut)
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    // An edit being destroyed loses its focus from QWidget's destructor, when it is no
+    // longer a line edit: qobject_cast gives null then, and nothing of it is read.
+    QLineEdit* vigiado = qobject_cast<QLineEdit*>(watched);
+    if (!vigiado || vigiado != m_edit)
         return false;
     // Switching windows or opening a pop-up does not leave the edit.
     if (EvFocus::isPassing(static_cast<QFocusEvent*>(event)))
