@@ -865,6 +865,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
     ProgTotal->setValue(0);
     ProgParcial->setRange(0, 1);
     ProgParcial->setValue(0);
+    m_parcial = 0;
     CursorEspera cursor;
     BtnFechar->setText(QStringLiteral("Cancelar"));
     BtnFechar->setEnabled(true);
@@ -1016,11 +1017,19 @@ void TFrmGeraAplic::ProgParcialIniciar(int total)
 {
     ProgParcial->setRange(0, qMax(1, total));
     ProgParcial->setValue(0);
+    m_parcial = 0;
 }
 
+// One step per row written. The bar repaints at once whenever its percentage changes, so it
+// is given the count at most every 25 ms, and always when the file's last row is reached.
 void TFrmGeraAplic::ProgParcialAvancar()
 {
-    ProgParcial->setValue(qMin(ProgParcial->maximum(), ProgParcial->value() + 1));
+    m_parcial = qMin(ProgParcial->maximum(), m_parcial + 1);
+    constexpr qint64 intervaloMs = 25;
+    if (m_parcial < ProgParcial->maximum() && m_ultimaBarra.isValid() && m_ultimaBarra.elapsed() < intervaloMs)
+        return;
+    ProgParcial->setValue(m_parcial);
+    m_ultimaBarra.start();
 }
 
 void TFrmGeraAplic::ProgTotalAvancar()

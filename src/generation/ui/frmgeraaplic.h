@@ -183,8 +183,11 @@ private:
     TModeloLogGeracao* m_modeloLog = nullptr;
     TFiltroLogGeracao* m_filtroLog = nullptr;
     QTreeWidgetItem* m_linhaEmMaos = nullptr;
-    // When the window last handled its events during a run (ProcessarEventos).
+    // When the window last handled its events during a run (ProcessarEventos), and when the
+    // file's bar last took the count of rows written (m_parcial).
     QElapsedTimer m_ultimosEventos;
+    QElapsedTimer m_ultimaBarra;
+    int m_parcial = 0;
     QString m_dataMovDiario = QStringLiteral("INICIAL"); // TCEMTPARAM.INI, read at show
     bool m_formShowFeito = false;
     bool m_emExecucao = false;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -377,6 +380,49 @@ TEST_F(FormGeracaoTest, FileRowsStatesAndColours)
     EXPECT_TRUE(f->PageGeral->isTabVisible(3));
     EXPECT_TRUE(f->EdtLocal->text().endsWith(QDir::separator()));
     EXPECT_TRUE(QDir(f->EdtLocal->text()).exists()) << f->EdtLocal->text().toStdString();
+}
+
+// The writers report every row. The window handles its events and moves the file's bar at
+// most every 25 ms, so a large file does not pay a repaint per row; the bar still shows the
+// file's last row, and events wait at most that long.
+TEST_F(FormGeracaoTest, RowsInQuickSuccessionPumpEventsAndMoveTheBarSparingly)
+{
+    auto f = abrir();
+    IProgressoGeracao& p = *f;
+    int eventos = 0;
+    QTimer contador;
+    QObject::connect(&contador, &QTimer::timeout, [&] { ++eventos; });
+    contador.start(0); // runs once per event round
+    p.ProcessarEventos();
+    const int primeira = eventos;
+    EXPECT_GT(primeira, 0);
+    p.ProgParcialIniciar(5000);
+    QElapsedTimer relogio;
+    relogio.start();
+    int valoresVistos = 0, anterior = -1;
+    for (int i = 0; i < 4999; ++i) {
+        p.ProgParcialAvancar();
+        p.ProcessarEventos();
+        if (f->ProgParcial->value() != anterior) {
+            anterior = f->ProgParcial->value();
+            ++valoresVistos;
+        }
+    }
+    const qint64 decorrido = relogio.elapsed();
+    // one event round and one bar value per 25 ms at most (plus the first of each)
+    EXPECT_LE(eventos - primeira, decorrido / 25 + 2) << decorrido;
+    EXPECT_LE(valoresVistos, decorrido / 25 + 2) << decorrido;
+    EXPECT_LT(f->ProgParcial->value(), 5000);
+    p.ProgParcialAvancar(); // the file's last row: shown at once
+    EXPECT_EQ(f->ProgParcial->value(), 5000);
+    p.ProgParcialIniciar(3);
+    EXPECT_EQ(f->ProgParcial->value(), 0);
+    EXPECT_EQ(f->ProgParcial->maximum(), 3);
+    // past the interval the next call handles what is waiting
+    QTest::qWait(30);
+    const int antes = eventos;
+    p.ProcessarEventos();
+    EXPECT_GT(eventos, antes);
 }
 
 TEST_F(FormGeracaoTest, RunLogFilterSortDetailAndPrint)
