@@ -1,8 +1,8 @@
 -- A per diem of April (partition 1, the city hall): the teacher José Ribeiro da Costa
 -- travels to Cuiabá for two days of training; the request with its trips and expense
--- line, the liquidation that pays it and the payment of the 24th. Loaded after the
--- suppliers of March (320) and the allocations (100); the builder sets the exercise
--- year in @ANO@.
+-- line, the liquidation that pays it (attested by Ana Paula de Souza) and the payment of
+-- the 24th. Loaded after the suppliers of March (320) and the allocations (100); the
+-- builder sets the exercise year in @ANO@.
 SET NAMES UTF8;
 
 INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, EXTRA, VADEM, PRODU, CODIF, CATEC,
@@ -20,7 +20,8 @@ INSERT INTO DIARIA_TIPO (DB, CODIGO_TCE, VALOR) VALUES (1, '1', 180.00);
 INSERT INTO DIARIA_VALOR (DB, CODIGO_TCE, FK_DIARIA_TIPO, QUANTIDADE) VALUES (1, '2', (SELECT MAX(PK_DIARIA_TIPO) FROM DIARIA_TIPO WHERE DB = 1), 1);
 INSERT INTO ADIANT_SOLIC_DESPESA (DB, IDSOLIC, TIPOSOLIC, QUANT, VLRLIBER, FK_DIARIA_VALOR)
 VALUES (1, 3731, 'SO', 2, 360.00, (SELECT MAX(PK_DIARIA_VALOR) FROM DIARIA_VALOR WHERE DB = 1));
-INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, DATAE, VADEM, DOC, PRODU, IDSOLIC)
-VALUES (1, 3731, 3731, 1, '@ANO@-04-14', 360.00, 'DIÁRIAS', 'DIÁRIAS DA CAPACITAÇÃO', 3731);
+INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, DATAE, VADEM, DOC, PRODU, IDSOLIC, DTATESTO, CODIF_RESPATESTO, CODIF_LOGIN,
+                     CODPER)
+VALUES (1, 3731, 3731, 1, '@ANO@-04-14', 360.00, 'DIÁRIAS', 'DIÁRIAS DA CAPACITAÇÃO', 3731, '@ANO@-04-14', 1003, 1003, 1);
 INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CONTA, CONTAD)
 VALUES (1, 7374, 1, 3731, 10, '@ANO@-04-24', 360.00, 0, '901', 1);
