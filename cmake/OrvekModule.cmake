@@ -60,9 +60,10 @@ function(orvek_module name)
       endif()
       add_executable(${test_target} ${tests_${dir}})
       target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)
-      target_compile_definitions(${test_target} PRIVATE
-        ORVEK_SOURCE_DIR="${ORVEK_SOURCE_ROOT}"
-        ORVEK_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/testdata")
+      # The testdata folder relative to the source root (support/caminhos.h joins it with the
+      # root at run time): no absolute path on a test's compile line.
+      file(RELATIVE_PATH testdata_rel "${ORVEK_SOURCE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/testdata")
+      target_compile_definitions(${test_target} PRIVATE ORVEK_TESTDATA_REL="/${testdata_rel}")
       # Picture-taking helpers (suites or tests named Captura*) write PNG files for a look by
       # hand and check nothing: they are run by hand with --gtest_filter, never counted by ctest.
       gtest_discover_tests(${test_target}

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config mold
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-pdf-dev libqt6pdfwidgets6 libqt6svg6
   libgl-dev
   libgtest-dev libgmock-dev googletest

@@ -3,6 +3,7 @@
 // month total, the message of an action without commitments, the publication and the years
 // the plan does not cover.
 #include "annexes/acompanhamento.h"
+#include "support/caminhos.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
@@ -32,7 +33,7 @@ protected:
     {
         s_db = new fbtest::TempDatabase;
         s_att = new fb::Attachment(s_db->params());
-        fb::runScriptFile(*s_att, QStringLiteral(ORVEK_TESTDATA_DIR "/acompanhamento.sql"));
+        fb::runScriptFile(*s_att, ORVEK_DADOS_TESTE("/acompanhamento.sql"));
         s_conn = new app::TFDConnection(*s_att);
     }
     static void TearDownTestSuite()

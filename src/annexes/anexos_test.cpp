@@ -1,6 +1,7 @@
 // The annex frame over the demo exercise, the report-layout store and the signature store, on
 // real Firebird databases.
 #include "annexes/anexoxxxi.h"
+#include "support/caminhos.h"
 #include "annexes/assinaturas.h"
 #include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
@@ -452,7 +453,7 @@ TEST(CodigoEmpresaAssinatura, SemZerosENuncaCortado)
 TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
 {
     auto c = contexto();
-    c.pastaAplic = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/"); };
+    c.pastaAplic = [] { return ORVEK_FONTE("/db/demo/aplic/"); };
     TdmAnexos anexos(c);
     // What each member's page must hold for the demo's March rows of entity 1 (from
     // db/demo/exercicio/401_anexos_digitacao.sql), captions as the annexes print them.
@@ -618,7 +619,7 @@ struct BaseFixture
 {
     explicit BaseFixture(const char* fixture)
     {
-        fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/") + QString::fromLatin1(fixture));
+        fb::runScriptFile(att, ORVEK_FONTE("/src/annexes/testdata/") + QString::fromLatin1(fixture));
         anexos::ContextoAnexos c;
         c.conexao = &conn;
         c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {

@@ -2,6 +2,7 @@
 // the schema and testdata/anexos_contabeis.sql (March 2026, partition 1). The expected rows are
 // written from that fixture.
 #include "annexes/anexoscontabeis.h"
+#include "support/caminhos.h"
 #include "annexes/testesanexos.h"
 #include "annexes/relatorio/motor.h"
 #include "annexes/udmanexos.h"
@@ -30,7 +31,7 @@ protected:
     static void SetUpTestSuite()
     {
         base = new Base;
-        fb::runScriptFile(base->att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/anexos_contabeis.sql"));
+        fb::runScriptFile(base->att, ORVEK_FONTE("/src/annexes/testdata/anexos_contabeis.sql"));
     }
     static void TearDownTestSuite()
     {

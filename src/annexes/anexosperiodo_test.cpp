@@ -2,6 +2,7 @@
 // the rows each member prints for entity 1 in March, written from the fixture's comments, and
 // a few pages read back from the PDF.
 #include "annexes/anexobancos.h"
+#include "support/caminhos.h"
 #include "annexes/anexoslicitacao.h"
 #include "annexes/anexospatrimonio.h"
 #include "annexes/relatorio/motor.h"
@@ -53,7 +54,7 @@ protected:
     {
         s_db = new fbtest::TempDatabase;
         s_att = new fb::Attachment(s_db->params());
-        fb::runScriptFile(*s_att, QStringLiteral(ORVEK_TESTDATA_DIR "/anexos_periodo.sql"));
+        fb::runScriptFile(*s_att, ORVEK_DADOS_TESTE("/anexos_periodo.sql"));
         s_conn = new app::TFDConnection(*s_att);
     }
     static void TearDownTestSuite()

@@ -2,6 +2,7 @@
 // database with a small fixture (testdata/anexos_previdencia.sql) whose every line names the
 // group it feeds.
 #include "annexes/anexosprevidencia.h"
+#include "support/caminhos.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
@@ -88,7 +89,7 @@ protected:
     void SetUp() override
     {
         att = std::make_unique<fb::Attachment>(db.params());
-        fb::runScriptFile(*att, QStringLiteral(ORVEK_TESTDATA_DIR "/anexos_previdencia.sql"));
+        fb::runScriptFile(*att, ORVEK_DADOS_TESTE("/anexos_previdencia.sql"));
         conn = std::make_unique<app::TFDConnection>(*att);
         anexos::ContextoAnexos c;
         c.conexao = conn.get();

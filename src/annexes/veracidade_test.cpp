@@ -1,6 +1,7 @@
 // The pension contributions statement over testdata/veracidade.sql (the fund, entity 3, March
 // 2026, partition 1); the expected lines are written from that fixture.
 #include "annexes/relatorio/motor.h"
+#include "support/caminhos.h"
 #include "annexes/testesanexos.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
@@ -26,7 +27,7 @@ protected:
     static void SetUpTestSuite()
     {
         base = new Base;
-        fb::runScriptFile(base->att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/veracidade.sql"));
+        fb::runScriptFile(base->att, ORVEK_FONTE("/src/annexes/testdata/veracidade.sql"));
     }
     static void TearDownTestSuite()
     {

@@ -1,5 +1,6 @@
 // The document-flow facade and the integration module on a real database and the stand-in service.
 #include "docflow/classefluxozeva.h"
+#include "support/caminhos.h"
 #include "docflow/udmintegra.h"
 #include "docflow/uintegrafluxo.h"
 
@@ -260,7 +261,7 @@ TEST_F(IntegracaoTest, AnexosEnviarBaixarERemover)
     QString msg;
     EXPECT_EQ(f.UploadArquivo(msg, nullptr), -1);
     TTramovaFilesArquivo arq;
-    arq.setArquivo(QStringLiteral(ORVEK_SOURCE_DIR "/db/schema/400_integracao.sql"));
+    arq.setArquivo(ORVEK_FONTE("/db/schema/400_integracao.sql"));
     stub.on("POST", "/api/files/arquivos", HttpStubResponse::json(500, QJsonObject{{"error", "cheio"}}));
     EXPECT_EQ(f.UploadArquivo(msg, &arq), 0);
     EXPECT_EQ(msg, QStringLiteral("cheio"));

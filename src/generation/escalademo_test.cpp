@@ -6,6 +6,7 @@
 // contract's amendments on the contract); the dates and amounts vary; the schema is
 // left as it was.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
 
@@ -31,7 +32,7 @@ protected:
                 base.append(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), c.base)));
             tr.commit();
         }
-        const QDir pasta(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/escala"));
+        const QDir pasta(ORVEK_FONTE("/db/demo/escala"));
         for (const QString& nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
             QFile f(pasta.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();

@@ -1,6 +1,7 @@
 // The headless run end to end on a real database file: arguments, the run, the
 // files, the run log, the outcome and its exit code.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/pastacheia.h"
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
@@ -27,7 +28,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
         // lock triggers that refuse every change: the run must switch them off to mark its bid
-        fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/licitacoes_integracao.sql"));
+        fb::runScriptFile(att, ORVEK_FONTE("/src/generation/framework/testdata/licitacoes_integracao.sql"));
         fb::Transaction tr(att);
         tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
         tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
@@ -176,7 +177,7 @@ protected:
         fb::Attachment att(db.params());
         for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "110_deducoes_receita.sql", "200_licitacoes.sql",
                                  "220_licitacao_processo.sql", "222_licitacao_itens.sql"}) {
-            QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio/") + QString::fromLatin1(nome));
+            QFile f(ORVEK_FONTE("/db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
                           QString::fromLatin1(nome));
@@ -256,7 +257,7 @@ TEST_F(HeadlessDemoRunTest, TheCourtFolderGivesTheRunItsReferenceTables)
         return avisos;
     };
     EXPECT_GT(avisosDeTabela({}), 0);
-    EXPECT_EQ(avisosDeTabela({"--aplic", QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic")}), 0);
+    EXPECT_EQ(avisosDeTabela({"--aplic", ORVEK_FONTE("/db/demo/aplic")}), 0);
 }
 
 // Every entry of a folder, hidden ones included (a temporary file left behind shows).

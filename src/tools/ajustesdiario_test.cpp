@@ -2,6 +2,7 @@
 // numbers worked out by hand from the fixture's rows, the lock put back after every
 // step, a failing step that leaves everything as it was.
 #include "tools/ajustesdiario.h"
+#include "support/caminhos.h"
 
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         att = std::make_unique<fb::Attachment>(db.params());
-        fb::runScriptFile(*att, QStringLiteral(ORVEK_TESTDATA_DIR "/ajustes/ajustes.sql"));
+        fb::runScriptFile(*att, ORVEK_DADOS_TESTE("/ajustes/ajustes.sql"));
         // The next entry number is 101.
         sql(QStringLiteral("ALTER SEQUENCE GEN_CONPLA_SAGRES_ID RESTART WITH 100"));
         base = std::make_unique<TBaseGeracaoFb>(*att);

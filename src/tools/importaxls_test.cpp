@@ -2,6 +2,7 @@
 // kept in testdata, read through the two readers; padding, cuts, the empty key that ends the
 // rows, a failed import that keeps the older table, and the merged destination tables.
 #include "tools/importaxls.h"
+#include "support/caminhos.h"
 
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"
@@ -21,7 +22,7 @@ namespace {
 
 QString Fixture(const char* nome)
 {
-    return QStringLiteral(ORVEK_SOURCE_DIR "/src/tools/testdata/importaxls/") + QLatin1String(nome);
+    return ORVEK_FONTE("/src/tools/testdata/importaxls/") + QLatin1String(nome);
 }
 
 struct Celula

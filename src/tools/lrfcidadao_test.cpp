@@ -2,6 +2,7 @@
 // (a leap year) for entities 1 and 3 of partition 1. Every expected line below was
 // worked out by hand from the fixture (testdata/lrf/lrf.sql).
 #include "tools/lrfcidadao.h"
+#include "support/caminhos.h"
 
 #include "app/dataset/fdconnection.h"
 #include "platform/decimal.h"
@@ -85,7 +86,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         att = std::make_unique<fb::Attachment>(db.params());
-        fb::runScriptFile(*att, QStringLiteral(ORVEK_TESTDATA_DIR "/lrf/lrf.sql"));
+        fb::runScriptFile(*att, ORVEK_DADOS_TESTE("/lrf/lrf.sql"));
         conexao = std::make_unique<app::TFDConnection>(*att);
         gerador = std::make_unique<TGeradorLRF>(conexao.get());
         gerador->filtro = [](const QString& alias, const QString& conector) -> QString {

@@ -1,4 +1,5 @@
 #include "fbtestdb.h"
+#include "caminhos.h"
 
 #include "platform/fb/script.h"
 
@@ -43,7 +44,7 @@ QString env(const char* name, const QString& fallback = QString())
 
 QString schemaDirOf(const TempDatabaseOptions& o)
 {
-    return o.schemaDir.isEmpty() ? QStringLiteral(ORVEK_SCHEMA_DIR) : o.schemaDir;
+    return o.schemaDir.isEmpty() ? ORVEK_FONTE("/db/schema") : o.schemaDir;
 }
 
 QStringList schemaFiles(const QString& dir)
@@ -77,7 +78,7 @@ QString templateFor(const TempDatabaseOptions& o)
         hash.addData(QFileInfo(f).fileName().toUtf8());
         hash.addData(in.readAll());
     }
-    const QString cacheDir = QStringLiteral(ORVEK_FBTEST_CACHE_DIR);
+    const QString cacheDir = pastaModelos();
     QDir().mkpath(cacheDir);
     const QString target = cacheDir + u'/' + QString::fromLatin1(hash.result().toHex().left(16)) + u".fdb";
     if (QFileInfo::exists(target))
@@ -301,7 +302,7 @@ bool TestServer::tryStart(QString* why)
             *why = QStringLiteral("isql-fb not found");
             return false;
         }
-        const QString cached = QStringLiteral(ORVEK_FBTEST_CACHE_DIR "/security3.fdb");
+        const QString cached = pastaModelos() + QStringLiteral("/security3.fdb");
         const bool fromCache = QFile::copy(cached, security);
         QStringList args = {QStringLiteral("-q"), QStringLiteral("-b")};
         QString script;
@@ -329,7 +330,7 @@ bool TestServer::tryStart(QString* why)
             return false;
         }
         if (!fromCache) {
-            QDir().mkpath(QStringLiteral(ORVEK_FBTEST_CACHE_DIR));
+            QDir().mkpath(pastaModelos());
             const QString tmp = cached + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
             if (!QFile::copy(security, tmp) || !QFile::rename(tmp, cached))
                 QFile::remove(tmp);
@@ -445,7 +446,7 @@ void DatabaseTest::TearDown()
 
 void applyDemoScripts(fb::Attachment& attachment, int year)
 {
-    const QDir pasta(QStringLiteral(ORVEK_DEMO_DIR "/exercicio"));
+    const QDir pasta(ORVEK_FONTE("/db/demo/exercicio"));
     const QStringList nomes = pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     if (nomes.isEmpty())
         throw std::runtime_error("no demo scripts in db/demo/exercicio");

@@ -1,4 +1,5 @@
 #include "support/leitorindependente.h"
+#include "support/caminhos.h"
 
 #include <QProcess>
 #include <QStringDecoder>
@@ -8,7 +9,7 @@ namespace fbtest {
 QString leitorIndependente()
 {
     const QString env = qEnvironmentVariable("ORVEK_PKTDUMP");
-    return env.isEmpty() ? QStringLiteral(ORVEK_PKTDUMP) : env;
+    return env.isEmpty() ? leitorCompilado() : env;
 }
 
 LeituraIndependente lerComLeitorIndependente(const QString& arquivo)

@@ -1,6 +1,7 @@
 // The annex screen on the offscreen platform: which controls each item shows, what "Imprimir"
 // hands to the prints, and the signature check before printing.
 #include "annexes/ui/uanexos.h"
+#include "support/caminhos.h"
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
@@ -39,7 +40,7 @@ protected:
         ca.conexao = conn.get();
         ca.exercicio = [] { return QStringLiteral("2026"); };
         ca.assinatura = &assinatura;
-        ca.pastaAplic = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/"); };
+        ca.pastaAplic = [] { return ORVEK_FONTE("/db/demo/aplic/"); };
         ca.visualizar = [this](relatorio::TRelatorio& r) { impressos << r.nome(); };
         modulo = std::make_unique<TdmAnexos>(std::move(ca));
         ContextoFrmAnexos c;

@@ -1,6 +1,7 @@
 // The annex VII and VIII entry screens and their configuration over a real database: opening
 // balances for January only, the derived values, the roll-forward after a save, the fill.
 #include "annexes/ui/udigprev.h"
+#include "support/caminhos.h"
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
@@ -33,7 +34,7 @@ protected:
         saved = app::DatasetContext::instance();
         app::DatasetContext::instance() = app::DatasetContext{};
         att = std::make_unique<fb::Attachment>(db.params());
-        fb::runScriptFile(*att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/anexos_previdencia.sql"));
+        fb::runScriptFile(*att, ORVEK_FONTE("/src/annexes/testdata/anexos_previdencia.sql"));
         conn = std::make_unique<app::TFDConnection>(*att);
         anexos::ContextoAnexos c;
         c.conexao = conn.get();

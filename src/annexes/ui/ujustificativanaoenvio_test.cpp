@@ -1,5 +1,6 @@
 // The justification screen over a real database and a court list of its own (codes 1, 7, 12).
 #include "annexes/ui/ujustificativanaoenvio.h"
+#include "support/caminhos.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
@@ -41,7 +42,7 @@ protected:
         c.conexao = conn.get();
         c.cabecalho = &cab;
         c.itens = &item;
-        c.pastaAplic = [] { return QStringLiteral(ORVEK_TESTDATA_DIR "/aplic/"); };
+        c.pastaAplic = [] { return ORVEK_DADOS_TESTE("/aplic/"); };
         tela = std::make_unique<TFrmJustificativaNaoEnvio>(c);
         tela->show();
     }

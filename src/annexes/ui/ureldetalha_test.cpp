@@ -1,5 +1,6 @@
 // The options window of the current-account detail over a database of its own.
 #include "annexes/ui/ureldetalha.h"
+#include "support/caminhos.h"
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
@@ -20,7 +21,7 @@ TEST(FrmRelDetalha, OpcoesFaixaDeContasEImpressao)
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/detalhamento.sql"));
+    fb::runScriptFile(att, ORVEK_FONTE("/src/annexes/testdata/detalhamento.sql"));
     {
         fb::Transaction tr(att);
         tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CAMARA MUNICIPAL')"));

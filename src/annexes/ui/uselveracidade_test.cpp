@@ -1,5 +1,6 @@
 // The options window of the pension contributions statement over the fund's fixture.
 #include "annexes/ui/uselveracidade.h"
+#include "support/caminhos.h"
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
@@ -21,7 +22,7 @@ TEST(FrmSelVeracidade, MesCargoEImpressao)
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/annexes/testdata/veracidade.sql"));
+    fb::runScriptFile(att, ORVEK_FONTE("/src/annexes/testdata/veracidade.sql"));
     app::TFDConnection conn(att);
     app::TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
     anexos::ContextoAnexos c;

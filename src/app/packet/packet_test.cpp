@@ -1,5 +1,6 @@
 // Packet writer and reader against packets written by hand from the court's layout.
 #include "app/packet/datapacket.h"
+#include "support/caminhos.h"
 #include "app/packet/packetreader.h"
 #include "app/packet/packetwriter.h"
 #include "platform/gravacaoarquivo.h"
@@ -22,7 +23,7 @@ namespace {
 
 QByteArray golden(const char* name)
 {
-    QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/") + QLatin1String(name));
+    QFile f(ORVEK_DADOS_TESTE("/") + QLatin1String(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return f.readAll();
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QFile>
+#include "support/caminhos.h"
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>
 
-inline QString StubCertificado() { return QStringLiteral(ORVEK_TESTDATA_DIR "/stub-cert.pem"); }
-inline QString StubChave() { return QStringLiteral(ORVEK_TESTDATA_DIR "/stub-key.pem"); }
+inline QString StubCertificado() { return ORVEK_DADOS_TESTE("/stub-cert.pem"); }
+inline QString StubChave() { return ORVEK_DADOS_TESTE("/stub-key.pem"); }
 
 class TConfiaNoStub
 {

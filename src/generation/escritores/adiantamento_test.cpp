@@ -2,6 +2,7 @@
 // the April fixture against hand-written goldens (read back by the independent
 // reader), the findings of each row, and the law check without an advances law.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/adiantamento_familia/");
+const QString Pasta = ORVEK_DADOS_TESTE("/adiantamento_familia/");
 const QStringList Arquivos = {QStringLiteral("ADIANTAMENTO"), QStringLiteral("DEVOLUCAO_ADIANTAMENTO")};
 
 QByteArray ler(const QString& caminho)

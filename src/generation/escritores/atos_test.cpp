@@ -4,6 +4,7 @@
 // lie beside them byte for byte (from the BLOBs or the stand-in file service),
 // its findings are as listed, and the independent reader reads every file.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/servicoarquivosteste.h"
@@ -123,7 +124,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/atos/atos.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/atos/atos.sql"));
         servico.Arquivo(900, pdf("LDO 2026 (servico)"));
         servico.Arquivo(901, pdf("LEI 21/2026 (servico)"));
         servico.SemArquivo(902);
@@ -176,7 +177,7 @@ TEST_P(Atos2026Carga, WritesTheGoldenFilesAndPdfs)
     for (const QString& a : c.arquivos) {
         SCOPED_TRACE(a.toStdString());
         const QByteArray gabarito =
-            ler(QStringLiteral(ORVEK_TESTDATA_DIR "/atos/") + QString::fromLatin1(c.nome) + QLatin1Char('/') + a
+            ler(ORVEK_DADOS_TESTE("/atos/") + QString::fromLatin1(c.nome) + QLatin1Char('/') + a
                 + QStringLiteral(".XML"));
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());

@@ -3,6 +3,7 @@
 // hand-written goldens that the independent reader reads, with the account
 // documents exported beside them; variants give the findings each case asks for.
 #include "generation/escritores/bancos.h"
+#include "support/caminhos.h"
 
 #include "generation/framework/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString Dados = QStringLiteral(ORVEK_TESTDATA_DIR "/bancos_familia/");
+const QString Dados = ORVEK_DADOS_TESTE("/bancos_familia/");
 
 QByteArray ler(const QString& caminho)
 {

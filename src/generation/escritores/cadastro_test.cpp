@@ -3,6 +3,7 @@
 // written by hand, findings of each supplier, the municipality table missing)
 // and the immediate-send load's suppliers and partners.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/cadastro.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/cadastro/");
+const QString Pasta = ORVEK_DADOS_TESTE("/empenho/cadastro/");
 
 QByteArray ler(const QString& caminho)
 {

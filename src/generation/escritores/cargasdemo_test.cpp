@@ -7,6 +7,7 @@
 // one, the run log is saved and read back, and the hash file lists each file with its MD5.
 // Each case is a test of its own, so that ctest runs them side by side.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
@@ -272,11 +273,11 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
     // The court's reference tables, as the installation keeps them beside the program.
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     // The exercise's data folder as the demo installation fills it (scripts/demo-db.sh).
     QTemporaryDir dados;
     ASSERT_TRUE(dados.isValid());
-    const QDir modelos(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/dados"));
+    const QDir modelos(ORVEK_FONTE("/db/demo/dados"));
     for (const QString& n : modelos.entryList({QStringLiteral("*.XML")}, QDir::Files)) {
         QFile f(dados.filePath(n));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -335,7 +336,7 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
         for (const auto& mv : movimentos)
             EXPECT_EQ(ler(rodada.saida + QString::fromLatin1(mv.arquivo)).count("<ROW "), mv.linhas) << mv.arquivo;
         for (const char* pdf : {"NTFS3901.pdf", "NTFS3902.pdf"}) {
-            const QByteArray original = ler(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/dados/Notas/") + QString::fromLatin1(pdf));
+            const QByteArray original = ler(ORVEK_FONTE("/db/demo/dados/Notas/") + QString::fromLatin1(pdf));
             EXPECT_FALSE(original.isEmpty()) << pdf;
             EXPECT_EQ(ler(rodada.saida + QString::fromLatin1(pdf)), original) << pdf;
         }

@@ -3,6 +3,7 @@
 // with the PDFs from the database and from the stand-in file service (missing,
 // empty, failing), the hand-written goldens and the findings of each row.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/conselhos.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/conselhos_familia/");
+const QString Pasta = ORVEK_DADOS_TESTE("/conselhos_familia/");
 const QStringList Arquivos = {QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"), QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL")};
 
 QByteArray pdf(const char* conteudo)

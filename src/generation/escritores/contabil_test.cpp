@@ -4,6 +4,7 @@
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "components/qstringprint_test.h"
@@ -61,8 +62,8 @@ protected:
 
     virtual void prepararBase(fb::Attachment& att)
     {
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/travas.sql"));
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/base.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contabil/travas.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contabil/base.sql"));
     }
 
     // "FILE=rows" of the run's file list, in calling order.
@@ -145,7 +146,7 @@ protected:
     void alteracaoDeElemento()
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/alteracao_elemento.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contabil/alteracao_elemento.sql"));
     }
 
     // One run of the 2026 module on partition 3 with the given files selected.
@@ -181,7 +182,7 @@ protected:
     {
         for (const QString& a : arquivos) {
             SCOPED_TRACE(a.toStdString());
-            const QByteArray esperado = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/") + gabaritos + QLatin1Char('/')
+            const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/contabil/") + gabaritos + QLatin1Char('/')
                                             + a + QStringLiteral(".XML"))
                                             .trimmed();
             ASSERT_FALSE(esperado.isEmpty());
@@ -414,8 +415,8 @@ protected:
     {
         ContabilTest::SetUp();
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/exercicio.sql"));
-        aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contabil/exercicio.sql"));
+        aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
     }
 
     QString avisoReceita() const
@@ -537,7 +538,7 @@ TEST_P(FindingCases, AreRecordedWithTheirTextsAndTheRowIsWritten)
     sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-03-05' WHERE DB = 3 AND EMPRESA = 1"));
     sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-02-01' WHERE DB = 4 AND EMPRESA = 1"));
     QTemporaryDir vazia;
-    aplic = c.semElenco ? vazia.path() + QLatin1Char('/') : QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    aplic = c.semElenco ? vazia.path() + QLatin1Char('/') : ORVEK_DADOS_TESTE("/contabil/aplic/");
     rodar(c.tipo, c.mes, {c.arquivo}, QString::fromLatin1(c.nome));
     QStringList l = achados();
     l.removeIf([](const QString& a) { return a.contains(QStringLiteral("ESPECIFICACAO_RECEITA_2026")); });
@@ -615,7 +616,7 @@ TEST_F(ContabilTest, DetailLevelDecidesWhetherElementChangesAreSent)
              {56, "62", "2026-12-31", "31", "10.R.009", Deposito, "0", "1.00", nullptr, "Alter. elemento 339030"}});
     sql(QStringLiteral("UPDATE CONDIA_TCE SET DESALD = 900 WHERE SEQUENCIA IN (53, 54)"));
     alteracaoDeElemento();
-    aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
     const QStringList arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"};
 
     rodar(TiposCarga::Encerramento, QStringLiteral("13"), arquivos, QStringLiteral("NIVEL_E"));
@@ -685,7 +686,7 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
              {2, "1", "2026-01-01", "1", "1.00-01", Deposito, "0", "10.00"},
              {3, "8", "2026-01-01", "1", "1.00-01", Caixa, "4.00", "0", nullptr, "DA CAMARA", 2},
              {4, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "4.00", nullptr, "DA CAMARA", 2}});
-    aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
     dataMovDiario = QStringLiteral("FINAL");
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
           {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("FINAL"));
@@ -772,18 +773,18 @@ class JournalCurrentAccounts : public ContabilTest {
 protected:
     void prepararBase(fb::Attachment& att) override
     {
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/travas.sql"));
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contabil/travas.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contacorrente/mes.sql"));
     }
 };
 
 TEST_F(JournalCurrentAccounts, MonthFileEqualsTheHandWrittenGolden)
 {
-    aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/contabil/aplic/");
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("MES"));
     EXPECT_EQ(arquivosGerados(), QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=17"});
     const QByteArray esperado =
-        ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).trimmed();
+        ler(ORVEK_DADOS_TESTE("/contacorrente/mes/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).trimmed();
     ASSERT_FALSE(esperado.isEmpty());
     EXPECT_EQ(ler(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).toStdString(), esperado.toStdString());
     // the month's lines are balanced: no entry was renumbered
@@ -798,7 +799,7 @@ TEST_F(JournalCurrentAccounts, MonthFileEqualsTheHandWrittenGolden)
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QString texto = QString::fromLatin1(p.readAllStandardOutput());
     EXPECT_TRUE(texto.contains(QStringLiteral("ROWS 17"))) << texto.toStdString();
-    QFile textos(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes_contacorrente.txt"));
+    QFile textos(ORVEK_DADOS_TESTE("/contacorrente/mes_contacorrente.txt"));
     ASSERT_TRUE(textos.open(QIODevice::ReadOnly | QIODevice::Text));
     int contas = 0;
     for (const QString& linha : QString::fromUtf8(textos.readAll()).split(QLatin1Char('\n'))) {

@@ -3,6 +3,7 @@
 // by a stand-in), the seam to the generator module (run log, revenue table), and
 // the reads on a real database with two partitions and two entities.
 #include "generation/escritores/contacorrente.h"
+#include "support/caminhos.h"
 
 #include "support/fbtestdb.h"
 #include "generation/framework/basegeracaofb.h"
@@ -649,7 +650,7 @@ TEST(ContaCorrenteModulo, FindingsGoToTheRunLogAndTheRevenueTableIsUsedWhenLoade
         TAmbienteGeracao ambiente;
         ambiente.log = &log;
         ambiente.registro = &registro;
-        ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/aplic_plano/");
+        ambiente.pathAplic = ORVEK_FONTE("/src/generation/framework/testdata/aplic_plano/");
         TPoliticaAno p;
         p.ano = 2026;
         TDmArqs m(p, TTabelaDespacho{}, ambiente);
@@ -724,7 +725,7 @@ protected:
     void SetUp() override
     {
         att = std::make_unique<fb::Attachment>(db.params());
-        fb::runScriptFile(*att, QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/consultas.sql"));
+        fb::runScriptFile(*att, ORVEK_DADOS_TESTE("/contacorrente/consultas.sql"));
         base = std::make_unique<TBaseGeracaoFb>(*att);
         contada = std::make_unique<BaseContada>(*base);
         consultas = std::make_unique<TConsultasContaCorrenteFb>(
@@ -828,7 +829,7 @@ TEST_F(ContaCorrenteFirebird, EachKeyIsReadOncePerRun)
 
 QStringList linhasEsperadas(const char* arquivo)
 {
-    QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/") + QString::fromLatin1(arquivo));
+    QFile f(ORVEK_DADOS_TESTE("/contacorrente/") + QString::fromLatin1(arquivo));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << arquivo;
     QStringList l;
     for (const QString& linha : QString::fromUtf8(f.readAll()).split('\n'))
@@ -845,7 +846,7 @@ QStringList contasCorrentesDoMes(fb::Attachment& att, int particao, Achados& ach
     BaseContada contada(base);
     TConsultasContaCorrenteFb consultas(
         contada, [particao](const QString& alias) { return QStringLiteral(" AND %1.DB = %2 ").arg(alias).arg(particao); });
-    QFile consulta(QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes_consulta.sql"));
+    QFile consulta(ORVEK_DADOS_TESTE("/contacorrente/mes_consulta.sql"));
     EXPECT_TRUE(consulta.open(QIODevice::ReadOnly | QIODevice::Text));
     QString sql = QString::fromUtf8(consulta.readAll());
     sql.replace(QStringLiteral("A.DB = 3"), QStringLiteral("A.DB = %1").arg(particao));
@@ -868,7 +869,7 @@ TEST(ContaCorrenteMes, FixtureMonthLinesGiveTheirHandWrittenCurrentAccounts)
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contacorrente/mes.sql"));
+    fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contacorrente/mes.sql"));
     Achados a;
     int leituras = 0;
     EXPECT_EQ(contasCorrentesDoMes(att, 3, a, &leituras).join('\n').toStdString(),

@@ -3,6 +3,7 @@
 // hand-written goldens that the independent reader reads; the documents copied
 // beside them, their stored names and the counters are checked row by row.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
@@ -48,7 +49,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contratos_familia/contratos.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contratos_familia/contratos.sql"));
     }
 
     void executar(const QString& sql)
@@ -142,7 +143,7 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
     for (const QString& a : ArquivosFixture) {
         SCOPED_TRACE(a.toStdString());
         const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contratos_familia/mensal/") + arquivo);
+        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/contratos_familia/mensal/") + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);

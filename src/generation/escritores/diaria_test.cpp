@@ -3,6 +3,7 @@
 // paid in May, hand-written goldens, the findings of each row), the run without
 // the court's post table and the April run.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/diaria.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/diaria_familia/");
+const QString Pasta = ORVEK_DADOS_TESTE("/diaria_familia/");
 const QStringList Arquivos = {QStringLiteral("DIARIA"), QStringLiteral("ANULACAO_ESTORNO_DIARIA")};
 
 QByteArray ler(const QString& caminho)

@@ -3,6 +3,7 @@
 // goldens that the independent reader reads; variants give the revenue code
 // each case resolves to and the findings it asks for.
 #include "generation/escritores/dividas.h"
+#include "support/caminhos.h"
 
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString Dados = QStringLiteral(ORVEK_TESTDATA_DIR "/dividas_familia/");
+const QString Dados = ORVEK_DADOS_TESTE("/dividas_familia/");
 
 QByteArray ler(const QString& caminho)
 {

@@ -3,6 +3,7 @@
 // its keys) writes the fourteen files byte for byte as the court's layouts give
 // them, raises its findings, and every option changes what it must.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "generation/escritores/empenho.h"
 #include "generation/framework/basegeracaofb.h"
@@ -64,7 +65,7 @@ protected:
     void carregar(const QString& script)
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/") + script);
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/empenho/") + script);
     }
 
     void executar(const QString& sql)
@@ -144,7 +145,7 @@ protected:
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
     QString saida;
-    QString pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/aplic/");
+    QString pathAplic = ORVEK_DADOS_TESTE("/empenho/aplic/");
     int particao = 3;
     QHash<QString, QString> opcoes;
     TLogGeracao log;
@@ -157,7 +158,7 @@ TEST_F(ExpenditureFiles, MonthWritesTheFourteenFilesAsTheLayoutsGiveThem)
     rodar(QStringLiteral("1"), Arquivos, QStringLiteral("MENSAL"));
     for (const QString& a : Arquivos) {
         SCOPED_TRACE(a.toStdString());
-        const QByteArray esperado = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/mensal/") + a + QStringLiteral(".XML"));
+        const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/empenho/mensal/") + a + QStringLiteral(".XML"));
         ASSERT_FALSE(esperado.isEmpty());
         EXPECT_EQ(arquivo(a).toStdString(), esperado.toStdString());
     }

@@ -3,6 +3,7 @@
 // from the stand-in file service), the run's choices (unit option, every entity,
 // an entity that is no fund) and the demo's full year-end load.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/encerramento.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/encerramento_familia/");
+const QString Pasta = ORVEK_DADOS_TESTE("/encerramento_familia/");
 
 QByteArray pdf(const char* conteudo)
 {

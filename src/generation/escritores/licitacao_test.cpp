@@ -3,6 +3,7 @@
 // real database (two partitions, two entities) against hand-written goldens
 // that the independent reader reads back.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
@@ -297,7 +298,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/licitacao.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/licitacao_familia/licitacao.sql"));
     }
 
     void executar(const QString& sql)
@@ -333,7 +334,7 @@ protected:
     void carregar(const char* script)
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/") + QString::fromLatin1(script));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/licitacao_familia/") + QString::fromLatin1(script));
     }
 
     // The run's file is its hand-written golden byte for byte, and the independent
@@ -342,7 +343,7 @@ protected:
     {
         SCOPED_TRACE(tag.toStdString());
         const QString nome = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
@@ -382,7 +383,7 @@ TEST_F(Licitacao2026, ProcessCommissionAndMembersMatchTheGoldens)
     for (const QString& tag : ArquivosProcesso) {
         SCOPED_TRACE(tag.toStdString());
         const QString nome = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
@@ -578,7 +579,7 @@ TEST_F(Licitacao2026, AllocationsAndOrgansMatchTheGoldens)
     for (const char* a : {"PROC_LICIT_ORGAO_DEMANDANTE", "PROCESSO_LICITATORIO_DOTACAO"}) {
         SCOPED_TRACE(a);
         const QString nome = QString::fromLatin1(a) + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
@@ -668,7 +669,7 @@ TEST_F(Licitacao2026Situacao, SituationsDatesAndTotalsMatchTheGolden)
     EXPECT_EQ(titulos.value(4).toStdString(), "Documento PDF obrigatório na Concorrência não encontrado!");
 
     const QString nome = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML");
-    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
     ASSERT_FALSE(gabarito.isEmpty());
     EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
@@ -734,7 +735,7 @@ class Licitacao2026Documentos : public Licitacao2026 {
 protected:
     void rodarDocumentos(const char* nome)
     {
-        rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
+        rodada.ambiente.pathAplic = ORVEK_DADOS_TESTE("/licitacao_familia/aplic/");
         rodar(nome, {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")});
     }
 
@@ -787,7 +788,7 @@ TEST_F(Licitacao2026Documentos, NumbersRenamesAndCountsOnlyTheRunsDocuments)
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
 
     const QString nome = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
-    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/envio/") + nome);
+    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
     ASSERT_FALSE(gabarito.isEmpty());
     EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
@@ -965,7 +966,7 @@ protected:
 TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
 {
     somenteATomadaDePrecos();
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_DADOS_TESTE("/licitacao_familia/aplic/");
     rodar(ArquivosProcesso + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
                                          QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
                                          QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")});
@@ -1596,7 +1597,7 @@ const QStringList ArquivosEnvioImediato = {
 TEST_F(Licitacao2026Demo, TheWholeImmediateSendLoadWritesEveryFile)
 {
     ASSERT_EQ(ArquivosEnvioImediato.size(), 32);
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao_familia/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_DADOS_TESTE("/licitacao_familia/aplic/");
     rodar(ArquivosEnvioImediato);
     EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado));
     ASSERT_EQ(rodada.progresso.linhas.size(), ArquivosEnvioImediato.size());

@@ -3,6 +3,7 @@
 // the independent reader, the PDFs copied byte for byte from the data folder's
 // notes folder, the findings of each invoice).
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/empenho.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/notas/");
+const QString Pasta = ORVEK_DADOS_TESTE("/empenho/notas/");
 const QString Chave = QStringLiteral("51260312345678000195550010000001231123456786");
 
 QByteArray ler(const QString& caminho)

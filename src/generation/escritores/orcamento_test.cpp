@@ -3,6 +3,7 @@
 // partitions, three entities) give hand-written goldens that the independent
 // reader reads; the fixture's variants give the rows and findings each case asks for.
 #include "generation/escritores/receita.h"
+#include "support/caminhos.h"
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString Aplic = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/aplic/");
+const QString Aplic = ORVEK_DADOS_TESTE("/orcamento_familia/aplic/");
 
 QByteArray ler(const QString& caminho)
 {
@@ -32,7 +33,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/orcamento.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/orcamento_familia/orcamento.sql"));
     }
 
     // Statements separated by ";".
@@ -85,7 +86,7 @@ TEST_P(Orcamento2026Carga, WritesTheGoldenFiles)
     for (const QString& a : c.arquivos) {
         SCOPED_TRACE(a.toStdString());
         const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/")
+        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/orcamento_familia/")
                                         + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
@@ -166,8 +167,8 @@ TEST_P(Orcamento2026Variante, WritesWhatTheCaseAsks)
 const QString Pla = TiposCarga::PecasPlanejamento;
 const QString Mes = TiposCarga::CargaMensal;
 const QMap<QString, QString> UnidadeADireita = {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}};
-const QString AplicSemNivel3 = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/aplic_sem_nivel3/");
-const QString AplicVazia = QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/mensal/");
+const QString AplicSemNivel3 = ORVEK_DADOS_TESTE("/orcamento_familia/aplic_sem_nivel3/");
+const QString AplicVazia = ORVEK_DADOS_TESTE("/orcamento_familia/mensal/");
 
 INSTANTIATE_TEST_SUITE_P(
     Loa, Orcamento2026Variante,
@@ -246,7 +247,7 @@ TEST_F(Orcamento2026, DisbursementScheduleOfJanuary)
     rodar("janeiro", Mes, "1", "01", {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")});
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
     const QString arquivo = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML");
-    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/janeiro/") + arquivo);
+    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
     ASSERT_FALSE(gabarito.isEmpty());
     EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
@@ -306,7 +307,7 @@ TEST_F(Orcamento2026, RevenueTargetsOfJanuary)
     EXPECT_EQ(log.Registros().first().solucao.toStdString(),
               "Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00 Valor: -40.00");
     const QString arquivo = QStringLiteral("LRF_META_ARRECADACAO.XML");
-    const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/orcamento_familia/janeiro/") + arquivo);
+    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
     ASSERT_FALSE(gabarito.isEmpty());
     EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);

@@ -2,6 +2,7 @@
 // option and the per-diem rule as tables, the March and January fixture end to end
 // on a real database against hand-written goldens, and the findings of each row.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/patrimonio.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/patrimonio_familia/");
+const QString Pasta = ORVEK_DADOS_TESTE("/patrimonio_familia/");
 
 QByteArray ler(const QString& caminho)
 {

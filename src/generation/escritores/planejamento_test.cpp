@@ -3,6 +3,7 @@
 // entities) give hand-written goldens that the independent reader reads; the
 // fixture's variants give the rows and findings each case asks for.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -28,7 +29,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/planejamento.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/planejamento_familia/planejamento.sql"));
     }
 
     void executar(const QString& sql)
@@ -59,7 +60,7 @@ protected:
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = a + QStringLiteral(".XML");
             const QByteArray gabarito =
-                ler(QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/") + pasta + QLatin1Char('/') + arquivo);
+                ler(ORVEK_DADOS_TESTE("/planejamento_familia/") + pasta + QLatin1Char('/') + arquivo);
             ASSERT_FALSE(gabarito.isEmpty());
             EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
@@ -380,7 +381,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
         for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "340_planejamento.sql", "346_ldo_anexos.sql", "347_alteracoes_plano.sql"}) {
-            QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/../../../../db/demo/exercicio/") + QString::fromLatin1(nome));
+            QFile f(ORVEK_DADOS_TESTE("/../../../../db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
                           QString::fromLatin1(nome));

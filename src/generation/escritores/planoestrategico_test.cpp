@@ -5,6 +5,7 @@
 // independent reader; the fixture's variants give the rows and findings each
 // case asks for.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/planejamento_familia/");
+const QString Pasta = ORVEK_DADOS_TESTE("/planejamento_familia/");
 // The folder of the hand-written exchange file of the PPA execution screen.
 const QString PastaTroca = Pasta + QStringLiteral("ppaexecucao/");
 
@@ -303,7 +304,7 @@ protected:
         fb::Attachment att(db.params());
         for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "340_planejamento.sql",
                                  "341_plano_estrategico.sql"}) {
-            QFile f(QStringLiteral(ORVEK_TESTDATA_DIR "/../../../../db/demo/exercicio/") + QString::fromLatin1(nome));
+            QFile f(ORVEK_DADOS_TESTE("/../../../../db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
                           QString::fromLatin1(nome));
@@ -347,7 +348,7 @@ TEST(PlanejamentoDemo2026, PlanningLoadWritesEveryFile)
     }
     QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     QStringList arquivos;
     for (const QString& f : TOpcoesGeracao::NomesFlags())
         if (f.startsWith(QLatin1String("Pla-")))

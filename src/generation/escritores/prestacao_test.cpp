@@ -4,6 +4,7 @@
 // taken in date order, other partitions, entities and exercises left out), and a
 // month without renderings.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/prestacao.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/prestacao_familia/");
+const QString Pasta = ORVEK_DADOS_TESTE("/prestacao_familia/");
 const QStringList Arquivos = {QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC"), QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO"),
                               QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")};
 

@@ -4,6 +4,7 @@
 // the PDFs they export; the fixture's variants give the rows and findings each
 // case asks for.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/previdencia.h"
@@ -26,7 +27,7 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/previdencia_familia/");
+const QString Pasta = ORVEK_DADOS_TESTE("/previdencia_familia/");
 
 // The files of the family in each load.
 const QStringList ArquivosMensal = {

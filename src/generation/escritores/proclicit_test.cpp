@@ -2,6 +2,7 @@
 // the March fixture against its hand-written golden (read back by the independent
 // reader), the findings of each item, and the options that change the fields.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/proclicit/");
+const QString Pasta = ORVEK_DADOS_TESTE("/empenho/proclicit/");
 const QString Arquivo = QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML");
 
 QByteArray ler(const QString& caminho)

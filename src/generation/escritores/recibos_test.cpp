@@ -3,6 +3,7 @@
 // reader, findings as a table), the run for every entity, and the personnel
 // files this program does not produce, which only move the progress.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/recibos/");
+const QString Pasta = ORVEK_DADOS_TESTE("/empenho/recibos/");
 const QStringList Arquivos = {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), QStringLiteral("RECIBO_PAGTO_EVENTUAL")};
 
 QByteArray ler(const QString& caminho)

@@ -3,6 +3,7 @@
 // two-partition fixture give hand-written goldens that the independent reader
 // reads; variants of the fixture and of the form's choices change what they must.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/empenho/restos/");
+const QString Pasta = ORVEK_DADOS_TESTE("/empenho/restos/");
 
 QByteArray ler(const QString& caminho)
 {

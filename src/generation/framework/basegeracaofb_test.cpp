@@ -1,6 +1,7 @@
 // The run's database writes on a real Firebird database: the sent-marking of an
 // immediate-send load with the bid triggers, and the reads of a run.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
@@ -20,7 +21,7 @@ namespace {
 // The test's own lock triggers over the shared schema's bids (see the script).
 void aplicarTravas(fb::Attachment& att)
 {
-    fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacoes_integracao.sql"));
+    fb::runScriptFile(att, ORVEK_DADOS_TESTE("/licitacoes_integracao.sql"));
 }
 
 class SentMarkingFbTest : public ::testing::Test {

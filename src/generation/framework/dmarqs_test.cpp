@@ -2,6 +2,7 @@
 // cycle, the run log and counters, the file-service decision, the sent-marking
 // of an immediate-send load and the hash file, on a database stand-in.
 #include "generation/errogeracao.h"
+#include "support/caminhos.h"
 #include "generation/framework/basememoria.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/formatacao.h"
@@ -35,7 +36,7 @@ QByteArray lerArquivo(const QString& caminho)
 
 QByteArray golden(const char* nome)
 {
-    return lerArquivo(QStringLiteral(ORVEK_TESTDATA_DIR "/") + QString::fromLatin1(nome));
+    return lerArquivo(ORVEK_DADOS_TESTE("/") + QString::fromLatin1(nome));
 }
 
 TResultadoConsulta resultado(const QStringList& colunas, const QList<QList<QVariant>>& linhas)

@@ -3,6 +3,7 @@
 // message when missing or malformed), the parent files of the run's folder, the
 // law register, the revenue deductions and totals, and the cut-off date.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
@@ -19,7 +20,7 @@ namespace {
 
 QString pastaTeste(const char* nome)
 {
-    return QStringLiteral(ORVEK_TESTDATA_DIR "/") + QString::fromLatin1(nome) + QLatin1Char('/');
+    return ORVEK_DADOS_TESTE("/") + QString::fromLatin1(nome) + QLatin1Char('/');
 }
 
 TPoliticaAno politica2026()

@@ -3,6 +3,7 @@
 // the run pass, the run writes the budget-structure files into its subfolder, and
 // the court folder and the cut-off setting reach the run.
 #include "generation/ui/frmgeraaplic.h"
+#include "support/caminhos.h"
 
 #include "app/shared/ini.h"
 #include "app/shared/mensagens_recorder.h"
@@ -39,7 +40,7 @@ protected:
         att = std::make_unique<fb::Attachment>(db.params());
         // the demo builder's data scripts, in its order, with the exercise year put in
         for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "110_deducoes_receita.sql"}) {
-            QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio/") + QString::fromLatin1(nome));
+            QFile f(ORVEK_FONTE("/db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             const QString copia = dir.filePath(QString::fromLatin1(nome));
             QFile saidaScript(copia);
@@ -146,7 +147,7 @@ TEST(CapturaFormGeracao, CargaMensalNaBaseEscalada)
     TBaseGeracaoFb base(att);
     TContextoFormGeracao ctx;
     geracaotest::contextoNaPasta(ctx, &base, dir);
-    const QString aplic = qEnvironmentVariable("ORVEK_CAPTURA_APLIC", QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/"));
+    const QString aplic = qEnvironmentVariable("ORVEK_CAPTURA_APLIC", ORVEK_FONTE("/db/demo/aplic/"));
     ctx.verSeTemProgAplic = [aplic] { return aplic; };
     ctx.logAuditoria = [](bool) {};
     MensagemRecorder rec;

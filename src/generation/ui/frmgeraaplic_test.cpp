@@ -2,6 +2,7 @@
 // the checks before a run in their order, a run through the form, the file
 // list, the run-log tab and the bid picker's send date.
 #include "generation/ui/frmgeraaplic.h"
+#include "support/caminhos.h"
 
 #include "app/shared/ini.h"
 #include "app/shared/mensagens_recorder.h"
@@ -146,7 +147,7 @@ TEST_F(FormGeracaoTest, The2025ExerciseOffersThe2025LayoutsFiles)
 {
     sql(QStringLiteral("UPDATE CADCLI SET MEXER = '2025'"));
     const QHash<QString, QList<TItemDespacho>> layout =
-        fbtest::LerOrdemDespacho(QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/y2025/testdata/ordem_arquivos_2025.txt"));
+        fbtest::LerOrdemDespacho(ORVEK_FONTE("/src/generation/y2025/testdata/ordem_arquivos_2025.txt"));
     auto f = abrir();
     ASSERT_EQ(f->ComboTIPO->count(), 12);
     for (int t = 0; t < f->ComboTIPO->count(); ++t) {

@@ -5,6 +5,7 @@
 // TDmArqs_2025::ArquivosRegistrados) are reported as not generated, and no
 // other file is.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
@@ -44,7 +45,7 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
     p.ano = QStringLiteral("2025");
     // The monthly loads end on the month's last day, as the form sends it.

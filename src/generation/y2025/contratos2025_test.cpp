@@ -3,6 +3,7 @@
 // 2025 bytes differ from 2026 against hand-written goldens, the 2025-only
 // findings, and the contracts load of the 2025 demo with every file ticked.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/servicoarquivosteste.h"
@@ -34,7 +35,7 @@ protected:
     {
         db = std::make_unique<fbtest::TempDatabase>();
         fb::Attachment att(db->params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contratos2025/contratos.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contratos2025/contratos.sql"));
     }
     static void TearDownTestSuite() { db.reset(); }
 
@@ -89,7 +90,7 @@ TEST_F(Contratos2025, MarchWritesTheFilesOfTheLayout)
     for (const QString& a : arquivos) {
         SCOPED_TRACE(a.toStdString());
         const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/contratos2025/marco/") + arquivo);
+        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/contratos2025/marco/") + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
@@ -123,7 +124,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/contratos2025/contratos.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contratos2025/contratos.sql"));
     }
 
     void executar(const QString& sql)
@@ -207,7 +208,7 @@ TEST(Contratos2025Demo, MarchWritesEveryFileOfTheLoad)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), tags};
     p.ano = QStringLiteral("2025");
     p.particao = 1;

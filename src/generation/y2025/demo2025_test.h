@@ -3,6 +3,7 @@
 // exercise's rows for 2025, then the rows of that exercise alone), shared by the
 // tests that run a load on it: one database per test suite, a load per case.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
@@ -67,7 +68,7 @@ protected:
     // immediate-send load being the demo bids').
     static void Rodar(fbtest::RodadaGeracao& rodada, const Carga& carga, const QStringList& tags, const QString& pasta)
     {
-        rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+        rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
         fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
         p.ano = QStringLiteral("2025");
         p.dia = QStringLiteral("31");

@@ -3,6 +3,7 @@
 // the demo of the 2025 exercise as scripts/demo-db.sh --ano 2025 builds it, and
 // the check of a packet a run on it wrote.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
@@ -22,7 +23,7 @@ inline void AplicarDemo2025(const TempDatabase& db)
 {
     fb::Attachment att(db.params());
     applyDemoScripts(att, 2025);
-    const QDir extras(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio2025"));
+    const QDir extras(ORVEK_FONTE("/db/demo/exercicio2025"));
     for (const QString& nome : extras.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile f(extras.filePath(nome));
         if (!f.open(QIODevice::ReadOnly))
@@ -47,7 +48,7 @@ inline QStringList ArquivosDaCarga2025(const QString& tipo, const QStringList& a
 inline void RodarCargaDemo2025(RodadaGeracao& rodada, const TempDatabase& db, const QString& tipo, const char* mes,
                                const QStringList& tags, const QString& pasta, const QMap<QString, QString>& valores = {})
 {
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), tags};
     p.ano = QStringLiteral("2025");
     p.dia = QStringLiteral("31");

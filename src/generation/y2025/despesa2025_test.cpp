@@ -7,6 +7,7 @@
 // expenditure, outstanding-commitment and receipt file the loads dispatch is
 // written and read back, none left "not generated".
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/demo2025teste.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/despesa2025/");
+const QString Pasta = ORVEK_DADOS_TESTE("/despesa2025/");
 
 QByteArray ler(const QString& caminho)
 {

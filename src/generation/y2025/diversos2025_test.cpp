@@ -5,6 +5,7 @@
 // hand-written goldens; and every one of them on the 2025 demo, written and read
 // back by both readers in the loads that carry it.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const QString Pasta = QStringLiteral(ORVEK_TESTDATA_DIR "/diversos2025/");
+const QString Pasta = ORVEK_DADOS_TESTE("/diversos2025/");
 
 using demo2025::ler;
 
@@ -81,7 +82,7 @@ TEST_F(Diversos2025Marco, AssetsPerDiemsAndMembersAsThe2025LayoutWritesThem)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/escritores/testdata/diaria_familia/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/aplic/");
     const QStringList arquivos = {QStringLiteral("ANULACAO_ESTORNO_DIARIA"), QStringLiteral("DIARIA"),
                                   QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"), QStringLiteral("RELACAO_BENS_PATRIMONIAIS")};
     fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("03"), arquivos};

@@ -2,6 +2,7 @@
 // files it writes for 2025, its year policy (file service, law check) and
 // whole runs with every file of a load type selected.
 #include "support/despachoteste.h"
+#include "support/caminhos.h"
 #include "generation/framework/basememoria.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -23,7 +24,7 @@ TEST(Dispatch2025, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
     const TTabelaDespacho& tabela = TDmArqs_2025::Despacho2025();
     // The counts the layout gives for each load type.
     fbtest::ConferirDespacho(
-        tabela, fbtest::LerOrdemDespacho(QStringLiteral(ORVEK_TESTDATA_DIR "/ordem_arquivos_2025.txt")),
+        tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2025.txt")),
         {{TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 16}, {TiposCarga::CargaMensal, 96},
          {TiposCarga::EspecialPpa, 1}, {TiposCarga::EspecialLdo, 1}, {TiposCarga::EspecialLoa, 1},
          {TiposCarga::EspecialGoverno, 1}, {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EnvioImediato, 32},

@@ -3,6 +3,7 @@
 // documents) against hand-written goldens, the marking of the run's bids after
 // the load, and the immediate-send load on the 2025 demo.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/licitacao.h"
@@ -84,7 +85,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao2025/licitacao.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/licitacao2025/licitacao.sql"));
     }
 
     void rodar(const QStringList& arquivos, const QMap<QString, QString>& valores = {})
@@ -101,7 +102,7 @@ protected:
     {
         SCOPED_TRACE(tag.toStdString());
         const QString nome = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/licitacao2025/envio/") + nome);
+        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao2025/envio/") + nome);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(rodada.arquivo(nome).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + nome);
@@ -187,7 +188,7 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), tags};
     p.ano = QStringLiteral("2025");
     p.particao = 1;

@@ -5,6 +5,7 @@
 // two partitions, the city hall and a consortium) give goldens written by hand
 // from the fixture and the 2025 field tables, read back by the independent reader.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -44,7 +45,7 @@ protected:
     {
         db = new fbtest::TempDatabase;
         fb::Attachment att(db->params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/plano2025/plano.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"));
     }
     static void TearDownTestSuite()
     {
@@ -70,7 +71,7 @@ protected:
             const QString arquivo = tag + QStringLiteral(".XML");
             SCOPED_TRACE(arquivo.toStdString());
             EXPECT_EQ(rodada.arquivo(arquivo).toStdString(),
-                      ler(QStringLiteral(ORVEK_TESTDATA_DIR "/plano2025/") + QString::fromLatin1(subpasta)
+                      ler(ORVEK_DADOS_TESTE("/plano2025/") + QString::fromLatin1(subpasta)
                           + QLatin1Char('/') + arquivo)
                           .toStdString());
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);

@@ -9,6 +9,7 @@
 // the excluded ones, with zero values. Goldens written by hand from the fixture
 // (testdata/ppa2025/ppa.sql) and the layouts' field tables.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/basememoria.h"
@@ -35,7 +36,7 @@ protected:
     {
         db = new fbtest::TempDatabase;
         fb::Attachment att(db->params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/ppa2025/ppa.sql"));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/ppa2025/ppa.sql"));
     }
     static void TearDownTestSuite()
     {
@@ -60,7 +61,7 @@ protected:
         for (const QString& arquivo : {QStringLiteral("PPA.XML"), QStringLiteral("LDO.XML")}) {
             SCOPED_TRACE(arquivo.toStdString());
             EXPECT_EQ(rodada.arquivo(arquivo).toStdString(),
-                      ler(QStringLiteral(ORVEK_TESTDATA_DIR "/ppa2025/") + QString::fromLatin1(subpasta)
+                      ler(ORVEK_DADOS_TESTE("/ppa2025/") + QString::fromLatin1(subpasta)
                           + QLatin1Char('/') + arquivo)
                           .toStdString());
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);

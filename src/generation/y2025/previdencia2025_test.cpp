@@ -5,6 +5,7 @@
 // the PDFs of those rows; the files the 2025 layout lacks are not written even
 // when ticked. The demo built for 2025 writes every file of the group.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
@@ -30,7 +31,7 @@ QByteArray ler(const QString& caminho)
 
 // The family's fixture and its hand-written 2026 packets: the layouts are the
 // same in 2025, and the files whose rows carry no year are the same too.
-const QString Familia = QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/escritores/testdata/previdencia_familia/");
+const QString Familia = ORVEK_FONTE("/src/generation/escritores/testdata/previdencia_familia/");
 
 // A packet of the layout of the 2026 packet `modelo`, with the given rows.
 QByteArray comLinhas(const QString& modelo, const QByteArray& linhas)

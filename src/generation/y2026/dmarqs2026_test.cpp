@@ -1,6 +1,7 @@
 // The 2026 module: its dispatch table against the layout's calling order, the
 // selection flags behind it, and whole runs of each load type.
 #include "support/despachoteste.h"
+#include "support/caminhos.h"
 #include "generation/framework/basememoria.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
@@ -25,7 +26,7 @@ TEST(Dispatch2026, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
 {
     fbtest::ConferirDespacho(
         TDmArqs_2026::Despacho2026(),
-        fbtest::LerOrdemDespacho(QStringLiteral(ORVEK_TESTDATA_DIR "/ordem_arquivos_2026.txt")),
+        fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2026.txt")),
         {{TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 21}, {TiposCarga::CargaMensal, 98},
          {TiposCarga::EspecialPpa, 1}, {TiposCarga::EspecialLdo, 1}, {TiposCarga::EspecialLoa, 1},
          {TiposCarga::EspecialGoverno, 1}, {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EnvioImediato, 32},

@@ -3,6 +3,7 @@
 // layout gives them; a budget with faults gets its findings in the run log; the
 // immediate-send load carries the organs.
 #include "support/fbtestdb.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -32,7 +33,7 @@ protected:
     void carregar(const char* script)
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_TESTDATA_DIR "/") + QString::fromLatin1(script));
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/") + QString::fromLatin1(script));
     }
 
     // One run of the 2026 module with the given files selected, on partition 3.
@@ -53,7 +54,7 @@ protected:
     {
         for (const QString& a : arquivos) {
             SCOPED_TRACE(a.toStdString());
-            const QByteArray esperado = ler(QStringLiteral(ORVEK_TESTDATA_DIR "/") + gabaritos + QLatin1Char('/') + a
+            const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/") + gabaritos + QLatin1Char('/') + a
                                             + QStringLiteral(".XML"));
             ASSERT_FALSE(esperado.isEmpty());
             EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
@@ -107,7 +108,7 @@ TEST_F(BudgetStructure2026, ImmediateSendCarriesTheOrgansOfThePlanningLoad)
         // a bid of the send date behind lock triggers that refuse every change: the load
         // switches them off for its marking and on again
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/framework/testdata/licitacoes_integracao.sql"));
+        fb::runScriptFile(att, ORVEK_FONTE("/src/generation/framework/testdata/licitacoes_integracao.sql"));
         fb::Transaction tr(att);
         tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
                                   "VALUES (1, 3, 1, '000001/26', '2026-03-10')"));
@@ -232,7 +233,7 @@ TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
         fb::Attachment att(db.params());
         for (const char* arquivo : {"000_exercicio.sql", "100_estrutura_orcamento.sql"}) {
             const QString texto =
-                QString::fromUtf8(ler(QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/exercicio/") + QString::fromLatin1(arquivo)));
+                QString::fromUtf8(ler(ORVEK_FONTE("/db/demo/exercicio/") + QString::fromLatin1(arquivo)));
             ASSERT_FALSE(texto.isEmpty()) << arquivo;
             fb::runScript(att, QString(texto).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
                           QString::fromLatin1(arquivo));

@@ -1,5 +1,6 @@
 // The database fixtures of the test-support library.
 #include "platform/fb/statement.h"
+#include "support/caminhos.h"
 #include "support/fbtestdb.h"
 
 #include <QFileInfo>
@@ -15,7 +16,7 @@ class FbFixture : public ::testing::TestWithParam<Path> {};
 
 TEST_P(FbFixture, FreshWin1252DatabaseWithTheSchemaFilesInNameOrder)
 {
-    const TempDatabaseOptions options{GetParam(), true, QStringLiteral(ORVEK_TESTDATA_DIR "/schema")};
+    const TempDatabaseOptions options{GetParam(), true, ORVEK_DADOS_TESTE("/schema")};
     TempDatabase first(options);
     TempDatabase second(options);
     EXPECT_NE(first.file(), second.file());

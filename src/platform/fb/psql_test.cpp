@@ -1,5 +1,6 @@
 // Scripts, procedures, EXECUTE BLOCK, RETURNING and the services API, on both paths.
 #include "platform/fb/script.h"
+#include "support/caminhos.h"
 #include "platform/fb/service.h"
 #include "platform/fb/statement.h"
 #include "support/fbtestdb.h"
@@ -13,7 +14,7 @@ using fb::Value;
 
 QString testdata(const char* name)
 {
-    return QStringLiteral(ORVEK_TESTDATA_DIR "/") + QString::fromLatin1(name);
+    return ORVEK_DADOS_TESTE("/") + QString::fromLatin1(name);
 }
 
 class FbPsql : public fbtest::PathTest {

@@ -2,6 +2,7 @@
 // refusals before a run, the question, a run with its closing message and the rule
 // windows it opens.
 #include "tools/ui/frmajustes.h"
+#include "support/caminhos.h"
 
 #include "app/shared/mensagens_recorder.h"
 #include "platform/fb/script.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         att = std::make_unique<fb::Attachment>(db.params());
-        fb::runScriptFile(*att, QStringLiteral(ORVEK_SOURCE_DIR "/src/tools/testdata/ajustes/ajustes.sql"));
+        fb::runScriptFile(*att, ORVEK_FONTE("/src/tools/testdata/ajustes/ajustes.sql"));
         sql(QStringLiteral("ALTER SEQUENCE GEN_CONPLA_SAGRES_ID RESTART WITH 100"));
         ctx.conexao = att.get();
         ctx.exercicio = [] { return QStringLiteral("2026"); };

@@ -1,6 +1,7 @@
 // The importer's screen: where it looks, its messages, an import into the court folder and
 // the revenue catalogue's own failure text.
 #include "tools/ui/frmimportaxls.h"
+#include "support/caminhos.h"
 
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"
@@ -46,7 +47,7 @@ TEST(ImportaXlsTela, ImportsIntoTheCourtFolderAndSaysWhatWentWrong)
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Arquivo Não Localizado, Importação Cancelada!!!"));
 
     f.CbSelecao->setCurrentText(QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC_2021.xlsx"));
-    f.edCaminho->setText(QStringLiteral(ORVEK_SOURCE_DIR "/src/tools/testdata/importaxls/especificacao.xls"));
+    f.edCaminho->setText(ORVEK_FONTE("/src/tools/testdata/importaxls/especificacao.xls"));
     ASSERT_TRUE(f.BitAgisClick());
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Arquivos Gerados Com Sucesso!"));
     EXPECT_TRUE(f.LabStatus->text().isEmpty());

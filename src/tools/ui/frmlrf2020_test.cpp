@@ -2,6 +2,7 @@
 // the checks before a run, a whole run from the window and the settings kept in
 // TCEMTPARAM.INI across openings.
 #include "tools/ui/frmlrf2020.h"
+#include "support/caminhos.h"
 
 #include "app/dataset/fdconnection.h"
 #include "app/shared/mensagens_recorder.h"
@@ -39,7 +40,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         att = std::make_unique<fb::Attachment>(db.params());
-        fb::runScriptFile(*att, QStringLiteral(ORVEK_SOURCE_DIR "/src/tools/testdata/lrf/lrf.sql"));
+        fb::runScriptFile(*att, ORVEK_FONTE("/src/tools/testdata/lrf/lrf.sql"));
         conexao = std::make_unique<app::TFDConnection>(*att);
         ctx.conexao = conexao.get();
         ctx.exercicio = [] { return QStringLiteral("2024"); };

@@ -3,6 +3,7 @@
 // and so not deletable; a plan with its situation, the situation's document and the bid the plan led to;
 // the budget execution report (type 107) with the proof of its publication.
 #include "entry/acts/ui/frmdocumentosdiversos.h"
+#include "support/caminhos.h"
 #include "entry/acts/ui/frmproclicitplan.h"
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/acts/ui/frmresp.h"
@@ -19,7 +20,7 @@ using namespace orvek::entry;
 
 namespace {
 
-const QString kPastaDemo = QStringLiteral(ORVEK_SOURCE_DIR "/db/demo/aplic/");
+const QString kPastaDemo = ORVEK_FONTE("/db/demo/aplic/");
 
 class DemoAtosTest : public BaseRpps
 {

@@ -2,6 +2,7 @@
 // the court file name of each screen, the tests of Confirmar in each screen's order and words,
 // the plain type lists, the minutes number and a name too long for its column.
 #include "entry/pension/ui/baserpps_test.h"
+#include "support/caminhos.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/nomedocumento.h"
@@ -75,7 +76,7 @@ protected:
     std::unique_ptr<CadeiasTDM> cadeias;
     std::unique_ptr<TFrmRPPSDocumento> t;
     // the court program's folder the screens are shown with
-    QString pasta = QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic");
+    QString pasta = ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic");
     QTemporaryDir dir;
     QTemporaryDir tmp;
     int arquivos = 0;
@@ -257,7 +258,7 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.classe);
-        pasta = QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/") + QLatin1String(c.pasta);
+        pasta = ORVEK_FONTE("/src/entry/pension/ui/testdata/") + QLatin1String(c.pasta);
         abre(QLatin1String(c.classe));
         MensagemRecorder rec;
         clica(t->btnIncluir());
@@ -547,7 +548,7 @@ TEST_F(DocumentoTest, DespesasAdministrativasPelaTabelaDeBases)
     exec(QStringLiteral("INSERT INTO CADCLI (DB, EST, MEXER) VALUES (4, 'MT', '2025')"));
     const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSAdm"));
     t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
-    t->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    t->pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic"); };
     t->show();
     auto* lookup = t->findChild<QPushButton*>(QStringLiteral("btnPesqTipo"));
     EXPECT_FALSE(lookup->isEnabled()); // browsing: a choice would start an edit
@@ -685,7 +686,7 @@ TEST_F(DocumentoTest, DocumentoDoInvestimentoComTiposDoTribunal)
     exec(QStringLiteral("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 5, '00012/2024', '3', 3)"));
     const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSInvestDoc"));
     t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
-    t->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    t->pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic"); };
     t->show();
     auto* tipo = qobject_cast<QComboBox*>(t->controle(QStringLiteral("TIPODOC")));
     ASSERT_EQ(tipo->count(), 3);

@@ -2,6 +2,7 @@
 // the deletion refused while movements or documents point to the investment, the list's names
 // and search, the stored quota form and the document's court name.
 #include "entry/pension/ui/baserpps_test.h"
+#include "support/caminhos.h"
 #include "entry/pension/dminvestimentos.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
@@ -52,7 +53,7 @@ protected:
     void abre()
     {
         t = std::make_unique<TFrmRppsInvestimento>(*cadeias, *conn);
-        t->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+        t->pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic"); };
         t->show();
         t->anexos().setPastaTemporaria(tmp.path());
     }
@@ -373,7 +374,7 @@ TEST_F(InvestimentoTest, TelasDoModeloAntigo)
 {
     const TelaDocumento& telaInv = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSInvest"));
     auto inv = std::make_unique<TFrmRPPSDocumento>(telaInv, cadeias->cds(telaInv.cds), *conn);
-    inv->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    inv->pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic"); };
     inv->show();
     MensagemRecorder rec;
     clica(inv->btnIncluir());
@@ -450,7 +451,7 @@ TEST_F(InvestimentoTest, TituloPublico)
 {
     const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo"));
     auto f = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
-    f->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    f->pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic"); };
     f->show();
     auto* tipos = qobject_cast<QComboBox*>(f->controle(QStringLiteral("TIPOTITULO")));
     ASSERT_EQ(tipos->count(), 2);
@@ -517,7 +518,7 @@ TEST_F(InvestimentoTest, CustodianteDocumentoEMovimentoDoTitulo)
     auto abreTela = [&](const char* classe) {
         const TelaDocumento& tela = *TelaDocumentoPorClasse(QLatin1String(classe));
         auto f = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
-        f->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic_titulos"); };
+        f->pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic_titulos"); };
         f->show();
         clica(f->btnIncluir());
         return f;
@@ -627,7 +628,7 @@ TEST_F(InvestimentoTest, TituloNomesDosTiposAoMostrarEEntidadeNaSaidaDoAno)
                         "VALUES (4, 74, 3, '2025', '03', '00004/2025', 9, 'TIPO QUE O TRIBUNAL RETIROU')"));
     const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo"));
     auto f = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
-    f->pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic"); };
+    f->pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic"); };
     f->show();
     QStringList nomes;
     TFDQuery q(conn.get());
@@ -681,7 +682,7 @@ TEST_F(InvestimentoTest, CustodianteEDocumentoMostramOsNomesDaLinha)
 
     const TelaDocumento& telaDoc = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo_Doc"));
     TFrmRPPSDocumento doc(telaDoc, cadeias->cds(telaDoc.cds), *conn);
-    doc.pastaTribunal = [] { return QStringLiteral(ORVEK_SOURCE_DIR "/src/entry/pension/ui/testdata/aplic_titulos"); };
+    doc.pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic_titulos"); };
     doc.show();
     EXPECT_EQ(doc.rotuloPesquisa(QStringLiteral("CODIGOTITULO")), QStringLiteral("00042/2025 - NTN-B"));
 }

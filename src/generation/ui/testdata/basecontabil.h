@@ -3,6 +3,7 @@
 // generation form reads (testdata/contabil.sql over the shared schema), the
 // client row of partition 1 and two entities.
 #include "generation/ui/frmgeraaplic.h"
+#include "support/caminhos.h"
 #include "support/fbtestdb.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
@@ -22,7 +23,7 @@ inline bool existe(fb::Attachment& att, const QString& sql, const QList<fb::Valu
 
 inline void aplicarContabil(fb::Attachment& att)
 {
-    QFile f(QStringLiteral(ORVEK_SOURCE_DIR "/src/generation/ui/testdata/contabil.sql"));
+    QFile f(ORVEK_FONTE("/src/generation/ui/testdata/contabil.sql"));
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("contabil.sql");
     static const QRegularExpression criar(QStringLiteral("^CREATE TABLE (\\w+)"));
