@@ -17,6 +17,6 @@ QString leitorCompilado();
 }
 
 // A file or folder below the source root: ORVEK_FONTE("/db/demo/aplic/").
-#define ORVEK_FONTE(rel) (::fbtest::raizFonte() + QStringLiteral(rel))
+#define ORVEK_FONTE(rel) QString(::fbtest::raizFonte() + QStringLiteral(rel))
 // A file or folder below the testdata folder beside the test: ORVEK_DADOS_TESTE("/x.sql").
-#define ORVEK_DADOS_TESTE(rel) (::fbtest::raizFonte() + QStringLiteral(ORVEK_TESTDATA_REL rel))
+#define ORVEK_DADOS_TESTE(rel) QString(::fbtest::raizFonte() + QStringLiteral(ORVEK_TESTDATA_REL rel))
