@@ -1,0 +1,1 @@
+// Unit of the test executables' shared precompiled header (see cmake/OrvekPch.cmake).
