@@ -1,1 +1,0 @@
-// Unit of the test executables' shared precompiled header (see cmake/OrvekPch.cmake).
