@@ -52,6 +52,7 @@
 #include "tools/ui/frmcontratoinicial.h"
 #include "tools/ui/frmlrf2020.h"
 #include "tools/ui/frmmatricula.h"
+#include "tools/ui/frmnoticias.h"
 #include "tools/ui/frmconfigreceita.h"
 #include "tools/ui/frmrelacionarbaixa.h"
 #include "tools/ui/frmrequisicao.h"
@@ -209,6 +210,7 @@ static void registraAcoesMenu()
                                       [](QWidget* pai) { orvek::tools::AbreAjustesDoPrograma(DM, pai); });
     // The correlation screens of the "Configurações" group.
     orvek::tools::RegistraCorrelacoes();
+    orvek::tools::RegistraNoticias();
     orvek::tools::RegistraVisualiza();
     orvek::tools::RegistraImportaXls();
     AcoesMenuPrincipal::registraModal(QStringLiteral("Configurações Gerais"),

@@ -311,6 +311,18 @@ BEGIN
 END^
 SET TERM ; ^
 
+-- Annex XLII: documents missing from the month's submission, with the reason. No CODIGO: a row
+-- is the entity's item number of one month and year.
+CREATE TABLE ZOVEV_ANX_XLII (
+    MES VARCHAR(2) NOT NULL,
+    ANO VARCHAR(4) NOT NULL,
+    ENTIDADE INTEGER NOT NULL,
+    N_ITEM INTEGER NOT NULL,
+    DOCUMENTO VARCHAR(255),
+    MOTIVO BLOB SUB_TYPE TEXT,
+    CONSTRAINT PK_ZOVEV_ANX_XLII PRIMARY KEY (MES, ANO, ENTIDADE, N_ITEM)
+);
+
 -- The accounting product's movement of its extra-budget accounts, as far as the annex fill
 -- reads it, and the selectable procedure that sums it per entity and account over a period.
 -- DB is the partition of the movement row.

@@ -77,6 +77,12 @@ QList<MembroDigitacao> montaMembros()
          {mes(), entidade(), texto("Identificação da Despesa", "DESCRICAO", 60, "Identificação da Despesa"),
           valor("Valor R$", "VALOR", "Valor")},
          colunas({"ENTIDADE", "MES", "ANO", "DESCRICAO", "VALOR"})},
+        // a row is the entity's item of one month and year: no CODIGO
+        {QStringLiteral("XLII"), QStringLiteral("ZOVEV_ANX_XLII"), QStringLiteral("MES, ANO, ENTIDADE"),
+         {mes(), entidade(), {QStringLiteral("Item"), QStringLiteral("N_ITEM"), T::Inteiro, 9, QStringLiteral("Item")},
+          texto("Documento", "DOCUMENTO", 255, "Documento"),
+          {QStringLiteral("Motivo Ausência"), QStringLiteral("MOTIVO"), T::TextoLongo, 0, QStringLiteral("Motivo")}},
+         colunas({"ENTIDADE", "MES", "ANO", "N_ITEM", "DOCUMENTO"}), false},
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The annex data-entry tables kept by one screen family: annexes XXIII, XXIV, XXV, XXIX, XXX,
-// XXXII, XXXIII, XXXIV and XLI. Each member is its table, its read order, its rows in screen
+// XXXII, XXXIII, XXXIV, XLI and XLII. Each member is its table, its read order, its rows in screen
 // order (label, column, kind, required message) and its list columns; the screen is built from
 // it. The monthly members store MES as "01".."12" and ANO as the open exercise.
 #include <QList>
@@ -17,6 +17,8 @@ enum class TipoCampoDigitacao {
     Texto,    // text up to `tamanho` characters
     Valor,    // amount, 15 digits with 2 decimals
     Data,
+    Inteiro,    // integer, digits only
+    TextoLongo, // text blob in a multi-line box
 };
 
 struct CampoDigitacao
@@ -36,6 +38,7 @@ struct MembroDigitacao
     QString ordem;      // "CODIGO"
     QList<CampoDigitacao> campos;
     QStringList lista;  // list columns
+    bool comCodigo = true; // keyed by CODIGO (0 for a new row, the real key from the database)
     bool mensal() const;
     QString titulo() const { return QStringLiteral("Digitação do Anexo ") + romano; }
     QString sql() const { return QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY ") + ordem; }

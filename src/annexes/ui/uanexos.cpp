@@ -4,6 +4,7 @@
 #include "annexes/ui/comumanexos.h"
 #include "annexes/ui/fdefineassina.h"
 #include "annexes/ui/uanexoxxvi.h"
+#include "annexes/ui/urelatorio.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/ureldetalha.h"
 #include "annexes/ui/ujustificativanaoenvio.h"
@@ -126,6 +127,9 @@ ContextoFrmAnexos ContextoFrmAnexosDoTDM()
         janela.exec();
     };
     c.abreDigitacao = [](const QString& romano, QWidget* dono) { return AbreDigitacaoAnexo(romano, dono); };
+    c.gerenciaLayout = [](orvek::relatorio::TRelatorio& r, QWidget* dono) {
+        AbreGerenciadorLayout(&orvek::app::DM->Conexao, QStringLiteral("FrmAnexos"), r, dono);
+    };
     // annex XLV reads the court's list of document types from the court program's folder
     if (c.anexos && !c.anexos->contexto().pastaAplic)
         c.anexos->contexto().pastaAplic = []() -> QString {
@@ -184,11 +188,14 @@ TFrmAnexos::TFrmAnexos(ContextoFrmAnexos contexto, QWidget* parent) : QWidget(pa
     CheckUltimoDia = new QCheckBox(QStringLiteral("Imprimir Data do Ultimo Dia do Período"));
     btnDigita = new QPushButton(QStringLiteral("Digitação"));
     btnAssinaturas = new QPushButton(QStringLiteral("Assinaturas"));
+    btnLayout = new QPushButton(QStringLiteral("Layout"));
+    btnLayout->setObjectName(QStringLiteral("btnLayout"));
     opcoes->addWidget(CheckSoAnalitica);
     opcoes->addWidget(CheckUltimoDia);
     opcoes->addStretch();
     opcoes->addWidget(btnDigita);
     opcoes->addWidget(btnAssinaturas);
+    opcoes->addWidget(btnLayout);
     raiz->addLayout(opcoes);
 
     CheckAnexos = new QListWidget;
@@ -232,6 +239,7 @@ TFrmAnexos::TFrmAnexos(ContextoFrmAnexos contexto, QWidget* parent) : QWidget(pa
     connect(btnAssinaturas, &QPushButton::clicked, this, [this] { btnAssinaturasClick(); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
     connect(btnDigita, &QPushButton::clicked, this, [this] { BtnDigitaClick(); });
+    connect(btnLayout, &QPushButton::clicked, this, [this] { BtnLayoutClick(); });
     connect(RzBitBtn3, &QPushButton::clicked, this, &QWidget::close);
     CheckAnexosClickCheck();
 }
@@ -292,6 +300,7 @@ void TFrmAnexos::CheckAnexosClickCheck()
         btnDigita->setVisible(false);
         btnAssinaturas->setVisible(false);
     }
+    btnLayout->setVisible(m_ctx.gerenciaLayout && RelatorioDoItem(item));
 }
 
 void TFrmAnexos::RgEntidadeClick()
@@ -489,6 +498,56 @@ void TFrmAnexos::BtnDigitaClick()
         return;
     if (!m_ctx.abreDigitacao || !m_ctx.abreDigitacao(romano, this))
         naoDisponivel(QStringLiteral("A digitação do Anexo ") + romano);
+}
+
+orvek::relatorio::TRelatorio* TFrmAnexos::RelatorioDoItem(int item) const
+{
+    TdmAnexos* a = m_ctx.anexos;
+    if (!a || item < 0)
+        return nullptr;
+    try {
+        return relatorioDoItem(*a, item);
+    } catch (const EEvError&) {
+        return nullptr;
+    }
+}
+
+orvek::relatorio::TRelatorio* TFrmAnexos::relatorioDoItem(TdmAnexos& anexos, int item)
+{
+    TdmAnexos* a = &anexos;
+    switch (item) {
+    case 0: return &a->RelAnexoI();
+    case 1: return &a->RelAnexoContabil(QStringLiteral("II"));
+    case 2: return &a->RelAnexoContabil(QStringLiteral("III"));
+    case 3: return &a->RelAnexoContabil(QStringLiteral("IV"));
+    case 4: return &a->RelAnexoContabil(QStringLiteral("V"));
+    case 5: return &a->RelAnexoContabil(QStringLiteral("VI"));
+    case 8: return &a->RelAnexoContabil(QStringLiteral("IX"));
+    case 9: return &a->RelAnexoContabil(QStringLiteral("X"));
+    case 10: return &a->RelAnexoPeriodo(QStringLiteral("XVI"));
+    case 11: return &a->RelAnexoPeriodo(QStringLiteral("XVII"));
+    case 12: return &a->RelAnexoPeriodo(QStringLiteral("XVIII"));
+    case 13: return &a->RelAnexoPeriodo(QStringLiteral("XIX"));
+    case 14: return &a->RelAnexoXX();
+    case 15: return &a->RelAnexoContabil(QStringLiteral("XXI"));
+    case 16: return &a->RelAnexoContabil(QStringLiteral("XXII"));
+    case 20: return &a->RelAnexoPeriodo(QStringLiteral("XXVI"));
+    case 21: return &a->RelAnexoPeriodo(QStringLiteral("XXVII"));
+    case 22: return &a->RelAnexoPeriodo(QStringLiteral("XXVIII"));
+    case 29: return &a->RelAnexoDigitado(QStringLiteral("XLV"));
+    case 30: return &a->RelTermo();
+    default: break;
+    }
+    // annex XXXI, the current-account detail and the follow-up print their built-in layout only
+    const QString romano = digitacaoDoItem(item);
+    return romano.isEmpty() ? nullptr : &a->RelAnexoDigitado(romano);
+}
+
+void TFrmAnexos::BtnLayoutClick()
+{
+    orvek::relatorio::TRelatorio* r = RelatorioDoItem(selecionado());
+    if (r && m_ctx.gerenciaLayout)
+        m_ctx.gerenciaLayout(*r, this);
 }
 
 void RegistraTelasAnexos()

@@ -1,8 +1,9 @@
 #pragma once
 // "Anexos do ZOV - EV": the court's printed annexes. The user picks one of the 34 items, the
 // month (and, for five annexes, an end month), consolidated or one entity, and prints it,
-// defines the signatures, or opens the entry screen of the annexes kept in supplementary
-// tables. The main menu opens it as the single maximised MDI child.
+// defines the signatures, opens the entry screen of the annexes kept in supplementary tables,
+// or the manager of the stored layouts of the item's report. The main menu opens it as the
+// single maximised MDI child.
 #include <QStringList>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ class TClientDataSet;
 class TFDConnection;
 }
 
+namespace orvek::relatorio {
+class TRelatorio;
+}
+
 struct ContextoFrmAnexos
 {
     TdmAnexos* anexos = nullptr;
@@ -35,6 +40,8 @@ struct ContextoFrmAnexos
     std::function<void(const QString& VarCodEMP, QWidget* dono)> defineAssinaturas;
     // An item's entry screen (annex number, or "VII"/"VIII"); false when it has none.
     std::function<bool(const QString& romano, QWidget* dono)> abreDigitacao;
+    // The report-layout manager for an item's report (TFRelatorio), modal.
+    std::function<void(orvek::relatorio::TRelatorio& relatorio, QWidget* dono)> gerenciaLayout;
 };
 
 ContextoFrmAnexos ContextoFrmAnexosDoTDM();
@@ -62,6 +69,7 @@ public:
     QCheckBox* CheckUltimoDia = nullptr;
     QPushButton* btnDigita = nullptr;
     QPushButton* btnAssinaturas = nullptr;
+    QPushButton* btnLayout = nullptr;
     QListWidget* CheckAnexos = nullptr;
     QLabel* LabAnexoIX = nullptr;
     QPushButton* btnImprimir = nullptr;
@@ -80,11 +88,17 @@ public:
     void btnAssinaturasClick();
     void BtnImprimirClick();
     void BtnDigitaClick();
+    // "Layout": the layout manager of the selected item's report.
+    void BtnLayoutClick();
+    // The report of an item whose print takes the stored default layout; nullptr for the
+    // items printed only with their built-in layout (or without the annex module).
+    orvek::relatorio::TRelatorio* RelatorioDoItem(int item) const;
     // Runs the print of an item for the gathered options.
     void ExecutaItem(int item);
 
 private:
     int selecionado() const;
+    static orvek::relatorio::TRelatorio* relatorioDoItem(TdmAnexos& anexos, int item);
 
     ContextoFrmAnexos m_ctx;
 };

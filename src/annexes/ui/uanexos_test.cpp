@@ -56,6 +56,7 @@ protected:
             digitacoes << romano;
             return true;
         };
+        c.gerenciaLayout = [this](relatorio::TRelatorio& r, QWidget*) { gerenciados << r.nome(); };
         pesquisaSalva = entry::PesquisaCadastro();
         entry::PesquisaCadastro() = [this](const entry::PedidoPesquisa&, QWidget*) {
             ++pesquisas;
@@ -81,7 +82,7 @@ protected:
     std::unique_ptr<TdmAnexos> modulo;
     std::unique_ptr<TFrmAnexos> tela;
     MensagemRecorder rec;
-    QStringList verificadas, definidas, digitacoes, impressos;
+    QStringList verificadas, definidas, digitacoes, impressos, gerenciados;
     bool respostaAssinatura = true;
     entry::FuncaoPesquisa pesquisaSalva;
     int pesquisas = 0;
@@ -242,4 +243,28 @@ TEST_F(TelaAnexos, ItensDosDadosContabeisImprimem)
         EXPECT_EQ(impressos, QStringList{QString::fromLatin1(c.relatorio)});
         EXPECT_TRUE(rec.vazio()) << rec.ultima().texto.toStdString();
     }
+}
+
+TEST_F(TelaAnexos, LayoutAbreOGerenciadorDoRelatorioDoItem)
+{
+    // the items whose print takes the stored default layout offer its manager
+    const struct
+    {
+        int item;
+        const char* relatorio; // nullptr: printed with the built-in layout only, no button
+    } casos[] = {{0, "RelAnexoI"},     {1, "RelAnexoII"},    {10, "RelAnexoXVI"}, {14, "RelAnexoXX"},
+                 {17, "RelAnexoXXIII"}, {22, "RelAnexoXXVIII"}, {29, "RelAnexoXLV"}, {30, "RelTermo"},
+                 {31, nullptr},        {32, nullptr},        {33, nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        tela->SelecionaItem(c.item);
+        EXPECT_EQ(visivel(tela->btnLayout), c.relatorio != nullptr);
+        if (!c.relatorio)
+            continue;
+        tela->btnLayout->click();
+        ASSERT_FALSE(gerenciados.isEmpty());
+        EXPECT_EQ(gerenciados.takeLast(), QString::fromLatin1(c.relatorio));
+    }
+    EXPECT_TRUE(gerenciados.isEmpty());
+    EXPECT_TRUE(impressos.isEmpty());
 }

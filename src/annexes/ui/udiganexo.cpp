@@ -13,7 +13,9 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -22,6 +24,27 @@ using orvek::anexos::MembroDigitacao;
 using orvek::anexos::TipoCampoDigitacao;
 using orvek::app::TClientDataSet;
 using orvek::app::TFDConnection;
+
+namespace {
+
+// The frame moves the focus on Enter and the arrows and lets the key go on; a multi-line box
+// would then also take the line break (or move its cursor) after the focus has left it.
+class EngoleTeclasDeNavegacao : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down || k == Qt::Key_Up;
+    }
+};
+
+} // namespace
 
 TFrmDigAnexo::TFrmDigAnexo(const MembroDigitacao& membro, TClientDataSet* cds, TFDConnection* conn,
                            std::function<QString()> exercicio, QWidget* parent)
@@ -34,6 +57,20 @@ TFrmDigAnexo::TFrmDigAnexo(const MembroDigitacao& membro, TClientDataSet* cds, T
     m_vinculo = new orvek::entry::VinculoCampos(*cds, this);
     auto* form = new QFormLayout(painelRegistro());
     for (const CampoDigitacao& c : membro.campos) {
+        if (c.tipo == TipoCampoDigitacao::TextoLongo) {
+            auto* mm = new QPlainTextEdit;
+            mm->setObjectName(QStringLiteral("DB") + c.coluna);
+            mm->setTabChangesFocus(true);
+            m_memos.insert(c.coluna, mm);
+            // installed before the frame's filter, so it runs after it
+            mm->installEventFilter(new EngoleTeclasDeNavegacao(mm));
+            registraControle(mm);
+            m_vinculo->memo(mm, c.coluna, 0);
+            form->addRow(c.rotulo, mm);
+            if (!c.obrigatorio.isEmpty())
+                adicionaObrigatorio(c.coluna, c.obrigatorio, mm);
+            continue;
+        }
         auto* ed = new QLineEdit;
         ed->setObjectName(QStringLiteral("DB") + c.coluna);
         m_edits.insert(c.coluna, ed);
@@ -61,6 +98,14 @@ TFrmDigAnexo::TFrmDigAnexo(const MembroDigitacao& membro, TClientDataSet* cds, T
             m_vinculo->data(ed, c.coluna);
             form->addRow(c.rotulo, ed);
             break;
+        case TipoCampoDigitacao::Inteiro:
+            ed->setMaxLength(c.tamanho);
+            ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ed));
+            m_vinculo->texto(ed, c.coluna);
+            form->addRow(c.rotulo, ed);
+            break;
+        case TipoCampoDigitacao::TextoLongo:
+            break;
         case TipoCampoDigitacao::Texto:
         case TipoCampoDigitacao::Valor:
             if (c.tamanho > 0)
@@ -74,7 +119,10 @@ TFrmDigAnexo::TFrmDigAnexo(const MembroDigitacao& membro, TClientDataSet* cds, T
     }
     if (QLineEdit* cpf = edit(QStringLiteral("CPF")))
         connect(cpf, &QLineEdit::editingFinished, this, [this] { DBEdit7Exit(); });
-    cds->onNewRecord = [](TClientDataSet& d) { d.setValue(QStringLiteral("CODIGO"), fb::Value(0)); };
+    if (membro.comCodigo)
+        cds->onNewRecord = [](TClientDataSet& d) { d.setValue(QStringLiteral("CODIGO"), fb::Value(0)); };
+    else
+        cds->onNewRecord = nullptr;
     validacoes = [this] { return verificaMes(); };
 }
 

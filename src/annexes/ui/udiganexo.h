@@ -5,7 +5,9 @@
 // default, no success message, the list read again after each save.
 //
 // The month takes digits only and must be 01 to 12 (stored "07" for "7"); ANO becomes the open
-// exercise on every save. Member XXX checks the responsible's CPF when its edit is left.
+// exercise on every save. Member XXX checks the responsible's CPF when its edit is left. A long
+// text (the reason of annex XLII) sits in a multi-line box that Enter and the arrows leave like
+// any edit.
 #include "annexes/membrosdigitacao.h"
 #include "entry/pension/ui/frmcadastroprev.h"
 
@@ -14,6 +16,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace orvek::entry {
@@ -31,6 +34,8 @@ public:
     const orvek::anexos::MembroDigitacao& membro() const { return m_membro; }
     // The edit of a column ("MES", "ENTIDADE", ...).
     QLineEdit* edit(const QString& coluna) const { return m_edits.value(coluna); }
+    // The multi-line box of a long-text column ("MOTIVO").
+    QPlainTextEdit* memo(const QString& coluna) const { return m_memos.value(coluna); }
     QPushButton* LocEmpresa = nullptr;
 
     // Leaving the entity edit: an entity TABEMPRESA lacks opens the lookup.
@@ -46,6 +51,7 @@ private:
     std::function<QString()> m_exercicio;
     orvek::entry::VinculoCampos* m_vinculo = nullptr;
     QHash<QString, QLineEdit*> m_edits;
+    QHash<QString, QPlainTextEdit*> m_memos;
 };
 
 // Opens the entry screen of the annex (modal, freed on return) over the annex module's chain;

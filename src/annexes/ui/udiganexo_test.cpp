@@ -12,6 +12,7 @@
 #include "support/fbtestdb.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +71,8 @@ protected:
                                                 &modulo->CdsDigitacao(QString::fromLatin1(romano)), conn.get(),
                                                 [] { return QStringLiteral("2026"); });
         t->show();
+        t->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(t.get()));
         return t;
     }
     static void digita(QLineEdit* ed, const QString& texto)
@@ -79,6 +82,18 @@ protected:
         QTest::keyClick(ed, Qt::Key_Delete);
         QTest::keyClicks(ed, texto);
     }
+    // Types into the field's edit or multi-line box.
+    static void preenche(TFrmDigAnexo& t, const anexos::CampoDigitacao& campo, const QString& texto)
+    {
+        if (QPlainTextEdit* mm = t.memo(campo.coluna)) {
+            mm->setFocus();
+            mm->selectAll();
+            QTest::keyClick(mm, Qt::Key_Delete);
+            QTest::keyClicks(mm, texto);
+            return;
+        }
+        digita(t.edit(campo.coluna), texto);
+    }
     // A value each kind of field accepts.
     static QString valorDe(TipoCampoDigitacao t)
     {
@@ -87,7 +102,9 @@ protected:
         case TipoCampoDigitacao::Entidade: return QStringLiteral("1");
         case TipoCampoDigitacao::Valor: return QStringLiteral("1234,50");
         case TipoCampoDigitacao::Data: return QStringLiteral("05032026");
-        case TipoCampoDigitacao::Texto: break;
+        case TipoCampoDigitacao::Inteiro: return QStringLiteral("3");
+        case TipoCampoDigitacao::Texto:
+        case TipoCampoDigitacao::TextoLongo: break;
         }
         return QStringLiteral("ABC");
     }
@@ -134,6 +151,8 @@ TEST_F(DigitacaoAnexos, CadaMembroPedeSeusCamposNaOrdemEGravaSemMensagem)
         {"XXXIV", {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!"}},
         {"XLI", {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!", "Campo Identificação da Despesa Obrigatório!",
                  "Campo Valor Obrigatório!"}},
+        {"XLII", {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!", "Campo Item Obrigatório!",
+                  "Campo Documento Obrigatório!", "Campo Motivo Obrigatório!"}},
     };
     ASSERT_EQ(std::size(casos), size_t(anexos::MembrosDigitacao().size()));
     for (const auto& c : casos) {
@@ -154,8 +173,7 @@ TEST_F(DigitacaoAnexos, CadaMembroPedeSeusCamposNaOrdemEGravaSemMensagem)
             EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Atenção"));
             EXPECT_EQ(rec.ultima().tipo, MsgTipo::Aviso);
             vistas << rec.ultima().texto;
-            digita(t->edit(campo.coluna), campo.coluna == QLatin1String("CPF") ? QStringLiteral("529.982.247-25")
-                                                                                : valorDe(campo.tipo));
+            preenche(*t, campo, campo.coluna == QLatin1String("CPF") ? QStringLiteral("529.982.247-25") : valorDe(campo.tipo));
         }
         EXPECT_EQ(vistas, c.mensagens);
         rec.limpa();
@@ -172,6 +190,8 @@ TEST_F(DigitacaoAnexos, CadaMembroPedeSeusCamposNaOrdemEGravaSemMensagem)
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_ANX_XXIII")).toString(), QStringLiteral("1234.50"));
     EXPECT_EQ(valor(QStringLiteral("SELECT DATA FROM ZOVEV_ANX_XXIV")).toDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(valor(QStringLiteral("SELECT N_ITEM FROM ZOVEV_ANX_XLII")).toInt(), 3);
+    EXPECT_EQ(valor(QStringLiteral("SELECT MOTIVO FROM ZOVEV_ANX_XLII")).toString(), QStringLiteral("ABC"));
     EXPECT_EQ(pesquisas, 0);
 }
 
@@ -269,4 +289,53 @@ TEST_F(DigitacaoAnexos, CpfInvalidoAvisaEEntidadeDesconhecidaAbreAPesquisa)
     t->edit(QStringLiteral("ENTIDADE"))->setText(QStringLiteral("77"));
     t->DBEdit2Exit();
     EXPECT_EQ(pesquisas, 1);
+}
+
+TEST_F(DigitacaoAnexos, XliiSemCodigoSaiDoMotivoComEnterEAlteraPelaChave)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_ANX_XLII (MES, ANO, ENTIDADE, N_ITEM, DOCUMENTO, MOTIVO) "
+                        "VALUES ('02', '2026', 1, 1, 'Balancete', 'Sistema fora do ar')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_ANX_XLII (MES, ANO, ENTIDADE, N_ITEM, DOCUMENTO, MOTIVO) "
+                        "VALUES ('03', '2026', 1, 2, 'Extrato', 'Banco não enviou')"));
+    auto t = tela("XLII");
+    EXPECT_EQ(t->dataSet()->recordCount(), 2);
+    t->btnAlterar()->click();
+    QPlainTextEdit* motivo = t->memo(QStringLiteral("MOTIVO"));
+    ASSERT_NE(motivo, nullptr);
+    EXPECT_EQ(motivo->toPlainText(), QStringLiteral("Sistema fora do ar"));
+    // Enter and the arrows leave the reason box as they leave an edit, without a line break
+    motivo->setFocus();
+    motivo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(motivo, QStringLiteral(" na data"));
+    QTest::keyClick(motivo, Qt::Key_Return);
+    EXPECT_FALSE(motivo->hasFocus());
+    EXPECT_EQ(motivo->toPlainText(), QStringLiteral("Sistema fora do ar na data"));
+    motivo->setFocus();
+    QTest::keyClick(motivo, Qt::Key_Up);
+    EXPECT_TRUE(t->edit(QStringLiteral("DOCUMENTO"))->hasFocus());
+    digita(t->edit(QStringLiteral("DOCUMENTO")), QStringLiteral("Balancete mensal"));
+    rec.limpa();
+    t->btnConfirma()->click();
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    // only the first row (month 02) changed: the row is found by month, year, entity and item
+    EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE N_ITEM = 1")).toString(),
+              QStringLiteral("Balancete mensal"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MOTIVO FROM ZOVEV_ANX_XLII WHERE N_ITEM = 1")).toString(),
+              QStringLiteral("Sistema fora do ar na data"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE N_ITEM = 2")).toString(),
+              QStringLiteral("Extrato"));
+
+    // the same item twice in a month is refused by the database
+    t->btnIncluir()->click();
+    digita(t->edit(QStringLiteral("MES")), QStringLiteral("3"));
+    digita(t->edit(QStringLiteral("ENTIDADE")), QStringLiteral("1"));
+    digita(t->edit(QStringLiteral("N_ITEM")), QStringLiteral("2"));
+    digita(t->edit(QStringLiteral("DOCUMENTO")), QStringLiteral("Outro"));
+    motivo->setFocus();
+    QTest::keyClicks(motivo, QStringLiteral("Repetido"));
+    rec.limpa();
+    t->btnConfirma()->click();
+    EXPECT_TRUE(rec.textos().contains(QStringLiteral("Erro ao Gravar o Registro!")));
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XLII")).toInt(), 2);
 }

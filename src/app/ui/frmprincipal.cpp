@@ -598,6 +598,14 @@ void TFrmPrincipalOV8::abreFilho(QWidget* tela)
     setUpdatesEnabled(true);
 }
 
+void TFrmPrincipalOV8::Noticias1Click()
+{
+    const AcaoMenu* a = AcoesMenuPrincipal::acao(QString::fromLatin1(kTelaNoticias));
+    abreFilho(nullptr);
+    if (a && a->criaFilho)
+        abreFilho(a->criaFilho(m_mdi));
+}
+
 void TFrmPrincipalOV8::naoDisponivel(const QString& item)
 {
     MostraCaixa(QStringLiteral("A opção \"") + item + QStringLiteral("\" não está disponível nesta versão do Módulo."),

@@ -49,6 +49,9 @@ public:
     static void limpa();
 };
 
+// The action name under which a later layer gives the latest-changes window (no menu item).
+inline constexpr const char* kTelaNoticias = "TFrmNoticias";
+
 // Settings of the main form (ORVEK9.INI [ORVEK9]).
 struct ConfiguracaoPrincipal
 {
@@ -100,6 +103,9 @@ public:
     void SpeedButton1Click();
     // Shows a screen as the single maximised child (the previous one closed first).
     void abreFilho(QWidget* tela);
+    // Closes the active child and opens the latest-changes window in its place; no menu item
+    // or button calls it.
+    void Noticias1Click();
 
     TDmPermissao* permissao() const { return _DmPermissao; }
     QMdiArea* mdi() const { return m_mdi; }

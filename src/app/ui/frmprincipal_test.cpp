@@ -305,6 +305,23 @@ TEST_F(Principal, OneMaximisedChildAtATimeAndSairClosesItFirst)
     EXPECT_TRUE(f->isVisible());
 }
 
+TEST_F(Principal, NewsHandlerReplacesTheActiveChild)
+{
+    AcoesMenuPrincipal::registraFilho("Gerar XML", [](QWidget* pai) { return new QLabel("tela", pai); });
+    AcoesMenuPrincipal::registraFilho(kTelaNoticias, [](QWidget* pai) {
+        auto* w = new QLabel("noticias", pai);
+        w->setObjectName("noticias");
+        return w;
+    });
+    auto f = form();
+    f->show();
+    f->executaItem("Gerar XML");
+    f->Noticias1Click();
+    ASSERT_EQ(f->mdi()->subWindowList().size(), 1);
+    EXPECT_EQ(f->filhoAtual()->objectName(), "noticias");
+    EXPECT_TRUE(f->mdi()->subWindowList().first()->isMaximized());
+}
+
 TEST_F(Principal, ItemWithoutScreenSaysSoAndGroupsOpenOneAtATime)
 {
     MensagemRecorder rec;

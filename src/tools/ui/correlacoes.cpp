@@ -98,12 +98,6 @@ QString Texto(const app::TClientDataSet& cds, const char* campo)
 
 } // namespace
 
-QString CaminhoExercicioAnterior(const QString& caminho, int ano)
-{
-    QString r = caminho;
-    return r.replace(QString::number(ano), QString::number(ano - 1));
-}
-
 void ZerarSubElementos(TFrmEditorGrade& f)
 {
     if (!f.Cds()->active())
@@ -335,14 +329,8 @@ void RegistraCorrelacoes()
             // The previous exercise's connection as the screen keeps it; nothing opens it.
             auto* anterior = new app::TFDConnection(&f);
             anterior->setObjectName(QStringLiteral("ConexaoExercicioAnterior"));
-            anterior->setBeforeConnect([](app::TFDConnection& c) {
-                app::TDM* dm = app::DM;
-                if (!dm || !dm->CadCli())
-                    return;
-                c.params() = dm->Conexao.params();
-                c.params().database =
-                    CaminhoExercicioAnterior(dm->Conexao.params().database, dm->CadCli()->Exercicio().toInt());
-            });
+            if (app::DM)
+                InstalaConexaoExercicioAnterior(*anterior, app::DM->Conexao);
         });
     });
     AcoesMenuPrincipal::registraModal(QStringLiteral("Tipo RPPS"), [](QWidget* pai) { Abre(DescricaoTipoDespesaRPPS, pai); });

@@ -4,6 +4,7 @@
 // of commitments ("Tipo MDE/ASPS", an item the menu keeps hidden) and the court types of
 // budget changes ("Dotações"). Each is a grid editor description; the screens' own buttons
 // run over the loaded rows.
+#include "tools/exercicioanterior.h"
 #include "tools/ui/editorgrade.h"
 
 namespace orvek::tools {
@@ -18,10 +19,6 @@ DescricaoGrade DescricaoDotacao(const ContextoGrade& c, const QString& pastaDado
 // "Zerar Sub Elementos" and "Atualizar Padrão" (the latter saves at once).
 void ZerarSubElementos(TFrmEditorGrade& f);
 void AtualizarTiposRPPS(TFrmEditorGrade& f);
-
-// The previous exercise's database path: every occurrence of the year replaced by the year
-// before it (the carried-over screen prepares that connection; nothing opens it).
-QString CaminhoExercicioAnterior(const QString& caminho, int ano);
 
 // The four items of the main menu, over the program's main data module.
 void RegistraCorrelacoes();
