@@ -107,18 +107,3 @@ const TAnoLayout& TDmArqs_2025::Ano()
     }();
     return valor;
 }
-
-const TPoliticaAno& TDmArqs_2025::Politica2025()
-{
-    return Ano().politica;
-}
-
-const TTabelaDespacho& TDmArqs_2025::Despacho2025()
-{
-    return Ano().despacho;
-}
-
-void TDmArqs_2025::RegistrarEscritores(TRegistroEscritores& registro)
-{
-    RegistrarAnoLayout(registro, Ano());
-}

@@ -12,8 +12,8 @@ public:
 
     // The layout year as one value.
     static const TAnoLayout& Ano();
-    static const TPoliticaAno& Politica2025();
-    static const TTabelaDespacho& Despacho2025();
+    static const TPoliticaAno& Politica2025() { return Ano().politica; }
+    static const TTabelaDespacho& Despacho2025() { return Ano().despacho; }
     // Registers the 2025 writers (once per registry).
-    static void RegistrarEscritores(TRegistroEscritores& registro);
+    static void RegistrarEscritores(TRegistroEscritores& registro) { RegistrarAnoLayout(registro, Ano()); }
 };

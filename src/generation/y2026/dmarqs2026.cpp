@@ -138,20 +138,6 @@ const TAnoLayout& TDmArqs_2026::Ano()
     return valor;
 }
 
-const TPoliticaAno& TDmArqs_2026::Politica2026()
-{
-    return Ano().politica;
-}
-
-const TTabelaDespacho& TDmArqs_2026::Despacho2026()
-{
-    return Ano().despacho;
-}
-
-void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
-{
-    RegistrarAnoLayout(registro, Ano());
-}
 
 TTabelaDespacho TDmArqs_2026::despacho()
 {

@@ -12,10 +12,10 @@ public:
 
     // The layout year as one value.
     static const TAnoLayout& Ano();
-    static const TPoliticaAno& Politica2026();
-    static const TTabelaDespacho& Despacho2026();
+    static const TPoliticaAno& Politica2026() { return Ano().politica; }
+    static const TTabelaDespacho& Despacho2026() { return Ano().despacho; }
     // Registers the 2026 writers (once per registry).
-    static void RegistrarEscritores(TRegistroEscritores& registro);
+    static void RegistrarEscritores(TRegistroEscritores& registro) { RegistrarAnoLayout(registro, Ano()); }
 
 private:
     static TTabelaDespacho despacho();
