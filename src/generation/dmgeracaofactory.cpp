@@ -5,6 +5,32 @@
 
 #include <QObject>
 
+namespace {
+
+template <class Modulo>
+TDmArqs* criar(const TAmbienteGeracao& ambiente, QObject* owner)
+{
+    return new Modulo(ambiente, owner);
+}
+
+template <class Modulo>
+constexpr TAnoModulo ano(int a)
+{
+    return {a, &Modulo::Ano, &criar<Modulo>};
+}
+
+} // namespace
+
+const QList<TAnoModulo>& TDmGeracaoFactory::Anos()
+{
+    // A layout year joins with its folder: one row, newest first.
+    static const QList<TAnoModulo> anos = {
+        ano<TDmArqs_2026>(2026),
+        ano<TDmArqs_2025>(2025),
+    };
+    return anos;
+}
+
 int TDmGeracaoFactory::AnoLayout(int Exercicio)
 {
     if (Exercicio == 2019 || Exercicio == 2020)
@@ -14,15 +40,31 @@ int TDmGeracaoFactory::AnoLayout(int Exercicio)
     return 0;
 }
 
+const TAnoLayout* TDmGeracaoFactory::Valor(int AnoLayout)
+{
+    for (const TAnoModulo& a : Anos())
+        if (AnoLayout != 0 && a.ano == AnoLayout)
+            return &a.valor();
+    return nullptr;
+}
+
+const TAnoLayout& TDmGeracaoFactory::ValorDoFormulario(int Exercicio)
+{
+    const int layout = AnoLayout(Exercicio);
+    if (const TAnoLayout* v = Valor(layout))
+        return *v;
+    const TAnoModulo* escolhido = &Anos().first();
+    for (const TAnoModulo& a : Anos())
+        if (a.ano > Exercicio)
+            escolhido = &a; // newest first: the last newer one is the nearest
+    return escolhido->valor();
+}
+
 IDmGeracao* TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercicio, QObject* Owner, const TAmbienteGeracao& Ambiente)
 {
-    switch (AnoLayout(Exercicio)) {
-    case 2026:
-        return new TDmArqs_2026(Ambiente, Owner);
-    case 2025:
-        return new TDmArqs_2025(Ambiente, Owner);
-    default:
-        // The modules of the 2020 to 2024 layouts join here as they are built.
-        return nullptr;
-    }
+    const int layout = AnoLayout(Exercicio);
+    for (const TAnoModulo& a : Anos())
+        if (layout != 0 && a.ano == layout)
+            return a.criar(Ambiente, Owner);
+    return nullptr;
 }

@@ -20,6 +20,47 @@ TEST(Factory, LayoutYearOfEachExercise)
         EXPECT_EQ(TDmGeracaoFactory::AnoLayout(c.exercicio), c.layout) << c.exercicio;
 }
 
+// The table of years: each year of the build gives its own module over its own
+// value; an exercise whose layout year the build lacks, or that has none, is refused.
+TEST(Factory, EachYearOfTheTableGivesItsModuleAndOthersAreRefused)
+{
+    QList<int> anos;
+    for (const TAnoModulo& a : TDmGeracaoFactory::Anos())
+        anos << a.ano;
+    EXPECT_EQ(anos, (QList<int>{2026, 2025}));
+
+    TAmbienteGeracao ambiente;
+    TRegistroEscritores registro;
+    ambiente.registro = &registro;
+    QObject dono;
+    const struct {
+        int exercicio;
+        int ano; // 0: refused
+    } casos[] = {{2026, 2026}, {2025, 2025}, {2024, 0}, {2021, 0}, {2020, 0}, {2019, 0},
+                 {2018, 0},    {2027, 0},    {0, 0}};
+    for (const auto& c : casos) {
+        IDmGeracao* i = TDmGeracaoFactory::GetInstanciaDmGeracao(c.exercicio, &dono, ambiente);
+        if (c.ano == 0) {
+            EXPECT_EQ(i, nullptr) << c.exercicio;
+            EXPECT_EQ(TDmGeracaoFactory::Valor(TDmGeracaoFactory::AnoLayout(c.exercicio)), nullptr) << c.exercicio;
+            continue;
+        }
+        auto* m = dynamic_cast<TDmArqs*>(i);
+        ASSERT_NE(m, nullptr) << c.exercicio;
+        const TAnoLayout* valor = TDmGeracaoFactory::Valor(c.ano);
+        ASSERT_NE(valor, nullptr);
+        EXPECT_EQ(m->Politica().ano, c.ano);
+        EXPECT_EQ(m->Politica(), valor->politica);
+        EXPECT_EQ(m->Despacho(), valor->despacho);
+        EXPECT_EQ(c.ano == 2026, dynamic_cast<TDmArqs_2026*>(i) != nullptr);
+        EXPECT_EQ(c.ano == 2025, dynamic_cast<TDmArqs_2025*>(i) != nullptr);
+        // the module registers its year's writers
+        EXPECT_TRUE(registro.Contem(c.ano, QStringLiteral("LOA")));
+        delete m;
+    }
+    EXPECT_TRUE(dono.children().isEmpty());
+}
+
 TEST(Factory, GivesANewModuleOwnedByTheCaller)
 {
     TAmbienteGeracao ambiente;

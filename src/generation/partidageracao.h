@@ -23,8 +23,8 @@ const QStringList& TiposDeGeracao();
 const QStringList& Meses();
 // Load types with a reference month (CARGA MENSAL, CONTRATO E CONVENIO, PATRIMONIO).
 bool TipoMensal(const QString& tipo);
-// The layout names offered for a load type; the exercise ("2025") picks the
-// list of CONTRATO E CONVENIO and ENCERRAMENTO. Unknown type: empty.
+// The layout names offered for a load type, as the exercise's layout year
+// gives them (TDmGeracaoFactory::ValorDoFormulario). Unknown type: empty.
 QStringList ArquivosDoTipo(const QString& tipo, const QString& exercicio);
 // Bid-situation presets of the immediate-send load, in the combo's order.
 const QStringList& Presets();

@@ -7,10 +7,13 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/licitacoestemp.h"
+#include "generation/y2025/dmarqs2025.h"
 #include "app/shared/ini.h"
 #include "generation/ui/testdata/basecontabil.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -57,6 +60,42 @@ TEST(ArquivosDoTipoTest, ListsPerLoadTypeAndExercise)
             EXPECT_TRUE(TOpcoesGeracao::DefineCampo(TiposCarga::Prefixo(c.tipo) + n)) << n.toStdString();
     }
     EXPECT_TRUE(ArquivosDoTipo("OUTRA", "2026").isEmpty());
+}
+
+// The 2025 exercise is offered, for each load type, the files its module runs,
+// in character order; an exercise without a module of its own the nearest newer
+// layout's, and one after the newest the newest's.
+TEST(ArquivosDoTipoTest, AnExerciseIsOfferedItsLayoutYearsLists)
+{
+    const QList<QPair<QString, int>> contagens2025 = {
+        {"PEÇAS DE PLANEJAMENTO", 36}, {"CARGA INICIAL", 16}, {"CARGA MENSAL", 96}, {"DECRETO LEGISLATIVO", 2},
+        {"CARGA ESPECIAL DE DADIRE DE GOVERNO", 1}, {"CARGA ESPECIAL DO PPA", 1}, {"CARGA ESPECIAL DA LDO", 1},
+        {"CARGA ESPECIAL DA LOA", 1}, {"CARGA DE ENVIO IMEDIATO", 32}, {"CONTRATO E CONVENIO", 23},
+        {"PATRIMONIO", 21}, {"ENCERRAMENTO", 5}};
+    for (const auto& [tipo, quantidade] : contagens2025) {
+        const QStringList l = ArquivosDoTipo(tipo, " 2025 ");
+        EXPECT_EQ(l.size(), quantidade) << tipo.toStdString();
+        EXPECT_TRUE(std::is_sorted(l.begin(), l.end())) << tipo.toStdString();
+        QStringList despachados;
+        for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(tipo))
+            despachados << i.tag;
+        std::sort(despachados.begin(), despachados.end());
+        EXPECT_EQ(l, despachados) << tipo.toStdString();
+    }
+    EXPECT_EQ(ArquivosDoTipo("ENCERRAMENTO", "2025"),
+              QStringList({"DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO", "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                           "MOVIMENTO_CONTA_CONTABIL_ZOVEV", "SALDO_CONTA_CONTABIL_ZOVEV"}));
+    EXPECT_TRUE(ArquivosDoTipo("CARGA MENSAL", "2025").contains("CONTA_BANCARIA_INATIVA"));
+    EXPECT_FALSE(ArquivosDoTipo("CARGA MENSAL", "2025").contains("CONTA_BANCARIA_REATIVADA"));
+    EXPECT_FALSE(ArquivosDoTipo("CARGA MENSAL", "2025").contains("RPPS_APORTE_PERIODICO"));
+    EXPECT_TRUE(ArquivosDoTipo("CARGA MENSAL", "2026").contains("RPPS_APORTE_PERIODICO"));
+
+    for (const QString& tipo : TiposDeGeracao()) {
+        EXPECT_EQ(ArquivosDoTipo(tipo, "2024"), ArquivosDoTipo(tipo, "2025")) << tipo.toStdString();
+        EXPECT_EQ(ArquivosDoTipo(tipo, "2018"), ArquivosDoTipo(tipo, "2025")) << tipo.toStdString();
+        EXPECT_EQ(ArquivosDoTipo(tipo, "2027"), ArquivosDoTipo(tipo, "2026")) << tipo.toStdString();
+    }
+    EXPECT_NE(ArquivosDoTipo("CARGA INICIAL", "2026"), ArquivosDoTipo("CARGA INICIAL", "2025"));
 }
 
 TEST(SubpastaTest, MonthlyTypesCarryTheTwoDigitMonth)

@@ -23,6 +23,8 @@ struct TParametrosCadastro {
     // The supplier's company type and nationality must be filled (CADASTRO_GERAL.00005
     // "Tipo de Empresa", .00006) and a natural person must have a mobile number (.00018).
     bool exigeEmpresaNacionalidadeCelular = false;
+
+    bool operator==(const TParametrosCadastro&) const = default;
 };
 
 TEscritorTabela EscritorCadastroGeral(const TDmArqs& modulo, const TParametrosCadastro& parametros = {});

@@ -10,6 +10,8 @@ struct TParametrosConselhos {
     // and the certificate's fields; without them the record ends at the PDF name,
     // left empty, and nothing is exported.
     bool membroComAnexos = true;
+
+    bool operator==(const TParametrosConselhos&) const = default;
 };
 
 const QList<PacketField>& LayoutMembroConselhoMunicipal(bool comAnexos = true);

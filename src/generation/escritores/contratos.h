@@ -39,6 +39,8 @@ struct TParametrosContratos {
     // agreements' rendering of accounts (CONTRATADO_CERTIDAO,
     // PARTICIPANTE_CONVENIO_CERTIDAO, PRESTACAO_ZIDUZE_CONVENIO).
     bool certidoesEPrestacaoConvenio = false;
+
+    bool operator==(const TParametrosContratos&) const = default;
 };
 
 // Registers the family's files under the layout year.

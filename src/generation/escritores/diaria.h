@@ -21,6 +21,8 @@ TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QStr
 struct TParametrosDiaria {
     // A payroll number without digits names the beneficiary by the CPF.
     bool cpfSemDigitos = false;
+
+    bool operator==(const TParametrosDiaria&) const = default;
 };
 
 // The court's post code of the payroll's post code: its digits, "1234.56" when six.

@@ -34,7 +34,9 @@ struct TArquivoDividaAtiva {
     QString tag;
     bool tributaria = false;
     bool execucao = false;
-    QString tituloTabela; // title of the ".0000" warning, as the court's layout names it
+    // The title of the ".0000" warning names the catalogue's year; the layout
+    // may name it one character short (TParametrosDividas).
+    bool tituloTabelaCortado = false;
 };
 
 // What every row resolves: the accounting revenue's court code by its origin
@@ -96,7 +98,10 @@ bool analitica(const TDmArqs& m, const QString& r)
 void carregarEspecificacao(TDmArqs& m, const TArquivoDividaAtiva& a)
 {
     if (const auto erro = CarregarTabelaOuMotivo(m, m.TabelaEspecificacaoReceita(), m.CdsVer))
-        m.RegistrarOcorrencia(a.tag + QStringLiteral(".0000"), a.tituloTabela, QStringLiteral("A"), m.Arq,
+        m.RegistrarOcorrencia(a.tag + QStringLiteral(".0000"),
+                              a.tituloTabelaCortado ? m.TituloEspecificacaoReceita().chopped(1)
+                                                    : m.TituloEspecificacaoReceita(),
+                              QStringLiteral("A"), m.Arq,
                               QStringLiteral("Falha ao carregar/arquivo não encontrado: \"")
                                   + m.TabelaEspecificacaoReceita() + QStringLiteral(".XML\", erro: \"") + *erro
                                   + QStringLiteral("\""),
@@ -275,14 +280,10 @@ PacketField i(const char* nome)
     return {QString::fromLatin1(nome), PacketFieldType::Integer};
 }
 
-const TArquivoDividaAtiva InscricaoNaoTribut{QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), false, false,
-                                             QStringLiteral("Tabela de Especificação Receitas 202")};
-const TArquivoDividaAtiva InscricaoTribut{QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), true, false,
-                                          QStringLiteral("Tabela de Especificação Receitas 2026")};
-const TArquivoDividaAtiva ExecucaoNaoTribut{QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), false, true,
-                                            QStringLiteral("Tabela de Especificação Receitas 2026")};
-const TArquivoDividaAtiva ExecucaoTributaria{QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"), true, true,
-                                             QStringLiteral("Tabela de Especificação Receitas 2026")};
+const TArquivoDividaAtiva InscricaoNaoTribut{QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), false, false};
+const TArquivoDividaAtiva InscricaoTribut{QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), true, false};
+const TArquivoDividaAtiva ExecucaoNaoTribut{QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), false, true};
+const TArquivoDividaAtiva ExecucaoTributaria{QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"), true, true};
 
 // ---- Public debt ------------------------------------------------------------
 
@@ -765,10 +766,12 @@ const QList<PacketField>& LayoutExecucaoDivAtivaTributaria()
     return campos;
 }
 
-void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TParametrosDividas& parametros)
 {
+    TArquivoDividaAtiva inscricaoNaoTribut = InscricaoNaoTribut;
+    inscricaoNaoTribut.tituloTabelaCortado = parametros.tituloTabelaInscricaoNaoTributCortado;
     const std::pair<TArquivoDividaAtiva, const QList<PacketField>& (*)()> ativas[] = {
-        {InscricaoNaoTribut, &LayoutInscricaoDivAtivaNaoTribut},
+        {inscricaoNaoTribut, &LayoutInscricaoDivAtivaNaoTribut},
         {InscricaoTribut, &LayoutInscricaoDivAtivaTribut},
         {ExecucaoNaoTribut, &LayoutExecucaoDivAtivaNaoTribut},
         {ExecucaoTributaria, &LayoutExecucaoDivAtivaTributaria},

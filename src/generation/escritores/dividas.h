@@ -16,5 +16,15 @@ const QList<PacketField>& LayoutInscricaoDivAtivaTribut();
 const QList<PacketField>& LayoutExecucaoDivAtivaNaoTribut();
 const QList<PacketField>& LayoutExecucaoDivAtivaTributaria();
 
+// What the debt files of one layout year do differently. The defaults are the
+// newest layout's.
+struct TParametrosDividas {
+    // The warning on an unreadable revenue catalogue of the non-tax inscriptions
+    // is titled one character short ("Tabela de Especificação Receitas 202").
+    bool tituloTabelaInscricaoNaoTributCortado = true;
+
+    bool operator==(const TParametrosDividas&) const = default;
+};
+
 // Registers the debt files under the layout year.
-void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TParametrosDividas& parametros = {});

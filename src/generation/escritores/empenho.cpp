@@ -2629,22 +2629,6 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
 
 // ---- registration ---------------------------------------------------------------------
 
-TParametrosEmpenho ParametrosEmpenhoDoAno(int ano)
-{
-    TParametrosEmpenho p;
-    if (ano >= 2026)
-        return p;
-    p.layoutEmpenho = LayoutEmpenho2025();
-    p.layoutNotaFiscal = LayoutNotaFiscal2025();
-    // Ten characters, written as stored when shorter.
-    p.larguraNumeroNota = 10;
-    p.numeroNotaCompletado = false;
-    // The national service invoice is not yet a model of its own.
-    p.modelosNotaServico = {QStringLiteral("NFS-E (ISS)")};
-    p.chaveNfeEmBrancoAusente = true;
-    return p;
-}
-
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
 {
     auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)(const TDmArqs&)) {

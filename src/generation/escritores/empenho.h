@@ -26,11 +26,6 @@ struct TParametrosEmpenho {
     bool chaveNfeEmBrancoAusente = false;
 };
 
-// The family's values for a layout year: the current layout from 2026 on, the
-// 2025 layout (EMPENHO with the consortium fields, NOTA_FISCAL with its own field
-// order and a ten-character number) before.
-TParametrosEmpenho ParametrosEmpenhoDoAno(int ano);
-
 const QList<PacketField>& LayoutEmpenho2026();
 const QList<PacketField>& LayoutEmpenho2025();
 const QList<PacketField>& LayoutNotaFiscal2025();

@@ -379,7 +379,7 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
     const int anoInicialPpa = parametros.anoInicialPpa;
-    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
     definirConsulta(e, [mensal, anoInicialPpa, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
         const QString tipo = QStringLiteral("CASE WHEN %1.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO");
         if (planoPpaCadastro)
@@ -547,7 +547,7 @@ TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametro
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROJETO_ATIVIDADE");
-    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
     e.campos = planoPpaCadastro ? LayoutProjetoAtividadePpaCadastro() : LayoutProjetoAtividade();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);

@@ -12,11 +12,13 @@ struct TParametrosEstruturaOrcamento {
     // First exercise of the multi-year plan: its VLR1_INI .. VLR4_INI are the
     // financial values of this exercise and the three after it.
     int anoInicialPpa = 0;
-    // The plan module of the exercises before 2026 (PPA_CADASTRO, PPA_PROGRAMA,
-    // PPA_ACOES) in place of the one from 2026 on (PLA_PPA*, AUTORCAM): the
-    // programmes take the approved budget and the plan law from there, the
-    // projects and activities the plan's actions, in that layout's field order.
-    bool planoPpaCadastro = false;
+    // Where the plan is read is the year's plan source (TPoliticaAno::fontePlano):
+    // from the older plan module's register (PPA_CADASTRO, PPA_PROGRAMA,
+    // PPA_ACOES) the programmes take the approved budget and the plan law from
+    // there, the projects and activities the plan's actions, in that layout's
+    // field order.
+
+    bool operator==(const TParametrosEstruturaOrcamento&) const = default;
 };
 
 // Output layouts, fields in file order.

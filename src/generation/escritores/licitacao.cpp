@@ -304,16 +304,6 @@ void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& expo
 
 } // namespace licitacao
 
-TParametrosLicitacao TParametrosLicitacao::Do2025()
-{
-    TParametrosLicitacao p;
-    p.processoComLei14133 = true;
-    p.criterioTecnicaModalidades10e29 = false;
-    p.aberturaExigeEstudoTecnico = false;
-    p.aberturaSemItensPorLote = true;
-    return p;
-}
-
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const TParametrosLicitacao& parametros)
 {
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO"),

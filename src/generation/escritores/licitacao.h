@@ -183,7 +183,7 @@ QString FimVigenciaAta(const QString& fim, const QString& assinatura);
 } // namespace licitacao
 
 // What the bid files of one layout year do differently, chosen when the family
-// is registered. The defaults are the 2026 layout.
+// is registered. The defaults are the newest layout's.
 struct TParametrosLicitacao {
     // The bidding process carries PLIC_Lei14133 ("S" when the bid's legal basis
     // names Law 14.133) between the planning situation and the portal number.
@@ -197,8 +197,7 @@ struct TParametrosLicitacao {
     // (PLIC_LoteItem "1") instead of item by item ("2").
     bool aberturaSemItensPorLote = false;
 
-    // The 2025 layout.
-    static TParametrosLicitacao Do2025();
+    bool operator==(const TParametrosLicitacao&) const = default;
 };
 
 const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133 = false);

@@ -202,6 +202,12 @@ const QList<PacketField>& LayoutAlteracaoLoa()
     return campos;
 }
 
+namespace {
+// The title of the warning on the revenue catalogue names the catalogue's year,
+// which is the run's (TDmArqs::TituloEspecificacaoReceita).
+const QString TituloTabelaReceita = QStringLiteral("Tabela de Especificação Receitas <ano>");
+} // namespace
+
 const QList<TAchadoEscritor>& AchadosOrcamento()
 {
     static const QString dicaDotacao = QStringLiteral("Configurações > Dotação");
@@ -226,14 +232,14 @@ const QList<TAchadoEscritor>& AchadosOrcamento()
          QStringLiteral("E"),
          QStringLiteral("Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se todas "
                         "as entidades tem o código informado neste campo).")},
-        {QStringLiteral("PREVISAO_RECEITA.0000"), QStringLiteral("Tabela de Especificação Receitas 2026"),
+        {QStringLiteral("PREVISAO_RECEITA.0000"), TituloTabelaReceita,
          QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
         {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
          QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
         {QStringLiteral("PREVISAO_RECEITA.00002"), QStringLiteral("Previsão de Receit"), QStringLiteral("A"), QString()},
         // The revenue targets without the catalogue: the same warning as the
         // forecast's, under their own file.
-        {QStringLiteral("LRF_META_ARRECADACAO.0000"), QStringLiteral("Tabela de Especificação Receitas 2026"),
+        {QStringLiteral("LRF_META_ARRECADACAO.0000"), TituloTabelaReceita,
          QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
         {QStringLiteral("LRF_META_ARRECADACAO.00001"), QStringLiteral("Cronograma de receita"), QStringLiteral("A"),
          QString()},
@@ -246,7 +252,8 @@ void RegistrarAchadoOrcamento(TDmArqs& m, const QString& codigo, const QString& 
 {
     for (const TAchadoEscritor& a : AchadosOrcamento())
         if (a.codigo == codigo) {
-            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica.isEmpty() ? a.dica : dica, linha);
+            m.RegistrarOcorrencia(a.codigo, a.titulo == TituloTabelaReceita ? m.TituloEspecificacaoReceita() : a.titulo,
+                                  a.tipo, m.Arq, problema, dica.isEmpty() ? a.dica : dica, linha);
             return;
         }
     throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
@@ -533,7 +540,7 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParam
     e.campos = LayoutProdutoUnidadeMedida();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
-    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
     definirConsulta(e, [mensal, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
         if (planoPpaCadastro)
             return consultaProdutosPpaCadastro(m, mensal, p);
@@ -691,7 +698,7 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const 
     e.filtroEntidade = true;
     const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
     const QStringList anos = parametros.anosPlano;
-    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
     definirConsulta(e, [planejamento, anos, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
         if (planoPpaCadastro && !planejamento)
             return programasIncluidosPpaCadastro(m, anos, p);

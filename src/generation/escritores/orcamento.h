@@ -17,11 +17,12 @@
 struct TParametrosOrcamento {
     // The plan's four years as the layout writes them (the first is the exercise's).
     QStringList anosPlano;
-    // The plan module of the exercises before 2026 (PPA_ACOES, PPA_PROGRAMA,
-    // PPA_CADASTRO, TABPROJATIV's indicator and unit) in place of the one from
-    // 2026 on (PLA_PPA*, AUTORCAM): the products and the programmes' values per
-    // category are read from there, with that module's finding texts.
-    bool planoPpaCadastro = false;
+    // From the older plan module's register (the year's plan source: PPA_ACOES,
+    // PPA_PROGRAMA, PPA_CADASTRO, TABPROJATIV's indicator and unit) the products
+    // and the programmes' values per category are read from there, with that
+    // module's finding texts.
+
+    bool operator==(const TParametrosOrcamento&) const = default;
 };
 
 const QList<PacketField>& LayoutLoa();

@@ -34,6 +34,8 @@ struct TParametrosPatrimonio {
     // out unreported; otherwise the stock held at the end of the month, valued by
     // its movements.
     bool bensIncorporadosNoMes = false;
+
+    bool operator==(const TParametrosPatrimonio&) const = default;
 };
 
 TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs& modulo, const TParametrosPatrimonio& parametros = {});

@@ -89,7 +89,7 @@ QString LeiLdoVerificada(TDmArqs& m)
 {
     QVariantList p;
     QString sql;
-    if (m.Politica().leisPlanoEmPpaCadastro)
+    if (PlanoNoCadastroPpa(m.Politica()))
         sql = QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
                              "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
               + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
@@ -166,7 +166,7 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
     const QStringList anos = parametros.anosPlano;
-    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
     definirConsulta(e, [mensal, anos, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
         if (planoPpaCadastro)
             return consultaPpaCadastro(m, mensal, p);
@@ -464,13 +464,13 @@ const QList<PacketField>& LayoutAlteracaoPpa()
 // The two files differ in the plan years they send (the first, or all four),
 // in whether an included action of a plan-creating law keeps its types (PPA),
 // in the law's nature and in the amount of an unchanged goal (empty in LDO).
-TEscritorTabela EscritorAlteracaoPlano(const TDmArqs&, const TParametrosPlanejamento& parametros, bool ppa)
+TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosPlanejamento& parametros, bool ppa)
 {
     TEscritorTabela e;
     e.tag = ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO");
     e.campos = ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo();
     e.filtroEntidade = true;
-    const bool planoPpaCadastro = parametros.planoPpaCadastro;
+    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
     // The plans before 2026 find the guidelines' year among the plan's four.
     const QStringList anos = ppa || planoPpaCadastro ? parametros.anosPlano : parametros.anosPlano.mid(0, 1);
     definirConsulta(e, [anos, ppa, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {

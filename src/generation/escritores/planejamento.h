@@ -12,11 +12,12 @@ struct TParametrosPlanejamento {
     // The plan's four years as the layout writes them (PPA_Exercicio); the plan
     // ends on the last day of the last one.
     QStringList anosPlano;
-    // The plan module of the exercise: the one from 2026 on (PLA_PPA*, AUTORCAM),
-    // or that of the exercises before 2026 (PPA_CADASTRO, PPA_PROGRAMA,
-    // PPA_ACOES), whose plan file leaves out a year without financial or
-    // physical goal (with its warning) instead of writing it.
-    bool planoPpaCadastro = false;
+    // The plan module is the year's plan source (TPoliticaAno::fontePlano); read
+    // from the older module's register (PPA_CADASTRO, PPA_PROGRAMA, PPA_ACOES),
+    // the plan file leaves out a year without financial or physical goal (with
+    // its warning) instead of writing it.
+
+    bool operator==(const TParametrosPlanejamento&) const = default;
 };
 
 // Pieces of the plan's queries the PPA, LDO and strategic-plan files share.

@@ -355,9 +355,8 @@ TEscritorTabela escritorIniciativaProjeto(bool mensal, bool cadastro)
     return e;
 }
 
-TEscritorTabela escritorMeta(bool mensal, const TParametrosPlanejamento& parametros)
+TEscritorTabela escritorMeta(bool mensal, bool cadastro, const TParametrosPlanejamento& parametros)
 {
-    const bool cadastro = parametros.planoPpaCadastro;
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"),
                                  {t("OBJ_Codigo", 4), t("META_Codigo", 4), t("META_Descricao", 255),
                                   t("META_DataFinal", 10), t("META_UnidadeMedida", 60), t("META_Quantidade", 17),
@@ -703,30 +702,30 @@ void gerarPpaExecucao(TDmArqs& m)
 
 void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
 {
-    // The plan module of the exercises before 2026 is read in place of the one from 2026 on.
-    const bool c = parametros.planoPpaCadastro;
+    // The year's plan source (the run's policy) picks each file's query.
+    const auto c = [](const TDmArqs& m) { return PlanoNoCadastroPpa(m.Politica()); };
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_PPA"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorPlanoPpa(c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorPlanoPpa(c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivo(cargaMensal(m), c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivo(cargaMensal(m), c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoOrgao(cargaMensal(m), c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoOrgao(cargaMensal(m), c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativa(cargaMensal(m), c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativa(cargaMensal(m), c(m))); });
     registro.Registrar(ano, QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativaProjeto(cargaMensal(m), c)); });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_META"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, escritorMeta(cargaMensal(m), parametros));
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativaProjeto(cargaMensal(m), c(m))); });
+    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_META"), [c, parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, escritorMeta(cargaMensal(m), c(m), parametros));
     });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicador(cargaMensal(m), c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicador(cargaMensal(m), c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorIniciativa(cargaMensal(m), c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorIniciativa(cargaMensal(m), c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorMetaAcompanhamento(c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorMetaAcompanhamento(c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoAcompanhamento(c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoAcompanhamento(c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorAcompanhamento(c)); });
+                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorAcompanhamento(c(m))); });
     registro.Registrar(ano, QStringLiteral("PPA_EXECUCAO"), gerarPpaExecucao);
 }

@@ -145,6 +145,10 @@ public:
     // fund-source list ("ELENCO_ZIDUZE_ZOVEV_2026").
     QString TabelaEspecificacaoReceita() const;
     QString TabelaElenco() const;
+    // The year of those tables, and the title of the warning when the revenue
+    // catalogue cannot be read ("Tabela de Especificação Receitas 2026").
+    int AnoTabelasReferencia() const;
+    QString TituloEspecificacaoReceita() const;
     const QString& PathAplic() const { return m_ambiente.pathAplic; }
     const TAmbienteGeracao& Ambiente() const { return m_ambiente; }
 

@@ -16,6 +16,18 @@ struct TVerificacaoLei {
     bool naturezasCitadas = true;
     // Hint of a plan law without number or year; empty: the current one.
     QString dicaLeiPpaAusente;
+
+    bool operator==(const TVerificacaoLei&) const = default;
+};
+
+// Where the plan module of the exercise keeps its programmes, actions, goals and
+// laws: the plan tables (PLA_PPA*, AUTORCAM), or the register of the older plan
+// module (PPA_CADASTRO with PPA_PROGRAMA, PPA_ACOES, PPA_ACAOALT, PPA_METAS and
+// its laws under MODULO 'PPA'/'LDO', TIPO_LANC 'NV'). The plan, budget-structure
+// and strategic-plan writers read the plan from the source the year names.
+enum class TFontePlano {
+    TabelasPlano,
+    CadastroPpa,
 };
 
 struct TPoliticaAno {
@@ -45,8 +57,14 @@ struct TPoliticaAno {
 
     TVerificacaoLei verificacaoLei;
 
-    // Where the plan module registers its laws (the PPA and LDO laws the
-    // planning files name): AUTORCAM, or PPA_CADASTRO (MODULO 'PPA'/'LDO',
-    // TIPO_LANC 'NV') in the exercises before 2026.
-    bool leisPlanoEmPpaCadastro = false;
+    // The plan source of the year's exercises.
+    TFontePlano fontePlano = TFontePlano::TabelasPlano;
+
+    bool operator==(const TPoliticaAno&) const = default;
 };
+
+// The year reads its plan from the register of the older plan module.
+inline bool PlanoNoCadastroPpa(const TPoliticaAno& p)
+{
+    return p.fontePlano == TFontePlano::CadastroPpa;
+}

@@ -11,6 +11,11 @@ const TEscritor* TRegistroEscritores::Buscar(int ano, const QString& tag) const
     return it == m_escritores.constEnd() ? nullptr : &it.value();
 }
 
+void TRegistroEscritores::Remover(int ano, const QString& tag)
+{
+    m_escritores.remove(qMakePair(ano, tag.trimmed().toUpper()));
+}
+
 TRegistroEscritores& TRegistroEscritores::Global()
 {
     static TRegistroEscritores registro;

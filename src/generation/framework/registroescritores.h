@@ -16,6 +16,8 @@ public:
     // The writer of the file, or nullptr when that year has none yet.
     const TEscritor* Buscar(int ano, const QString& tag) const;
     bool Contem(int ano, const QString& tag) const { return Buscar(ano, tag) != nullptr; }
+    // Takes the file's writer out (a file the year does not write yet).
+    void Remover(int ano, const QString& tag);
 
     // The program's registry, filled by the year modules.
     static TRegistroEscritores& Global();

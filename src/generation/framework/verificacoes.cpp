@@ -70,16 +70,24 @@ QString semAspas(const QString& texto, QChar aspa)
 
 } // namespace
 
+int TDmArqs::AnoTabelasReferencia() const
+{
+    return m_politica.anoTabelasReferencia ? m_politica.anoTabelasReferencia : m_politica.ano;
+}
+
 QString TDmArqs::TabelaEspecificacaoReceita() const
 {
-    const int ano = m_politica.anoTabelasReferencia ? m_politica.anoTabelasReferencia : m_politica.ano;
-    return QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(ano);
+    return QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(AnoTabelasReferencia());
+}
+
+QString TDmArqs::TituloEspecificacaoReceita() const
+{
+    return QStringLiteral("Tabela de Especificação Receitas %1").arg(AnoTabelasReferencia());
 }
 
 QString TDmArqs::TabelaElenco() const
 {
-    const int ano = m_politica.anoTabelasReferencia ? m_politica.anoTabelasReferencia : m_politica.ano;
-    return QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(ano);
+    return QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(AnoTabelasReferencia());
 }
 
 void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaReferencia& destino, bool tabelaAplic)

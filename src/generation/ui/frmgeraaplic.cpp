@@ -505,8 +505,7 @@ void TFrmGeraAplic::SqlArquivosDoTipo()
 {
     const QString tipo = ComboTIPO->currentText();
     QString exercicio = Ano;
-    // The exercise is read afresh: the lists depend on its layout (2025's own
-    // dispatch; the contracts and closing lists differ from 2026 on).
+    // The exercise is read afresh: the lists are its layout year's.
     try {
         exercicio = LerParametrosCliente({m_ctx.base, m_ctx.filtraDB}).mexer;
     } catch (const std::exception&) {

@@ -2,7 +2,7 @@
 // with every file of the load ticked: each file 2025 writes is saved, read back
 // by our reader and by the independent one, and hashed; a placeholder only
 // advances the progress; the files the 2025 build does not write yet (not in
-// TDmArqs_2025::ArquivosRegistrados) are reported as not generated, and no
+// ArquivosEscritos of the 2025 value) are reported as not generated, and no
 // other file is.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
@@ -60,7 +60,7 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
     rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
-    const QStringList& registrados = TDmArqs_2025::ArquivosRegistrados();
+    const QStringList registrados = ArquivosEscritos(TDmArqs_2025::Ano());
     QStringList naoGerados, esperadosNaoGerados;
     QSet<QString> escritos;
     for (const TItemDespacho& i : itens) {

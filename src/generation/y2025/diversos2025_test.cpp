@@ -12,7 +12,6 @@
 #include "generation/escritores/diaria.h"
 #include "generation/y2025/demo2025_test.h"
 #include "generation/y2025/dmarqs2025.h"
-#include "generation/y2025/grupos2025.h"
 #include "generation/framework/registroescritores.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -108,12 +107,16 @@ TEST_F(Diversos2025Marco, AssetsPerDiemsAndMembersAsThe2025LayoutWritesThem)
 // Every file of these families in the loads of the 2025 demo that carry it.
 const QStringList& ArquivosDiversos()
 {
-    static const QStringList tags = [] {
-        QStringList t;
-        TRegistroEscritores familias;
-        RegistrarDiversos2025(familias, t);
-        return t;
-    }();
+    static const QStringList tags = {
+        QStringLiteral("ADIANTAMENTO"), QStringLiteral("DEVOLUCAO_ADIANTAMENTO"),
+        QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO"), QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC"),
+        QStringLiteral("DIARIA"), QStringLiteral("ANULACAO_ESTORNO_DIARIA"), QStringLiteral("PRESTACAO_ZIDUZE_DIARIA"),
+        QStringLiteral("CONSELHO_MUNICIPAL"), QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"),
+        QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL"), QStringLiteral("DOCUMENTO_DIVERSO"),
+        QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"), QStringLiteral("PROCESSO_LICITATORIO_LIMITES"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+        QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("RELACAO_BENS_PATRIMONIAIS"),
+        QStringLiteral("RELACAO_BENS_MOVIMENTACAO"), QStringLiteral("SOLICITACAO")};
     return tags;
 }
 

@@ -59,12 +59,13 @@ TEST(Registry2025, WritesTheFilesItListsAndNoOther)
     for (const auto& itens : TDmArqs_2025::Despacho2025())
         for (const TItemDespacho& i : itens)
             despachados << i.tag;
-    for (const QString& tag : TDmArqs_2025::ArquivosRegistrados()) {
+    const QStringList escritos = ArquivosEscritos(TDmArqs_2025::Ano());
+    for (const QString& tag : escritos) {
         EXPECT_TRUE(registro.Contem(2025, tag)) << tag.toStdString();
         EXPECT_TRUE(despachados.contains(tag)) << tag.toStdString();
     }
     for (const QString& tag : despachados)
-        EXPECT_EQ(registro.Contem(2025, tag), TDmArqs_2025::ArquivosRegistrados().contains(tag)) << tag.toStdString();
+        EXPECT_EQ(registro.Contem(2025, tag), escritos.contains(tag)) << tag.toStdString();
     // The 2025 module registers under its own year only.
     EXPECT_FALSE(registro.Contem(2026, QStringLiteral("LOA")));
 }

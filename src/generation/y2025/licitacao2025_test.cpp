@@ -65,7 +65,7 @@ TEST(Licitacao2025Regras, CriterionAndLaw14133)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         const QString d = QString::fromLatin1(c.descricao), mod = QString::fromLatin1(c.modalidade);
-        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TParametrosLicitacao::Do2025().criterioTecnicaModalidades10e29)
+        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TDmArqs_2025::Ano().familias.licitacao.criterioTecnicaModalidades10e29)
                       .toStdString(),
                   c.em2025);
         EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TParametrosLicitacao().criterioTecnicaModalidades10e29)
@@ -181,7 +181,7 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
     fbtest::AplicarDemo2025(db);
     QStringList tags;
     for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(TiposCarga::EnvioImediato))
-        if (TDmArqs_2025::ArquivosRegistrados().contains(i.tag) && i.tag.contains(QLatin1String("LICIT")))
+        if (ArquivosEscritos(TDmArqs_2025::Ano()).contains(i.tag) && i.tag.contains(QLatin1String("LICIT")))
             tags << i.tag;
     ASSERT_FALSE(tags.isEmpty());
 

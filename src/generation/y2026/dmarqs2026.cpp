@@ -1,78 +1,147 @@
 #include "generation/y2026/dmarqs2026.h"
 
-#include "generation/escritores/adiantamento.h"
-#include "generation/escritores/atos.h"
-#include "generation/escritores/bancos.h"
-#include "generation/escritores/cadastro.h"
-#include "generation/escritores/conselhos.h"
-#include "generation/escritores/contabil.h"
-#include "generation/escritores/contratos.h"
-#include "generation/escritores/diaria.h"
-#include "generation/escritores/prestacao.h"
-#include "generation/escritores/dividas.h"
-#include "generation/escritores/empenho.h"
-#include "generation/escritores/encerramento.h"
-#include "generation/escritores/estruturaorcamento.h"
-#include "generation/escritores/licitacao.h"
-#include "generation/escritores/orcamento.h"
-#include "generation/escritores/patrimonio.h"
-#include "generation/escritores/planejamento.h"
-#include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 
-#include <QSet>
+#include <initializer_list>
 
 TDmArqs_2026::TDmArqs_2026(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Politica2026(), Despacho2026(), ambiente, owner)
+    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
 {
     RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
 }
 
-const TPoliticaAno& TDmArqs_2026::Politica2026()
+namespace {
+
+QStringList nomes(std::initializer_list<const char*> tags)
 {
-    static const TPoliticaAno politica = [] {
-        TPoliticaAno p;
-        p.ano = 2026;
-        p.janelaDatas = &MontarJanelaDatas;
-        p.anoMinimoDbAnexos = QStringLiteral("2026");
-        p.anoMinimoFluxo = QStringLiteral("2025");
-        p.filtraParticao = true;
-        return p;
+    QStringList l;
+    for (const char* t : tags)
+        l << QString::fromLatin1(t);
+    return l;
+}
+
+// The names the form offers for each load type (ascending character codes,
+// "_" after letters and digits). Besides the dispatched files, the monthly list
+// has RPPS_APORTE_PERIODICO, a flag no writer reads.
+QHash<QString, QStringList> arquivosOferecidos()
+{
+    return {
+    {TiposCarga::PecasPlanejamento, nomes({
+        "DOCUMENTO_DIVERSO", "DOTACAO", "INICIATIVA_PROJETO_ATIVIDADE", "LANCAMENTO_CONTABIL_DIARIO_TCE", "LDO",
+        "LDO_AMF_COMPENSACAO", "LDO_AMF_META_FISCAL", "LDO_AMF_RENUNCIA_REC_AUMEN_DES", "LDO_ARF_PASSIVO_RISCOS",
+        "LEI", "LEI_ALTERADA", "LOA", "LOA_UG_DETALHE", "LRF_ESTIMATIVA_IMPACTO", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+        "ORGAO", "ORGAO_TIPO", "PESSOAL", "PLANO_ESTRATEGICO_INDICADOR", "PLANO_ESTRATEGICO_INICIATIVA",
+        "PLANO_ESTRATEGICO_META", "PLANO_ESTRATEGICO_OBJETIVO", "PLANO_ESTRATEGICO_PPA",
+        "PLANO_ESTRAT_INDIC_ACOMPANHAM", "PLANO_ESTRAT_INDIC_INIC", "PLANO_ESTRAT_META_ACOMPANHAM",
+        "PLANO_ESTRAT_OBJET_ACOMPANHAM", "PLANO_ESTRAT_OBJET_ORGAO", "PPA", "PREVISAO_RECEITA",
+        "PRODUTO_UNIDADE_MEDIDA", "PROGRAMA", "PROGRAMA_CATEGORIA_ECONOMICA", "PROJETO_ATIVIDADE",
+        "TRANSFERENCIA_FINANCEIRA_PRVST", "UNIDADE_ORCAMENTARIA"})},
+    {TiposCarga::CargaInicial, nomes({
+        "AGENCIA", "CADASTRO_GERAL", "CONCILIACAO_BANCARIA", "CONTA_BANCARIA", "DIVIDA_PUBLICA",
+        "DIVIDA_PUBLICA_SALDO", "DOCUMENTO_DIVERSO", "INSCRICAO_DIV_ATIVA_NAO_TRIBUT", "INSCRICAO_DIV_ATIVA_TRIBUT",
+        "INSCRICAO_RESTO_PAGAR", "LANCAMENTO_CONTABIL_DIARIO_TCE", "LEI", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+        "RPPS_CONTRIB_PREVID_ATUAL_MULT", "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_INVESTIMENTO_RENTABILIDAD",
+        "RPPS_INVESTIMENTO_RENTABTOTAL", "RPPS_LIMITE_TAXA_ADMINISTRACAO", "RPPS_POLITICA_ANUAL_INVEST",
+        "RPPS_RESERVAS_CONSTITUIDAS", "RPPS_RN122020_DA_FOLHAPAGAMENTO"})},
+    {TiposCarga::CargaMensal, nomes({
+        "AGENCIA", "ALTERACAO_LDO", "ALTERACAO_LOA", "ALTERACAO_PPA", "ANULACAO_EMPENHO",
+        "ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQ_PAGO", "ANULACAO_LIQUIDACAO_EMPENHO",
+        "ANULACAO_PAGAMENTO_EMPENHO", "CADASTRO_GERAL", "CONCILIACAO_BANCARIA", "CONTA_BANCARIA",
+        "CONTA_BANCARIA_INATIVA", "CONTA_BANCARIA_INAT_DOCUMENTO", "CONTA_BANCARIA_REATIVADA", "DECRETO",
+        "DESCONTO_LIQUIDADO", "DESCONTO_LIQUIDADO_PAGO", "DESCONTO_RECIBO_PAGTO", "DESCONTO_RECIBO_PAGTO_EVENTUAL",
+        "DIVIDA_PUBLICA", "DIVIDA_PUBLICA_SALDO", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO", "DOTACAO",
+        "EMPENHO", "EMPENHO_OBRA_PROJETO", "EXECUCAO_DIV_ATIVA_NAO_TRIBUT", "EXECUCAO_DIV_ATIVA_TRIBUTARIA",
+        "INICIATIVA_PROJETO_ATIVIDADE", "INSCRICAO_DIV_ATIVA_NAO_TRIBUT", "INSCRICAO_DIV_ATIVA_TRIBUT",
+        "INSCRICAO_RESTO_PAGAR", "ITEM_LIQUIDACAO_EMPENHO", "ITEM_LIQUIDACAO_PROC_LICIT",
+        "ITEM_RESTO_PAGAR_NAO_PROCESSAD", "LANCAMENTO_CONTABIL_DIARIO_TCE", "LDO", "LEI", "LEI_ALTERADA",
+        "LIQUIDACAO_EMPENHO", "LRF_CRONOGRAMA_DESEMBOLSO", "LRF_ESTIMATIVA_IMPACTO", "LRF_META_ARRECADACAO",
+        "MOVIMENTO_CONTA_CONTABIL_ZOVEV", "MOVIMENTO_DIVIDA_PUBLICA", "MOVIMENTO_RESTO_PAGAR", "NOTA_FISCAL",
+        "ORGAO", "ORGAO_TIPO", "PAGAMENTO_EMPENHO", "PAGAMENTO_EMPENHO_DOCUMENTO", "PAGAMENTO_EMPENHO_LIQUIDACAO",
+        "PESSOAL", "PLANO_ESTRATEGICO_INDICADOR", "PLANO_ESTRATEGICO_INICIATIVA", "PLANO_ESTRATEGICO_META",
+        "PLANO_ESTRATEGICO_OBJETIVO", "PLANO_ESTRAT_INDIC_ACOMPANHAM", "PLANO_ESTRAT_INDIC_INIC",
+        "PLANO_ESTRAT_META_ACOMPANHAM", "PLANO_ESTRAT_OBJET_ACOMPANHAM", "PLANO_ESTRAT_OBJET_ORGAO", "PPA",
+        "PPA_EXECUCAO", "PREVIDENCIA_SEGURADO_CONTRIB", "PREVISAO_RECEITA", "PROCESSO_LICITATORIO_LIMITES",
+        "PRODUTO_UNIDADE_MEDIDA", "PROGRAMA", "PROGRAMA_CATEGORIA_ECONOMICA", "PROJETO_ATIVIDADE", "RECIBO_PAGTO",
+        "RECIBO_PAGTO_EVENTUAL", "RPPS_APORTE_PERIODICO", "RPPS_APORTE_PERIODICO_INSCRIC",
+        "RPPS_APORTE_PERIODICO_PGTO", "RPPS_CONTRIB_PREVID_ATUAL_MULT", "RPPS_CONTRIB_PREVID_DEVIDO",
+        "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO", "RPPS_DESPESAS_ADMINISTRATIVAS",
+        "RPPS_INVESTIMENTO", "RPPS_INVESTIMENTO_DOCUMENTO", "RPPS_INVESTIMENTO_MOVIMENTACAO",
+        "RPPS_INVESTIMENTO_RENTABTOTAL", "RPPS_PARCELAMENTO", "RPPS_PARCELAMENTO_ANULACAO",
+        "RPPS_PARCELAMENTO_MOVIMENTACAO", "RPPS_POLITICA_ANUAL_INVEST", "RPPS_REL_AVALIACAO_INVEST",
+        "RPPS_RESPONSAVEL_INVESTIMENTO", "RPPS_RESULTADO_ATUARIAL", "RPPS_TITULOS_PUBLICOS",
+        "RPPS_TITULOS_PUBL_CUSTODIANTE", "RPPS_TITULOS_PUBL_DOCUMENTO", "RPPS_TITULOS_PUBL_MOVIMENTACAO",
+        "SALDO_CONTA_CONTABIL_ZOVEV", "UNIDADE_ORCAMENTARIA"})},
+    {TiposCarga::DecretoLegislativo, nomes({
+        "DECRETO_LEGISLATIVO", "DOCUMENTO_DIVERSO"})},
+    {TiposCarga::EspecialGoverno, nomes({
+        "DOCUMENTO_DIVERSO"})},
+    {TiposCarga::EspecialPpa, nomes({
+        "DOCUMENTO_DIVERSO"})},
+    {TiposCarga::EspecialLdo, nomes({
+        "DOCUMENTO_DIVERSO"})},
+    {TiposCarga::EspecialLoa, nomes({
+        "DOCUMENTO_DIVERSO"})},
+    {TiposCarga::EnvioImediato, nomes({
+        "CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO", "CANCELAMENTO_ITEM_PROC_LICIT", "CANCELAMENTO_PROC_LICIT_LOTE",
+        "COMISSAO_PROC_LICIT", "CONVIDADO_PROC_LICIT", "ITEM_PROC_LICIT", "ITEM_PROC_LICIT_ADESAO",
+        "ITEM_PROC_LICIT_SITUACAO", "MEMBRO_COMISSAO_PROC_LICIT", "ORGAO", "ORGAO_TIPO",
+        "PARTICIPACAO_PROC_LICIT_ITEM", "PARTICIPACAO_PROC_LICIT_LOTE", "PARTICIPANTE_PROC_LICIT",
+        "PARTICIPANTE_PROC_LICIT_CERTID", "PARTICIP_ATA_REG_PRECO_ITEM", "PROCESSO_LICITATORIO",
+        "PROCESSO_LICITATORIO_DOCUMENTO", "PROCESSO_LICITATORIO_DOTACAO", "PROCESSO_LICITATORIO_SITUACAO",
+        "PROC_LICIT_ABERTURA_RETIFIC", "PROC_LICIT_ATA_REGISTRO_PRECO", "PROC_LICIT_ATA_REG_PRECO_ITEM",
+        "PROC_LICIT_FORNECEDOR_COTACAO", "PROC_LICIT_LOTE", "PROC_LICIT_LOTE_ITEM_HOMOLOG",
+        "PROC_LICIT_ORGAO_DEMANDANTE", "PROC_LICIT_PLANEJAMENTO", "PROC_LICIT_PLANEJAMENTO_DOCUMENTO",
+        "PROC_LICIT_PLANEJAMENTO_SITUACAO", "SUBCONTRATACAO_PROC_LICIT"})},
+    {TiposCarga::ContratoConvenio, nomes({
+        "AGENCIA", "CADASTRO_GERAL", "CONTA_BANCARIA", "CONTRATADO", "CONTRATO", "CONTRATO_ACOMPANHAMENTO",
+        "CONTRATO_APOSTILAMENTO", "CONTRATO_DOTACAO", "CONTRATO_EMPENHO", "CONTRATO_FISCAL", "CONVENIO", "LEI",
+        "LEI_ALTERADA", "PARALISACAO_RESCISAO_CONTRATO", "PARTICIPANTE_CONVENIO", "PUBLICACAO_CONTRATO",
+        "PUBLICACAO_CONVENIO", "RESCISAO_CONVENIO"})},
+    {TiposCarga::Patrimonio, nomes({
+        "ADIANTAMENTO", "ANULACAO_ESTORNO_DIARIA", "CADASTRO_GERAL", "CARGO_FUNCAO_PESSOAL_DIARIA",
+        "CARGO_FUNCAO_PESSOAL_UG", "CONSELHO_MUNICIPAL", "DECRETO", "DEVOLUCAO_ADIANTAMENTO", "DIARIA",
+        "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO", "LEI", "MEMBRO_CONSELHO_MUNICIPAL", "PESSOAL",
+        "PRESTACAO_ZIDUZE_ADIANTAMENTO", "PRESTACAO_ZIDUZE_ADIANT_DOC", "PRESTACAO_ZIDUZE_DIARIA",
+        "RELACAO_BENS_MOVIMENTACAO", "RELACAO_BENS_PATRIMONIAIS", "REUNIAO_CONSELHO_MUNICIPAL", "SOLICITACAO"})},
+    {TiposCarga::Encerramento, nomes({
+        "DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO",
+        "LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", "RPPS_RN122020_ALIQUOTASCONTRIBPREVID",
+        "RPPS_RN122020_APORTESPREVISTOS", "RPPS_RN122020_APORTESREALIZADOS", "RPPS_RN122020_CAPITALIZACAORECURSOS",
+        "RPPS_RN122020_CENSORECADPROVAVIDA", "RPPS_RN122020_CERTREGULARIDADEPREV", "RPPS_RN122020_COMPENSACAOPREV",
+        "RPPS_RN122020_CONSULTORIA", "RPPS_RN122020_CONTABANCARIA", "RPPS_RN122020_CONTRIB_PREVIDENCIARIAS",
+        "RPPS_RN122020_DEBITOSRPPS", "RPPS_RN122020_DECISOESTCE", "RPPS_RN122020_DESPESAS_ADMINISTRATIVAS",
+        "RPPS_RN122020_LOTACIONOGRAMA", "RPPS_RN122020_MANIFESTACAO", "RPPS_RN122020_PARCELAMENTOSVIGENTES",
+        "RPPS_RN122020_PARCELAMENTOSVIGENTESMOV", "RPPS_RN122020_PLANOFINANCEIRO",
+        "RPPS_RN122020_PLANOPREVIDENCIARIO", "RPPS_RN122020_POLITICAINVESTIMENTO", "RPPS_RN122020_QUESTIONARIO",
+        "RPPS_RN122020_RESULTADOS", "SALDO_CONTA_CONTABIL_ZOVEV"})},
+    };
+}
+
+} // namespace
+
+const TAnoLayout& TDmArqs_2026::Ano()
+{
+    static const TAnoLayout valor = [] {
+        TAnoLayout v;
+        v.politica.ano = 2026;
+        v.politica.janelaDatas = &MontarJanelaDatas;
+        v.politica.anoMinimoDbAnexos = QStringLiteral("2026");
+        v.politica.anoMinimoFluxo = QStringLiteral("2025");
+        v.politica.filtraParticao = true;
+        v.politica.fontePlano = TFontePlano::TabelasPlano;
+        v.despacho = despacho();
+        v.anoInicialPlano = 2026; // the plan 2026-2029
+        // The families' parameters are their defaults, which are this layout's.
+        v.arquivosOferecidos = arquivosOferecidos();
+        return v;
     }();
-    return politica;
+    return valor;
 }
 
-void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
-{
-    // The writers of the 2026 files register here as they are written.
-    TParametrosEstruturaOrcamento estrutura;
-    estrutura.anoInicialPpa = 2026; // the plan 2026-2029
-    RegistrarEscritoresEstruturaOrcamento(registro, 2026, estrutura);
-    RegistrarEscritoresContabil(registro, 2026, ParametrosContabilDoAno(2026));
-    RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
-    RegistrarEscritoresAtos(registro, 2026);
-    RegistrarEscritoresContratos(registro, 2026);
-    TParametrosPlanejamento planejamento;
-    planejamento.anosPlano = {QStringLiteral("2026"), QStringLiteral("2027"), QStringLiteral("2028"),
-                              QStringLiteral("2029")};
-    RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
-    RegistrarEscritoresPrevidencia(registro, 2026);
-    RegistrarEscritoresOrcamento(registro, 2026, TParametrosOrcamento{planejamento.anosPlano});
-    RegistrarEscritoresBancos(registro, 2026);
-    RegistrarEscritoresDividas(registro, 2026);
-    RegistrarEscritoresLicitacao(registro, 2026);
-    RegistrarEscritoresCadastro(registro, 2026);
-    RegistrarEscritoresConselhos(registro, 2026);
-    RegistrarEscritoresPatrimonio(registro, 2026);
-    RegistrarEscritoresAdiantamento(registro, 2026);
-    RegistrarEscritoresDiaria(registro, 2026);
-    RegistrarEscritoresPrestacao(registro, 2026);
-    RegistrarEscritoresEncerramento(registro, 2026);
-}
 
-const TTabelaDespacho& TDmArqs_2026::Despacho2026()
+TTabelaDespacho TDmArqs_2026::despacho()
 {
-    static const TTabelaDespacho tabela = {
+    return {
     {QStringLiteral("PEÇAS DE PLANEJAMENTO"), {
         escritor("DOCUMENTO_DIVERSO"),
         escritor("DOTACAO"),
@@ -358,5 +427,4 @@ const TTabelaDespacho& TDmArqs_2026::Despacho2026()
         escritor("RPPS_RN122020_RESULTADOS"),
     }},
     };
-    return tabela;
 }

@@ -1,0 +1,215 @@
+#include "generation/escritores/anolayout.h"
+
+#include "generation/escritores/adiantamento.h"
+#include "generation/escritores/atos.h"
+#include "generation/escritores/bancos.h"
+#include "generation/escritores/contabil.h"
+#include "generation/escritores/encerramento.h"
+#include "generation/escritores/estruturaorcamento.h"
+#include "generation/escritores/orcamento.h"
+#include "generation/escritores/planejamento.h"
+#include "generation/escritores/prestacao.h"
+#include "generation/escritores/previdencia.h"
+#include "generation/framework/tipocarga.h"
+
+#include <algorithm>
+
+void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
+{
+    const int ano = valor.politica.ano;
+    const TParametrosFamilias& f = valor.familias;
+    const QStringList anosPlano = AnosDoPlano(valor);
+    const int anoTabelas = valor.politica.anoTabelasReferencia ? valor.politica.anoTabelasReferencia : ano;
+
+    TParametrosEstruturaOrcamento estrutura;
+    estrutura.anoInicialPpa = valor.anoInicialPlano;
+    RegistrarEscritoresEstruturaOrcamento(registro, ano, estrutura);
+    RegistrarEscritoresContabil(registro, ano, ParametrosContabilDoAno(anoTabelas));
+    RegistrarEscritoresEmpenho(registro, ano, f.empenho);
+    RegistrarEscritoresAtos(registro, ano);
+    RegistrarEscritoresContratos(registro, ano, f.contratos);
+    TParametrosPlanejamento planejamento;
+    planejamento.anosPlano = anosPlano;
+    RegistrarEscritoresPlanejamento(registro, ano, planejamento);
+    RegistrarEscritoresPrevidencia(registro, ano);
+    RegistrarEscritoresOrcamento(registro, ano, TParametrosOrcamento{anosPlano});
+    RegistrarEscritoresBancos(registro, ano);
+    RegistrarEscritoresDividas(registro, ano, f.dividas);
+    RegistrarEscritoresLicitacao(registro, ano, f.licitacao);
+    RegistrarEscritoresCadastro(registro, ano, f.cadastro);
+    RegistrarEscritoresConselhos(registro, ano, f.conselhos);
+    RegistrarEscritoresPatrimonio(registro, ano, f.patrimonio);
+    RegistrarEscritoresAdiantamento(registro, ano);
+    RegistrarEscritoresDiaria(registro, ano, f.diaria);
+    RegistrarEscritoresPrestacao(registro, ano);
+    RegistrarEscritoresEncerramento(registro, ano);
+
+    for (auto it = valor.escritoresProprios.constBegin(); it != valor.escritoresProprios.constEnd(); ++it)
+        registro.Registrar(ano, it.key(), it.value());
+    for (const QString& tag : valor.naoEscritos)
+        registro.Remover(ano, tag);
+}
+
+QStringList AnosDoPlano(const TAnoLayout& valor)
+{
+    QStringList anos;
+    for (int i = 0; i < 4; ++i)
+        anos << QString::number(valor.anoInicialPlano + i);
+    return anos;
+}
+
+QStringList ArquivosEscritos(const TAnoLayout& valor)
+{
+    QStringList tags;
+    for (const TTipoCarga& tipo : TiposCarga::Todos())
+        for (const TItemDespacho& item : valor.despacho.value(tipo.texto))
+            if (!item.marcador && !valor.naoEscritos.contains(item.tag) && !tags.contains(item.tag))
+                tags << item.tag;
+    return tags;
+}
+
+QHash<QString, QStringList> ListasDoDespacho(const TTabelaDespacho& despacho)
+{
+    QHash<QString, QStringList> listas;
+    for (auto it = despacho.constBegin(); it != despacho.constEnd(); ++it) {
+        QStringList nomes;
+        for (const TItemDespacho& item : it.value())
+            nomes << item.tag;
+        std::sort(nomes.begin(), nomes.end());
+        listas.insert(it.key(), nomes);
+    }
+    return listas;
+}
+
+namespace {
+
+bool mesmoLayout(const QList<PacketField>& a, const QList<PacketField>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PacketField& x, const PacketField& y) {
+        return x.name == y.name && x.type == y.type && x.width == y.width && x.decimals == y.decimals;
+    });
+}
+
+// Collects the names of the parts that differ.
+class TComparacao {
+public:
+    QStringList diferencas;
+
+    template <class T>
+    void campo(const QString& nome, const T& a, const T& b)
+    {
+        if (!(a == b))
+            diferencas << nome;
+    }
+    void layout(const QString& nome, const QList<PacketField>& a, const QList<PacketField>& b)
+    {
+        if (!mesmoLayout(a, b))
+            diferencas << nome;
+    }
+    // A whole that differs where none of its compared parts did has a part
+    // the comparison does not know yet.
+    template <class T>
+    void conferido(const QString& nome, const T& a, const T& b, qsizetype antes)
+    {
+        if (!(a == b) && diferencas.size() == antes)
+            diferencas << nome + QStringLiteral(" (parte não comparada)");
+    }
+    template <class V>
+    void porTipo(const QString& nome, const QHash<QString, V>& a, const QHash<QString, V>& b)
+    {
+        QStringList tipos;
+        for (const TTipoCarga& t : TiposCarga::Todos())
+            tipos << t.texto;
+        for (const QString& k : a.keys() + b.keys())
+            if (!tipos.contains(k))
+                tipos << k;
+        for (const QString& t : tipos)
+            if (a.contains(t) != b.contains(t) || !(a.value(t) == b.value(t)))
+                diferencas << nome + QLatin1Char('[') + t + QLatin1Char(']');
+    }
+};
+
+} // namespace
+
+QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
+{
+    TComparacao c;
+    const TPoliticaAno& pa = a.politica;
+    const TPoliticaAno& pb = b.politica;
+    qsizetype antes = c.diferencas.size();
+    c.campo(QStringLiteral("politica.ano"), pa.ano, pb.ano);
+    c.campo(QStringLiteral("politica.janelaDatas"), pa.janelaDatas, pb.janelaDatas);
+    c.campo(QStringLiteral("politica.anoMinimoDbAnexos"), pa.anoMinimoDbAnexos, pb.anoMinimoDbAnexos);
+    c.campo(QStringLiteral("politica.anoMinimoFluxo"), pa.anoMinimoFluxo, pb.anoMinimoFluxo);
+    c.campo(QStringLiteral("politica.filtraParticao"), pa.filtraParticao, pb.filtraParticao);
+    c.campo(QStringLiteral("politica.anoTabelasReferencia"), pa.anoTabelasReferencia, pb.anoTabelasReferencia);
+    c.campo(QStringLiteral("politica.dataCorteCarga"), pa.dataCorteCarga, pb.dataCorteCarga);
+    c.campo(QStringLiteral("politica.verificacaoLei.cortaNumero"), pa.verificacaoLei.cortaNumero,
+            pb.verificacaoLei.cortaNumero);
+    c.campo(QStringLiteral("politica.verificacaoLei.naturezasCitadas"), pa.verificacaoLei.naturezasCitadas,
+            pb.verificacaoLei.naturezasCitadas);
+    c.campo(QStringLiteral("politica.verificacaoLei.dicaLeiPpaAusente"), pa.verificacaoLei.dicaLeiPpaAusente,
+            pb.verificacaoLei.dicaLeiPpaAusente);
+    c.campo(QStringLiteral("politica.fontePlano"), pa.fontePlano, pb.fontePlano);
+    c.conferido(QStringLiteral("politica"), pa, pb, antes);
+
+    c.porTipo(QStringLiteral("despacho"), a.despacho, b.despacho);
+    c.campo(QStringLiteral("anoInicialPlano"), a.anoInicialPlano, b.anoInicialPlano);
+
+    const TParametrosEmpenho& ea = a.familias.empenho;
+    const TParametrosEmpenho& eb = b.familias.empenho;
+    c.layout(QStringLiteral("familias.empenho.layoutEmpenho"), ea.layoutEmpenho, eb.layoutEmpenho);
+    c.layout(QStringLiteral("familias.empenho.layoutNotaFiscal"), ea.layoutNotaFiscal, eb.layoutNotaFiscal);
+    c.campo(QStringLiteral("familias.empenho.larguraNumeroNota"), ea.larguraNumeroNota, eb.larguraNumeroNota);
+    c.campo(QStringLiteral("familias.empenho.numeroNotaCompletado"), ea.numeroNotaCompletado, eb.numeroNotaCompletado);
+    c.campo(QStringLiteral("familias.empenho.modelosNotaServico"), ea.modelosNotaServico, eb.modelosNotaServico);
+    c.campo(QStringLiteral("familias.empenho.chaveNfeEmBrancoAusente"), ea.chaveNfeEmBrancoAusente,
+            eb.chaveNfeEmBrancoAusente);
+
+    const TParametrosFamilias& fa = a.familias;
+    const TParametrosFamilias& fb = b.familias;
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.cadastro.exigeEmpresaNacionalidadeCelular"),
+            fa.cadastro.exigeEmpresaNacionalidadeCelular, fb.cadastro.exigeEmpresaNacionalidadeCelular);
+    c.conferido(QStringLiteral("familias.cadastro"), fa.cadastro, fb.cadastro, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.contratos.responsavelJuridico"), fa.contratos.responsavelJuridico,
+            fb.contratos.responsavelJuridico);
+    c.campo(QStringLiteral("familias.contratos.publicacaoConvenioObrigatoria"),
+            fa.contratos.publicacaoConvenioObrigatoria, fb.contratos.publicacaoConvenioObrigatoria);
+    c.campo(QStringLiteral("familias.contratos.semNomeDoAnexoQueFalhou"), fa.contratos.semNomeDoAnexoQueFalhou,
+            fb.contratos.semNomeDoAnexoQueFalhou);
+    c.campo(QStringLiteral("familias.contratos.certidoesEPrestacaoConvenio"), fa.contratos.certidoesEPrestacaoConvenio,
+            fb.contratos.certidoesEPrestacaoConvenio);
+    c.conferido(QStringLiteral("familias.contratos"), fa.contratos, fb.contratos, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.diaria.cpfSemDigitos"), fa.diaria.cpfSemDigitos, fb.diaria.cpfSemDigitos);
+    c.conferido(QStringLiteral("familias.diaria"), fa.diaria, fb.diaria, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.conselhos.membroComAnexos"), fa.conselhos.membroComAnexos,
+            fb.conselhos.membroComAnexos);
+    c.conferido(QStringLiteral("familias.conselhos"), fa.conselhos, fb.conselhos, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.patrimonio.bensIncorporadosNoMes"), fa.patrimonio.bensIncorporadosNoMes,
+            fb.patrimonio.bensIncorporadosNoMes);
+    c.conferido(QStringLiteral("familias.patrimonio"), fa.patrimonio, fb.patrimonio, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.licitacao.processoComLei14133"), fa.licitacao.processoComLei14133,
+            fb.licitacao.processoComLei14133);
+    c.campo(QStringLiteral("familias.licitacao.criterioTecnicaModalidades10e29"),
+            fa.licitacao.criterioTecnicaModalidades10e29, fb.licitacao.criterioTecnicaModalidades10e29);
+    c.campo(QStringLiteral("familias.licitacao.aberturaExigeEstudoTecnico"), fa.licitacao.aberturaExigeEstudoTecnico,
+            fb.licitacao.aberturaExigeEstudoTecnico);
+    c.campo(QStringLiteral("familias.licitacao.aberturaSemItensPorLote"), fa.licitacao.aberturaSemItensPorLote,
+            fb.licitacao.aberturaSemItensPorLote);
+    c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),
+            fa.dividas.tituloTabelaInscricaoNaoTributCortado, fb.dividas.tituloTabelaInscricaoNaoTributCortado);
+    c.conferido(QStringLiteral("familias.dividas"), fa.dividas, fb.dividas, antes);
+
+    c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);
+    c.campo(QStringLiteral("naoEscritos"), a.naoEscritos, b.naoEscritos);
+    c.campo(QStringLiteral("escritoresProprios"), a.escritoresProprios.keys(), b.escritoresProprios.keys());
+    return c.diferencas;
+}

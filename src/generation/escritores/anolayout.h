@@ -1,0 +1,74 @@
+#pragma once
+// A layout year as one value: its year policy, its dispatch per load type, every
+// family's parameters, the files the generation form offers per load type, the
+// files this build does not write yet and the writers that truly differ in the
+// year. The newest year's value is written whole in its folder; an older year's
+// is the next newer year's value with its differences, one line each, in the
+// older year's folder (src/generation/README.md).
+#include "generation/escritores/cadastro.h"
+#include "generation/escritores/conselhos.h"
+#include "generation/escritores/contratos.h"
+#include "generation/escritores/diaria.h"
+#include "generation/escritores/dividas.h"
+#include "generation/escritores/empenho.h"
+#include "generation/escritores/licitacao.h"
+#include "generation/escritores/patrimonio.h"
+#include "generation/framework/despacho.h"
+#include "generation/framework/politicaano.h"
+#include "generation/framework/registroescritores.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+// The families' values that differ between layout years. The plan's years come
+// from TAnoLayout::anoInicialPlano, the reference tables' names from the policy.
+struct TParametrosFamilias {
+    TParametrosEmpenho empenho;
+    TParametrosCadastro cadastro;
+    TParametrosContratos contratos;
+    TParametrosDiaria diaria;
+    TParametrosConselhos conselhos;
+    TParametrosPatrimonio patrimonio;
+    TParametrosLicitacao licitacao;
+    TParametrosDividas dividas;
+};
+
+struct TAnoLayout {
+    TPoliticaAno politica;
+    // The files of each load type in calling order (TIPOARQ -> list).
+    TTabelaDespacho despacho;
+    // First exercise of the multi-year plan the layout's files describe; the
+    // plan's four years are this one and the three after it.
+    int anoInicialPlano = 0;
+    TParametrosFamilias familias;
+    // The names the generation form offers for each load type, in its order.
+    QHash<QString, QStringList> arquivosOferecidos;
+    // Dispatched files this build does not write for the year yet: selected,
+    // they are reported as not generated.
+    QSet<QString> naoEscritos;
+    // The year's own writers, in place of the families' (by tag).
+    QMap<QString, TEscritor> escritoresProprios;
+};
+
+// Registers every family's files under the value's year with the value's
+// parameters, then the year's own writers; the files not written yet are left
+// without a writer.
+void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& ano);
+
+// The plan's four years as the layout writes them ("2026" .. "2029").
+QStringList AnosDoPlano(const TAnoLayout& ano);
+
+// The dispatched files the year writes (no placeholder, none of the files not
+// written yet), in the order of the load types' lists, each once.
+QStringList ArquivosEscritos(const TAnoLayout& ano);
+
+// The form's lists when they are the dispatch's: each load type's files in
+// ascending character order.
+QHash<QString, QStringList> ListasDoDespacho(const TTabelaDespacho& despacho);
+
+// The parts of two values that differ, each named as written in the value
+// ("politica.fontePlano", "despacho[CARGA MENSAL]", "familias.empenho.layoutEmpenho",
+// ...), in the value's order.
+QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b);

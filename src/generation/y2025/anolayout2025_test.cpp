@@ -1,0 +1,163 @@
+// The 2025 value against the 2026 one: every difference the 2025 layout has is
+// there and nothing else differs; the comparison sees every part of a value;
+// a file left unwritten has no writer; and on the 2025 demo the warnings that
+// name the reference tables' year name 2025.
+#include "support/caminhos.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2025/demo2025teste.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "generation/y2026/dmarqs2026.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QStringList ordenada(QStringList l)
+{
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
+TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
+{
+    // What the 2025 layout does otherwise (README.md of the 2025 folder).
+    const QStringList esperadas = {
+        // the year, the attachments' integration row, the law check's wording, the plan module
+        "politica.ano", "politica.anoMinimoDbAnexos", "politica.verificacaoLei.cortaNumero",
+        "politica.verificacaoLei.naturezasCitadas", "politica.verificacaoLei.dicaLeiPpaAusente", "politica.fontePlano",
+        // the loads whose files differ
+        "despacho[CARGA INICIAL]", "despacho[CARGA MENSAL]", "despacho[CONTRATO E CONVENIO]", "despacho[ENCERRAMENTO]",
+        // the plan 2022-2025
+        "anoInicialPlano",
+        // commitments and invoices
+        "familias.empenho.layoutEmpenho", "familias.empenho.layoutNotaFiscal", "familias.empenho.larguraNumeroNota",
+        "familias.empenho.numeroNotaCompletado", "familias.empenho.modelosNotaServico",
+        "familias.empenho.chaveNfeEmBrancoAusente",
+        // registry, contracts and agreements
+        "familias.cadastro.exigeEmpresaNacionalidadeCelular", "familias.contratos.responsavelJuridico",
+        "familias.contratos.publicacaoConvenioObrigatoria", "familias.contratos.semNomeDoAnexoQueFalhou",
+        "familias.contratos.certidoesEPrestacaoConvenio",
+        // per diems, councils, assets
+        "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
+        "familias.patrimonio.bensIncorporadosNoMes",
+        // bids
+        "familias.licitacao.processoComLei14133", "familias.licitacao.criterioTecnicaModalidades10e29",
+        "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
+        // the active debt's catalogue warning
+        "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
+        // the form's lists of the loads that differ
+        "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
+        "arquivosOferecidos[CONTRATO E CONVENIO]", "arquivosOferecidos[ENCERRAMENTO]",
+        // the year's own LDO
+        "escritoresProprios",
+    };
+    EXPECT_EQ(ordenada(DiferencasAnoLayout(TDmArqs_2026::Ano(), TDmArqs_2025::Ano())), ordenada(esperadas));
+    EXPECT_TRUE(DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2025::Ano()).isEmpty());
+
+    // A few of the values, as the layout gives them.
+    const TAnoLayout& v = TDmArqs_2025::Ano();
+    EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
+    EXPECT_EQ(AnosDoPlano(v), QStringList({"2022", "2023", "2024", "2025"}));
+    EXPECT_EQ(v.familias.empenho.larguraNumeroNota, 10);
+    EXPECT_EQ(v.escritoresProprios.keys(), QStringList{"LDO"});
+    EXPECT_TRUE(v.naoEscritos.isEmpty());
+}
+
+// Each part of a value changed alone is named by the comparison, and only it.
+TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
+{
+    struct Caso {
+        const char* parte;
+        std::function<void(TAnoLayout&)> mudar;
+    };
+    const QList<Caso> casos = {
+        {"politica.janelaDatas", [](TAnoLayout& v) { v.politica.janelaDatas = nullptr; }},
+        {"politica.anoMinimoFluxo", [](TAnoLayout& v) { v.politica.anoMinimoFluxo.clear(); }},
+        {"politica.filtraParticao", [](TAnoLayout& v) { v.politica.filtraParticao = false; }},
+        {"politica.anoTabelasReferencia", [](TAnoLayout& v) { v.politica.anoTabelasReferencia = 2024; }},
+        {"politica.dataCorteCarga", [](TAnoLayout& v) { v.politica.dataCorteCarga = nullptr; }},
+        {"despacho[PATRIMONIO]",
+         [](TAnoLayout& v) { v.despacho[TiposCarga::Patrimonio].removeLast(); }},
+        {"despacho[CARGA DE ENVIO IMEDIATO]",
+         [](TAnoLayout& v) { v.despacho[TiposCarga::EnvioImediato].first().marcador = true; }},
+        {"familias.empenho.layoutEmpenho",
+         [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = LayoutEmpenho2026(); }},
+        {"familias.empenho.layoutNotaFiscal",
+         [](TAnoLayout& v) { v.familias.empenho.layoutNotaFiscal[0].width += 1; }},
+        {"familias.contratos.semNomeDoAnexoQueFalhou",
+         [](TAnoLayout& v) { v.familias.contratos.semNomeDoAnexoQueFalhou = false; }},
+        {"arquivosOferecidos[PATRIMONIO]",
+         [](TAnoLayout& v) { v.arquivosOferecidos[TiposCarga::Patrimonio].removeFirst(); }},
+        {"naoEscritos", [](TAnoLayout& v) { v.naoEscritos.insert(QStringLiteral("LOA")); }},
+        {"escritoresProprios", [](TAnoLayout& v) { v.escritoresProprios.remove(QStringLiteral("LDO")); }},
+    };
+    for (const Caso& c : casos) {
+        TAnoLayout v = TDmArqs_2025::Ano();
+        c.mudar(v);
+        EXPECT_EQ(DiferencasAnoLayout(TDmArqs_2025::Ano(), v), QStringList{QString::fromLatin1(c.parte)}) << c.parte;
+    }
+}
+
+// A file the year does not write yet keeps its place in the dispatch and has no
+// writer; the year's own writer replaces the family's.
+TEST(AnoLayout2025, FilesNotWrittenYetHaveNoWriter)
+{
+    TAnoLayout v = TDmArqs_2025::Ano();
+    v.naoEscritos = {QStringLiteral("LOA"), QStringLiteral("NOTA_FISCAL")};
+    TRegistroEscritores registro;
+    RegistrarAnoLayout(registro, v);
+    EXPECT_FALSE(registro.Contem(2025, QStringLiteral("LOA")));
+    EXPECT_FALSE(registro.Contem(2025, QStringLiteral("NOTA_FISCAL")));
+    EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LOA_UG_DETALHE")));
+    const QStringList escritos = ArquivosEscritos(v);
+    EXPECT_FALSE(escritos.contains(QStringLiteral("LOA")));
+    EXPECT_TRUE(escritos.contains(QStringLiteral("LOA_UG_DETALHE")));
+    EXPECT_FALSE(escritos.contains(QStringLiteral("PESSOAL"))); // a placeholder
+    EXPECT_EQ(escritos.count(QStringLiteral("DOCUMENTO_DIVERSO")), 1);
+    EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LDO")));
+    EXPECT_FALSE(registro.Contem(2026, QStringLiteral("LDO")));
+}
+
+// Without the court's tables in the program's folder, the warnings of the 2025
+// run name the 2025 tables in their titles, each active-debt file whole.
+TEST(AnoLayout2025, WarningsOnTheReferenceTablesNameTheYear)
+{
+    fbtest::TempDatabase db;
+    fbtest::AplicarDemo2025(db);
+    QTemporaryDir pasta, aplicVazia;
+    ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal,
+                            QStringLiteral("1"),
+                            QStringLiteral("03"),
+                            {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+                             QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("LRF_META_ARRECADACAO"),
+                             QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"),
+                             QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA")}};
+    p.ano = QStringLiteral("2025");
+    p.dia = QStringLiteral("31");
+    p.particao = 1;
+    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+
+    QStringList titulos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.endsWith(QLatin1String(".0000")))
+            titulos << r.erro + QLatin1Char('|') + r.descricao;
+    const QString receitas = QStringLiteral("|Tabela de Especificação Receitas 2025");
+    EXPECT_EQ(ordenada(titulos),
+              ordenada({"LANCAMENTO_CONTABIL_DIARIO_TCE.0000" + receitas,
+                        "MOVIMENTO_CONTA_CONTABIL_ZOVEV.0000|Tabela de Dadire TCE-MT 2025",
+                        "PREVISAO_RECEITA.0000" + receitas, "LRF_META_ARRECADACAO.0000" + receitas,
+                        "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000" + receitas, "INSCRICAO_DIV_ATIVA_TRIBUT.0000" + receitas,
+                        "EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000" + receitas,
+                        "EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000" + receitas}));
+}
+
+} // namespace
