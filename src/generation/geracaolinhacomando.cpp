@@ -7,6 +7,7 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
+#include "generation/partidageracao.h"
 #include "platform/fb/attachment.h"
 
 #include <QDir>
@@ -57,6 +58,15 @@ bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
             erro = QStringLiteral("Informe %1.").arg(QString::fromLatin1(obrigatorio));
             return false;
         }
+    if (a.valores.contains(QStringLiteral("--particao"))) {
+        bool ok = false;
+        const int particao = a.valores.value(QStringLiteral("--particao")).toInt(&ok);
+        if (!ok || particao < 0) {
+            erro = QStringLiteral("Partição inválida: %1 (informe o número da partição).")
+                       .arg(a.valores.value(QStringLiteral("--particao")));
+            return false;
+        }
+    }
     for (const char* pasta : {"--aplic", "--dados"}) {
         const QString nome = QString::fromLatin1(pasta);
         if (a.valores.contains(nome) && !QDir(a.valores.value(nome)).exists()) {
@@ -122,10 +132,8 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
 
     TOpcoesGeracao opcoes;
     try {
-        QString pasta = QDir(a.valores.value(QStringLiteral("--saida"))).absolutePath();
-        if (!QDir().mkpath(pasta))
-            throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
-        pasta = QDir::toNativeSeparators(pasta + QLatin1Char('/'));
+        const QString pasta = QDir::toNativeSeparators(QDir(a.valores.value(QStringLiteral("--saida"))).absolutePath()
+                                                       + QLatin1Char('/'));
         opcoes.SetValor(QStringLiteral("TIPOARQ"), tipo);
         opcoes.SetValor(QStringLiteral("ENTIDADE"), a.valores.value(QStringLiteral("--entidade")));
         opcoes.SetValor(QStringLiteral("PATHXML"), pasta);
@@ -201,6 +209,26 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         if (!modulo)
             throw ErroGeracao(QStringLiteral("Não há gerador de arquivos para o exercício %1.")
                                   .arg(a.valores.value(QStringLiteral("--ano"))));
+        // What the form offers and the database holds, checked before anything is written.
+        PartidaGeracao::TPedidoRodada pedido;
+        pedido.tipo = tipo;
+        pedido.mes = a.valores.value(QStringLiteral("--mes"));
+        pedido.entidade = a.valores.value(QStringLiteral("--entidade"));
+        pedido.ano = a.valores.value(QStringLiteral("--ano"));
+        if (ambiente.filtraDB) {
+            pedido.particao = QString::number(particao);
+            pedido.filtraDB = ambiente.filtraDB;
+        }
+        if (const QString recusa = PartidaGeracao::VerificarPedido(base, pedido); !recusa.isEmpty()) {
+            saida << recusa << '\n';
+            saida.flush();
+            return 3;
+        }
+        // One run at a time on the database: refused here while another one goes on.
+        TTravaRodada trava(base);
+        const QString pasta = opcoes.Valor(QStringLiteral("PATHXML"));
+        if (!QDir().mkpath(pasta))
+            throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(pasta)));
         modulo->Gera_Arquivos(opcoes);
         if (registradora)
             SalvarConsultasRegistradas(caminhoConsultas, registradora->Consultas());
@@ -216,6 +244,16 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         }
     } catch (const ErroGeracao& e) {
         resultado = QStringLiteral("FALHA: ") + e.mensagem();
+        codigo = 2;
+    } catch (const fb::Error& e) {
+        // The embedded engine lets one program at a time open a database file.
+        if (e.has(fb::isc::already_opened))
+            resultado = QStringLiteral("FALHA: A base de dados %1 já está aberta por outro programa neste computador "
+                                       "(uma geração ou o sistema com o motor embutido). Feche-o e inicie a geração "
+                                       "novamente, ou use a base de dados por um servidor Firebird.")
+                            .arg(a.valores.value(QStringLiteral("--banco")));
+        else
+            resultado = QStringLiteral("FALHA: ") + QString::fromUtf8(e.what());
         codigo = 2;
     } catch (const std::exception& e) {
         resultado = QStringLiteral("FALHA: ") + QString::fromUtf8(e.what());

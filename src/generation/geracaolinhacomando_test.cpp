@@ -5,6 +5,7 @@
 #include "support/pastacheia.h"
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
+#include "generation/framework/basegeracaofb.h"
 #include "platform/fb/script.h"
 
 #include <QDate>
@@ -31,6 +32,7 @@ protected:
         fb::runScriptFile(att, ORVEK_FONTE("/src/generation/framework/testdata/licitacoes_integracao.sql"));
         fb::Transaction tr(att);
         tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, 1, 'PREFEITURA MUNICIPAL')"));
         tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
                                   "VALUES (1, 3, 1, 'L1', '2026-03-10')"));
         tr.commit();
@@ -151,8 +153,8 @@ TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
          "excede"},
         {{"--ano", "2027", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida()}, 2,
          "FALHA: Não há gerador de arquivos para o exercício 2027."},
-        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "XX", "--saida", saida()}, 2,
-         "FALHA: "},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "XX", "--saida", saida()}, 3,
+         "Mês de referência 'XX' inválido para a carga CARGA MENSAL: use de 01 a 12."},
         {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--nada",
           "1"},
          3, "Argumento desconhecido"},
@@ -165,6 +167,84 @@ TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(c.texto))) << texto.toStdString();
         EXPECT_FALSE(texto.contains(QStringLiteral("\nOK\n")));
     }
+}
+
+// Arguments the form would never pass, or that the database does not hold, are
+// refused before anything is written: exit code 3, the reason, no folder.
+TEST_F(HeadlessRunTest, ArgumentsAreCheckedAgainstTheLoadTypeAndTheDatabaseBeforeAnythingIsWritten)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (4, '2025', 'N')"));
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 2, 'CAMARA MUNICIPAL')"));
+        tr.commit();
+    }
+    struct {
+        const char* tipo;
+        const char* mes;
+        const char* entidade;
+        const char* particao;
+        const char* ano;
+        const char* texto;
+    } casos[] = {
+        {"ENCERRAMENTO", "12", "1", "3", "2026", "Mês de referência '12' inválido para a carga ENCERRAMENTO: use 13."},
+        {"ENCERRAMENTO", "00", "1", "3", "2026", "Mês de referência '00' inválido para a carga ENCERRAMENTO: use 13."},
+        {"CARGA MENSAL", "13", "1", "3", "2026", "Mês de referência '13' inválido para a carga CARGA MENSAL: use de 01 a 12."},
+        {"CARGA MENSAL", "00", "1", "3", "2026", "Mês de referência '00' inválido para a carga CARGA MENSAL: use de 01 a 12."},
+        {"CARGA MENSAL", "3", "1", "3", "2026", "Mês de referência '3' inválido para a carga CARGA MENSAL: use de 01 a 12."},
+        {"PATRIMONIO", "13", "1", "3", "2026", "Mês de referência '13' inválido para a carga PATRIMONIO: use de 01 a 12."},
+        {"CARGA INICIAL", "03", "1", "3", "2026", "Mês de referência '03' inválido para a carga CARGA INICIAL: use 00."},
+        {"CARGA DE ENVIO IMEDIATO", "13", "1", "3", "2026",
+         "Mês de referência '13' inválido para a carga CARGA DE ENVIO IMEDIATO: use 00."},
+        {"CARGA MENSAL", "03", "7", "3", "2026",
+         "A entidade 7 não existe na partição 3 desta base de dados (tabela TABEMPRESA)."},
+        {"CARGA MENSAL", "03", "2", "3", "2026",
+         "A entidade 2 não existe na partição 3 desta base de dados (tabela TABEMPRESA)."},
+        {"CARGA MENSAL", "03", "0", "3", "2026", "'0' não é um código de entidade válido."},
+        {"CARGA MENSAL", "03", "1", "9", "2026", "A partição 9 não existe nesta base de dados (tabela CADCLI)."},
+        {"CARGA MENSAL", "03", "1", "-2", "2026", "Partição inválida: -2 (informe o número da partição)."},
+        {"CARGA MENSAL", "03", "2", "4", "2026",
+         "A base de dados é do exercício 2025, e a geração foi pedida para o exercício 2026. Abra a base de dados do "
+         "exercício 2026."},
+        {"CARGA MENSAL", "03", "1", "3", "2025",
+         "A base de dados é do exercício 2026, e a geração foi pedida para o exercício 2025. Abra a base de dados do "
+         "exercício 2025."},
+    };
+    for (const auto& c : casos) {
+        const int codigo = rodar({"--ano", c.ano, "--tipo", QString::fromUtf8(c.tipo), "--entidade", c.entidade,
+                                  "--mes", c.mes, "--particao", c.particao, "--saida", saida(), "--todos"});
+        EXPECT_EQ(codigo, 3) << c.tipo << ' ' << c.mes << ": " << texto.toStdString();
+        EXPECT_EQ(texto, QString::fromUtf8(c.texto) + QLatin1Char('\n')) << c.tipo << ' ' << c.mes;
+        EXPECT_FALSE(QDir(saida()).exists()) << "nothing written: " << c.texto;
+    }
+    // The months the form offers pass.
+    for (const auto& [tipo, mes] : {std::pair{"ENCERRAMENTO", "13"}, std::pair{"CARGA MENSAL", "12"},
+                                    std::pair{"CARGA INICIAL", "00"}}) {
+        EXPECT_EQ(rodar({"--ano", "2026", "--tipo", QString::fromUtf8(tipo), "--entidade", "1", "--mes", mes,
+                         "--particao", "3", "--saida", saida()}),
+                  0)
+            << tipo << ": " << texto.toStdString();
+    }
+}
+
+// One generation at a time on the database, whoever runs it: the second is
+// refused at once and writes nothing; the first's marks stay.
+TEST_F(HeadlessRunTest, ARunWhileAnotherHoldsTheDatabaseIsRefusedAndWritesNothing)
+{
+    fb::Attachment outra(db.params());
+    TBaseGeracaoFb primeira(outra);
+    primeira.TravarRodada();
+    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
+                              "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "3", "--todos"});
+    EXPECT_EQ(codigo, 2) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("FALHA: Já existe uma geração de arquivos em andamento nesta base de "
+                                                "dados (usuário SYSDBA, ")))
+        << texto.toStdString();
+    EXPECT_FALSE(QDir(saida()).exists());
+    primeira.LiberarRodada();
+    fb::Transaction tr(outra);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt(), 0);
 }
 
 // The demo exercise as scripts/demo-db.sh builds it (the shared schema and the

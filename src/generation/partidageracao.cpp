@@ -255,6 +255,62 @@ QPair<QString, QString> MesDiaDaExecucao(const QString& tipo, const QString& ite
     return {QStringLiteral("00"), QStringLiteral("00")};
 }
 
+QStringList MesesDoTipo(const QString& tipo)
+{
+    if (!TiposCarga::Buscar(tipo))
+        return {};
+    if (TipoMensal(tipo)) {
+        QStringList meses;
+        for (const QString& item : Meses())
+            meses << item.left(2);
+        return meses;
+    }
+    return {MesDiaDaExecucao(tipo, QString(), QString()).first};
+}
+
+QString VerificarPedido(IBaseGeracao& base, const TPedidoRodada& p)
+{
+    const QStringList meses = MesesDoTipo(p.tipo);
+    if (meses.isEmpty())
+        return QStringLiteral("Tipo de carga desconhecido: %1.").arg(p.tipo);
+    if (!meses.contains(p.mes))
+        return QStringLiteral("Mês de referência '%1' inválido para a carga %2: use %3.")
+            .arg(p.mes, p.tipo,
+                 meses.size() == 1 ? meses.first() : QStringLiteral("de %1 a %2").arg(meses.first(), meses.last()));
+
+    auto filtro = [&p](const QString& alias, const QString& conectivo) {
+        return p.filtraDB ? p.filtraDB(alias, conectivo) : QString();
+    };
+    // The client row of the partition holds the database's exercise.
+    const TResultadoConsulta cliente = base.Consultar(
+        QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI") + filtro(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+        + QStringLiteral(" ORDER BY PK_CADCLI"));
+    if (cliente.linhas.isEmpty())
+        return p.particao.isEmpty()
+                   ? QStringLiteral("A base de dados não tem os parâmetros do cliente (tabela CADCLI).")
+                   : QStringLiteral("A partição %1 não existe nesta base de dados (tabela CADCLI).").arg(p.particao);
+    const QString exercicio = TextoDoValor(cliente.linhas.first().value(0)).trimmed();
+    if (exercicio != p.ano.trimmed())
+        return QStringLiteral("A base de dados é do exercício %1, e a geração foi pedida para o exercício %2. Abra a "
+                              "base de dados do exercício %2.")
+            .arg(exercicio.isEmpty() ? QStringLiteral("(não informado)") : exercicio, p.ano.trimmed());
+
+    bool ok = false;
+    const qint64 entidade = p.entidade.trimmed().toLongLong(&ok);
+    if (!ok || entidade <= 0)
+        return QStringLiteral("'%1' não é um código de entidade válido.").arg(p.entidade);
+    const TResultadoConsulta e = base.Consultar(QStringLiteral("SELECT FIRST 1 EMPRESA FROM TABEMPRESA WHERE EMPRESA = ?")
+                                                    + filtro(QStringLiteral("TABEMPRESA"), QStringLiteral("AND")),
+                                                {entidade});
+    if (e.linhas.isEmpty())
+        return p.particao.isEmpty()
+                   ? QStringLiteral("A entidade %1 não existe nesta base de dados (tabela TABEMPRESA).").arg(entidade)
+                   : QStringLiteral("A entidade %1 não existe na partição %2 desta base de dados (tabela TABEMPRESA).")
+                         .arg(entidade)
+                         .arg(p.particao);
+    return QString();
+}
+
 QString DataParaSql(const QString& dataTexto)
 {
     return dataTexto.mid(0, 2) + QLatin1Char('.') + dataTexto.mid(3, 2) + QLatin1Char('.') + dataTexto.mid(6, 4);

@@ -88,6 +88,28 @@ QString DataParaSql(const QString& dataTexto);
 // value the record refuses.
 TOpcoesGeracao PreencherOpcoes(const TEntradaOpcoes& entrada);
 
+// ---- Arguments of a run, checked before anything is written ----
+
+// What a run is asked for, as the form or the command line gives it.
+struct TPedidoRodada {
+    QString tipo;     // load type text
+    QString mes;      // MES of the record: "01".."12", "13" or "00"
+    QString entidade; // entity code (digits)
+    QString ano;      // the exercise asked for
+    QString particao; // the partition's number for the messages; empty without partitions
+    // The partition condition for an alias (" AND X.DB = 3 "); unset without partitions.
+    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
+};
+// The months a load type takes: those the form offers ("01" to "12" for the
+// monthly loads, "13" for ENCERRAMENTO, "00" for the others). Empty for an
+// unknown type.
+QStringList MesesDoTipo(const QString& tipo);
+// The same rules for every way a run starts: the month against the load type,
+// the partition, the exercise of the database and the entity against the
+// database. Empty when the run may start, else the reason in Portuguese.
+// Raises only on a database error.
+QString VerificarPedido(IBaseGeracao& base, const TPedidoRodada& pedido);
+
 // ---- Checks before a run ----
 
 // What the checks reach outside themselves.

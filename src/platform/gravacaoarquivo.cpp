@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
@@ -192,6 +193,22 @@ bool ArquivoAtomico::Concluir(QString* erro)
     d->concluido = true; // renamed: nothing left to remove
     d->aberto = false;
     return true;
+}
+
+int RemoverTemporarios(const QString& pasta)
+{
+    if (pasta.trimmed().isEmpty())
+        return 0;
+    // Only names this layer makes: a point, the target's name, a point, eight
+    // letters or digits, ".tmp".
+    static const QRegularExpression nome(QStringLiteral("^\\..+\\.[a-z0-9]{8}\\.tmp$"));
+    const QDir dir(pasta);
+    int removidos = 0;
+    const QStringList arquivos = dir.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& a : arquivos)
+        if (nome.match(a).hasMatch() && QFile::remove(dir.filePath(a)))
+            ++removidos;
+    return removidos;
 }
 
 bool GravarArquivo(const QString& caminho, const QByteArray& dados, QString* erro)

@@ -26,6 +26,11 @@ namespace gravacao {
 // "Não foi possível gravar o arquivo <caminho>: <the system's reason>".
 bool GravarArquivo(const QString& caminho, const QByteArray& dados, QString* erro = nullptr);
 
+// Removes from the folder the temporary files that writes killed mid-way left
+// (".<name>.<random>.tmp"), for a writer that knows no other write goes on there.
+// Returns how many were removed.
+int RemoverTemporarios(const QString& pasta);
+
 // The message of a failed write of `caminho` for `motivo`.
 QString MensagemFalhaGravacao(const QString& caminho, const QString& motivo);
 

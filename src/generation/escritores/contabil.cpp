@@ -378,7 +378,8 @@ void TDiarioTce::DefinirCondicoes()
 
 qint64 TDiarioTce::ProximoSeqSagres()
 {
-    return ::ProximoSeqSagres(m.Base());
+    // Drawn for the run: the generator takes the numbers when the run's writes land.
+    return m.ProximoNumeroGerador(QStringLiteral("GEN_CONPLA_SAGRES_ID"));
 }
 
 qint64 ProximoSeqSagres(IBaseGeracao& base)

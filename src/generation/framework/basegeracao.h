@@ -54,6 +54,45 @@ public:
         for (const TComandoSql& c : comandos)
             Executar(c.sql, c.parametros);
     }
+
+    // ---- The run ----
+    // One generation at a time per exercise database, whatever machine or program
+    // starts it: takes the database's run lock for this connection, or raises
+    // ErroGeracao at once naming who holds it. Calls nest (the form takes it before
+    // its own writes, the module again for the run); the lock goes with the last
+    // LiberarRodada, and with the connection when the process dies, so a dead run
+    // never blocks the next one. Stand-ins without a database keep no lock.
+    virtual void TravarRodada() {}
+    virtual void LiberarRodada() {}
+    // The run's transaction: what a run writes (ledger numbers, counters, document
+    // names, sent marks) lands together when the run ends, or not at all when it
+    // fails or dies. While it is open, reads and statements run in it and
+    // IniciarTransacao opens a savepoint inside it (still one at a time). Stand-ins
+    // keep none.
+    virtual void IniciarTransacaoRodada() {}
+    virtual void ConfirmarTransacaoRodada() {}
+    // Undoes the run's writes; nothing happens when none is open. Never raises.
+    virtual void DesfazerTransacaoRodada() {}
+    virtual bool EmTransacaoRodada() const { return false; }
+    // One statement committed at once in a transaction of its own, also while the
+    // run's transaction is open: the engine applies a trigger switched on or off
+    // only when its statement commits.
+    virtual void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {})
+    {
+        Executar(sql, parametros);
+    }
+};
+
+// The run lock for the scope (IBaseGeracao::TravarRodada).
+class TTravaRodada {
+public:
+    explicit TTravaRodada(IBaseGeracao& base) : m_base(base) { m_base.TravarRodada(); }
+    ~TTravaRodada() { m_base.LiberarRodada(); }
+    TTravaRodada(const TTravaRodada&) = delete;
+    TTravaRodada& operator=(const TTravaRodada&) = delete;
+
+private:
+    IBaseGeracao& m_base;
 };
 
 // A transaction for the scope: started on construction, rolled back on leaving

@@ -7,6 +7,11 @@
 #include "platform/fb/transaction.h"
 #include "platform/fb/value.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStringList>
+#include <QSysInfo>
+
 QVariant TBaseGeracaoFb::ParaVariant(const fb::Value& v)
 {
     switch (v.kind()) {
@@ -65,16 +70,24 @@ TBaseGeracaoFb::TBaseGeracaoFb(fb::Attachment& conexao) : m_conexao(conexao) {}
 
 TBaseGeracaoFb::~TBaseGeracaoFb() = default;
 
+fb::Transaction* TBaseGeracaoFb::transacaoAtual() const
+{
+    if (m_rodada)
+        return m_rodada.get();
+    return m_transacao.get();
+}
+
 TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantList& parametros)
 {
     std::unique_ptr<fb::Transaction> propria;
-    if (!m_transacao) {
+    fb::Transaction* atual = transacaoAtual();
+    if (!atual) {
         fb::TransactionOptions opcoes;
         opcoes.readOnly = true;
         propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+        atual = propria.get();
     }
-    fb::Transaction& tr = m_transacao ? *m_transacao : *propria;
-    fb::Statement st(tr, sql);
+    fb::Statement st(*atual, sql);
     for (int i = 0; i < parametros.size(); ++i)
         st.bind(i, ParaValor(parametros.at(i)));
     st.execute();
@@ -94,50 +107,92 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
     return r;
 }
 
+namespace {
+
+QList<fb::Value> valoresDe(const QVariantList& parametros)
+{
+    QList<fb::Value> valores;
+    for (const QVariant& p : parametros)
+        valores.append(TBaseGeracaoFb::ParaValor(p));
+    return valores;
+}
+
+// A writer's savepoint inside the run's transaction.
+const QString PontoArquivo = QStringLiteral("ORVEK_ARQUIVO");
+const QString PontoJuntos = QStringLiteral("ORVEK_JUNTOS");
+
+} // namespace
+
 void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
 {
-    // Inside the writer's open transaction the statements join it and land with it.
-    if (m_transacao) {
-        for (const TComandoSql& c : comandos)
-            Executar(c.sql, c.parametros);
+    if (fb::Transaction* atual = transacaoAtual()) {
+        // Inside an open transaction the statements join it and land with it;
+        // within the run's, a savepoint keeps them all or none.
+        if (m_rodada)
+            atual->execute(QStringLiteral("SAVEPOINT ") + PontoJuntos);
+        try {
+            for (const TComandoSql& c : comandos)
+                atual->execute(c.sql, valoresDe(c.parametros));
+        } catch (...) {
+            if (m_rodada) {
+                try {
+                    atual->execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + PontoJuntos);
+                    atual->execute(QStringLiteral("RELEASE SAVEPOINT ") + PontoJuntos + QStringLiteral(" ONLY"));
+                } catch (const std::exception& e) {
+                    qWarning("%s", e.what());
+                }
+            }
+            throw;
+        }
+        if (m_rodada)
+            atual->execute(QStringLiteral("RELEASE SAVEPOINT ") + PontoJuntos + QStringLiteral(" ONLY"));
         return;
     }
     // The transaction rolls back when it goes uncommitted (a statement raised).
     fb::Transaction tr(m_conexao);
-    for (const TComandoSql& c : comandos) {
-        QList<fb::Value> valores;
-        for (const QVariant& p : c.parametros)
-            valores.append(ParaValor(p));
-        tr.execute(c.sql, valores);
-    }
+    for (const TComandoSql& c : comandos)
+        tr.execute(c.sql, valoresDe(c.parametros));
     tr.commit();
 }
 
 void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros)
 {
-    QList<fb::Value> valores;
-    for (const QVariant& p : parametros)
-        valores.append(ParaValor(p));
-    if (m_transacao) {
+    if (fb::Transaction* atual = transacaoAtual()) {
         // A failed statement leaves the transaction as it was before it; the
         // caller decides whether the whole transaction goes.
-        m_transacao->execute(sql, valores);
+        atual->execute(sql, valoresDe(parametros));
         return;
     }
+    ExecutarIsolado(sql, parametros);
+}
+
+void TBaseGeracaoFb::ExecutarIsolado(const QString& sql, const QVariantList& parametros)
+{
     fb::Transaction tr(m_conexao);
-    tr.execute(sql, valores);
+    tr.execute(sql, valoresDe(parametros));
     tr.commit();
 }
 
 void TBaseGeracaoFb::IniciarTransacao()
 {
-    if (m_transacao)
+    if (m_transacao || m_pontoAberto)
         throw ErroGeracao(QStringLiteral("Já existe uma transação aberta na base de dados da geração."));
+    if (m_rodada) {
+        m_rodada->execute(QStringLiteral("SAVEPOINT ") + PontoArquivo);
+        m_pontoAberto = true;
+        return;
+    }
     m_transacao = std::make_unique<fb::Transaction>(m_conexao);
 }
 
 void TBaseGeracaoFb::ConfirmarTransacao()
 {
+    if (m_pontoAberto) {
+        // The writer's part stays in the run's transaction and lands with it.
+        m_pontoAberto = false;
+        m_rodada->execute(QStringLiteral("RELEASE SAVEPOINT ") + PontoArquivo + QStringLiteral(" ONLY"));
+        return;
+    }
     if (!m_transacao)
         throw ErroGeracao(QStringLiteral("Não há transação aberta para confirmar na base de dados da geração."));
     // Whatever the commit's outcome, the transaction is over for the caller: a
@@ -148,8 +203,218 @@ void TBaseGeracaoFb::ConfirmarTransacao()
 
 void TBaseGeracaoFb::DesfazerTransacao()
 {
+    if (m_pontoAberto) {
+        m_pontoAberto = false;
+        m_rodada->execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + PontoArquivo);
+        m_rodada->execute(QStringLiteral("RELEASE SAVEPOINT ") + PontoArquivo + QStringLiteral(" ONLY"));
+        return;
+    }
     if (!m_transacao)
         return;
     std::unique_ptr<fb::Transaction> tr = std::move(m_transacao);
     tr->rollback();
+}
+
+void TBaseGeracaoFb::IniciarTransacaoRodada()
+{
+    if (m_rodada || m_transacao)
+        throw ErroGeracao(QStringLiteral("Já existe uma transação aberta na base de dados da geração."));
+    // A stable view for the whole run: every file reads the database as it was
+    // when the run started, and a row changed meanwhile by someone else is a
+    // conflict, never a silent overwrite.
+    fb::TransactionOptions opcoes;
+    opcoes.isolation = fb::Isolation::Snapshot;
+    m_rodada = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+    m_pontoAberto = false;
+}
+
+void TBaseGeracaoFb::ConfirmarTransacaoRodada()
+{
+    if (!m_rodada)
+        return;
+    m_pontoAberto = false;
+    std::unique_ptr<fb::Transaction> tr = std::move(m_rodada);
+    tr->commit();
+}
+
+void TBaseGeracaoFb::DesfazerTransacaoRodada()
+{
+    m_pontoAberto = false;
+    if (!m_rodada)
+        return;
+    std::unique_ptr<fb::Transaction> tr = std::move(m_rodada);
+    try {
+        tr->rollback();
+    } catch (const std::exception& e) {
+        // The engine undoes what a connection leaves open.
+        qWarning("%s", e.what());
+    }
+}
+
+// ---- Run lock ----
+
+namespace {
+
+bool conflitoDeTrava(const fb::Error& e)
+{
+    return e.has(fb::isc::lock_conflict) || e.has(fb::isc::update_conflict) || e.has(fb::isc::deadlock);
+}
+
+QString textoCampo(const fb::Value& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+} // namespace
+
+void TBaseGeracaoFb::prepararTabelaTrava()
+{
+    // Databases that never ran this version lack the table: it is created once.
+    auto existe = [this] {
+        fb::TransactionOptions leitura;
+        leitura.readOnly = true;
+        fb::Transaction tr(m_conexao, leitura);
+        const bool sim = !tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
+                                        {fb::Value(TabelaTrava)})
+                              .isNull();
+        tr.commit();
+        return sim;
+    };
+    if (!existe()) {
+        try {
+            fb::Transaction tr(m_conexao);
+            tr.execute(QStringLiteral("CREATE TABLE ") + TabelaTrava
+                       + QStringLiteral(" (ID INTEGER NOT NULL PRIMARY KEY, USUARIO VARCHAR(63), "
+                                        "MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP)"));
+            tr.commit();
+        } catch (const fb::Error&) {
+            if (!existe()) // another program created it meanwhile, or the creation failed
+                throw;
+        }
+    }
+    for (int id : {1, 2}) {
+        try {
+            fb::Transaction tr(m_conexao);
+            tr.execute(QStringLiteral("INSERT INTO ") + TabelaTrava
+                           + QStringLiteral(" (ID) SELECT CAST(? AS INTEGER) FROM RDB$DATABASE WHERE NOT EXISTS "
+                                            "(SELECT 1 FROM ")
+                           + TabelaTrava + QStringLiteral(" WHERE ID = ?)"),
+                       {fb::Value((long long)id), fb::Value((long long)id)});
+            tr.commit();
+        } catch (const fb::Error& e) {
+            // Inserted at the same moment by another run: the row is there.
+            if (!e.has(fb::isc::unique_key_violation) && !e.has(fb::isc::no_dup) && !conflitoDeTrava(e))
+                throw;
+        }
+    }
+}
+
+void TBaseGeracaoFb::registrarDonoTrava()
+{
+    // What the engine knows of this connection; the embedded engine knows no
+    // address nor program, so this process names itself.
+    fb::TransactionOptions leitura;
+    leitura.readOnly = true;
+    fb::Transaction le(m_conexao, leitura);
+    fb::Statement st(le, QStringLiteral("SELECT MON$USER, MON$REMOTE_ADDRESS, MON$REMOTE_PROCESS, MON$REMOTE_PID "
+                                        "FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    st.execute();
+    QString usuario, maquina, programa;
+    qint64 pid = 0;
+    if (st.fetch()) {
+        usuario = textoCampo(st.value(0));
+        maquina = textoCampo(st.value(1));
+        programa = textoCampo(st.value(2));
+        pid = st.value(3).isNull() ? 0 : st.value(3).toInt64();
+    }
+    st.close();
+    le.commit();
+    // The server gives "address/port"; the port is only the connection's.
+    maquina = maquina.section(QLatin1Char('/'), 0, 0);
+    if (maquina.isEmpty())
+        maquina = QSysInfo::machineHostName();
+    if (programa.isEmpty())
+        programa = QCoreApplication::applicationFilePath();
+    if (pid == 0)
+        pid = QCoreApplication::applicationPid();
+    fb::Transaction tr(m_conexao);
+    tr.execute(QStringLiteral("UPDATE ") + TabelaTrava
+                   + QStringLiteral(" SET USUARIO = ?, MAQUINA = ?, PROGRAMA = ?, PID = ?, INICIO = CURRENT_TIMESTAMP "
+                                    "WHERE ID = 2"),
+               {fb::Value(usuario.left(63)), fb::Value(maquina.left(255)), fb::Value(programa.right(255)),
+                fb::Value((long long)pid)});
+    tr.commit();
+}
+
+QString TBaseGeracaoFb::descreverDonoTrava()
+{
+    QStringList partes;
+    try {
+        fb::TransactionOptions leitura;
+        leitura.readOnly = true;
+        fb::Transaction tr(m_conexao, leitura);
+        fb::Statement st(tr, QStringLiteral("SELECT USUARIO, MAQUINA, PROGRAMA, PID, INICIO FROM ") + TabelaTrava
+                                 + QStringLiteral(" WHERE ID = 2"));
+        st.execute();
+        if (st.fetch()) {
+            if (const QString u = textoCampo(st.value(0)); !u.isEmpty())
+                partes << QStringLiteral("usuário %1").arg(u);
+            if (const QString m = textoCampo(st.value(1)); !m.isEmpty())
+                partes << QStringLiteral("máquina %1").arg(m);
+            if (const QString p = textoCampo(st.value(2)); !p.isEmpty())
+                partes << QStringLiteral("programa %1").arg(p);
+            if (!st.value(3).isNull() && st.value(3).toInt64() > 0)
+                partes << QStringLiteral("processo %1").arg(st.value(3).toInt64());
+            if (!st.value(4).isNull())
+                partes << QStringLiteral("iniciada em %1")
+                              .arg(st.value(4).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        }
+        st.close();
+        tr.commit();
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+    }
+    return partes.join(QStringLiteral(", "));
+}
+
+void TBaseGeracaoFb::TravarRodada()
+{
+    if (m_travas > 0) {
+        ++m_travas;
+        return;
+    }
+    prepararTabelaTrava();
+    fb::TransactionOptions opcoes;
+    opcoes.wait = false;
+    auto trava = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+    try {
+        trava->execute(QStringLiteral("UPDATE ") + TabelaTrava + QStringLiteral(" SET INICIO = CURRENT_TIMESTAMP WHERE ID = 1"));
+    } catch (const fb::Error& e) {
+        if (!conflitoDeTrava(e))
+            throw;
+        const QString dono = descreverDonoTrava();
+        throw ErroGeracao(QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados%1. "
+                                         "Aguarde o término dela e inicie a geração novamente.")
+                              .arg(dono.isEmpty() ? QString() : QStringLiteral(" (") + dono + QLatin1Char(')')));
+    }
+    m_trava = std::move(trava);
+    m_travas = 1;
+    try {
+        registrarDonoTrava();
+    } catch (const std::exception& e) {
+        // Only the refusal's text of a second run lacks it: the lock holds.
+        qWarning("%s", e.what());
+    }
+}
+
+void TBaseGeracaoFb::LiberarRodada()
+{
+    if (m_travas == 0 || --m_travas > 0)
+        return;
+    std::unique_ptr<fb::Transaction> trava = std::move(m_trava);
+    try {
+        trava->rollback();
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/gravacaoarquivo.h"
 
 #include <QDate>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -42,6 +43,10 @@ QString TDmArqs::FiltraDB(const QString& alias, const QString& conectivo) const
 
 bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
 {
+    // One run at a time on the exercise database: a second one is refused here,
+    // before it reads or writes anything.
+    TTravaRodada trava(Base());
+
     // 1-2: the record, and its values as the run reads them.
     vCDS = Dados;
     TipoArq_ = vCDS.Valor(QStringLiteral("TIPOARQ"));
@@ -97,32 +102,160 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     ListaArq.clear();
     m_progresso->LimparArquivos();
 
+    // Whatever an earlier run left behind is mended before the first file.
+    ReativarGatilhosLicitacao();
+    PrepararPastaSaida();
+
     // 14: the special loads run with their own day and month (the date window stays).
     if (const TTipoCarga* tipo = TiposCarga::Buscar(TipoArq_); tipo && !tipo->mes.isEmpty()) {
         Dia_ = tipo->dia;
         Mes_ = tipo->mes;
     }
-    ExecutarDespacho();
-
-    // 16 before 15 (the bids of the send date marked sent): a hash file that
-    // cannot be written fails the run, and a failed run must not leave its bids
-    // marked as sent. When the marking fails, the hash file goes again, as in
-    // any run that ends with an error.
-    GravarHashArquivos(PathXml_, *m_hash, CheckAssinatura);
-    if (TipoArq_ == TiposCarga::EnvioImediato) {
-        try {
-            MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_,
-                                     FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
-        } catch (...) {
-            if (CheckAssinatura)
-                QFile::remove(PathXml_ + NomeArquivoHash);
-            throw;
-        }
-    }
+    ExecutarNaTransacaoDaRodada();
 
     // 17
     m_progresso->ProgTotalConcluir();
     return true;
+}
+
+// Steps 14 to 16 in the run's transaction: the files, the bids of the send date
+// marked sent (read and written with the files' selection), the hash file; the
+// database keeps the run's writes only when all of it worked. A run that fails
+// leaves no hash file vouching for the folder.
+void TDmArqs::ExecutarNaTransacaoDaRodada()
+{
+    m_numeradores.clear();
+    Base().IniciarTransacaoRodada();
+    const QString caminhoHash = PathXml_ + NomeArquivoHash;
+    try {
+        ExecutarDespacho();
+        // 15 (the bids of the send date marked sent) before 16: the hash file
+        // vouches only for a run whose writes all worked.
+        if (TipoArq_ == TiposCarga::EnvioImediato)
+            MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_, FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
+                                     m_ambiente.aoPonto);
+        GravarHashArquivos(PathXml_, *m_hash, CheckAssinatura);
+        AvancarNumeradores();
+        try {
+            Base().ConfirmarTransacaoRodada();
+        } catch (const std::exception& e) {
+            DevolverNumeradores();
+            const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+            throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados o que a geração alterou (numeração, "
+                                             "contadores, marcas de envio); nada foi gravado: %1")
+                                  .arg(eg ? eg->mensagem() : QString::fromUtf8(e.what())));
+        }
+    } catch (...) {
+        Base().DesfazerTransacaoRodada();
+        if (CheckAssinatura)
+            QFile::remove(caminhoHash);
+        throw;
+    }
+}
+
+qint64 TDmArqs::ProximoNumeroGerador(const QString& gerador)
+{
+    IBaseGeracao& base = Base();
+    auto valor = [&base, &gerador](int passo) {
+        const TResultadoConsulta r = base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS BIGINT) FROM RDB$DATABASE")
+                                                        .arg(gerador)
+                                                        .arg(passo));
+        return r.linhas.isEmpty() ? qint64(0) : r.linhas.first().value(0).toLongLong();
+    };
+    if (!base.EmTransacaoRodada())
+        return valor(1);
+    auto it = m_numeradores.find(gerador);
+    if (it == m_numeradores.end())
+        it = m_numeradores.insert(gerador, TNumerador{valor(0), 0});
+    ++it->usados;
+    return it->inicio + it->usados;
+}
+
+void TDmArqs::AvancarNumeradores()
+{
+    for (auto it = m_numeradores.cbegin(); it != m_numeradores.cend(); ++it) {
+        if (it->usados == 0)
+            continue;
+        const TResultadoConsulta r =
+            Base().Consultar(QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS BIGINT) FROM RDB$DATABASE")
+                                 .arg(it.key())
+                                 .arg(it->usados));
+        const qint64 atual = r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
+        // Someone else drew numbers during the run: the run's would repeat them.
+        if (atual != it->inicio + it->usados)
+            throw ErroGeracao(QStringLiteral("A numeração do gerador %1 foi usada por outro programa durante a geração "
+                                             "(esperado %2, encontrado %3); a geração foi desfeita para não repetir "
+                                             "números. Gere os arquivos novamente.")
+                                  .arg(it.key())
+                                  .arg(it->inicio + it->usados)
+                                  .arg(atual));
+    }
+}
+
+void TDmArqs::DevolverNumeradores()
+{
+    // The commit failed after the generators took the run's numbers: they go
+    // back, unless someone drew after them.
+    for (auto it = m_numeradores.cbegin(); it != m_numeradores.cend(); ++it) {
+        if (it->usados == 0)
+            continue;
+        try {
+            Base().ExecutarIsolado(QStringLiteral("EXECUTE BLOCK AS DECLARE V BIGINT; BEGIN IF (GEN_ID(%1, 0) = %2) "
+                                                  "THEN V = GEN_ID(%1, -%3); END")
+                                       .arg(it.key())
+                                       .arg(it->inicio + it->usados)
+                                       .arg(it->usados));
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+        }
+    }
+}
+
+void TDmArqs::ReativarGatilhosLicitacao()
+{
+    // A run that died with the bid triggers off left them so; they guard what was
+    // already sent, so they go on again before anything else, and the user is told.
+    const TResultadoConsulta r = Base().Consultar(
+        QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN (?, ?) "
+                       "AND RDB$TRIGGER_INACTIVE = 1 ORDER BY 1"),
+        {GatilhosBloqueioLicitacao.value(0), GatilhosBloqueioLicitacao.value(1)});
+    for (const QList<QVariant>& linha : r.linhas) {
+        const QString gatilho = TextoDoValor(linha.value(0)).trimmed();
+        if (!GatilhosBloqueioLicitacao.contains(gatilho))
+            continue;
+        try {
+            Base().ExecutarIsolado(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(gatilho));
+        } catch (const std::exception& e) {
+            const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+            throw ErroGeracao(QStringLiteral("O gatilho %1 da tabela CADLIC está desativado e não foi possível "
+                                             "reativá-lo; nenhum arquivo foi gerado: %2")
+                                  .arg(gatilho, eg ? eg->mensagem() : QString::fromUtf8(e.what())));
+        }
+        RegistrarOcorrencia(CodigoGatilhoReativado, QStringLiteral("Gatilho de bloqueio reativado"), QStringLiteral("A"),
+                            QString(),
+                            QStringLiteral("O gatilho %1 da tabela CADLIC estava desativado, deixado assim por uma "
+                                           "geração interrompida; ele foi reativado no início desta geração.")
+                                .arg(gatilho),
+                            QStringLiteral("Nenhuma ação é necessária. Confira se alguma licitação já enviada ao TCE "
+                                           "foi alterada enquanto o gatilho esteve desativado."),
+                            0);
+    }
+    // The notice is the run's, not the first file's.
+    TipoERRO.clear();
+    QtdErros = 0;
+}
+
+void TDmArqs::PrepararPastaSaida()
+{
+    // Temporary files of a run that died while writing; no run writes here now.
+    gravacao::RemoverTemporarios(PathXml_);
+    // The files are about to change: an older hash file must not vouch for them
+    // while the run goes on, nor after it if it fails.
+    if (CheckAssinatura) {
+        const QString caminho = PathXml_ + NomeArquivoHash;
+        if (QFile::exists(caminho) && !QFile::remove(caminho))
+            throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
+    }
 }
 
 void TDmArqs::DecidirServidorArquivos()
@@ -295,15 +428,15 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     CdsVer2.DesligarFiltro();
     CdsVer3.DesligarFiltro();
     const QString caminho = PathXml_ + ArqXML;
-    if (QFile::exists(caminho) && !QFile::remove(caminho))
-        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     saida.mergeChangeLog();
     VarChavePrimaria.clear();
-    // A file that could not be saved is absent (the old one was deleted above
-    // and the write never leaves part of a file): its row shows why, it gets no
-    // hash line, and the run ends failed.
+    // The new file replaces the old one by a rename, so a run that dies while
+    // writing leaves the old file whole. A file that is not saved (no rows, or the
+    // write failed) leaves no old file of that name behind: a failed one shows why
+    // in its row, gets no hash line, and the run ends failed.
     QString erroGravacao;
-    if (registros > 0 || CkReg) {
+    bool gravar = registros > 0 || CkReg;
+    if (gravar) {
         QByteArray bytes;
         try {
             bytes = writePacket(saida, PacketForm::Utf8);
@@ -313,6 +446,8 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         if (erroGravacao.isEmpty())
             gravacao::GravarArquivo(caminho, bytes, &erroGravacao);
     }
+    if ((!gravar || !erroGravacao.isEmpty()) && QFile::exists(caminho) && !QFile::remove(caminho) && erroGravacao.isEmpty())
+        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     const QFileInfo info(caminho);
     const bool gravado = erroGravacao.isEmpty() && info.exists();
     if (CheckAssinatura && gravado)

@@ -19,6 +19,7 @@
 #include "generation/idmgeracao.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,9 @@ struct TAmbienteGeracao {
     // The suite's data folder (folder code "D"), ending with a separator, where the
     // user keeps the invoices' PDFs; empty: the folder the suite's settings give.
     QString pastaDados;
+    // Called at the run's set points ("gatilhos desligados": the bid triggers are
+    // off for the sent marking); tests end a process there. Nothing when unset.
+    std::function<void(const QString& ponto)> aoPonto;
 };
 
 // Names of the court's reference tables (files "<name>.xml" of the court
@@ -141,6 +145,13 @@ public:
     // Sets DataMovimento, the cut-off date of the journal and movement files.
     void DefinirDataCorteCarga();
 
+    // The next number of a database generator (the journal's court entry
+    // numbers). During a run the run counts on from the generator's value at its
+    // first number, and the generator takes the numbers only when the run's
+    // writes are confirmed: a run that fails or dies leaves no gap and its rerun
+    // draws the same numbers. Outside a run, the generator's next value at once.
+    qint64 ProximoNumeroGerador(const QString& gerador);
+
     // The year's revenue catalogue ("ESPECIFICACAO_RECEITA_2026") and
     // fund-source list ("ELENCO_ZIDUZE_ZOVEV_2026").
     QString TabelaEspecificacaoReceita() const;
@@ -195,6 +206,8 @@ public:
     // Check code and texts of a selected file that this version cannot write yet.
     static inline const QString CodigoArquivoNaoGerado = QStringLiteral("GERACAO.00001");
     static inline const QString StatusArquivoNaoGerado = QStringLiteral("ARQUIVO NÃO GERADO!");
+    // Warning of a bid trigger that an earlier run left off, switched on at the start.
+    static inline const QString CodigoGatilhoReativado = QStringLiteral("GERACAO.00002");
 
 protected:
     // Calls the files of the load type in the year's order.
@@ -204,6 +217,11 @@ private:
     void DecidirServidorArquivos();
     void LerNumeracaoContrato();
     void ArquivoNaoGerado(const QString& tag);
+    void ReativarGatilhosLicitacao();
+    void PrepararPastaSaida();
+    void ExecutarNaTransacaoDaRodada();
+    void AvancarNumeradores();
+    void DevolverNumeradores();
     void CarregarPacote(const QString& pasta, const QString& nome, TTabelaReferencia& destino, bool tabelaAplic);
     QString textoTempoDecorrido() const;
 
@@ -217,6 +235,11 @@ private:
     TListaHash* m_hash = nullptr;
     IProgressoGeracao* m_progresso = nullptr;
     int m_linhaLista = -1;
+    struct TNumerador {
+        qint64 inicio = 0; // the generator's value at the run's first number
+        qint64 usados = 0;
+    };
+    QMap<QString, TNumerador> m_numeradores;
 };
 
 // A writer as data: the file's output layout, its query and its row mapping,

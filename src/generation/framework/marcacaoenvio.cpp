@@ -22,7 +22,7 @@ void TGatilhosLicitacaoDesligados::Desligar()
 {
     for (const QString& gatilho : GatilhosBloqueioLicitacao) {
         try {
-            m_base.Executar(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(gatilho));
+            m_base.ExecutarIsolado(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(gatilho));
         } catch (const std::exception& e) {
             // Those already off go on again when this object goes; the bids are not touched.
             throw ErroGeracao(QStringLiteral("Não foi possível desativar o gatilho %1 da tabela CADLIC; nenhuma "
@@ -40,7 +40,7 @@ void TGatilhosLicitacaoDesligados::Religar()
     const QStringList pendentes = m_desligados;
     for (const QString& gatilho : pendentes) {
         try {
-            m_base.Executar(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(gatilho));
+            m_base.ExecutarIsolado(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(gatilho));
             m_desligados.removeAll(gatilho);
         } catch (const std::exception& e) {
             falhas.append(gatilho);
@@ -53,7 +53,7 @@ void TGatilhosLicitacaoDesligados::Religar()
 }
 
 void MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
-                              const QString& filtroParticao)
+                              const QString& filtroParticao, const std::function<void(const QString& ponto)>& aoPonto)
 {
     const QDate data = QDate::fromString(dataEnvio.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
@@ -62,6 +62,8 @@ void MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const
     TGatilhosLicitacaoDesligados gatilhos(base);
     gatilhos.Desligar();
     try {
+        if (aoPonto)
+            aoPonto(QStringLiteral("gatilhos desligados"));
         base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE EMPRESA = ? AND DTENVIO_TCE = ? "
                                      "AND (ENVIOTCE IS NULL OR ENVIOTCE <> 'S')")
                           + filtroParticao,

@@ -765,6 +765,9 @@ void TFrmGeraAplic::BtnConfirmaClick()
     } saida{this};
     try {
         logLigado(false);
+        // One run at a time on the exercise database, from any machine: refused
+        // here, before the start's own writes, while another run goes on.
+        TTravaRodada trava(base());
         if (tipo == TiposCarga::EnvioImediato) {
             if (EdDtTemp->DateEmpty()) {
                 MensagemOK(QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"),
@@ -817,6 +820,17 @@ bool TFrmGeraAplic::verificar(PartidaGeracao::TParametrosCliente& cliente)
         return false;
     }
     Ano = cliente.mexer;
+    // The rules every start of a run follows (the command line's too).
+    TPedidoRodada pedido;
+    pedido.tipo = tipo;
+    pedido.mes = MesDiaDaExecucao(tipo, itemMes(), Ano).first;
+    pedido.entidade = Entidade;
+    pedido.ano = Ano;
+    pedido.filtraDB = m_ctx.filtraDB;
+    if (const QString recusa = VerificarPedido(base(), pedido); !recusa.isEmpty()) {
+        MostraCaixa(recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
+        return false;
+    }
     if (!VerificarDeducoes(amb, codigo))
         return false;
     if (tipo == TiposCarga::CargaMensal && !VerificarRestosAPagar(amb, codigo))

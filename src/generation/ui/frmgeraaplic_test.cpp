@@ -505,6 +505,40 @@ TEST_F(FormGeracaoTest, ATypedFolderWithoutSeparatorHoldsTheRunsSubfolder)
     EXPECT_FALSE(QDir(digitada + QStringLiteral("PEÇAS DE PLANEJAMENTO")).exists());
 }
 
+// A run already going on the database (another machine, the command line): the
+// form's start is refused at once, before its own writes, and says who holds it.
+TEST_F(FormGeracaoTest, ARunWhileAnotherHoldsTheDatabaseIsRefusedBeforeTheStartsWrites)
+{
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 2, 1, '2026-03-15', 'S')");
+    fb::Attachment outra(db.params());
+    TBaseGeracaoFb outraRodada(outra);
+    outraRodada.TravarRodada();
+    auto f = abrir();
+    f->ComboTIPO->setCurrentIndex(8);
+    f->EdtLocal->setText(saida);
+    f->escolherLicitacao = [] { return QStringLiteral("15/03/2026"); };
+    f->BtnLicitacaoClick();
+    ASSERT_EQ(f->LbEnvioTCE->text(), QStringLiteral("SIM"));
+    rec.limpa();
+    f->BtnConfirmaClick();
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
+    EXPECT_TRUE(rec.ultima().texto.startsWith(
+        QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados (usuário SYSDBA, ")))
+        << rec.ultima().texto.toStdString();
+    EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOTCE FROM CADLIC").linhas.at(0).at(0)), "S");
+    EXPECT_EQ(f->LstArqs->topLevelItemCount(), 0);
+    EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
+    EXPECT_TRUE(f->BtnConfirma->isEnabled());
+
+    // Once the other run ends, the form's run starts.
+    outraRodada.LiberarRodada();
+    rec.limpa();
+    f->BtnConfirmaClick();
+    ASSERT_GE(rec.quantidade(), 1);
+    EXPECT_EQ(rec.textos().first(), QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
+}
+
 TEST_F(FormGeracaoTest, SendDateFromTheBidPickerAndAlreadyProcessedQuestion)
 {
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 2, 1, '2026-03-15', 'S')");

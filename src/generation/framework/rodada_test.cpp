@@ -1,0 +1,579 @@
+// One run at a time, and nothing lost when a run fails or dies, on real Firebird:
+// the run lock (embedded and server), the run's transaction (generator numbers,
+// attachment counters, sent marks), the bid triggers mended at a run's start and
+// the output folder's hash and temporary files. A run killed mid-way runs in a
+// child process: this test executable started again on one test of its own.
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/dmarqs.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/hasharquivos.h"
+#include "generation/framework/tipocarga.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/transaction.h"
+#include "platform/gravacaoarquivo.h"
+#include "support/fbtestdb.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int AnoTeste = 9998;
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString usuarioEsperado(const fb::ConnectParams& p)
+{
+    return p.user.isEmpty() ? QStringLiteral("SYSDBA") : p.user.toUpper();
+}
+
+// ---- The run lock ----
+
+class RunLockTest : public ::testing::TestWithParam<fbtest::Path> {};
+
+TEST_P(RunLockTest, ASecondRunIsRefusedAtOnceNamingItsHolderUntilTheLastReleaseOrTheConnectionGoes)
+{
+    fbtest::TempDatabase db(GetParam());
+    fb::Attachment a(db.params());
+    fb::Attachment b(db.params());
+    TBaseGeracaoFb primeira(a);
+    TBaseGeracaoFb segunda(b);
+    primeira.TravarRodada();
+    primeira.TravarRodada(); // the form takes it, then the module again
+
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+        segunda.TravarRodada();
+        FAIL() << "a second run must be refused";
+    } catch (const ErroGeracao& e) {
+        const QString maquina =
+            GetParam() == fbtest::Path::Server ? QStringLiteral("127.0.0.1") : QSysInfo::machineHostName();
+        const QString esperado = QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados "
+                                                "(usuário %1, máquina %2, programa ")
+                                     .arg(usuarioEsperado(db.params()), maquina);
+        EXPECT_TRUE(e.mensagem().startsWith(esperado)) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral(", processo %1, iniciada em ").arg(QCoreApplication::applicationPid())))
+            << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().endsWith(QStringLiteral("). Aguarde o término dela e inicie a geração novamente.")))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_LT(relogio.elapsed(), 5000) << "refused at once, without waiting for the first run";
+
+    primeira.LiberarRodada();
+    EXPECT_THROW(segunda.TravarRodada(), ErroGeracao) << "the outer call still holds it";
+    primeira.LiberarRodada();
+    EXPECT_NO_THROW(segunda.TravarRodada());
+    EXPECT_THROW(primeira.TravarRodada(), ErroGeracao);
+    segunda.LiberarRodada();
+
+    // The lock is the connection's: when it goes, so does the lock.
+    primeira.TravarRodada();
+    a.detach();
+    EXPECT_NO_THROW(segunda.TravarRodada());
+    segunda.LiberarRodada();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RunLockTest, fbtest::bothPaths(), fbtest::PathParamName());
+
+TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
+        tr.commit();
+    }
+    fb::Attachment a(db.params());
+    fb::Attachment b(db.params());
+    TBaseGeracaoFb primeira(a);
+    TBaseGeracaoFb segunda(b);
+    primeira.TravarRodada();
+    EXPECT_THROW(segunda.TravarRodada(), ErroGeracao);
+    primeira.LiberarRodada();
+    EXPECT_NO_THROW(segunda.TravarRodada());
+    segunda.LiberarRodada();
+}
+
+// The child's half of the next test: takes the lock on the server and waits to be killed.
+TEST(RunKilledChild, HoldsTheRunLockUntilKilled)
+{
+    const QString banco = qEnvironmentVariable("ORVEK_TESTE_TRAVA_BANCO");
+    if (banco.isEmpty())
+        GTEST_SKIP() << "only as the child of RunLockFb";
+    fb::ConnectParams p;
+    p.database = banco;
+    p.user = qEnvironmentVariable("ORVEK_TESTE_TRAVA_USUARIO");
+    p.password = qEnvironmentVariable("ORVEK_TESTE_TRAVA_SENHA");
+    fb::Attachment att(p);
+    TBaseGeracaoFb base(att);
+    base.TravarRodada();
+    std::fputs("TRAVADA\n", stdout);
+    std::fflush(stdout);
+    QThread::sleep(120);
+    FAIL() << "the holder must have been killed";
+}
+
+TEST(RunLockFb, AProcessKilledWhileHoldingTheLockOnTheServerBlocksNoLaterRun)
+{
+    fbtest::TempDatabase db(fbtest::Path::Server);
+    const fb::ConnectParams p = db.params();
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_BANCO"), p.database);
+    env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_USUARIO"), p.user);
+    env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_SENHA"), p.password);
+    filho.setProcessEnvironment(env);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=RunKilledChild.HoldsTheRunLockUntilKilled")});
+    QByteArray lido;
+    while (!lido.contains("TRAVADA") && filho.waitForReadyRead(30000))
+        lido += filho.readAllStandardOutput();
+    ASSERT_TRUE(lido.contains("TRAVADA")) << lido.toStdString() << filho.readAllStandardError().toStdString();
+
+    fb::Attachment att(p);
+    TBaseGeracaoFb base(att);
+    EXPECT_THROW(base.TravarRodada(), ErroGeracao) << "held by the child";
+    ::kill(qint64(filho.processId()), SIGKILL);
+    ASSERT_TRUE(filho.waitForFinished(30000));
+    // The server drops the dead client's connection, and its lock with it.
+    QElapsedTimer relogio;
+    relogio.start();
+    bool travou = false;
+    while (!travou && relogio.elapsed() < 20000) {
+        try {
+            base.TravarRodada();
+            travou = true;
+        } catch (const ErroGeracao&) {
+            QThread::msleep(200);
+        }
+    }
+    EXPECT_TRUE(travou);
+    if (travou)
+        base.LiberarRodada();
+}
+
+// ---- The run's transaction ----
+
+TEST(RunTransactionFb, WritesLandOnlyWithTheRunAndAWritersUndoTakesBackOnlyItsOwn)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("CREATE TABLE T_RODADA (ID INTEGER)"));
+        tr.commit();
+    }
+    fb::Attachment outra(db.params());
+    auto linhas = [&outra] {
+        fb::Transaction tr(outra);
+        const QString v = tr.queryValue(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM T_RODADA ORDER BY ID)"))
+                              .toStringOrEmpty();
+        tr.commit();
+        return v;
+    };
+    TBaseGeracaoFb base(att);
+
+    base.IniciarTransacaoRodada();
+    EXPECT_TRUE(base.EmTransacaoRodada());
+    base.Executar(QStringLiteral("INSERT INTO T_RODADA VALUES (1)"));
+    base.IniciarTransacao(); // a writer's part
+    EXPECT_TRUE(base.EmTransacao());
+    EXPECT_THROW(base.IniciarTransacao(), ErroGeracao) << "still one at a time";
+    base.Executar(QStringLiteral("INSERT INTO T_RODADA VALUES (2)"));
+    base.DesfazerTransacao();
+    EXPECT_FALSE(base.EmTransacao());
+    base.IniciarTransacao();
+    base.Executar(QStringLiteral("INSERT INTO T_RODADA VALUES (3)"));
+    base.ConfirmarTransacao();
+    EXPECT_THROW(base.ExecutarJuntos({{QStringLiteral("INSERT INTO T_RODADA VALUES (4)"), {}},
+                                      {QStringLiteral("INSERT INTO T_RODADA VALUES ('x')"), {}}}),
+                 std::exception);
+    EXPECT_EQ(base.Consultar(QStringLiteral("SELECT COUNT(*) FROM T_RODADA")).linhas.first().value(0).toInt(), 2)
+        << "the run reads its own writes; the group that failed left none";
+    // A statement of its own is committed at once.
+    base.ExecutarIsolado(QStringLiteral("INSERT INTO T_RODADA VALUES (9)"));
+    EXPECT_EQ(linhas(), QStringLiteral("9"));
+    base.ConfirmarTransacaoRodada();
+    EXPECT_EQ(linhas(), QStringLiteral("1,3,9"));
+
+    base.IniciarTransacaoRodada();
+    base.Executar(QStringLiteral("DELETE FROM T_RODADA"));
+    base.DesfazerTransacaoRodada();
+    EXPECT_FALSE(base.EmTransacaoRodada());
+    EXPECT_EQ(linhas(), QStringLiteral("1,3,9"));
+}
+
+// ---- Runs of the module ----
+
+// The numbered file of these runs: one row per bid not yet sent, each with the
+// next number of a generator and an attachment named by a counter of the run.
+void gerarNumerado(TDmArqs& m)
+{
+    m.ArqXML = QStringLiteral("ORGAO.XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(QStringLiteral("ORGAO")))
+        return;
+    DataPacket saida({{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 20},
+                      {QStringLiteral("ORG_Numero"), PacketFieldType::Integer},
+                      {QStringLiteral("ORG_Anexo"), PacketFieldType::String, 20}});
+    m.AbrirConsultaGeral(QStringLiteral("SELECT PROCLIC FROM CADLIC WHERE ENVIOTCE IS NULL OR ENVIOTCE <> 'S' "
+                                        "ORDER BY NUMLIC"),
+                         false);
+    while (!m.CdsGeral.Eof()) {
+        const qint64 numero = m.ProximoNumeroGerador(QStringLiteral("GEN_RODADA_TESTE"));
+        const TResultadoConsulta c = m.Base().Consultar(
+            QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 1 WHERE ID = 1 RETURNING ULTSEQ"));
+        const QString anexo = QStringLiteral("ANEXO_%1.PDF").arg(c.linhas.first().value(0).toLongLong(), 5, 10, QLatin1Char('0'));
+        const QString codigo = m.CdsGeral.Texto(QStringLiteral("PROCLIC"));
+        if (!gravacao::GravarArquivo(m.PathXml_ + anexo, "%PDF-1.4 " + codigo.toUtf8()))
+            throw ErroGeracao(QStringLiteral("anexo"));
+        const int r = saida.appendRow();
+        saida.setValue(r, 0, codigo);
+        saida.setValue(r, 1, numero);
+        saida.setValue(r, 2, anexo);
+        m.ProximoRegistro();
+    }
+    m.FinalizarArquivo(saida.rowCount(), saida);
+}
+
+// The state of the database a run may change, as one text.
+QString estado(const fb::ConnectParams& p)
+{
+    fb::Attachment att(p);
+    fb::Transaction tr(att);
+    const QString s =
+        QStringLiteral("gerador=%1 contador=%2 enviadas=%3 gatilhos=%4")
+            .arg(tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_RODADA_TESTE, 0) FROM RDB$DATABASE")).toInt64())
+            .arg(tr.queryValue(QStringLiteral("SELECT ULTSEQ FROM CONTADOR_RODADA WHERE ID = 1")).toInt64())
+            .arg(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt64())
+            .arg(tr.queryValue(QStringLiteral("SELECT LIST(TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE, ' ') "
+                                              "FROM (SELECT RDB$TRIGGER_NAME, RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
+                                              "WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC_BLOQUEIO' "
+                                              "ORDER BY RDB$TRIGGER_NAME)"))
+                     .toStringOrEmpty());
+    tr.commit();
+    return s;
+}
+
+void preparar(const fb::ConnectParams& p)
+{
+    fb::Attachment att(p);
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("CREATE SEQUENCE GEN_RODADA_TESTE"));
+        tr.execute(QStringLiteral("CREATE TABLE CONTADOR_RODADA (ID INTEGER, ULTSEQ INTEGER)"));
+        tr.commit();
+    }
+    fb::Transaction tr(att);
+    tr.execute(QStringLiteral("ALTER SEQUENCE GEN_RODADA_TESTE RESTART WITH 24004"));
+    tr.execute(QStringLiteral("INSERT INTO CONTADOR_RODADA VALUES (1, 3)"));
+    tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) VALUES "
+                              "(1, 3, 1, 'L1', '2026-03-10')"));
+    tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) VALUES "
+                              "(2, 3, 1, 'L2', '2026-03-10')"));
+    tr.commit();
+}
+
+// One run of a module with the numbered file and a file that fails on request,
+// over its own connection.
+struct Rodada {
+    explicit Rodada(const fb::ConnectParams& p, const QString& pastaSaida) : att(p), base(att), pasta(pastaSaida)
+    {
+        ambiente.base = &base;
+        ambiente.progresso = &progresso;
+        ambiente.log = &log;
+        ambiente.hash = &hash;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        politica.ano = AnoTeste;
+        for (const QString& tipo : {TiposCarga::CargaMensal, TiposCarga::EnvioImediato})
+            despacho.insert(tipo, {TItemDespacho{QStringLiteral("ORGAO"), false},
+                                   TItemDespacho{QStringLiteral("ORGAO_TIPO"), false}});
+        registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [](TDmArqs& m) { gerarNumerado(m); });
+        registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [](TDmArqs& m) {
+            m.ArqXML = QStringLiteral("ORGAO_TIPO.XML");
+            if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+                throw ErroGeracao(QStringLiteral("Falha de teste no arquivo ORGAO_TIPO"));
+        });
+    }
+
+    // ORGAO always; ORGAO_TIPO (which fails) when asked.
+    void rodar(const QString& tipo, bool falhar)
+    {
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
+        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+        o.SetValor(QStringLiteral("PATHXML"), pasta);
+        o.SetValor(QStringLiteral("DIA"), tipo == TiposCarga::CargaMensal ? QStringLiteral("31") : QStringLiteral("00"));
+        o.SetValor(QStringLiteral("MES"), tipo == TiposCarga::CargaMensal ? QStringLiteral("03") : QStringLiteral("00"));
+        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        o.SetValor(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        o.SetValor(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        o.SetValor(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
+        o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("0000000000000"));
+        const QString prefixo = TiposCarga::Prefixo(tipo);
+        for (const QString& f : TOpcoesGeracao::NomesFlags())
+            if (f.startsWith(prefixo))
+                o.SetFlag(f, false);
+        o.SetFlag(prefixo + QStringLiteral("ORGAO"), true);
+        o.SetFlag(prefixo + QStringLiteral("ORGAO_TIPO"), falhar);
+        modulo = std::make_unique<TDmArqs>(politica, despacho, ambiente);
+        modulo->Gera_Arquivos(o);
+    }
+
+    fb::Attachment att;
+    TBaseGeracaoFb base;
+    QString pasta;
+    TPoliticaAno politica;
+    TTabelaDespacho despacho;
+    TRegistroEscritores registro;
+    TGravadorProgresso progresso;
+    TLogGeracao log;
+    TListaHash hash;
+    TAmbienteGeracao ambiente;
+    std::unique_ptr<TDmArqs> modulo;
+};
+
+// ORGAO.XML of a run over bids L1 and L2, written by hand from its layout.
+QByteArray orgaoEsperado(int primeiroNumero, int primeiroAnexo)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
+                      "<METADATA><FIELDS><FIELD attrname=\"ORG_Codigo\" fieldtype=\"string\" WIDTH=\"20\"/>"
+                      "<FIELD attrname=\"ORG_Numero\" fieldtype=\"i4\"/>"
+                      "<FIELD attrname=\"ORG_Anexo\" fieldtype=\"string\" WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA>"
+                      "<ROWDATA>")
+           + QStringLiteral("<ROW ORG_Codigo=\"L1\" ORG_Numero=\"%1\" ORG_Anexo=\"ANEXO_%2.PDF\"/>"
+                            "<ROW ORG_Codigo=\"L2\" ORG_Numero=\"%3\" ORG_Anexo=\"ANEXO_%4.PDF\"/>")
+                 .arg(primeiroNumero)
+                 .arg(primeiroAnexo, 5, 10, QLatin1Char('0'))
+                 .arg(primeiroNumero + 1)
+                 .arg(primeiroAnexo + 1, 5, 10, QLatin1Char('0'))
+                 .toUtf8()
+           + QByteArray("</ROWDATA></DATAPACKET>");
+}
+
+class ModuleRunFbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        preparar(db.params());
+    }
+    QString pasta() const { return QDir(dir.path()).absolutePath() + QLatin1Char('/'); }
+    QStringList arquivos() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir dir;
+};
+
+TEST_F(ModuleRunFbTest, AFailedRunLeavesNumbersCountersAndHashAsTheCompleteRunLeftThemAndTheRerunContinues)
+{
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::CargaMensal, false);
+    }
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+    ASSERT_TRUE(QFile::exists(pasta() + NomeArquivoHash));
+
+    // A temporary file of a write killed in an earlier run, and a file of the user's.
+    for (const char* nome : {".ORGAO.XML.k3j9x0qa.tmp", "notas.tmp"})
+        ASSERT_TRUE(gravacao::GravarArquivo(pasta() + QString::fromLatin1(nome), "x"));
+
+    {
+        Rodada r(db.params(), pasta());
+        EXPECT_THROW(r.rodar(TiposCarga::CargaMensal, true), ErroGeracao);
+    }
+    // Nothing the failed run drew stays: no gap in the numbers, the counter as it was.
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    // Its files were rewritten, so no hash file vouches for the folder.
+    EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash));
+    EXPECT_EQ(arquivos(), (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
+                                       QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
+                                       QStringLiteral("ORGAO.XML"), QStringLiteral("notas.tmp")}));
+
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::CargaMensal, false);
+    }
+    // The same numbers and names as if the failed run had never been.
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    EXPECT_EQ(ler(pasta() + NomeArquivoHash), QByteArray("ORGAO.XML;") + CalcularHashArquivo(pasta() + QStringLiteral("ORGAO.XML")).toLatin1() + "\r\n");
+}
+
+TEST_F(ModuleRunFbTest, NumbersDrawnBySomeoneElseDuringTheRunUndoTheRunRatherThanRepeatThem)
+{
+    Rodada r(db.params(), pasta());
+    fb::Attachment outro(db.params());
+    r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&outro](TDmArqs& m) {
+        m.ArqXML = QStringLiteral("ORGAO_TIPO.XML");
+        if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+            return;
+        fb::Transaction tr(outro);
+        tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_RODADA_TESTE, 1) FROM RDB$DATABASE"));
+        tr.commit();
+    });
+    try {
+        r.rodar(TiposCarga::CargaMensal, true);
+        FAIL() << "the run must fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A numeração do gerador GEN_RODADA_TESTE foi usada por outro programa "
+                                               "durante a geração (esperado 24006, encontrado 24007); a geração foi "
+                                               "desfeita para não repetir números. Gere os arquivos novamente."));
+    }
+    // The other program's number stays taken (a gap, never a repeat); the run wrote nothing.
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24007 contador=3 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash));
+}
+
+TEST_F(ModuleRunFbTest, BidTriggersLeftOffAreSwitchedOnAtTheStartWithAWarning)
+{
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::CargaMensal, false);
+        EXPECT_EQ(r.log.Quantidade(), 0) << "nothing to mend";
+        EXPECT_EQ(r.modulo->GetQuantidadeAdvertenciasGeral(), 0);
+    }
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE"));
+        tr.commit();
+    }
+    Rodada r(db.params(), pasta());
+    r.rodar(TiposCarga::CargaMensal, false);
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    ASSERT_EQ(r.log.Quantidade(), 1);
+    const TRegistroLog& aviso = r.log.Registros().first();
+    EXPECT_EQ(aviso.erro, QStringLiteral("GERACAO.00002"));
+    EXPECT_EQ(aviso.tipo, QStringLiteral("A"));
+    EXPECT_EQ(aviso.problema, QStringLiteral("O gatilho TBU_CADLIC_BLOQUEIO_ENTIDADE da tabela CADLIC estava desativado, "
+                                             "deixado assim por uma geração interrompida; ele foi reativado no início "
+                                             "desta geração."));
+    EXPECT_EQ(r.modulo->GetQuantidadeAdvertenciasGeral(), 1);
+    // The notice is the run's: the file's own row stays clean.
+    ASSERT_EQ(r.progresso.linhas.size(), 1);
+    EXPECT_EQ(r.progresso.linhas.first().dados.status, QString());
+}
+
+TEST_F(ModuleRunFbTest, ASecondRunOnTheDatabaseIsRefusedBeforeItWritesAndTheFirstsFilesAndMarksStay)
+{
+    Rodada primeira(db.params(), pasta());
+    QTemporaryDir outraPasta;
+    Rodada segunda(db.params(), QDir(outraPasta.path()).absolutePath() + QLatin1Char('/'));
+    bool recusada = false;
+    // The second run starts while the first is writing its files.
+    primeira.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&](TDmArqs& m) {
+        m.ArqXML = QStringLiteral("ORGAO_TIPO.XML");
+        if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+            return;
+        try {
+            segunda.rodar(TiposCarga::EnvioImediato, false);
+        } catch (const ErroGeracao& e) {
+            recusada = e.mensagem().startsWith(QStringLiteral("Já existe uma geração de arquivos em andamento"));
+        }
+    });
+    primeira.rodar(TiposCarga::EnvioImediato, true);
+    EXPECT_TRUE(recusada);
+    EXPECT_EQ(QDir(outraPasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=2 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+}
+
+// ---- A run killed at the trigger switch ----
+
+// The child's half: the immediate-send run, killed while the bid triggers are off.
+TEST(RunKilledChild, ImmediateSendKilledAtTheTriggerSwitch)
+{
+    const QString banco = qEnvironmentVariable("ORVEK_TESTE_RODADA_BANCO");
+    if (banco.isEmpty())
+        GTEST_SKIP() << "only as the child of RunKilledFb";
+    fb::ConnectParams p;
+    p.database = banco;
+    Rodada r(p, qEnvironmentVariable("ORVEK_TESTE_RODADA_PASTA"));
+    r.ambiente.aoPonto = [](const QString& ponto) {
+        if (ponto == QLatin1String("gatilhos desligados"))
+            ::kill(::getpid(), SIGKILL);
+    };
+    r.rodar(TiposCarga::EnvioImediato, false);
+    FAIL() << "the run must have been killed";
+}
+
+TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatchesAnUninterruptedRun)
+{
+    // The folder holds a complete earlier run.
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::CargaMensal, false);
+    }
+    const QByteArray anterior = ler(pasta() + QStringLiteral("ORGAO.XML"));
+    ASSERT_EQ(anterior, orgaoEsperado(24005, 4));
+
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), db.file());
+    env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pasta());
+    filho.setProcessEnvironment(env);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=RunKilledChild.ImmediateSendKilledAtTheTriggerSwitch")});
+    ASSERT_TRUE(filho.waitForFinished(60000));
+    ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+
+    // The killed run's writes died with it: no number, counter or mark kept. The
+    // engine applies a trigger switch only when it commits, so the switch is
+    // committed on its own and a death in between leaves the triggers off.
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=1 TBU_CADLIC_BLOQUEIO_ENTIDADE=1"));
+    EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash)) << "no hash vouches for a folder a run died in";
+
+    Rodada r(db.params(), pasta());
+    r.rodar(TiposCarga::EnvioImediato, false);
+    QStringList avisos;
+    for (const TRegistroLog& l : r.log.Registros())
+        avisos << l.erro + QLatin1Char(' ') + l.problema.section(QLatin1Char(' '), 2, 2);
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO"),
+                                   QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO_ENTIDADE")}));
+    // The same numbers, names and bytes as a run the killed one had never preceded.
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
+                           QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
+                           QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
+}
+
+} // namespace
