@@ -7,7 +7,7 @@
 // The month takes digits only and must be 01 to 12 (stored "07" for "7"); ANO becomes the open
 // exercise on every save. Member XXX checks the responsible's CPF when its edit is left.
 #include "annexes/membrosdigitacao.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QHash>
 
