@@ -56,8 +56,6 @@ PENDENTES = {
     'src/generation/escritores/testdata/contabil/planejamento',
     'src/generation/escritores/testdata/contacorrente/mes',
     'src/generation/escritores/testdata/licitacao_familia/envio',
-    'src/generation/y2025/testdata/plano2025/dezembro',
-    'src/generation/y2025/testdata/plano2025/planejamento',
 }
 
 
