@@ -59,3 +59,51 @@ packet('envio', 'MEMBRO_COMISSAO_PROC_LICIT', MEMBRO, [
     dict(CMPLIC_NumPortaria='00000000000/2026', MCMPLIC_Tipo='1', MCMPLIC_NumSequencial='4', MCMPLIC_Funcao='2',
          CG_Identificacao='555.666.777-88'),
 ])
+
+# ---- the bids' budget (items of licitacao.sql) ----
+DOTACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('DOT_CodigoResumido', 51)]
+ORGAO_DEMANDANTE = [('ORG_CODIGO', 2), ('MLIC_Codigo', 2), ('PLIC_Numero', 16)]
+# Allocation code: organ, "0" + unit, function, subfunction, programme, action (2001 without
+# court number: 20001; 2005's 20099), category, group, modality, element, the request item's
+# sub-element, fund group, source (3 digits) and destination (7), joined by ".". Bid 10's items
+# fall on lines 1 (twice: one record) and 2; bid 13 (number 10, modality 06) on line 2. Bid 11's
+# item names a request that does not exist: every part empty but the unit's "0" and the padded
+# source and destination (a finding, the record written).
+LINHA1 = '02.001.04.122.0001.20001.3.3.90.30.01.1.500.1001000'
+LINHA2 = '03.002.12.361.0002.20099.4.4.90.52.00.1.540.1500000'
+packet('envio', 'PROCESSO_LICITATORIO_DOTACAO', DOTACAO, [
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', DOT_CodigoResumido=LINHA1),
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', DOT_CodigoResumido=LINHA2),
+    dict(PLIC_Numero='00000000011/2026', MLIC_Codigo='17', DOT_CodigoResumido='.0...........000.0000000'),
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='06', DOT_CodigoResumido=LINHA2),
+])
+# The organs of those lines, once per bid; bid 11's line has none.
+packet('envio', 'PROC_LICIT_ORGAO_DEMANDANTE', ORGAO_DEMANDANTE, [
+    dict(ORG_CODIGO='02', MLIC_Codigo='13', PLIC_Numero='00000000010/2026'),
+    dict(ORG_CODIGO='03', MLIC_Codigo='13', PLIC_Numero='00000000010/2026'),
+    dict(MLIC_Codigo='17', PLIC_Numero='00000000011/2026'),
+    dict(ORG_CODIGO='03', MLIC_Codigo='06', PLIC_Numero='00000000010/2026'),
+])
+
+# ---- situations (licitacao.sql + situacao.sql) ----
+SITUACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+            ('PLIC_DataJulgamentoProposta', 10), ('PLIC_DataAdjudicacao', 10), ('PLIC_ValTotalHomologado', 17)]
+# The situation of each bid's latest document with a situation and the first publication date
+# of its latest published one. 10: homologated (document 110 of 09/03, published that day),
+# judged 08/03, adjudicated 09/03, VALOR1. 11: an extension (4) of an adhesion, sent as 12; no
+# published document with a situation (00/00/0000); a public call without final results: 0.00.
+# 13 (number 10, modality 06): homologated on 07/03, no judging date, its public-call total
+# from the last session's final results: 250.255 -> 250.26 (public-call value), 120.50 (quota),
+# 80.00 (quoted) = 450.76. 19: revoked (10) on 09/03. 12 is still at its opening; 14 has no
+# document.
+packet('envio', 'PROCESSO_LICITATORIO_SITUACAO', SITUACAO, [
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', PLIC_Situacao='5', PLIC_DataSituacao='09/03/2026',
+         PLIC_DataJulgamentoProposta='08/03/2026', PLIC_DataAdjudicacao='09/03/2026',
+         PLIC_ValTotalHomologado='1500.50'),
+    dict(PLIC_Numero='00000000011/2026', MLIC_Codigo='17', PLIC_Situacao='12', PLIC_DataSituacao='00/00/0000',
+         PLIC_ValTotalHomologado='0.00'),
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='06', PLIC_Situacao='5', PLIC_DataSituacao='07/03/2026',
+         PLIC_DataJulgamentoProposta='00/00/0000', PLIC_DataAdjudicacao='07/03/2026',
+         PLIC_ValTotalHomologado='450.76'),
+    dict(PLIC_Numero='00000000019/2026', MLIC_Codigo='63', PLIC_Situacao='10', PLIC_DataSituacao='09/03/2026'),
+])
