@@ -107,3 +107,97 @@ packet('envio', 'PROCESSO_LICITATORIO_SITUACAO', SITUACAO, [
          PLIC_ValTotalHomologado='450.76'),
     dict(PLIC_Numero='00000000019/2026', MLIC_Codigo='63', PLIC_Situacao='10', PLIC_DataSituacao='09/03/2026'),
 ])
+
+# ---- items, lots and decisions (licitacao.sql + itens.sql) ----
+ITEM = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+        ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2),
+        ('DELDE_Codigo', 2), ('TIPL_CODIGO', 12), ('IPLIC_DescricaoItem', 255), ('IPLIC_Quantidade', 13),
+        ('IPLIC_UnidadeMedida', 2), ('IPLIC_ValorUnitarioEstimado', 19), ('IPLIC_ValEstimado', 17),
+        ('IPLIC_QtdeGerenciadorParticip', 'i'), ('IPLIC_QtdeCarona', 'i'), ('IPLIC_ItemMicroEmpresa', 1),
+        ('UNDFRN_CODIGO', 'i')]
+ITEM_SITUACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+                 ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('MFRAC_Codigo', 'i'),
+                 ('IPLICS_Motivo', 255), ('PLIC_SituacaoPLS', 'i'), ('PLIC_DataSituacaoPLS', 10),
+                 ('IPLICS_NomeArqPDF', 23)]
+CANC_ITEM = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+             ('IPLIC_NumeroItem', 'i'), ('PLICLOTE_NumeroLote', 'i'), ('CILIC_Data', 10), ('CILIC_Motivo', 255)]
+LOTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+        ('PLICLOTE_NumeroLote', 'i'), ('PLICLOTE_DescricaoLote', 255), ('PLICLOTE_QuantidadeItem', 13),
+        ('PLICLOTE_ValEstimado', 17), ('PLICLOTE_LoteMicroEmpresa', 1)]
+CANC_LOTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+             ('PLICLOTE_NumeroLote', 'i'), ('CLLIC_Data', 10), ('CLLIC_Motivo', 255)]
+
+b10 = dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', PLIC_Data='02/03/2026', PLIC_Situacao='1',
+           PLICLOTE_NumeroLote='0')
+# bid 13: number 10, modality 06, no DATAE, by lot ("GLOBAL"), opened (its notice's situation 1)
+b13 = dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='06', PLIC_Data='00/00/0000', PLIC_Situacao='1')
+# Items in process-number order. Bid 10 (13: product type and supplier unit, digits of "12A"
+# -> 12; price registration without maximum of adhesions: 5 per unit, plus 1 for the manager):
+# 3 x 33.3333 = 99.9999 -> 100.00, unit price 33.3333; 7000 x 0.0001 = 0.70, unit 0.0001; 1 x 1.
+# Bid 13 (06: elements, description and unit): item 1 of quantity 0 (unit price and total 0),
+# item 2 without sub-element (00: unit 99), item 3 in lot 2; no small-business flag in a lot.
+# Bid 12 (50), rectified on 07/03: situation 2 and that date. Bid 19 (63: description and unit
+# only) without any situation document: 1.
+packet('envio', 'ITEM_PROC_LICIT', ITEM, [
+    dict(b10, IPLIC_NumeroItem='1', TIPL_CODIGO='123456', IPLIC_Quantidade='3.00',
+         IPLIC_ValorUnitarioEstimado='33.3333', IPLIC_ValEstimado='100.00', IPLIC_QtdeGerenciadorParticip='16',
+         IPLIC_QtdeCarona='15', IPLIC_ItemMicroEmpresa='S', UNDFRN_CODIGO='12'),
+    dict(b10, IPLIC_NumeroItem='2', TIPL_CODIGO='654321', IPLIC_Quantidade='7000.00',
+         IPLIC_ValorUnitarioEstimado='0.0001', IPLIC_ValEstimado='0.70', IPLIC_QtdeGerenciadorParticip='35001',
+         IPLIC_QtdeCarona='35000', IPLIC_ItemMicroEmpresa='N', UNDFRN_CODIGO='12'),
+    dict(b10, IPLIC_NumeroItem='3', TIPL_CODIGO='123456', IPLIC_Quantidade='1.00', IPLIC_ValorUnitarioEstimado='1.0000',
+         IPLIC_ValEstimado='1.00', IPLIC_QtdeGerenciadorParticip='6', IPLIC_QtdeCarona='5', IPLIC_ItemMicroEmpresa='N',
+         UNDFRN_CODIGO='12'),
+    dict(b13, PLICLOTE_NumeroLote='1', IPLIC_NumeroItem='1', ELDE_Codigo='51', SELDE_Codigo='91', DELDE_Codigo='01',
+         IPLIC_DescricaoItem='PAPEL A4', IPLIC_Quantidade='0.00', IPLIC_UnidadeMedida='05',
+         IPLIC_ValorUnitarioEstimado='0.0000', IPLIC_ValEstimado='0.00'),
+    dict(b13, PLICLOTE_NumeroLote='1', IPLIC_NumeroItem='2', ELDE_Codigo='51', SELDE_Codigo='91', DELDE_Codigo='00',
+         IPLIC_DescricaoItem='PAPEL A4', IPLIC_Quantidade='2.00', IPLIC_UnidadeMedida='99',
+         IPLIC_ValorUnitarioEstimado='10.5000', IPLIC_ValEstimado='21.00'),
+    dict(b13, PLICLOTE_NumeroLote='2', IPLIC_NumeroItem='3', ELDE_Codigo='51', SELDE_Codigo='91', DELDE_Codigo='01',
+         IPLIC_DescricaoItem='PAPEL A4', IPLIC_Quantidade='1.00', IPLIC_UnidadeMedida='05',
+         IPLIC_ValorUnitarioEstimado='5.0000', IPLIC_ValEstimado='5.00'),
+    dict(PLIC_Numero='00000000012/2026', MLIC_Codigo='50', PLIC_Data='07/03/2026', PLIC_Situacao='2',
+         PLICLOTE_NumeroLote='0', IPLIC_NumeroItem='1', ELDE_Codigo='39', SELDE_Codigo='16', DELDE_Codigo='00',
+         IPLIC_DescricaoItem='CANETA', IPLIC_Quantidade='1.00', IPLIC_UnidadeMedida='99',
+         IPLIC_ValorUnitarioEstimado='2.0000', IPLIC_ValEstimado='2.00', IPLIC_ItemMicroEmpresa='S'),
+    dict(PLIC_Numero='00000000019/2026', MLIC_Codigo='63', PLIC_Data='07/03/2026', PLIC_Situacao='1',
+         PLICLOTE_NumeroLote='0', IPLIC_NumeroItem='1', IPLIC_DescricaoItem='PAPEL A4', IPLIC_Quantidade='4.00',
+         IPLIC_UnidadeMedida='05', IPLIC_ValorUnitarioEstimado='2.5000', IPLIC_ValEstimado='10.00',
+         IPLIC_ItemMicroEmpresa='N'),
+])
+# Decisions of the last sessions. Bid 10 (by item, homologated on 09/03: later situation 5):
+# item 1 deserted (D: 1); item 2 undecided with only a disqualified supplier's bid (2); item 3
+# undecided without bids (no record). Bid 13 (by lot): lot 1 annulled (A: 3) for its two items,
+# lot 2 undecided (2). Bid 12: item 1 failed (F: 2), rectified: situation 2 and later 6 on 07/03.
+packet('envio', 'ITEM_PROC_LICIT_SITUACAO', ITEM_SITUACAO, [
+    dict(b10, IPLIC_NumeroItem='1', MFRAC_Codigo='1', PLIC_SituacaoPLS='5', PLIC_DataSituacaoPLS='09/03/2026'),
+    dict(b10, IPLIC_NumeroItem='2', MFRAC_Codigo='2', PLIC_SituacaoPLS='5', PLIC_DataSituacaoPLS='09/03/2026'),
+    dict(b13, PLICLOTE_NumeroLote='1', IPLIC_NumeroItem='1', MFRAC_Codigo='3', PLIC_SituacaoPLS='0'),
+    dict(b13, PLICLOTE_NumeroLote='1', IPLIC_NumeroItem='2', MFRAC_Codigo='3', PLIC_SituacaoPLS='0'),
+    dict(b13, PLICLOTE_NumeroLote='2', IPLIC_NumeroItem='3', MFRAC_Codigo='2', PLIC_SituacaoPLS='0'),
+    dict(PLIC_Numero='00000000012/2026', MLIC_Codigo='50', PLIC_Data='07/03/2026', PLIC_Situacao='2',
+         PLICLOTE_NumeroLote='0', IPLIC_NumeroItem='1', MFRAC_Codigo='2', PLIC_SituacaoPLS='6',
+         PLIC_DataSituacaoPLS='07/03/2026'),
+])
+# Items of bids ended without contract: 13 revoked (phase 7), 19 deserted (phase 5; no situation
+# document: 0). Bid 12 is in phase 3.
+packet('envio', 'CANCELAMENTO_ITEM_PROC_LICIT', CANC_ITEM, [
+    dict(b13, IPLIC_NumeroItem='1', PLICLOTE_NumeroLote='1', CILIC_Data='00/00/0000', CILIC_Motivo='REVOGADA'),
+    dict(b13, IPLIC_NumeroItem='2', PLICLOTE_NumeroLote='1', CILIC_Data='00/00/0000', CILIC_Motivo='REVOGADA'),
+    dict(b13, IPLIC_NumeroItem='3', PLICLOTE_NumeroLote='2', CILIC_Data='00/00/0000', CILIC_Motivo='REVOGADA'),
+    dict(PLIC_Numero='00000000019/2026', MLIC_Codigo='63', PLIC_Data='07/03/2026', PLIC_Situacao='0',
+         IPLIC_NumeroItem='1', PLICLOTE_NumeroLote='0', CILIC_Data='07/03/2026', CILIC_Motivo='DESERTA'),
+])
+# Bid 13's lots: the count of their items and the sum of quantity x price (0 x 10 + 2 x 10.50;
+# 1 x 5); lot 2 without description.
+packet('envio', 'PROC_LICIT_LOTE', LOTE, [
+    dict(b13, PLICLOTE_NumeroLote='1', PLICLOTE_DescricaoLote='LOTE DE PAPEL', PLICLOTE_QuantidadeItem='2.00',
+         PLICLOTE_ValEstimado='21.00', PLICLOTE_LoteMicroEmpresa='S'),
+    dict(b13, PLICLOTE_NumeroLote='2', PLICLOTE_QuantidadeItem='1.00', PLICLOTE_ValEstimado='5.00',
+         PLICLOTE_LoteMicroEmpresa='N'),
+])
+packet('envio', 'CANCELAMENTO_PROC_LICIT_LOTE', CANC_LOTE, [
+    dict(b13, PLICLOTE_NumeroLote='1', CLLIC_Data='00/00/0000', CLLIC_Motivo='REVOGADA'),
+    dict(b13, PLICLOTE_NumeroLote='2', CLLIC_Data='00/00/0000', CLLIC_Motivo='REVOGADA'),
+])
