@@ -201,3 +201,43 @@ packet('envio', 'CANCELAMENTO_PROC_LICIT_LOTE', CANC_LOTE, [
     dict(b13, PLICLOTE_NumeroLote='1', CLLIC_Data='00/00/0000', CLLIC_Motivo='REVOGADA'),
     dict(b13, PLICLOTE_NumeroLote='2', CLLIC_Data='00/00/0000', CLLIC_Motivo='REVOGADA'),
 ])
+
+# ---- bidding plans (licitacao.sql + planejamento.sql) ----
+PLANO = [('PLIC_NUMERO', 16), ('MLIC_CODIGO', 2), ('PLICP_DATA', 10), ('PLIC_SITUACAO', 'i'), ('PLICP_TIPO', 'i'),
+         ('PLICP_OBJETO', 255), ('PLICP_VALOR', 17), ('PLICP_NOMEARQPDF', 22)]
+PLANO_DOC = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLICP_Data', 10), ('PLIC_Situacao', 'i'),
+             ('PLICPS_DataSituacao', 10), ('PLICPS_Situacao', 'i'), ('PLICPDOC_TipoDocumento', 'i'),
+             ('PLICPDOC_NumeroDocumento', 20), ('PLICPDOC_VeicComunicacao', 255), ('PLICPDOC_NomeArqPDF', 25)]
+PLANO_SIT = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLICP_Data', 10), ('PLIC_Situacao', 'i'),
+             ('PLICPS_DataSituacao', 10), ('PLICPS_Situacao', 'i'), ('PLICPS_ContratacaoViavel', 1), ('EE_Codigo', 'i'),
+             ('ME_Codigo', 'i'), ('PLICPS_NomeArqPDF', 23)]
+# The plans tied to the run's bids: 4/2026 (bids 10 and 12: reported once, as two equal records
+# would report the same plan twice) and 7/2026 (bid 19); entity 2's plan 9 is not. The plan's
+# modality as stored (not padded); 7/2026's object of 9 characters is written all the same.
+p4 = dict(PLIC_Numero='00000000004/2026', MLIC_Codigo='5', PLICP_Data='01/02/2026', PLIC_Situacao='1')
+p7 = dict(PLIC_Numero='00000000007/2026', MLIC_Codigo='6', PLICP_Data='01/03/2026', PLIC_Situacao='1')
+packet('envio', 'PROC_LICIT_PLANEJAMENTO', PLANO, [
+    dict(PLIC_NUMERO='00000000004/2026', MLIC_CODIGO='5', PLICP_DATA='01/02/2026', PLIC_SITUACAO='1', PLICP_TIPO='2',
+         PLICP_OBJETO='AQUISIÇÃO DE MERENDA ESCOLAR', PLICP_VALOR='15000.50', PLICP_NOMEARQPDF='PLICP_202603_00001.PDF'),
+    dict(PLIC_NUMERO='00000000007/2026', MLIC_CODIGO='6', PLICP_DATA='01/03/2026', PLIC_SITUACAO='1', PLICP_TIPO='1',
+         PLICP_OBJETO='123456789', PLICP_VALOR='0.00', PLICP_NOMEARQPDF='PLICP_202603_00002.PDF'),
+])
+# Their situations' documents: 4/2026's of situation 18 (20/02) and 7/2026's of situation 1.
+packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', PLANO_DOC, [
+    dict(p4, PLICPS_DataSituacao='20/02/2026', PLICPS_Situacao='18', PLICPDOC_TipoDocumento='2',
+         PLICPDOC_NumeroDocumento='DOC-1', PLICPDOC_VeicComunicacao='DIÁRIO OFICIAL',
+         PLICPDOC_NomeArqPDF='PLICPDOC_202603_00001.PDF'),
+    dict(p7, PLICPS_DataSituacao='02/03/2026', PLICPS_Situacao='1', PLICPDOC_TipoDocumento='1',
+         PLICPDOC_NumeroDocumento='DOC-7', PLICPDOC_VeicComunicacao='MURAL',
+         PLICPDOC_NomeArqPDF='PLICPDOC_202603_00002.PDF'),
+])
+# Their situations: 15 carries only the viability mark (not marked: N), 18 only the event (3),
+# 20 only the reason (not filled in: 0); situation 1 none of them.
+packet('envio', 'PROC_LICIT_PLANEJAMENTO_SITUACAO', PLANO_SIT, [
+    dict(p4, PLICPS_DataSituacao='10/02/2026', PLICPS_Situacao='15', PLICPS_ContratacaoViavel='N',
+         PLICPS_NomeArqPDF='PLICPS_202603_00001.PDF'),
+    dict(p4, PLICPS_DataSituacao='20/02/2026', PLICPS_Situacao='18', EE_Codigo='3',
+         PLICPS_NomeArqPDF='PLICPS_202603_00002.PDF'),
+    dict(p4, PLICPS_DataSituacao='25/02/2026', PLICPS_Situacao='20', ME_Codigo='0'),
+    dict(p7, PLICPS_DataSituacao='02/03/2026', PLICPS_Situacao='1'),
+])
