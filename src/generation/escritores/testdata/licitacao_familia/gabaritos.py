@@ -241,3 +241,32 @@ packet('envio', 'PROC_LICIT_PLANEJAMENTO_SITUACAO', PLANO_SIT, [
     dict(p4, PLICPS_DataSituacao='25/02/2026', PLICPS_Situacao='20', ME_Codigo='0'),
     dict(p7, PLICPS_DataSituacao='02/03/2026', PLICPS_Situacao='1'),
 ])
+
+# ---- participants and subcontracting (licitacao.sql + itens.sql + participantes.sql) ----
+PARTICIPANTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('PTPLIC_Tipo', 1),
+                ('PPLIC_NumDAMCustoCopiaEdital', 16)]
+SUBCONTRATACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+                  ('PLICLOTE_NumeroLote', 'i'), ('CG_Identificacao', 20), ('IPLIC_NumeroItem', 'i'),
+                  ('SPLI_IdentifSubcontratado', 20), ('SPLI_ValorSubcontratacao', 17),
+                  ('SPLI_PercentualSubcontratacao', 6)]
+# The suppliers of each bid's latest session, once each: bid 10's session 2 (800, and 802 listed
+# twice; 801 was only in session 1), bid 12's session 1 (801).
+packet('envio', 'PARTICIPANTE_PROC_LICIT', PARTICIPANTE, [
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', CG_Identificacao='11.222.333/0001-44', PTPLIC_Tipo='2'),
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', CG_Identificacao='99.888.777/0001-66', PTPLIC_Tipo='2'),
+    dict(PLIC_Numero='00000000012/2026', MLIC_Codigo='50', CG_Identificacao='123.456.789-01', PTPLIC_Tipo='2'),
+])
+# The run entity's awarded results with a value: 802 on bid 10's item 1 (0.004: at least 0.01;
+# no lots, so percentage 0.00) and 801 on bid 13's item 3 in lot 2 (120.50 and 12.5 %). 802's
+# item 3 reads 0 and 800 was not awarded (sub-item 0). The subcontracted party is the supplier's
+# document unpunctuated.
+packet('envio', 'SUBCONTRATACAO_PROC_LICIT', SUBCONTRATACAO, [
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', PLIC_Data='02/03/2026', PLIC_Situacao='1',
+         PLICLOTE_NumeroLote='0', CG_Identificacao='99.888.777/0001-66', IPLIC_NumeroItem='1',
+         SPLI_IdentifSubcontratado='99888777000166', SPLI_ValorSubcontratacao='0.01',
+         SPLI_PercentualSubcontratacao='0.00'),
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='06', PLIC_Data='00/00/0000', PLIC_Situacao='1',
+         PLICLOTE_NumeroLote='2', CG_Identificacao='123.456.789-01', IPLIC_NumeroItem='3',
+         SPLI_IdentifSubcontratado='12345678901', SPLI_ValorSubcontratacao='120.50',
+         SPLI_PercentualSubcontratacao='12.50'),
+])
