@@ -270,3 +270,87 @@ packet('envio', 'SUBCONTRATACAO_PROC_LICIT', SUBCONTRATACAO, [
          SPLI_IdentifSubcontratado='12345678901', SPLI_ValorSubcontratacao='120.50',
          SPLI_PercentualSubcontratacao='12.50'),
 ])
+
+# ---- bids by item and lot, and the homologated items (licitacao.sql + participacao.sql) ----
+PARTICIPACAO_ITEM = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+                     ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLIC_SituacaoPLS', 'i'),
+                     ('PLIC_DataSituacaoPLS', 10), ('CG_Identificacao', 20), ('PCPLIC_Vencedor', 1),
+                     ('PCPLIC_Habilitado', 1), ('PCPLIC_TipoParticipacao', 1), ('PCPLIC_DataProposta', 10),
+                     ('PCPLIC_QuantidadeCotada', 13), ('PCPLIC_TipoValor', 1), ('PCPLIC_ValorUnitarioCotado', 19),
+                     ('PCPLIC_ValorCotado', 17), ('PCPLIC_ValorPropostaOriginal', 17),
+                     ('PCPLIC_PercentualPropostaOrig', 6), ('PCPLIC_Percentual', 6),
+                     ('PCPLIC_PrefereMicroempresa', 1), ('PCPLIC_SaneamMicroempresa', 1)]
+PARTICIPACAO_LOTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+                     ('CG_Identificacao', 20), ('PLICLOTE_NumeroLote', 'i'), ('PCPLICLOTE_Vencedor', 1),
+                     ('PLIC_DataSituacaoPLS', 10), ('PLIC_SituacaoPLS', 'i'), ('PCPLICLOTE_DataProposta', 10),
+                     ('PCPLICLOTE_TipoValor', 1), ('PCPLICLOTE_Percentual', 6), ('PCPLICLOTE_ValorCotado', 17),
+                     ('PCPLICLOTE_TipoParticipacao', 1), ('PCPLICLOTE_Habilitado', 1),
+                     ('PCPLICLOTE_SaneamMicroEmpresa', 1), ('PCPLICLOTE_PrefereMicroEmpresa', 1),
+                     ('PCPLICLOTE_ValorPropostaOrig', 17), ('PCPLICLOTE_PercPropostaOrig', 6)]
+HOMOLOG = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+           ('PLICLOTE_NumeroLote', 'i'), ('PLIC_SituacaoPLS', 'i'), ('PLIC_DataSituacaoPLS', 10),
+           ('CG_Identificacao', 20), ('PCPLICLOTE_Vencedor', 1), ('IPLIC_NumeroItem', 'i'),
+           ('PLICLOTEIH_Quantidade', 13), ('PLICLOTEIH_ValorUnitario', 19), ('PLICLOTEIH_ValorTotal', 17)]
+ALFA, BETA, GAMA = '11.111.111/0001-11', '22.222.222/0001-22', '33.333.333/0001-33'
+
+# Bids 30, 31 and 32 are not judged by global price. None has bids in the last session, so every
+# supplier starts qualified. The proposals carry no lot (0). Participation type 1 only for the
+# small-business product P31.
+b30 = dict(PLIC_Numero='00000000030/2026', MLIC_Codigo='13', PLIC_Data='02/03/2026', PLIC_Situacao='1',
+           PLICLOTE_NumeroLote='0', PLIC_SituacaoPLS='5', PLIC_DataSituacaoPLS='09/03/2026',
+           PCPLIC_DataProposta='03/03/2026', PCPLIC_TipoValor='1', PCPLIC_SaneamMicroempresa='N')
+b32 = dict(PLIC_Numero='00000000032/2026', MLIC_Codigo='08', PLIC_Data='03/03/2026', PLIC_Situacao='1',
+           PLICLOTE_NumeroLote='0', PLIC_SituacaoPLS='5', PLIC_DataSituacaoPLS='08/03/2026',
+           PCPLIC_DataProposta='04/03/2026', PCPLIC_TipoValor='1', PCPLIC_SaneamMicroempresa='S',
+           PCPLIC_TipoParticipacao='2', PCPLIC_Vencedor='S', PCPLIC_Habilitado='S', PCPLIC_PrefereMicroempresa='N')
+packet('envio', 'PARTICIPACAO_PROC_LICIT_ITEM', PARTICIPACAO_ITEM, [
+    # 30/1: the winner at 1500 for 3 (unit 500); the other quotes 0 and so is not qualified,
+    # without values, though its quantity stays.
+    dict(b30, IPLIC_NumeroItem='1', CG_Identificacao=ALFA, PCPLIC_Vencedor='S', PCPLIC_Habilitado='S',
+         PCPLIC_TipoParticipacao='2', PCPLIC_QuantidadeCotada='3.00', PCPLIC_ValorUnitarioCotado='500.0000',
+         PCPLIC_ValorCotado='1500.00', PCPLIC_ValorPropostaOriginal='1500.00', PCPLIC_PrefereMicroempresa='N'),
+    dict(b30, IPLIC_NumeroItem='1', CG_Identificacao=BETA, PCPLIC_Vencedor='N', PCPLIC_Habilitado='N',
+         PCPLIC_TipoParticipacao='2', PCPLIC_QuantidadeCotada='3.00'),
+    # 30/2 revoked: neither mark, no values. 30/3 failed: no record.
+    dict(b30, IPLIC_NumeroItem='2', CG_Identificacao=GAMA, PCPLIC_Vencedor='N', PCPLIC_Habilitado='N',
+         PCPLIC_TipoParticipacao='1'),
+    # 31 rectified on 07/03 (situation 2, that date), phase 7 (6, no homologation date), by
+    # percentage: the final 12.5 % also stands for the proposal's 0; no values.
+    dict(PLIC_Numero='00000000031/2026', MLIC_Codigo='13', PLIC_Data='07/03/2026', PLIC_Situacao='2',
+         PLICLOTE_NumeroLote='0', IPLIC_NumeroItem='1', PLIC_SituacaoPLS='6', PLIC_DataSituacaoPLS='00/00/0000',
+         CG_Identificacao=ALFA, PCPLIC_Vencedor='S', PCPLIC_Habilitado='S', PCPLIC_TipoParticipacao='2',
+         PCPLIC_DataProposta='02/03/2026', PCPLIC_TipoValor='2', PCPLIC_PercentualPropostaOrig='12.50',
+         PCPLIC_Percentual='12.50', PCPLIC_PrefereMicroempresa='N', PCPLIC_SaneamMicroempresa='A'),
+    # 32, a public call of DIS1: every confirmed result wins. Item 1 valued by the supplier's share
+    # (20 for 2), the proposal's value 10 kept as the original; item 2 has no share and takes the
+    # quota (60 for 6), original 55. 902's unconfirmed result: no record.
+    dict(b32, IPLIC_NumeroItem='1', CG_Identificacao=BETA, PCPLIC_QuantidadeCotada='2.00',
+         PCPLIC_ValorUnitarioCotado='10.0000', PCPLIC_ValorCotado='20.00', PCPLIC_ValorPropostaOriginal='10.00'),
+    dict(b32, IPLIC_NumeroItem='2', CG_Identificacao=ALFA, PCPLIC_QuantidadeCotada='6.00',
+         PCPLIC_ValorUnitarioCotado='10.0000', PCPLIC_ValorCotado='60.00', PCPLIC_ValorPropostaOriginal='55.00'),
+])
+
+# Bid 33, judged by global price: lot 1's results summed per supplier (900: 300 at 2 %; 901: 90
+# at 0 %, so not qualified and without values), lot 2's winner 902 not qualified in its session.
+b33 = dict(PLIC_Numero='00000000033/2026', MLIC_Codigo='13', PLIC_Data='02/03/2026', PLIC_Situacao='1',
+           PLIC_DataSituacaoPLS='09/03/2026', PLIC_SituacaoPLS='5', PCPLICLOTE_DataProposta='03/03/2026',
+           PCPLICLOTE_TipoValor='1', PCPLICLOTE_TipoParticipacao='2', PCPLICLOTE_SaneamMicroEmpresa='S')
+packet('envio', 'PARTICIPACAO_PROC_LICIT_LOTE', PARTICIPACAO_LOTE, [
+    dict(b33, CG_Identificacao=ALFA, PLICLOTE_NumeroLote='1', PCPLICLOTE_Vencedor='S', PCPLICLOTE_ValorCotado='300.00',
+         PCPLICLOTE_Habilitado='S', PCPLICLOTE_PrefereMicroEmpresa='N', PCPLICLOTE_ValorPropostaOrig='300.00'),
+    dict(b33, CG_Identificacao=BETA, PLICLOTE_NumeroLote='1', PCPLICLOTE_Vencedor='N', PCPLICLOTE_Habilitado='N'),
+    dict(b33, CG_Identificacao=GAMA, PLICLOTE_NumeroLote='2', PCPLICLOTE_Vencedor='S', PCPLICLOTE_ValorCotado='40.00',
+         PCPLICLOTE_Habilitado='N', PCPLICLOTE_PrefereMicroEmpresa='N', PCPLICLOTE_ValorPropostaOrig='40.00'),
+])
+
+# Bid 33's homologated quantities, by the bid item its detail lines point to: 900's lines 1 (1 at
+# 40) and 2 (2 at 30) both on item 1 of lot 1, 3 for 100; 902's item 3 of lot 2 with no quantity.
+# 901 did not win.
+h33 = dict(PLIC_Numero='00000000033/2026', MLIC_Codigo='13', PLIC_Data='02/03/2026', PLIC_Situacao='1',
+           PLIC_SituacaoPLS='5', PLIC_DataSituacaoPLS='09/03/2026', PCPLICLOTE_Vencedor='S')
+packet('envio', 'PROC_LICIT_LOTE_ITEM_HOMOLOG', HOMOLOG, [
+    dict(h33, PLICLOTE_NumeroLote='1', CG_Identificacao=ALFA, IPLIC_NumeroItem='1', PLICLOTEIH_Quantidade='3.00',
+         PLICLOTEIH_ValorUnitario='33.3333', PLICLOTEIH_ValorTotal='100.00'),
+    dict(h33, PLICLOTE_NumeroLote='2', CG_Identificacao=GAMA, IPLIC_NumeroItem='3', PLICLOTEIH_Quantidade='0.00',
+         PLICLOTEIH_ValorUnitario='0.0000', PLICLOTEIH_ValorTotal='0.00'),
+])
