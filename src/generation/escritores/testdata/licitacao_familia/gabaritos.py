@@ -354,3 +354,34 @@ packet('envio', 'PROC_LICIT_LOTE_ITEM_HOMOLOG', HOMOLOG, [
     dict(h33, PLICLOTE_NumeroLote='2', CG_Identificacao=GAMA, IPLIC_NumeroItem='3', PLICLOTEIH_Quantidade='0.00',
          PLICLOTEIH_ValorUnitario='0.0000', PLICLOTEIH_ValorTotal='0.00'),
 ])
+
+# ---- invitations and certificates (licitacao.sql + itens.sql + participantes.sql + certidoes.sql) ----
+CONVIDADO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CVLIC_DataRecConvite', 10),
+             ('CVLIC_NomeArqPDF', 22)]
+CERTIDAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CERTP_Numero', 25),
+            ('TCERT_Codigo', 2), ('CERTP_DataEmissao', 10), ('CERTP_DataValidade', 10), ('CERTP_NomeArqPDF', 22)]
+PAPELARIA, NORTE, SILVA = '11.222.333/0001-44', '99.888.777/0001-66', '123.456.789-01'  # 800, 802, 801
+# The invitations of entity 1's bids, by bid and supplier code: 303 to 800 has neither file nor
+# name (empty: the error); 301 to 802 is exported under March's first invitation number (partition
+# 3 has only February's counter); 302 to 801 keeps the name an earlier run stored.
+packet('envio', 'CONVIDADO_PROC_LICIT', CONVIDADO, [
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', CG_Identificacao=PAPELARIA, CVLIC_DataRecConvite='04/03/2026'),
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', CG_Identificacao=NORTE, CVLIC_DataRecConvite='05/03/2026',
+         CVLIC_NomeArqPDF='CVLIC_202603_00001.PDF'),
+    dict(PLIC_Numero='00000000012/2026', MLIC_Codigo='50', CG_Identificacao=SILVA, CVLIC_DataRecConvite='06/03/2026',
+         CVLIC_NomeArqPDF='CVLIC_202602_00004.PDF'),
+])
+# The certificates shown in each bid's latest session: 802's CRC 1 ("123" left-filled to 25,
+# with its PDF: the year's first certificate number of partition 3) and CRC 2 (blank number,
+# no type, no expiry, no file); 801's CRC 3 in bid 12 (its 30 digits cut to 25; type "PDF "
+# trimmed; the second number). 801's CRC 1 in bid 10's earlier session is not reported.
+packet('envio', 'PARTICIPANTE_PROC_LICIT_CERTID', CERTIDAO, [
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', CG_Identificacao=NORTE,
+         CERTP_Numero='0000000000000000000000123', TCERT_Codigo='01', CERTP_DataEmissao='10/01/2026',
+         CERTP_DataValidade='31/12/2026', CERTP_NomeArqPDF='CERTP_202603_00001.PDF'),
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', CG_Identificacao=NORTE, CERTP_DataEmissao='01/02/2026',
+         CERTP_DataValidade='00/00/0000'),
+    dict(PLIC_Numero='00000000012/2026', MLIC_Codigo='50', CG_Identificacao=SILVA,
+         CERTP_Numero='1234567890123456789012345', TCERT_Codigo='02', CERTP_DataEmissao='01/03/2026',
+         CERTP_DataValidade='28/02/2027', CERTP_NomeArqPDF='CERTP_202603_00002.PDF'),
+])
