@@ -385,3 +385,25 @@ packet('envio', 'PARTICIPANTE_PROC_LICIT_CERTID', CERTIDAO, [
          CERTP_Numero='1234567890123456789012345', TCERT_Codigo='02', CERTP_DataEmissao='01/03/2026',
          CERTP_DataValidade='28/02/2027', CERTP_NomeArqPDF='CERTP_202603_00002.PDF'),
 ])
+
+# ---- the bids' published documents (licitacao.sql, court table aplic/PROC_LICIT_TIPO_DOCUMENTO.xml) ----
+DOCUMENTO = [('MLIC_Codigo', 2), ('PLIC_DataSituacao', 10), ('PLIC_Numero', 16), ('PLIC_Situacao', 'i'),
+             ('PLICDOC_TipoDocumento', 'i'), ('PLICDOC_NumeroDocumento', 20), ('PLICDOC_NomeArqPDF', 24),
+             ('PLICDOC_NOMEARQRTF', 24), ('PLICDOC_VeicComunicacao', 255)]
+# The run's published documents in document-date order, numbered on from the last counter before
+# the send date (05/03: 7), so 8 to 11; 108 was never published. Each is dated by its first
+# publication link. 102 (homologation, RTF, exported as PLICDOC_202603_00008.RTF) needs no outlet;
+# 101 (the notice, exported as a PDF) shows publication 201's; 103 has no situation (0) and court
+# type 0 and keeps its old name; 104 is of rectified bid 12, so situation 2 on 07/03, and of a
+# type the court's table lacks (no outlet).
+packet('envio', 'PROCESSO_LICITATORIO_DOCUMENTO', DOCUMENTO, [
+    dict(MLIC_Codigo='13', PLIC_DataSituacao='02/03/2026', PLIC_Numero='00000000010/2026', PLIC_Situacao='5',
+         PLICDOC_TipoDocumento='13', PLICDOC_NumeroDocumento='8', PLICDOC_NOMEARQRTF='PLICDOC_202603_00008.RTF'),
+    dict(MLIC_Codigo='13', PLIC_DataSituacao='04/03/2026', PLIC_Numero='00000000010/2026', PLIC_Situacao='1',
+         PLICDOC_TipoDocumento='7', PLICDOC_NumeroDocumento='9', PLICDOC_NomeArqPDF='PLICDOC_202603_00009.PDF',
+         PLICDOC_VeicComunicacao='DIÁRIO OFICIAL DE CONTAS'),
+    dict(MLIC_Codigo='17', PLIC_DataSituacao='06/03/2026', PLIC_Numero='00000000011/2026', PLIC_Situacao='0',
+         PLICDOC_TipoDocumento='0', PLICDOC_NumeroDocumento='10', PLICDOC_NomeArqPDF='PLICDOC_202602_00001.PDF'),
+    dict(MLIC_Codigo='50', PLIC_DataSituacao='07/03/2026', PLIC_Numero='00000000012/2026', PLIC_Situacao='2',
+         PLICDOC_TipoDocumento='99', PLICDOC_NumeroDocumento='11'),
+])
