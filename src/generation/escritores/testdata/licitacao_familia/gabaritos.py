@@ -407,3 +407,78 @@ packet('envio', 'PROCESSO_LICITATORIO_DOCUMENTO', DOCUMENTO, [
     dict(MLIC_Codigo='50', PLIC_DataSituacao='07/03/2026', PLIC_Numero='00000000012/2026', PLIC_Situacao='2',
          PLICDOC_TipoDocumento='99', PLICDOC_NumeroDocumento='11'),
 ])
+
+# ---- price-registration minutes, adhesions and quotations (licitacao.sql + atas.sql) ----
+ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+       ('PLICATA_NumAta', 16), ('PLICATA_DataAssinatura', 10), ('PLICATA_DataInicialVigencia', 10),
+       ('PLICATA_DataFimVigencia', 10), ('PLICATA_NomeArqPDF', 24)]
+ATA_ITEM = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+            ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
+            ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_QtdeGerencParticip', 17),
+            ('PLICATAI_QtdeMaxAdesoes', 17)]
+ATA_PARTICIPANTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+                    ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
+                    ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_TipoParticipacao', 'i'),
+                    ('PLICATAI_CNPJParticipante', 20), ('PLICATAI_Quantidade', 17)]
+ADESAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+          ('IPLA_NumeroItem', 'i'), ('TIPL_Codigo', 12), ('UNDFRN_Codigo', 'i'), ('IPLA_Quantidade', 13),
+          ('IPLA_ValorUnitario', 19), ('IPLA_ValorTotal', 17), ('CG_Identificacao', 20)]
+COTACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20)]
+# The run's homologated price-registration bids: 40 (situation 5 of its minute document published
+# on 10/03), 41 (no document: situation 0) and 42 (5 on 09/03); 43 is not homologated.
+a40 = dict(PLIC_Numero='00000000040/2026', MLIC_Codigo='13', PLIC_Situacao='5', PLIC_DataSituacao='10/03/2026')
+a42 = dict(PLIC_Numero='00000000042/2026', MLIC_Codigo='13', PLIC_Situacao='5', PLIC_DataSituacao='09/03/2026')
+# 40's own minute, sequence 00123, ending on its latest price registration (one record, though
+# it has two registrations and two commission acts). 41's "123/2026" is rebuilt from its digits
+# (1232026 left-filled to 11, no year digits), sequence 00000; without a registration it ends a
+# year after the signature, and 29/02 has no 2025 counterpart: 28/02/2025. 42's minutes are its
+# suppliers', one record each, ending on its registration.
+packet('envio', 'PROC_LICIT_ATA_REGISTRO_PRECO', ATA, [
+    dict(a40, PLICATA_NumAta='00000000123/2026', PLICATA_DataAssinatura='15/03/2026',
+         PLICATA_DataInicialVigencia='15/03/2026', PLICATA_DataFimVigencia='15/03/2027',
+         PLICATA_NomeArqPDF='PLICATA_202603_00123.PDF'),
+    dict(PLIC_Numero='00000000041/2026', MLIC_Codigo='13', PLIC_Situacao='0', PLIC_DataSituacao='00/00/0000',
+         PLICATA_NumAta='00001232026/0000', PLICATA_DataAssinatura='29/02/2024',
+         PLICATA_DataInicialVigencia='29/02/2024', PLICATA_DataFimVigencia='28/02/2025',
+         PLICATA_NomeArqPDF='PLICATA_202603_00000.PDF'),
+    dict(a42, PLICATA_NumAta='00000000201/2026', PLICATA_DataAssinatura='12/03/2026',
+         PLICATA_DataInicialVigencia='12/03/2026', PLICATA_DataFimVigencia='12/03/2027',
+         PLICATA_NomeArqPDF='PLICATA_202603_00201.PDF'),
+    dict(a42, PLICATA_NumAta='00000000202/2026', PLICATA_DataAssinatura='12/03/2026',
+         PLICATA_DataInicialVigencia='12/03/2026', PLICATA_DataFimVigencia='12/03/2027',
+         PLICATA_NomeArqPDF='PLICATA_202603_00202.PDF'),
+])
+# The minutes' items (41 has none), no situation 1 or 2 (item situation 1), dated by the bid date,
+# no lots; the adhesion ceiling is five times the quantity. 42's item 1 only under 900's minute
+# (901 lost it), item 2 only under 901's.
+i40 = dict(a40, PLICATA_NumAta='00000000123/2026', PLIC_SituacaoItem='1', PLIC_DataSituacaoItem='02/03/2026',
+           PLICLOTE_NumeroLote='0', IPLIC_NumeroItem='1')
+i42 = dict(a42, PLIC_SituacaoItem='1', PLIC_DataSituacaoItem='04/03/2026', PLICLOTE_NumeroLote='0')
+packet('envio', 'PROC_LICIT_ATA_REG_PRECO_ITEM', ATA_ITEM, [
+    dict(i40, PLICATAI_QtdeGerencParticip='10.00', PLICATAI_QtdeMaxAdesoes='50.00'),
+    dict(i42, PLICATA_NumAta='00000000201/2026', IPLIC_NumeroItem='1', PLICATAI_QtdeGerencParticip='3.00',
+         PLICATAI_QtdeMaxAdesoes='15.00'),
+    dict(i42, PLICATA_NumAta='00000000202/2026', IPLIC_NumeroItem='2', PLICATAI_QtdeGerencParticip='7.00',
+         PLICATAI_QtdeMaxAdesoes='35.00'),
+])
+# Each item's winner with the item's quantity and its document as stored (901's is punctuated).
+packet('envio', 'PARTICIP_ATA_REG_PRECO_ITEM', ATA_PARTICIPANTE, [
+    dict(i40, PLICATAI_TipoParticipacao='1', PLICATAI_CNPJParticipante='11111111000111', PLICATAI_Quantidade='10.00'),
+    dict(i42, PLICATA_NumAta='00000000201/2026', IPLIC_NumeroItem='1', PLICATAI_TipoParticipacao='1',
+         PLICATAI_CNPJParticipante='11111111000111', PLICATAI_Quantidade='3.00'),
+    dict(i42, PLICATA_NumAta='00000000202/2026', IPLIC_NumeroItem='2', PLICATAI_TipoParticipacao='1',
+         PLICATAI_CNPJParticipante='22.222.222/0001-22', PLICATAI_Quantidade='7.00'),
+])
+# Bid 43 adheres (modality 17: situation 12; dated by its document's publication of 07/03): 4 of
+# P1 at 2.5 from 900. 41's adhesion item has no situation: no record.
+packet('envio', 'ITEM_PROC_LICIT_ADESAO', ADESAO, [
+    dict(PLIC_Numero='00000000043/2026', MLIC_Codigo='17', PLIC_Situacao='12', PLIC_DataSituacao='07/03/2026',
+         IPLA_NumeroItem='1', TIPL_Codigo='123456', UNDFRN_Codigo='12', IPLA_Quantidade='4.00',
+         IPLA_ValorUnitario='2.5000', IPLA_ValorTotal='10.00', CG_Identificacao='11.111.111/0001-11'),
+])
+# Bid 40's released survey consulted 900 and 901 (901 keyed punctuated: its digits punctuated
+# again); 41's was not released.
+packet('envio', 'PROC_LICIT_FORNECEDOR_COTACAO', COTACAO, [
+    dict(PLIC_Numero='00000000040/2026', MLIC_Codigo='13', CG_Identificacao='11.111.111/0001-11'),
+    dict(PLIC_Numero='00000000040/2026', MLIC_Codigo='13', CG_Identificacao='22.222.222/0001-22'),
+])
