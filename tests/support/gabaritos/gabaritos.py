@@ -55,7 +55,6 @@ PENDENTES = {
     'src/generation/escritores/testdata/contabil/mensal',
     'src/generation/escritores/testdata/contabil/planejamento',
     'src/generation/escritores/testdata/contacorrente/mes',
-    'src/generation/escritores/testdata/licitacao_familia/envio',
 }
 
 

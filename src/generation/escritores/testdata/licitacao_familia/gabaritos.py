@@ -1,6 +1,6 @@
-# Expected bid packets of the immediate-send load of 10/03/2026 over licitacao.sql (partition 3,
-# entity 1): the process, commission and member files. Fields typed from the court's layouts,
-# rows walked by hand over the fixture rows. (The other files of envio/ are still to be typed.)
+# Expected bid packets of the immediate-send load of 10/03/2026 (partition 3, entity 1): every
+# file of envio/, each over licitacao.sql and the fixtures its section names. Fields typed from
+# the court's layouts, rows walked by hand over the fixture rows.
 from pacote import packet
 
 PROCESSO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CG_IdentificAutorProjeto', 20),
@@ -481,4 +481,60 @@ packet('envio', 'ITEM_PROC_LICIT_ADESAO', ADESAO, [
 packet('envio', 'PROC_LICIT_FORNECEDOR_COTACAO', COTACAO, [
     dict(PLIC_Numero='00000000040/2026', MLIC_Codigo='13', CG_Identificacao='11.111.111/0001-11'),
     dict(PLIC_Numero='00000000040/2026', MLIC_Codigo='13', CG_Identificacao='22.222.222/0001-22'),
+])
+
+# ---- opening notices (licitacao.sql + itens.sql + abertura.sql) ----
+ABERTURA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'), ('PLIC_Tipo', 2),
+            ('PLIC_LoteItem', 1), ('PLIC_DataAberturaSessaoPublica', 10), ('PLIC_DataLimEntrProposta', 10),
+            ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50), ('PLIC_NumOAB', 10), ('PLIC_ValorEstimado', 17),
+            ('PLIC_Objeto', 255), ('CMPLIC_NumPortaria', 16), ('PLIC_ParaMicroEmpresa', 'i'),
+            ('PLIC_ExistePrevisaoAdesao', 1), ('PLIC_ExistePrevisaoParticipant', 1),
+            ('PLIC_ValidadeRegistroPreco', 3), ('PLIC_DivulgadaNoPNCP', 1), ('PLIC_Internacional', 1),
+            ('MD_Codigo', 'i'), ('RE_Codigo', 'i')]
+PORTARIA_1 = '00000122026/2026'  # commission 1's act "Port. 012/2026" of 2026
+SEM_COMISSAO = '00000000000/'
+# Every bid of the run (none is beyond phase 7; no phase counts as 0), by process number. The
+# opening situation comes only from documents of situation 1 or 2; the session date is the latest
+# session's, else the bid date. The estimate sums each item's quantity times its price, rounded to
+# 3 places: 10 is 3 x 33.3333 (100.000) + 7000 x 0.0001 + 1 x 1, 13 is 0 + 21 + 5, 12 is 2, 19 is 10.
+packet('envio', 'PROC_LICIT_ABERTURA_RETIFIC', ABERTURA, [
+    # 10: by item, deadline 09/03, price registration ending 30/11 against its homologation in
+    # March (8 months); the lawyer's opinion of its last session (kind " o "; bar number's digits);
+    # Law 14.133 with open-and-closed dispute: mode 3.
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', PLIC_Data='02/03/2026', PLIC_Situacao='1', PLIC_Tipo='1',
+         PLIC_LoteItem='2', PLIC_DataAberturaSessaoPublica='06/03/2026', PLIC_DataLimEntrProposta='09/03/2026',
+         PLIC_RegistroPreco='S', PLIC_NomeRespJuridico='ADVOGADO FULANO', PLIC_NumOAB='0000012345',
+         PLIC_ValorEstimado='101.70', PLIC_Objeto='AQUISIÇÃO DE MATERIAL DE EXPEDIENTE',
+         CMPLIC_NumPortaria=PORTARIA_1, PLIC_ParaMicroEmpresa='1', PLIC_ExistePrevisaoAdesao='S',
+         PLIC_ExistePrevisaoParticipant='S', PLIC_ValidadeRegistroPreco='08', PLIC_DivulgadaNoPNCP='S',
+         PLIC_Internacional='N', MD_Codigo='3'),
+    # 13: no date, by lot, no deadline (error), no commission, no portal record.
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='06', PLIC_Data='00/00/0000', PLIC_Situacao='1', PLIC_Tipo='1',
+         PLIC_LoteItem='1', PLIC_DataAberturaSessaoPublica='05/03/2026', PLIC_ValorEstimado='26.00',
+         CMPLIC_NumPortaria=SEM_COMISSAO, PLIC_ParaMicroEmpresa='0', PLIC_DivulgadaNoPNCP='N', PLIC_Internacional='N',
+         MD_Codigo='0'),
+    # 14: no document (situation 0), no items, no session.
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', PLIC_Data='08/03/2026', PLIC_Situacao='0', PLIC_Tipo='1',
+         PLIC_LoteItem='2', PLIC_DataAberturaSessaoPublica='08/03/2026', PLIC_ValorEstimado='0.00',
+         CMPLIC_NumPortaria=SEM_COMISSAO, PLIC_ParaMicroEmpresa='0', PLIC_DivulgadaNoPNCP='N', PLIC_Internacional='N',
+         MD_Codigo='0'),
+    # 11: its only document has no situation.
+    dict(PLIC_Numero='00000000011/2026', MLIC_Codigo='17', PLIC_Data='05/03/2026', PLIC_Situacao='0', PLIC_Tipo='1',
+         PLIC_LoteItem='2', PLIC_DataAberturaSessaoPublica='05/03/2026', PLIC_ValorEstimado='0.00',
+         CMPLIC_NumPortaria=PORTARIA_1, PLIC_ParaMicroEmpresa='0', PLIC_DivulgadaNoPNCP='N', PLIC_Internacional='N',
+         MD_Codigo='0'),
+    # 12: rectified on 07/03 (situation 2), technique and price (3), commission act "S/N" (no
+    # digits), price registration without end: its term of 6 months; "14133" with open dispute
+    # (mode 1); regime " 2".
+    dict(PLIC_Numero='00000000012/2026', MLIC_Codigo='50', PLIC_Data='07/03/2026', PLIC_Situacao='2', PLIC_Tipo='3',
+         PLIC_LoteItem='2', PLIC_DataAberturaSessaoPublica='08/03/2026', PLIC_DataLimEntrProposta='12/03/2026',
+         PLIC_RegistroPreco='S', PLIC_ValorEstimado='2.00', PLIC_Objeto='CONSTRUÇÃO DA ESCOLA',
+         CMPLIC_NumPortaria='00000000000/2026', PLIC_ParaMicroEmpresa='0', PLIC_ExistePrevisaoAdesao='N',
+         PLIC_ExistePrevisaoParticipant='N', PLIC_ValidadeRegistroPreco='06', PLIC_DivulgadaNoPNCP='S',
+         PLIC_Internacional='N', MD_Codigo='1', RE_Codigo='2'),
+    # 19: no document, no session, portal record 7.
+    dict(PLIC_Numero='00000000019/2026', MLIC_Codigo='63', PLIC_Data='07/03/2026', PLIC_Situacao='0', PLIC_Tipo='1',
+         PLIC_LoteItem='2', PLIC_DataAberturaSessaoPublica='07/03/2026', PLIC_ValorEstimado='10.00',
+         CMPLIC_NumPortaria=SEM_COMISSAO, PLIC_ParaMicroEmpresa='0', PLIC_DivulgadaNoPNCP='S', PLIC_Internacional='N',
+         MD_Codigo='0'),
 ])
