@@ -54,7 +54,6 @@ PENDENTES = {
     'src/generation/escritores/testdata/contabil/inicial',
     'src/generation/escritores/testdata/contabil/mensal',
     'src/generation/escritores/testdata/contabil/planejamento',
-    'src/generation/escritores/testdata/contacorrente/mes',
 }
 
 
