@@ -49,12 +49,7 @@ ENTRADAS = {
 # Expected-output folders whose source is still to be typed: their files are reported, not
 # failed. A folder leaves this list when its source is written; one fully covered while listed
 # is a failure, so the list cannot go stale.
-PENDENTES = {
-    'src/generation/escritores/testdata/contabil/encerramento',
-    'src/generation/escritores/testdata/contabil/inicial',
-    'src/generation/escritores/testdata/contabil/mensal',
-    'src/generation/escritores/testdata/contabil/planejamento',
-}
+PENDENTES = set()
 
 
 # Kept files that their source, typed from the layout, shows to be wrong while the writer that
