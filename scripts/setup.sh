@@ -19,6 +19,8 @@ PACKAGES=(
   # spreadsheets of the reference-table importer: .xlsx (liborcus with its document model, which
   # needs the ixion and boost headers) and .xls (libfreexl); the tests write .xlsx with libxlsxwriter
   liborcus-dev libixion-dev libboost-dev libfreexl-dev libxlsxwriter-dev
+  # the test that rebuilds the expected packets from their hand-typed sources
+  python3
 )
 
 missing=()

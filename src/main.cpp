@@ -2,7 +2,7 @@
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/uselveracidade.h"
 #include "annexes/ui/uobservacoes.h"
-#include "annexes/ui/visualizarelatorio.h"
+#include "app/ui/visualizarelatorio.h"
 #include "app/basedados.h"
 #include "app/inicio.h"
 #include "app/classecadcli.h"

@@ -1,7 +1,7 @@
 #include "annexes/acompanhamento.h"
 
 #include "annexes/layoutanexo.h"
-#include "annexes/relatorio/formato.h"
+#include "app/relatorio/formato.h"
 #include "components/everror.h"
 #include "platform/fb/error.h"
 

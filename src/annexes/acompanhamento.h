@@ -3,7 +3,7 @@
 // action of the plan and of the budget allocations, the year's physical and financial target,
 // the month's commitments with their total, and what is left to commit; after printing it is
 // offered to the transparency portal. Created by the annex screen for one print.
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "app/basedados.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"

@@ -7,7 +7,7 @@
 // "3111..." (cash) neither column, any other code the available balance; an entry whose detail
 // has no code counts nowhere. The reconciled balance is the bank balance (SALDOBANCO) of the
 // reconciliation's line 5; it stands once per account, on its first source line.
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 
 #include <QDate>
 #include <QString>

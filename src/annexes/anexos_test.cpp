@@ -5,7 +5,7 @@
 #include "annexes/assinaturas.h"
 #include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "annexes/termo.h"
 #include "annexes/udmanexos.h"
 #include "annexes/udmrelatorios.h"

@@ -5,7 +5,7 @@
 // transfers (XXII). Each member is its layout and its query; the annex module runs them through
 // its print frame.
 #include "annexes/layoutanexo.h"
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "annexes/anexoscontabeis.h"
 #include "support/caminhos.h"
 #include "annexes/testesanexos.h"
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"

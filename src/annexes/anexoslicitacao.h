@@ -4,7 +4,7 @@
 // the exercise, grouped: XVI by the bid's modality text, XVII by the bid, XVIII by the contract,
 // XIX by the amendment. Queries are ordered by the group key first, so a group never splits.
 #include "annexes/layoutanexo.h"
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 
 #include <QDate>
 #include <QString>

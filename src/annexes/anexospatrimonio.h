@@ -3,7 +3,7 @@
 // and XXVII, assets written off in a span of months. The entity is the one of the asset's
 // department (PT_CADPATD.EMPRESA_DES).
 #include "annexes/anexoslicitacao.h"
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "annexes/anexoslicitacao.h"
 #include "annexes/anexospatrimonio.h"
 #include "annexes/layoutanexo.h"
-#include "annexes/relatorio/formato.h"
+#include "app/relatorio/formato.h"
 #include "app/shared/funcoes.h"
 #include "components/everror.h"
 

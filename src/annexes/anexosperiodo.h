@@ -2,7 +2,7 @@
 // What the annex module keeps for annexes XVI to XIX and XXVI to XXVIII: per member its query,
 // dataset and report, and annex XXVIII's source datasets. Created on the first print of one of
 // them.
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"

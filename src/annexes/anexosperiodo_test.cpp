@@ -5,7 +5,7 @@
 #include "support/caminhos.h"
 #include "annexes/anexoslicitacao.h"
 #include "annexes/anexospatrimonio.h"
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"

@@ -5,7 +5,7 @@
 // the closing-date label) and the three signature regions over the signature pipeline.
 // Element names follow the annex number: MesAno<n>, ppDataHoje<N>, ppUltimoDia<N>,
 // ppRegionESQ_<n>, ppRegionCEN_<n>, ppRegionDIR_<n> (n in digits, N in roman numerals).
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "annexes/termo.h"
 
-#include "annexes/relatorio/formato.h"
+#include "app/relatorio/formato.h"
 #include "app/dataset/fdquery.h"
 #include "components/eextenso.h"
 

@@ -11,7 +11,7 @@
 #include "annexes/termo.h"
 #include "annexes/udmrelatorios.h"
 #include "annexes/veracidade.h"
-#include "annexes/relatorio/formato.h"
+#include "app/relatorio/formato.h"
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
 #include "app/ordemcriacao.h"

@@ -8,7 +8,7 @@
 // Created at start-up and alive until the program ends; the annex screen uses it in place.
 // What it needs of the main data module and of the screens comes in ContextoAnexos, so tests
 // print over a database of their own.
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "app/basedados.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"

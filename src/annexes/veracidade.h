@@ -2,7 +2,7 @@
 // "Declaração de Veracidade": the pension contributions due in the exercise up to the reference
 // month with their payments, fines and interest and what is still owed, and below them the debts
 // of earlier exercises.
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 #include "platform/decimal.h"
 
 #include <QDate>

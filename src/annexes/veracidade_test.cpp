@@ -1,6 +1,6 @@
 // The pension contributions statement over testdata/veracidade.sql (the fund, entity 3, March
 // 2026, partition 1); the expected lines are written from that fixture.
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "support/caminhos.h"
 #include "annexes/testesanexos.h"
 #include "annexes/udmanexos.h"

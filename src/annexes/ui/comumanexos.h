@@ -1,6 +1,6 @@
 #pragma once
 // What the annex screens share beyond the data-entry frame.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 namespace orvek::app {
 class TClientDataSet;

@@ -1,9 +1,9 @@
 // The signature window and the report preview on the offscreen platform, over the demo exercise.
 #include "annexes/ui/fdefineassina.h"
-#include "annexes/ui/visualizarelatorio.h"
+#include "app/ui/visualizarelatorio.h"
 
 #include "annexes/assinaturas.h"
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"

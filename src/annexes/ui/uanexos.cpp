@@ -20,7 +20,7 @@
 #include "app/ui/frmlancmanualtelas.h"
 #include "app/ui/frmprincipal.h"
 #include "components/everror.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QCheckBox>
 #include <QComboBox>

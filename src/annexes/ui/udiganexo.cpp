@@ -9,7 +9,7 @@
 #include "app/ordemcriacao.h"
 #include "app/shared/mensagens.h"
 #include "components/echkcpf.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -9,7 +9,7 @@
 // text (the reason of annex XLII) sits in a multi-line box that Enter and the arrows leave like
 // any edit.
 #include "annexes/membrosdigitacao.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QHash>
 

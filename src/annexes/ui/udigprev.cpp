@@ -12,7 +12,7 @@
 #include "app/shared/funcoes.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/frmaguarde.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 #include "platform/fb/transaction.h"
 
 #include <QComboBox>

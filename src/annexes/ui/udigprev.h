@@ -4,7 +4,7 @@
 // typed for January only; values 4 and 8 follow 1 + 2 - 3 and 5 + 6 - 7; after a save the
 // balances of the entity's year are carried forward; "Preencher Valores Automaticamente" fills
 // the month from the ledger. The configuration screen keeps the withholding accounts.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QDialog>
 #include <QHash>

@@ -11,8 +11,8 @@
 #include "app/shared/mensagens.h"
 #include "app/ui/frmpesquisarbase.h"
 #include "app/ui/frmprincipal.h"
-#include "entry/pension/ui/frmcadastroprev.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include <QComboBox>
 #include <QFormLayout>

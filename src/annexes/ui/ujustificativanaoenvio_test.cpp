@@ -7,7 +7,7 @@
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/shared/mensagens_recorder.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 #include "support/fbtestdb.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "entry/pension/relinvestimentos.h"
 
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 
 #include "app/basedados.h"
 #include "app/ordemcriacao.h"

@@ -2,7 +2,7 @@
 // The two layouts of the investments report, A4 landscape: the listing of movements
 // ("Relação de Investimentos", pipeline "ppDbInvestimentos") and the summary of balances
 // ("Resumo dos Investimentos", pipeline "ppDbResumo"), each grouped by entity and investment.
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 
 namespace orvek::entry {
 

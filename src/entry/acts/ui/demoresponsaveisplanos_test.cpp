@@ -7,7 +7,7 @@
 #include "entry/acts/ui/frmproclicitplan.h"
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/acts/ui/frmresp.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -22,12 +22,12 @@ namespace {
 
 const QString kPastaDemo = ORVEK_FONTE("/db/demo/aplic/");
 
-class DemoAtosTest : public BaseRpps
+class DemoAtosTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         fbtest::applyDemoScripts(*att, 2026);
         DatasetContext::instance().partition = 1;
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     std::unique_ptr<CadeiasTDM> cadeias;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // "Lançamento Manual de Banco não Oficial" (03.00): the non-official banks of the entities per
 // reference period, each with its law (TDM.CdsBco). Rows are only added and deleted.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 namespace orvek::entry {
 

@@ -2,19 +2,19 @@
 // entity after its law), a law of another entity accepted, rows only added and deleted.
 #include "entry/acts/ui/frmbconoficial.h"
 #include "entry/acts/ui/frmconsorcio.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 
 using namespace orvek::app;
 using namespace orvek::entry;
 
-class BcoConsorcioTest : public BaseRpps
+class BcoConsorcioTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (9, 1, 2, '21', '2026')"));
@@ -22,7 +22,7 @@ protected:
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     struct Passo
     {

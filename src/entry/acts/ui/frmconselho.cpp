@@ -2,7 +2,7 @@
 
 #include "entry/pension/ui/frmprev.h"
 #include "entry/pension/ui/frmrpps_rn.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "app/shared/mensagens.h"

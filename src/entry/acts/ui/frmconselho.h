@@ -2,7 +2,7 @@
 // "Lançamento de Conselhos Municipais" (05.01): the councils of every entity (TDM.CdsConselho),
 // one window with locking. A new council takes the table's highest code plus one.
 #include "entry/acts/conselho.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QHash>
 #include <QObject>

@@ -2,7 +2,7 @@
 // numbered from the highest of the whole table on insert only, the unique code, and the type
 // label following the current row.
 #include "entry/acts/ui/frmconselho.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -15,12 +15,12 @@
 using namespace orvek::app;
 using namespace orvek::entry;
 
-class ConselhoTest : public BaseRpps
+class ConselhoTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
         // the law belongs to another entity and partition: it still serves
@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     // TIPO_CONSELHO_MUNICIPAL.XML with the types 03 and 05; returns the court folder.
     QString escreveTipos()

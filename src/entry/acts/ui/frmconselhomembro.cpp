@@ -4,7 +4,7 @@
 #include "entry/acts/ui/frmlocconselhomembro.h"
 #include "entry/acts/ui/saidacampo.h"
 #include "entry/pension/ui/frmrpps_rn.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "components/echkcpf.h"

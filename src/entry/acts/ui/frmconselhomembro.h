@@ -3,7 +3,7 @@
 // (TDM.CdsMembro), one window with locking. The act number is written out in full when its
 // field is left; a non-servant's CPF carries the mask, is checked when left and must name a
 // person of DESFOR on save.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/shared/mensagens.h"
 

@@ -4,7 +4,7 @@
 #include "entry/acts/conselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
 #include "entry/acts/ui/frmlocconselhomembro.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -13,12 +13,12 @@
 using namespace orvek::app;
 using namespace orvek::entry;
 
-class MembroTest : public BaseRpps
+class MembroTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO) "
@@ -35,7 +35,7 @@ protected:
     {
         t.reset();
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     QLineEdit* ed(const char* c) { return qobject_cast<QLineEdit*>(t->controle(QLatin1String(c))); }
     QComboBox* cb(const char* c) { return qobject_cast<QComboBox*>(t->controle(QLatin1String(c))); }

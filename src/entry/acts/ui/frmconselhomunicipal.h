@@ -4,7 +4,7 @@
 // council by its row key (FK_ZOVEV_CONSMUNIC) and the detail lists show only those rows; a
 // council that still has any of them cannot be deleted. Each record has its own Confirmar and
 // Cancelar; messages go through ExibeMensagem.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 

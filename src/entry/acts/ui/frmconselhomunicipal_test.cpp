@@ -4,8 +4,8 @@
 // certification lookup and PDFs (size limit, a refused save or delete keeping the old files).
 #include "entry/acts/ui/frmconselhomunicipal.h"
 #include "entry/acts/ui/frmleimanual2.h"
-#include "entry/pension/ui/baserpps_test.h"
-#include "entry/pension/ui/servicorpps_test.h"
+#include "support/basecadastro.h"
+#include "support/servicoarquivosrpps.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/settings/listamanual.h"
@@ -20,12 +20,12 @@ using namespace orvek::entry;
 
 namespace {
 
-class ConselhoMunicipalTest : public BaseRpps
+class ConselhoMunicipalTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'Camara')"));
@@ -58,7 +58,7 @@ protected:
     {
         tela.reset();
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     qint64 chave(const char* nome)
     {

@@ -3,7 +3,7 @@
 #include "entry/acts/aplicacao.h"
 #include "entry/acts/conselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"

@@ -3,8 +3,8 @@
 // the date and sequence, and the minutes kept in the service by a refused save or delete.
 #include "entry/acts/conselho.h"
 #include "entry/acts/ui/frmconselhoreuniao2.h"
-#include "entry/pension/ui/baserpps_test.h"
-#include "entry/pension/ui/servicorpps_test.h"
+#include "support/basecadastro.h"
+#include "support/servicoarquivosrpps.h"
 
 #include "docflow/anexodigital.h"
 
@@ -16,12 +16,12 @@
 using namespace orvek::app;
 using namespace orvek::entry;
 
-class ReuniaoTest : public BaseRpps
+class ReuniaoTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'Camara')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO) "

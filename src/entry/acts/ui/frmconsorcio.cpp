@@ -1,7 +1,7 @@
 #include "entry/acts/ui/frmconsorcio.h"
 
 #include "entry/pension/ui/frmrpps_rn.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
 

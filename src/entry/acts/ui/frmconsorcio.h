@@ -1,7 +1,7 @@
 #pragma once
 // "Lançamento Manual de Consórcios": the consortia of every entity (TDM.CdsConsorcio), one window
 // with locking; municipality codes with a start and an end date.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 namespace orvek::entry {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Lançamento de Decreto Legislativo" (22.00): the council's decree on an entity's annual
 // accounts (ZOVEV_DECRETO_LEGISLATIVO through TDM.CdsDecLeg), one window with locking.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 namespace orvek::entry {
 

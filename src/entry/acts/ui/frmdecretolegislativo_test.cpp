@@ -1,25 +1,25 @@
 // The legislative decree screen: the checks in order over the main data module's chain, the
 // codes stored from the drop-downs, and the entity lookup when the typed entity is unknown.
 #include "entry/acts/ui/frmdecretolegislativo.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 
 using namespace orvek::app;
 using namespace orvek::entry;
 
-class DecLegTest : public BaseRpps
+class DecLegTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
     }
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     std::unique_ptr<CadeiasTDM> cadeias;
 };

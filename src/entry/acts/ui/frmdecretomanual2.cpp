@@ -1,7 +1,7 @@
 #include "entry/acts/ui/frmdecretomanual2.h"
 
 #include "entry/acts/decreto.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/shared/mensagens.h"
 

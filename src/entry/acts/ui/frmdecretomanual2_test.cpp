@@ -2,7 +2,7 @@
 // decrees (once, first entity, change types with "M") and the repeated publication.
 #include "entry/acts/decreto.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include <QCheckBox>
 
@@ -71,7 +71,7 @@ TEST(VerificaDecreto, ChecksInTheScreensOrder)
               QStringLiteral("DECR_202502_00007.PDF"));
 }
 
-class DecretoTest : public BaseRpps
+class DecretoTest : public BaseCadastro
 {
 protected:
     std::unique_ptr<TFrmDecretoManual2> tela()

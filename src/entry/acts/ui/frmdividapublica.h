@@ -3,7 +3,7 @@
 // counterpart. Which fields a debt needs depends on its court debt-type code: leaving the type
 // enables, empties and requires them; the "Contrato/Título" choice does the same for the contract
 // and the initial number.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/ui/frmpesquisarbase.h"
 

@@ -3,7 +3,7 @@
 // contract lookup filtering typed text as a value.
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frminscdiv.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
@@ -18,12 +18,12 @@ using namespace orvek::entry;
 
 namespace {
 
-class DividaPublicaTest : public BaseRpps
+class DividaPublicaTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         ASSERT_TRUE(pasta.isValid());
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         tabela("TIPO_DIVIDA_PUBLICA.XML", "TDVPB_CODIGO", {"01", "02", "06", "11", "99"});
@@ -41,7 +41,7 @@ protected:
     {
         PesquisaInternaDivida() = internaSalva;
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     void tabela(const char* arquivo, const char* coluna, std::initializer_list<const char*> codigos)
     {

@@ -2,7 +2,7 @@
 
 #include "entry/acts/ui/frminscdiv.h"
 #include "entry/acts/ui/frmldorisco.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
 #include "app/dataset/cadeias.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Public-debt balances (12.02): the outstanding balance and remaining instalments of a debt at a
 // reference date, at most one row per debt and date.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QString>
 

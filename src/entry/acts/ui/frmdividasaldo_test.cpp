@@ -3,7 +3,7 @@
 // its mapping, notices and second run.
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frmldorisco.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
@@ -15,12 +15,12 @@ using namespace orvek::entry;
 
 namespace {
 
-class SaldoDividaTest : public BaseRpps
+class SaldoDividaTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         exec(QStringLiteral("INSERT INTO ZOVEV_DIVIDAPUBLICA (DB, CODIGO, EMPRESA) VALUES (4, 7, 1)"));
         exec(QStringLiteral("INSERT INTO ZOVEV_DIVIDASALDO (DB, CODDIVIDA, DATAREF, VALOR, QTDPARCELA) VALUES (4, 7, DATE '2025-12-31', 900.00, 10)"));
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     std::unique_ptr<TFrmDividaSaldo> abre(bool integrada = false)
     {

@@ -5,8 +5,8 @@
 #include "entry/acts/documentosdiversos.h"
 #include "entry/acts/ui/frmdocumentosdiversos.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "entry/pension/ui/baserpps_test.h"
-#include "entry/pension/ui/servicorpps_test.h"
+#include "support/basecadastro.h"
+#include "support/servicoarquivosrpps.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -88,12 +88,12 @@ TEST(DocumentosDiversosRegras, PeriodByDocumentType)
     }
 }
 
-class DocumentosDiversosTest : public BaseRpps
+class DocumentosDiversosTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         pasta = tmp.path() + QLatin1Char('/');
         // the court lists, their codes out of order
@@ -112,7 +112,7 @@ protected:
     {
         t.reset();
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     void grava(const QString& nome, const char* campos, const char* linhas)
     {

@@ -1,7 +1,7 @@
 #pragma once
 // "Lançamento de Estimativa de Impacto" (02.03): the LRF impact estimates of every entity
 // (TDM.CdsEstimativa, newest first), one window with locking, one PDF each.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <functional>
 

@@ -4,8 +4,8 @@
 #include "entry/acts/estimativa.h"
 #include "entry/acts/ui/frmestimativa.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "entry/pension/ui/baserpps_test.h"
-#include "entry/pension/ui/servicorpps_test.h"
+#include "support/basecadastro.h"
+#include "support/servicoarquivosrpps.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -16,18 +16,18 @@
 using namespace orvek::app;
 using namespace orvek::entry;
 
-class EstimativaTest : public BaseRpps
+class EstimativaTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
     }
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     std::unique_ptr<CadeiasTDM> cadeias;
     QTemporaryDir tmp;

@@ -3,7 +3,7 @@
 // import with the row marked last, charges only, a refused import then a good one, and the
 // tax product's server ("Cancelada") through the stand-in host.
 #include "entry/acts/ui/frmimportarqor.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/clientdataset.h"
 #include "support/servidormetodosstub.h"
@@ -18,12 +18,12 @@ using namespace orvek::entry;
 
 namespace {
 
-class ImportarQOR : public BaseRpps
+class ImportarQOR : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         for (const char* s : {
                  "INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2026')",
                  "INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (1, 2, 1, '00123', '2020')",

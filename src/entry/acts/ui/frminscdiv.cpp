@@ -2,7 +2,7 @@
 
 #include "entry/acts/ui/frminscdiv_locreceita.h"
 #include "entry/pension/ui/frmprev.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
 #include "app/ordemcriacao.h"

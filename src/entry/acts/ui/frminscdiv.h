@@ -4,7 +4,7 @@
 // "!!!" wording; three blocks, each with its own Incluir, Alterar, Excluir and Gravar, only one
 // of them edited at a time; BtnFechar closes the window or cancels the block being edited.
 // The two screens differ in a few columns, checks and texts, carried by TipoDivida.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"

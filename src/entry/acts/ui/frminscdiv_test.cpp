@@ -3,7 +3,7 @@
 // inscription that still has write-offs.
 #include "entry/acts/ui/frminscdiv.h"
 #include "entry/acts/ui/frminscdiv_locreceita.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/packet/datapacket.h"
@@ -17,12 +17,12 @@ using namespace orvek::entry;
 
 namespace {
 
-class DividaTest : public BaseRpps
+class DividaTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         ASSERT_TRUE(pasta.isValid());
         // the court's modality table, as the court program ships it
         DataPacket p({PacketField("MBDA_CODIGO", PacketFieldType::String, 2),
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         PesquisaReceitaDivida() = receitaSalva;
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     std::unique_ptr<TFrmInscDiv> abre(TipoDivida tipo)
     {

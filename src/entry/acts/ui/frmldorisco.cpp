@@ -1,6 +1,6 @@
 #include "entry/acts/ui/frmldorisco.h"
 
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"

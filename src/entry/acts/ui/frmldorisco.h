@@ -1,7 +1,7 @@
 #pragma once
 // LDO contingent liabilities and fiscal risks (13.00): typed, or imported from the PPA/LDO
 // module's LDO_RISCOS by a fixed mapping of risk names to the court's types.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // the record's PDF (row or file service), the portal box, and the save: the screen's checks in
 // order, the upload, the apply with no limit on refused rows, the commit, then the publication.
 #include "entry/acts/lei.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdquery.h"

@@ -11,7 +11,7 @@
 #include "entry/acts/ui/frmestimativa.h"
 #include "entry/acts/ui/frmppaexecucao.h"
 #include "entry/acts/ui/frmsci.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
 #include "app/dataset/cadeias.h"

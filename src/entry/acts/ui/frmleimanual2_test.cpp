@@ -2,7 +2,7 @@
 // database assigns, deleting the selected law, the import from the accounting tables, the
 // altered-law checks, the sequence reset and the portal publication.
 #include "entry/acts/ui/frmleimanual2.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/datasetmodel.h"
 
@@ -124,12 +124,12 @@ TEST(NomeArquivoLei, YearMonthOfTheApprovalAndNumber)
             << c.ano << " " << c.data << " " << c.numero;
 }
 
-class LeiTest : public BaseRpps
+class LeiTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         // the court table of natures, as the court program ships it (code, description)
         pasta = tmp.path() + QLatin1Char('/');
         QFile f(pasta + QStringLiteral("NATUREZA_LEI.XML"));

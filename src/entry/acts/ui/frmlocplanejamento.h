@@ -7,7 +7,7 @@
 //   TfrmLocPlanejamento loc(conn, this);
 //   loc.abre(sql, parametros);
 //   if (loc.exec() == QDialog::Accepted) ... loc.escolhido().value("NUMERO") ...
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"

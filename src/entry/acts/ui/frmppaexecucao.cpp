@@ -2,7 +2,7 @@
 
 #include "entry/acts/aplicacao.h"
 #include "entry/acts/ppaexecucao.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"

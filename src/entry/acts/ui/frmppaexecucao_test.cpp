@@ -1,7 +1,7 @@
 // The PPA execution screen: the file made on show, a period computed and shown, a corrected
 // percent written back (the file keeps the row's prior image), the question of Refazer.
 #include "entry/acts/ui/frmppaexecucao.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "entry/acts/ppaexecucao.h"
 
@@ -17,7 +17,7 @@
 using namespace orvek::app;
 using namespace orvek::entry;
 
-class PPAExecTelaTest : public BaseRpps
+class PPAExecTelaTest : public BaseCadastro
 {
 protected:
     QTemporaryDir tmp;

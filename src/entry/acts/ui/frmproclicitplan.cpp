@@ -5,7 +5,7 @@
 #include "entry/acts/ui/frmlocplanejamento.h"
 #include "entry/acts/ui/saidacampo.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
 #include "app/dataset/datasetmodel.h"

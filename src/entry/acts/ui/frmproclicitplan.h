@@ -3,7 +3,7 @@
 // situation (14.05) and the bids that resulted from a plan (14.06). All four repeat the plan's
 // six key fields (entity, number, year, modality, publication date, initial situation).
 #include "entry/acts/proclicitplan.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "docflow/anexodigital.h"

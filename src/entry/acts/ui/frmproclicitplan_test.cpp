@@ -9,8 +9,8 @@
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "entry/pension/ui/baserpps_test.h"
-#include "entry/pension/ui/servicorpps_test.h"
+#include "support/basecadastro.h"
+#include "support/servicoarquivosrpps.h"
 
 #include "app/ordemcriacao.h"
 #include "app/settings/listamanual.h"
@@ -108,12 +108,12 @@ TEST(PlanoListas, ModalitiesStoredWithoutTheLeadingZero)
     EXPECT_TRUE(TextoSituacaoPlano(fb::Value()).isEmpty());
 }
 
-class PlanoTest : public BaseRpps
+class PlanoTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         plan = std::make_unique<TdmProcLicitPlan>(conn.get());
         sit = std::make_unique<TdmProcLicitPlanSituacao>(conn.get());
         cadlic = std::make_unique<TdmProcLicitPlanCadLic>(conn.get());
@@ -129,7 +129,7 @@ protected:
         cadlic.reset();
         sit.reset();
         plan.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     // A stored plan: entity 1, number 7 of 2026, modality 5, published 15/03/2026, situation 0.
     void planoGravado(int empresa = 1, int numero = 7)

@@ -1,7 +1,7 @@
 #pragma once
 // Two small screens of the officials group: the remuneration fixed by law for each type of
 // official (11.02) and the debt balances declared for an activity period (11.05).
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QHash>
 #include <QString>

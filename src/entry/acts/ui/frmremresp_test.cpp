@@ -3,7 +3,7 @@
 // check on leaving its edit and a saved row of each.
 #include "entry/acts/ui/frminscdiv.h"
 #include "entry/acts/ui/frmremresp.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
@@ -17,12 +17,12 @@ using namespace orvek::entry;
 
 namespace {
 
-class RemRespTest : public BaseRpps
+class RemRespTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         ASSERT_TRUE(pasta.isValid());
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         DataPacket p({PacketField("TRESP_CODIGO", PacketFieldType::String, 2), PacketField("TRESP_DESCRICAO", PacketFieldType::String, 60)});
@@ -44,7 +44,7 @@ protected:
     {
         PesquisaInternaDivida() = internaSalva;
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     QTemporaryDir pasta;
     std::unique_ptr<CadeiasTDM> cadeias;

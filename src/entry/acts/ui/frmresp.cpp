@@ -1,6 +1,6 @@
 #include "entry/acts/ui/frmresp.h"
 
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
 #include "app/dataset/cadeias.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Register of the responsible officials (11.01): one row per person, identified by the
 // registration number that the activity periods point to.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QHash>
 #include <QString>

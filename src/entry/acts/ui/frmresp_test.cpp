@@ -2,7 +2,7 @@
 // registration number on insert and on a changed number only, and the person with activity
 // periods that is not deleted.
 #include "entry/acts/ui/frmresp.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
@@ -29,12 +29,12 @@ TEST(CpfCnpjResponsavel, PelaQuantidadeDeDigitos)
 
 namespace {
 
-class RespTest : public BaseRpps
+class RespTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         exec(QStringLiteral("INSERT INTO ZOVEV_RESP (DB, PESS_MATRICULA, NOME, CPF, TIPO, CASADO) "
                             "VALUES (4, '100', 'ANA LIMA', '529.982.247-25', '1 - SERVIDOR', 'SIM')"));
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     std::unique_ptr<TFrmCadResp> abre()
     {

@@ -4,8 +4,8 @@
 // leaves it only after the save or the deletion is committed.
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "entry/pension/ui/baserpps_test.h"
-#include "entry/pension/ui/servicorpps_test.h"
+#include "support/basecadastro.h"
+#include "support/servicoarquivosrpps.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -21,12 +21,12 @@ using namespace orvek::entry;
 
 namespace {
 
-class RespAtivTest : public BaseRpps
+class RespAtivTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         pasta = tmp.path() + QLatin1Char('/');
         QFile f(pasta + QStringLiteral("TIPO_RESPONSAVEL.XML"));
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     std::unique_ptr<TFrmRespAtiv> abre()
     {

@@ -5,7 +5,7 @@
 //   TFrmCiNormas the norms issued per administrative system;
 //   TFrmCiPlano  the plan's completion per administrative system and month.
 // Norms and plan take the administrative system from the court's SISTEMA_ADMINISTRATIVO.XML.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QHash>
 

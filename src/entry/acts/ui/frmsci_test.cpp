@@ -2,7 +2,7 @@
 // that number approved on that date (the law lookup fills both), and an administrative system
 // the court table lacks opens its lookup.
 #include "entry/acts/ui/frmsci.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/basecadastro.h"
 
 #include "app/dataset/cadeias.h"
 
@@ -14,12 +14,12 @@
 using namespace orvek::app;
 using namespace orvek::entry;
 
-class SciTest : public BaseRpps
+class SciTest : public BaseCadastro
 {
 protected:
     void SetUp() override
     {
-        BaseRpps::SetUp();
+        BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO, DATAAPROVACAO) "
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         cadeias.reset();
-        BaseRpps::TearDown();
+        BaseCadastro::TearDown();
     }
     template<typename Tela>
     QLineEdit* ed(Tela& t, const char* c)

@@ -1,6 +1,6 @@
 #include "entry/pension/ui/anexosrn.h"
 
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/shared/erros.h"
 #include "app/shared/mensagens.h"

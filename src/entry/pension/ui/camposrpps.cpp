@@ -1,8 +1,8 @@
 #include "entry/pension/ui/camposrpps.h"
 
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 #include "entry/pension/ui/frmrpps_rn.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/fdquery.h"
 #include "app/shared/mensagens.h"

@@ -5,7 +5,7 @@
 #include "entry/pension/dminvestimentos.h"
 #include "entry/pension/ui/frmselinvestimentos.h"
 
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 
 #include <QRadioButton>
 

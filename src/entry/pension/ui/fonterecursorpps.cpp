@@ -1,8 +1,8 @@
 #include "entry/pension/ui/fonterecursorpps.h"
 
 #include "entry/pension/devido.h"
-#include "entry/pension/ui/frmcadastroprev.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"

@@ -2,7 +2,7 @@
 
 #include "entry/pension/aporte.h"
 #include "entry/pension/devido.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/basedados.h"
 #include "app/dataset/clientdataset.h"

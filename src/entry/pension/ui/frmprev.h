@@ -3,7 +3,7 @@
 // locking, one ZOVEV_PREV* table of the main data module each, the required fields in the
 // screen's order and, on the benefit and contribution screens, the law looked up in ZOVEV_LEI.
 // One screen class serves the five; each is a row of TelasPrev().
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 

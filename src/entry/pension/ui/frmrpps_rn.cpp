@@ -6,7 +6,7 @@
 #include "entry/pension/ui/frmrpps_rn_info.h"
 #include "entry/pension/ui/frmrpps_rn_parc.h"
 #include "entry/pension/ui/frmrpps_rn_quest.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
 #include "app/dataset/fdconnection.h"

@@ -2,7 +2,7 @@
 // The simple screens of menu 30 (RN 12/2020): two pages, one table of TDMRN each, one
 // required-field test and the lookups of a supplier, servant, bank account or budget
 // allocation. One screen class serves all twelve; each is a row of TelasRN().
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // 30.03: the RN 12/2020 yearly information of an entity, on six inner pages, with the PDF of
 // the certificate of regularity.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 class QLineEdit;
 class QTabWidget;

@@ -3,7 +3,7 @@
 #include "entry/pension/tdmrn.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"

@@ -2,7 +2,7 @@
 // 30.14: the RN 12/2020 instalment agreements (pages "Lista" and "Cadastro") and the
 // instalments paid under each ("Movimentação" and "Item"). Movements are entered only for a
 // stored agreement and carry its database key; an agreement with movements is not deleted.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 // 30.12: the RN 12/2020 questionnaire. One row per answer to one of the eighteen questions,
 // for an entity and exercise, with five texts and seven PDF attachments saved by one apply.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QStringList>
 

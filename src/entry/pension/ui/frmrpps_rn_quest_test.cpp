@@ -5,7 +5,7 @@
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn_quest.h"
 
-#include "entry/pension/ui/servicorpps_test.h"
+#include "support/servicoarquivosrpps.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 // (unique by entity, exercise, month and type); 18.20: their payments, each at most the
 // contribution's amount and not dated before its competence month. A contribution with
 // payments is not deleted: a later one with the same values would inherit them.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,7 @@
 // the two before it) with its four documents: evaluation, technical note, viability statement
 // and actuarial valuation. The documents are always kept in the row's BLOB columns, whatever
 // mode an earlier screen left the attachments in.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <memory>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "entry/pension/ui/frmlocrpps.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "entry/pension/ui/frmrppsparc.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "app/shared/funcoes.h"

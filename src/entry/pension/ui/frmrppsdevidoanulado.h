@@ -2,7 +2,7 @@
 // 18.21: amounts of contributions due annulled because they went into an instalment agreement:
 // the contribution (entity, exercise, month, type, picked from the dues), the agreement's law
 // and number, the annulment date, amount and reason.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 class QComboBox;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include "entry/pension/devido.h"
 #include "entry/pension/ui/camposrpps.h"
 #include "entry/pension/ui/fonterecursorpps.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"

@@ -4,7 +4,7 @@
 // its penalties and interest by update month, both saved row by row on their own. A due is
 // known by its entity, exercise, month, type and sequence, which its detail rows repeat: so a
 // due with payments is not deleted, and its penalty rows leave with it in one transaction.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 class QButtonGroup;
 class QComboBox;

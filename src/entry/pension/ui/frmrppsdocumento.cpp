@@ -5,7 +5,7 @@
 #include "entry/pension/nomedocumento.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn.h"
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
 #include "app/dataset/cadeias.h"

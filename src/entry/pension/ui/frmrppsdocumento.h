@@ -7,7 +7,7 @@
 // One class serves them; each is a row of TelasDocumento().
 // The type lists are plain drop-downs: they show the row's code and write it only when the
 // user picks an item (the empty last item changes nothing).
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 

@@ -6,7 +6,7 @@
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/nomedocumento.h"
-#include "entry/pension/ui/servicorpps_test.h"
+#include "support/servicoarquivosrpps.h"
 
 #include "app/dataset/cadeias.h"
 

@@ -3,7 +3,7 @@
 // screen. The list (with the fund's and the institution's names) is narrowed to the entity chosen
 // at the top; movements and documents are entered only for a stored investment and carry its
 // code; an investment is deleted only once nothing points to it.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // agreement's document kept in the row and, with the RPPS control on, the accounting
 // inscription and the fund source. 18.18: the payments of each instalment, accepted only for a
 // registered agreement.
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 

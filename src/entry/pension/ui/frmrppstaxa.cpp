@@ -1,6 +1,6 @@
 #include "entry/pension/ui/frmrppstaxa.h"
 
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"

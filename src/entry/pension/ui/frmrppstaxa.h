@@ -2,7 +2,7 @@
 // 18.23 and 18.24: the yearly administration-fee limit and the payroll of the pension fund, two
 // screens of the same two-page form that differ only in table, fields and texts. Each is a row
 // of TelasTaxaFolha().
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 

@@ -1,7 +1,7 @@
 #include "entry/pension/ui/frmselinvestimentos.h"
 
 #include "entry/pension/dminvestimentos.h"
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"

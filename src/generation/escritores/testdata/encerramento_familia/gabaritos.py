@@ -1,13 +1,10 @@
 # Writes the expected packets of the year-end fixture (encerramento.sql) into
 # "exercicio/". Rows typed by hand from the court's layouts and the fixture rows
 # of the fund (entity 5, partition 3, exercise 2026).
-import os, sys
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(here), 'empenho'))
-import pacote
+from pacote import packet
 
 def p(nome, campos, linhas):
-    pacote.packet(here, 'exercicio', nome, campos, linhas)
+    packet('exercicio', nome, campos, linhas)
 
 p('RPPS_RN122020_ALIQUOTASCONTRIBPREVID',
   [('ACP_MesInicio',2),('ACP_PercAliquotaServidor',6),('ACP_PercAliquotaPatronal',6),('ACP_PercAliquotaSuplementar',6)], [

@@ -4,9 +4,7 @@
 # of source (1, 500); line 3 -40 in November (source 2, 005, 1500001); the
 # deduction line 4 (type 10) -20 and -5 in the first bimester. The account
 # 1112.50.0.1 reaches the levels 1 to 5 and 7. Fields typed by hand:
-#   python3 gabaritos_metas.py <this folder>
-import os, sys
-out = sys.argv[1]
+from pacote import packet
 campos = [('ESPRC_Codigo',23),('TOPR_Codigo',2),('PVRC_MesReferencia',2),('DRGRP_Codigo',1),('DRESP_Codigo',3),('DESTREC_CODIGO',7),('LRFMA_BimestreReferencia','i'),('LRFMA_Valor',17)]
 niveis = ['1.0.0.0.00.0.0.00.00.00', '1.1.0.0.00.0.0.00.00.00', '1.1.1.0.00.0.0.00.00.00', '1.1.1.2.00.0.0.00.00.00', '1.1.1.2.50.0.0.00.00.00', '1.1.1.2.50.0.1.00.00.00']
 linhas = []
@@ -16,12 +14,4 @@ for c in niveis:
     linhas.append(dict(ESPRC_Codigo=c, TOPR_Codigo='00', PVRC_MesReferencia='00', DRGRP_Codigo='2', DRESP_Codigo='005', DESTREC_CODIGO='1500001', LRFMA_BimestreReferencia='6', LRFMA_Valor='-40.00'))
 for c in niveis:
     linhas.append(dict(ESPRC_Codigo=c, TOPR_Codigo='10', PVRC_MesReferencia='00', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='0000000', LRFMA_BimestreReferencia='1', LRFMA_Valor='25.00'))
-s = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>'
-for n, t in campos:
-    s += '<FIELD attrname="%s" fieldtype="i4"/>' % n if t == 'i' else '<FIELD attrname="%s" fieldtype="string" WIDTH="%d"/>' % (n, t)
-s += '</FIELDS><PARAMS/></METADATA><ROWDATA>'
-for l in linhas:
-    s += '<ROW' + ''.join(' %s="%s"' % (n, l[n]) for n, _ in campos if n in l) + '/>'
-s += '</ROWDATA></DATAPACKET>'
-os.makedirs(os.path.join(out, 'janeiro'), exist_ok=True)
-open(os.path.join(out, 'janeiro', 'LRF_META_ARRECADACAO.XML'), 'w', encoding='utf-8').write(s)
+packet('janeiro', 'LRF_META_ARRECADACAO', campos, linhas)

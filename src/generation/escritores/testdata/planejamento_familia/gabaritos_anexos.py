@@ -1,28 +1,7 @@
 # Writes the expected packets of the LDO annexes of the planning fixture
 # (planejamento.sql, partition 3, entity 1). Fields typed by hand from the
 # court's layouts, rows walked by hand over the fixture rows:
-#   python3 gabaritos_anexos.py <this folder>
-import os, sys
-out = sys.argv[1]
-def esc(v):
-    return v.replace('&','&amp;').replace('<','&lt;').replace('>','&gt;').replace('"','&quot;')
-def packet(pasta, nome, campos, linhas):
-    s = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>'
-    for n, t in campos:
-        if t == 'i':
-            s += '<FIELD attrname="%s" fieldtype="i4"/>' % n
-        else:
-            s += '<FIELD attrname="%s" fieldtype="string" WIDTH="%d"/>' % (n, t)
-    s += '</FIELDS><PARAMS/></METADATA><ROWDATA>'
-    for l in linhas:
-        s += '<ROW'
-        for n, _ in campos:
-            if n in l:
-                s += ' %s="%s"' % (n, esc(l[n]))
-        s += '/>'
-    s += '</ROWDATA></DATAPACKET>'
-    os.makedirs(os.path.join(out, pasta), exist_ok=True)
-    open(os.path.join(out, pasta, nome + '.XML'), 'w', encoding='utf-8').write(s)
+from pacote import packet
 
 LEI = '00011/2025'
 # Goal types 1..5 from the lines 1, 8, 20 (absent: zeros), 25, 24; value types

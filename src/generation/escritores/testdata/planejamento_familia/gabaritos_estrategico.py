@@ -1,28 +1,7 @@
 # Writes the expected packets of the strategic plan files on the plan fixture
 # (planejamento.sql + estrategico.sql, partition 3, entity 1). Fields typed by
 # hand from the court's layouts, rows walked by hand over the fixture rows:
-#   python3 gabaritos_estrategico.py <this folder>
-import os, sys
-out = sys.argv[1]
-def esc(v):
-    return v.replace('&','&amp;').replace('<','&lt;').replace('>','&gt;').replace('"','&quot;')
-def packet(pasta, nome, campos, linhas):
-    s = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>'
-    for n, t in campos:
-        if t == 'i':
-            s += '<FIELD attrname="%s" fieldtype="i4"/>' % n
-        else:
-            s += '<FIELD attrname="%s" fieldtype="string" WIDTH="%d"/>' % (n, t)
-    s += '</FIELDS><PARAMS/></METADATA><ROWDATA>'
-    for l in linhas:
-        s += '<ROW'
-        for (n, _), v in zip(campos, l):
-            if v != '':
-                s += ' %s="%s"' % (n, esc(v))
-        s += '/>'
-    s += '</ROWDATA></DATAPACKET>'
-    os.makedirs(os.path.join(out, pasta), exist_ok=True)
-    open(os.path.join(out, pasta, nome + '.XML'), 'w', encoding='utf-8').write(s)
+from pacote import packet
 
 PPA = [('LEI_Numero', 10), ('PLNEPPA_Tipo', 'i')]
 OBJ = [('OBJ_Codigo', 4), ('OBJ_Descricao', 255), ('PRG_Codigo', 4)]

@@ -1,32 +1,8 @@
 # Writes the expected packets of the pension-fund fixture (previdencia.sql): the
 # March monthly load and the initial load of the fund (entity 3, partition 3).
 # Fields and rows typed by hand from the court's layouts and the fixture rows.
-#   python3 gabaritos.py .
-import os, sys
-raiz = sys.argv[1]
-def esc(v):
-    return v.replace('&','&amp;').replace('<','&lt;').replace('>','&gt;').replace('"','&quot;')
-def packet(pasta, nome, campos, linhas):
-    s = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>'
-    for n, t in campos:
-        if t == 'i':
-            s += '<FIELD attrname="%s" fieldtype="i4"/>' % n
-        else:
-            s += '<FIELD attrname="%s" fieldtype="string" WIDTH="%d"/>' % (n, t)
-    s += '</FIELDS><PARAMS/></METADATA><ROWDATA>'
-    for l in linhas:
-        s += '<ROW'
-        for n, t in campos:
-            if n in l:
-                s += ' %s="%s"' % (n, esc(l[n]))
-        s += '/>'
-    s += '</ROWDATA></DATAPACKET>'
-    os.makedirs(os.path.join(raiz, pasta), exist_ok=True)
-    open(os.path.join(raiz, pasta, nome + '.XML'), 'w', encoding='utf-8').write(s)
+from pacote import linha as row, packet
 
-def row(campos, *valores):
-    # One row in field order; None leaves the field out.
-    return {c[0]: v for c, v in zip(campos, valores) if v is not None}
 
 M = 'mensal'
 I = 'inicial'

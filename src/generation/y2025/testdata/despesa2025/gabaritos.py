@@ -1,11 +1,6 @@
 # Writes the expected packets of the 2025 expenditure fixture (despesa.sql).
 # Rows typed by hand from the 2025 layouts' field tables and the fixture rows.
-import os, sys
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, '..', '..', '..', 'escritores', 'testdata', 'empenho'))
-import pacote
-def packet(pasta, nome, campos, linhas):
-    pacote.packet(here, pasta, nome, campos, linhas)
+from pacote import packet
 
 EMP = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('FN_Codigo',2),('SFN_Codigo',3),('PRG_Codigo',4),('PRAT_Numero',5),('CTEC_Codigo',1),('NDESP_Codigo',1),('MDAP_Codigo',2),('ELDE_Codigo',2),('SELDE_Codigo',2),('DRGRP_Codigo',1),('DRESP_Codigo',3),('DESTREC_CODIGO',7),('CG_Identificacao',20),('EMP_Data',10),('EMP_Descricao',255),('EMP_Tipo',1),('EMP_Valor',17),('EMP_BenefAssistenciaSocial',1),('EMP_InstrumentoContrato','i'),('EMP_TipoServicoEngenharia','i'),('EMP_TipoDespesaRPPS','i'),('EMP_FundamentoCompraDireta','i'),('EMP_CompraDiretaProcesso',1),('PLIC_Numero',16),('MLIC_Codigo',2),('CONC_Numero',16),('CONC_Tipo','i'),('CONV_Numero',16),('CONV_NumAditivo',16)]
 alocacao = dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='20001', CTEC_Codigo='3', NDESP_Codigo='3', MDAP_Codigo='90', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='1500000', CG_Identificacao='12.345.678/0001-95', EMP_InstrumentoContrato='3')

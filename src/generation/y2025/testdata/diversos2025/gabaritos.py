@@ -1,9 +1,6 @@
 # Writes the expected packets of the March 2025 fixture (diversos2025.sql).
 # Rows typed by hand from the 2025 layouts and the fixture rows.
-import os, sys
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, '..', '..', '..', 'escritores', 'testdata', 'empenho'))
-import pacote
+from pacote import packet
 
 RBP = [('RBP_Codigo',20),('RBP_TipoAquisicao','i'),('RBP_DataAquisicao',10),('RBP_Descricao',120),('RBP_TipoBemPatrimonial',1),('RBP_ValAquisicao',17),('RBP_ValResidual',17),('RBP_ValLiquidoContabil',17),('RBP_NumNF',10),('DVPB_NumSequencial','i')]
 DIARIA = [('SOLIC_NumProcesso',16),('DIAR_IdentificBeneficiado',20),('DIAR_IdentificTipo','i'),('DIAR_CidadeOrigem',50),('DIAR_DataSaida',10),('DIAR_Destino',50),('DIAR_DataRetorno',10),('DIAR_DataLiquidacao',10),('DIAR_Objetivo',120),('DIAR_QtdeDiaria',6),('DIAR_Valor',17),('CFPESS_Codigo',7),('CFPESSUG_Codigo',10),('CFPESSUG_JornadaTrabalho',2),('CFPESSD_NaturezaDiaria',2),('CFPESSD_TipoDiaria',1),('CFPESSD_DataDocumentoDiaria',10),('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11)]
@@ -12,21 +9,21 @@ MEMBRO = [('TCMUNIC_Codigo',2),('CMUNIC_DataInicio',10),('CMUNIC_NaturezaCodigo'
 
 # The assets incorporated in March at their acquisition value: 6 (no account of
 # reference), then by the level-6 account: 1 and 7 (its transfer, booked last), 2.
-pacote.packet(here, 'marco', 'RELACAO_BENS_PATRIMONIAIS', RBP, [
+packet('marco', 'RELACAO_BENS_PATRIMONIAIS', RBP, [
     dict(RBP_Codigo='00000000000000006600', RBP_TipoAquisicao='1', RBP_DataAquisicao='15/03/2025', RBP_Descricao='BEM DE OUTRA ORIGEM', RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='250.00', RBP_ValResidual='25.00', RBP_ValLiquidoContabil='250.00'),
     dict(RBP_Codigo='00000000000001000123', RBP_TipoAquisicao='1', RBP_DataAquisicao='05/03/2025', RBP_Descricao='COMPUTADOR DESKTOP', RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='1000.00', RBP_ValResidual='100.00', RBP_ValLiquidoContabil='1000.00', RBP_NumNF='4512'),
     dict(RBP_Codigo='00000000000000007700', RBP_TipoAquisicao='8', RBP_DataAquisicao='02/03/2025', RBP_Descricao='BEM TRANSFERIDO', RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='800.00', RBP_ValResidual='0.00', RBP_ValLiquidoContabil='800.00'),
     dict(RBP_Codigo='00000000000000000055', RBP_TipoAquisicao='2', RBP_DataAquisicao='20/01/2025', RBP_Descricao='SOFTWARE DE GESTÃO', RBP_TipoBemPatrimonial='2', RBP_ValAquisicao='500.00', RBP_ValResidual='0.00', RBP_ValLiquidoContabil='500.00'),
 ])
 # A registration of letters only names the beneficiary by the CPF (type 2, no post).
-pacote.packet(here, 'marco', 'DIARIA', DIARIA, [
+packet('marco', 'DIARIA', DIARIA, [
     dict(SOLIC_NumProcesso='00000000070/2025', DIAR_IdentificBeneficiado='111.444.777-35', DIAR_IdentificTipo='2', DIAR_CidadeOrigem='CUIABÁ', DIAR_DataSaida='10/03/2025', DIAR_Destino='SINOP', DIAR_DataRetorno='12/03/2025', DIAR_DataLiquidacao='15/03/2025', DIAR_Objetivo='TREINAMENTO', DIAR_QtdeDiaria='2.0', DIAR_Valor='200.00', ORG_Codigo='02', UNOR_Codigo='001', EMP_Numero='000070/2025'),
     dict(SOLIC_NumProcesso='00000000071/2025', DIAR_IdentificTipo='2', DIAR_CidadeOrigem='CUIABÁ', DIAR_DataSaida='11/03/2025', DIAR_Destino='CÁCERES', DIAR_DataRetorno='11/03/2025', DIAR_DataLiquidacao='16/03/2025', DIAR_Objetivo='VISITA TÉCNICA', DIAR_QtdeDiaria='1.0', DIAR_Valor='100.00', ORG_Codigo='02', UNOR_Codigo='001', EMP_Numero='000071/2025'),
 ])
-pacote.packet(here, 'marco', 'ANULACAO_ESTORNO_DIARIA', ANULACAO, [
+packet('marco', 'ANULACAO_ESTORNO_DIARIA', ANULACAO, [
     dict(SOLIC_NumProcesso='00000000070/2025', DIAR_IdentificBeneficiado='111.444.777-35', AEDIAR_Data='20/03/2025', AEDIAR_Valor='50.00', AEDIAR_Motivo='ESTORNO PARCIAL'),
 ])
 # The member's record ends at the PDF name, left empty.
-pacote.packet(here, 'marco', 'MEMBRO_CONSELHO_MUNICIPAL', MEMBRO, [
+packet('marco', 'MEMBRO_CONSELHO_MUNICIPAL', MEMBRO, [
     dict(TCMUNIC_Codigo='01', CMUNIC_DataInicio='05/03/2025', CMUNIC_NaturezaCodigo='02', MCMUNIC_CPF='0000004321', MCMUNIC_NumDocumento='12/2025', MCMUNIC_TipoDocumento='1', MCMUNIC_DataDocumento='01/03/2025', MCMUNIC_DataVigencia='05/03/2026', MCMUNIC_IdentificTipo='1', MCMUNIC_Tipo='T', MCMUNIC_Representatividade='GOVERNO'),
 ])

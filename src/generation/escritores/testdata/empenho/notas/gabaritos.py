@@ -1,11 +1,6 @@
 # Writes the expected packets of the invoice fixture (notas.sql).
 # Rows typed by hand from the court's layouts and the fixture rows.
-import os, sys
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(here))
-import pacote
-def packet(pasta, nome, campos, linhas):
-    pacote.packet(here, pasta, nome, campos, linhas)
+from pacote import packet
 
 NF = [('CG_Identificacao',20),('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('LIQ_Numero',11),('NTFSC_Numero',13),('NTFSC_Serie',3),('NTFSC_Modelo','i'),('NTFSC_NumeroNFE',44),('NTFSC_NumComprovanteSEFAZMT',9),('NTFSC_CodVerificacaoNFISS',20),('NTFSC_DataNota',10),('NTFSC_Objeto',255),('NTFSC_ValorDesconto',17),('NTFSC_ValorNota',17),('NTFSC_ValorLiquido',17),('NTFSC_NomeArqPDF',22)]
 chave = '51260312345678000195550010000001231123456786'

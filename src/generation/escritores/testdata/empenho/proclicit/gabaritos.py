@@ -1,13 +1,10 @@
 # Writes the expected packet of the bid-item fixture (proclicit.sql).
 # Rows typed by hand from the court's layout and the fixture rows.
-import os, sys
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(here))
-import pacote
+from pacote import packet
 
 ILPL = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('LIQ_Numero',11),('ELDE_Codigo',2),('SELDE_Codigo',2),('DELDE_Codigo',2),('ILIQ_Data',10),('ILIQ_TipoLancamento',1),('ILIQPLIC_NumSequencial','i'),('PLIC_Numero',16),('MLIC_Codigo',2),('PLICLOTE_NumeroLote','i'),('IPLIC_NumeroItem','i'),('TIPL_Codigo',12),('UNDFRN_Codigo','i'),('ILIQPLIC_Quantidade',15),('ILIQPLIC_ValorUnitario',19),('ILIQPLIC_ValorTotal',17)]
 e30 = dict(ORG_Codigo='02', UNOR_Codigo='001', EMP_Numero='000030/2026', LIQ_Numero='000001/2026', ELDE_Codigo='30', SELDE_Codigo='01', DELDE_Codigo='00', ILIQ_Data='10/03/2026', ILIQ_TipoLancamento='2', PLIC_Numero='00000000123/2026', MLIC_Codigo='12')
-pacote.packet(here, 'marco', 'ITEM_LIQUIDACAO_PROC_LICIT', ILPL, [
+packet('marco', 'ITEM_LIQUIDACAO_PROC_LICIT', ILPL, [
     # P1 twice under item 1: 3 units, 10.00; batch 007; the bid's published item 1
     dict(e30, ILIQPLIC_NumSequencial='1', PLICLOTE_NumeroLote='7', IPLIC_NumeroItem='1', TIPL_Codigo='1234', UNDFRN_Codigo='1', ILIQPLIC_Quantidade='3.0000', ILIQPLIC_ValorUnitario='3.3333', ILIQPLIC_ValorTotal='10.00'),
     # P2: no bid item, unit "UN", quantity 0

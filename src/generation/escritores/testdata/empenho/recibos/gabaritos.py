@@ -1,11 +1,6 @@
 # Writes the expected packets of the receipt fixture (recibos.sql).
 # Rows typed by hand from the court's layouts and the fixture rows.
-import os, sys
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(here))
-import pacote
-def packet(pasta, nome, campos, linhas):
-    pacote.packet(here, pasta, nome, campos, linhas)
+from pacote import packet
 
 REC = [('RPGPS_Numero',10),('CG_Identificacao',20),('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('LIQ_Numero',11),('RCPGTOEV_DataEmissao',10),('RCPGTOEV_Descricao',120),('RCPGTOEV_ValorBruto',17),('RCPGTOEV_ValorLiquido',17)]
 DREC = [('CG_Identificacao',20),('RPGPS_Numero',10),('TDBG_Codigo','i'),('TDBG_Outro',50),('DRPGPS_Valor',17)]

@@ -1,11 +1,6 @@
 # Writes the expected packets of the outstanding-commitment fixture (restos.sql).
 # Rows typed by hand from the court's layouts and the fixture rows.
-import os, sys
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(here))
-import pacote
-def packet(pasta, nome, campos, linhas):
-    pacote.packet(here, pasta, nome, campos, linhas)
+from pacote import packet
 
 IRP = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('IRP_Tipo',1),('CG_Identificacao',20),('FN_Codigo',2),('SFN_Codigo',3),('CTEC_CODIGO',1),('NDESP_CODIGO',1),('MDAP_CODIGO',2),('ELDE_CODIGO',2),('SELDE_Codigo',2),('DRGRP_Codigo',1),('DRESP_Codigo',3),('DESTREC_Codigo',7),('IRP_Data',10),('IRP_DataExigibilidade',10),('IRP_Valor',17),('IRP_DescricaoEmpenho',255),('CONV_Numero',16),('CONV_NumAditivo',16)]
 ITEM = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('IRP_Tipo',1),('MOVRP_Data',10),('TMOVRP_ModalidadeMovimento','i'),('ELDE_Codigo',2),('SELDE_Codigo',2),('DELDE_Codigo',2),('IRP_Quantidade',13),('IRP_UnidadeMedida',2),('IRP_Valor',17)]

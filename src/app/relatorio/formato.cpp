@@ -1,4 +1,4 @@
-#include "annexes/relatorio/formato.h"
+#include "app/relatorio/formato.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 
 #include "platform/gravacaoarquivo.h"
 
-#include "annexes/relatorio/formato.h"
+#include "app/relatorio/formato.h"
 #include "app/dataset/clientdataset.h"
 #include "components/everror.h"
 

@@ -1,4 +1,4 @@
-#include "entry/pension/ui/vinculocampos.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/shared/erros.h"

@@ -12,7 +12,7 @@
 // device's resolution, fonts sized in the layout's unit, so a page breaks the same on every
 // device. Before-print hooks by band or element name run while the pages are generated, in
 // print order, once per band instance.
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 #include "app/portal.h"
 #include "platform/decimal.h"
 

@@ -1,6 +1,6 @@
-#include "annexes/ui/visualizarelatorio.h"
+#include "app/ui/visualizarelatorio.h"
 
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 #include "app/portal.h"
 #include "app/shared/mensagens.h"
 #include "components/everror.h"

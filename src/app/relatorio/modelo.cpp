@@ -1,4 +1,4 @@
-#include "annexes/relatorio/modelo.h"
+#include "app/relatorio/modelo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "entry/pension/ui/frmcadastroprev.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"

@@ -1,4 +1,4 @@
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/motor.h"
 
 #include "app/dataset/clientdataset.h"
 
