@@ -11,13 +11,13 @@
 #include "platform/fb/error.h"
 
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QInputDialog>
 #include <QJsonDocument>
 #include <QLabel>
@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -78,9 +79,13 @@ QString editorPadrao(QWidget* dono, const QString& nome, const QString& texto)
     ed->setLineWrapMode(QPlainTextEdit::NoWrap);
     ed->setPlainText(texto);
     raiz->addWidget(ed, 1);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Close, &d);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    raiz->addWidget(botoes);
+    auto* barra = new QHBoxLayout;
+    barra->addStretch();
+    auto* fechar = new QPushButton(QStringLiteral("Fechar"), &d);
+    fechar->setAutoDefault(false);
+    QObject::connect(fechar, &QPushButton::clicked, &d, &QDialog::reject);
+    barra->addWidget(fechar);
+    raiz->addLayout(barra);
     d.setWindowState(d.windowState() | Qt::WindowMaximized);
     d.exec();
     return ed->toPlainText();
@@ -295,6 +300,10 @@ void TFRelatorio::Seleciona(int linha)
         else
             Lista->selectRow(linha);
     }
+    // the selected row shows its own icon
+    for (int i = 0; i < Lista->rowCount(); ++i)
+        if (QTableWidgetItem* it = Lista->item(i, 0))
+            it->setIcon(i == linha ? style()->standardIcon(QStyle::SP_ArrowRight) : QIcon());
     if (!posiciona(linha) || !Relatorio) {
         limpaVisualizacao();
         return;

@@ -380,3 +380,29 @@ TEST_F(GerenciadorLayout, HelpFileMissingWarnsAndCancelStopsThePreview)
     janela->BtnCancelar->click();
     EXPECT_EQ(janela->Status->currentMessage(), QStringLiteral("Visualização Cancelada"));
 }
+
+TEST_F(GerenciadorLayout, ARefusedSaveIsReportedRolledBackAndKeptForOk)
+{
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("ALTER TABLE RB_RELATORIOS ADD CONSTRAINT CK_TESTE_NOME CHECK (NOME <> 'Recusado')"));
+        tr.commit();
+    }
+    janela->Seleciona(linhaDe(QStringLiteral("Anexo I - 2026/03")));
+    nomes = {QStringLiteral("Recusado")};
+    janela->RenomearClick();
+    ASSERT_FALSE(rec.vazio());
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
+    EXPECT_TRUE(rec.textos().join(u'|').contains(QStringLiteral("CK_TESTE_NOME"))) << rec.textos().join(u'|').toStdString();
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE NOME = 'Anexo I - 2026/03'")).toInt(), 1);
+    EXPECT_EQ(janela->Lista->item(linhaDe(QStringLiteral("Anexo I - 2026/03")), 0)->text(), QStringLiteral("Anexo I - 2026/03"));
+    // the change waits for "Ok", which is refused again while the database keeps refusing it
+    EXPECT_TRUE(janela->dados().hasChanges());
+    EXPECT_TRUE(janela->BtnOk->isEnabled());
+    rec.limpa();
+    janela->BtnOk->click();
+    EXPECT_FALSE(rec.vazio());
+    EXPECT_TRUE(janela->BtnOk->isEnabled());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE NOME = 'Recusado'")).toInt(), 0);
+}
