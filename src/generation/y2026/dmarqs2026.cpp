@@ -17,6 +17,7 @@
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/patrimonio.h"
 #include "generation/escritores/planejamento.h"
+#include "generation/escritores/planoestrategico.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 
@@ -56,6 +57,7 @@ void TDmArqs_2026::RegistrarEscritores(TRegistroEscritores& registro)
     planejamento.anosPlano = {QStringLiteral("2026"), QStringLiteral("2027"), QStringLiteral("2028"),
                               QStringLiteral("2029")};
     RegistrarEscritoresPlanejamento(registro, 2026, planejamento);
+    RegistrarEscritoresPlanoEstrategico(registro, 2026, planejamento);
     RegistrarEscritoresPrevidencia(registro, 2026);
     RegistrarEscritoresOrcamento(registro, 2026, TParametrosOrcamento{planejamento.anosPlano});
     RegistrarEscritoresBancos(registro, 2026);
