@@ -1,8 +1,6 @@
 #include "generation/escritores/adiantamento.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/empenho.h"
-#include "generation/escritores/patrimonio.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -31,16 +29,6 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-QString col(const TDmArqs& m, const char* campo)
-{
-    return texto(m, campo);
-}
-
-QString S(const QString& valor, int tamanho)
-{
-    return formatado(QStringLiteral("S"), valor, tamanho);
-}
-
 // The last day of the run's month; DatFim keeps it as the module's other files read it.
 QDate fimDoMes(TDmArqs& m)
 {
@@ -54,42 +42,24 @@ QDate fimDoMes(TDmArqs& m)
 QString matricula(TDmArqs& m, const QString& codigo, const QString& titulo, const QString& empenho)
 {
     QString r;
-    if (EmBranco(col(m, "MATRICULA")))
-        RegistrarAchado(m, achados(), codigo, titulo,
+    if (EmBranco(texto(m, "MATRICULA")))
+        RegistrarAchadoDeTitulo(m, achados(), codigo, titulo,
                         QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho
                             + QLatin1Char(')'),
                         m.CdsGeral.RecNo());
     else
-        r = ZerosAEsquerda(col(m, "MATRICULA").trimmed(), 10);
-    if (!EmBranco(col(m, "MATRICULA_HIST")))
-        r = ZerosAEsquerda(col(m, "MATRICULA_HIST").trimmed().left(10), 10);
+        r = ZerosAEsquerda(texto(m, "MATRICULA").trimmed(), 10);
+    if (!EmBranco(texto(m, "MATRICULA_HIST")))
+        r = ZerosAEsquerda(texto(m, "MATRICULA_HIST").trimmed().left(10), 10);
     return r;
 }
 
 QString processo(const TDmArqs& m)
 {
-    return ProcessoSolicitacao(col(m, "NEMPG"), col(m, "ANO"));
+    return ProcessoSolicitacao(texto(m, "NEMPG"), texto(m, "ANO"));
 }
 
 } // namespace
-
-QString SqlTipoAdiantamento(const QString& categoria)
-{
-    return QStringLiteral("CASE WHEN %1 STARTING WITH '3.3.90.30' THEN '1' ELSE '2' END AS ADTO_TIPO").arg(categoria);
-}
-
-QString ProcessoSolicitacao(const QString& numero, const QString& ano)
-{
-    return ZerosAEsquerda(numero.trimmed(), 11) + QLatin1Char('/') + ano.trimmed();
-}
-
-QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade)
-{
-    const QString u = m.CkZeroADireitaNaUnidade == QLatin1String("S") ? QString(unidade.trimmed() + QLatin1Char('0'))
-                                                                       : QString(QLatin1Char('0') + unidade.trimmed());
-    m.VarUNOR_Codigo = u.left(3);
-    return m.VarUNOR_Codigo;
-}
 
 QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p)
 {
@@ -151,28 +121,28 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&)
         return sql;
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const QString empenho = col(m, "NEMPG").trimmed();
-        if (EmBranco(col(m, "PRODU")))
-            RegistrarAchado(m, achados(), TagAdiantamento, QStringLiteral("Histórico do Empenho"),
+        const QString empenho = texto(m, "NEMPG").trimmed();
+        if (EmBranco(texto(m, "PRODU")))
+            RegistrarAchadoDeTitulo(m, achados(), TagAdiantamento, QStringLiteral("Histórico do Empenho"),
                             QStringLiteral("Histórico do Empenho não pode ser vazia (Empenho n.º ") + empenho
                                 + QLatin1Char(')'),
                             m.CdsGeral.RecNo());
         const QString servidor = matricula(m, TagAdiantamento, TituloMatricula, empenho);
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), col(m, "LEI_NUMERO"), col(m, "LEI_ANO"), col(m, "EMPRESA"),
+        m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), texto(m, "EMPRESA"),
                                         QStringLiteral("09"), true);
         const QDate fim = QDate::fromString(m.DatFim, QStringLiteral("dd.MM.yyyy"));
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(processo(m), 16));
-        saida.setValue(r, 1, S(servidor, 10));
-        saida.setValue(r, 2, S(col(m, "ADTO_TIPO"), 1));
-        saida.setValue(r, 3, formatado(QStringLiteral("D"), col(m, "DATAE"), 0));
-        saida.setValue(r, 4, fim.toString(QStringLiteral("dd/MM/yyyy")));
-        saida.setValue(r, 5, formatado(QStringLiteral("V"), col(m, "VADEM").trimmed(), 2));
-        saida.setValue(r, 6, S(col(m, "PRODU"), 120));
-        saida.setValue(r, 7, S(m.VarLeiNumero, 10));
-        saida.setValue(r, 9, S(col(m, "ORGAO"), 2));
-        saida.setValue(r, 10, UnidadeDaDotacao(m, col(m, "UNIDADE")));
-        saida.setValue(r, 11, S(ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + col(m, "ANO").trimmed(), 11));
+        Definir(saida, r, "SOLIC_NumProcesso", processo(m));
+        Definir(saida, r, "PESS_Matricula", servidor);
+        Definir(saida, r, "ADTO_Tipo", texto(m, "ADTO_TIPO"));
+        Definir(saida, r, "ADTO_Data", formatado(QStringLiteral("D"), texto(m, "DATAE"), 0));
+        Definir(saida, r, "ADTO_DataLimite", fim.toString(QStringLiteral("dd/MM/yyyy")));
+        Definir(saida, r, "ADTO_Valor", formatado(QStringLiteral("V"), texto(m, "VADEM").trimmed(), 2));
+        Definir(saida, r, "ADTO_Objetivo", texto(m, "PRODU"));
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "ORG_Codigo", texto(m, "ORGAO"));
+        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(m, texto(m, "UNIDADE")));
+        Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "ANO").trimmed());
     };
     return e;
 }
@@ -201,16 +171,16 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs&)
         return sql;
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.DataLANC = col(m, "DATAE");
-        const QString servidor = matricula(m, TagDevolucao + QStringLiteral(".00001"), QString(), col(m, "NEMPG").trimmed());
+        m.DataLANC = texto(m, "DATAE");
+        const QString servidor = matricula(m, TagDevolucao + QStringLiteral(".00001"), QString(), texto(m, "NEMPG").trimmed());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(processo(m), 16));
-        saida.setValue(r, 1, S(servidor, 10));
-        saida.setValue(r, 2, S(col(m, "ADTO_TIPO"), 1));
-        saida.setValue(r, 3, formatado(QStringLiteral("D"), col(m, "DATAE"), 0));
-        saida.setValue(r, 4, S(col(m, "DVADTO_TIPODOCUMENTO"), 1));
-        saida.setValue(r, 5, S(col(m, "DVADTO_NUMDOCUMENTO").trimmed(), 10));
-        saida.setValue(r, 6, formatado(QStringLiteral("V"), col(m, "DVADTO_VALOR").trimmed(), 2));
+        Definir(saida, r, "SOLIC_NumProcesso", processo(m));
+        Definir(saida, r, "PESS_Matricula", servidor);
+        Definir(saida, r, "ADTO_Tipo", texto(m, "ADTO_TIPO"));
+        Definir(saida, r, "DVADTO_Data", formatado(QStringLiteral("D"), texto(m, "DATAE"), 0));
+        Definir(saida, r, "DVADTO_TipoDocumento", texto(m, "DVADTO_TIPODOCUMENTO"));
+        Definir(saida, r, "DVADTO_NumDocumento", texto(m, "DVADTO_NUMDOCUMENTO").trimmed());
+        Definir(saida, r, "DVADTO_Valor", formatado(QStringLiteral("V"), texto(m, "DVADTO_VALOR").trimmed(), 2));
     };
     return e;
 }

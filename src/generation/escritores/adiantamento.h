@@ -13,18 +13,6 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento();
 // period that ends on or after that day and soonest; the day bound in `p`.
 QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p);
 
-// The select-list item ADTO_TIPO of a commitment's category column: "1" for
-// advances of consumables (3.3.90.30), "2" for any other.
-QString SqlTipoAdiantamento(const QString& categoria);
-
-// The request's process number: the commitment number zero-filled to 11, "/"
-// and the commitment's year.
-QString ProcessoSolicitacao(const QString& numero, const QString& ano);
-
-// The budget unit's court code: "0" before the allocation's unit, or after it with
-// the option ZeroADireitaNaUnidade; kept in VarUNOR_Codigo.
-QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade);
-
 TEscritorTabela EscritorAdiantamento(const TDmArqs& modulo);
 TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs& modulo);
 

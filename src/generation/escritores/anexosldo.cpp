@@ -7,7 +7,6 @@
 #include "generation/escritores/planejamento.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/licitacao.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -41,11 +40,6 @@ const QList<TAchadoEscritor>& AchadosAnexosLdo()
          dicaRiscos},
     };
     return tabela;
-}
-
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha)
-{
-    licitacao::RegistrarAchado(m, AchadosAnexosLdo(), codigo, problema, linha);
 }
 
 // An amount in the court's format; an empty one is zero.
@@ -240,7 +234,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m)
         }
         if (!motivo.isEmpty()) {
             m.CdsVer2.Fechar();
-            registrar(m, QStringLiteral("LDO_AMF_COMPENSACAO.00003"),
+            RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00003"),
                       QStringLiteral("Não foi possível ler o XML LDO_AMF_RENUNCIA_REC_AUMEN_DES para conferir as "
                                      "compensações: ")
                           + motivo,
@@ -253,7 +247,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m)
             ++n;
             const int seq = sequencia(linha);
             if (m.CdsVer2.Localizar(chave, {lei, QStringLiteral("1"), QString::number(seq)}) < 0) {
-                registrar(m, QStringLiteral("LDO_AMF_COMPENSACAO.00002"),
+                RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00002"),
                           QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
                                          "(Lei/Tipo/NºSeq.: ")
                               + lei + QStringLiteral("/1/") + QString::number(seq) + QLatin1Char(')'),
@@ -261,7 +255,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m)
                 continue;
             }
             if (EmBranco(TextoDoValor(linha.value(3))))
-                registrar(m, QStringLiteral("LDO_AMF_COMPENSACAO.00001"),
+                RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00001"),
                           QStringLiteral("O conteúdo do campo \"VLR.COMPENSAÇÃO\" deve ser preenchido ou maior que zero"),
                           n);
             const int s = saida.appendRow();
@@ -290,7 +284,7 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m)
                              + QStringLiteral(" ORDER BY A.TIPO, A.CODIGO, A.PK_ZOVEV_LDORISCO"),
                          false);
     if (m.CdsGeral.RecordCount() == 0)
-        registrar(m, QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"),
+        RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"),
                   QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
     QSet<int> tipos;
     while (!m.CdsGeral.Eof()) {
@@ -310,7 +304,7 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m)
     // Every type the court requires, each as a whole code.
     for (const int exigido : {1, 2, 3, 4, 5, 6, 7, 8, 99})
         if (!tipos.contains(exigido))
-            registrar(m, QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"),
+            RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"),
                       QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") + QString::number(exigido)
                           + QStringLiteral("\" e é necessário."),
                       m.CdsGeral.RecNo());

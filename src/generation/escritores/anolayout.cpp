@@ -8,6 +8,7 @@
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/planejamento.h"
+#include "generation/escritores/planoestrategico.h"
 #include "generation/escritores/prestacao.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
@@ -31,6 +32,7 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     TParametrosPlanejamento planejamento;
     planejamento.anosPlano = anosPlano;
     RegistrarEscritoresPlanejamento(registro, ano, planejamento);
+    RegistrarEscritoresPlanoEstrategico(registro, ano, planejamento);
     RegistrarEscritoresPrevidencia(registro, ano);
     RegistrarEscritoresOrcamento(registro, ano, TParametrosOrcamento{anosPlano});
     RegistrarEscritoresBancos(registro, ano);
@@ -160,7 +162,6 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     const TParametrosEmpenho& eb = b.familias.empenho;
     c.layout(QStringLiteral("familias.empenho.layoutEmpenho"), ea.layoutEmpenho, eb.layoutEmpenho);
     c.layout(QStringLiteral("familias.empenho.layoutNotaFiscal"), ea.layoutNotaFiscal, eb.layoutNotaFiscal);
-    c.campo(QStringLiteral("familias.empenho.larguraNumeroNota"), ea.larguraNumeroNota, eb.larguraNumeroNota);
     c.campo(QStringLiteral("familias.empenho.numeroNotaCompletado"), ea.numeroNotaCompletado, eb.numeroNotaCompletado);
     c.campo(QStringLiteral("familias.empenho.modelosNotaServico"), ea.modelosNotaServico, eb.modelosNotaServico);
     c.campo(QStringLiteral("familias.empenho.chaveNfeEmBrancoAusente"), ea.chaveNfeEmBrancoAusente,

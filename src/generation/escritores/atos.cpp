@@ -16,9 +16,9 @@ namespace {
 
 const QString DicaIntegracoes = QStringLiteral("Configurações de Integrações");
 
-const QList<TAchadoAto>& Achados()
+const TTabelaAchados& Achados()
 {
-    static const QList<TAchadoAto> tabela = {
+    static const TTabelaAchados tabela = {
         {"LEI.00001", "Lei", "E", "Configurações > 01.00 LEI > Natureza da Lei "},
         {"LEI.00002", "Lei", "E", "Configurações > 01.00 LEI > Campo data de Cadastro. Precisa estar no exercicio atual."},
         {"LEI.00003", "Lei", "E", "Configurações > 01.00 LEI > Data da LEI"},
@@ -38,24 +38,16 @@ const QList<TAchadoAto>& Achados()
     return tabela;
 }
 
-const TAchadoAto& achadoDe(const char* codigo)
+const TAchadoEscritor& achadoDe(const char* codigo)
 {
-    for (const TAchadoAto& a : Achados())
-        if (qstrcmp(a.codigo, codigo) == 0)
+    for (const TAchadoEscritor& a : Achados())
+        if (a.codigo == QLatin1String(codigo))
             return a;
-    throw ErroGeracao(QStringLiteral("Ocorrência desconhecida: %1").arg(QLatin1String(codigo)));
+    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(QLatin1String(codigo)));
 }
-
 QString titulo(const char* codigo)
 {
-    return QString::fromUtf8(achadoDe(codigo).titulo);
-}
-
-void registrar(TDmArqs& m, const char* codigo, const QString& problema, int linha)
-{
-    const TAchadoAto& a = achadoDe(codigo);
-    m.RegistrarOcorrencia(QString::fromLatin1(a.codigo), QString::fromUtf8(a.titulo), QString::fromLatin1(a.tipo), m.Arq,
-                          problema, QString::fromUtf8(a.dica), linha);
+    return achadoDe(codigo).titulo;
 }
 
 // The attachment's findings: the writer's download error (title, hint of the table).
@@ -215,7 +207,7 @@ void verificarNaturezasDuplicadas(TDmArqs& m)
                              "A.LEI_NUMERO || '|' || A.LEI_ANO) > 1 ORDER BY 1"),
         p);
     for (const QList<QVariant>& linha : r.linhas)
-        registrar(m, "LEI.00001",
+        RegistrarAchado(m, Achados(), "LEI.00001",
                   QStringLiteral("Existe mais de uma Lei com essa natureza (") + citado(TextoDoValor(linha.value(0)))
                       + QStringLiteral(") em seus Registros. ") + citado(TextoDoValor(linha.value(1)))
                       + QStringLiteral(" Registros Duplicados, verifique!"),
@@ -360,7 +352,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
         e.aoAbrir = [](TDmArqs& m) {
             verificarNaturezasDuplicadas(m);
             if (m.CdsGeral.RecordCount() == 0)
-                registrar(m, "LEI.00002",
+                RegistrarAchado(m, Achados(), "LEI.00002",
                           QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
                                          "seus Registros, verifique!"),
                           0);
@@ -375,15 +367,15 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
         m.VarArqPDF.clear();
         if (esfera3) {
             if (EmBranco(texto(m, "LEI_DATAAPROVACAO")))
-                registrar(m, "LEI.00003",
+                RegistrarAchado(m, Achados(), "LEI.00003",
                           QStringLiteral("Data da Aprovação da Lei n.º ") + numero + QStringLiteral(" não informado"),
                           linha);
             if (EmBranco(texto(m, "LEI_DATAPUBLICACAO")))
-                registrar(m, "LEI.00004",
+                RegistrarAchado(m, Achados(), "LEI.00004",
                           QStringLiteral("Data da Publicação da Lei n.º ") + numero + QStringLiteral(" não informado"),
                           linha);
             if (EmBranco(texto(m, "LEI_VEICCOMUNICACAO")))
-                registrar(m, "LEI.00005",
+                RegistrarAchado(m, Achados(), "LEI.00005",
                           QStringLiteral("Veiculo de Comunicação n.º ") + numero + QStringLiteral(" não informado"),
                           linha);
         }
@@ -407,16 +399,16 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
         ExportarAnexo(m, anexo);
 
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroAno(numero, ano), 10));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "LEI_ESFERAORIGEM"), 1));
+        Definir(saida, r, "LEI_Numero", numeroAno(numero, ano));
+        Definir(saida, r, "LEI_EsferaOrigem", texto(m, "LEI_ESFERAORIGEM"));
         if (esfera3) {
-            saida.setValue(r, 2, inteiro(naturezaLei(texto(m, "LEI_NATUREZA"))));
-            saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "LEI_DATAAPROVACAO"), 10));
-            saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "LEI_DATAPUBLICACAO"), 10));
-            saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "LEI_VEICCOMUNICACAO"), 255));
+            Definir(saida, r, "LEI_Natureza", inteiro(naturezaLei(texto(m, "LEI_NATUREZA"))));
+            Definir(saida, r, "LEI_DataAprovacao", formatado(QStringLiteral("D"), texto(m, "LEI_DATAAPROVACAO"), 10));
+            Definir(saida, r, "LEI_DataPublicacao", formatado(QStringLiteral("D"), texto(m, "LEI_DATAPUBLICACAO"), 10));
+            Definir(saida, r, "LEI_VeicComunicacao", texto(m, "LEI_VEICCOMUNICACAO"));
         }
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "LEI_ALTERA"), 1));
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), m.VarArqPDF, 20));
+        Definir(saida, r, "LEI_Altera", texto(m, "LEI_ALTERA"));
+        Definir(saida, r, "LEI_NomeArqPDF", m.VarArqPDF);
     };
     return e;
 }
@@ -443,11 +435,9 @@ TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroAno(texto(m, "LEI_NUMERO"), texto(m, "ANOLEI")), 10));
-        saida.setValue(r, 1,
-                       formatado(QStringLiteral("S"), numeroAno(texto(m, "LEI_NUMEROALTERA"), texto(m, "ANOLEIALTERA")),
-                                 10));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "LEI_TIPO"), 1));
+        Definir(saida, r, "Lei_Numero", numeroAno(texto(m, "LEI_NUMERO"), texto(m, "ANOLEI")));
+        Definir(saida, r, "Lei_NumeroAltera", numeroAno(texto(m, "LEI_NUMEROALTERA"), texto(m, "ANOLEIALTERA")));
+        Definir(saida, r, "Lei_Tipo", texto(m, "LEI_TIPO"));
     };
     return e;
 }
@@ -531,7 +521,7 @@ void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
 void verificarVeiculoDecreto(TDmArqs& m)
 {
     if (EmBranco(texto(m, "DECR_VEICCOMUNICACAO")))
-        registrar(m, "DECRETO.00001",
+        RegistrarAchado(m, Achados(), "DECRETO.00001",
                   QStringLiteral("O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
                                  "preenchido com um valor válido"),
                   m.CdsGeral.RecNo());
@@ -619,10 +609,10 @@ TEscritorTabela EscritorDecretoLegislativo(const TDmArqs&)
     };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "ANO"), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
-        saida.setValue(r, 2, inteiro(texto(m, "COD_DECISAO")));
-        saida.setValue(r, 3, inteiro(texto(m, "COD_JULGAMENTO")));
+        Definir(saida, r, "DECRL_Exercicio", texto(m, "ANO"));
+        Definir(saida, r, "DECRL_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
+        Definir(saida, r, "DECRL_DecisaoCamara", inteiro(texto(m, "COD_DECISAO")));
+        Definir(saida, r, "DECRL_JulgamentoLegislativo", inteiro(texto(m, "COD_JULGAMENTO")));
     };
     return e;
 }
@@ -649,10 +639,10 @@ TEscritorTabela EscritorConselhoMunicipal(const TDmArqs&)
         m.VarLeiNumero = m.VerificarLei(QStringLiteral("CONSELHO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "TCMUNIC_CODIGO"), 2));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "CMUNIC_NATUREZACODIGO"), 2));
-        saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "CMUNIC_DATAINICIO"), 10));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        Definir(saida, r, "TCMUNIC_Codigo", texto(m, "TCMUNIC_CODIGO"));
+        Definir(saida, r, "CMUNIC_NaturezaCodigo", texto(m, "CMUNIC_NATUREZACODIGO"));
+        Definir(saida, r, "CMUNIC_DataInicio", formatado(QStringLiteral("D"), texto(m, "CMUNIC_DATAINICIO"), 10));
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
     };
     return e;
 }
@@ -711,15 +701,15 @@ TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&)
         const QString tipoPeriodo = texto(m, "TIPO_PERIODO").trimmed();
         const QString nome = texto(m, "DD_NOMEARQPDF");
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "DD_EXERCICIO"), 4));
-        saida.setValue(r, 1, inteiro(competenciaDocumento(m)));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "DD_NUMERO"), 16));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), nome, 19));
+        Definir(saida, r, "DD_Exercicio", texto(m, "DD_EXERCICIO"));
+        Definir(saida, r, "DD_MesCompetencia", inteiro(competenciaDocumento(m)));
+        Definir(saida, r, "DD_Numero", texto(m, "DD_NUMERO"));
+        Definir(saida, r, "DD_NomeArqPDF", nome);
         if (tipoPeriodo == QLatin1String("Qua"))
-            saida.setValue(r, 4, 1);
+            Definir(saida, r, "DD_TipoPeriodo", 1);
         else if (tipoPeriodo == QLatin1String("Sem"))
-            saida.setValue(r, 4, 2);
-        saida.setValue(r, 5, inteiro(texto(m, "TDD_CODIGO")));
+            Definir(saida, r, "DD_TipoPeriodo", 2);
+        Definir(saida, r, "TDD_Codigo", inteiro(texto(m, "TDD_CODIGO")));
         exportarPdfDocumento(m, "DOCUMENTO_DIVERSO.00001", nome, 19, QStringLiteral("ARQDIGITAL"), "ID_FX_ARQUIVO1");
     };
     return e;
@@ -751,21 +741,21 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs&)
         const QString dataPublic = texto(m, "DDP_DATAPUBLIC");
         const QString data = !dataPublic.trimmed().isEmpty() ? dataPublic : texto(m, "DDP_DATAPUBLICACAO");
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "DD_EXERCICIO"), 4));
-        saida.setValue(r, 1, inteiro(competenciaDocumento(m)));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "DD_NUMERO"), 16));
-        saida.setValue(r, 3, inteiro(local));
-        saida.setValue(r, 4, inteiro(texto(m, "DDP_TIPOPUBLICACAO")));
+        Definir(saida, r, "DD_Exercicio", texto(m, "DD_EXERCICIO"));
+        Definir(saida, r, "DD_MesCompetencia", inteiro(competenciaDocumento(m)));
+        Definir(saida, r, "DD_Numero", texto(m, "DD_NUMERO"));
+        Definir(saida, r, "LCPUBL_Codigo", inteiro(local));
+        Definir(saida, r, "DDP_TipoPublicacao", inteiro(texto(m, "DDP_TIPOPUBLICACAO")));
         if (!data.trimmed().isEmpty())
-            saida.setValue(r, 5, formatado(QStringLiteral("D"), data, 10));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), texto(m, "DDP_LOCALPUBLICACAO"), 255));
+            Definir(saida, r, "DDP_DataPublicacao", formatado(QStringLiteral("D"), data, 10));
+        Definir(saida, r, "DDP_LocalPublicacao", texto(m, "DDP_LOCALPUBLICACAO"));
         // The gazette's number and pages belong to a publication in the official gazette.
         if (local == QLatin1String("3")) {
-            saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "DDP_NUMDIARIO"), 10));
-            saida.setValue(r, 8, inteiro(texto(m, "DDP_PAGINA")));
-            saida.setValue(r, 9, inteiro(texto(m, "DDP_PAGINA")));
+            Definir(saida, r, "DDP_NumDiario", texto(m, "DDP_NUMDIARIO"));
+            Definir(saida, r, "DDP_Pagina", inteiro(texto(m, "DDP_PAGINA")));
+            Definir(saida, r, "DDP_PaginaFinal", inteiro(texto(m, "DDP_PAGINA")));
         }
-        saida.setValue(r, 10, formatado(QStringLiteral("S"), nome, 20));
+        Definir(saida, r, "DDP_NomeArqPDF", nome);
         exportarPdfDocumento(m, "DOCUMENTO_DIVERSO_PUBLICACAO.00001", nome, 20, QStringLiteral("ARQDIGITAL2"),
                              "ID_FX_ARQUIVO2");
     };
@@ -794,7 +784,7 @@ TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs&)
         m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, m.VarLeiNumero.left(10));
+        Definir(saida, r, "Lei_Numero", m.VarLeiNumero.left(10));
         const char* limites[] = {"CNVOBR", "TMDOBR", "CNCOBR", "CNVCOM", "TMDCOM", "CNCCOM"};
         for (int i = 0; i < 6; ++i)
             saida.setValue(r, 1 + i, formatado(QStringLiteral("V"), texto(m, limites[i]), 2));

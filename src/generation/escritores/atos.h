@@ -17,14 +17,6 @@ const QList<PacketField>& LayoutDocumentoDiverso();
 const QList<PacketField>& LayoutDocumentoDiversoPublicacao();
 const QList<PacketField>& LayoutProcessoLicitatorioLimites();
 
-// A writer's finding as the run log shows it.
-struct TAchadoAto {
-    const char* codigo;
-    const char* titulo;
-    const char* tipo; // "E" error, "A" warning
-    const char* dica;
-};
-
 // The writers for the run's load type.
 TEscritorTabela EscritorLei(const TDmArqs& modulo);
 TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo);

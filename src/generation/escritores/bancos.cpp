@@ -19,21 +19,14 @@ namespace {
 
 // ---- Findings ---------------------------------------------------------------
 
-struct TAchadoBanco {
-    const char* codigo;
-    const char* titulo;
-    const char* tipo;
-    const char* dica;
-};
+const QString DicaManutencao = QStringLiteral("Módulo Dadire > Conta Corrente > Manutenção");
+const QString DicaTabela = QStringLiteral("Verificar se respectivo arquivo está na pasta de geração");
+const QString DicaIntegracoes = QStringLiteral("Configurações de Integrações");
+const QString DicaConciliacao = QStringLiteral("Dadire > Conta Corrente > 4 - Conciliação Bancária");
 
-const char* const DicaManutencao = "Módulo Dadire > Conta Corrente > Manutenção";
-const char* const DicaTabela = "Verificar se respectivo arquivo está na pasta de geração";
-const char* const DicaIntegracoes = "Configurações de Integrações";
-const char* const DicaConciliacao = "Dadire > Conta Corrente > 4 - Conciliação Bancária";
-
-const QList<TAchadoBanco>& Achados()
+const TTabelaAchados& Achados()
 {
-    static const QList<TAchadoBanco> tabela = {
+    static const TTabelaAchados tabela = {
         {"AGENCIA.0000", "Tabela de Bancos", "A", DicaTabela},
         {"AGENCIA.0001", "Código do Banco", "E", DicaManutencao},
         {"AGENCIA.0002", "Código do Banco", "E", DicaManutencao},
@@ -41,7 +34,7 @@ const QList<TAchadoBanco>& Achados()
         {"CONTA_BANCARIA.0000", "Tabela de Bancos", "A", DicaTabela},
         {"CONTA_BANCARIA.00001", "CNPJ", "E", DicaManutencao},
         {"CONTA_BANCARIA.00002", "Banco", "E", DicaManutencao},
-        {"CONTA_BANCARIA.00003", "Banco", "E", DicaManutencao}, // hint + " (Conta: ...)"
+        {"CONTA_BANCARIA.00003", "Banco", "E", DicaManutencao + QStringLiteral("%1")}, // hint + " (Conta: ...)"
         {"CONTA_BANCARIA.00004", "Agência", "E", DicaManutencao},
         {"CONTA_BANCARIA_INATIVA.0000", "Tabela de Bancos", "A", DicaTabela},
         {"CONTA_BANCARIA_INATIVA.00001", "Banco", "E", DicaManutencao},
@@ -62,7 +55,7 @@ const QList<TAchadoBanco>& Achados()
         {"INAT_DOCUMENTO.00007", "INAT_DOCUMENTO", "A", "Informativo"},
         {"CONCILIACAO_BANCARIA.0001", "Tipo de Documento", "E", DicaConciliacao},
         {"CONCILIACAO_BANCARIA.0002", "Número do Documento", "E", DicaConciliacao},
-        {"CONCILIACAO_BANCARIA.0003", "(Validacao ATI17-02) Diferença entre Saldos", "A", ""}, // hint: the balances
+        {"CONCILIACAO_BANCARIA.0003", "(Validacao ATI17-02) Diferença entre Saldos", "A", "%1"}, // hint: the balances
         {"CONCILIACAO_BANCARIA.0004", "Conciliacao", "A", "Informativo"},
         {"CONCILIACAO_BANCARIA.0005", "Conciliacao Bancaria", "E",
          "Dadire > Conta Corrente > Documentos da Conta: informe o nome do arquivo PDF do documento."},
@@ -72,21 +65,13 @@ const QList<TAchadoBanco>& Achados()
     return tabela;
 }
 
-const TAchadoBanco& achadoDe(const QString& codigo)
+const TAchadoEscritor& achadoDe(const QString& codigo)
 {
-    for (const TAchadoBanco& a : Achados())
-        if (codigo == QLatin1String(a.codigo))
+    for (const TAchadoEscritor& a : Achados())
+        if (a.codigo == codigo)
             return a;
-    throw ErroGeracao(QStringLiteral("Ocorrência desconhecida: %1").arg(codigo));
+    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
 }
-
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha, const QString& dicaExtra = {})
-{
-    const TAchadoBanco& a = achadoDe(codigo);
-    m.RegistrarOcorrencia(codigo, QString::fromUtf8(a.titulo), QString::fromLatin1(a.tipo), m.Arq, problema,
-                          QString::fromUtf8(a.dica) + dicaExtra, linha);
-}
-
 // ---- Shared pieces ----------------------------------------------------------
 
 const QString Mensal = TiposCarga::CargaMensal;
@@ -96,7 +81,7 @@ const QString Mensal = TiposCarga::CargaMensal;
 void carregarBancos(TDmArqs& m, const QString& tag)
 {
     if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::Banco, m.CdsVer))
-        registrar(m, tag + QStringLiteral(".0000"),
+        RegistrarAchado(m, Achados(), tag + QStringLiteral(".0000"),
                   QStringLiteral("Falha ao carregar/arquivo não encontrado: \"BANCO.XML\", erro: \"") + *erro
                       + QStringLiteral("\""),
                   0);
@@ -154,13 +139,13 @@ void verificarBancoAgencia(TDmArqs& m, const TContaLinha& c, const QString& vazi
 {
     const int linha = m.CdsGeral.RecNo();
     if (EmBranco(c.banco))
-        registrar(m, vazio, QStringLiteral("Código do Banco não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
+        RegistrarAchado(m, Achados(), vazio, QStringLiteral("Código do Banco não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
                   linha);
     else if (bancoInexistente(m, c.banco))
-        registrar(m, inexistente, QStringLiteral("Código do Banco não encontrado nas Tabela de Bancos do Aplic"), linha,
+        RegistrarAchado(m, Achados(), inexistente, QStringLiteral("Código do Banco não encontrado nas Tabela de Bancos do Aplic"), linha,
                   dicaInexistente);
     if (EmBranco(c.agencia))
-        registrar(m, semAgencia,
+        RegistrarAchado(m, Achados(), semAgencia,
                   QStringLiteral("Codigo da Agência não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"), linha);
 }
 
@@ -224,7 +209,7 @@ TAnexo anexoDocumento(const TDocumentoConta& d, const QString& nome, int tamanho
     a.guarda = !d.chave.isNull();
     a.idArquivo = d.idArquivo;
     a.codigoErro = codigoErro;
-    a.titulo = QString::fromUtf8(achadoDe(codigoErro).titulo);
+    a.titulo = achadoDe(codigoErro).titulo;
     a.textoSemArquivo = QStringLiteral("API. Não retornou o pdf do documento da conta n.º ") + contaTexto;
     a.sufixo = QStringLiteral(" Conta n.º ") + contaTexto;
     return a;
@@ -264,18 +249,18 @@ TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
         const QString agencia = texto(m, "AGENCIA");
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(banco))
-            registrar(m, QStringLiteral("AGENCIA.0001"), QStringLiteral("Código do Banco não pode ser vazio"), linha);
+            RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0001"), QStringLiteral("Código do Banco não pode ser vazio"), linha);
         else if (bancoInexistente(m, banco))
-            registrar(m, QStringLiteral("AGENCIA.0002"),
+            RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0002"),
                       QStringLiteral("Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:") + agencia,
                       linha);
         if (EmBranco(agencia))
-            registrar(m, QStringLiteral("AGENCIA.0003"), QStringLiteral("Código da Agência não pode ser vazio"), linha);
+            RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0003"), QStringLiteral("Código da Agência não pode ser vazio"), linha);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), banco, 3));
+        Definir(saida, r, "BCO_Codigo", banco);
         saida.setValue(
             r, 1, AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), m.CkZeroAEsquerdaNaContaBancaria).agencia);
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "NOMEAGENCIA"), 50));
+        Definir(saida, r, "AGN_Nome", texto(m, "NOMEAGENCIA"));
     };
     return e;
 }
@@ -312,7 +297,7 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo)
         const TContaLinha c = contaDaLinha(m);
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CGC"));
         if (EmBranco(m.VarCPFCNPJ))
-            registrar(m, QStringLiteral("CONTA_BANCARIA.00001"),
+            RegistrarAchado(m, Achados(), QStringLiteral("CONTA_BANCARIA.00001"),
                       QStringLiteral("CNPJ da Entidade não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
                       m.CdsGeral.RecNo());
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA.00002"), QStringLiteral("CONTA_BANCARIA.00003"),
@@ -601,7 +586,7 @@ void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket&
     if (d.documento.nome.isEmpty()) {
         // A PDF with no court name has no file to go to: it is reported, not saved.
         if (d.temPdf)
-            registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0005"),
+            RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0005"),
                       QStringLiteral("O documento ") + (extrato ? QStringLiteral("do extrato") : QStringLiteral("da conciliação"))
                           + QStringLiteral(" da conta n.º ") + contac
                           + QStringLiteral(" não tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado."),
@@ -641,7 +626,7 @@ void verificarSaldos(TDmArqs& m)
         const QString conciliado = TextoDoValor(l.value(2));
         if (centavos(contabil) == centavos(conciliado))
             continue;
-        registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0003"),
+        RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0003"),
                   QStringLiteral("Verifique Conta: '") + TextoDoValor(l.value(0)) + QStringLiteral("'"), 0,
                   QStringLiteral(" Com Saldo Contábil: '") + contabil + QStringLiteral("' Saldo Conciliado: '")
                       + conciliado + QStringLiteral("'"));
@@ -676,10 +661,10 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo)
             const QString inicio = QStringLiteral("Conciliação Bancária de data \"") + dataLinha
                                    + QStringLiteral("\" e Conta \"") + contac + QStringLiteral("\" não foi Informado");
             if (EmBranco(texto(m, "CNBCO_TIPODOCUMENTO")))
-                registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0001"),
+                RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0001"),
                           QStringLiteral("O Tipo do Documento referente a ") + inicio + QStringLiteral("."), n);
             if (EmBranco(texto(m, "CNBCO_NUMERODOCUMENTO")))
-                registrar(m, QStringLiteral("CONCILIACAO_BANCARIA.0002"),
+                RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0002"),
                           QStringLiteral("O Número do Documento referente a ") + inicio
                               + QStringLiteral(" e é Necessário para Tipos de Ocorrências 2,3,4,5."),
                           n);
@@ -711,7 +696,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo)
                 if (saida.value(i, 2).toString() == k && saida.value(i, 6).toString() == tipo
                     && saida.value(i, 4).toString() == ac.agencia && saida.value(i, 5).toString() == ac.conta
                     && saida.value(i, 3).toString() == banco) {
-                    saida.setValue(i, 10, textoCentavos(centavos(saida.value(i, 10).toString()) + centavos(valor)));
+                    Definir(saida, i, "CNBCO_Valor", textoCentavos(centavos(saida.value(i, 10).toString()) + centavos(valor)));
                     return;
                 }
             }
@@ -722,17 +707,17 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo)
                                              "arquivo (CNBCO_Sequencial). Gere a conciliação por entidade.")
                                   .arg(n));
         const int r = saida.appendRow();
-        saida.setValue(r, 0, int(sequencial));
-        saida.setValue(r, 1, data);
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), k, 1));
-        saida.setValue(r, 3, banco);
-        saida.setValue(r, 4, ac.agencia);
-        saida.setValue(r, 5, ac.conta);
-        saida.setValue(r, 6, tipo);
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "CNBCO_DESCRICAO"), 50));
-        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "CNBCO_TIPODOCUMENTO"), 1));
-        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "CNBCO_NUMERODOCUMENTO"), 20));
-        saida.setValue(r, 10, formatado(QStringLiteral("V"), valor, 2));
+        Definir(saida, r, "CNBCO_Sequencial", int(sequencial));
+        Definir(saida, r, "CNBCO_Data", data);
+        Definir(saida, r, "CNBCO_TipoOcorrencia", k);
+        Definir(saida, r, "BCO_Codigo", banco);
+        Definir(saida, r, "AGN_Codigo", ac.agencia);
+        Definir(saida, r, "CCBCO_Numero", ac.conta);
+        Definir(saida, r, "CCBCO_Tipo", tipo);
+        Definir(saida, r, "CNBCO_Descricao", texto(m, "CNBCO_DESCRICAO"));
+        Definir(saida, r, "CNBCO_TipoDocumento", texto(m, "CNBCO_TIPODOCUMENTO"));
+        Definir(saida, r, "CNBCO_NumeroDocumento", texto(m, "CNBCO_NUMERODOCUMENTO"));
+        Definir(saida, r, "CNBCO_Valor", formatado(QStringLiteral("V"), valor, 2));
         if (saldo && m.Mes_ == QLatin1String("12"))
             documentoDezembro(m, *estado, saida, r, k == QLatin1String("1"), texto(m, "CONTA"), contac);
     };

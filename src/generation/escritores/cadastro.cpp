@@ -1,8 +1,6 @@
 #include "generation/escritores/cadastro.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/empenho.h"
-#include "generation/escritores/licitacao.h"
 
 #include "app/shared/funcoes.h"
 #include "components/echkcnpj.h"
@@ -69,34 +67,12 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-// A code that serves two findings (.00005) is told apart by its title.
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
-               const QString& titulo = QString())
-{
-    RegistrarAchado(m, achados(), codigo, titulo, problema, linha);
-}
-
-QString col(const TDmArqs& m, const char* campo)
-{
-    return m.CdsGeral.Texto(QString::fromLatin1(campo));
-}
-
-QString S(const QString& valor, int tamanho)
-{
-    return formatado(QStringLiteral("S"), valor, tamanho);
-}
-
 // An integer field of a one- or two-digit code: no value when blank.
 QVariant inteiroOuNulo(const QString& valor)
 {
     bool ok = false;
     const int n = valor.trimmed().toInt(&ok);
     return ok ? QVariant(n) : QVariant();
-}
-
-void definir(DataPacket& saida, int r, const char* campo, const QVariant& valor)
-{
-    saida.setValue(r, saida.fieldIndex(QString::fromLatin1(campo)), valor);
 }
 
 bool imediato(const TDmArqs& m)
@@ -189,25 +165,25 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             // joins and the suppliers of released quotations of the run's bids.
             sql += QStringLiteral("A.CODIF IN (SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
                                   "AND L.DB = P.DB WHERE ")
-                   + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("P"));
+                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("P"));
             sql += QStringLiteral(" UNION SELECT D.NUMERO FROM DOCUMENTOS_RTF D INNER JOIN PROLIC P ON P.CODIF = D.NUMERO "
                                   "AND P.DB = D.DB INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE ")
-                   + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("D"));
+                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("D"));
             sql += QStringLiteral(" UNION SELECT L.CODIF_ORGAO_CARONA FROM CADLIC L INNER JOIN CADLICITACAO C "
                                   "ON C.NUMLIC = L.NUMLIC AND C.DB = L.DB WHERE L.CODIF_ORGAO_CARONA IS NOT NULL AND ")
-                   + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("C"));
+                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("C"));
             sql += QStringLiteral(" UNION SELECT F.CODIF FROM FCADORC F INNER JOIN CADORC O ON O.ID_CADORC = F.ID_CADORC "
                                   "AND O.DB = F.DB INNER JOIN CADPROLIC_DETALHE X ON X.NUMORC = O.NUMORC AND X.DB = O.DB "
                                   "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
                                   "WHERE F.LIBERADO_TELA = 'L' AND ")
-                   + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("F"))
+                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("F"))
                    + QLatin1Char(')');
         }
         return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
     });
     e.aoAbrir = [](TDmArqs& m) {
         if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::Municipio, m.CdsVer3))
-            registrar(m, Tag + QStringLiteral(".0000"),
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"MUNICIPIO.XML\", erro: \"") + *motivo
                           + QLatin1Char('"'),
                       0);
@@ -217,89 +193,89 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
         static const TEvCheckCPF checkCpf;
         static const TEvCheckCNPJ checkCnpj;
         const int linha = m.CdsGeral.RecNo();
-        const QString n = col(m, "CODIF");
+        const QString n = texto(m, "CODIF");
         const QString doFornecedor = QStringLiteral(" do Fornecedor n.º ") + n;
         const QString vazio = QStringLiteral(" não pode ser vazio");
         // 1-2: identification and person type
-        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         QString tipo;
         if (EmBranco(m.VarCPFCNPJ)) {
-            registrar(m, Tag + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ") + doFornecedor + vazio, linha);
         } else if (m.VarCPFCNPJ.size() == 14) {
-            tipo = EmBranco(col(m, "CG_TIPOPESSOA")) ? QStringLiteral("1") : col(m, "CG_TIPOPESSOA");
+            tipo = EmBranco(texto(m, "CG_TIPOPESSOA")) ? QStringLiteral("1") : texto(m, "CG_TIPOPESSOA");
             if (!checkCpf.IsValid(m.VarCPFCNPJ))
-                registrar(m, Tag + QStringLiteral(".00002"), QStringLiteral("CPF") + doFornecedor + QStringLiteral(" Inválido"),
+                RegistrarAchado(m, achados(), Tag + QStringLiteral(".00002"), QStringLiteral("CPF") + doFornecedor + QStringLiteral(" Inválido"),
                           linha);
         } else if (m.VarCPFCNPJ.size() == 18) {
-            tipo = EmBranco(col(m, "CG_TIPOPESSOA")) ? QStringLiteral("2") : col(m, "CG_TIPOPESSOA");
+            tipo = EmBranco(texto(m, "CG_TIPOPESSOA")) ? QStringLiteral("2") : texto(m, "CG_TIPOPESSOA");
             if (!checkCnpj.IsValid(m.VarCPFCNPJ))
-                registrar(m, Tag + QStringLiteral(".00003"),
+                RegistrarAchado(m, achados(), Tag + QStringLiteral(".00003"),
                           QStringLiteral("CNPJ") + doFornecedor + QStringLiteral(" Inválido"), linha);
         } else {
-            registrar(m, Tag + QStringLiteral(".00004"), QStringLiteral("CPF/CNPJ") + doFornecedor + QStringLiteral(" Inválido"),
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00004"), QStringLiteral("CPF/CNPJ") + doFornecedor + QStringLiteral(" Inválido"),
                       linha);
         }
         if (EmBranco(tipo))
-            registrar(m, Tag + QStringLiteral(".00005"),
-                      QStringLiteral("Tipo") + doFornecedor + QStringLiteral(" Inválido"), linha,
-                      QStringLiteral("Tipo do Fornecedor"));
+            RegistrarAchadoDeTitulo(m, achados(), Tag + QStringLiteral(".00005"),
+                      QStringLiteral("Tipo do Fornecedor"),
+                      QStringLiteral("Tipo") + doFornecedor + QStringLiteral(" Inválido"), linha);
         const bool juridica = tipo == QLatin1String("2");
         // 3: company type, size and Simples Nacional of a company
         QString tipoEmpresa, micro, simples;
         if (juridica) {
-            tipoEmpresa = col(m, "CG_TIPOEMPRESA").trimmed();
+            tipoEmpresa = texto(m, "CG_TIPOEMPRESA").trimmed();
             if (exigeMais && tipoEmpresa.isEmpty())
-                registrar(m, Tag + QStringLiteral(".00005"),
-                          QStringLiteral("Tipo de Empresa") + doFornecedor + QStringLiteral(" não pode ser vazia"), linha,
-                          QStringLiteral("Tipo de Empresa"));
+                RegistrarAchadoDeTitulo(m, achados(), Tag + QStringLiteral(".00005"),
+                          QStringLiteral("Tipo de Empresa"),
+                          QStringLiteral("Tipo de Empresa") + doFornecedor + QStringLiteral(" não pode ser vazia"), linha);
             if (tipoEmpresa == QLatin1String("1") || tipoEmpresa == QLatin1String("2")) {
-                micro = col(m, "CG_MICROPEQUENAEMPRESA").trimmed();
+                micro = texto(m, "CG_MICROPEQUENAEMPRESA").trimmed();
                 if (micro == QLatin1String("1") || micro == QLatin1String("2")) {
-                    const QString sn = RemoveEspacos(col(m, "CG_SIMPLESNACIONAL"));
-                    simples = sn == QLatin1String("S") || sn == QLatin1String("N") ? col(m, "CG_SIMPLESNACIONAL")
+                    const QString sn = RemoveEspacos(texto(m, "CG_SIMPLESNACIONAL"));
+                    simples = sn == QLatin1String("S") || sn == QLatin1String("N") ? texto(m, "CG_SIMPLESNACIONAL")
                                                                                  : QStringLiteral("N");
                 }
             }
         }
         // 4: the fields the court requires
-        if (exigeMais && EmBranco(col(m, "CG_NACIONALIDADE")))
-            registrar(m, Tag + QStringLiteral(".00006"),
+        if (exigeMais && EmBranco(texto(m, "CG_NACIONALIDADE")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00006"),
                       QStringLiteral("Nacionalidade") + doFornecedor + QStringLiteral(" ") + vazio, linha);
-        if (EmBranco(col(m, "CG_NOME")))
-            registrar(m, Tag + QStringLiteral(".00007"), QStringLiteral("Nome") + doFornecedor + vazio, linha);
-        if (EmBranco(col(m, "CG_ENDERECO")))
-            registrar(m, Tag + QStringLiteral(".00008"), QStringLiteral("Endereço") + doFornecedor + vazio, linha);
-        if (EmBranco(col(m, "CG_BAIRRO")))
-            registrar(m, Tag + QStringLiteral(".00009"), QStringLiteral("Bairro do Endereço") + doFornecedor + vazio,
+        if (EmBranco(texto(m, "CG_NOME")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00007"), QStringLiteral("Nome") + doFornecedor + vazio, linha);
+        if (EmBranco(texto(m, "CG_ENDERECO")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00008"), QStringLiteral("Endereço") + doFornecedor + vazio, linha);
+        if (EmBranco(texto(m, "CG_BAIRRO")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00009"), QStringLiteral("Bairro do Endereço") + doFornecedor + vazio,
                       linha);
-        if (EmBranco(col(m, "CG_CIDADE")))
-            registrar(m, Tag + QStringLiteral(".00010"), QStringLiteral("Cidade") + doFornecedor + vazio, linha);
-        const QString municipio = MunicipioCadastro(col(m, "CG_CODMUNICIPIO"));
+        if (EmBranco(texto(m, "CG_CIDADE")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00010"), QStringLiteral("Cidade") + doFornecedor + vazio, linha);
+        const QString municipio = MunicipioCadastro(texto(m, "CG_CODMUNICIPIO"));
         const QString codigoMunicipio = SomenteNumeros(municipio).left(6);
         if (EmBranco(municipio))
-            registrar(m, Tag + QStringLiteral(".00011"), QStringLiteral("Código do Municipio") + doFornecedor + vazio,
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00011"), QStringLiteral("Código do Municipio") + doFornecedor + vazio,
                       linha);
         else if (m.CdsVer3.Aberta()
                  && m.CdsVer3.Localizar({QStringLiteral("MUN_CODIGO")}, {codigoMunicipio}) < 0)
-            registrar(m, Tag + QStringLiteral(".00012"),
-                      QStringLiteral("O Código do Municipio \"") + col(m, "CG_CIDADE")
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00012"),
+                      QStringLiteral("O Código do Municipio \"") + texto(m, "CG_CIDADE")
                           + QStringLiteral("\" do Fornecedor n.º \"") + n
                           + QStringLiteral("\" é inválido. Código Inválido => \"") + municipio + QLatin1Char('"'),
                       linha);
-        const QString cep = FormatarCep(col(m, "CG_CEP"));
+        const QString cep = FormatarCep(texto(m, "CG_CEP"));
         if (EmBranco(cep))
-            registrar(m, Tag + QStringLiteral(".00013"), QStringLiteral("CEP da Cidade") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00013"), QStringLiteral("CEP da Cidade") + doFornecedor + vazio, linha);
         else if (cep.size() != 9)
-            registrar(m, Tag + QStringLiteral(".00014"),
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00014"),
                       QStringLiteral("CEP da Cidade") + doFornecedor + QStringLiteral(" inválido (") + cep
                           + QLatin1Char(')'),
                       linha);
-        if (EmBranco(col(m, "CG_UF")))
-            registrar(m, Tag + QStringLiteral(".00015"), QStringLiteral("UF da Cidade") + doFornecedor + vazio, linha);
-        if (tipo != QLatin1String("1") && EmBranco(col(m, "CG_FONE")))
-            registrar(m, Tag + QStringLiteral(".00016"), QStringLiteral("Telefone") + doFornecedor + vazio, linha);
-        if (exigeMais && tipo == QLatin1String("1") && EmBranco(col(m, "CG_CELFONE")))
-            registrar(m, Tag + QStringLiteral(".00018"),
+        if (EmBranco(texto(m, "CG_UF")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00015"), QStringLiteral("UF da Cidade") + doFornecedor + vazio, linha);
+        if (tipo != QLatin1String("1") && EmBranco(texto(m, "CG_FONE")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00016"), QStringLiteral("Telefone") + doFornecedor + vazio, linha);
+        if (exigeMais && tipo == QLatin1String("1") && EmBranco(texto(m, "CG_CELFONE")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00018"),
                       QStringLiteral("Para pessoa física, o Celular") + doFornecedor + vazio, linha);
         // 5: a company without registrations says so; a person has none
         const auto inscricao = [juridica](const QString& valor) -> QString {
@@ -309,29 +285,29 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
         };
         // 6: phones; a person without a telephone gives the mobile in its place
         const bool fisica = tipo == QLatin1String("1");
-        QString fone = TelefoneCadastro(col(m, "CG_FONE"));
-        const QString celular = fisica ? TelefoneCadastro(col(m, "CG_CELFONE")) : QString();
+        QString fone = TelefoneCadastro(texto(m, "CG_FONE"));
+        const QString celular = fisica ? TelefoneCadastro(texto(m, "CG_CELFONE")) : QString();
         if (fisica && fone.isEmpty())
             fone = celular;
         // 7: the row
         const int r = saida.appendRow();
-        definir(saida, r, "CG_Identificacao", S(m.VarCPFCNPJ, 20));
-        definir(saida, r, "CG_TipoPessoa", S(tipo, 1));
-        definir(saida, r, "CG_TipoEmpresa", inteiroOuNulo(tipoEmpresa));
-        definir(saida, r, "CG_Nacionalidade", S(col(m, "CG_NACIONALIDADE"), 1));
-        definir(saida, r, "CG_Nome", S(col(m, "CG_NOME"), 60));
-        definir(saida, r, "CG_Endereco", S(col(m, "CG_ENDERECO") + QLatin1Char(',') + col(m, "CG_NUMERO"), 50));
-        definir(saida, r, "CG_Complemento", S(col(m, "CG_COMPLEMENTO"), 20));
-        definir(saida, r, "CG_Bairro", S(col(m, "CG_BAIRRO"), 30));
-        definir(saida, r, "CG_CEP", S(cep, 9));
-        definir(saida, r, "CG_Fone", fone);
-        definir(saida, r, "CG_CelFone", celular);
-        definir(saida, r, "CG_Email", S(col(m, "CG_EMAIL"), 70));
-        definir(saida, r, "CG_MicroPequenaEmpresa", inteiroOuNulo(micro));
-        definir(saida, r, "CG_OptanteSimplesNacional", S(simples, 1));
-        definir(saida, r, "CG_CodMunicipio", S(codigoMunicipio, 6));
-        definir(saida, r, "CG_InscricaoMunicipal", S(inscricao(col(m, "CG_INSCRICAOMUNICIPAL")), 20));
-        definir(saida, r, "CG_InscricaoEstadual", S(inscricao(col(m, "CG_INSCRICAOESTADUAL")), 20));
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CG_TipoPessoa", tipo);
+        Definir(saida, r, "CG_TipoEmpresa", inteiroOuNulo(tipoEmpresa));
+        Definir(saida, r, "CG_Nacionalidade", texto(m, "CG_NACIONALIDADE"));
+        Definir(saida, r, "CG_Nome", texto(m, "CG_NOME"));
+        Definir(saida, r, "CG_Endereco", texto(m, "CG_ENDERECO") + QLatin1Char(',') + texto(m, "CG_NUMERO"));
+        Definir(saida, r, "CG_Complemento", texto(m, "CG_COMPLEMENTO"));
+        Definir(saida, r, "CG_Bairro", texto(m, "CG_BAIRRO"));
+        Definir(saida, r, "CG_CEP", cep);
+        Definir(saida, r, "CG_Fone", fone);
+        Definir(saida, r, "CG_CelFone", celular);
+        Definir(saida, r, "CG_Email", texto(m, "CG_EMAIL"));
+        Definir(saida, r, "CG_MicroPequenaEmpresa", inteiroOuNulo(micro));
+        Definir(saida, r, "CG_OptanteSimplesNacional", simples);
+        Definir(saida, r, "CG_CodMunicipio", codigoMunicipio);
+        Definir(saida, r, "CG_InscricaoMunicipal", inscricao(texto(m, "CG_INSCRICAOMUNICIPAL")));
+        Definir(saida, r, "CG_InscricaoEstadual", inscricao(texto(m, "CG_INSCRICAOESTADUAL")));
     };
     return e;
 }
@@ -351,11 +327,11 @@ QString condicaoSocios(TDmArqs& m, QVariantList& p)
     } else {
         sql = QStringLiteral("(EXISTS (SELECT 1 FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
                              "WHERE P.CODIF = B.CODIF AND P.DB = B.DB AND ")
-              + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p);
+              + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p);
         sql += QStringLiteral(") OR EXISTS (SELECT 1 FROM DOCUMENTOS_RTF D INNER JOIN PROLIC P ON P.CODIF = D.NUMERO "
                               "AND P.DB = D.DB INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
                               "WHERE D.NUMERO = B.CODIF AND D.DB = B.DB AND ")
-               + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QStringLiteral("))");
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QStringLiteral("))");
     }
     return sql + m.FiltraDB(QStringLiteral("A"));
 }
@@ -374,14 +350,14 @@ void verificarSociosDasLicitacoes(TDmArqs& m)
                         + ehLimitada(QStringLiteral("B.TIPO_EMPRESA_TCE"))
                         + QStringLiteral(" AND EXISTS (SELECT 1 FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
                                          "AND L.DB = P.DB WHERE P.CODIF = B.CODIF AND P.DB = B.DB AND ")
-                        + licitacao::CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QLatin1Char(')')
+                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QLatin1Char(')')
                         + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.CODIF");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     for (const QVariantList& l : r.linhas) {
         const int socios = TextoDoValor(l.value(1)).toInt();
         if (socios > 1)
             continue;
-        registrar(m, TagSocio + (socios == 0 ? QStringLiteral(".00006") : QStringLiteral(".00007")),
+        RegistrarAchado(m, achados(), TagSocio + (socios == 0 ? QStringLiteral(".00006") : QStringLiteral(".00007")),
                   QStringLiteral("Obrigatório informar Sócios  (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
                       + QStringLiteral(") "),
                   0);
@@ -417,7 +393,7 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
                 + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
             p);
         for (const QVariantList& l : enviados.linhas)
-            registrar(m, TagSocio + QStringLiteral(".00004"),
+            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00004"),
                       QStringLiteral("Fornecedor ou Sócio já enviado ao TCE (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
                           + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
                       0);
@@ -432,20 +408,20 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
     };
     e.mapear = [socios](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        const QString n = col(m, "CODIF").trimmed();
-        const QString s = col(m, "CODIF_SOCIO").trimmed();
+        const QString n = texto(m, "CODIF").trimmed();
+        const QString s = texto(m, "CODIF_SOCIO").trimmed();
         const QString vazio = QStringLiteral(") não pode ser vazio");
-        if (EmBranco(col(m, "CG_IDENTIFICACAO")))
-            registrar(m, TagSocio + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + n + vazio,
+        if (EmBranco(texto(m, "CG_IDENTIFICACAO")))
+            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + n + vazio,
                       linha);
-        if (EmBranco(col(m, "CGS_IDENTIFICACAO")))
-            registrar(m, TagSocio + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + s + vazio,
+        if (EmBranco(texto(m, "CGS_IDENTIFICACAO")))
+            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + s + vazio,
                       linha);
-        if (EmBranco(col(m, "CGS_NOME")))
-            registrar(m, TagSocio + QStringLiteral(".00003"), QStringLiteral("Nome do Fornecedor (Código: ") + s + vazio,
+        if (EmBranco(texto(m, "CGS_NOME")))
+            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00003"), QStringLiteral("Nome do Fornecedor (Código: ") + s + vazio,
                       linha);
-        if (ZerosAEsquerda(col(m, "TIPO_EMPRESA_TCE").trimmed(), 2) == QLatin1String("02") && socios->value(n) < 2)
-            registrar(m, TagSocio + QStringLiteral(".00005"),
+        if (ZerosAEsquerda(texto(m, "TIPO_EMPRESA_TCE").trimmed(), 2) == QLatin1String("02") && socios->value(n) < 2)
+            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00005"),
                       QStringLiteral("Para o APLIC, conforme validação ER011, para o Fornecedor (Código: ") + n
                           + QStringLiteral(") é necessário informar pelo menos DOIS sócios, quando o Tipo da Empresa é LTDA"),
                       linha);
@@ -453,12 +429,12 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
         const QVariant valorJunta = m.CdsGeral.Valor(QStringLiteral("CGS_DATAJUNTACOMERCIAL"));
         const QDate junta = valorJunta.typeId() == QMetaType::QDateTime ? valorJunta.toDateTime().date() : valorJunta.toDate();
         const int r = saida.appendRow();
-        definir(saida, r, "CG_Identificacao", S(FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO")), 20));
-        definir(saida, r, "CGS_Identificacao", S(FormatarCnpjCpf(col(m, "CGS_IDENTIFICACAO")), 20));
-        definir(saida, r, "CGS_DataJuntaComercial",
+        Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO")));
+        Definir(saida, r, "CGS_Identificacao", FormatarCnpjCpf(texto(m, "CGS_IDENTIFICACAO")));
+        Definir(saida, r, "CGS_DataJuntaComercial",
                 junta.isValid() ? junta.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        definir(saida, r, "CGS_Nome", S(col(m, "CGS_NOME"), 50));
-        definir(saida, r, "CGS_Nacionalidade", S(col(m, "CGS_NACIONALIDADE"), 1));
+        Definir(saida, r, "CGS_Nome", texto(m, "CGS_NOME"));
+        Definir(saida, r, "CGS_Nacionalidade", texto(m, "CGS_NACIONALIDADE"));
     };
     return e;
 }

@@ -3,6 +3,8 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
+#include "app/shared/funcoes.h"
+
 #include <memory>
 
 void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
@@ -27,6 +29,28 @@ QString texto(const TDmArqs& m, const char* campo)
     return m.CdsGeral.Texto(QString::fromLatin1(campo));
 }
 
+QString S(const QString& valor, int tamanho)
+{
+    return formatado(QStringLiteral("S"), valor, tamanho);
+}
+
+QString D(const QString& valor)
+{
+    return formatado(QStringLiteral("D"), valor, 0);
+}
+
+QString V(const QString& valor)
+{
+    return formatado(QStringLiteral("V"), valor.trimmed(), 2);
+}
+
+QVariant I(const QString& valor)
+{
+    bool ok = false;
+    const qint64 n = formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
 QString exercicio(const TDmArqs& m)
 {
     return QStringLiteral("(SELECT FIRST 1 CAST(CLI.MEXER AS INTEGER) FROM CADCLI CLI")
@@ -49,4 +73,102 @@ std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela,
         const auto* g = dynamic_cast<const ErroGeracao*>(&e);
         return g ? g->mensagem() : QString::fromUtf8(e.what());
     }
+}
+
+qint64 EntidadeDaRodada(const TDmArqs& m)
+{
+    bool ok = false;
+    const QString e = m.Entidade_.trimmed().isEmpty() ? QStringLiteral("0") : m.Entidade_.trimmed();
+    const qint64 n = e.toLongLong(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Entidade_));
+    return n;
+}
+
+QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m)
+{
+    bool okMes = false, okAno = false;
+    const int mes = m.Mes_.trimmed().toInt(&okMes);
+    const int ano = m.Ano_.trimmed().toInt(&okAno);
+    const QDate inicio(ano, okMes ? mes : 0, 1);
+    if (!okMes || !okAno || !inicio.isValid())
+        throw ErroGeracao(QStringLiteral("Mês \"%1\" do ano \"%2\" inválido para esta carga.").arg(m.Mes_, m.Ano_));
+    return {inicio, inicio.addMonths(1).addDays(-1)};
+}
+
+QString CondicaoEmpenhoDiaria(const QString& d)
+{
+    return QStringLiteral("(%1.ELEMENTO = '14' OR (%1.ELEMENTO = '36' AND %1.DESDOBRO IN ('02', '46')))").arg(d);
+}
+
+QString SqlTipoAdiantamento(const QString& categoria)
+{
+    return QStringLiteral("CASE WHEN %1 STARTING WITH '3.3.90.30' THEN '1' ELSE '2' END AS ADTO_TIPO").arg(categoria);
+}
+
+QString ProcessoSolicitacao(const QString& numero, const QString& ano)
+{
+    return ZerosAEsquerda(numero.trimmed(), 11) + QLatin1Char('/') + ano.trimmed();
+}
+
+QString UnidadeTce(const QString& unorCodigo, const QString& ckZeroADireitaNaUnidade)
+{
+    return ckZeroADireitaNaUnidade == QLatin1String("S") ? unorCodigo + QStringLiteral("0")
+                                                          : QStringLiteral("0") + unorCodigo;
+}
+
+QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade)
+{
+    m.VarUNOR_Codigo = UnidadeTce(unidade.trimmed(), m.CkZeroADireitaNaUnidade).left(3);
+    return m.VarUNOR_Codigo;
+}
+
+QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    const qint64 entidade = EntidadeDaRodada(m);
+    if (entidade == 0)
+        return QString();
+    p << entidade;
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+}
+
+TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QString& cpf, bool cpfSemDigitos)
+{
+    TBeneficiarioDiaria b;
+    if (!matriculaFolha.trimmed().isEmpty()) {
+        b.tipo = 1;
+        b.identificador = RemoveEspacos(SomenteNumeros(matriculaFolha));
+        if (b.identificador.isEmpty()) {
+            b.tipo = 2;
+            if (cpfSemDigitos)
+                b.identificador = FormatarCnpjCpf(cpf);
+        }
+    } else {
+        b.identificador = FormatarCnpjCpf(cpf);
+    }
+    if (b.tipo == 1)
+        b.identificador = ZerosAEsquerda(b.identificador, 10);
+    return b;
+}
+
+QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros)
+{
+    if (m.DTemp_.trimmed().isEmpty())
+        throw ErroGeracao(QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"));
+    const QDate data = QDate::fromString(m.DTemp_.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!data.isValid())
+        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.DTemp_));
+    parametros << data;
+    QString sql = QStringLiteral("%1.DTENVIO_TCE = ? AND ((%1.ENVIOTCE IS NULL) OR (%1.ENVIOTCE <> 'S'))").arg(alias)
+                  + m.FiltraDB(alias);
+    const QString entidade = m.Entidade_.trimmed();
+    if (!entidade.isEmpty() && entidade != QLatin1String("0")) {
+        bool ok = false;
+        const qint64 numero = entidade.toLongLong(&ok);
+        if (!ok)
+            throw ErroGeracao(QStringLiteral("Entidade \"%1\" inválida para a Carga de Envio Imediato.").arg(entidade));
+        sql += QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias);
+        parametros << numero;
+    }
+    return sql;
 }

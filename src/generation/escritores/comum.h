@@ -1,10 +1,17 @@
 #pragma once
-// Small pieces every writer family uses: a query built together with its bound
-// values, a field in the court's format, a column of the row in hand and the
-// exercise year of the open partition as an SQL value.
+// What the writer families share: a query built together with its bound values,
+// a field in the court's format, a column of the row in hand, the exercise year
+// of the open partition as an SQL value, and the conditions of the run (month,
+// entity, per-diem commitments, budget unit) that several families apply alike.
+// A family includes the framework and this header, not another family.
+#include "generation/framework/achados.h"
 #include "generation/framework/dmarqs.h"
+#include "generation/framework/leiaute.h"
 
+#include <QDate>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 #include <functional>
@@ -20,6 +27,14 @@ QString formatado(const QString& tipo, const QString& valor, int tamanho);
 // The column of the general query's current row, as text.
 QString texto(const TDmArqs& m, const char* campo);
 
+// The small value forms of the mappings: the first `tamanho` characters; a date
+// "DD/MM/YYYY" ("00/00/0000" when empty); an amount with two decimals ("0.00"
+// when empty); an integer, or no value when the text is not one.
+QString S(const QString& valor, int tamanho);
+QString D(const QString& valor);
+QString V(const QString& valor);
+QVariant I(const QString& valor);
+
 // The exercise year (CADCLI.MEXER of the open partition) as an SQL sub-select.
 QString exercicio(const TDmArqs& m);
 
@@ -30,3 +45,51 @@ QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& param
 // closed (the writer goes on without its checks) and the reason is returned, for
 // the writer's own ".0000" finding; nothing when it loaded.
 std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino);
+
+// ---- conditions of the run ------------------------------------------------------
+
+// The run's entity as a number (0 for every entity); ErroGeracao for an entity
+// that is not a number.
+qint64 EntidadeDaRodada(const TDmArqs& m);
+
+// The first and the last day of the run's month (ErroGeracao for a month that is not one).
+QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m);
+
+// A per-diem commitment (alias `d`, DESPES): element 14, or 36 with detail 02 or
+// 46. Every file of advances and per diems tells them apart by this one rule.
+QString CondicaoEmpenhoDiaria(const QString& d);
+
+// The select-list item ADTO_TIPO of a commitment's category column: "1" for
+// advances of consumables (3.3.90.30), "2" for any other.
+QString SqlTipoAdiantamento(const QString& categoria);
+
+// The request's process number: the commitment number zero-filled to 11, "/"
+// and the commitment's year.
+QString ProcessoSolicitacao(const QString& numero, const QString& ano);
+
+// The budget unit's court code: "0" + unit, or unit + "0" with CkZeroADireitaNaUnidade "S".
+QString UnidadeTce(const QString& unorCodigo, const QString& ckZeroADireitaNaUnidade);
+
+// The same of an allocation's unit (trimmed), cut to the court's three
+// characters and kept in VarUNOR_Codigo.
+QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade);
+
+// The run's entity as " AND <coluna> = ?" with the entity bound in `p`; nothing
+// for entity 0 (every entity); ErroGeracao for an entity that is not a number.
+QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p);
+
+// The run's bids under `alias` (CADLIC): the send date and the entity bound in
+// `parametros`, the partition condition of the alias. The entity is left out
+// when the run is for every entity ("0" or empty). A send date that is not
+// "dd.mm.yyyy" raises ErroGeracao.
+QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros);
+
+// Who receives a per diem: a servant by the request's payroll number (type 1, its
+// digits zero-filled to 10), else anyone by the supplier's CPF (type 2). A payroll
+// number without digits leaves type 2 with no identifier, or with the CPF when
+// `cpfSemDigitos`.
+struct TBeneficiarioDiaria {
+    int tipo = 2;
+    QString identificador;
+};
+TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QString& cpf, bool cpfSemDigitos = false);

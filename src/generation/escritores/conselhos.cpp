@@ -1,7 +1,6 @@
 #include "generation/escritores/conselhos.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/exportaranexo.h"
@@ -27,28 +26,6 @@ const QList<TAchadoEscritor>& achados()
          QStringLiteral("Verifique em: ") + CaminhoReuniao + QStringLiteral("%1")},
     };
     return tabela;
-}
-
-QString col(const TDmArqs& m, const char* campo)
-{
-    return texto(m, campo);
-}
-
-QString S(const QString& valor, int tamanho)
-{
-    return formatado(QStringLiteral("S"), valor, tamanho);
-}
-
-QString D(const QString& valor)
-{
-    return formatado(QStringLiteral("D"), valor, 0);
-}
-
-QVariant I(const QString& valor)
-{
-    bool ok = false;
-    const qint64 n = formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
 }
 
 // A PDF name as the record holds it: a single blank when there is none.
@@ -134,13 +111,13 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametro
     });
     e.mapear = [comAnexos](TDmArqs& m, DataPacket& saida) {
         const QVariant chave = m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSMEMBRO"));
-        const QString documento = col(m, "MCMUNIC_NUMDOCUMENTO");
+        const QString documento = texto(m, "MCMUNIC_NUMDOCUMENTO");
         const QString nomeMembro = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFMEMBRO")).isNull()
                                                ? QString()
-                                               : col(m, "NOMEARQPDFMEMBRO"));
+                                               : texto(m, "NOMEARQPDFMEMBRO"));
         const QString nomeCertificado = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFCERTIFICADO")).isNull()
                                                     ? QString()
-                                                    : col(m, "NOMEARQPDFCERTIFICADO"));
+                                                    : texto(m, "NOMEARQPDFCERTIFICADO"));
         // 1: the member's document and certificate, each from its own column of the row
         if (comAnexos && !EmBranco(TextoDoValor(chave))) {
             const QString semArquivo = QStringLiteral("API. Não retornou o pdf do membro n.º ") + documento;
@@ -164,31 +141,28 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametro
             }
         }
         // 2-3: the row; the certificate's fields only for a certified member
-        const bool certificado = col(m, "POSSUICERTIFICACAO") == QLatin1String("S");
+        const bool certificado = texto(m, "POSSUICERTIFICACAO") == QLatin1String("S");
         const int r = saida.appendRow();
-        const auto definir = [&saida, r](const char* campo, const QVariant& valor) {
-            saida.setValue(r, saida.fieldIndex(QString::fromLatin1(campo)), valor);
-        };
-        definir("TCMUNIC_Codigo", S(col(m, "TCMUNIC_CODIGO"), 2));
-        definir("CMUNIC_DataInicio", D(col(m, "CMUNIC_DATAINICIO")));
-        definir("CMUNIC_NaturezaCodigo", S(col(m, "CMUNIC_NATUREZACODIGO"), 2));
-        definir("MCMUNIC_CPF", S(IdentificacaoMembroConselho(col(m, "MCMUNIC_IDENTIFICTIPO"), col(m, "CPF")), 14));
-        definir("MCMUNIC_NumDocumento", S(documento, 16));
-        definir("MCMUNIC_TipoDocumento", S(col(m, "MCMUNIC_TIPODOCUMENTO"), 1));
-        definir("MCMUNIC_DataDocumento", D(col(m, "DATADOCUMENTO")));
+        Definir(saida, r, "TCMUNIC_Codigo", texto(m, "TCMUNIC_CODIGO"));
+        Definir(saida, r, "CMUNIC_DataInicio", D(texto(m, "CMUNIC_DATAINICIO")));
+        Definir(saida, r, "CMUNIC_NaturezaCodigo", texto(m, "CMUNIC_NATUREZACODIGO"));
+        Definir(saida, r, "MCMUNIC_CPF", IdentificacaoMembroConselho(texto(m, "MCMUNIC_IDENTIFICTIPO"), texto(m, "CPF")));
+        Definir(saida, r, "MCMUNIC_NumDocumento", documento);
+        Definir(saida, r, "MCMUNIC_TipoDocumento", texto(m, "MCMUNIC_TIPODOCUMENTO"));
+        Definir(saida, r, "MCMUNIC_DataDocumento", D(texto(m, "DATADOCUMENTO")));
         // Dates written as text: day/month/year whatever the workstation's locale.
-        definir("MCMUNIC_DataVigencia", S(col(m, "DATAVIGENCIA"), 10));
-        definir("MCMUNIC_IdentificTipo", I(col(m, "MCMUNIC_IDENTIFICTIPO")));
-        definir("MCMUNIC_Tipo", S(col(m, "MCMUNIC_TIPO"), 1));
-        definir("MCMUNIC_Representatividade", S(col(m, "REPRESENTATIVIDADE"), 120));
+        Definir(saida, r, "MCMUNIC_DataVigencia", texto(m, "DATAVIGENCIA"));
+        Definir(saida, r, "MCMUNIC_IdentificTipo", I(texto(m, "MCMUNIC_IDENTIFICTIPO")));
+        Definir(saida, r, "MCMUNIC_Tipo", texto(m, "MCMUNIC_TIPO"));
+        Definir(saida, r, "MCMUNIC_Representatividade", texto(m, "REPRESENTATIVIDADE"));
         if (!comAnexos)
             return;
-        definir("MCMUNIC_NomeArqPDF", S(nomeMembro, 24));
-        definir("MCMUNIC_PossuiCertificacao", certificado ? QStringLiteral("S") : QStringLiteral("N"));
+        Definir(saida, r, "MCMUNIC_NomeArqPDF", nomeMembro);
+        Definir(saida, r, "MCMUNIC_PossuiCertificacao", certificado ? QStringLiteral("S") : QStringLiteral("N"));
         if (certificado) {
-            definir("MCMUNIC_CNPJEntidadeCertifica", S(col(m, "CNPJENTIDADECERTIFICA"), 20));
-            definir("MCMUNIC_DataValidadeCertifica", S(col(m, "DATAVALIDADECERTIFICA"), 10));
-            definir("MCMUNIC_NomeArqPDFCertificado", S(nomeCertificado, 24));
+            Definir(saida, r, "MCMUNIC_CNPJEntidadeCertifica", texto(m, "CNPJENTIDADECERTIFICA"));
+            Definir(saida, r, "MCMUNIC_DataValidadeCertifica", texto(m, "DATAVALIDADECERTIFICA"));
+            Definir(saida, r, "MCMUNIC_NomeArqPDFCertificado", nomeCertificado);
         }
     };
     return e;
@@ -214,25 +188,25 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
     e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        const QString sequencia = col(m, "RCMUNIC_NUMSEQUENCIAL").trimmed();
-        const QString conselho = col(m, "COD_CONSELHO");
-        const QString data = col(m, "RCMUNIC_DATA");
+        const QString sequencia = texto(m, "RCMUNIC_NUMSEQUENCIAL").trimmed();
+        const QString conselho = texto(m, "COD_CONSELHO");
+        const QString data = texto(m, "RCMUNIC_DATA");
         const bool semNome = m.CdsGeral.Valor(QStringLiteral("NOME_ARQDIGITAL_TCE")).isNull();
-        const QString nome = col(m, "NOME_ARQDIGITAL_TCE");
+        const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
         const QString ondeReuniao = QStringLiteral("\rCódigo Conselho n.º: ") + conselho
                                     + QStringLiteral("\rData da Reunião: ") + data;
         // 1-2: sequence number and the minutes' name
         if (sequencia == QLatin1String("0"))
-            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00001"), QString(),
+            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00001"),
                             QStringLiteral("Número Sequencial não informado"), linha,
-                            col(m, "TCMUNIC_CODIGO") + QStringLiteral(" - Natureza Conselho n.º: ")
-                                + col(m, "CMUNIC_NATUREZACODIGO") + QStringLiteral(" - Data Inicio Conselho n.º: ")
-                                + col(m, "CMUNIC_DATAINICIO"));
+                            texto(m, "TCMUNIC_CODIGO") + QStringLiteral(" - Natureza Conselho n.º: ")
+                                + texto(m, "CMUNIC_NATUREZACODIGO") + QStringLiteral(" - Data Inicio Conselho n.º: ")
+                                + texto(m, "CMUNIC_DATAINICIO"));
         if (semNome)
-            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00002"), QString(),
+            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00002"),
                             QStringLiteral("Arquivo PDF não informado"), linha, ondeReuniao);
         else if (!nome.startsWith(QLatin1String("RCMUNIC")))
-            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00003"), QString(),
+            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00003"),
                             QStringLiteral("Nome do Arquivo PDF fora do padrão do APLIC ( \"RCMUNIC_AAAAMM_99999.PDF\" )"),
                             linha, ondeReuniao);
         // 3-4: the minutes of this very meeting (its own key, not its date)
@@ -244,18 +218,18 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
         a.tabela = QStringLiteral("ZOVEV_CONSREUNIAO");
         a.condicaoChave = QStringLiteral("PK_ZOVEV_CONSREUNIAO = ?");
         a.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))};
-        a.guarda = !EmBranco(col(m, "EMPRESA")) && !EmBranco(conselho) && !EmBranco(data);
+        a.guarda = !EmBranco(texto(m, "EMPRESA")) && !EmBranco(conselho) && !EmBranco(data);
         a.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
         ExportarAnexo(m, a);
         // 5: the row
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(col(m, "TCMUNIC_CODIGO"), 2));
-        saida.setValue(r, 1, S(col(m, "CMUNIC_NATUREZACODIGO"), 2));
-        saida.setValue(r, 2, D(col(m, "CMUNIC_DATAINICIO")));
-        saida.setValue(r, 3, D(data));
-        saida.setValue(r, 4, S(col(m, "RCMUNIC_TIPOREUNIAO"), 1));
-        saida.setValue(r, 5, S(m.VarArqPDF, 24));
-        saida.setValue(r, 6, I(sequencia));
+        Definir(saida, r, "TCMUNIC_Codigo", texto(m, "TCMUNIC_CODIGO"));
+        Definir(saida, r, "CMUNIC_NaturezaCodigo", texto(m, "CMUNIC_NATUREZACODIGO"));
+        Definir(saida, r, "CMUNIC_DataInicio", D(texto(m, "CMUNIC_DATAINICIO")));
+        Definir(saida, r, "RCMUNIC_Data", D(data));
+        Definir(saida, r, "RCMUNIC_TipoReuniao", texto(m, "RCMUNIC_TIPOREUNIAO"));
+        Definir(saida, r, "RCMUNIC_NomeArqPDF", m.VarArqPDF);
+        Definir(saida, r, "RCMUNIC_NumSequencial", I(sequencia));
     };
     e.aoTerminar = [](TDmArqs& m) { InformarServidorArquivos(m, TagReuniao + QStringLiteral(".00007"), TagReuniao); };
     return e;

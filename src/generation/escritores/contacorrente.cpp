@@ -964,11 +964,6 @@ QString PessoaLinha(const TLinhaContaCorrente& l)
     return FormatarCnpjCpf(l.CG_IDENTIFICACAO);
 }
 
-QString UnidadeTce(const QString& unorCodigo, const QString& ckZeroADireitaNaUnidade)
-{
-    return ckZeroADireitaNaUnidade == QLatin1String("S") ? unorCodigo + QStringLiteral("0")
-                                                          : QStringLiteral("0") + unorCodigo;
-}
 
 QString ReceitaCurta(const QString& b)
 {

@@ -18,6 +18,7 @@
 //       FormatarCampo("S", cc, campo, 255);
 // The line's findings go to the run log under m.Arq; none stops the line or the file.
 // The reads answer for the line's own entity (UG) and the open partition.
+#include "generation/escritores/comum.h"
 #include "generation/framework/dmarqs.h"
 
 #include <QHash>
@@ -168,8 +169,6 @@ QString FonteRecurso(const TLinhaContaCorrente& l);
 QString DocumentoLinha(const TLinhaContaCorrente& l);
 QString BancoLinha(const TContaBancariaLinha& conta, const QString& ckZeroAEsquerdaNaContaBancaria);
 QString PessoaLinha(const TLinhaContaCorrente& l);
-// VarUNOR_Codigo: "0" + unit, or unit + "0" with CkZeroADireitaNaUnidade "S".
-QString UnidadeTce(const QString& unorCodigo, const QString& ckZeroADireitaNaUnidade);
 QString ReceitaCurta(const QString& receitaBase);
 QString ReceitaLonga(const QString& receitaBase);
 QString BimestreDoMes(const QString& mes);

@@ -16,29 +16,23 @@ namespace {
 
 // ---- Findings of the family ---------------------------------------------------
 
-struct TAchadoContrato {
-    const char* codigo;
-    const char* titulo;
-    const char* tipo;
-    const char* dica; // nullptr: the hint is the row's own text
-};
-
 const char* const DicaContratos = "Módulo Dadire > Cadastros Auxiliares > 12 - Contratos";
 const char* const DicaConvenios = "Módulo Dadire > Cadastros Auxiliares > 8 - Convênios";
 const char* const DicaAnula = "Módulo Dadire > Cadastros Auxiliares > 12 - Contratos > Botão Anula";
 
-const QList<TAchadoContrato>& Achados()
+// A hint "%1" is the row's own text.
+const TTabelaAchados& Achados()
 {
-    static const QList<TAchadoContrato> tabela = {
+    static const TTabelaAchados tabela = {
         {"CONTRATADO.00001", "Tipo do Contrato", "E", DicaContratos},
         {"CONTRATADO.00002", "CPF/CNPJ", "E", DicaContratos},
-        {"CONTRATO.00001", "ARQUIVO RTF", "A", nullptr},
-        {"CONTRATO.00003", "ARQUIVO PDF", "A", nullptr},
-        {"CONTRATO.00004", "ADITIVO DE CONTRATO", "A", nullptr},
-        {"CONTRATO.00005", "ARQUIVOS RTF E PDF EM BRANCO", "A", nullptr},
-        {"CONTRATO_APOSTILAMENTO.00001", "Criar ou Alterar Arquivo", "A", nullptr},
+        {"CONTRATO.00001", "ARQUIVO RTF", "A", "%1"},
+        {"CONTRATO.00003", "ARQUIVO PDF", "A", "%1"},
+        {"CONTRATO.00004", "ADITIVO DE CONTRATO", "A", "%1"},
+        {"CONTRATO.00005", "ARQUIVOS RTF E PDF EM BRANCO", "A", "%1"},
+        {"CONTRATO_APOSTILAMENTO.00001", "Criar ou Alterar Arquivo", "A", "%1"},
         {"CONTRATO_APOSTILAMENTO.00002", "Sem dados para a geração!", "A", ""},
-        {"CONTRATO_FISCAL.0001", "CPF do Fiscal", "E", nullptr},
+        {"CONTRATO_FISCAL.0001", "CPF do Fiscal", "E", "%1"},
         {"CONVENIO.0001", "Ano da Lei", "E", DicaConvenios},
         {"CONVENIO.0002", "Data de Publicação Menor que Data da Assinatura do Convênio", "E", DicaConvenios},
         {"CONVENIO.00003", "Convenio", "E", "Configurações de Integrações"},
@@ -47,18 +41,6 @@ const QList<TAchadoContrato>& Achados()
         {"PARALISACAO_RESCISAO_CONTRATO.00003", "Motivo de Rescisão", "E", DicaAnula},
     };
     return tabela;
-}
-
-void registrar(TDmArqs& m, const char* codigo, const QString& problema, const QString& dicaDaLinha = QString())
-{
-    for (const TAchadoContrato& a : Achados()) {
-        if (qstrcmp(a.codigo, codigo) != 0)
-            continue;
-        m.RegistrarOcorrencia(QString::fromLatin1(a.codigo), QString::fromUtf8(a.titulo), QString::fromLatin1(a.tipo),
-                              m.Arq, problema, a.dica ? QString::fromUtf8(a.dica) : dicaDaLinha, m.CdsGeral.RecNo());
-        return;
-    }
-    throw ErroGeracao(QStringLiteral("Ocorrência desconhecida: %1").arg(QLatin1String(codigo)));
 }
 
 // ---- Small pieces ---------------------------------------------------------------
@@ -77,16 +59,6 @@ PacketField inteiro_(const char* nome)
 QVariant inteiro(const QString& valor)
 {
     return formatado(QStringLiteral("I"), valor.trimmed(), 0).toInt();
-}
-
-QString S(const QString& valor, int largura)
-{
-    return formatado(QStringLiteral("S"), valor, largura);
-}
-
-QString D(const QString& valor)
-{
-    return formatado(QStringLiteral("D"), valor, 10);
 }
 
 QString V2(const QString& valor)
@@ -227,12 +199,12 @@ TEscritorTabela EscritorContratado()
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString numero = texto(m, "CONT_NUMERO");
         if (EmBranco(texto(m, "CONT_TIPO")))
-            registrar(m, "CONTRATADO.00001",
-                      QStringLiteral("Tipo do Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"));
+            RegistrarAchado(m, Achados(), "CONTRATADO.00001",
+                      QStringLiteral("Tipo do Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         if (EmBranco(m.VarCPFCNPJ))
-            registrar(m, "CONTRATADO.00002",
-                      QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"));
+            RegistrarAchado(m, Achados(), "CONTRATADO.00002",
+                      QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         saida.setValue(r, 0, S(numero, 16));
         saida.setValue(r, 1, S(texto(m, "CONT_NUMADITIVO"), 16));
@@ -414,16 +386,16 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
                                    : QString();
     const QString rtf = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
     if (!rtf.isEmpty() && !naPasta(m, rtf))
-        registrar(m, "CONTRATO.00001",
+        RegistrarAchado(m, Achados(), "CONTRATO.00001",
                   QStringLiteral("Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo ") + rtf
-                      + QStringLiteral(" confome solicitado pelo Aplic"),
+                      + QStringLiteral(" confome solicitado pelo Aplic"), m.CdsGeral.RecNo(),
                   dicaContrato);
     const QString pdf = texto(m, "PDFFUNDAMENTO_LEGAL").trimmed();
     if (!pdf.isEmpty() && !naPasta(m, pdf))
-        registrar(m, "CONTRATO.00003",
+        RegistrarAchado(m, Achados(), "CONTRATO.00003",
                   QStringLiteral("Arquivo PDF Não Encontrado, para o Fundamento Legal\rCriar e relacionar ao Contrato, "
                                  "o Arquivo ")
-                      + pdf + QStringLiteral(" confome solicitado pelo Aplic"),
+                      + pdf + QStringLiteral(" confome solicitado pelo Aplic"), m.CdsGeral.RecNo(),
                   dicaContrato);
 
     QString valor;
@@ -438,14 +410,14 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
 
     const QString licitacao = processoLicitacao(m, numeracaoLicitacao);
     if (m.VarContNumAdit.left(11) != QLatin1String("00000000000") && pdf.isEmpty())
-        registrar(m, "CONTRATO.00004", QStringLiteral("Arquivo Fundamento Técnico/Jurídico Não Definido."),
+        RegistrarAchado(m, Achados(), "CONTRATO.00004", QStringLiteral("Arquivo Fundamento Técnico/Jurídico Não Definido."), m.CdsGeral.RecNo(),
                   QStringLiteral("Quando envolver Aditivo de Contrato, é obrigatório relacionar Arquivo PDF Fundamento "
                                  "Legal. \rVerificar Contrato n.º ")
                       + m.VarContNumero);
     if (pdf.isEmpty() && rtf.isEmpty())
-        registrar(m, "CONTRATO.00005",
+        RegistrarAchado(m, Achados(), "CONTRATO.00005",
                   QStringLiteral("Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\rPara "
-                                 "Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF"),
+                                 "Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF"), m.CdsGeral.RecNo(),
                   dicaContrato);
 
     const int r = saida.appendRow();
@@ -571,20 +543,20 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     });
     e.aoAbrir = [](TDmArqs& mod) {
         if (mod.CdsGeral.RecordCount() == 0)
-            registrar(mod, "CONTRATO_APOSTILAMENTO.00002",
+            RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00002",
                       QStringLiteral("Certifique: \r1) Relacionar o arquivo PDF ao contrato, referente o Apostilamento, "
                                      "confirmar a data do documento estar no período da geração\r2) Quelmar-MT > "
                                      "Configurações > Lacto Manual > 15-Documentos > 15.02-Parametrização para "
                                      "Contrato\rIndicar ao modelo referente Apostilamento, o Código TCE = "
-                                     "10-Apostilamento"));
+                                     "10-Apostilamento"), mod.CdsGeral.RecNo());
     };
     e.mapear = [](TDmArqs& mod, DataPacket& saida) {
         FormatarNumeroContrato(mod, texto(mod, "CONT_NATUREZA"), true);
         mod.VarArqPDF = texto(mod, "CONTA_NOMEARQPDF");
         if (!naPasta(mod, mod.VarArqPDF))
-            registrar(mod, "CONTRATO_APOSTILAMENTO.00001",
+            RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00001",
                       QStringLiteral("Indicativo: Crie ou altere Arquivo ") + mod.VarArqPDF
-                          + QStringLiteral(" confome solicitado pelo Aplic"),
+                          + QStringLiteral(" confome solicitado pelo Aplic"), mod.CdsGeral.RecNo(),
                       QStringLiteral("Contrato n.º ") + texto(mod, "CONT_NUMERO"));
         QString valor = V2(texto(mod, "CONTA_VALOR"));
         if (valor.startsWith(QLatin1Char('-')))
@@ -749,7 +721,7 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
         FormatarNumeroContrato(mod, texto(mod, "CONT_NATUREZA"), true);
         const QString cpf = texto(mod, "CG_IDENTIFICACAO");
         if (EmBranco(cpf))
-            registrar(mod, "CONTRATO_FISCAL.0001", QStringLiteral("CPF do Fiscal do Contrato não informado."),
+            RegistrarAchado(mod, Achados(), "CONTRATO_FISCAL.0001", QStringLiteral("CPF do Fiscal do Contrato não informado."), mod.CdsGeral.RecNo(),
                       QStringLiteral("Complete para o contrato: ") + texto(mod, "CONT_NUMERO"));
         const int r = linhaContrato(mod, saida);
         saida.setValue(r, 3, S(FormatarCnpjCpf(ApenasDigitos(cpf)), 20));
@@ -906,15 +878,15 @@ TEscritorTabela EscritorParalisacaoRescisao()
         QString prazo;
         if (ZerosAEsquerda(tipo.trimmed(), 2) == QLatin1String("01")) {
             if (EmBranco(texto(m, "PRCONT_PRAZO")))
-                registrar(m, "PARALISACAO_RESCISAO_CONTRATO.00002",
+                RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00002",
                           QStringLiteral("Prazo do Contrato não pode ser vazia (Contrato: ") + m.VarContNumero
-                              + QLatin1Char(')'));
+                              + QLatin1Char(')'), m.CdsGeral.RecNo());
             prazo = D(texto(m, "PRCONT_PRAZO"));
         }
         if (EmBranco(texto(m, "PRCONT_MOTIVO")))
-            registrar(m, "PARALISACAO_RESCISAO_CONTRATO.00003",
+            RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00003",
                       QStringLiteral("Motivo de Rescisão/Paralisação do Contrato não pode ser vazio (Contrato: ")
-                          + m.VarContNumero + QLatin1Char(')'));
+                          + m.VarContNumero + QLatin1Char(')'), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         saida.setValue(r, 0, S(m.VarContNumero, 16));
         saida.setValue(r, 1, S(m.VarContNumAdit, 16));
@@ -1007,8 +979,8 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     const QString leiNumero = lei.section(QLatin1Char('-'), 0, 0);
     const QString leiAno = lei.contains(QLatin1Char('-')) ? lei.section(QLatin1Char('-'), 1) : QString();
     if (!lei.contains(QLatin1Char('-')))
-        registrar(m, "CONVENIO.0001",
-                  QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'));
+        RegistrarAchado(m, Achados(), "CONVENIO.0001",
+                  QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
 
     const bool principal = texto(m, "TIPO").startsWith(QLatin1String("CONVENIO PRINCIPAL"));
     const QVariant publicacao = m.CdsGeral.Valor(QStringLiteral("CONV_DATAPUBLICACAO"));
@@ -1016,10 +988,10 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     const bool publicacaoAntes = !publicacao.isNull() && publicacao.toDate() < assinatura.toDate();
     const bool semPublicacao = parametros.publicacaoConvenioObrigatoria && publicacao.isNull();
     if (principal && !assinatura.isNull() && (publicacaoAntes || semPublicacao))
-        registrar(m, "CONVENIO.0002",
+        RegistrarAchado(m, Achados(), "CONVENIO.0002",
                   QStringLiteral("Data de Publicação ") + TextoDoValor(publicacao)
                       + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
-                      + QStringLiteral(" inválida. (Convênio n.º ") + convenio + QLatin1Char(')'));
+                      + QStringLiteral(" inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
 
     const QString natureza = texto(m, "CONV_NATUREZA").trimmed();
     m.VarConvNumAditivo = FormatarNumeroConvenio(m, natureza, true);

@@ -4,7 +4,6 @@
 // accounts of the agreements' transfers (PRESTACAO_ZIDUZE_CONVENIO).
 #include "generation/escritores/comum.h"
 #include "generation/escritores/contratos.h"
-#include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/contratos.h"
@@ -42,26 +41,6 @@ const QList<TAchadoEscritor>& achados()
                         "Prestação de Dadire ")},
     };
     return tabela;
-}
-
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
-{
-    RegistrarAchado(m, achados(), codigo, QString(), problema, m.CdsGeral.RecNo());
-}
-
-QString S(const QString& valor, int largura)
-{
-    return formatado(QStringLiteral("S"), valor, largura);
-}
-
-QString D(const QString& valor)
-{
-    return formatado(QStringLiteral("D"), valor, 10);
-}
-
-void definir(DataPacket& saida, int r, const char* campo, const QVariant& valor)
-{
-    saida.setValue(r, saida.fieldIndex(QString::fromLatin1(campo)), valor);
 }
 
 QDate data(const TDmArqs& m, const char* coluna)
@@ -109,55 +88,55 @@ TEscritorTabela EscritorContratadoCertidao()
         FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
         const QString certidao = EmBranco(texto(m, "CCERT_NUMERO")) ? QString() : texto(m, "CCERT_NUMERO");
         if (certidao.isEmpty())
-            registrar(m, TagContratado + QStringLiteral(".00001"),
-                      QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio);
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00001"),
+                      QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(m.VarCPFCNPJ))
-            registrar(m, TagContratado + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio);
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "TCERT_CODIGO")))
-            registrar(m, TagContratado + QStringLiteral(".00003"),
-                      QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio);
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00003"),
+                      QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "CONT_TIPO")))
-            registrar(m, TagContratado + QStringLiteral(".00004"),
-                      QStringLiteral("Tipo do Contrato n.º ") + m.VarContNumero + vazio);
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00004"),
+                      QStringLiteral("Tipo do Contrato n.º ") + m.VarContNumero + vazio, m.CdsGeral.RecNo());
         const QDate emissao = data(m, "CCERT_DATAEMISSAO");
         const QDate validade = data(m, "CCERT_DATAVALIDADE");
         if (!emissao.isValid())
-            registrar(m, TagContratado + QStringLiteral(".00005"),
-                      QStringLiteral("Data da Emissão da Certidão do Contratado") + codigo + vazio);
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00005"),
+                      QStringLiteral("Data da Emissão da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (!validade.isValid())
-            registrar(m, TagContratado + QStringLiteral(".00006"),
-                      QStringLiteral("Data de Validade do Contratado") + codigo + vazio);
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00006"),
+                      QStringLiteral("Data de Validade do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         const QString textoEmissao = D(texto(m, "CCERT_DATAEMISSAO"));
         const QString textoValidade = D(texto(m, "CCERT_DATAVALIDADE"));
         if (emissao.isValid() && validade.isValid() && validade < emissao)
-            registrar(m, TagContratado + QStringLiteral(".00007"),
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00007"),
                       QStringLiteral("A Data de Validade \"") + textoValidade
                           + QStringLiteral("\" não pode ser Menor qua a Data de Emissão \"") + textoEmissao
-                          + QStringLiteral("\" do Contratado") + codigo);
+                          + QStringLiteral("\" do Contratado") + codigo, m.CdsGeral.RecNo());
         const QString tipo = formatado(QStringLiteral("I"), texto(m, "CONT_TIPO").trimmed(), 0);
         const QString chave = QStringList{S(m.VarContNumero, 16), S(m.VarContNumAdit, 16), tipo, S(m.VarCPFCNPJ, 20),
                                           S(certidao, 25)}
                                   .join(QLatin1Char('\x1f'));
         if (escritos->contains(chave)) {
-            registrar(m, TagContratado + QStringLiteral(".00008"),
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00008"),
                       QStringLiteral("Número do Documento \"") + certidao + QStringLiteral("\" duplicado para o CNPJ \"")
                           + m.VarCPFCNPJ
                           + QStringLiteral("\". Observação: O registro foi considerado somente os Numeros, portanto "
                                            "procure o Código parecido com o citado ignorando letras e outros "
                                            "caracteres. (Contratado: ")
-                          + x + QLatin1Char(')'));
+                          + x + QLatin1Char(')'), m.CdsGeral.RecNo());
             return;
         }
         escritos->insert(chave);
         const int r = saida.appendRow();
-        definir(saida, r, "CONT_Numero", S(m.VarContNumero, 16));
-        definir(saida, r, "CONT_NumAditivo", S(m.VarContNumAdit, 16));
-        definir(saida, r, "CONT_Tipo", tipo.toInt());
-        definir(saida, r, "CG_Identificacao", S(m.VarCPFCNPJ, 20));
-        definir(saida, r, "CCERT_Numero", S(certidao, 25));
-        definir(saida, r, "TCERT_Codigo", S(texto(m, "TCERT_CODIGO"), 2));
-        definir(saida, r, "CCERT_DataEmissao", textoEmissao);
-        definir(saida, r, "CCERT_DataValidade", textoValidade);
+        Definir(saida, r, "CONT_Numero", m.VarContNumero);
+        Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+        Definir(saida, r, "CONT_Tipo", tipo.toInt());
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CCERT_Numero", certidao);
+        Definir(saida, r, "TCERT_Codigo", texto(m, "TCERT_CODIGO"));
+        Definir(saida, r, "CCERT_DataEmissao", textoEmissao);
+        Definir(saida, r, "CCERT_DataValidade", textoValidade);
     };
     return e;
 }
@@ -196,13 +175,13 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), true);
         const int r = saida.appendRow();
-        definir(saida, r, "CONV_Numero", S(m.VarConvNumero, 16));
-        definir(saida, r, "CONV_NumAditivo", S(m.VarConvNumAditivo, 16));
-        definir(saida, r, "CG_Identificacao", S(m.VarCPFCNPJ, 20));
-        definir(saida, r, "PCONVC_Numero", S(texto(m, "PCONVC_NUMERO"), 25));
-        definir(saida, r, "TCERT_Codigo", S(texto(m, "TCERT_CODIGO"), 2));
-        definir(saida, r, "PCONVC_DataEmissao", D(texto(m, "PCONVC_DATAEMISSAO")));
-        definir(saida, r, "PCONVC_DataValidade", D(texto(m, "PCONVC_DATAVALIDADE")));
+        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "PCONVC_Numero", texto(m, "PCONVC_NUMERO"));
+        Definir(saida, r, "TCERT_Codigo", texto(m, "TCERT_CODIGO"));
+        Definir(saida, r, "PCONVC_DataEmissao", D(texto(m, "PCONVC_DATAEMISSAO")));
+        Definir(saida, r, "PCONVC_DataValidade", D(texto(m, "PCONVC_DATAVALIDADE")));
     };
     return e;
 }
@@ -239,25 +218,25 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
         m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), true);
         const QString origem = texto(m, "PCCONV_ORIGEMRECURSO");
         if (EmBranco(origem))
-            registrar(m, TagPrestacao + QStringLiteral(".00001"),
+            RegistrarAchado(m, achados(), TagPrestacao + QStringLiteral(".00001"),
                       QStringLiteral("Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio n.º ")
-                          + texto(m, "CONV_NUMERO") + QLatin1Char(')'));
+                          + texto(m, "CONV_NUMERO") + QLatin1Char(')'), m.CdsGeral.RecNo());
         const QString protocolo =
             ZerosAEsquerda(SomenteNumeros(texto(m, "DOCUM")), 11) + QLatin1Char('/') + texto(m, "ANOCONVENIO");
         const int r = saida.appendRow();
-        definir(saida, r, "CONV_Numero", S(m.VarConvNumero, 16));
-        definir(saida, r, "CONV_NumAditivo", S(m.VarConvNumAditivo, 16));
-        definir(saida, r, "PCCONV_NumParcela", formatado(QStringLiteral("I"), texto(m, "PCCONV_NUMPARCELA"), 0).toInt());
-        definir(saida, r, "PCCONV_Data", D(texto(m, "PCCONV_DATA")));
-        definir(saida, r, "PCCONV_OrigemRecurso", S(origem, 1));
-        definir(saida, r, "PCCONV_NumProtocolo", S(protocolo, 16));
-        definir(saida, r, "PCCONV_NumOficioEncamin", QString());
-        definir(saida, r, "PCCONV_DataOficioEncamin", D(QString()));
-        definir(saida, r, "PCCONV_Valor", formatado(QStringLiteral("V"), texto(m, "PCCONV_VALOR"), 2));
-        definir(saida, r, "PCCONV_Aprovada", QStringLiteral("S"));
-        definir(saida, r, "PCCONV_MotivoNaoAprovacao", QString());
-        definir(saida, r, "PCCONV_Providencias", QString());
-        definir(saida, r, "PCCONV_RendimentoAplicacao", QStringLiteral("0.00"));
+        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+        Definir(saida, r, "PCCONV_NumParcela", formatado(QStringLiteral("I"), texto(m, "PCCONV_NUMPARCELA"), 0).toInt());
+        Definir(saida, r, "PCCONV_Data", D(texto(m, "PCCONV_DATA")));
+        Definir(saida, r, "PCCONV_OrigemRecurso", origem);
+        Definir(saida, r, "PCCONV_NumProtocolo", protocolo);
+        Definir(saida, r, "PCCONV_NumOficioEncamin", QString());
+        Definir(saida, r, "PCCONV_DataOficioEncamin", D(QString()));
+        Definir(saida, r, "PCCONV_Valor", formatado(QStringLiteral("V"), texto(m, "PCCONV_VALOR"), 2));
+        Definir(saida, r, "PCCONV_Aprovada", QStringLiteral("S"));
+        Definir(saida, r, "PCCONV_MotivoNaoAprovacao", QString());
+        Definir(saida, r, "PCCONV_Providencias", QString());
+        Definir(saida, r, "PCCONV_RendimentoAplicacao", QStringLiteral("0.00"));
     };
     return e;
 }

@@ -1,9 +1,6 @@
 #include "generation/escritores/diaria.h"
 
-#include "generation/escritores/adiantamento.h"
 #include "generation/escritores/comum.h"
-#include "generation/escritores/empenho.h"
-#include "generation/escritores/patrimonio.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -40,26 +37,6 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha)
-{
-    RegistrarAchado(m, achados(), codigo, QString(), problema, linha);
-}
-
-QString col(const TDmArqs& m, const char* campo)
-{
-    return texto(m, campo);
-}
-
-QString S(const QString& valor, int tamanho)
-{
-    return formatado(QStringLiteral("S"), valor, tamanho);
-}
-
-QString D(const QString& valor)
-{
-    return formatado(QStringLiteral("D"), valor, 0);
-}
-
 // The commitment is paid in the run's month: a payment apportionment booked then,
 // in the run's partition.
 QString pagoNoMes(TDmArqs& m, const QString& empenho, QVariantList& p)
@@ -86,7 +63,7 @@ QString origemDiarias(TDmArqs& m, QVariantList& p, bool positivas)
 
 QString processo(const TDmArqs& m)
 {
-    return ProcessoSolicitacao(col(m, "NEMPG"), col(m, "ANO"));
+    return ProcessoSolicitacao(texto(m, "NEMPG"), texto(m, "ANO"));
 }
 
 // The month's liquidations of per-diem commitments that name no travel request.
@@ -103,32 +80,13 @@ void avisarLiquidacoesSemSolicitacao(TDmArqs& m)
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     int linha = 0;
     for (const QVariantList& l : r.linhas)
-        registrar(m, TagDiaria + QStringLiteral(".00001"),
+        RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00001"),
                   QStringLiteral("Informações da Diária não informados para o Empenho: ") + TextoDoValor(l.value(0)).trimmed()
                       + QStringLiteral(" Tipo: ") + TextoDoValor(l.value(1)).trimmed(),
                   ++linha);
 }
 
 } // namespace
-
-TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QString& cpf, bool cpfSemDigitos)
-{
-    TBeneficiarioDiaria b;
-    if (!matriculaFolha.trimmed().isEmpty()) {
-        b.tipo = 1;
-        b.identificador = RemoveEspacos(SomenteNumeros(matriculaFolha));
-        if (b.identificador.isEmpty()) {
-            b.tipo = 2;
-            if (cpfSemDigitos)
-                b.identificador = FormatarCnpjCpf(cpf);
-        }
-    } else {
-        b.identificador = FormatarCnpjCpf(cpf);
-    }
-    if (b.tipo == 1)
-        b.identificador = ZerosAEsquerda(b.identificador, 10);
-    return b;
-}
 
 QString CargoDiaria(const QString& cargoFolha)
 {
@@ -211,38 +169,38 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
     e.aoAbrir = [](TDmArqs& m) {
         avisarLiquidacoesSemSolicitacao(m);
         if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::CargoFuncaoPessoal, m.CdsVer3))
-            registrar(m, TagDiaria + QStringLiteral(".0000"),
+            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"CARGO_FUNCAO_PESSOAL.XML\", erro: \"")
                           + *motivo + QLatin1Char('"'),
                       0);
     };
     e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        const QString empenho = col(m, "NEMPG").trimmed();
+        const QString empenho = texto(m, "NEMPG").trimmed();
         const TBeneficiarioDiaria b =
-            BeneficiarioDiaria(col(m, "MATRICULAFOLHA"), col(m, "INSMF"), parametros.cpfSemDigitos);
+            BeneficiarioDiaria(texto(m, "MATRICULAFOLHA"), texto(m, "INSMF"), parametros.cpfSemDigitos);
         if (b.identificador.isEmpty())
-            registrar(m, TagDiaria + QStringLiteral(".00003"),
-                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + col(m, "INSMF")
+            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00003"),
+                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "INSMF")
                           + QStringLiteral(") Nº Empenho: ") + empenho,
                       linha);
-        if (EmBranco(col(m, "DIAR_OBJETIVO")))
-            registrar(m, TagDiaria + QStringLiteral(".00004"),
+        if (EmBranco(texto(m, "DIAR_OBJETIVO")))
+            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00004"),
                       QStringLiteral("O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar preenchido "
                                      "com um valor válido, Nº Empenho: ")
                           + empenho,
                       linha);
-        const QString cargo = CargoDiaria(col(m, "CARGOCODFOLHA"));
+        const QString cargo = CargoDiaria(texto(m, "CARGOCODFOLHA"));
         if (b.tipo == 1) {
             if (cargo.isEmpty())
-                registrar(m, TagDiaria + QStringLiteral(".00005"),
+                RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00005"),
                           QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária for "
                                          "concedida a servidor (Nº Empenho: ")
                               + empenho,
                           linha);
             // Without the court's table (already reported) the post is not checked.
             else if (m.CdsVer3.Aberta() && m.CdsVer3.Localizar({QStringLiteral("CFPESS_CODIGO")}, {cargo}) < 0)
-                registrar(m, TagDiaria + QStringLiteral(".00006"),
+                RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00006"),
                           QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"") + cargo
                               + QStringLiteral("\") não é um valor válido. Nº Empenho: ") + empenho,
                           linha);
@@ -250,45 +208,42 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
         const QVariant saida_ = m.CdsGeral.Valor(QStringLiteral("DIAR_DATASAIDA"));
         const QVariant retorno = m.CdsGeral.Valor(QStringLiteral("DIAR_DATARETORNO"));
         if (retorno.isNull())
-            registrar(m, TagDiaria + QStringLiteral(".00007"),
+            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00007"),
                       QStringLiteral("O conteúdo do campo Data de Retorno \"\" está em branco!\""), linha);
         if (saida_.isNull())
-            registrar(m, TagDiaria + QStringLiteral(".00008"),
+            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00008"),
                       QStringLiteral("O conteúdo do campo Data de Saída \"\" está em branco!\""), linha);
         // The dates themselves are compared, whatever the workstation's date format.
         if (!saida_.isNull() && !retorno.isNull() && saida_.toDate() > retorno.toDate())
-            registrar(m, TagDiaria + QStringLiteral(".00006"),
-                      QStringLiteral("O conteúdo do campo Data de Retorno \"") + col(m, "DIAR_DATARETORNO")
+            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00006"),
+                      QStringLiteral("O conteúdo do campo Data de Retorno \"") + texto(m, "DIAR_DATARETORNO")
                           + QStringLiteral("\" não pode ser menor que o conteúdo do campo Data de Saida \"")
-                          + col(m, "DIAR_DATASAIDA") + QStringLiteral("\" - Nº Empenho: ") + empenho,
+                          + texto(m, "DIAR_DATASAIDA") + QStringLiteral("\" - Nº Empenho: ") + empenho,
                       linha);
         const int r = saida.appendRow();
-        const auto definir = [&saida, r](const char* campo, const QVariant& valor) {
-            saida.setValue(r, saida.fieldIndex(QString::fromLatin1(campo)), valor);
-        };
-        definir("SOLIC_NumProcesso", S(processo(m), 16));
-        definir("DIAR_IdentificBeneficiado", S(b.identificador, 20));
-        definir("DIAR_IdentificTipo", b.tipo);
-        definir("DIAR_CidadeOrigem", S(col(m, "DIAR_CIDADEORIGEM"), 50));
-        definir("DIAR_DataSaida", D(col(m, "DIAR_DATASAIDA")));
-        definir("DIAR_Destino", S(col(m, "DIAR_DESTINO"), 50));
-        definir("DIAR_DataRetorno", D(col(m, "DIAR_DATARETORNO")));
-        definir("DIAR_DataLiquidacao", D(col(m, "DIAR_DATALIQUIDACAO")));
-        definir("DIAR_Objetivo", S(col(m, "DIAR_OBJETIVO"), 120));
-        definir("DIAR_QtdeDiaria", formatado(QStringLiteral("V"), col(m, "DIAR_QTDEDIARIA").trimmed(), 1));
-        definir("DIAR_Valor", formatado(QStringLiteral("V"), col(m, "DIAR_VALOR").trimmed(), 2));
+        Definir(saida, r, "SOLIC_NumProcesso", processo(m));
+        Definir(saida, r, "DIAR_IdentificBeneficiado", b.identificador);
+        Definir(saida, r, "DIAR_IdentificTipo", b.tipo);
+        Definir(saida, r, "DIAR_CidadeOrigem", texto(m, "DIAR_CIDADEORIGEM"));
+        Definir(saida, r, "DIAR_DataSaida", D(texto(m, "DIAR_DATASAIDA")));
+        Definir(saida, r, "DIAR_Destino", texto(m, "DIAR_DESTINO"));
+        Definir(saida, r, "DIAR_DataRetorno", D(texto(m, "DIAR_DATARETORNO")));
+        Definir(saida, r, "DIAR_DataLiquidacao", D(texto(m, "DIAR_DATALIQUIDACAO")));
+        Definir(saida, r, "DIAR_Objetivo", texto(m, "DIAR_OBJETIVO"));
+        Definir(saida, r, "DIAR_QtdeDiaria", formatado(QStringLiteral("V"), texto(m, "DIAR_QTDEDIARIA").trimmed(), 1));
+        Definir(saida, r, "DIAR_Valor", formatado(QStringLiteral("V"), texto(m, "DIAR_VALOR").trimmed(), 2));
         if (b.tipo == 1) {
-            const QString natureza = col(m, "CFPESSD_NATUREZADIARIA").trimmed();
-            definir("CFPESS_Codigo", S(cargo, 7));
-            definir("CFPESSUG_Codigo", S(SomenteNumeros(col(m, "CARGOLEI")), 10));
-            definir("CFPESSUG_JornadaTrabalho", S(col(m, "HORASEMANAL"), 2));
-            definir("CFPESSD_NaturezaDiaria", natureza.isEmpty() ? QString() : S(ZerosAEsquerda(natureza, 2), 2));
-            definir("CFPESSD_TipoDiaria", S(col(m, "CFPESSD_TIPODIARIA"), 1));
-            definir("CFPESSD_DataDocumentoDiaria", D(col(m, "CARGODTLEI")));
+            const QString natureza = texto(m, "CFPESSD_NATUREZADIARIA").trimmed();
+            Definir(saida, r, "CFPESS_Codigo", cargo);
+            Definir(saida, r, "CFPESSUG_Codigo", SomenteNumeros(texto(m, "CARGOLEI")));
+            Definir(saida, r, "CFPESSUG_JornadaTrabalho", texto(m, "HORASEMANAL"));
+            Definir(saida, r, "CFPESSD_NaturezaDiaria", natureza.isEmpty() ? QString() : S(ZerosAEsquerda(natureza, 2), 2));
+            Definir(saida, r, "CFPESSD_TipoDiaria", texto(m, "CFPESSD_TIPODIARIA"));
+            Definir(saida, r, "CFPESSD_DataDocumentoDiaria", D(texto(m, "CARGODTLEI")));
         }
-        definir("ORG_Codigo", S(col(m, "ORGAO"), 2));
-        definir("UNOR_Codigo", UnidadeDaDotacao(m, col(m, "UNIDADE")));
-        definir("EMP_Numero", S(ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + col(m, "ANO").trimmed(), 11));
+        Definir(saida, r, "ORG_Codigo", texto(m, "ORGAO"));
+        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(m, texto(m, "UNIDADE")));
+        Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "ANO").trimmed());
     };
     return e;
 }
@@ -307,18 +262,18 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs&, const TParametrosD
     });
     e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {
         const TBeneficiarioDiaria b =
-            BeneficiarioDiaria(col(m, "MATRICULAFOLHA"), col(m, "INSMF"), parametros.cpfSemDigitos);
+            BeneficiarioDiaria(texto(m, "MATRICULAFOLHA"), texto(m, "INSMF"), parametros.cpfSemDigitos);
         if (b.identificador.isEmpty())
-            registrar(m, TagAnulacao + QStringLiteral(".00002"),
-                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + col(m, "INSMF")
-                          + QStringLiteral(") Nº Empenho: ") + col(m, "NEMPG").trimmed(),
+            RegistrarAchado(m, achados(), TagAnulacao + QStringLiteral(".00002"),
+                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "INSMF")
+                          + QStringLiteral(") Nº Empenho: ") + texto(m, "NEMPG").trimmed(),
                       m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(processo(m), 16));
-        saida.setValue(r, 1, S(b.identificador, 20));
-        saida.setValue(r, 2, D(col(m, "AEDIAR_DATA")));
-        saida.setValue(r, 3, formatado(QStringLiteral("V"), col(m, "AEDIAR_VALOR").trimmed(), 2));
-        saida.setValue(r, 4, S(col(m, "AEDIAR_MOTIVO"), 120));
+        Definir(saida, r, "SOLIC_NumProcesso", processo(m));
+        Definir(saida, r, "DIAR_IdentificBeneficiado", b.identificador);
+        Definir(saida, r, "AEDIAR_Data", D(texto(m, "AEDIAR_DATA")));
+        Definir(saida, r, "AEDIAR_Valor", formatado(QStringLiteral("V"), texto(m, "AEDIAR_VALOR").trimmed(), 2));
+        Definir(saida, r, "AEDIAR_Motivo", texto(m, "AEDIAR_MOTIVO"));
     };
     return e;
 }

@@ -22,18 +22,6 @@
 
 namespace {
 
-using T = PacketFieldType;
-
-PacketField texto(const char* nome, int largura)
-{
-    return {QString::fromLatin1(nome), T::String, largura};
-}
-
-PacketField inteiro(const char* nome)
-{
-    return {QString::fromLatin1(nome), T::Integer};
-}
-
 // ---- findings -------------------------------------------------------------------
 
 const QString DicaEmpenho = QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho");
@@ -57,9 +45,9 @@ const QString CodigoCopiaPdf = QStringLiteral("NOTA_FISCAL.00006");
 
 } // namespace
 
-const QList<TAchadoEscritor>& AchadosEmpenho()
+const TTabelaAchados& AchadosEmpenho()
 {
-    static const QList<TAchadoEscritor> tabela = {
+    static const TTabelaAchados tabela = {
         {QStringLiteral("EMPENHO.00001"), QStringLiteral("Histórico do Empenho"), QStringLiteral("E"), DicaEmpenho},
         {QStringLiteral("EMPENHO.00002"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"), DicaEmpenho},
         {QStringLiteral("EMPENHO.00003"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"),
@@ -140,37 +128,7 @@ const QList<TAchadoEscritor>& AchadosEmpenho()
     return tabela;
 }
 
-void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& titulo,
-                     const QString& problema, int linha, const QString& detalheDica)
-{
-    for (const TAchadoEscritor& a : tabela)
-        if (a.codigo == codigo && (titulo.isEmpty() || a.titulo == titulo)) {
-            const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalheDica) : a.dica;
-            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica, linha);
-            return;
-        }
-    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
-}
-
 namespace {
-
-// A code that serves two findings is told apart by its title.
-void registrarComTitulo(TDmArqs& m, const QString& codigo, const QString& titulo, const QString& problema, int linha,
-                        const QString& detalheDica = QString())
-{
-    RegistrarAchado(m, AchadosEmpenho(), codigo, titulo, problema, linha, detalheDica);
-}
-
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
-               const QString& detalheDica = QString())
-{
-    registrarComTitulo(m, codigo, QString(), problema, linha, detalheDica);
-}
-
-QString col(const TDmArqs& m, const char* campo)
-{
-    return m.CdsGeral.Texto(QString::fromLatin1(campo));
-}
 
 // The field in the court's format; a value that does not convert becomes a finding
 // of the row and an empty field.
@@ -180,17 +138,12 @@ QString formatado(TDmArqs& m, const QString& tipo, const QString& valor, int tam
     try {
         FormatarCampo(tipo, valor, r, tamanho);
     } catch (const ErroGeracao&) {
-        registrar(m, CodigoConversao,
+        RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
                   QStringLiteral("O valor \"%1\" do campo %2 não pôde ser convertido.").arg(valor, QString::fromLatin1(campo)),
                   m.CdsGeral.RecNo());
         r.clear();
     }
     return r;
-}
-
-QString S(TDmArqs& m, const QString& valor, int tamanho)
-{
-    return formatado(m, QStringLiteral("S"), valor, tamanho);
 }
 
 // An integer field: empty gives no value; text that is not an integer a finding.
@@ -203,27 +156,17 @@ QVariant I(TDmArqs& m, const QString& valor, const char* campo)
     const int n = v.toInt(&ok);
     if (ok)
         return n;
-    registrar(m, CodigoConversao,
+    RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
               QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(campo)),
               m.CdsGeral.RecNo());
     return QVariant();
-}
-
-// Sets a field by name when the layout has it (older layouts lack some).
-void definir(DataPacket& saida, int r, const QString& campo, const QVariant& valor)
-{
-    const int i = saida.fieldIndex(campo);
-    if (i >= 0)
-        saida.setValue(r, i, valor);
 }
 
 // "0" completes the two-character unit code on the left, or on the right when the
 // option says so; the court's field keeps three characters.
 QString unidade(TDmArqs& m, const QString& codigo)
 {
-    const QString u = m.CkZeroADireitaNaUnidade == QLatin1String("S") ? QString(codigo + QLatin1Char('0'))
-                                                                       : QString(QLatin1Char('0') + codigo);
-    m.VarUNOR_Codigo = u.left(3);
+    m.VarUNOR_Codigo = UnidadeTce(codigo, m.CkZeroADireitaNaUnidade).left(3);
     return m.VarUNOR_Codigo;
 }
 
@@ -234,15 +177,13 @@ QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const Q
 {
     QString n = ZerosAEsquerda(numero.trimmed(), 6);
     if (n.size() > 6) {
-        registrar(m, CodigoNumeroLongo,
+        RegistrarAchado(m, AchadosEmpenho(), CodigoNumeroLongo,
                   QStringLiteral("O número %1 do %2 tem mais de 6 dígitos (ano %3).").arg(numero.trimmed(), oque, ano),
                   m.CdsGeral.RecNo());
         n = n.left(6);
     }
     return n + QLatin1Char('/') + ano;
 }
-
-
 
 // The date column falls in the run's month of the exercise.
 QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p)
@@ -264,16 +205,6 @@ QString entreDatasDoMes(const TDmArqs& m, const QString& coluna, QVariantList& p
 {
     p << dataSql(m.DatIni_) << dataSql(m.DatFim_);
     return coluna + QStringLiteral(" BETWEEN ? AND ?");
-}
-
-qint64 entidadeNumero(const TDmArqs& m)
-{
-    bool ok = false;
-    const QString e = m.Entidade_.trimmed().isEmpty() ? QStringLiteral("0") : m.Entidade_.trimmed();
-    const qint64 n = e.toLongLong(&ok);
-    if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Entidade_));
-    return n;
 }
 
 QString primeiroValor(TDmArqs& m, const QString& sql, const QVariantList& p = {})
@@ -304,8 +235,8 @@ QString orgaoUnidadeDesconto(const QString& d, const QString& b)
 
 QString tipoDesconto(TDmArqs& m)
 {
-    const QString t = ZerosAEsquerda(col(m, "TDBG_CODIGO").trimmed(), 2);
-    return EmBranco(col(m, "TDBG_CODIGO")) ? QStringLiteral("98") : t;
+    const QString t = ZerosAEsquerda(texto(m, "TDBG_CODIGO").trimmed(), 2);
+    return EmBranco(texto(m, "TDBG_CODIGO")) ? QStringLiteral("98") : t;
 }
 
 // Bank, branch, account and account type of a paying account, as the court reads them.
@@ -317,7 +248,7 @@ TContaBancaria contaBancaria(TDmArqs& m, const QString& banco, const QString& ag
                              const QString& conta, const QString& tipoConta)
 {
     TContaBancaria c;
-    c.banco = S(m, banco, 3);
+    c.banco = S(banco, 3);
     if (m.CkZeroAEsquerdaNaContaBancaria != QLatin1String("S")) {
         c.agencia = (EmBranco(agenciaXml) ? agencia : agenciaXml).left(10);
         c.conta = conta.left(16);
@@ -326,7 +257,7 @@ TContaBancaria contaBancaria(TDmArqs& m, const QString& banco, const QString& ag
         const QString conta16 = ZerosAEsquerdaAlfanumerico(conta, 16);
         c.conta = conta16.mid(1, 14) + QLatin1Char('-') + conta16.mid(15, 1);
     }
-    c.tipo = S(m, tipoConta, 1);
+    c.tipo = S(tipoConta, 1);
     return c;
 }
 
@@ -374,168 +305,151 @@ QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l)
                  .arg(d, l);
 }
 
-
 } // namespace
-
-QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p)
-{
-    const qint64 entidade = entidadeNumero(m);
-    if (entidade == 0)
-        return QString();
-    p << entidade;
-    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
-}
 
 // ---- layouts ----------------------------------------------------------------------
 
 const QList<PacketField>& LayoutEmpenho2026()
 {
     static const QList<PacketField> c = {
-        texto("ORG_Codigo", 2), texto("UNOR_Codigo", 3), texto("EMP_Numero", 11), texto("FN_Codigo", 2),
-        texto("SFN_Codigo", 3), texto("PRG_Codigo", 4), texto("PRAT_Numero", 5), texto("CTEC_Codigo", 1),
-        texto("NDESP_Codigo", 1), texto("MDAP_Codigo", 2), texto("ELDE_Codigo", 2), texto("SELDE_Codigo", 2),
-        texto("DRGRP_Codigo", 1), texto("DRESP_Codigo", 3), texto("DESTREC_CODIGO", 7), texto("CG_Identificacao", 20),
-        texto("EMP_Data", 10), texto("EMP_Descricao", 255), texto("EMP_Tipo", 1), texto("EMP_Valor", 17),
-        texto("EMP_BenefAssistenciaSocial", 1), inteiro("EMP_InstrumentoContrato"),
-        inteiro("EMP_TipoServicoEngenharia"), inteiro("EMP_TipoDespesaRPPS"), inteiro("EMP_FundamentoCompraDireta"),
-        texto("EMP_CompraDiretaProcesso", 1), texto("PLIC_Numero", 16), texto("MLIC_Codigo", 2),
-        texto("CONV_Numero", 16), texto("CONV_NumAditivo", 16)};
+        CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11), CampoTexto("FN_Codigo", 2),
+        CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4), CampoTexto("PRAT_Numero", 5), CampoTexto("CTEC_Codigo", 1),
+        CampoTexto("NDESP_Codigo", 1), CampoTexto("MDAP_Codigo", 2), CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2),
+        CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_CODIGO", 7), CampoTexto("CG_Identificacao", 20),
+        CampoTexto("EMP_Data", 10), CampoTexto("EMP_Descricao", 255), CampoTexto("EMP_Tipo", 1), CampoTexto("EMP_Valor", 17),
+        CampoTexto("EMP_BenefAssistenciaSocial", 1), CampoInteiro("EMP_InstrumentoContrato"),
+        CampoInteiro("EMP_TipoServicoEngenharia"), CampoInteiro("EMP_TipoDespesaRPPS"), CampoInteiro("EMP_FundamentoCompraDireta"),
+        CampoTexto("EMP_CompraDiretaProcesso", 1), CampoTexto("PLIC_Numero", 16), CampoTexto("MLIC_Codigo", 2),
+        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)};
     return c;
 }
 
 // The 2025 layout: the consortium's number and type after the bid.
 const QList<PacketField>& LayoutEmpenho2025()
 {
-    static const QList<PacketField> c = [] {
-        QList<PacketField> l = LayoutEmpenho2026();
-        int i = 0;
-        while (i < l.size() && l.at(i).name != QLatin1String("MLIC_Codigo"))
-            ++i;
-        Q_ASSERT(i < l.size());
-        l.insert(i + 1, texto("CONC_Numero", 16));
-        l.insert(i + 2, inteiro("CONC_Tipo"));
-        return l;
-    }();
+    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutEmpenho2026())
+                                            .InserirApos(QStringLiteral("MLIC_Codigo"),
+                                                         {CampoTexto("CONC_Numero", 16), CampoInteiro("CONC_Tipo")});
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoEmpenho()
 {
-    static const QList<PacketField> c = {texto("ORG_Codigo", 2),       texto("UNOR_Codigo", 3),
-                                         texto("EMP_Numero", 11),      texto("ANUL_NumNotaAnulacao", 11),
-                                         texto("ANUL_Data", 10),       texto("ANUL_Valor", 17),
-                                         texto("ANUL_Motivo", 120),    inteiro("ANUL_CodigoMotivo"),
-                                         texto("ANUL_NumProcessoTCE", 14)};
+    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),       CampoTexto("UNOR_Codigo", 3),
+                                         CampoTexto("EMP_Numero", 11),      CampoTexto("ANUL_NumNotaAnulacao", 11),
+                                         CampoTexto("ANUL_Data", 10),       CampoTexto("ANUL_Valor", 17),
+                                         CampoTexto("ANUL_Motivo", 120),    CampoInteiro("ANUL_CodigoMotivo"),
+                                         CampoTexto("ANUL_NumProcessoTCE", 14)};
     return c;
 }
 
 const QList<PacketField>& LayoutEmpenhoObraProjeto()
 {
-    static const QList<PacketField> c = {inteiro("EMPOP_Tipo"), texto("ORG_Codigo", 2), texto("UNOR_Codigo", 3),
-                                         texto("EMP_Numero", 11), texto("EMPOP_Codigo", 20)};
+    static const QList<PacketField> c = {CampoInteiro("EMPOP_Tipo"), CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3),
+                                         CampoTexto("EMP_Numero", 11), CampoTexto("EMPOP_Codigo", 20)};
     return c;
 }
 
 const QList<PacketField>& LayoutLiquidacaoEmpenho()
 {
     static const QList<PacketField> c = {
-        texto("EMP_Numero", 11),     texto("ORG_Codigo", 2),       texto("UNOR_Codigo", 3),
-        texto("LIQ_Numero", 11),     texto("PESS_Matricula", 10),  texto("LIQ_Data", 10),
-        texto("LIQ_DataAtesto", 10), texto("LIQ_Valor", 17),       texto("PESS_MatriculaRespAtesto", 10),
-        texto("CONV_NumAditivo", 16), texto("CONV_Numero", 16),    texto("LIQ_DataExigibilidade", 10),
-        inteiro("LIQ_TipoDocumentoHabil")};
+        CampoTexto("EMP_Numero", 11),     CampoTexto("ORG_Codigo", 2),       CampoTexto("UNOR_Codigo", 3),
+        CampoTexto("LIQ_Numero", 11),     CampoTexto("PESS_Matricula", 10),  CampoTexto("LIQ_Data", 10),
+        CampoTexto("LIQ_DataAtesto", 10), CampoTexto("LIQ_Valor", 17),       CampoTexto("PESS_MatriculaRespAtesto", 10),
+        CampoTexto("CONV_NumAditivo", 16), CampoTexto("CONV_Numero", 16),    CampoTexto("LIQ_DataExigibilidade", 10),
+        CampoInteiro("LIQ_TipoDocumentoHabil")};
     return c;
 }
 
 const QList<PacketField>& LayoutItemLiquidacaoEmpenho()
 {
     static const QList<PacketField> c = {
-        texto("ORG_Codigo", 2),   texto("UNOR_Codigo", 3),        texto("EMP_Numero", 11),
-        texto("LIQ_Numero", 11),  texto("ELDE_Codigo", 2),        texto("SELDE_Codigo", 2),
-        texto("DELDE_Codigo", 2), texto("ILIQ_TipoLancamento", 1), texto("ILIQ_Data", 10),
-        texto("ILIQ_Quantidade", 13), texto("ILIQ_UnidadeMedida", 2), texto("ILIQ_Valor", 17),
-        inteiro("ILIQ_TipoServicoEngenharia")};
+        CampoTexto("ORG_Codigo", 2),   CampoTexto("UNOR_Codigo", 3),        CampoTexto("EMP_Numero", 11),
+        CampoTexto("LIQ_Numero", 11),  CampoTexto("ELDE_Codigo", 2),        CampoTexto("SELDE_Codigo", 2),
+        CampoTexto("DELDE_Codigo", 2), CampoTexto("ILIQ_TipoLancamento", 1), CampoTexto("ILIQ_Data", 10),
+        CampoTexto("ILIQ_Quantidade", 13), CampoTexto("ILIQ_UnidadeMedida", 2), CampoTexto("ILIQ_Valor", 17),
+        CampoInteiro("ILIQ_TipoServicoEngenharia")};
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoLiquidacaoEmpenho()
 {
-    static const QList<PacketField> c = {texto("ORG_Codigo", 2),  texto("UNOR_Codigo", 3),
-                                         texto("EMP_Numero", 11), texto("LIQ_Numero", 11),
-                                         texto("ANUL_NumNotaAnulacao", 11), texto("ANUL_Data", 10),
-                                         texto("ANUL_Valor", 17), texto("ANUL_Motivo", 120)};
+    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3),
+                                         CampoTexto("EMP_Numero", 11), CampoTexto("LIQ_Numero", 11),
+                                         CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10),
+                                         CampoTexto("ANUL_Valor", 17), CampoTexto("ANUL_Motivo", 120)};
     return c;
 }
 
 const QList<PacketField>& LayoutDescontoLiquidado()
 {
-    static const QList<PacketField> c = {texto("EMP_Numero", 11), texto("LIQ_Numero", 11),
-                                         texto("ORG_Codigo", 2),  texto("UNOR_Codigo", 3),
-                                         inteiro("TDBG_Codigo"),  texto("DLIQ_OrigemDesconto", 1),
-                                         texto("DLIQ_Valor", 17), texto("TDBG_Outro", 255)};
+    static const QList<PacketField> c = {CampoTexto("EMP_Numero", 11), CampoTexto("LIQ_Numero", 11),
+                                         CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3),
+                                         CampoInteiro("TDBG_Codigo"),  CampoTexto("DLIQ_OrigemDesconto", 1),
+                                         CampoTexto("DLIQ_Valor", 17), CampoTexto("TDBG_Outro", 255)};
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoEstornoDescLiquidad()
 {
-    static const QList<PacketField> c = {texto("DLIQ_OrigemDesconto", 1), texto("EMP_Numero", 11),
-                                         texto("LIQ_Numero", 11),         texto("ORG_Codigo", 2),
-                                         inteiro("TDBG_Codigo"),          texto("UNOR_Codigo", 3),
-                                         texto("AEDLIQ_Motivo", 255),     texto("AEDLIQ_Valor", 17)};
+    static const QList<PacketField> c = {CampoTexto("DLIQ_OrigemDesconto", 1), CampoTexto("EMP_Numero", 11),
+                                         CampoTexto("LIQ_Numero", 11),         CampoTexto("ORG_Codigo", 2),
+                                         CampoInteiro("TDBG_Codigo"),          CampoTexto("UNOR_Codigo", 3),
+                                         CampoTexto("AEDLIQ_Motivo", 255),     CampoTexto("AEDLIQ_Valor", 17)};
     return c;
 }
 
 const QList<PacketField>& LayoutDescontoLiquidadoPago()
 {
     static const QList<PacketField> c = {
-        texto("DLIQ_OrigemDesconto", 1), texto("EMP_Numero", 11),     texto("LIQ_Numero", 11),
-        texto("ORG_Codigo", 2),          inteiro("TDBG_Codigo"),      texto("UNOR_Codigo", 3),
-        inteiro("DLP_NumSequencial"),    texto("DLP_Data", 10),       texto("DLP_ExercicioReferencia", 4),
-        texto("DLP_MesReferencia", 2),   texto("DLP_TipoDocumento", 1), texto("DLP_Valor", 17),
-        texto("AGN_Codigo", 10),         texto("BCO_Codigo", 3),      texto("CCBCO_Numero", 16),
-        texto("CCBCO_Tipo", 1)};
+        CampoTexto("DLIQ_OrigemDesconto", 1), CampoTexto("EMP_Numero", 11),     CampoTexto("LIQ_Numero", 11),
+        CampoTexto("ORG_Codigo", 2),          CampoInteiro("TDBG_Codigo"),      CampoTexto("UNOR_Codigo", 3),
+        CampoInteiro("DLP_NumSequencial"),    CampoTexto("DLP_Data", 10),       CampoTexto("DLP_ExercicioReferencia", 4),
+        CampoTexto("DLP_MesReferencia", 2),   CampoTexto("DLP_TipoDocumento", 1), CampoTexto("DLP_Valor", 17),
+        CampoTexto("AGN_Codigo", 10),         CampoTexto("BCO_Codigo", 3),      CampoTexto("CCBCO_Numero", 16),
+        CampoTexto("CCBCO_Tipo", 1)};
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoEstornoDescLiqPago()
 {
-    static const QList<PacketField> c = {texto("DLIQ_OrigemDesconto", 1), inteiro("DLP_NumSequencial"),
-                                         texto("EMP_Numero", 11),         texto("LIQ_Numero", 11),
-                                         texto("ORG_Codigo", 2),          inteiro("TDBG_Codigo"),
-                                         texto("UNOR_Codigo", 3),         texto("AEDLP_Motivo", 255),
-                                         texto("AEDLP_Valor", 17)};
+    static const QList<PacketField> c = {CampoTexto("DLIQ_OrigemDesconto", 1), CampoInteiro("DLP_NumSequencial"),
+                                         CampoTexto("EMP_Numero", 11),         CampoTexto("LIQ_Numero", 11),
+                                         CampoTexto("ORG_Codigo", 2),          CampoInteiro("TDBG_Codigo"),
+                                         CampoTexto("UNOR_Codigo", 3),         CampoTexto("AEDLP_Motivo", 255),
+                                         CampoTexto("AEDLP_Valor", 17)};
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoPagamentoEmpenho()
 {
-    static const QList<PacketField> c = {texto("PGTO_Numero", 16), texto("ANUL_NumNotaAnulacao", 11),
-                                         texto("ANUL_Data", 10), texto("ANUL_Valor", 17), texto("ANUL_Motivo", 120)};
+    static const QList<PacketField> c = {CampoTexto("PGTO_Numero", 16), CampoTexto("ANUL_NumNotaAnulacao", 11),
+                                         CampoTexto("ANUL_Data", 10), CampoTexto("ANUL_Valor", 17), CampoTexto("ANUL_Motivo", 120)};
     return c;
 }
 
 const QList<PacketField>& LayoutPagamentoEmpenho()
 {
-    static const QList<PacketField> c = {texto("PGTO_Numero", 16), texto("PGTO_Data", 10), texto("PGTO_Valor", 17),
-                                         texto("CONV_Numero", 16), texto("CONV_NumAditivo", 16)};
+    static const QList<PacketField> c = {CampoTexto("PGTO_Numero", 16), CampoTexto("PGTO_Data", 10), CampoTexto("PGTO_Valor", 17),
+                                         CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)};
     return c;
 }
 
 const QList<PacketField>& LayoutPagamentoEmpenhoDocumento()
 {
     static const QList<PacketField> c = {
-        texto("PGTODOC_NumDocumento", 20), texto("PGTODOC_TipoDocumento", 1), texto("PGTO_Numero", 16),
-        texto("PGTODOC_Valor", 17),        texto("BCO_Codigo", 3),            texto("AGN_Codigo", 10),
-        texto("CCBCO_Numero", 16),         texto("CCBCO_Tipo", 1),            texto("BCO_CodigoCredor", 3),
-        texto("AGN_CodigoCredor", 10),     texto("CCBCO_NumeroCredor", 16),   texto("CCBCO_TipoCredor", 1)};
+        CampoTexto("PGTODOC_NumDocumento", 20), CampoTexto("PGTODOC_TipoDocumento", 1), CampoTexto("PGTO_Numero", 16),
+        CampoTexto("PGTODOC_Valor", 17),        CampoTexto("BCO_Codigo", 3),            CampoTexto("AGN_Codigo", 10),
+        CampoTexto("CCBCO_Numero", 16),         CampoTexto("CCBCO_Tipo", 1),            CampoTexto("BCO_CodigoCredor", 3),
+        CampoTexto("AGN_CodigoCredor", 10),     CampoTexto("CCBCO_NumeroCredor", 16),   CampoTexto("CCBCO_TipoCredor", 1)};
     return c;
 }
 
 const QList<PacketField>& LayoutPagamentoEmpenhoLiquidacao()
 {
-    static const QList<PacketField> c = {texto("ORG_Codigo", 2),  texto("UNOR_Codigo", 3), texto("EMP_Numero", 11),
-                                         texto("LIQ_Numero", 11), texto("PGTO_Numero", 16),
-                                         texto("PGTO_JustificativaForaOrdem", 255)};
+    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11),
+                                         CampoTexto("LIQ_Numero", 11), CampoTexto("PGTO_Numero", 16),
+                                         CampoTexto("PGTO_JustificativaForaOrdem", 255)};
     return c;
 }
 
@@ -603,25 +517,25 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        const QString numero = col(m, "EMP_NUMERO");
+        const QString numero = texto(m, "EMP_NUMERO");
         m.VarContNumero.clear();
         m.VarContNumAdit.clear();
         // 1-3: supplier's document, agreement and contract numbers
-        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, col(m, "CONV_NATUREZA"), false);
-        if (col(m, "EMP_INSTRUMENTOCONTRATO") == QLatin1String("1"))
-            FormatarNumeroContrato(m, col(m, "CONT_NATUREZA"), true);
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+        if (texto(m, "EMP_INSTRUMENTOCONTRATO") == QLatin1String("1"))
+            FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
         // 4: checks
-        const QString descricao = col(m, "EMP_DESCRICAO");
-        const QString fundamento = col(m, "EMP_FUNDAMENTOCOMPRADIRETA");
-        const QString funcao = ZerosAEsquerda(col(m, "FN_CODIGO").trimmed(), 2);
-        const QString assistencia = RemoveEspacos(col(m, "ASSIST_TIPO")).isEmpty() ? QString() : col(m, "ASSIST_TIPO");
-        const QString valor = col(m, "EMP_VALOR");
+        const QString descricao = texto(m, "EMP_DESCRICAO");
+        const QString fundamento = texto(m, "EMP_FUNDAMENTOCOMPRADIRETA");
+        const QString funcao = ZerosAEsquerda(texto(m, "FN_CODIGO").trimmed(), 2);
+        const QString assistencia = RemoveEspacos(texto(m, "ASSIST_TIPO")).isEmpty() ? QString() : texto(m, "ASSIST_TIPO");
+        const QString valor = texto(m, "EMP_VALOR");
         if (EmBranco(descricao))
-            registrar(m, QStringLiteral("EMPENHO.00001"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00001"),
                       QStringLiteral("Histórico do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'), linha);
         if (EmBranco(fundamento) || fundamento.trimmed() == QLatin1String("0"))
-            registrar(m, QStringLiteral("EMPENHO.00002"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00002"),
                       QStringLiteral("Tipo do Fundamento de Compra Direta \"") + fundamento
                           + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
                           + QLatin1Char(')'),
@@ -629,14 +543,14 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
         const QString assistenciaTeste = assistencia.trimmed();
         if (funcao == QLatin1String("08") && assistenciaTeste != QLatin1String("1") && assistenciaTeste != QLatin1String("2")
             && assistenciaTeste != QLatin1String("3"))
-            registrar(m, QStringLiteral("EMPENHO.00003"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00003"),
                       QStringLiteral("Tipo de Assistência Social \"") + assistencia
                           + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
                           + QLatin1Char(')'),
                       linha);
         const std::optional<Decimal> valorDecimal = decimal(valor);
         if (EmBranco(valor) || (valorDecimal && valorDecimal->isZero()))
-            registrar(m, QStringLiteral("EMPENHO.00004"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"),
                       QStringLiteral("Valor do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'), linha);
         // 5: social-assistance beneficiary, only for function 08
         const QString beneficiario = funcao == QLatin1String("08") ? assistencia : QString();
@@ -646,63 +560,63 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
         const int nf = f.toInt(&okF);
         const bool pedeProcesso = okF && QString::number(nf) == f
                                   && ((nf >= 3 && nf <= 23) || nf == 30 || nf == 31 || (nf >= 40 && nf <= 85));
-        const QString processo = pedeProcesso ? S(m, col(m, "EMP_COMPRADIRETAPROCESSO"), 1) : QString();
+        const QString processo = pedeProcesso ? S(texto(m, "EMP_COMPRADIRETAPROCESSO"), 1) : QString();
         // 7: bid number and modality; no bid empties both
-        m.PLIC_Numero = ZerosAEsquerda(col(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(col(m, "PLIC_NUMERO2"), 4);
-        m.MLIC_Codigo = ZerosAEsquerda(col(m, "MLIC_CODIGO"), 2);
+        m.PLIC_Numero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+        m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         if (m.PLIC_Numero == QLatin1String("00000000000/0000")) {
             m.PLIC_Numero.clear();
             m.MLIC_Codigo.clear();
         }
         // 8: engineering service type for works and engineering services
-        const QString elemento = ZerosAEsquerda(RemoveEspacos(col(m, "ELDE_CODIGO")), 2);
-        const QString subelemento = ZerosAEsquerda(RemoveEspacos(col(m, "SELDE_CODIGO")), 2);
+        const QString elemento = ZerosAEsquerda(RemoveEspacos(texto(m, "ELDE_CODIGO")), 2);
+        const QString subelemento = ZerosAEsquerda(RemoveEspacos(texto(m, "SELDE_CODIGO")), 2);
         static const QSet<QString> engenharia = {QStringLiteral("3606"), QStringLiteral("3622"), QStringLiteral("3905"),
                                                  QStringLiteral("3916"), QStringLiteral("3921")};
-        const bool ehEngenharia = RemoveEspacos(col(m, "ELDE_CODIGO")) == QLatin1String("51")
+        const bool ehEngenharia = RemoveEspacos(texto(m, "ELDE_CODIGO")) == QLatin1String("51")
                                   || engenharia.contains(elemento + subelemento);
-        const QString tipoEngenharia = ehEngenharia ? S(m, col(m, "EMP_TIPOSERVICOENGENHARIA"), 2) : QString();
+        const QString tipoEngenharia = ehEngenharia ? S(texto(m, "EMP_TIPOSERVICOENGENHARIA"), 2) : QString();
         // 9: the row (the commitment number rule of every file)
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                S(m, numeroAno(m, numero, col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
-        definir(saida, r, QStringLiteral("FN_Codigo"), S(m, col(m, "FN_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("SFN_Codigo"), S(m, col(m, "SFN_CODIGO"), 3));
-        definir(saida, r, QStringLiteral("PRG_Codigo"), S(m, col(m, "PRG_CODIGO"), 4));
-        definir(saida, r, QStringLiteral("PRAT_Numero"), S(m, col(m, "PRAT_NUMERO"), 5));
-        definir(saida, r, QStringLiteral("CTEC_Codigo"), S(m, col(m, "CTEC_CODIGO"), 1));
-        definir(saida, r, QStringLiteral("NDESP_Codigo"), S(m, col(m, "NDESP_CODIGO"), 1));
-        definir(saida, r, QStringLiteral("MDAP_Codigo"), S(m, col(m, "MDAP_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("ELDE_Codigo"), S(m, col(m, "ELDE_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, col(m, "SELDE_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("DRGRP_Codigo"), S(m, ZerosAEsquerda(col(m, "DRGRP_CODIGO"), 1), 1));
-        definir(saida, r, QStringLiteral("DRESP_Codigo"), S(m, ZerosAEsquerda(col(m, "DRESP_CODIGO"), 3), 3));
-        definir(saida, r, QStringLiteral("DESTREC_CODIGO"), S(m, ZerosAEsquerda(col(m, "DESTREC_CODIGO"), 7), 7));
-        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
-        definir(saida, r, QStringLiteral("EMP_Data"), formatado(m, QStringLiteral("D"), col(m, "EMP_DATA"), 0, "EMP_Data"));
-        definir(saida, r, QStringLiteral("EMP_Descricao"), S(m, descricao, 255));
-        definir(saida, r, QStringLiteral("EMP_Tipo"), S(m, col(m, "EMP_TIPO"), 1));
-        definir(saida, r, QStringLiteral("EMP_Valor"), formatado(m, QStringLiteral("V"), valor, 2, "EMP_Valor"));
-        definir(saida, r, QStringLiteral("EMP_BenefAssistenciaSocial"), beneficiario.left(1));
-        definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(m.VarContNumero) ? 3 : 1);
-        definir(saida, r, QStringLiteral("EMP_TipoServicoEngenharia"), I(m, tipoEngenharia, "EMP_TipoServicoEngenharia"));
-        definir(saida, r, QStringLiteral("EMP_TipoDespesaRPPS"),
-                I(m, S(m, col(m, "TIPO_DESPESA_RPPS"), 2), "EMP_TipoDespesaRPPS"));
-        definir(saida, r, QStringLiteral("EMP_FundamentoCompraDireta"),
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, numero, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
+        Definir(saida, r, QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO"));
+        Definir(saida, r, QStringLiteral("PRG_Codigo"), texto(m, "PRG_CODIGO"));
+        Definir(saida, r, QStringLiteral("PRAT_Numero"), texto(m, "PRAT_NUMERO"));
+        Definir(saida, r, QStringLiteral("CTEC_Codigo"), texto(m, "CTEC_CODIGO"));
+        Definir(saida, r, QStringLiteral("NDESP_Codigo"), texto(m, "NDESP_CODIGO"));
+        Definir(saida, r, QStringLiteral("MDAP_Codigo"), texto(m, "MDAP_CODIGO"));
+        Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("DRGRP_Codigo"), ZerosAEsquerda(texto(m, "DRGRP_CODIGO"), 1));
+        Definir(saida, r, QStringLiteral("DRESP_Codigo"), ZerosAEsquerda(texto(m, "DRESP_CODIGO"), 3));
+        Definir(saida, r, QStringLiteral("DESTREC_CODIGO"), ZerosAEsquerda(texto(m, "DESTREC_CODIGO"), 7));
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("EMP_Data"), formatado(m, QStringLiteral("D"), texto(m, "EMP_DATA"), 0, "EMP_Data"));
+        Definir(saida, r, QStringLiteral("EMP_Descricao"), descricao);
+        Definir(saida, r, QStringLiteral("EMP_Tipo"), texto(m, "EMP_TIPO"));
+        Definir(saida, r, QStringLiteral("EMP_Valor"), formatado(m, QStringLiteral("V"), valor, 2, "EMP_Valor"));
+        Definir(saida, r, QStringLiteral("EMP_BenefAssistenciaSocial"), beneficiario.left(1));
+        Definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(m.VarContNumero) ? 3 : 1);
+        Definir(saida, r, QStringLiteral("EMP_TipoServicoEngenharia"), I(m, tipoEngenharia, "EMP_TipoServicoEngenharia"));
+        Definir(saida, r, QStringLiteral("EMP_TipoDespesaRPPS"),
+                I(m, S(texto(m, "TIPO_DESPESA_RPPS"), 2), "EMP_TipoDespesaRPPS"));
+        Definir(saida, r, QStringLiteral("EMP_FundamentoCompraDireta"),
                 I(m, formatado(m, QStringLiteral("I"), fundamento, 0), "EMP_FundamentoCompraDireta"));
-        definir(saida, r, QStringLiteral("EMP_CompraDiretaProcesso"), processo);
-        definir(saida, r, QStringLiteral("PLIC_Numero"), S(m, m.PLIC_Numero, 16));
-        definir(saida, r, QStringLiteral("MLIC_Codigo"), S(m, m.MLIC_Codigo, 2));
+        Definir(saida, r, QStringLiteral("EMP_CompraDiretaProcesso"), processo);
+        Definir(saida, r, QStringLiteral("PLIC_Numero"), m.PLIC_Numero);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
         // the consortium fields, in the layouts that have them (a layout without
         // them raises no finding of their values)
         if (saida.fieldIndex(QStringLiteral("CONC_Tipo")) >= 0) {
-            definir(saida, r, QStringLiteral("CONC_Numero"), S(m, col(m, "CONC_NUMERO"), 16));
-            definir(saida, r, QStringLiteral("CONC_Tipo"), I(m, S(m, col(m, "CONC_TIPO"), 1), "CONC_Tipo"));
+            Definir(saida, r, QStringLiteral("CONC_Numero"), texto(m, "CONC_NUMERO"));
+            Definir(saida, r, QStringLiteral("CONC_Tipo"), I(m, S(texto(m, "CONC_TIPO"), 1), "CONC_Tipo"));
         }
-        definir(saida, r, QStringLiteral("CONV_Numero"), S(m, m.VarConvNumero, 16));
-        definir(saida, r, QStringLiteral("CONV_NumAditivo"), S(m, m.VarConvNumAditivo, 16));
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
     };
     return e;
 }
@@ -727,25 +641,25 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs&)
                + QStringLiteral(" ORDER BY A.DATAE, A.NEMPG, A.PKEMP");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const QString ano = col(m, "ANOEMP");
-        const QString numero = numeroAno(m, col(m, "EMP_NUMERO"), ano, QStringLiteral("empenho"));
-        const QString motivo = col(m, "ANUL_MOTIVO");
+        const QString ano = texto(m, "ANOEMP");
+        const QString numero = numeroAno(m, texto(m, "EMP_NUMERO"), ano, QStringLiteral("empenho"));
+        const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
-            registrar(m, QStringLiteral("ANULACAO_EMPENHO.00001"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_EMPENHO.00001"),
                       QStringLiteral("Histórico do Empenho de Anulação não pode ser vazio (Empenho: ") + numero
                           + QLatin1Char(')'),
                       m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"), numero);
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), numero);
         // the note carries the year of the annulled commitment
-        definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"),
-                numeroAno(m, col(m, "ANUL_NUMNOTAANULACAO"), ano, QStringLiteral("empenho de anulação")));
-        definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), col(m, "ANUL_DATA"), 0, "ANUL_Data"));
-        definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), col(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
-        definir(saida, r, QStringLiteral("ANUL_Motivo"), S(m, motivo, 120));
-        definir(saida, r, QStringLiteral("ANUL_CodigoMotivo"), I(m, formatado(m, QStringLiteral("I"), col(m, "ANUL_CODIGOMOTIVO"), 0), "ANUL_CodigoMotivo"));
+        Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"),
+                numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), ano, QStringLiteral("empenho de anulação")));
+        Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
+        Definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
+        Definir(saida, r, QStringLiteral("ANUL_Motivo"), motivo);
+        Definir(saida, r, QStringLiteral("ANUL_CodigoMotivo"), I(m, formatado(m, QStringLiteral("I"), texto(m, "ANUL_CODIGOMOTIVO"), 0), "ANUL_CodigoMotivo"));
     };
     return e;
 }
@@ -769,18 +683,18 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs&)
                + QStringLiteral(" ORDER BY 6, 5, 3, 4, A.DATAE, A.PK_DESPES");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const QString codigo = col(m, "EMPOP_CODIGO");
+        const QString codigo = texto(m, "EMPOP_CODIGO");
         if (EmBranco(codigo))
-            registrar(m, QStringLiteral("EMPENHO_OBRA_PROJETO.00001"),
-                      QStringLiteral("O conteúdo do GEOOBRAS está em branco para o código da obra: ") + col(m, "CODOBRA"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO_OBRA_PROJETO.00001"),
+                      QStringLiteral("O conteúdo do GEOOBRAS está em branco para o código da obra: ") + texto(m, "CODOBRA"),
                       m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("EMPOP_Tipo"), I(m, formatado(m, QStringLiteral("I"), col(m, "EMPOP_TIPO"), 0), "EMPOP_Tipo"));
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")));
-        definir(saida, r, QStringLiteral("EMPOP_Codigo"), S(m, codigo, 20));
+        Definir(saida, r, QStringLiteral("EMPOP_Tipo"), I(m, formatado(m, QStringLiteral("I"), texto(m, "EMPOP_TIPO"), 0), "EMPOP_Tipo"));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("EMPOP_Codigo"), codigo);
     };
     return e;
 }
@@ -886,22 +800,22 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&)
     });
     e.mapear = [consultas](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        const QString empresa = col(m, "EMPRESA"), orgao = col(m, "ORG_CODIGO"), unid = col(m, "UNOR_CODIGO");
-        const QString empenho = col(m, "EMP_NUMERO"), liquidacao = col(m, "LIQ_NUMERO");
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, col(m, "CONV_NATUREZA"), false);
+        const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
+        const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
         // supporting document
-        const QString tipoDocumento = col(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
+        const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
         const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
         const QString empLiq = QLatin1Char('"') + empenho + QLatin1Char('/') + liquidacao + QLatin1Char('"');
         if (tipoDocumento == QLatin1String("2") && !consultas->recibosPagos.contains(k))
-            registrar(m, QStringLiteral("LIQUIDACAO_EMPENHO.00001"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00001"),
                       QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de Pagamento "
                                      "Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para "
                                      "outro. Empenho/Liquidação: ")
                           + empLiq,
                       linha);
         else if (tipoDocumento == QLatin1String("1") && !consultas->notasFiscais.contains(k))
-            registrar(m, QStringLiteral("LIQUIDACAO_EMPENHO.00002"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00002"),
                       QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
                                      "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de documento "
                                      "para outro. Empenho/Liquidação: ")
@@ -909,52 +823,52 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&)
                       linha);
         // responsible official
         const TConsultasLiquidacao::Periodo periodo =
-            consultas->periodos.value(chave({col(m, "PKEMP"), col(m, "NUMSUB")}));
+            consultas->periodos.value(chave({texto(m, "PKEMP"), texto(m, "NUMSUB")}));
         QString matricula;
         if (consultas->matrRespLiq == QLatin1String("L"))
             matricula = periodo.matricula;
         else if (m.CkAutorizacaoDaLiquidacaoPorPeriodo == QLatin1String("S"))
             matricula = periodo.port;
         else
-            matricula = col(m, "PESS_MATRICULA");
+            matricula = texto(m, "PESS_MATRICULA");
         if (EmBranco(matricula)) {
             if (consultas->matrRespLiq == QLatin1String("L"))
-                registrar(m, QStringLiteral("LIQUIDACAO_EMPENHO.00005"),
+                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00005"),
                           QStringLiteral("Matrícula do Responsável pela Liquidação não Informado para o CPF: ")
                               + periodo.cpf + QStringLiteral(" - Empenho: ") + empenho,
-                          linha, col(m, "CODPER"));
+                          linha, texto(m, "CODPER"));
             else
-                registrar(m, QStringLiteral("LIQUIDACAO_EMPENHO.00003"),
+                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00003"),
                           QStringLiteral("Matrícula do Responsável pela Liquidação não Informado. "
                                          "Empresa/Orgao/Unidade: ")
                               + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
                               + empenho,
                           linha);
         }
-        const QString atesto = col(m, "PESS_MATRICULARESPATESTO");
+        const QString atesto = texto(m, "PESS_MATRICULARESPATESTO");
         if (EmBranco(atesto))
-            registrar(m, QStringLiteral("LIQUIDACAO_EMPENHO.00004"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00004"),
                       QStringLiteral("Matrícula do Responsável pelo Atesto da Liquidação não Informado. "
                                      "Empresa/Orgao/Unidade: ")
                           + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
                           + empenho,
-                      linha, col(m, "CODIF_RESPATESTO"));
+                      linha, texto(m, "CODIF_RESPATESTO"));
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                S(m, numeroAno(m, empenho, col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, orgao, 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, unid));
-        definir(saida, r, QStringLiteral("LIQ_Numero"),
-                S(m, numeroAno(m, liquidacao, col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
-        definir(saida, r, QStringLiteral("PESS_Matricula"), S(m, ZerosAEsquerda(matricula.trimmed(), 10), 10));
-        definir(saida, r, QStringLiteral("LIQ_Data"), formatado(m, QStringLiteral("D"), col(m, "LIQ_DATA"), 0, "LIQ_Data"));
-        definir(saida, r, QStringLiteral("LIQ_DataAtesto"),
-                formatado(m, QStringLiteral("D"), col(m, "LIQ_DATAATESTO"), 0, "LIQ_DataAtesto"));
-        definir(saida, r, QStringLiteral("LIQ_Valor"), formatado(m, QStringLiteral("V"), col(m, "LIQ_VALOR"), 2, "LIQ_Valor"));
-        definir(saida, r, QStringLiteral("PESS_MatriculaRespAtesto"), S(m, ZerosAEsquerda(atesto.trimmed(), 10), 10));
-        definir(saida, r, QStringLiteral("CONV_NumAditivo"), S(m, m.VarConvNumAditivo, 16));
-        definir(saida, r, QStringLiteral("CONV_Numero"), S(m, m.VarConvNumero, 16));
-        definir(saida, r, QStringLiteral("LIQ_TipoDocumentoHabil"), I(m, S(m, tipoDocumento, 1), "LIQ_TipoDocumentoHabil"));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), orgao);
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, unid));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, liquidacao, texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("PESS_Matricula"), ZerosAEsquerda(matricula.trimmed(), 10));
+        Definir(saida, r, QStringLiteral("LIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATA"), 0, "LIQ_Data"));
+        Definir(saida, r, QStringLiteral("LIQ_DataAtesto"),
+                formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATAATESTO"), 0, "LIQ_DataAtesto"));
+        Definir(saida, r, QStringLiteral("LIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "LIQ_VALOR"), 2, "LIQ_Valor"));
+        Definir(saida, r, QStringLiteral("PESS_MatriculaRespAtesto"), ZerosAEsquerda(atesto.trimmed(), 10));
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
+        Definir(saida, r, QStringLiteral("LIQ_TipoDocumentoHabil"), I(m, S(tipoDocumento, 1), "LIQ_TipoDocumentoHabil"));
     };
     return e;
 }
@@ -994,7 +908,7 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
         try {
             m.CarregarTabelaAplic(TabelasAplic::SubelementoDespesa, m.CdsVer3);
         } catch (const ErroGeracao& erro) {
-            registrar(m, QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")
                           + erro.mensagem() + QLatin1Char('"'),
                       0);
@@ -1002,45 +916,45 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
     };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        const QString empenho = S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11);
-        const QString elemento = S(m, col(m, "ELDE_CODIGO"), 2);
-        const QString subelemento = S(m, col(m, "SELDE_CODIGO"), 2);
-        const QString detalhe = S(m, col(m, "DELDE_CODIGO"), 2);
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
-        definir(saida, r, QStringLiteral("LIQ_Numero"),
-                S(m, numeroAno(m, col(m, "LIQ_NUMERO"), col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
-        definir(saida, r, QStringLiteral("ELDE_Codigo"), elemento);
-        definir(saida, r, QStringLiteral("SELDE_Codigo"), subelemento);
-        definir(saida, r, QStringLiteral("DELDE_Codigo"), detalhe);
-        definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), S(m, col(m, "ILIQ_TIPOLANCAMENTO"), 1));
-        definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), col(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
+        const QString empenho = S(numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11);
+        const QString elemento = S(texto(m, "ELDE_CODIGO"), 2);
+        const QString subelemento = S(texto(m, "SELDE_CODIGO"), 2);
+        const QString detalhe = S(texto(m, "DELDE_CODIGO"), 2);
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("ELDE_Codigo"), elemento);
+        Definir(saida, r, QStringLiteral("SELDE_Codigo"), subelemento);
+        Definir(saida, r, QStringLiteral("DELDE_Codigo"), detalhe);
+        Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), texto(m, "ILIQ_TIPOLANCAMENTO"));
+        Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
         if (detalhe == QLatin1String("00")) {
-            definir(saida, r, QStringLiteral("ILIQ_UnidadeMedida"), QStringLiteral("99"));
+            Definir(saida, r, QStringLiteral("ILIQ_UnidadeMedida"), QStringLiteral("99"));
         } else {
-            definir(saida, r, QStringLiteral("ILIQ_Quantidade"),
-                    formatado(m, QStringLiteral("V"), col(m, "ILIQ_QUANTIDADE"), 2, "ILIQ_Quantidade"));
-            definir(saida, r, QStringLiteral("ILIQ_UnidadeMedida"), S(m, col(m, "ILIQ_UNIDADEMEDIDA"), 2));
+            Definir(saida, r, QStringLiteral("ILIQ_Quantidade"),
+                    formatado(m, QStringLiteral("V"), texto(m, "ILIQ_QUANTIDADE"), 2, "ILIQ_Quantidade"));
+            Definir(saida, r, QStringLiteral("ILIQ_UnidadeMedida"), texto(m, "ILIQ_UNIDADEMEDIDA"));
         }
-        definir(saida, r, QStringLiteral("ILIQ_Valor"), formatado(m, QStringLiteral("V"), col(m, "ILIQ_VALOR"), 2, "ILIQ_Valor"));
+        Definir(saida, r, QStringLiteral("ILIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ILIQ_VALOR"), 2, "ILIQ_Valor"));
         static const QSet<QString> engenharia = {QStringLiteral("3606"), QStringLiteral("3622"), QStringLiteral("3905"),
                                                  QStringLiteral("3916"), QStringLiteral("3921")};
         const QString par = elemento + subelemento;
         if (elemento != QLatin1String("51") && !engenharia.contains(par))
             return;
-        const QString tipoObra = col(m, "EMP_OBRATIPO");
+        const QString tipoObra = texto(m, "EMP_OBRATIPO");
         const QString dica = QStringLiteral(" => Empenho: ") + empenho + QStringLiteral(" - Elemento: ") + elemento
                              + QStringLiteral(" - SubElemento: ") + subelemento + QStringLiteral(" - Tipo de Obra: ")
                              + tipoObra;
         if (EmBranco(tipoObra)) {
-            registrar(m, QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), TextoEngenharia, m.CdsGeral.RecNo(), dica);
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), TextoEngenharia, m.CdsGeral.RecNo(), dica);
             return;
         }
         const QVariant tipo = I(m, formatado(m, QStringLiteral("I"), tipoObra, 0), "ILIQ_TipoServicoEngenharia");
-        definir(saida, r, QStringLiteral("ILIQ_TipoServicoEngenharia"), tipo);
+        Definir(saida, r, QStringLiteral("ILIQ_TipoServicoEngenharia"), tipo);
         if (tipo.isValid() && tipo.toInt() == 4 && par != QLatin1String("3622") && par != QLatin1String("3916"))
-            registrar(m, QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00002"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00002"),
                       QStringLiteral("Para o Elemento e SubElemento Escolhido o Campo ILIQ_TipoServicoEngenharia (Tipo "
                                      "de Serviço Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente preencher "
                                      "este campo com o tipo 04 (Outros Serviços) quando o Elemento for 36 e o "
@@ -1073,25 +987,25 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 9, 5, 4, 8, 6, 7, 1, 2, 3, 10");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const QString empenho = numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho"));
-        const QString nota = numeroAno(m, col(m, "ANUL_NUMNOTAANULACAO"), m.Ano_, QStringLiteral("anulação de liquidação"));
-        const QString motivo = col(m, "ANUL_MOTIVO");
+        const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
+        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Ano_, QStringLiteral("anulação de liquidação"));
+        const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
-            registrar(m, QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"),
                       QStringLiteral("Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ")
                           + empenho + QStringLiteral(", Liquidação de Anulação: ") + nota + QLatin1Char(')'),
                       0);
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
-        definir(saida, r, QStringLiteral("LIQ_Numero"),
-                numeroAno(m, col(m, "LIQ_NUMERO"), EmBranco(col(m, "ANOLIQ")) ? m.Ano_ : col(m, "ANOLIQ"),
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(texto(m, "ANOLIQ")) ? m.Ano_ : texto(m, "ANOLIQ"),
                           QStringLiteral("liquidação")));
-        definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
-        definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), col(m, "ANUL_DATA"), 0, "ANUL_Data"));
-        definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), col(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
-        definir(saida, r, QStringLiteral("ANUL_Motivo"), S(m, motivo, 120));
+        Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
+        Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
+        Definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
+        Definir(saida, r, QStringLiteral("ANUL_Motivo"), motivo);
     };
     return e;
 }
@@ -1130,12 +1044,12 @@ QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos)
 
 QString empenhoDesconto(TDmArqs& m)
 {
-    return S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11);
+    return S(numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11);
 }
 
 QString liquidacaoDesconto(TDmArqs& m)
 {
-    return S(m, numeroAno(m, col(m, "LIQ_NUMERO"), col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11);
+    return S(numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11);
 }
 
 } // namespace
@@ -1149,15 +1063,15 @@ TEscritorTabela EscritorDescontoLiquidado(const TDmArqs&)
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString tipo = tipoDesconto(m);
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
-        definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipo, "TDBG_Codigo"));
-        definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), S(m, col(m, "DLIQ_ORIGEMDESCONTO"), 1));
-        definir(saida, r, QStringLiteral("DLIQ_Valor"), formatado(m, QStringLiteral("V"), col(m, "DLIQ_VALOR"), 2, "DLIQ_Valor"));
-        definir(saida, r, QStringLiteral("TDBG_Outro"),
-                Iif(tipo == QLatin1String("98"), S(m, col(m, "TDBG_OUTRO"), 255), QString()));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipo, "TDBG_Codigo"));
+        Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
+        Definir(saida, r, QStringLiteral("DLIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "DLIQ_VALOR"), 2, "DLIQ_Valor"));
+        Definir(saida, r, QStringLiteral("TDBG_Outro"),
+                Iif(tipo == QLatin1String("98"), S(texto(m, "TDBG_OUTRO"), 255), QString()));
     };
     return e;
 }
@@ -1170,15 +1084,15 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs&)
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDescontos(m, p, true); });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), S(m, col(m, "DLIQ_ORIGEMDESCONTO"), 1));
-        definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
-        definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("AEDLIQ_Motivo"), S(m, col(m, "AEDLP_MOTIVO"), 255));
-        definir(saida, r, QStringLiteral("AEDLIQ_Valor"),
-                formatado(m, QStringLiteral("V"), col(m, "AEDLP_VALOR"), 2, "AEDLIQ_Valor"));
+        Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("AEDLIQ_Motivo"), texto(m, "AEDLP_MOTIVO"));
+        Definir(saida, r, QStringLiteral("AEDLIQ_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "AEDLP_VALOR"), 2, "AEDLIQ_Valor"));
     };
     return e;
 }
@@ -1210,7 +1124,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes)
                                    "AND d.DB = c.DB INNER JOIN DESPES e ON e.PKEMP = c.PKEMP AND e.DB = c.DB "
                                    "WHERE d.COMP = 'S' AND ")
                   + mesDoExercicio(m, QStringLiteral("b.DTPAG"), p) + QStringLiteral(" AND d.EMPRESA = ?");
-    p << entidadeNumero(m);
+    p << EntidadeDaRodada(m);
     sql += m.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
            + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"))
            + QStringLiteral("E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
@@ -1255,32 +1169,32 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&)
     e.filtroEntidade = false; // the entity is a condition of the query
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDescontosPagos(m, p, false); });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const std::optional<Decimal> valor = decimal(col(m, "DLP_VALOR"));
+        const std::optional<Decimal> valor = decimal(texto(m, "DLP_VALOR"));
         if (!valor || valor->sign() <= 0)
             return;
-        m.VarCCBCO_TIPO = TipoContaBancaria(col(m, "CCBCO_TIPO"));
-        const QString tipoDocumento = col(m, "DLP_TIPODOCUMENTO").trimmed();
+        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        const QString tipoDocumento = texto(m, "DLP_TIPODOCUMENTO").trimmed();
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), S(m, col(m, "DLIQ_ORIGEMDESCONTO"), 1));
-        definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
-        definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("DLP_NumSequencial"),
-                I(m, formatado(m, QStringLiteral("I"), col(m, "DLP_NUMSEQUENCIAL"), 0), "DLP_NumSequencial"));
-        definir(saida, r, QStringLiteral("DLP_Data"), formatado(m, QStringLiteral("D"), col(m, "DLP_DATA"), 0, "DLP_Data"));
-        definir(saida, r, QStringLiteral("DLP_ExercicioReferencia"), S(m, col(m, "DLP_EXERCICIOREFERENCIA"), 4));
-        definir(saida, r, QStringLiteral("DLP_MesReferencia"), S(m, ZerosAEsquerda(col(m, "DLP_MESREFERENCIA"), 2), 2));
-        definir(saida, r, QStringLiteral("DLP_TipoDocumento"), S(m, tipoDocumento, 1));
-        definir(saida, r, QStringLiteral("DLP_Valor"), formatado(m, QStringLiteral("V"), col(m, "DLP_VALOR"), 2, "DLP_Valor"));
+        Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("DLP_NumSequencial"),
+                I(m, formatado(m, QStringLiteral("I"), texto(m, "DLP_NUMSEQUENCIAL"), 0), "DLP_NumSequencial"));
+        Definir(saida, r, QStringLiteral("DLP_Data"), formatado(m, QStringLiteral("D"), texto(m, "DLP_DATA"), 0, "DLP_Data"));
+        Definir(saida, r, QStringLiteral("DLP_ExercicioReferencia"), texto(m, "DLP_EXERCICIOREFERENCIA"));
+        Definir(saida, r, QStringLiteral("DLP_MesReferencia"), ZerosAEsquerda(texto(m, "DLP_MESREFERENCIA"), 2));
+        Definir(saida, r, QStringLiteral("DLP_TipoDocumento"), tipoDocumento);
+        Definir(saida, r, QStringLiteral("DLP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "DLP_VALOR"), 2, "DLP_Valor"));
         if (!tipoDocumento.isEmpty() && QStringLiteral("1,2,4,5").split(QLatin1Char(',')).contains(tipoDocumento)) {
-            const TContaBancaria c = contaBancaria(m, col(m, "BCO_CODIGO"), col(m, "AGN_CODIGO"), col(m, "AGENCIA_XML"),
-                                                   col(m, "CCBCO_NUMERO"), m.VarCCBCO_TIPO);
-            definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
-            definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
-            definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
-            definir(saida, r, QStringLiteral("CCBCO_Tipo"), c.tipo);
+            const TContaBancaria c = contaBancaria(m, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
+                                                   texto(m, "CCBCO_NUMERO"), m.VarCCBCO_TIPO);
+            Definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
+            Definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
+            Definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
+            Definir(saida, r, QStringLiteral("CCBCO_Tipo"), c.tipo);
         }
     };
     return e;
@@ -1295,16 +1209,16 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&)
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDescontosPagos(m, p, true); });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), S(m, col(m, "DLIQ_ORIGEMDESCONTO"), 1));
-        definir(saida, r, QStringLiteral("DLP_NumSequencial"),
-                I(m, formatado(m, QStringLiteral("I"), col(m, "DLP_NUMSEQUENCIAL"), 0), "DLP_NumSequencial"));
-        definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
-        definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("AEDLP_Motivo"), S(m, col(m, "AEDLP_MOTIVO"), 255));
-        definir(saida, r, QStringLiteral("AEDLP_Valor"), formatado(m, QStringLiteral("V"), col(m, "AEDLP_VALOR"), 2, "AEDLP_Valor"));
+        Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
+        Definir(saida, r, QStringLiteral("DLP_NumSequencial"),
+                I(m, formatado(m, QStringLiteral("I"), texto(m, "DLP_NUMSEQUENCIAL"), 0), "DLP_NumSequencial"));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("AEDLP_Motivo"), texto(m, "AEDLP_MOTIVO"));
+        Definir(saida, r, QStringLiteral("AEDLP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "AEDLP_VALOR"), 2, "AEDLP_Valor"));
     };
     return e;
 }
@@ -1345,13 +1259,13 @@ TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs&)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("PGTO_Numero"),
-                S(m, ZerosAEsquerda(col(m, "PGTO_NUMERO").trimmed(), 11) + QLatin1Char('/') + col(m, "ANOPAGAMENTO"), 16));
-        definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"),
-                S(m, numeroAno(m, col(m, "ANUL_NUMNOTAANULACAO"), col(m, "ANOANULACAO"), QStringLiteral("anulação de pagamento")), 11));
-        definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), col(m, "ANUL_DATA"), 0, "ANUL_Data"));
-        definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), col(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
-        definir(saida, r, QStringLiteral("ANUL_Motivo"), QStringLiteral("ANULAÇÃO DE PAGAMENTO"));
+        Definir(saida, r, QStringLiteral("PGTO_Numero"),
+                ZerosAEsquerda(texto(m, "PGTO_NUMERO").trimmed(), 11) + QLatin1Char('/') + texto(m, "ANOPAGAMENTO"));
+        Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"),
+                numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), texto(m, "ANOANULACAO"), QStringLiteral("anulação de pagamento")));
+        Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
+        Definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
+        Definir(saida, r, QStringLiteral("ANUL_Motivo"), QStringLiteral("ANULAÇÃO DE PAGAMENTO"));
     };
     return e;
 }
@@ -1371,7 +1285,7 @@ QString condicaoPagamentos(TDmArqs& m, const QString& despes, const QString& des
 
 QString numeroPagamento(TDmArqs& m)
 {
-    return S(m, ZerosAEsquerda(col(m, "PGTO_NUMERO").trimmed(), 11) + QLatin1Char('/') + col(m, "ANOPAGAMENTO"), 16);
+    return S(ZerosAEsquerda(texto(m, "PGTO_NUMERO").trimmed(), 11) + QLatin1Char('/') + texto(m, "ANOPAGAMENTO"), 16);
 }
 
 const QString SemDesconto = QStringLiteral("(A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)");
@@ -1409,13 +1323,13 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
                                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, col(m, "CONV_NATUREZA"), false);
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
-        definir(saida, r, QStringLiteral("PGTO_Data"), formatado(m, QStringLiteral("D"), col(m, "PGTO_DATA"), 0, "PGTO_Data"));
-        definir(saida, r, QStringLiteral("PGTO_Valor"), formatado(m, QStringLiteral("V"), col(m, "PGTO_VALOR"), 2, "PGTO_Valor"));
-        definir(saida, r, QStringLiteral("CONV_Numero"), S(m, m.VarConvNumero, 16));
-        definir(saida, r, QStringLiteral("CONV_NumAditivo"), S(m, m.VarConvNumAditivo, 16));
+        Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
+        Definir(saida, r, QStringLiteral("PGTO_Data"), formatado(m, QStringLiteral("D"), texto(m, "PGTO_DATA"), 0, "PGTO_Data"));
+        Definir(saida, r, QStringLiteral("PGTO_Valor"), formatado(m, QStringLiteral("V"), texto(m, "PGTO_VALOR"), 2, "PGTO_Valor"));
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
     };
     return e;
 }
@@ -1470,22 +1384,22 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
     auto documentos = std::make_shared<Documentos>();
     e.aoAbrir = [documentos](TDmArqs&) { *documentos = Documentos(); };
     e.mapear = [documentos](TDmArqs& m, DataPacket& saida) {
-        m.VarCCBCO_TIPO = TipoContaBancaria(col(m, "CCBCO_TIPO"));
-        const QString bruto = col(m, "PGTODOC_NUMDOCUMENTO");
+        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        const QString bruto = texto(m, "PGTODOC_NUMDOCUMENTO");
         QString numero, tipo;
         if (!bruto.trimmed().isEmpty()) {
-            numero = S(m, bruto, 20);
-            tipo = S(m, col(m, "PGTODOC_TIPODOCUMENTO"), 1);
+            numero = S(bruto, 20);
+            tipo = S(texto(m, "PGTODOC_TIPODOCUMENTO"), 1);
         } else {
-            numero = S(m, col(m, "PGTO_NUMERO"), 20);
+            numero = S(texto(m, "PGTO_NUMERO"), 20);
             tipo = QStringLiteral("5");
         }
         const QString pagamento = numeroPagamento(m);
-        const std::optional<Decimal> valor = decimal(col(m, "PGTODOC_VALOR"));
+        const std::optional<Decimal> valor = decimal(texto(m, "PGTODOC_VALOR"));
         if (!valor) {
-            registrar(m, CodigoConversao,
+            RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
                       QStringLiteral("O valor \"%1\" do campo PGTODOC_Valor não pôde ser convertido.")
-                          .arg(col(m, "PGTODOC_VALOR")),
+                          .arg(texto(m, "PGTODOC_VALOR")),
                       m.CdsGeral.RecNo());
             return;
         }
@@ -1493,24 +1407,24 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         if (const auto it = documentos->linhas.constFind(k); it != documentos->linhas.constEnd()) {
             Decimal& soma = documentos->somas[k];
             soma += *valor;
-            definir(saida, *it, QStringLiteral("PGTODOC_Valor"), formatado(m, QStringLiteral("V"), soma.toString(), 2));
+            Definir(saida, *it, QStringLiteral("PGTODOC_Valor"), formatado(m, QStringLiteral("V"), soma.toString(), 2));
             return;
         }
         const int r = saida.appendRow();
         documentos->linhas.insert(k, r);
         documentos->somas.insert(k, *valor);
-        definir(saida, r, QStringLiteral("PGTODOC_NumDocumento"), numero);
-        definir(saida, r, QStringLiteral("PGTODOC_TipoDocumento"), tipo);
-        definir(saida, r, QStringLiteral("PGTO_Numero"), pagamento);
-        definir(saida, r, QStringLiteral("PGTODOC_Valor"), formatado(m, QStringLiteral("V"), valor->toString(), 2));
+        Definir(saida, r, QStringLiteral("PGTODOC_NumDocumento"), numero);
+        Definir(saida, r, QStringLiteral("PGTODOC_TipoDocumento"), tipo);
+        Definir(saida, r, QStringLiteral("PGTO_Numero"), pagamento);
+        Definir(saida, r, QStringLiteral("PGTODOC_Valor"), formatado(m, QStringLiteral("V"), valor->toString(), 2));
         if (tipo == QLatin1String("3"))
             return;
-        const TContaBancaria c = contaBancaria(m, col(m, "BCO_CODIGO"), col(m, "AGN_CODIGO"), col(m, "AGENCIA_XML"),
-                                               col(m, "CCBCO_NUMERO"), m.VarCCBCO_TIPO);
-        definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
-        definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
-        definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
-        definir(saida, r, QStringLiteral("CCBCO_Tipo"), c.tipo);
+        const TContaBancaria c = contaBancaria(m, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
+                                               texto(m, "CCBCO_NUMERO"), m.VarCCBCO_TIPO);
+        Definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
+        Definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
+        Definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
+        Definir(saida, r, QStringLiteral("CCBCO_Tipo"), c.tipo);
     };
     return e;
 }
@@ -1551,13 +1465,13 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&)
     });
     e.mapear = [justificativas](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
-        definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
-        definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
-        definir(saida, r, QStringLiteral("PGTO_JustificativaForaOrdem"),
-                S(m, justificativas->value(col(m, "PK_DESSUB").trimmed()), 255));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
+        Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
+        Definir(saida, r, QStringLiteral("PGTO_JustificativaForaOrdem"),
+                justificativas->value(texto(m, "PK_DESSUB").trimmed()));
     };
     return e;
 }
@@ -1632,7 +1546,7 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m)
         "LEFT JOIN VIEWLIQ L ON L.FK_DESPES = D.PK_DESPES AND L.DB = D.DB "
         "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
     // Entity 0 is every entity of the run: no entity condition then.
-    const qint64 entidade = entidadeNumero(m);
+    const qint64 entidade = EntidadeDaRodada(m);
     if (entidade != 0) {
         sql += QStringLiteral(" AND DD.EMPRESA = ?");
         p << entidade;
@@ -1656,13 +1570,13 @@ void verificarUnidadeResto(TDmArqs& m, const QString& arquivo)
 {
     const int linha = m.CdsGeral.RecNo();
     const QString empenho =
-        QString(ZerosAEsquerda(col(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + col(m, "ANOEMPENHO").trimmed())
+        QString(ZerosAEsquerda(texto(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + texto(m, "ANOEMPENHO").trimmed())
             .left(11);
     const QString problema = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") + empenho + QLatin1Char(')');
-    if (EmBranco(col(m, "ORG_CODIGO")))
-        registrar(m, arquivo + QStringLiteral(".00001"), problema, linha);
-    if (EmBranco(col(m, "UNOR_CODIGO")))
-        registrar(m, arquivo + QStringLiteral(".00002"), problema, linha);
+    if (EmBranco(texto(m, "ORG_CODIGO")))
+        RegistrarAchado(m, AchadosEmpenho(), arquivo + QStringLiteral(".00001"), problema, linha);
+    if (EmBranco(texto(m, "UNOR_CODIGO")))
+        RegistrarAchado(m, AchadosEmpenho(), arquivo + QStringLiteral(".00002"), problema, linha);
 }
 
 } // namespace
@@ -1670,23 +1584,23 @@ void verificarUnidadeResto(TDmArqs& m, const QString& arquivo)
 const QList<PacketField>& LayoutInscricaoRestoPagar()
 {
     static const QList<PacketField> c = {
-        texto("ORG_Codigo", 2),      texto("UNOR_Codigo", 3),   texto("EMP_Numero", 11),
-        texto("IRP_Tipo", 1),        texto("CG_Identificacao", 20), texto("FN_Codigo", 2),
-        texto("SFN_Codigo", 3),      texto("CTEC_CODIGO", 1),   texto("NDESP_CODIGO", 1),
-        texto("MDAP_CODIGO", 2),     texto("ELDE_CODIGO", 2),   texto("SELDE_Codigo", 2),
-        texto("DRGRP_Codigo", 1),    texto("DRESP_Codigo", 3),  texto("DESTREC_Codigo", 7),
-        texto("IRP_Data", 10),       texto("IRP_DataExigibilidade", 10), texto("IRP_Valor", 17),
-        texto("IRP_DescricaoEmpenho", 255), texto("CONV_Numero", 16), texto("CONV_NumAditivo", 16)};
+        CampoTexto("ORG_Codigo", 2),      CampoTexto("UNOR_Codigo", 3),   CampoTexto("EMP_Numero", 11),
+        CampoTexto("IRP_Tipo", 1),        CampoTexto("CG_Identificacao", 20), CampoTexto("FN_Codigo", 2),
+        CampoTexto("SFN_Codigo", 3),      CampoTexto("CTEC_CODIGO", 1),   CampoTexto("NDESP_CODIGO", 1),
+        CampoTexto("MDAP_CODIGO", 2),     CampoTexto("ELDE_CODIGO", 2),   CampoTexto("SELDE_Codigo", 2),
+        CampoTexto("DRGRP_Codigo", 1),    CampoTexto("DRESP_Codigo", 3),  CampoTexto("DESTREC_Codigo", 7),
+        CampoTexto("IRP_Data", 10),       CampoTexto("IRP_DataExigibilidade", 10), CampoTexto("IRP_Valor", 17),
+        CampoTexto("IRP_DescricaoEmpenho", 255), CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)};
     return c;
 }
 
 const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
 {
     static const QList<PacketField> c = {
-        texto("ORG_Codigo", 2),   texto("UNOR_Codigo", 3),  texto("EMP_Numero", 11),
-        texto("IRP_Tipo", 1),     texto("MOVRP_Data", 10),  inteiro("TMOVRP_ModalidadeMovimento"),
-        texto("ELDE_Codigo", 2),  texto("SELDE_Codigo", 2), texto("DELDE_Codigo", 2),
-        texto("IRP_Quantidade", 13), texto("IRP_UnidadeMedida", 2), texto("IRP_Valor", 17)};
+        CampoTexto("ORG_Codigo", 2),   CampoTexto("UNOR_Codigo", 3),  CampoTexto("EMP_Numero", 11),
+        CampoTexto("IRP_Tipo", 1),     CampoTexto("MOVRP_Data", 10),  CampoInteiro("TMOVRP_ModalidadeMovimento"),
+        CampoTexto("ELDE_Codigo", 2),  CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
+        CampoTexto("IRP_Quantidade", 13), CampoTexto("IRP_UnidadeMedida", 2), CampoTexto("IRP_Valor", 17)};
     return c;
 }
 
@@ -1790,41 +1704,41 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo)
                                 "X.UNOR_CODIGO");
     });
     e.mapear = [inicial, exigibilidade](TDmArqs& m, DataPacket& saida) {
-        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, col(m, "CONV_NATUREZA"), false);
-        const QString tipo = col(m, "IRP_TIPO").trimmed();
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+        const QString tipo = texto(m, "IRP_TIPO").trimmed();
         // Only a processed commitment is due at a date.
         QString vencimento;
         if (tipo == QLatin1String("2")) {
             if (inicial)
-                vencimento = col(m, "IRP_DATAEXIGIBILIDADE");
+                vencimento = texto(m, "IRP_DATAEXIGIBILIDADE");
             else {
-                const QDate d = exigibilidade->value(col(m, "PKEMP").trimmed());
+                const QDate d = exigibilidade->value(texto(m, "PKEMP").trimmed());
                 vencimento = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
             }
         }
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
-        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, tipo, 1));
-        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
-        definir(saida, r, QStringLiteral("FN_Codigo"), S(m, col(m, "FN_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("SFN_Codigo"), S(m, col(m, "SFN_CODIGO"), 3));
-        definir(saida, r, QStringLiteral("CTEC_CODIGO"), S(m, col(m, "CTEC_CODIGO"), 1));
-        definir(saida, r, QStringLiteral("NDESP_CODIGO"), S(m, ZerosAEsquerda(col(m, "NDESP_CODIGO"), 1), 1));
-        definir(saida, r, QStringLiteral("MDAP_CODIGO"), S(m, ZerosAEsquerda(col(m, "MDAP_CODIGO"), 2), 2));
-        definir(saida, r, QStringLiteral("ELDE_CODIGO"), S(m, ZerosAEsquerda(col(m, "ELDE_CODIGO"), 2), 2));
-        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, ZerosAEsquerda(col(m, "SELDE_CODIGO"), 2), 2));
-        definir(saida, r, QStringLiteral("DRGRP_Codigo"), S(m, ZerosAEsquerda(col(m, "DRGRP_CODIGO"), 1), 1));
-        definir(saida, r, QStringLiteral("DRESP_Codigo"), S(m, ZerosAEsquerda(col(m, "DRESP_CODIGO"), 3), 3));
-        definir(saida, r, QStringLiteral("DESTREC_Codigo"), S(m, ZerosAEsquerda(col(m, "DESTREC_CODIGO"), 7), 7));
-        definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), col(m, "IRP_DATA"), 0, "IRP_Data"));
-        definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), S(m, vencimento, 10));
-        definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), col(m, "IRP_VALOR"), 2, "IRP_Valor"));
-        definir(saida, r, QStringLiteral("CONV_Numero"), S(m, m.VarConvNumero, 16));
-        definir(saida, r, QStringLiteral("CONV_NumAditivo"), S(m, m.VarConvNumAditivo, 16));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("IRP_Tipo"), tipo);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
+        Definir(saida, r, QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO"));
+        Definir(saida, r, QStringLiteral("CTEC_CODIGO"), texto(m, "CTEC_CODIGO"));
+        Definir(saida, r, QStringLiteral("NDESP_CODIGO"), ZerosAEsquerda(texto(m, "NDESP_CODIGO"), 1));
+        Definir(saida, r, QStringLiteral("MDAP_CODIGO"), ZerosAEsquerda(texto(m, "MDAP_CODIGO"), 2));
+        Definir(saida, r, QStringLiteral("ELDE_CODIGO"), ZerosAEsquerda(texto(m, "ELDE_CODIGO"), 2));
+        Definir(saida, r, QStringLiteral("SELDE_Codigo"), ZerosAEsquerda(texto(m, "SELDE_CODIGO"), 2));
+        Definir(saida, r, QStringLiteral("DRGRP_Codigo"), ZerosAEsquerda(texto(m, "DRGRP_CODIGO"), 1));
+        Definir(saida, r, QStringLiteral("DRESP_Codigo"), ZerosAEsquerda(texto(m, "DRESP_CODIGO"), 3));
+        Definir(saida, r, QStringLiteral("DESTREC_Codigo"), ZerosAEsquerda(texto(m, "DESTREC_CODIGO"), 7));
+        Definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), texto(m, "IRP_DATA"), 0, "IRP_Data"));
+        Definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), vencimento);
+        Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
     };
     return e;
 }
@@ -1853,18 +1767,18 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&)
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         verificarUnidadeResto(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"));
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
-        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, col(m, "IRP_TIPO"), 1));
-        definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), col(m, "MOVRP_DATA"), 0, "MOVRP_Data"));
-        definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"), 4);
-        definir(saida, r, QStringLiteral("ELDE_Codigo"), S(m, col(m, "ELDE_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, col(m, "SELDE_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("DELDE_Codigo"), QStringLiteral("00"));
-        definir(saida, r, QStringLiteral("IRP_UnidadeMedida"), QStringLiteral("99"));
-        definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), col(m, "IRP_VALOR"), 2, "IRP_Valor"));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("IRP_Tipo"), texto(m, "IRP_TIPO"));
+        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), texto(m, "MOVRP_DATA"), 0, "MOVRP_Data"));
+        Definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"), 4);
+        Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("DELDE_Codigo"), QStringLiteral("00"));
+        Definir(saida, r, QStringLiteral("IRP_UnidadeMedida"), QStringLiteral("99"));
+        Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
     };
     return e;
 }
@@ -1874,10 +1788,10 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&)
 const QList<PacketField>& LayoutMovimentoRestoPagar()
 {
     static const QList<PacketField> c = {
-        texto("ORG_Codigo", 2),  texto("UNOR_Codigo", 3), texto("EMP_Numero", 11),
-        texto("IRP_Tipo", 1),    texto("MOVRP_Data", 10), inteiro("TMOVRP_ModalidadeMovimento"),
-        texto("MOVRP_Valor", 17), texto("MOVRP_MotivoCancelamento", 120), texto("MOVRP_JustificativaForaOrdem", 255),
-        texto("LEI_Numero", 10), texto("DECR_Numero", 10)};
+        CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11),
+        CampoTexto("IRP_Tipo", 1),    CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
+        CampoTexto("MOVRP_Valor", 17), CampoTexto("MOVRP_MotivoCancelamento", 120), CampoTexto("MOVRP_JustificativaForaOrdem", 255),
+        CampoTexto("LEI_Numero", 10), CampoTexto("DECR_Numero", 10)};
     return c;
 }
 
@@ -1975,24 +1889,24 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
                          "2, 3, 6, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.DataLANC = col(m, "MOVRP_DATA");
+        m.DataLANC = texto(m, "MOVRP_DATA");
         verificarUnidadeResto(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR"));
-        const QString modalidade = col(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
+        const QString modalidade = texto(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
-        definir(saida, r, QStringLiteral("IRP_Tipo"), S(m, col(m, "IRP_TIPO"), 1));
-        definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.DataLANC, 0, "MOVRP_Data"));
-        definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"),
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("IRP_Tipo"), texto(m, "IRP_TIPO"));
+        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.DataLANC, 0, "MOVRP_Data"));
+        Definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"),
                 I(m, formatado(m, QStringLiteral("I"), modalidade, 0), "TMOVRP_ModalidadeMovimento"));
-        definir(saida, r, QStringLiteral("MOVRP_Valor"),
-                formatado(m, QStringLiteral("V"), col(m, "MOVRP_VALOR"), 2, "MOVRP_Valor"));
-        definir(saida, r, QStringLiteral("MOVRP_MotivoCancelamento"), S(m, col(m, "MOVRP_MOTIVOCANCELAMENTO").left(120), 120));
+        Definir(saida, r, QStringLiteral("MOVRP_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "MOVRP_VALOR"), 2, "MOVRP_Valor"));
+        Definir(saida, r, QStringLiteral("MOVRP_MotivoCancelamento"), texto(m, "MOVRP_MOTIVOCANCELAMENTO").left(120));
         if (modalidade == QLatin1String("2") || modalidade == QLatin1String("3"))
-            definir(saida, r, QStringLiteral("MOVRP_JustificativaForaOrdem"),
-                    S(m, col(m, "MOVRP_JUSTIFICATIVAFORAORDEM"), 255));
+            Definir(saida, r, QStringLiteral("MOVRP_JustificativaForaOrdem"),
+                    texto(m, "MOVRP_JUSTIFICATIVAFORAORDEM"));
     };
     return e;
 }
@@ -2087,25 +2001,27 @@ bool nomeArquivoSimples(const QString& nome)
 const QList<PacketField>& LayoutNotaFiscal()
 {
     static const QList<PacketField> c = {
-        texto("CG_Identificacao", 20),         texto("ORG_Codigo", 2),          texto("UNOR_Codigo", 3),
-        texto("EMP_Numero", 11),               texto("LIQ_Numero", 11),         texto("NTFSC_Numero", 13),
-        texto("NTFSC_Serie", 3),               inteiro("NTFSC_Modelo"),         texto("NTFSC_NumeroNFE", 44),
-        texto("NTFSC_NumComprovanteSEFAZMT", 9), texto("NTFSC_CodVerificacaoNFISS", 20), texto("NTFSC_DataNota", 10),
-        texto("NTFSC_Objeto", 255),            texto("NTFSC_ValorDesconto", 17), texto("NTFSC_ValorNota", 17),
-        texto("NTFSC_ValorLiquido", 17),       texto("NTFSC_NomeArqPDF", 22)};
+        CampoTexto("CG_Identificacao", 20),         CampoTexto("ORG_Codigo", 2),          CampoTexto("UNOR_Codigo", 3),
+        CampoTexto("EMP_Numero", 11),               CampoTexto("LIQ_Numero", 11),         CampoTexto("NTFSC_Numero", 13),
+        CampoTexto("NTFSC_Serie", 3),               CampoInteiro("NTFSC_Modelo"),         CampoTexto("NTFSC_NumeroNFE", 44),
+        CampoTexto("NTFSC_NumComprovanteSEFAZMT", 9), CampoTexto("NTFSC_CodVerificacaoNFISS", 20), CampoTexto("NTFSC_DataNota", 10),
+        CampoTexto("NTFSC_Objeto", 255),            CampoTexto("NTFSC_ValorDesconto", 17), CampoTexto("NTFSC_ValorNota", 17),
+        CampoTexto("NTFSC_ValorLiquido", 17),       CampoTexto("NTFSC_NomeArqPDF", 22)};
     return c;
 }
 
-// The 2025 layout: the keys first, the number in ten characters.
+// The 2025 layout: the keys first, the creditor and the series before the number
+// of ten characters, the amounts before the object and the verification code.
 const QList<PacketField>& LayoutNotaFiscal2025()
 {
-    static const QList<PacketField> c = {
-        texto("ORG_Codigo", 2),          texto("UNOR_Codigo", 3),       texto("EMP_Numero", 11),
-        texto("LIQ_Numero", 11),         texto("CG_Identificacao", 20), texto("NTFSC_Serie", 3),
-        texto("NTFSC_Numero", 10),       inteiro("NTFSC_Modelo"),       texto("NTFSC_NumeroNFE", 44),
-        texto("NTFSC_NumComprovanteSEFAZMT", 9), texto("NTFSC_DataNota", 10), texto("NTFSC_ValorNota", 17),
-        texto("NTFSC_ValorLiquido", 17), texto("NTFSC_ValorDesconto", 17), texto("NTFSC_Objeto", 255),
-        texto("NTFSC_CodVerificacaoNFISS", 20), texto("NTFSC_NomeArqPDF", 22)};
+    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutNotaFiscal())
+                                            .MoverPara(QStringLiteral("CG_Identificacao"), QStringLiteral("LIQ_Numero"))
+                                            .MoverPara(QStringLiteral("NTFSC_Serie"), QStringLiteral("CG_Identificacao"))
+                                            .Alterar(CampoTexto("NTFSC_Numero", 10))
+                                            .MoverPara(QStringLiteral("NTFSC_ValorNota"), QStringLiteral("NTFSC_DataNota"))
+                                            .MoverPara(QStringLiteral("NTFSC_ValorLiquido"), QStringLiteral("NTFSC_ValorNota"))
+                                            .MoverPara(QStringLiteral("NTFSC_ValorDesconto"), QStringLiteral("NTFSC_ValorLiquido"))
+                                            .MoverPara(QStringLiteral("NTFSC_CodVerificacaoNFISS"), QStringLiteral("NTFSC_Objeto"));
     return c;
 }
 
@@ -2114,7 +2030,9 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
     TEscritorTabela e;
     e.tag = QStringLiteral("NOTA_FISCAL");
     e.campos = parametros.layoutNotaFiscal.isEmpty() ? LayoutNotaFiscal() : parametros.layoutNotaFiscal;
-    Q_ASSERT(!parametros.modelosNotaServico.isEmpty() && parametros.larguraNumeroNota > 0);
+    Q_ASSERT(!parametros.modelosNotaServico.isEmpty());
+    // The number keeps as many characters as the layout's field has.
+    const int largura = CampoDoLeiaute(e.campos, QStringLiteral("NTFSC_Numero")).width;
     // The notes folder, found when the first PDF is looked for.
     auto notas = std::make_shared<std::optional<QString>>();
     definirConsulta(e, [notas, parametros](TDmArqs& m, QVariantList& p) -> QString {
@@ -2144,29 +2062,29 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
     });
-    e.mapear = [notas, parametros](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [notas, parametros, largura](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
-        const QString empenho = col(m, "EMP_NUMERO");
-        const QString liquidacao = col(m, "LIQ_NUMERO");
-        const QString nota = col(m, "NTFSC_NUMERO");
-        const QString modelo = col(m, "NTFSC_MODELO").trimmed();
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        const QString empenho = texto(m, "EMP_NUMERO");
+        const QString liquidacao = texto(m, "LIQ_NUMERO");
+        const QString nota = texto(m, "NTFSC_NUMERO");
+        const QString modelo = texto(m, "NTFSC_MODELO").trimmed();
         const bool nfe = modelo == QLatin1String("55");
-        QString pdf = col(m, "NOTAFISCAL_PDF");
+        QString pdf = texto(m, "NOTAFISCAL_PDF");
         // 2: date and PDF; the PDF goes beside the run's files
-        if (col(m, "NTFSC_DATANOTA").trimmed().isEmpty()) {
-            registrar(m, QStringLiteral("NOTA_FISCAL.00005"),
+        if (texto(m, "NTFSC_DATANOTA").trimmed().isEmpty()) {
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00005"),
                       QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + empenho + QLatin1Char(')'),
                       linha);
         } else if (!nfe) {
             const QString empenhoNota = empenho + QLatin1Char('/') + nota;
             if (pdf.isEmpty())
-                registrar(m, QStringLiteral("NOTA_FISCAL.00002"),
+                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00002"),
                           QStringLiteral("Arquivo PDF da Nota Fiscal não foi informado (Empenho/Liq/Nº da NF: ") + empenho
                               + QLatin1Char('/') + liquidacao + QLatin1Char('/') + nota + QLatin1Char(')'),
                           linha);
             else if (!pdf.startsWith(QLatin1String("NTFS")) || !nomeArquivoSimples(pdf))
-                registrar(m, QStringLiteral("NOTA_FISCAL.00003"),
+                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00003"),
                           QStringLiteral("Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
                                          "(Empenho/Nº da NF: ")
                               + empenhoNota + QLatin1Char(')'),
@@ -2177,13 +2095,13 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                 const QString pasta = **notas;
                 const QString origem = pasta.isEmpty() ? QString() : QString(pasta + entradaNaPasta(pasta, pdf));
                 if (origem.isEmpty() || !QFileInfo(origem).isFile())
-                    registrar(m, QStringLiteral("NOTA_FISCAL.00004"),
+                    RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00004"),
                               QStringLiteral("Não foi encontrado no Caminho \"") + pasta + pdf
                                   + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ") + empenhoNota
                                   + QLatin1Char(')'),
                               linha);
                 else if (!CopiaArquivo(origem, m.PathXml_ + pdf, false))
-                    registrar(m, CodigoCopiaPdf,
+                    RegistrarAchado(m, AchadosEmpenho(), CodigoCopiaPdf,
                               QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal \"") + origem
                                   + QStringLiteral("\" para \"") + m.PathXml_ + pdf
                                   + QStringLiteral("\". (Empenho/Nº da NF: ") + empenhoNota + QLatin1Char(')'),
@@ -2195,51 +2113,50 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
         // 3: the service invoice's verification code
         QString verificacao;
         if (modelo == QLatin1String("2"))
-            verificacao = RemoveEspacos(col(m, "COD_VERIF_ISS")).isEmpty() ? QStringLiteral("NÃO POSSUI")
-                                                                            : col(m, "COD_VERIF_ISS");
+            verificacao = RemoveEspacos(texto(m, "COD_VERIF_ISS")).isEmpty() ? QStringLiteral("NÃO POSSUI")
+                                                                            : texto(m, "COD_VERIF_ISS");
         // 4: the NF-e's access key
         QString chave;
         if (nfe) {
             const QString empenhoLiq = QStringLiteral("(Empenho n.º ") + empenho + QStringLiteral("/Liq: ") + liquidacao
                                        + QLatin1Char(')');
-            chave = col(m, "NFE_CHAVE_ACESSO");
+            chave = texto(m, "NFE_CHAVE_ACESSO");
             if (parametros.chaveNfeEmBrancoAusente && EmBranco(chave))
                 chave.clear();
             if (chave.isEmpty())
-                registrar(m, QStringLiteral("NOTA_FISCAL.00001"),
+                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00001"),
                           QStringLiteral("Número da NF-e não pode ser vazio ") + empenhoLiq, linha);
             else if (const QString erro = ValidarChaveNFe2(chave, QDate::currentDate()); !erro.isEmpty())
-                registrarComTitulo(m, CodigoChaveNfe, TituloChaveNfe, erro + QLatin1Char(' ') + empenhoLiq, linha);
+                RegistrarAchadoDeTitulo(m, AchadosEmpenho(), CodigoChaveNfe, TituloChaveNfe, erro + QLatin1Char(' ') + empenhoLiq, linha);
         }
         // 5: the invoice number keeps its last characters the layout has room for
-        const int largura = parametros.larguraNumeroNota;
         const QString numero = nota.trimmed();
         const QString numeroNota = numero.size() > largura           ? numero.right(largura)
                                    : parametros.numeroNotaCompletado ? ZerosAEsquerda(numero, largura)
                                                                      : numero;
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                S(m, numeroAno(m, empenho, col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
-        definir(saida, r, QStringLiteral("LIQ_Numero"),
-                S(m, numeroAno(m, liquidacao, col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
-        definir(saida, r, QStringLiteral("NTFSC_Numero"), S(m, numeroNota, largura));
-        definir(saida, r, QStringLiteral("NTFSC_Serie"), S(m, col(m, "NTFSC_SERIE"), 3));
-        definir(saida, r, QStringLiteral("NTFSC_Modelo"), I(m, formatado(m, QStringLiteral("I"), modelo, 0), "NTFSC_Modelo"));
-        definir(saida, r, QStringLiteral("NTFSC_NumeroNFE"), S(m, chave, 44));
-        definir(saida, r, QStringLiteral("NTFSC_NumComprovanteSEFAZMT"), S(m, col(m, "NUMERO_COMPROV"), 9));
-        definir(saida, r, QStringLiteral("NTFSC_CodVerificacaoNFISS"), S(m, verificacao, 20));
-        definir(saida, r, QStringLiteral("NTFSC_DataNota"),
-                formatado(m, QStringLiteral("D"), col(m, "NTFSC_DATANOTA").trimmed(), 0, "NTFSC_DataNota"));
-        definir(saida, r, QStringLiteral("NTFSC_Objeto"), S(m, col(m, "NTFSC_OBJETO"), 255));
-        definir(saida, r, QStringLiteral("NTFSC_ValorDesconto"), QStringLiteral("0.00"));
-        definir(saida, r, QStringLiteral("NTFSC_ValorNota"),
-                formatado(m, QStringLiteral("V"), col(m, "NTFSC_VALORNOTA"), 2, "NTFSC_ValorNota"));
-        definir(saida, r, QStringLiteral("NTFSC_ValorLiquido"),
-                formatado(m, QStringLiteral("V"), col(m, "NTFSC_VALORLIQUIDO"), 2, "NTFSC_ValorLiquido"));
-        definir(saida, r, QStringLiteral("NTFSC_NomeArqPDF"), S(m, pdf, 22));
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, liquidacao, texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("NTFSC_Numero"), numeroNota);
+        Definir(saida, r, QStringLiteral("NTFSC_Serie"), texto(m, "NTFSC_SERIE"));
+        Definir(saida, r, QStringLiteral("NTFSC_Modelo"), I(m, formatado(m, QStringLiteral("I"), modelo, 0), "NTFSC_Modelo"));
+        Definir(saida, r, QStringLiteral("NTFSC_NumeroNFE"), chave);
+        Definir(saida, r, QStringLiteral("NTFSC_NumComprovanteSEFAZMT"), texto(m, "NUMERO_COMPROV"));
+        Definir(saida, r, QStringLiteral("NTFSC_CodVerificacaoNFISS"), verificacao);
+        Definir(saida, r, QStringLiteral("NTFSC_DataNota"),
+                formatado(m, QStringLiteral("D"), texto(m, "NTFSC_DATANOTA").trimmed(), 0, "NTFSC_DataNota"));
+        Definir(saida, r, QStringLiteral("NTFSC_Objeto"), texto(m, "NTFSC_OBJETO"));
+        Definir(saida, r, QStringLiteral("NTFSC_ValorDesconto"), QStringLiteral("0.00"));
+        Definir(saida, r, QStringLiteral("NTFSC_ValorNota"),
+                formatado(m, QStringLiteral("V"), texto(m, "NTFSC_VALORNOTA"), 2, "NTFSC_ValorNota"));
+        Definir(saida, r, QStringLiteral("NTFSC_ValorLiquido"),
+                formatado(m, QStringLiteral("V"), texto(m, "NTFSC_VALORLIQUIDO"), 2, "NTFSC_ValorLiquido"));
+        Definir(saida, r, QStringLiteral("NTFSC_NomeArqPDF"), pdf);
     };
     return e;
 }
@@ -2247,7 +2164,6 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
 // ---- RECIBO_PAGTO_EVENTUAL and DESCONTO_RECIBO_PAGTO_EVENTUAL -------------------------
 
 namespace {
-
 
 // The receipts' court number: characters 3 to 12 of the invoice-table number.
 const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS RPGPS_NUMERO");
@@ -2257,17 +2173,17 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 const QList<PacketField>& LayoutReciboPagtoEventual()
 {
     static const QList<PacketField> c = {
-        texto("RPGPS_Numero", 10),         texto("CG_Identificacao", 20),   texto("ORG_Codigo", 2),
-        texto("UNOR_Codigo", 3),           texto("EMP_Numero", 11),         texto("LIQ_Numero", 11),
-        texto("RCPGTOEV_DataEmissao", 10), texto("RCPGTOEV_Descricao", 120), texto("RCPGTOEV_ValorBruto", 17),
-        texto("RCPGTOEV_ValorLiquido", 17)};
+        CampoTexto("RPGPS_Numero", 10),         CampoTexto("CG_Identificacao", 20),   CampoTexto("ORG_Codigo", 2),
+        CampoTexto("UNOR_Codigo", 3),           CampoTexto("EMP_Numero", 11),         CampoTexto("LIQ_Numero", 11),
+        CampoTexto("RCPGTOEV_DataEmissao", 10), CampoTexto("RCPGTOEV_Descricao", 120), CampoTexto("RCPGTOEV_ValorBruto", 17),
+        CampoTexto("RCPGTOEV_ValorLiquido", 17)};
     return c;
 }
 
 const QList<PacketField>& LayoutDescontoReciboPagtoEventual()
 {
-    static const QList<PacketField> c = {texto("CG_Identificacao", 20), texto("RPGPS_Numero", 10),
-                                         inteiro("TDBG_Codigo"), texto("TDBG_Outro", 50), texto("DRPGPS_Valor", 17)};
+    static const QList<PacketField> c = {CampoTexto("CG_Identificacao", 20), CampoTexto("RPGPS_Numero", 10),
+                                         CampoInteiro("TDBG_Codigo"), CampoTexto("TDBG_Outro", 50), CampoTexto("DRPGPS_Valor", 17)};
     return c;
 }
 
@@ -2304,36 +2220,36 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        const QString recibo = col(m, "RPGPS_NUMERO");
-        const QString empenho = col(m, "EMP_NUMERO") + QLatin1Char('/') + col(m, "ANOEMPENHO");
-        const QString emissao = formatado(m, QStringLiteral("D"), col(m, "RCPGTOEV_DATAEMISSAO"), 0, "RCPGTOEV_DataEmissao");
+        const QString recibo = texto(m, "RPGPS_NUMERO");
+        const QString empenho = texto(m, "EMP_NUMERO") + QLatin1Char('/') + texto(m, "ANOEMPENHO");
+        const QString emissao = formatado(m, QStringLiteral("D"), texto(m, "RCPGTOEV_DATAEMISSAO"), 0, "RCPGTOEV_DataEmissao");
         if (emissao == QLatin1String("00/00/0000"))
-            registrar(m, QStringLiteral("RECIBO_PAGTO_EVENTUAL.00001"),
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("RECIBO_PAGTO_EVENTUAL.00001"),
                       QStringLiteral("Data de Emissão do Recibo: ") + recibo + QStringLiteral(" é Obrigatório (Empenho: ")
                           + empenho + QLatin1Char(')'),
                       linha);
         else if (emissao.mid(6, 4) != m.Ano_.trimmed())
-            registrar(m, QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"),
-                      QStringLiteral("Verifique o Ano da Data de Emissão (") + col(m, "RCPGTOEV_DATAEMISSAO")
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"),
+                      QStringLiteral("Verifique o Ano da Data de Emissão (") + texto(m, "RCPGTOEV_DATAEMISSAO")
                           + QStringLiteral(") do Recibo (") + recibo + QStringLiteral(") na Liquidação do Empenho: ")
                           + empenho + QLatin1Char(')'),
                       linha);
-        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("RPGPS_Numero"), S(m, recibo, 10));
-        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                S(m, numeroAno(m, col(m, "EMP_NUMERO"), col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
-        definir(saida, r, QStringLiteral("LIQ_Numero"),
-                S(m, numeroAno(m, col(m, "LIQ_NUMERO"), col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
-        definir(saida, r, QStringLiteral("RCPGTOEV_DataEmissao"), emissao);
-        definir(saida, r, QStringLiteral("RCPGTOEV_Descricao"), S(m, col(m, "RCPGTOEV_DESCRICAO"), 120));
-        definir(saida, r, QStringLiteral("RCPGTOEV_ValorBruto"),
-                formatado(m, QStringLiteral("V"), col(m, "RCPGTOEV_VALORBRUTO"), 2, "RCPGTOEV_ValorBruto"));
-        definir(saida, r, QStringLiteral("RCPGTOEV_ValorLiquido"),
-                formatado(m, QStringLiteral("V"), col(m, "RCPGTOEV_VALORLIQUIDO"), 2, "RCPGTOEV_ValorLiquido"));
+        Definir(saida, r, QStringLiteral("RPGPS_Numero"), recibo);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("RCPGTOEV_DataEmissao"), emissao);
+        Definir(saida, r, QStringLiteral("RCPGTOEV_Descricao"), texto(m, "RCPGTOEV_DESCRICAO"));
+        Definir(saida, r, QStringLiteral("RCPGTOEV_ValorBruto"),
+                formatado(m, QStringLiteral("V"), texto(m, "RCPGTOEV_VALORBRUTO"), 2, "RCPGTOEV_ValorBruto"));
+        Definir(saida, r, QStringLiteral("RCPGTOEV_ValorLiquido"),
+                formatado(m, QStringLiteral("V"), texto(m, "RCPGTOEV_VALORLIQUIDO"), 2, "RCPGTOEV_ValorLiquido"));
     };
     return e;
 }
@@ -2367,18 +2283,18 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
         return sql;
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarCPFCNPJ = FormatarCnpjCpf(col(m, "CG_IDENTIFICACAO"));
-        const QString tipo = col(m, "TDBG_CODIGO").trimmed().left(2);
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        const QString tipo = texto(m, "TDBG_CODIGO").trimmed().left(2);
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("CG_Identificacao"), S(m, m.VarCPFCNPJ, 20));
-        definir(saida, r, QStringLiteral("RPGPS_Numero"), S(m, col(m, "RPGPS_NUMERO"), 10));
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("RPGPS_Numero"), texto(m, "RPGPS_NUMERO"));
         if (tipo == QLatin1String("98")) {
-            definir(saida, r, QStringLiteral("TDBG_Codigo"), 98);
-            definir(saida, r, QStringLiteral("TDBG_Outro"), S(m, col(m, "NOMRE"), 50));
+            Definir(saida, r, QStringLiteral("TDBG_Codigo"), 98);
+            Definir(saida, r, QStringLiteral("TDBG_Outro"), S(texto(m, "NOMRE"), 50));
         } else {
-            definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, S(m, tipo, 2), "TDBG_Codigo"));
+            Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, S(tipo, 2), "TDBG_Codigo"));
         }
-        definir(saida, r, QStringLiteral("DRPGPS_Valor"), formatado(m, QStringLiteral("V"), col(m, "VALOR"), 2, "DRPGPS_Valor"));
+        Definir(saida, r, QStringLiteral("DRPGPS_Valor"), formatado(m, QStringLiteral("V"), texto(m, "VALOR"), 2, "DRPGPS_Valor"));
     };
     return e;
 }
@@ -2388,13 +2304,13 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
 const QList<PacketField>& LayoutItemLiquidacaoProcLicit()
 {
     static const QList<PacketField> c = {
-        texto("ORG_Codigo", 2),           texto("UNOR_Codigo", 3),          texto("EMP_Numero", 11),
-        texto("LIQ_Numero", 11),          texto("ELDE_Codigo", 2),          texto("SELDE_Codigo", 2),
-        texto("DELDE_Codigo", 2),         texto("ILIQ_Data", 10),           texto("ILIQ_TipoLancamento", 1),
-        inteiro("ILIQPLIC_NumSequencial"), texto("PLIC_Numero", 16),        texto("MLIC_Codigo", 2),
-        inteiro("PLICLOTE_NumeroLote"),   inteiro("IPLIC_NumeroItem"),      texto("TIPL_Codigo", 12),
-        inteiro("UNDFRN_Codigo"),         texto("ILIQPLIC_Quantidade", 15), texto("ILIQPLIC_ValorUnitario", 19),
-        texto("ILIQPLIC_ValorTotal", 17)};
+        CampoTexto("ORG_Codigo", 2),           CampoTexto("UNOR_Codigo", 3),          CampoTexto("EMP_Numero", 11),
+        CampoTexto("LIQ_Numero", 11),          CampoTexto("ELDE_Codigo", 2),          CampoTexto("SELDE_Codigo", 2),
+        CampoTexto("DELDE_Codigo", 2),         CampoTexto("ILIQ_Data", 10),           CampoTexto("ILIQ_TipoLancamento", 1),
+        CampoInteiro("ILIQPLIC_NumSequencial"), CampoTexto("PLIC_Numero", 16),        CampoTexto("MLIC_Codigo", 2),
+        CampoInteiro("PLICLOTE_NumeroLote"),   CampoInteiro("IPLIC_NumeroItem"),      CampoTexto("TIPL_Codigo", 12),
+        CampoInteiro("UNDFRN_Codigo"),         CampoTexto("ILIQPLIC_Quantidade", 15), CampoTexto("ILIQPLIC_ValorUnitario", 19),
+        CampoTexto("ILIQPLIC_ValorTotal", 17)};
     return c;
 }
 
@@ -2430,7 +2346,7 @@ QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int
     }
     m.PLIC_LoteItem = QStringLiteral("1");
     if (EmBranco(lote)) {
-        registrar(m, TagProcLicit + QStringLiteral(".00006"),
+        RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00006"),
                   QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
                       + QStringLiteral(" não Informado e é necessário."),
                   linha);
@@ -2438,7 +2354,7 @@ QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int
     }
     static const QRegularExpression letra(QStringLiteral("[A-Za-z]"));
     if (lote.contains(letra)) {
-        registrar(m, TagProcLicit + QStringLiteral(".00007"),
+        RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00007"),
                   QStringLiteral("Número do Lote da Licitação Nº.: ") + processo + QStringLiteral(" com caracteres inválidos."),
                   linha);
         return QString();
@@ -2449,7 +2365,7 @@ QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int
     bool ok = false;
     const qint32 n = digitos.toInt(&ok);
     if (!ok) {
-        registrar(m, TagProcLicit + QStringLiteral(".00007"),
+        RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00007"),
                   QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
                       + QStringLiteral(" maior que o número aceito pelo TCE-MT (") + lote.trimmed() + QStringLiteral(")."),
                   linha);
@@ -2526,52 +2442,52 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         // 1: bids of processes before 2018 and annulments are not sent
-        const QString processo = col(m, "PROCLIC");
-        if (processo.mid(7, 2).compare(QLatin1String("18")) < 0 || col(m, "ILIQ_TIPOLANCAMENTO") != QLatin1String("2"))
+        const QString processo = texto(m, "PROCLIC");
+        if (processo.mid(7, 2).compare(QLatin1String("18")) < 0 || texto(m, "ILIQ_TIPOLANCAMENTO") != QLatin1String("2"))
             return;
-        const QString produto = col(m, "CADPRO");
-        const QString empenho = col(m, "EMP_NUMERO");
-        const QString tipl = col(m, "TIPL_CODIGO");
-        const QString unidadeMedida = col(m, "UNDFRN_CODIGO");
-        const QString numLic = col(m, "NUMLIC");
+        const QString produto = texto(m, "CADPRO");
+        const QString empenho = texto(m, "EMP_NUMERO");
+        const QString tipl = texto(m, "TIPL_CODIGO");
+        const QString unidadeMedida = texto(m, "UNDFRN_CODIGO");
+        const QString numLic = texto(m, "NUMLIC");
         // 2: warnings of the product and the bid
         const QString doProduto = QStringLiteral(" para o produto ") + produto + QStringLiteral(" Emp: ") + empenho;
         if (EmBranco(tipl))
-            registrar(m, TagProcLicit + QStringLiteral(".00001"),
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00001"),
                       QStringLiteral("Código do Material ou Serviço do TCE não informado") + doProduto, 0);
         if (EmBranco(unidadeMedida))
-            registrar(m, TagProcLicit + QStringLiteral(".00002"),
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00002"),
                       QStringLiteral("Unidade de Medida do TCE não informado") + doProduto, 0);
         if (unidadeMedida != SomenteNumeros(unidadeMedida))
-            registrar(m, TagProcLicit + QStringLiteral(".00003"),
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00003"),
                       QStringLiteral("Unidade de Medida do TCE deve ser somente numérico") + doProduto
                           + QStringLiteral("\rCódigo atualmente relacionado: ") + unidadeMedida,
                       0);
         if (EmBranco(numLic))
-            registrar(m, TagProcLicit + QStringLiteral(".00005"),
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00005"),
                       QStringLiteral("Não foi importada a Licitação : ") + processo + QStringLiteral(" no Empenho: ")
                           + empenho,
                       0);
         // 3: batch
         m.LOTE_NumeroLote = EmBranco(numLic) ? QStringLiteral("0")
-                                             : numeroLote(m, col(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+                                             : numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
         // 4: bid number and modality
         const QString licitacao =
-            ZerosAEsquerda(col(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(col(m, "PLIC_NUMERO2"), 4);
-        m.MLIC_Codigo = ZerosAEsquerda(col(m, "MLIC_CODIGO"), 2);
+            ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+        m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         // 5: bid item number: the joined minute's, the register's, the purchase
         // order's, the bid's; "0" looks the commitment's bid up once more
         QString item;
         for (const char* c : {"ITEM_CARONA", "ITEM3", "ITEM2", "ITEM1"})
-            if (!EmBranco(col(m, c))) {
-                item = formatado(m, QStringLiteral("I"), col(m, c), 0, c);
+            if (!EmBranco(texto(m, c))) {
+                item = formatado(m, QStringLiteral("I"), texto(m, c), 0, c);
                 break;
             }
         if (item.isEmpty())
-            registrar(m, TagProcLicit + QStringLiteral(".00004"),
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00004"),
                       QStringLiteral("Verifique o Item Liquidado: ") + produto + QStringLiteral(" no Empenho: ") + empenho,
                       0, licitacao);
-        if (item == QLatin1String("0") && !EmBranco(produto) && !EmBranco(empenho) && !EmBranco(col(m, "ANOEMPENHO"))) {
+        if (item == QLatin1String("0") && !EmBranco(produto) && !EmBranco(empenho) && !EmBranco(texto(m, "ANOEMPENHO"))) {
             // The commitment of the row's own entity (the number repeats between entities).
             const TResultadoConsulta r = m.Base().Consultar(
                 QStringLiteral("SELECT FIRST 1 (SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.CADPRO = ? "
@@ -2583,46 +2499,46 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
                                "AND DESPES.TPEM NOT IN ")
                     + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + m.FiltraDB(QStringLiteral("DESPES"))
                     + QStringLiteral(" ORDER BY DESPES.PK_DESPES"),
-                QVariantList{produto, empenho.trimmed().toLongLong(), col(m, "ANOEMPENHO").trimmed().toInt(),
-                             col(m, "EMPRESA").trimmed().toLongLong()});
+                QVariantList{produto, empenho.trimmed().toLongLong(), texto(m, "ANOEMPENHO").trimmed().toInt(),
+                             texto(m, "EMPRESA").trimmed().toLongLong()});
             if (!r.linhas.isEmpty())
                 item = formatado(m, QStringLiteral("I"), TextoDoValor(r.linhas.first().value(0)), 0, "NOVOITEM");
         }
         // 6: amounts in exact decimals
-        const std::optional<Decimal> qtd = decimal(col(m, "ILIQPLIC_QUANTIDADE"));
-        const std::optional<Decimal> tot = decimal(col(m, "ILIQPLIC_VALORTOTAL"));
+        const std::optional<Decimal> qtd = decimal(texto(m, "ILIQPLIC_QUANTIDADE"));
+        const std::optional<Decimal> tot = decimal(texto(m, "ILIQPLIC_VALORTOTAL"));
         if (!qtd || !tot)
-            registrar(m, CodigoConversao,
+            RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
                       QStringLiteral("A quantidade \"%1\" ou o valor \"%2\" do produto %3 não é um número (Emp: %4).")
-                          .arg(col(m, "ILIQPLIC_QUANTIDADE"), col(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
+                          .arg(texto(m, "ILIQPLIC_QUANTIDADE"), texto(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
                       linha);
         const Decimal q = qtd ? qtd->rescaled(4) : Decimal(0, 4);
         const Decimal t = tot ? tot->rescaled(2) : Decimal(0, 2);
         // 7: the row
         const int r = saida.appendRow();
-        definir(saida, r, QStringLiteral("ORG_Codigo"), S(m, col(m, "ORG_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, col(m, "UNOR_CODIGO")));
-        definir(saida, r, QStringLiteral("EMP_Numero"),
-                S(m, numeroAno(m, empenho, col(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11));
-        definir(saida, r, QStringLiteral("LIQ_Numero"),
-                S(m, numeroAno(m, col(m, "LIQ_NUMERO"), col(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11));
-        definir(saida, r, QStringLiteral("ELDE_Codigo"), S(m, col(m, "ELDE_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("SELDE_Codigo"), S(m, col(m, "SELDE_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("DELDE_Codigo"), S(m, col(m, "DELDE_CODIGO"), 2));
-        definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), col(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
-        definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), QStringLiteral("2"));
-        definir(saida, r, QStringLiteral("ILIQPLIC_NumSequencial"),
-                I(m, formatado(m, QStringLiteral("I"), col(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial"));
-        definir(saida, r, QStringLiteral("PLIC_Numero"), S(m, licitacao, 16));
-        definir(saida, r, QStringLiteral("MLIC_Codigo"), S(m, m.MLIC_Codigo, 2));
-        definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("DELDE_Codigo"), texto(m, "DELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
+        Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), QStringLiteral("2"));
+        Definir(saida, r, QStringLiteral("ILIQPLIC_NumSequencial"),
+                I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial"));
+        Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
+        Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
                 I(m, formatado(m, QStringLiteral("I"), m.LOTE_NumeroLote, 0), "PLICLOTE_NumeroLote"));
-        definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
-        definir(saida, r, QStringLiteral("TIPL_Codigo"), S(m, tipl, 12));
-        definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));
-        definir(saida, r, QStringLiteral("ILIQPLIC_Quantidade"), q.toString(4));
-        definir(saida, r, QStringLiteral("ILIQPLIC_ValorUnitario"), valorUnitario(t, q).toString(4));
-        definir(saida, r, QStringLiteral("ILIQPLIC_ValorTotal"), t.toString(2));
+        Definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
+        Definir(saida, r, QStringLiteral("TIPL_Codigo"), tipl);
+        Definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));
+        Definir(saida, r, QStringLiteral("ILIQPLIC_Quantidade"), q.toString(4));
+        Definir(saida, r, QStringLiteral("ILIQPLIC_ValorUnitario"), valorUnitario(t, q).toString(4));
+        Definir(saida, r, QStringLiteral("ILIQPLIC_ValorTotal"), t.toString(2));
     };
     return e;
 }

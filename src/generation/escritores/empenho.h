@@ -5,7 +5,9 @@
 // annulments; and the payments with their documents and the liquidations paid.
 // A layout year that shares these writers registers them with its own EMPENHO
 // layout (the field list changes between layout years).
+#include "generation/framework/achados.h"
 #include "generation/framework/dmarqs.h"
+#include "generation/framework/leiaute.h"
 
 #include <QDate>
 
@@ -14,10 +16,9 @@ struct TParametrosEmpenho {
     QList<PacketField> layoutEmpenho;
     // The NOTA_FISCAL fields in file order; empty gives the current layout.
     QList<PacketField> layoutNotaFiscal;
-    // The invoice number keeps its last `larguraNumeroNota` characters; a shorter
-    // one is left-filled with "0" to that width when `numeroNotaCompletado`, else
-    // written as stored.
-    int larguraNumeroNota = 13;
+    // The invoice number keeps as many of its last characters as the layout's
+    // NTFSC_Numero holds; a shorter one is left-filled with "0" to that width when
+    // `numeroNotaCompletado`, else written as stored.
     bool numeroNotaCompletado = true;
     // The invoice models (upper case) the court takes as service invoices (model 2).
     QStringList modelosNotaServico = {QStringLiteral("NFS-E (ISS)"), QStringLiteral("NFS-E NAC.(ISS)")};
@@ -50,17 +51,8 @@ const QList<PacketField>& LayoutNotaFiscal();
 const QList<PacketField>& LayoutReciboPagtoEventual();
 const QList<PacketField>& LayoutDescontoReciboPagtoEventual();
 
-// The findings the family's writers raise: code, title, kind ("E"/"A") and hint
-// (a hint with "%1" takes the row's detail).
-struct TAchadoEscritor {
-    QString codigo, titulo, tipo, dica;
-};
-const QList<TAchadoEscritor>& AchadosEmpenho();
-// Records the finding `codigo` of a writer's table (the first of that code, or the
-// one of that title when a code serves two) with the row's problem; "%1" of the
-// hint takes `detalheDica`. A code the table lacks raises ErroGeracao.
-void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& titulo,
-                     const QString& problema, int linha, const QString& detalheDica = QString());
+// The findings the family's writers raise.
+const TTabelaAchados& AchadosEmpenho();
 
 TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs& modulo);
@@ -93,10 +85,6 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs& modulo);
 // The check of an NF-e access key (44 digits, modulo-11 check digit) against
 // today's date: empty when accepted, else the text of the first rule it breaks.
 QString ValidarChaveNFe2(const QString& chave, const QDate& hoje);
-
-// The run's entity as " AND <coluna> = ?" with the entity bound in `p`; nothing
-// for entity 0 (every entity); ErroGeracao for an entity that is not a number.
-QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p);
 
 // Registers the family's writers under the layout year.
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);

@@ -1,6 +1,5 @@
 #include "generation/escritores/encerramento.h"
 
-#include "generation/escritores/adiantamento.h"
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"

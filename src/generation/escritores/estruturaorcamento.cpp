@@ -198,10 +198,10 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
             }
         // Every row is written, also after a finding.
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 2));
+        Definir(saida, r, "ORG_Codigo", codigo);
         // Accents and symbols go first and the plain letters they leave are upper-cased after,
         // so "Nº" gives "NO" and "Educação" gives "EDUCACAO".
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), RemoveAcentos(nome).toUpper(), 120));
+        Definir(saida, r, "ORG_Nome", RemoveAcentos(nome).toUpper());
     };
     return e;
 }
@@ -239,8 +239,8 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
                                   QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
                                   QStringLiteral("Módulo Aplic > Configurações > Tipo de Orgão"), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 2));
-        saida.setValue(r, 1, formatado(QStringLiteral("I"), tipo.trimmed(), 0).toInt());
+        Definir(saida, r, "ORG_Codigo", codigo);
+        Definir(saida, r, "ORG_Tipo", formatado(QStringLiteral("I"), tipo.trimmed(), 0).toInt());
     };
     return e;
 }
@@ -320,10 +320,10 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
                                             : QString(QLatin1Char('0') + unidade);
         m.VarUNOR_Codigo = unidadeCompleta.left(3);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), orgao, 2));
-        saida.setValue(r, 1, m.VarUNOR_Codigo);
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), nome, 120));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        Definir(saida, r, "ORG_Codigo", orgao);
+        Definir(saida, r, "UNOR_Codigo", m.VarUNOR_Codigo);
+        Definir(saida, r, "UNOR_Nome", nome);
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
     };
     return e;
 }
@@ -448,12 +448,12 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
                                   QStringLiteral("E"), m.Arq, QStringLiteral("Nome do Programa não pode ser vazio"),
                                   QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), linha);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), nome, 120));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), objetivo, 255));
-        saida.setValue(r, 3, formatado(QStringLiteral("V"), texto(m, "PRG_VALORFINANCEIRO"), 2));
-        saida.setValue(r, 4, formatado(QStringLiteral("I"), texto(m, "TPRG_CODIGO"), 0).toInt());
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        Definir(saida, r, "PRG_Codigo", texto(m, "PRG_CODIGO"));
+        Definir(saida, r, "PRG_Descricao", nome);
+        Definir(saida, r, "PRG_Objetivo", objetivo);
+        Definir(saida, r, "PRG_ValorFinanceiro", formatado(QStringLiteral("V"), texto(m, "PRG_VALORFINANCEIRO"), 2));
+        Definir(saida, r, "TPRG_Codigo", formatado(QStringLiteral("I"), texto(m, "TPRG_CODIGO"), 0).toInt());
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
     };
     return e;
 }

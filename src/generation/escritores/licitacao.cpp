@@ -1,4 +1,4 @@
-#include "generation/escritores/licitacao.h"
+#include "generation/escritores/licitacao_comum.h"
 
 #include "generation/escritores/comum.h"
 
@@ -13,27 +13,6 @@
 
 namespace licitacao {
 
-QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros)
-{
-    if (m.DTemp_.trimmed().isEmpty())
-        throw ErroGeracao(QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"));
-    const QDate data = QDate::fromString(m.DTemp_.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    if (!data.isValid())
-        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.DTemp_));
-    parametros << data;
-    QString sql = QStringLiteral("%1.DTENVIO_TCE = ? AND ((%1.ENVIOTCE IS NULL) OR (%1.ENVIOTCE <> 'S'))").arg(alias)
-                  + m.FiltraDB(alias);
-    const QString entidade = m.Entidade_.trimmed();
-    if (!entidade.isEmpty() && entidade != QLatin1String("0")) {
-        bool ok = false;
-        const qint64 numero = entidade.toLongLong(&ok);
-        if (!ok)
-            throw ErroGeracao(QStringLiteral("Entidade \"%1\" inválida para a Carga de Envio Imediato.").arg(entidade));
-        sql += QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias);
-        parametros << numero;
-    }
-    return sql;
-}
 
 QString ColunasNumeroLicitacao(TDmArqs& m, const QString& alias)
 {
@@ -128,18 +107,6 @@ QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QS
         && licit == QStringLiteral("PREGÃO ELETRÔNICO") && portalCompras == QLatin1String("S"))
         return QStringLiteral("2");
     return QStringLiteral("1");
-}
-
-void RegistrarAchado(TDmArqs& m, const QList<TAchadoEscritor>& tabela, const QString& codigo, const QString& problema,
-                     int linha, const QString& detalhe)
-{
-    for (const TAchadoEscritor& a : tabela)
-        if (a.codigo == codigo) {
-            const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalhe) : a.dica;
-            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, dica, linha);
-            return;
-        }
-    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
 }
 
 QString PublicacaoDoDocumento()
@@ -302,62 +269,24 @@ void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& expo
     }
 }
 
-} // namespace licitacao
-
-void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const TParametrosLicitacao& parametros)
+const QList<PacketField>& CamposIdentificacao()
 {
-    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorio(m, parametros)); });
-    registro.Registrar(ano, QStringLiteral("COMISSAO_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorComissaoProcLicit(m)); });
-    registro.Registrar(ano, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroComissaoProcLicit(m)); });
-    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), &Gera_PROCESSO_LICITATORIO_DOCUMENTO);
-    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioDotacao(m)); });
-    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitOrgaoDemandante(m)); });
-    registro.Registrar(ano, QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoItemProcLicit(m)); });
-    registro.Registrar(ano, QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoProcLicitLote(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
-                       [parametros](TDmArqs& m) {
-                           GerarArquivoTabela(m, EscritorProcLicitAberturaRetific(m, parametros));
-                       });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m)); });
-    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteProcLicit(m)); });
-    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"), &Gera_PARTICIPANTE_PROC_LICIT_CERTID);
-    registro.Registrar(ano, QStringLiteral("CONVIDADO_PROC_LICIT"), &Gera_CONVIDADO_PROC_LICIT);
-    registro.Registrar(ano, QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSubcontratacaoProcLicit(m)); });
-    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m)); });
-    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m)); });
-    registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitItem(m)); });
-    registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitLote(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLoteItemHomolog(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), &Gera_PROC_LICIT_ATA_REGISTRO_PRECO);
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAtaRegPrecoItem(m)); });
-    registro.Registrar(ano, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipAtaRegPrecoItem(m)); });
-    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_ADESAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitAdesao(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitFornecedorCotacao(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamento(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoSituacao(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoDocumento(m)); });
+    static const QList<PacketField> campos = {CampoTexto("PLIC_Numero", 16), CampoTexto("MLIC_Codigo", 2)};
+    return campos;
 }
+
+const QList<PacketField>& CamposChave()
+{
+    static const QList<PacketField> campos =
+        Compor({CamposIdentificacao(), {CampoTexto("PLIC_Data", 10), CampoInteiro("PLIC_Situacao")}});
+    return campos;
+}
+
+const QList<PacketField>& CamposChaveSituacao()
+{
+    static const QList<PacketField> campos =
+        Compor({CamposIdentificacao(), {CampoInteiro("PLIC_Situacao"), CampoTexto("PLIC_DataSituacao", 10)}});
+    return campos;
+}
+
+} // namespace licitacao

@@ -166,11 +166,7 @@ QString CriterioJulgamento(const QString& descricao, const QString& modalidade, 
 
 const QList<PacketField>& LayoutProcLicitAberturaRetific()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLIC_Tipo"), PacketFieldType::String, 2},
         {QStringLiteral("PLIC_LoteItem"), PacketFieldType::String, 1},
         {QStringLiteral("PLIC_DataAberturaSessaoPublica"), PacketFieldType::String, 10},
@@ -189,7 +185,7 @@ const QList<PacketField>& LayoutProcLicitAberturaRetific()
         {QStringLiteral("PLIC_Internacional"), PacketFieldType::String, 1},
         {QStringLiteral("MD_Codigo"), PacketFieldType::Integer},
         {QStringLiteral("RE_Codigo"), PacketFieldType::Integer},
-    };
+    }});
     return campos;
 }
 
@@ -290,34 +286,34 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
                       0, QString());
 
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, formatado(QStringLiteral("D"), dataLic, 10));
-        saida.setValue(r, 3, formatado(QStringLiteral("I"), situacao.trimmed(), 0).toInt());
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), criterio, 2));
-        saida.setValue(r, 5, loteItem);
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "PLIC_Data", formatado(QStringLiteral("D"), dataLic, 10));
+        Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), situacao.trimmed(), 0).toInt());
+        Definir(saida, r, "PLIC_Tipo", criterio);
+        Definir(saida, r, "PLIC_LoteItem", loteItem);
         const QString sessao = texto(m, "DT_SESSAO");
-        saida.setValue(r, 6, dataTexto(EmBranco(sessao) ? texto(m, "DATAE") : sessao));
+        Definir(saida, r, "PLIC_DataAberturaSessaoPublica", dataTexto(EmBranco(sessao) ? texto(m, "DATAE") : sessao));
         if (listaPrazoProposta(modalidade))
-            saida.setValue(r, 7, dataTexto(texto(m, "DTENV")));
+            Definir(saida, r, "PLIC_DataLimEntrProposta", dataTexto(texto(m, "DTENV")));
         if (listaRegistroPreco(modalidade))
-            saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "REGISTROPRECO"), 1));
+            Definir(saida, r, "PLIC_RegistroPreco", texto(m, "REGISTROPRECO"));
         QString tipoDocumento = MaiusculasAscii(texto(m, "PARECERRESPTPDOC"));
         tipoDocumento.remove(QLatin1Char(' '));
         if (tipoDocumento == QLatin1String("O")) {
-            saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "PARECERRESP"), 50));
-            saida.setValue(r, 10, formatado(QStringLiteral("S"), ZerosAEsquerda(ApenasDigitos(texto(m, "PARECERRESPDOC")), 10), 10));
+            Definir(saida, r, "PLIC_NomeRespJuridico", texto(m, "PARECERRESP"));
+            Definir(saida, r, "PLIC_NumOAB", ZerosAEsquerda(ApenasDigitos(texto(m, "PARECERRESPDOC")), 10));
         }
-        saida.setValue(r, 11, formatado(QStringLiteral("V"), valorEstimado, 2));
-        saida.setValue(r, 12, formatado(QStringLiteral("S"), texto(m, "DISCR"), 255));
-        saida.setValue(r, 13, formatado(QStringLiteral("S"), portaria, 16));
-        saida.setValue(r, 14, formatado(QStringLiteral("I"), texto(m, "MICROEMPRESA").trimmed(), 0).toInt());
+        Definir(saida, r, "PLIC_ValorEstimado", formatado(QStringLiteral("V"), valorEstimado, 2));
+        Definir(saida, r, "PLIC_Objeto", texto(m, "DISCR"));
+        Definir(saida, r, "CMPLIC_NumPortaria", portaria);
+        Definir(saida, r, "PLIC_ParaMicroEmpresa", formatado(QStringLiteral("I"), texto(m, "MICROEMPRESA").trimmed(), 0).toInt());
 
         if (texto(m, "REGISTROPRECO") == QLatin1String("S")) {
             const QString adesao = texto(m, "EXISTEPREVISAOADESAO").trimmed();
             const QString participante = texto(m, "EXISTEPREVISAOPARTICIPANT").trimmed();
-            saida.setValue(r, 15, adesao.isEmpty() ? QStringLiteral("S") : adesao);
-            saida.setValue(r, 16, participante.isEmpty() ? QStringLiteral("N") : participante);
+            Definir(saida, r, "PLIC_ExistePrevisaoAdesao", adesao.isEmpty() ? QStringLiteral("S") : adesao);
+            Definir(saida, r, "PLIC_ExistePrevisaoParticipant", participante.isEmpty() ? QStringLiteral("N") : participante);
             const TValidadeRegistro v =
                 ValidadeRegistroPreco(texto(m, "DISCR10"), m.CdsGeral.Valor(QStringLiteral("DTHOM")).toDate(),
                                       texto(m, "PRAZOEXTP"), texto(m, "PRAZOEX"));
@@ -327,7 +323,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
                                          "informado!"),
                           linha, numeroAno);
             if (!v.meses.isEmpty()) {
-                saida.setValue(r, 17, v.meses);
+                Definir(saida, r, "PLIC_ValidadeRegistroPreco", v.meses);
                 if (v.foraDoIntervalo)
                     registrar("00003",
                               QStringLiteral("Quando licitação for de Registro de Preço, o prazo deverá estar preenchido "
@@ -337,13 +333,13 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             }
         }
         const QString sequencial = texto(m, "SEQUENCIAL").trimmed();
-        saida.setValue(r, 18, sequencial.isEmpty() || sequencial == QLatin1String("0") ? QStringLiteral("N")
+        Definir(saida, r, "PLIC_DivulgadaNoPNCP", sequencial.isEmpty() || sequencial == QLatin1String("0") ? QStringLiteral("N")
                                                                                         : QStringLiteral("S"));
-        saida.setValue(r, 19, QStringLiteral("N"));
-        saida.setValue(r, 20, ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE")));
+        Definir(saida, r, "PLIC_Internacional", QStringLiteral("N"));
+        Definir(saida, r, "MD_Codigo", ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE")));
         const QString regime = texto(m, "EXECUCAO_OBRA").trimmed();
         if (!regime.isEmpty())
-            saida.setValue(r, 21, regime.toInt());
+            Definir(saida, r, "RE_Codigo", regime.toInt());
 
         // The documents an opening must have published, whatever the modality.
         if (situacao != QLatin1String("1") && situacao != QLatin1String("2"))

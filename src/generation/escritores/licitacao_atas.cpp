@@ -56,11 +56,6 @@ const QList<TAchadoEscritor>& Achados()
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
-{
-    RegistrarAchado(m, Achados(), codigo, problema, 0);
-}
-
 QString semNumeroAta(const QString& numero)
 {
     return QStringLiteral("Número da Ata do Registro de Preco não informado na Licitação Nº.: ") + numero;
@@ -179,17 +174,13 @@ QString FimVigenciaAta(const QString& fim, const QString& assinatura)
 
 const QList<PacketField>& LayoutProcLicitAtaRegistroPreco()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_DataSituacao"), PacketFieldType::String, 10},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
         {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
         {QStringLiteral("PLICATA_DataAssinatura"), PacketFieldType::String, 10},
         {QStringLiteral("PLICATA_DataInicialVigencia"), PacketFieldType::String, 10},
         {QStringLiteral("PLICATA_DataFimVigencia"), PacketFieldType::String, 10},
         {QStringLiteral("PLICATA_NomeArqPDF"), PacketFieldType::String, 24},
-    };
+    }});
     return campos;
 }
 
@@ -296,17 +287,17 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m)
             bool vazia = false, malFormada = false;
             const QString sequencia = sequenciaAta(ata, &vazia, &malFormada);
             if (vazia)
-                registrar(m, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00001"), semNumeroAta(numero));
+                RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00001"), semNumeroAta(numero), 0);
             else if (malFormada)
-                registrar(m, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002"), numeroAtaMalFormado(numero));
+                RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002"), numeroAtaMalFormado(numero), 0);
             const QString assinatura = formatado(QStringLiteral("D"), texto(m, "DTENC"), 10);
             QString fim = texto(m, "FIM");
             if (fim.trimmed().isEmpty()) {
-                registrar(m, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003"),
+                RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003"),
                           QStringLiteral("Data Final da Vigência não identificado no registro de preco, na Licitação Nº.: ")
                               + numero
                               + QStringLiteral("\rPara essa geração será implementado uma vigência de 12 meses a partir "
-                                               "da data da Assinatura."));
+                                               "da data da Assinatura."), 0);
                 // Without a signature date there is no year to add: the end stays empty.
                 fim = FimVigenciaAta(QString(), texto(m, "DTENC"));
             }
@@ -334,11 +325,7 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m)
 
 const QList<PacketField>& LayoutProcLicitAtaRegPrecoItem()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_DataSituacao"), PacketFieldType::String, 10},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
         {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
         {QStringLiteral("PLIC_SituacaoItem"), PacketFieldType::Integer},
         {QStringLiteral("PLIC_DataSituacaoItem"), PacketFieldType::String, 10},
@@ -346,7 +333,7 @@ const QList<PacketField>& LayoutProcLicitAtaRegPrecoItem()
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("PLICATAI_QtdeGerencParticip"), PacketFieldType::String, 17},
         {QStringLiteral("PLICATAI_QtdeMaxAdesoes"), PacketFieldType::String, 17},
-    };
+    }});
     return campos;
 }
 
@@ -453,9 +440,9 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&)
         bool vazia = false, malFormada = false;
         sequenciaAta(ata, &vazia, &malFormada);
         if (vazia)
-            registrar(m, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero));
+            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
         else if (malFormada)
-            registrar(m, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero));
+            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero), 0);
         const QString loteLinha = texto(m, "LOTELIC").trimmed();
         const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
         m.PLIC_LoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
@@ -477,17 +464,17 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&)
         const double fator = texto(m, "FATOR").toDouble();
         const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
         const int r = saida.appendRow();
-        saida.setValue(r, 0, numero);
-        saida.setValue(r, 1, ModalidadeDaLinha(m));
-        saida.setValue(r, 2, inteiro(texto(m, "SITUACAO")).toInt());
-        saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), ata, 16));
-        saida.setValue(r, 5, inteiro(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem).toInt());
-        saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        saida.setValue(r, 7, inteiro(m.LOTE_NumeroLote).toInt());
-        saida.setValue(r, 8, inteiro(texto(m, "ITEM")).toInt());
-        saida.setValue(r, 9, formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
-        saida.setValue(r, 10, formatado(QStringLiteral("V"), QString::number(quantidade * fator, 'f', 4), 2));
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
+        Definir(saida, r, "PLIC_Situacao", inteiro(texto(m, "SITUACAO")).toInt());
+        Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+        Definir(saida, r, "PLICATA_NumAta", ata);
+        Definir(saida, r, "PLIC_SituacaoItem", inteiro(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem).toInt());
+        Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(m.LOTE_NumeroLote).toInt());
+        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")).toInt());
+        Definir(saida, r, "PLICATAI_QtdeGerencParticip", formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
+        Definir(saida, r, "PLICATAI_QtdeMaxAdesoes", formatado(QStringLiteral("V"), QString::number(quantidade * fator, 'f', 4), 2));
     };
     return e;
 }
@@ -496,11 +483,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&)
 
 const QList<PacketField>& LayoutParticipAtaRegPrecoItem()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_DataSituacao"), PacketFieldType::String, 10},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
         {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
         {QStringLiteral("PLIC_SituacaoItem"), PacketFieldType::Integer},
         {QStringLiteral("PLIC_DataSituacaoItem"), PacketFieldType::String, 10},
@@ -509,7 +492,7 @@ const QList<PacketField>& LayoutParticipAtaRegPrecoItem()
         {QStringLiteral("PLICATAI_TipoParticipacao"), PacketFieldType::Integer},
         {QStringLiteral("PLICATAI_CNPJParticipante"), PacketFieldType::String, 20},
         {QStringLiteral("PLICATAI_Quantidade"), PacketFieldType::String, 17},
-    };
+    }});
     return campos;
 }
 
@@ -573,15 +556,15 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
         for (const QList<QVariant>& l : r.linhas)
             modelos << TextoDoValor(l.value(0));
         if (!modelos.isEmpty())
-            registrar(m, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000"),
-                      QStringLiteral("Verifique os Modelos: ") + modelos.join(QStringLiteral(" / ")));
+            RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000"),
+                      QStringLiteral("Verifique os Modelos: ") + modelos.join(QStringLiteral(" / ")), 0);
     };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString numero =
             formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANO")), 16);
         QString ata = texto(m, "ATA");
         if (ata.trimmed().isEmpty()) {
-            registrar(m, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero));
+            RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
             ata = QStringLiteral("00000");
         }
         const bool porLote = texto(m, "TIPO") == QLatin1String("LOTE");
@@ -591,19 +574,19 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
             return;
         const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
         const int r = saida.appendRow();
-        saida.setValue(r, 0, numero);
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "ESPECIETCE").trimmed(), 2), 2));
-        saida.setValue(r, 2, inteiro(texto(m, "SITUACAO")).toInt());
-        saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), ata, 16));
-        saida.setValue(r, 5, inteiro(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem).toInt());
-        saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        saida.setValue(r, 7, inteiro(m.LOTE_NumeroLote).toInt());
-        saida.setValue(r, 8, inteiro(texto(m, "ITEM")).toInt());
-        saida.setValue(r, 9, 1);
-        saida.setValue(r, 10, formatado(QStringLiteral("S"), texto(m, "INSMF"), 20));
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", ZerosAEsquerda(texto(m, "ESPECIETCE").trimmed(), 2));
+        Definir(saida, r, "PLIC_Situacao", inteiro(texto(m, "SITUACAO")).toInt());
+        Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+        Definir(saida, r, "PLICATA_NumAta", ata);
+        Definir(saida, r, "PLIC_SituacaoItem", inteiro(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem).toInt());
+        Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(m.LOTE_NumeroLote).toInt());
+        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")).toInt());
+        Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
+        Definir(saida, r, "PLICATAI_CNPJParticipante", texto(m, "INSMF"));
         const double quantidade = texto(m, "QUAN1").toDouble();
-        saida.setValue(r, 11, formatado(QStringLiteral("V"), quantidade == 0 ? QStringLiteral("0") : texto(m, "QUAN1"), 2));
+        Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), quantidade == 0 ? QStringLiteral("0") : texto(m, "QUAN1"), 2));
     };
     return e;
 }
@@ -612,11 +595,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
 
 const QList<PacketField>& LayoutItemProcLicitAdesao()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_DataSituacao"), PacketFieldType::String, 10},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
         {QStringLiteral("IPLA_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("TIPL_Codigo"), PacketFieldType::String, 12},
         {QStringLiteral("UNDFRN_Codigo"), PacketFieldType::Integer},
@@ -624,7 +603,7 @@ const QList<PacketField>& LayoutItemProcLicitAdesao()
         {QStringLiteral("IPLA_ValorUnitario"), PacketFieldType::String, 19},
         {QStringLiteral("IPLA_ValorTotal"), PacketFieldType::String, 17},
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-    };
+    }});
     return campos;
 }
 
@@ -660,17 +639,17 @@ TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs&)
             m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
                                  numero + QLatin1Char('|') + modalidade);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, numero);
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, inteiro(situacao).toInt());
-        saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-        saida.setValue(r, 4, inteiro(texto(m, "ITEM")).toInt());
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "CADPROTCE"), 12));
-        saida.setValue(r, 6, inteiro(texto(m, "UNIDTCEFORNEC")).toInt());
-        saida.setValue(r, 7, formatado(QStringLiteral("V"), texto(m, "QTD"), 2));
-        saida.setValue(r, 8, formatado(QStringLiteral("V"), texto(m, "VALOR"), 4));
-        saida.setValue(r, 9, formatado(QStringLiteral("V"), texto(m, "TOTAL"), 2));
-        saida.setValue(r, 10, formatado(QStringLiteral("S"), cpfCnpj, 20));
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "PLIC_Situacao", inteiro(situacao).toInt());
+        Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+        Definir(saida, r, "IPLA_NumeroItem", inteiro(texto(m, "ITEM")).toInt());
+        Definir(saida, r, "TIPL_Codigo", texto(m, "CADPROTCE"));
+        Definir(saida, r, "UNDFRN_Codigo", inteiro(texto(m, "UNIDTCEFORNEC")).toInt());
+        Definir(saida, r, "IPLA_Quantidade", formatado(QStringLiteral("V"), texto(m, "QTD"), 2));
+        Definir(saida, r, "IPLA_ValorUnitario", formatado(QStringLiteral("V"), texto(m, "VALOR"), 4));
+        Definir(saida, r, "IPLA_ValorTotal", formatado(QStringLiteral("V"), texto(m, "TOTAL"), 2));
+        Definir(saida, r, "CG_Identificacao", cpfCnpj);
     };
     return e;
 }
@@ -679,11 +658,9 @@ TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs&)
 
 const QList<PacketField>& LayoutProcLicitFornecedorCotacao()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-    };
+    }});
     return campos;
 }
 
@@ -707,9 +684,9 @@ TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs&)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), NumeroDaLinha(m), 16));
-        saida.setValue(r, 1, ModalidadeDaLinha(m));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), FormatarCnpjCpf(SomenteNumeros(texto(m, "INSMF"))), 20));
+        Definir(saida, r, "PLIC_Numero", NumeroDaLinha(m));
+        Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
+        Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(SomenteNumeros(texto(m, "INSMF"))));
     };
     return e;
 }

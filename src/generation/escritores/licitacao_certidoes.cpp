@@ -54,11 +54,6 @@ const QList<TAchadoEscritor>& Achados()
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
-{
-    RegistrarAchado(m, Achados(), codigo, problema, 0);
-}
-
 // The court name of an exported PDF: prefix, year, month, "_", sequence, ".", type.
 QString nomeTce(const TDmArqs& m, const QString& prefixo, const QString& sequencia, const QString& tipo)
 {
@@ -71,16 +66,14 @@ QString nomeTce(const TDmArqs& m, const QString& prefixo, const QString& sequenc
 
 const QList<PacketField>& LayoutParticipanteProcLicitCertid()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
         {QStringLiteral("CERTP_Numero"), PacketFieldType::String, 25},
         {QStringLiteral("TCERT_Codigo"), PacketFieldType::String, 2},
         {QStringLiteral("CERTP_DataEmissao"), PacketFieldType::String, 10},
         {QStringLiteral("CERTP_DataValidade"), PacketFieldType::String, 10},
         {QStringLiteral("CERTP_NomeArqPDF"), PacketFieldType::String, 22},
-    };
+    }});
     return campos;
 }
 
@@ -138,14 +131,14 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m)
                                   + QStringLiteral("\" da Licitação Nº.: ") + numero
                                   + QStringLiteral(" não Informado e é obrigatório conforme Layout do APLIC.");
             if (EmBranco(certidao)) {
-                registrar(m, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
-                          QStringLiteral("Número da Certidão ") + sobre);
+                RegistrarAchado(m, Achados(), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
+                          QStringLiteral("Número da Certidão ") + sobre, 0);
                 certidao.clear();
             } else
                 certidao = ZerosAEsquerda(certidao, 25);
             if (EmBranco(texto(m, "TIPOCERT_TCE")))
-                registrar(m, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"),
-                          QStringLiteral("Tipo CRC da Certidão ") + sobre);
+                RegistrarAchado(m, Achados(), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"),
+                          QStringLiteral("Tipo CRC da Certidão ") + sobre, 0);
             if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(cpfCnpj))
                 m.ValidarChaveXmlPai(QStringLiteral("PARTICIPANTE_PROC_LICIT"),
                                      QStringLiteral("PLIC_Numero;MLIC_Codigo;CG_Identificacao"),
@@ -169,13 +162,11 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m)
 
 const QList<PacketField>& LayoutConvidadoProcLicit()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
         {QStringLiteral("CVLIC_DataRecConvite"), PacketFieldType::String, 10},
         {QStringLiteral("CVLIC_NomeArqPDF"), PacketFieldType::String, 22},
-    };
+    }});
     return campos;
 }
 
@@ -244,8 +235,8 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
             const QString modalidade = ModalidadeDaLinha(m);
             const QString arquivoPdf = texto(m, "NOME_ARQDIGITAL_TCE");
             if (arquivoPdf.trimmed().isEmpty())
-                registrar(m, QStringLiteral("CONVIDADO_PROC_LICIT.00001"),
-                          QStringLiteral("O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"));
+                RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00001"),
+                          QStringLiteral("O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"), 0);
             if (!EmBranco(numero) && !EmBranco(modalidade)) {
                 m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
                                      numero + QLatin1Char('|') + modalidade);
@@ -261,7 +252,7 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
             m.ProximoRegistro();
         }
         if (saida.rowCount() == 0)
-            registrar(m, QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Arquivo gerado sem dados ! "));
+            RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Arquivo gerado sem dados ! "), 0);
         m.FinalizarArquivo(saida.rowCount(), saida);
     });
 }

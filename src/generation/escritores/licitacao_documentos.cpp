@@ -4,7 +4,6 @@
 #include "generation/escritores/licitacao.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -54,12 +53,6 @@ const QList<TAchadoEscritor>& AchadosDocumentos()
     };
     return tabela;
 }
-
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha, const QString& detalhe = QString())
-{
-    RegistrarAchado(m, AchadosDocumentos(), codigo, problema, linha, detalhe);
-}
-
 
 // The send date of the run ("dd.mm.yyyy").
 QDate dataEnvio(const TDmArqs& m)
@@ -222,7 +215,7 @@ void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<in
     const int linha = m.CdsGeral.RecNo();
     QString situacao = texto(m, "SITUACAOTCE").trimmed();
     if (situacao.isEmpty())
-        registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00001"),
+        RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00001"),
                   QStringLiteral("Parametrização dos Documentos para Licitação incompleto! Código: ")
                       + texto(m, "CODIGO_ZEVA"),
                   linha);
@@ -239,7 +232,7 @@ void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<in
     }
     if (!nomeArquivo.isEmpty()
         && (!ProblemaNomeArquivo(nomeArquivo).isEmpty() || !QFile::exists(CaminhoNaPasta(m.PathXml_, nomeArquivo))))
-        registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00002"),
+        RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00002"),
                   QStringLiteral("Arquivo ") + m.PathXml_ + nomeArquivo
                       + QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação n.º ")
                       + numeroCompleto + QLatin1Char(')'),
@@ -250,13 +243,13 @@ void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<in
     bool codigoOk = false;
     const int tipo = codigoTce.toInt(&codigoOk);
     if (codigoTce.isEmpty() || (codigoOk && tipo == 0)) {
-        registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00003"),
+        RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00003"),
                   QStringLiteral("Tipo de Documento do TCE não informado no código do Documento do ZEVA Nº.: ")
                       + texto(m, "CODIGO_ZEVA") + QStringLiteral(" e é necessário."),
                   linha);
     } else if (tipos) {
         if (!codigoOk || !tipos->contains(tipo))
-            registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004"),
+            RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004"),
                       QStringLiteral("Código do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - Tipo do "
                                      "Documento: ")
                           + codigoTce,
@@ -330,7 +323,7 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m)
             tipos = tiposDocumento(m.CdsVer);
         } catch (const std::exception& e) {
             m.CdsVer.Fechar();
-            registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
+            RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")
                           + MensagemDoErro(e) + QLatin1Char('"'),
                       0);
@@ -390,11 +383,9 @@ QString modalidadeDaLinha(const TDmArqs& m)
 
 const QList<PacketField>& LayoutProcessoLicitatorioDotacao()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
-    };
+    }});
     return campos;
 }
 
@@ -448,7 +439,7 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&)
             m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
                                  numero + QLatin1Char('|') + modalidade);
         if (EmBranco(texto(m, "VERIFICA")))
-            registrar(m, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001"),
+            RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001"),
                       QStringLiteral("Dotação do processo licitatório precisa ser preenchido por completo."),
                       m.CdsGeral.RecNo(),
                       QStringLiteral("Licitação: '") + numero + QStringLiteral("' - Modalidade: '") + modalidade
@@ -480,9 +471,9 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&)
             return;
         vistos->insert(chave);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, numero);
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, codigo);
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "DOT_CodigoResumido", codigo);
     };
     return e;
 }
@@ -501,9 +492,9 @@ TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs&)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "ORGAO"), 2));
-        saida.setValue(r, 1, modalidadeDaLinha(m));
-        saida.setValue(r, 2, numeroDaLinha(m));
+        Definir(saida, r, "ORG_CODIGO", texto(m, "ORGAO"));
+        Definir(saida, r, "MLIC_Codigo", modalidadeDaLinha(m));
+        Definir(saida, r, "PLIC_Numero", numeroDaLinha(m));
     };
     return e;
 }

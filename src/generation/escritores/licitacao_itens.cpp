@@ -37,11 +37,6 @@ const QList<TAchadoEscritor>& AchadosItens()
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
-{
-    RegistrarAchado(m, AchadosItens(), codigo, problema, 0);
-}
-
 bool naLista(const QString& modalidade, std::initializer_list<int> lista)
 {
     bool ok = false;
@@ -303,11 +298,7 @@ bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item)
 
 const QList<PacketField>& LayoutItemProcLicit()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
@@ -323,7 +314,7 @@ const QList<PacketField>& LayoutItemProcLicit()
         {QStringLiteral("IPLIC_QtdeCarona"), PacketFieldType::Integer},
         {QStringLiteral("IPLIC_ItemMicroEmpresa"), PacketFieldType::String, 1},
         {QStringLiteral("UNDFRN_CODIGO"), PacketFieldType::Integer},
-    };
+    }});
     return campos;
 }
 
@@ -369,9 +360,9 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
         QString unidade = texto(m, "UNIDADE").trimmed();
         if (unidade.isEmpty()) {
             unidade = QStringLiteral("09");
-            registrar(m, QStringLiteral("ITEM_PROC_LICIT.00001"),
+            RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00001"),
                       QStringLiteral("Unidade de Medida do TCE não informado para o item ") + texto(m, "DISC1")
-                          + QStringLiteral(" (Será colocado a Unidade 09-Unidade no campo)"));
+                          + QStringLiteral(" (Será colocado a Unidade 09-Unidade no campo)"), 0);
         } else
             unidade = ZerosAEsquerda(unidade, 2);
 
@@ -388,38 +379,38 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
             const QString guardada = texto(m, "UNIDTCEFORNEC");
             const QString digitos = ApenasDigitos(guardada);
             if (digitos != guardada)
-                registrar(m, QStringLiteral("ITEM_PROC_LICIT.00002"),
+                RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00002"),
                           QStringLiteral("Unidade de Medida do TCE deve ser somente numérico para o produto ")
-                              + texto(m, "CADPRO") + QStringLiteral("\rCódigo atualmente relacionado: ") + guardada);
-            saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "CADPROTCE"), 12));
+                              + texto(m, "CADPRO") + QStringLiteral("\rCódigo atualmente relacionado: ") + guardada, 0);
+            Definir(saida, r, "TIPL_CODIGO", texto(m, "CADPROTCE"));
             if (!digitos.isEmpty())
-                saida.setValue(r, 18, digitos.toInt());
+                Definir(saida, r, "UNDFRN_CODIGO", digitos.toInt());
         }
         if (listaElemento(modalidade)) {
-            saida.setValue(r, 6, formatado(QStringLiteral("S"), texto(m, "ELEMENTO"), 2));
-            saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "DESDOBRO"), 2));
-            saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "SUBDESDOBRO"), 2));
+            Definir(saida, r, "ELDE_Codigo", texto(m, "ELEMENTO"));
+            Definir(saida, r, "SELDE_Codigo", texto(m, "DESDOBRO"));
+            Definir(saida, r, "DELDE_Codigo", texto(m, "SUBDESDOBRO"));
         }
         if (listaUnidade(modalidade)) {
-            saida.setValue(r, 10, formatado(QStringLiteral("S"), texto(m, "DISC1"), 255));
-            saida.setValue(r, 12, unidade);
+            Definir(saida, r, "IPLIC_DescricaoItem", texto(m, "DISC1"));
+            Definir(saida, r, "IPLIC_UnidadeMedida", unidade);
         }
         if (lote == QLatin1String("0")) {
             const QString micro = texto(m, "MICROEMPRESA").trimmed();
-            saida.setValue(r, 17, micro.isEmpty() ? QStringLiteral("N") : formatado(QStringLiteral("S"), micro, 1));
+            Definir(saida, r, "IPLIC_ItemMicroEmpresa", micro.isEmpty() ? QStringLiteral("N") : formatado(QStringLiteral("S"), micro, 1));
         }
 
         const QString quantidade = texto(m, "QUANTIDADE");
         const TValoresItem v = ValoresItem(quantidade, texto(m, "ESTIMATIVA"));
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, dataLic);
-        saida.setValue(r, 3, inteiro(situacao));
-        saida.setValue(r, 4, inteiro(lote));
-        saida.setValue(r, 5, inteiro(texto(m, "ITEM")));
-        saida.setValue(r, 11, formatado(QStringLiteral("V"), v.quantidade, 2));
-        saida.setValue(r, 13, formatado(QStringLiteral("V"), v.unitario, 4));
-        saida.setValue(r, 14, formatado(QStringLiteral("V"), v.total, 2));
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "PLIC_Data", dataLic);
+        Definir(saida, r, "PLIC_Situacao", inteiro(situacao));
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(lote));
+        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")));
+        Definir(saida, r, "IPLIC_Quantidade", formatado(QStringLiteral("V"), v.quantidade, 2));
+        Definir(saida, r, "IPLIC_ValorUnitarioEstimado", formatado(QStringLiteral("V"), v.unitario, 4));
+        Definir(saida, r, "IPLIC_ValEstimado", formatado(QStringLiteral("V"), v.total, 2));
 
         // Price registration: the managing organ and its participants, and the
         // adhesions the minute allows (whole units of the item's quantity).
@@ -428,8 +419,8 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
             const qint64 adesoes = maximo.isEmpty() ? 5 : maximo.toLongLong();
             // Whole units: the fraction of a unit is not offered to adhesions.
             const qint64 n = centesimos(quantidade, 2) / 100 * adesoes;
-            saida.setValue(r, 15, static_cast<int>(n + 1));
-            saida.setValue(r, 16, static_cast<int>(n));
+            Definir(saida, r, "IPLIC_QtdeGerenciadorParticip", static_cast<int>(n + 1));
+            Definir(saida, r, "IPLIC_QtdeCarona", static_cast<int>(n));
         }
 
         if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(situacao))
@@ -442,10 +433,10 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
     };
     e.aoTerminar = [registros](TDmArqs& m) {
         if (*registros == 0)
-            registrar(m, QStringLiteral("ITEM_PROC_LICIT.00003"),
+            RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00003"),
                       QStringLiteral("Quando o arquivo ITEM_PROC_LICIT.XML é gerado com 0 registros, mas possui "
                                      "informações para gerar: \rCertifique que ao indicar a licitação para a geração, a "
-                                     "opção Processada esteja: (N - Não)."));
+                                     "opção Processada esteja: (N - Não)."), 0);
     };
     return e;
 }
@@ -454,11 +445,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
 
 const QList<PacketField>& LayoutItemProcLicitSituacao()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("MFRAC_Codigo"), PacketFieldType::Integer},
@@ -466,7 +453,7 @@ const QList<PacketField>& LayoutItemProcLicitSituacao()
         {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
         {QStringLiteral("PLIC_DataSituacaoPLS"), PacketFieldType::String, 10},
         {QStringLiteral("IPLICS_NomeArqPDF"), PacketFieldType::String, 23},
-    };
+    }});
     return campos;
 }
 
@@ -543,15 +530,15 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&)
         }
 
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroDaLinha(m), 16));
-        saida.setValue(r, 1, modalidadeDaLinha(m));
-        saida.setValue(r, 2, dataLic);
-        saida.setValue(r, 3, inteiro(situacao));
-        saida.setValue(r, 4, inteiro(lote));
-        saida.setValue(r, 5, inteiro(texto(m, "ITEM")));
-        saida.setValue(r, 6, decisao);
-        saida.setValue(r, 8, situacaoPosterior);
-        saida.setValue(r, 9, dataPosterior);
+        Definir(saida, r, "PLIC_Numero", numeroDaLinha(m));
+        Definir(saida, r, "MLIC_Codigo", modalidadeDaLinha(m));
+        Definir(saida, r, "PLIC_Data", dataLic);
+        Definir(saida, r, "PLIC_Situacao", inteiro(situacao));
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(lote));
+        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")));
+        Definir(saida, r, "MFRAC_Codigo", decisao);
+        Definir(saida, r, "PLIC_SituacaoPLS", situacaoPosterior);
+        Definir(saida, r, "PLIC_DataSituacaoPLS", dataPosterior);
     };
     return e;
 }
@@ -560,16 +547,12 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&)
 
 const QList<PacketField>& LayoutCancelamentoItemProcLicit()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("CILIC_Data"), PacketFieldType::String, 10},
         {QStringLiteral("CILIC_Motivo"), PacketFieldType::String, 255},
-    };
+    }});
     return campos;
 }
 
@@ -598,10 +581,10 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs&)
                 chave({c.numero.left(16), c.modalidade, c.data, formatado(QStringLiteral("I"), c.situacao, 0),
                        QString::number(item), formatado(QStringLiteral("I"), c.lote, 0)}));
         const int r = novoRegistro(saida, c);
-        saida.setValue(r, 4, item);
-        saida.setValue(r, 5, inteiro(c.lote));
-        saida.setValue(r, 6, c.data);
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), MotivoCancelamento(texto(m, "COMP")), 255));
+        Definir(saida, r, "IPLIC_NumeroItem", item);
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(c.lote));
+        Definir(saida, r, "CILIC_Data", c.data);
+        Definir(saida, r, "CILIC_Motivo", MotivoCancelamento(texto(m, "COMP")));
     };
     return e;
 }
@@ -610,17 +593,13 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs&)
 
 const QList<PacketField>& LayoutProcLicitLote()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("PLICLOTE_DescricaoLote"), PacketFieldType::String, 255},
         {QStringLiteral("PLICLOTE_QuantidadeItem"), PacketFieldType::String, 13},
         {QStringLiteral("PLICLOTE_ValEstimado"), PacketFieldType::String, 17},
         {QStringLiteral("PLICLOTE_LoteMicroEmpresa"), PacketFieldType::String, 1},
-    };
+    }});
     return campos;
 }
 
@@ -652,38 +631,34 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&)
         ++*registros;
         const TCabecalho c = cabecalhoDaLinha(m);
         if (EmBranco(texto(m, "DESCR")))
-            registrar(m, QStringLiteral("PROC_LICIT_LOTE.00002"),
+            RegistrarAchado(m, AchadosItens(), QStringLiteral("PROC_LICIT_LOTE.00002"),
                       QStringLiteral("Descrição do Lote da Licitação Nº.: ") + texto(m, "PROCLIC")
-                          + QStringLiteral(" não Informado e é necessário."));
+                          + QStringLiteral(" não Informado e é necessário."), 0);
         if (cabecalhoCompleto(c))
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
                                  QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data"),
                                  chave({c.numero.left(16), c.modalidade, c.data}));
         const int r = novoRegistro(saida, c);
-        saida.setValue(r, 4, inteiro(c.lote));
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "DESCR"), 255));
-        saida.setValue(r, 6, formatado(QStringLiteral("V"), texto(m, "QTD_ITENS"), 2));
-        saida.setValue(r, 7, formatado(QStringLiteral("V"), texto(m, "ESTIMADO"), 2));
-        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "MICROEMPRESA"), 1));
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(c.lote));
+        Definir(saida, r, "PLICLOTE_DescricaoLote", texto(m, "DESCR"));
+        Definir(saida, r, "PLICLOTE_QuantidadeItem", formatado(QStringLiteral("V"), texto(m, "QTD_ITENS"), 2));
+        Definir(saida, r, "PLICLOTE_ValEstimado", formatado(QStringLiteral("V"), texto(m, "ESTIMADO"), 2));
+        Definir(saida, r, "PLICLOTE_LoteMicroEmpresa", texto(m, "MICROEMPRESA"));
     };
     e.aoTerminar = [registros](TDmArqs& m) {
         if (*registros == 0)
-            registrar(m, QStringLiteral("PROC_LICIT_LOTE.00001"), QStringLiteral("Não há Licitações por Lote."));
+            RegistrarAchado(m, AchadosItens(), QStringLiteral("PROC_LICIT_LOTE.00001"), QStringLiteral("Não há Licitações por Lote."), 0);
     };
     return e;
 }
 
 const QList<PacketField>& LayoutCancelamentoProcLicitLote()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("CLLIC_Data"), PacketFieldType::String, 10},
         {QStringLiteral("CLLIC_Motivo"), PacketFieldType::String, 255},
-    };
+    }});
     return campos;
 }
 
@@ -710,9 +685,9 @@ TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs&)
                                         formatado(QStringLiteral("I"), c.situacao, 0),
                                         formatado(QStringLiteral("I"), c.lote, 0)}));
         const int r = novoRegistro(saida, c);
-        saida.setValue(r, 4, inteiro(c.lote));
-        saida.setValue(r, 5, c.data);
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), MotivoCancelamento(texto(m, "COMP")), 255));
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(c.lote));
+        Definir(saida, r, "CLLIC_Data", c.data);
+        Definir(saida, r, "CLLIC_Motivo", MotivoCancelamento(texto(m, "COMP")));
     };
     return e;
 }

@@ -121,11 +121,7 @@ QString participanteVerificado(TDmArqs& m)
 
 const QList<PacketField>& LayoutParticipacaoProcLicitItem()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
@@ -144,7 +140,7 @@ const QList<PacketField>& LayoutParticipacaoProcLicitItem()
         {QStringLiteral("PCPLIC_Percentual"), PacketFieldType::String, 6},
         {QStringLiteral("PCPLIC_PrefereMicroempresa"), PacketFieldType::String, 1},
         {QStringLiteral("PCPLIC_SaneamMicroempresa"), PacketFieldType::String, 1},
-    };
+    }});
     return campos;
 }
 
@@ -247,28 +243,28 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
         }
 
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), NumeroDaLinha(m), 16));
-        saida.setValue(r, 1, ModalidadeDaLinha(m));
-        saida.setValue(r, 2, dataLicitacao);
-        saida.setValue(r, 3, inteiro(situacao).toInt());
-        saida.setValue(r, 4, inteiro(m.LOTE_NumeroLote).toInt());
-        saida.setValue(r, 5, inteiro(texto(m, "ITEMP")).toInt());
-        saida.setValue(r, 6, inteiro(texto(m, "SITUACAOPLS")).toInt());
-        saida.setValue(r, 7, dataHomologacao);
-        saida.setValue(r, 8, formatado(QStringLiteral("S"), cpfCnpj, 20));
-        saida.setValue(r, 9, vencedor);
-        saida.setValue(r, 10, habilitado);
-        saida.setValue(r, 11, texto(m, "TIPOPARTICIPACAO"));
-        saida.setValue(r, 12, formatado(QStringLiteral("D"), texto(m, "DTENV"), 10));
-        saida.setValue(r, 13, quantidade);
-        saida.setValue(r, 14, tipoValor);
-        saida.setValue(r, 15, unitario);
-        saida.setValue(r, 16, valor);
-        saida.setValue(r, 17, valorOriginal);
-        saida.setValue(r, 18, percentualOriginal);
-        saida.setValue(r, 19, percentual);
-        saida.setValue(r, 20, prefere);
-        saida.setValue(r, 21, texto(m, "SANEAMENTO"));
+        Definir(saida, r, "PLIC_Numero", NumeroDaLinha(m));
+        Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
+        Definir(saida, r, "PLIC_Data", dataLicitacao);
+        Definir(saida, r, "PLIC_Situacao", inteiro(situacao).toInt());
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(m.LOTE_NumeroLote).toInt());
+        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEMP")).toInt());
+        Definir(saida, r, "PLIC_SituacaoPLS", inteiro(texto(m, "SITUACAOPLS")).toInt());
+        Definir(saida, r, "PLIC_DataSituacaoPLS", dataHomologacao);
+        Definir(saida, r, "CG_Identificacao", cpfCnpj);
+        Definir(saida, r, "PCPLIC_Vencedor", vencedor);
+        Definir(saida, r, "PCPLIC_Habilitado", habilitado);
+        Definir(saida, r, "PCPLIC_TipoParticipacao", texto(m, "TIPOPARTICIPACAO"));
+        Definir(saida, r, "PCPLIC_DataProposta", formatado(QStringLiteral("D"), texto(m, "DTENV"), 10));
+        Definir(saida, r, "PCPLIC_QuantidadeCotada", quantidade);
+        Definir(saida, r, "PCPLIC_TipoValor", tipoValor);
+        Definir(saida, r, "PCPLIC_ValorUnitarioCotado", unitario);
+        Definir(saida, r, "PCPLIC_ValorCotado", valor);
+        Definir(saida, r, "PCPLIC_ValorPropostaOriginal", valorOriginal);
+        Definir(saida, r, "PCPLIC_PercentualPropostaOrig", percentualOriginal);
+        Definir(saida, r, "PCPLIC_Percentual", percentual);
+        Definir(saida, r, "PCPLIC_PrefereMicroempresa", prefere);
+        Definir(saida, r, "PCPLIC_SaneamMicroempresa", texto(m, "SANEAMENTO"));
     };
     return e;
 }
@@ -277,11 +273,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
 
 const QList<PacketField>& LayoutParticipacaoProcLicitLote()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("PCPLICLOTE_Vencedor"), PacketFieldType::String, 1},
@@ -297,7 +289,7 @@ const QList<PacketField>& LayoutParticipacaoProcLicitLote()
         {QStringLiteral("PCPLICLOTE_PrefereMicroEmpresa"), PacketFieldType::String, 1},
         {QStringLiteral("PCPLICLOTE_ValorPropostaOrig"), PacketFieldType::String, 17},
         {QStringLiteral("PCPLICLOTE_PercPropostaOrig"), PacketFieldType::String, 6},
-    };
+    }});
     return campos;
 }
 
@@ -359,25 +351,25 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&)
         const QString cpfCnpj = participanteVerificado(m);
 
         const int r = saida.appendRow();
-        saida.setValue(r, 0, numeroLic);
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, dataLicitacao);
-        saida.setValue(r, 3, 1);
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), cpfCnpj, 20));
-        saida.setValue(r, 5, inteiro(lote).toInt());
-        saida.setValue(r, 6, vencedor);
-        saida.setValue(r, 7, dataHomologacao);
-        saida.setValue(r, 8, inteiro(texto(m, "SITUACAOPLS")).toInt());
-        saida.setValue(r, 9, formatado(QStringLiteral("D"), texto(m, "DTENV"), 10));
-        saida.setValue(r, 10, tipoValor);
-        saida.setValue(r, 11, percentual);
-        saida.setValue(r, 12, valor);
-        saida.setValue(r, 13, texto(m, "TIPOPARTICIPACAO"));
-        saida.setValue(r, 14, habilitado);
-        saida.setValue(r, 15, texto(m, "SANEAMENTO"));
-        saida.setValue(r, 16, vencedor == QLatin1String("S") ? QStringLiteral("N") : QString());
-        saida.setValue(r, 17, valorOriginal);
-        saida.setValue(r, 18, percentualOriginal);
+        Definir(saida, r, "PLIC_Numero", numeroLic);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "PLIC_Data", dataLicitacao);
+        Definir(saida, r, "PLIC_Situacao", 1);
+        Definir(saida, r, "CG_Identificacao", cpfCnpj);
+        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(lote).toInt());
+        Definir(saida, r, "PCPLICLOTE_Vencedor", vencedor);
+        Definir(saida, r, "PLIC_DataSituacaoPLS", dataHomologacao);
+        Definir(saida, r, "PLIC_SituacaoPLS", inteiro(texto(m, "SITUACAOPLS")).toInt());
+        Definir(saida, r, "PCPLICLOTE_DataProposta", formatado(QStringLiteral("D"), texto(m, "DTENV"), 10));
+        Definir(saida, r, "PCPLICLOTE_TipoValor", tipoValor);
+        Definir(saida, r, "PCPLICLOTE_Percentual", percentual);
+        Definir(saida, r, "PCPLICLOTE_ValorCotado", valor);
+        Definir(saida, r, "PCPLICLOTE_TipoParticipacao", texto(m, "TIPOPARTICIPACAO"));
+        Definir(saida, r, "PCPLICLOTE_Habilitado", habilitado);
+        Definir(saida, r, "PCPLICLOTE_SaneamMicroEmpresa", texto(m, "SANEAMENTO"));
+        Definir(saida, r, "PCPLICLOTE_PrefereMicroEmpresa", vencedor == QLatin1String("S") ? QStringLiteral("N") : QString());
+        Definir(saida, r, "PCPLICLOTE_ValorPropostaOrig", valorOriginal);
+        Definir(saida, r, "PCPLICLOTE_PercPropostaOrig", percentualOriginal);
     };
     return e;
 }
@@ -386,11 +378,7 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&)
 
 const QList<PacketField>& LayoutProcLicitLoteItemHomolog()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
         {QStringLiteral("PLIC_DataSituacaoPLS"), PacketFieldType::String, 10},
@@ -400,7 +388,7 @@ const QList<PacketField>& LayoutProcLicitLoteItemHomolog()
         {QStringLiteral("PLICLOTEIH_Quantidade"), PacketFieldType::String, 13},
         {QStringLiteral("PLICLOTEIH_ValorUnitario"), PacketFieldType::String, 19},
         {QStringLiteral("PLICLOTEIH_ValorTotal"), PacketFieldType::String, 17},
-    };
+    }});
     return campos;
 }
 
@@ -462,19 +450,19 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&)
         const double t = ArredondarDecimais(2, numero(m, "TOTAL"));
         const double u = q > 0 ? ArredondarDecimais(4, t / q) : 0;
         const int r = saida.appendRow();
-        saida.setValue(r, 0, numeroLic);
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "ESPECIETCE").trimmed(), 2), 2));
-        saida.setValue(r, 2, DataLicitacaoDaLinha(m));
-        saida.setValue(r, 3, 1);
-        saida.setValue(r, 4, numeroLote);
-        saida.setValue(r, 5, inteiro(texto(m, "SITUACAOPLS")).toInt());
-        saida.setValue(r, 6, DataHomologacaoDaLinha(m));
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), FormatarCnpjCpf(texto(m, "INSMF")), 20));
-        saida.setValue(r, 8, QStringLiteral("S"));
-        saida.setValue(r, 9, inteiro(texto(m, "ITEM")).toInt());
-        saida.setValue(r, 10, decimal(textoNumero(q), 2));
-        saida.setValue(r, 11, decimal(textoNumero(u), 4));
-        saida.setValue(r, 12, decimal(textoNumero(t), 2));
+        Definir(saida, r, "PLIC_Numero", numeroLic);
+        Definir(saida, r, "MLIC_Codigo", ZerosAEsquerda(texto(m, "ESPECIETCE").trimmed(), 2));
+        Definir(saida, r, "PLIC_Data", DataLicitacaoDaLinha(m));
+        Definir(saida, r, "PLIC_Situacao", 1);
+        Definir(saida, r, "PLICLOTE_NumeroLote", numeroLote);
+        Definir(saida, r, "PLIC_SituacaoPLS", inteiro(texto(m, "SITUACAOPLS")).toInt());
+        Definir(saida, r, "PLIC_DataSituacaoPLS", DataHomologacaoDaLinha(m));
+        Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(texto(m, "INSMF")));
+        Definir(saida, r, "PCPLICLOTE_Vencedor", QStringLiteral("S"));
+        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")).toInt());
+        Definir(saida, r, "PLICLOTEIH_Quantidade", decimal(textoNumero(q), 2));
+        Definir(saida, r, "PLICLOTEIH_ValorUnitario", decimal(textoNumero(u), 4));
+        Definir(saida, r, "PLICLOTEIH_ValorTotal", decimal(textoNumero(t), 2));
     };
     return e;
 }

@@ -35,13 +35,11 @@ QString identificacaoVerificada(TDmArqs& m)
 
 const QList<PacketField>& LayoutParticipanteProcLicit()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
         {QStringLiteral("PTPLIC_Tipo"), PacketFieldType::String, 1},
         {QStringLiteral("PPLIC_NumDAMCustoCopiaEdital"), PacketFieldType::String, 16},
-    };
+    }});
     return campos;
 }
 
@@ -70,28 +68,24 @@ TEscritorTabela EscritorParticipanteProcLicit(const TDmArqs&)
             m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
                                  numero.left(16) + QLatin1Char('|') + modalidade);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), cpfCnpj, 20));
-        saida.setValue(r, 3, QStringLiteral("2"));
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "CG_Identificacao", cpfCnpj);
+        Definir(saida, r, "PTPLIC_Tipo", QStringLiteral("2"));
     };
     return e;
 }
 
 const QList<PacketField>& LayoutSubcontratacaoProcLicit()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("SPLI_IdentifSubcontratado"), PacketFieldType::String, 20},
         {QStringLiteral("SPLI_ValorSubcontratacao"), PacketFieldType::String, 17},
         {QStringLiteral("SPLI_PercentualSubcontratacao"), PacketFieldType::String, 6},
-    };
+    }});
     return campos;
 }
 
@@ -131,16 +125,16 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs&)
             return;
         const bool abaixoDeUmCentavo = decimilesimos < 100;
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroDaLinha(m), 16));
-        saida.setValue(r, 1, modalidadeDaLinha(m));
-        saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        saida.setValue(r, 3, formatado(QStringLiteral("I"), situacao, 0).toInt());
-        saida.setValue(r, 4, formatado(QStringLiteral("I"), lote, 0).toInt());
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), cpfCnpj, 20));
-        saida.setValue(r, 6, formatado(QStringLiteral("I"), texto(m, "ITEMP"), 0).toInt());
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "INSMF"), 20));
-        saida.setValue(r, 8, formatado(QStringLiteral("V"), abaixoDeUmCentavo ? QStringLiteral("0.01") : valor, 2));
-        saida.setValue(r, 9, lote != QLatin1String("0") ? formatado(QStringLiteral("V"), texto(m, "PERCENTUAL"), 2)
+        Definir(saida, r, "PLIC_Numero", numeroDaLinha(m));
+        Definir(saida, r, "MLIC_Codigo", modalidadeDaLinha(m));
+        Definir(saida, r, "PLIC_Data", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
+        Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), situacao, 0).toInt());
+        Definir(saida, r, "PLICLOTE_NumeroLote", formatado(QStringLiteral("I"), lote, 0).toInt());
+        Definir(saida, r, "CG_Identificacao", cpfCnpj);
+        Definir(saida, r, "IPLIC_NumeroItem", formatado(QStringLiteral("I"), texto(m, "ITEMP"), 0).toInt());
+        Definir(saida, r, "SPLI_IdentifSubcontratado", texto(m, "INSMF"));
+        Definir(saida, r, "SPLI_ValorSubcontratacao", formatado(QStringLiteral("V"), abaixoDeUmCentavo ? QStringLiteral("0.01") : valor, 2));
+        Definir(saida, r, "SPLI_PercentualSubcontratacao", lote != QLatin1String("0") ? formatado(QStringLiteral("V"), texto(m, "PERCENTUAL"), 2)
                                                         : QStringLiteral("0.00"));
     };
     return e;

@@ -123,10 +123,10 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&)
                             0);
         const int r = saida.appendRow();
         chavePlano(m, saida, r);
-        saida.setValue(r, 4, formatado(QStringLiteral("I"), texto(m, "TPPLANEJAMENTO"), 0).toInt());
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), objeto, 255));
-        saida.setValue(r, 6, formatado(QStringLiteral("V"), texto(m, "VALOR"), 2));
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "NOMEARQ"), 22));
+        Definir(saida, r, "PLICP_TIPO", formatado(QStringLiteral("I"), texto(m, "TPPLANEJAMENTO"), 0).toInt());
+        Definir(saida, r, "PLICP_OBJETO", objeto);
+        Definir(saida, r, "PLICP_VALOR", formatado(QStringLiteral("V"), texto(m, "VALOR"), 2));
+        Definir(saida, r, "PLICP_NOMEARQPDF", texto(m, "NOMEARQ"));
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"),
                  QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true);
     };
@@ -141,9 +141,7 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&)
 
 const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
         {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
         {QStringLiteral("PLICPS_DataSituacao"), PacketFieldType::String, 10},
@@ -152,7 +150,7 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
         {QStringLiteral("EE_Codigo"), PacketFieldType::Integer},
         {QStringLiteral("ME_Codigo"), PacketFieldType::Integer},
         {QStringLiteral("PLICPS_NomeArqPDF"), PacketFieldType::String, 23},
-    };
+    }});
     return campos;
 }
 
@@ -174,17 +172,17 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&)
         const int r = saida.appendRow();
         chavePlano(m, saida, r);
         const QString situacao = texto(m, "SITUACAOFASE").trimmed();
-        saida.setValue(r, 4, formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
-        saida.setValue(r, 5, formatado(QStringLiteral("I"), situacao, 0).toInt());
+        Definir(saida, r, "PLICPS_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
+        Definir(saida, r, "PLICPS_Situacao", formatado(QStringLiteral("I"), situacao, 0).toInt());
         // Each phase carries only its own detail.
         if (situacao == QLatin1String("15"))
-            saida.setValue(r, 6, texto(m, "CONTRATOVIAVEL").trimmed() == QLatin1String("S") ? QStringLiteral("S")
+            Definir(saida, r, "PLICPS_ContratacaoViavel", texto(m, "CONTRATOVIAVEL").trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                                           : QStringLiteral("N"));
         else if (situacao == QLatin1String("18"))
-            saida.setValue(r, 7, formatado(QStringLiteral("I"), texto(m, "EVENTO"), 0).toInt());
+            Definir(saida, r, "EE_Codigo", formatado(QStringLiteral("I"), texto(m, "EVENTO"), 0).toInt());
         else if (situacao == QLatin1String("20"))
-            saida.setValue(r, 8, formatado(QStringLiteral("I"), texto(m, "MOTIVO"), 0).toInt());
-        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "NOMEARQ"), 23));
+            Definir(saida, r, "ME_Codigo", formatado(QStringLiteral("I"), texto(m, "MOTIVO"), 0).toInt());
+        Definir(saida, r, "PLICPS_NomeArqPDF", texto(m, "NOMEARQ"));
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"),
                  QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SIT"), 23, true);
     };
@@ -199,9 +197,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&)
 
 const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
         {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
         {QStringLiteral("PLICPS_DataSituacao"), PacketFieldType::String, 10},
@@ -210,7 +206,7 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento()
         {QStringLiteral("PLICPDOC_NumeroDocumento"), PacketFieldType::String, 20},
         {QStringLiteral("PLICPDOC_VeicComunicacao"), PacketFieldType::String, 255},
         {QStringLiteral("PLICPDOC_NomeArqPDF"), PacketFieldType::String, 25},
-    };
+    }});
     return campos;
 }
 
@@ -237,12 +233,12 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&)
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         chavePlano(m, saida, r);
-        saida.setValue(r, 4, formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
-        saida.setValue(r, 5, formatado(QStringLiteral("I"), texto(m, "SITUACAOFASE"), 0).toInt());
-        saida.setValue(r, 6, formatado(QStringLiteral("I"), texto(m, "TIPODOCUMENTO"), 0).toInt());
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "NRODOCUMENTO"), 20));
-        saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "VEICCOUMUNIC"), 255));
-        saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "NOMEARQ"), 25));
+        Definir(saida, r, "PLICPS_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
+        Definir(saida, r, "PLICPS_Situacao", formatado(QStringLiteral("I"), texto(m, "SITUACAOFASE"), 0).toInt());
+        Definir(saida, r, "PLICPDOC_TipoDocumento", formatado(QStringLiteral("I"), texto(m, "TIPODOCUMENTO"), 0).toInt());
+        Definir(saida, r, "PLICPDOC_NumeroDocumento", texto(m, "NRODOCUMENTO"));
+        Definir(saida, r, "PLICPDOC_VeicComunicacao", texto(m, "VEICCOUMUNIC"));
+        Definir(saida, r, "PLICPDOC_NomeArqPDF", texto(m, "NOMEARQ"));
         // Plan documents are kept in the database only.
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
                  QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC"), 25, false);

@@ -3,7 +3,6 @@
 #include "generation/escritores/licitacao.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -37,11 +36,6 @@ const QList<TAchadoEscritor>& AchadosProcesso()
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha, const QString& detalhe = QString())
-{
-    RegistrarAchado(m, AchadosProcesso(), codigo, problema, linha, detalhe);
-}
-
 QVariant inteiro(const QString& valor)
 {
     return formatado(QStringLiteral("I"), valor.trimmed(), 0).toInt();
@@ -71,7 +65,7 @@ QString numeroPortariaDaLinha(TDmArqs& m, const QString& codigoAchado)
     const QString portaria = texto(m, "PORTARIA");
     const QString numero = NumeroPortaria(portaria, texto(m, "ANO"), &semDigitos);
     if (semDigitos)
-        registrar(m, codigoAchado,
+        RegistrarAchado(m, AchadosProcesso(), codigoAchado,
                   QStringLiteral("Número da Portaria \"") + portaria
                       + QStringLiteral("\" da Comissão de Licitação não contém dígitos e é necessário."),
                   m.CdsGeral.RecNo());
@@ -85,9 +79,7 @@ constexpr int CampoIdPncp = 14;
 
 const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133)
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
         {QStringLiteral("CG_IdentificAutorProjeto"), PacketFieldType::String, 20},
         {QStringLiteral("PLIC_NUMPMIMPI"), PacketFieldType::String, 16},
@@ -102,7 +94,7 @@ const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133)
         {QStringLiteral("PLIC_SituacaoPlanejamento"), PacketFieldType::Integer},
         {QStringLiteral("PLIC_IdPNCP"), PacketFieldType::String, 28},
         {QStringLiteral("PLIC_AmparoLegal"), PacketFieldType::Integer},
-    };
+    }});
     // The same with the Law 14.133 flag after the planning situation.
     static const QList<PacketField> comLei = [] {
         QList<PacketField> c = campos;
@@ -217,7 +209,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                 const QString unidade = texto(m, "CODIGO_SAE");
                 saida.setValue(r, 9, formatado(QStringLiteral("S"), unidade, 7));
                 if (EmBranco(unidade))
-                    registrar(m, QStringLiteral("PROCESSO_LICITATORIO.00001"),
+                    RegistrarAchado(m, AchadosProcesso(), QStringLiteral("PROCESSO_LICITATORIO.00001"),
                               QStringLiteral("Cód. da Unidade Gestora \"carona\" não informado."), linha,
                               QStringLiteral("Licitação: ") + bruto + QLatin1Char('/') + ano
                                   + QStringLiteral(" - Modalidade: ") + codigo
@@ -282,9 +274,9 @@ TEscritorTabela EscritorComissaoProcLicit(const TDmArqs&)
         ExportarAnexo(m, anexo);
 
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), m.VarArqPDF, 23));
+        Definir(saida, r, "CMPLIC_NumPortaria", numero);
+        Definir(saida, r, "CMPLIC_DataPortaria", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
+        Definir(saida, r, "CMPLIC_NomeArqPDF", m.VarArqPDF);
     };
     return e;
 }
@@ -312,11 +304,11 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&)
                                          numeroPortariaDaLinha(m, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.00001")), 16);
         m.ValidarChaveXmlPai(QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CMPLIC_NumPortaria"), numero);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, numero);
-        saida.setValue(r, 1, QStringLiteral("1"));
-        saida.setValue(r, 2, inteiro(texto(m, "CODIGO")));
-        saida.setValue(r, 3, FuncaoMembro(texto(m, "CARGO")));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+        Definir(saida, r, "CMPLIC_NumPortaria", numero);
+        Definir(saida, r, "MCMPLIC_Tipo", QStringLiteral("1"));
+        Definir(saida, r, "MCMPLIC_NumSequencial", inteiro(texto(m, "CODIGO")));
+        Definir(saida, r, "MCMPLIC_Funcao", FuncaoMembro(texto(m, "CARGO")));
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
     };
     return e;
 }

@@ -4,7 +4,6 @@
 #include "generation/escritores/licitacao.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -199,15 +198,11 @@ QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic)
 
 const QList<PacketField>& LayoutProcessoLicitatorioSituacao()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_DataSituacao"), PacketFieldType::String, 10},
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
         {QStringLiteral("PLIC_DataJulgamentoProposta"), PacketFieldType::String, 10},
         {QStringLiteral("PLIC_DataAdjudicacao"), PacketFieldType::String, 10},
         {QStringLiteral("PLIC_ValTotalHomologado"), PacketFieldType::String, 17},
-    };
+    }});
     return campos;
 }
 
@@ -263,13 +258,13 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&)
         m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
                              numero.left(16) + QLatin1Char('|') + modalidade);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-        saida.setValue(r, 1, modalidade);
-        saida.setValue(r, 2, modalidade == QLatin1String("17") ? 12 : formatado(QStringLiteral("I"), situacao, 0).toInt());
-        saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-        saida.setValue(r, 4, julgamento);
-        saida.setValue(r, 5, homologada ? formatado(QStringLiteral("D"), texto(m, "DTADJ"), 10) : QString());
-        saida.setValue(r, 6, total);
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "PLIC_Situacao", modalidade == QLatin1String("17") ? 12 : formatado(QStringLiteral("I"), situacao, 0).toInt());
+        Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+        Definir(saida, r, "PLIC_DataJulgamentoProposta", julgamento);
+        Definir(saida, r, "PLIC_DataAdjudicacao", homologada ? formatado(QStringLiteral("D"), texto(m, "DTADJ"), 10) : QString());
+        Definir(saida, r, "PLIC_ValTotalHomologado", total);
 
         // The documents a homologation must have published, by group of modality.
         if (situacao != QLatin1String("5"))

@@ -1,7 +1,6 @@
 #include "generation/escritores/orcamento.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/contacorrente.h"
 #include "generation/escritores/receita.h"
 
 #include "app/shared/funcoes.h"
@@ -202,20 +201,15 @@ const QList<PacketField>& LayoutAlteracaoLoa()
     return campos;
 }
 
-namespace {
-// The title of the warning on the revenue catalogue names the catalogue's year,
-// which is the run's (TDmArqs::TituloEspecificacaoReceita).
-const QString TituloTabelaReceita = QStringLiteral("Tabela de Especificação Receitas <ano>");
-} // namespace
-
-const QList<TAchadoEscritor>& AchadosOrcamento()
+const TTabelaAchados& AchadosOrcamento()
 {
     static const QString dicaDotacao = QStringLiteral("Configurações > Dotação");
-    static const QList<TAchadoEscritor> tabela = {
+    static const TTabelaAchados tabela = {
         {QStringLiteral("ALTERACAO_LOA.00001"), QStringLiteral("Tipo de Recurso"), QStringLiteral("E"), dicaDotacao},
         {QStringLiteral("ALTERACAO_LOA.00002"), QStringLiteral("Tipo de Alteração"), QStringLiteral("E"), dicaDotacao},
-        {QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QString()},
-        {QStringLiteral("ALTERACAO_LOA.00003"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QString()},
+        // The hint of these two is the row's own (the decree and its date).
+        {QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QStringLiteral("%1")},
+        {QStringLiteral("ALTERACAO_LOA.00003"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QStringLiteral("%1")},
         {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("E"),
          QStringLiteral("Configurações de Integrações")},
         {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("A"),
@@ -232,31 +226,8 @@ const QList<TAchadoEscritor>& AchadosOrcamento()
          QStringLiteral("E"),
          QStringLiteral("Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se todas "
                         "as entidades tem o código informado neste campo).")},
-        {QStringLiteral("PREVISAO_RECEITA.0000"), TituloTabelaReceita,
-         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
-        {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
-         QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
-        {QStringLiteral("PREVISAO_RECEITA.00002"), QStringLiteral("Previsão de Receit"), QStringLiteral("A"), QString()},
-        // The revenue targets without the catalogue: the same warning as the
-        // forecast's, under their own file.
-        {QStringLiteral("LRF_META_ARRECADACAO.0000"), TituloTabelaReceita,
-         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
-        {QStringLiteral("LRF_META_ARRECADACAO.00001"), QStringLiteral("Cronograma de receita"), QStringLiteral("A"),
-         QString()},
     };
     return tabela;
-}
-
-void RegistrarAchadoOrcamento(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
-                              const QString& dica)
-{
-    for (const TAchadoEscritor& a : AchadosOrcamento())
-        if (a.codigo == codigo) {
-            m.RegistrarOcorrencia(a.codigo, a.titulo == TituloTabelaReceita ? m.TituloEspecificacaoReceita() : a.titulo,
-                                  a.tipo, m.Arq, problema, dica.isEmpty() ? a.dica : dica, linha);
-            return;
-        }
-    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
 }
 
 QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade)
@@ -307,14 +278,14 @@ TEscritorTabela EscritorLoa(const TDmArqs&)
                                         QString(), QStringLiteral("05"), true);
         const QString receita = formatado(QStringLiteral("V"), texto(m, "LOA_TOTALRECEITA"), 2);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "LOA_ANOEXERCICIO"), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
-        saida.setValue(r, 2, formatado(QStringLiteral("V"), QStringLiteral("0"), 2));
-        saida.setValue(r, 3, formatado(QStringLiteral("V"), texto(m, "LOA_PERCCREDSUP"), 2));
-        saida.setValue(r, 4, formatado(QStringLiteral("V"), texto(m, "LOA_TOTALDESPESA"), 2));
+        Definir(saida, r, "LOA_AnoExercicio", texto(m, "LOA_ANOEXERCICIO"));
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LOA_PercARO", formatado(QStringLiteral("V"), QStringLiteral("0"), 2));
+        Definir(saida, r, "LOA_PercCredSup", formatado(QStringLiteral("V"), texto(m, "LOA_PERCCREDSUP"), 2));
+        Definir(saida, r, "LOA_TOTALDESPESA", formatado(QStringLiteral("V"), texto(m, "LOA_TOTALDESPESA"), 2));
         // A budget without revenue leaves the total out.
         if (receita != QLatin1String("0.00"))
-            saida.setValue(r, 5, receita);
+            Definir(saida, r, "LOA_TOTALRECEITA", receita);
     };
     return e;
 }
@@ -341,10 +312,10 @@ TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "ANO"), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "COD_TCE"), 7));
-        saida.setValue(r, 2, formatado(QStringLiteral("V"), texto(m, "DESPESA"), 2));
-        saida.setValue(r, 3, formatado(QStringLiteral("V"), texto(m, "RECEITA"), 2));
+        Definir(saida, r, "LOA_AnoExercicio", texto(m, "ANO"));
+        Definir(saida, r, "UG_CODIGO", texto(m, "COD_TCE"));
+        Definir(saida, r, "ORCINI_VALORDESPESA", formatado(QStringLiteral("V"), texto(m, "DESPESA"), 2));
+        Definir(saida, r, "ORCINI_VALORRECEITA", formatado(QStringLiteral("V"), texto(m, "RECEITA"), 2));
     };
     return e;
 }
@@ -373,12 +344,12 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo)
         const QString codigo = texto(m, "CODIGO").trimmed();
         const QString nome = texto(m, "LRFEI_NOMEARQPDF").trimmed();
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("I"), codigo, 0));
-        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
-        saida.setValue(r, 2, formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "DECLARACAO"), 1));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), nome, 22));
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "ATO"), 255));
+        Definir(saida, r, "LRFEI_NumSequencial", formatado(QStringLiteral("I"), codigo, 0));
+        Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
+        Definir(saida, r, "TIMPLRF_Codigo", formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
+        Definir(saida, r, "LRFEI_ExisteDeclaracao", texto(m, "DECLARACAO"));
+        Definir(saida, r, "LRFEI_NomeArqPDF", nome);
+        Definir(saida, r, "LRFEI_Ato", texto(m, "ATO"));
         // The PDF goes under the very name the record gives; a longer name than the
         // field holds is the record's error, never a file of another name.
         TAnexo anexo;
@@ -467,10 +438,10 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
         const int r = saida.appendRow();
         for (int i = 0; i <= 10; ++i)
             saida.setValue(r, i, codigos.at(i));
-        saida.setValue(r, 11, mensal ? formatado(QStringLiteral("S"), m.Mes_.trimmed(), 2) : QStringLiteral("00"));
-        saida.setValue(r, 12, formatado(QStringLiteral("V"), texto(m, "DOT_VALORORCADO"), 2));
-        saida.setValue(r, 13, formatado(QStringLiteral("S"), partes.join(QLatin1Char('.')), 51));
-        saida.setValue(r, 14, formatado(QStringLiteral("I"), texto(m, "DOT_NIVELDETALHAMENTO"), 0));
+        Definir(saida, r, "DOT_MesCriacao", mensal ? formatado(QStringLiteral("S"), m.Mes_.trimmed(), 2) : QStringLiteral("00"));
+        Definir(saida, r, "DOT_ValorOrcado", formatado(QStringLiteral("V"), texto(m, "DOT_VALORORCADO"), 2));
+        Definir(saida, r, "DOT_CodigoResumido", partes.join(QLatin1Char('.')));
+        Definir(saida, r, "DOT_NivelDetalhamento", formatado(QStringLiteral("I"), texto(m, "DOT_NIVELDETALHAMENTO"), 0));
         for (int i = 11; i < codigos.size(); ++i)
             saida.setValue(r, i + 4, codigos.at(i));
     };
@@ -575,19 +546,19 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParam
         if (planoPpaCadastro)
             achadosProdutoPpaCadastro(m, produto, unidade, descricao, linha);
         else if (EmBranco(unidade))
-            RegistrarAchadoOrcamento(m, QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"),
+            RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"),
                                      QStringLiteral("Cod. da Unidade de Medida do TCE/MT do Indicador da Ação n.º ")
                                          + produto + QStringLiteral(" não Informado"),
                                      linha);
         if (!planoPpaCadastro && EmBranco(descricao))
-            RegistrarAchadoOrcamento(m, QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"),
+            RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"),
                                      QStringLiteral("Descrição do Produto n.º ") + produto
                                          + QStringLiteral(" não Informado"),
                                      linha);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), produto, 10));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), unidade, 2));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), descricao, 255));
+        Definir(saida, r, "PRUM_Codigo", produto);
+        Definir(saida, r, "UNMED_Codigo", unidade);
+        Definir(saida, r, "PRUM_DescricaoProduto", descricao);
     };
     return e;
 }
@@ -739,11 +710,11 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const 
         if (valor == QLatin1String("0.00"))
             return;
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "CTEC_CODIGO"), 1));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "INICIO"), 4));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "FIM"), 4));
-        saida.setValue(r, 4, valor);
+        Definir(saida, r, "PRG_Codigo", texto(m, "PRG_CODIGO"));
+        Definir(saida, r, "CTEC_Codigo", texto(m, "CTEC_CODIGO"));
+        Definir(saida, r, "PRGCTEC_AnoReferenciaInicio", texto(m, "INICIO"));
+        Definir(saida, r, "PRGCTEC_AnoReferenciaFim", texto(m, "FIM"));
+        Definir(saida, r, "PRGCTEC_Valor", valor);
     };
     return e;
 }
@@ -776,7 +747,7 @@ TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs&)
                 *codigoEntidade = TextoDoValor(r.linhas.first().value(0)).trimmed();
         }
         if (m.CdsGeral.RecordCount() == 0)
-            RegistrarAchadoOrcamento(m, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"),
+            RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"),
                                      QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."),
                                      0);
     };
@@ -784,16 +755,16 @@ TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs&)
         const QString codigo = texto(m, "TRFPREV_COD_ENTIDADE").trimmed();
         const QString tipo = texto(m, "TTRF_TIPO").trimmed();
         if (EmBranco(codigo))
-            RegistrarAchadoOrcamento(m, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"),
+            RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"),
                                      QStringLiteral("Necessário parametrizar o Código de Entidade de Acordo com o APLIC."),
                                      m.CdsGeral.RecNo());
         // The run entity's own transfers still to be passed on are not listed.
         else if (codigo == *codigoEntidade && tipo == QLatin1String("1"))
             return;
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), tipo, 1));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), codigo, 7));
-        saida.setValue(r, 2, formatado(QStringLiteral("V"), texto(m, "TRFPREV_VALOR"), 2));
+        Definir(saida, r, "TTRF_Tipo", tipo);
+        Definir(saida, r, "TRFPREV_Cod_Entidade", codigo);
+        Definir(saida, r, "TRFPREV_Valor", formatado(QStringLiteral("V"), texto(m, "TRFPREV_VALOR"), 2));
     };
     return e;
 }
@@ -917,13 +888,13 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
         const QString data = texto(m, "AORC_DATA");
         const QString numeroDecreto = texto(m, "DECR_NUMERO");
         if (EmBranco(texto(m, "ALTLOA_TIPORECURSOS")))
-            RegistrarAchadoOrcamento(m, QStringLiteral("ALTERACAO_LOA.00001"),
+            RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00001"),
                                      QStringLiteral("Tipo de Recurso do Registro de Dotação com data \"") + data
                                          + QStringLiteral("\" e IE: ") + texto(m, "IE")
                                          + QStringLiteral(" não foi informado e é necessário."),
                                      linha);
         if (tipo.isEmpty())
-            RegistrarAchadoOrcamento(m, QStringLiteral("ALTERACAO_LOA.00002"),
+            RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00002"),
                                      QStringLiteral("Tipo de Alteração do Registro de Dotação com data \"") + data
                                          + QStringLiteral("\" não foi informado e é necessário."),
                                      linha);
@@ -937,12 +908,12 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
             m.VarLeiNumero = ZerosAEsquerda(estado->leiOrcamento, 5) + QLatin1Char('/') + estado->anoLeiOrcamento;
         } else if (!tipo.isEmpty()) {
             if (EmBranco(texto(m, "LEI_NUMERO")) || EmBranco(texto(m, "ANOLEI")))
-                RegistrarAchadoOrcamento(m, QStringLiteral("ALTERACAO_LOA.00005"),
+                RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00005"),
                                          QStringLiteral("Número da Lei está em branco"), linha, dicaLei);
             m.VarLeiNumero = m.VerificarLei(QStringLiteral("DADIRE DOTACAO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                             texto(m, "EMPRESA"), QStringLiteral("12,15"), true);
             if (SomenteNumeros(RemoveEspacos(m.VarLeiNumero)).isEmpty())
-                RegistrarAchadoOrcamento(m, QStringLiteral("ALTERACAO_LOA.00003"),
+                RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00003"),
                                          QStringLiteral("Número da Lei não pode ser vazio quando "
                                                         "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
                                          linha, dicaLei);
@@ -996,7 +967,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
                 saida.setValue(r, i, valores.at(i).toInt());
             else if (i != 17)
                 saida.setValue(r, i, valores.at(i));
-        saida.setValue(r, 17, valor.toString(2));
+        Definir(saida, r, "ALTLOA_Valor", valor.toString(2));
         estado->linhas.insert(textoChave, r);
         estado->somas.insert(r, valor);
     };

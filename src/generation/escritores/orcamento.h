@@ -7,7 +7,7 @@
 // economic category (PROGRAMA_CATEGORIA_ECONOMICA), the planned transfers between
 // the entities (TRANSFERENCIA_FINANCEIRA_PRVST) and the month's alterations of
 // the allocations (ALTERACAO_LOA).
-#include "generation/escritores/empenho.h"
+#include "generation/framework/achados.h"
 #include "generation/framework/dmarqs.h"
 
 #include <QList>
@@ -37,11 +37,8 @@ const QList<PacketField>& LayoutAlteracaoLoa();
 // own), the month and its share of the allocation.
 const QList<PacketField>& LayoutLrfCronogramaDesembolso();
 
-// The findings of the budget and revenue writers: code, title, kind and hint.
-const QList<TAchadoEscritor>& AchadosOrcamento();
-// Records the declared finding `codigo` under the file in hand.
-void RegistrarAchadoOrcamento(TDmArqs& m, const QString& codigo, const QString& problema, int linha,
-                              const QString& dica = QString());
+// The findings of the budget writers: code, title, kind and hint.
+const TTabelaAchados& AchadosOrcamento();
 
 // The description of the entity's type (TABEMPRESA.TIPO of the partition):
 // "PREFEITURA MUNICIPAL", "CAMARA MUNICIPAL", ...; empty when the entity is

@@ -1,7 +1,6 @@
 #include "generation/escritores/patrimonio.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -35,33 +34,6 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema)
-{
-    RegistrarAchado(m, achados(), codigo, QString(), problema, m.CdsGeral.RecNo());
-}
-
-QString col(const TDmArqs& m, const char* campo)
-{
-    return texto(m, campo);
-}
-
-QString S(const QString& valor, int tamanho)
-{
-    return formatado(QStringLiteral("S"), valor, tamanho);
-}
-
-QString V(const QString& valor)
-{
-    return formatado(QStringLiteral("V"), valor.trimmed(), 2);
-}
-
-QVariant I(const QString& valor)
-{
-    bool ok = false;
-    const qint64 n = formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
 // The asset kind of an account: 1 for fixed assets ('1231'), 2 for intangible and
 // other ('1232' or '124', except '1232106').
 QString tipoBem(const QString& conta)
@@ -72,22 +44,6 @@ QString tipoBem(const QString& conta)
 }
 
 } // namespace
-
-QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m)
-{
-    bool okMes = false, okAno = false;
-    const int mes = m.Mes_.trimmed().toInt(&okMes);
-    const int ano = m.Ano_.trimmed().toInt(&okAno);
-    const QDate inicio(ano, okMes ? mes : 0, 1);
-    if (!okMes || !okAno || !inicio.isValid())
-        throw ErroGeracao(QStringLiteral("Mês \"%1\" do ano \"%2\" inválido para esta carga.").arg(m.Mes_, m.Ano_));
-    return {inicio, inicio.addMonths(1).addDays(-1)};
-}
-
-QString CondicaoEmpenhoDiaria(const QString& d)
-{
-    return QStringLiteral("(%1.ELEMENTO = '14' OR (%1.ELEMENTO = '36' AND %1.DESDOBRO IN ('02', '46')))").arg(d);
-}
 
 std::optional<QString> CodigoBemPatrimonial(const QString& codigo, const QString& tipo, bool diferenciado)
 {
@@ -196,18 +152,18 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
         return sql + QStringLiteral(" ORDER BY T2.BALCO, 2, PT.PK_PT_CADPAT");
     });
     e.mapear = [incorporados](TDmArqs& m, DataPacket& saida) {
-        const QString codigo = col(m, "CODIGO");
-        const QString aquisicao = V(col(m, "VALAQU_PAT"));
-        const QString residual = V(col(m, "VALRES_PAT"));
-        const QString liquido = V(col(m, "RBP_VALLIQUIDOCONTABIL"));
+        const QString codigo = texto(m, "CODIGO");
+        const QString aquisicao = V(texto(m, "VALAQU_PAT"));
+        const QString residual = V(texto(m, "VALRES_PAT"));
+        const QString liquido = V(texto(m, "RBP_VALLIQUIDOCONTABIL"));
         const QString doBem = QStringLiteral(" (") + codigo + QStringLiteral(") Valor: ");
         // 1-4: values the court refuses leave the asset out
         if (aquisicao.startsWith(QLatin1Char('-'))) {
-            registrar(m, TagBens + QStringLiteral(".00003"), QStringLiteral("Valor de Aquisição Menor que Zero") + doBem + aquisicao);
+            RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00003"), QStringLiteral("Valor de Aquisição Menor que Zero") + doBem + aquisicao, m.CdsGeral.RecNo());
             return;
         }
         if (residual.startsWith(QLatin1Char('-'))) {
-            registrar(m, TagBens + QStringLiteral(".00004"), QStringLiteral("Valor Residual Menor que Zero") + doBem + residual);
+            RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00004"), QStringLiteral("Valor Residual Menor que Zero") + doBem + residual, m.CdsGeral.RecNo());
             return;
         }
         // An incorporated asset is valued at its acquisition: one worth nothing is
@@ -215,39 +171,39 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
         if (incorporados && liquido == QLatin1String("0.00"))
             return;
         if (liquido == QLatin1String("0.00")) {
-            registrar(m, TagBens + QStringLiteral(".00005"),
-                      QStringLiteral("Valor Líquido Contábil Igual a Zero") + doBem + liquido);
+            RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00005"),
+                      QStringLiteral("Valor Líquido Contábil Igual a Zero") + doBem + liquido, m.CdsGeral.RecNo());
             return;
         }
         if (liquido.startsWith(QLatin1Char('-'))) {
-            registrar(m, TagBens + QStringLiteral(".00006"),
-                      QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido);
+            RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00006"),
+                      QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido, m.CdsGeral.RecNo());
             return;
         }
         // 5: the invoice of a purchase from 2020 on (the year of the date itself)
-        const QString tipoAquisicao = formatado(QStringLiteral("I"), col(m, "RBP_TIPOAQUISICAO").trimmed(), 0);
+        const QString tipoAquisicao = formatado(QStringLiteral("I"), texto(m, "RBP_TIPOAQUISICAO").trimmed(), 0);
         const QVariant data = m.CdsGeral.Valor(QStringLiteral("DATAE_PAT"));
         QString nota;
         if (!data.isNull() && tipoAquisicao == QLatin1String("1") && data.toDate().year() >= 2020) {
-            nota = col(m, "NOTA_PAT");
+            nota = texto(m, "NOTA_PAT");
             if (EmBranco(nota))
-                registrar(m, TagBens + QStringLiteral(".00002"),
-                          QStringLiteral("Campo Nota Fiscal não pode ser vazio (") + codigo + QLatin1Char(')'));
+                RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00002"),
+                          QStringLiteral("Campo Nota Fiscal não pode ser vazio (") + codigo + QLatin1Char(')'), m.CdsGeral.RecNo());
         }
         // 6: the row
         const std::optional<QString> rbp = CodigoBemPatrimonial(
-            col(m, "RBP_CODIGO"), col(m, "CODIGO_TIP_PAT"), m.CkNumeroBemMovelDiferenciado == QLatin1String("S"));
+            texto(m, "RBP_CODIGO"), texto(m, "CODIGO_TIP_PAT"), m.CkNumeroBemMovelDiferenciado == QLatin1String("S"));
         const int r = saida.appendRow();
         if (rbp)
-            saida.setValue(r, 0, *rbp);
-        saida.setValue(r, 1, I(tipoAquisicao));
-        saida.setValue(r, 2, formatado(QStringLiteral("D"), col(m, "DATAE_PAT"), 0));
-        saida.setValue(r, 3, S(col(m, "RBP_DESCRICAO"), 120));
-        saida.setValue(r, 4, S(col(m, "RBP_TIPOBEMPATRIMONIAL"), 1));
-        saida.setValue(r, 5, aquisicao);
-        saida.setValue(r, 6, residual);
-        saida.setValue(r, 7, liquido);
-        saida.setValue(r, 8, S(nota, 10));
+            Definir(saida, r, "RBP_Codigo", *rbp);
+        Definir(saida, r, "RBP_TipoAquisicao", I(tipoAquisicao));
+        Definir(saida, r, "RBP_DataAquisicao", formatado(QStringLiteral("D"), texto(m, "DATAE_PAT"), 0));
+        Definir(saida, r, "RBP_Descricao", texto(m, "RBP_DESCRICAO"));
+        Definir(saida, r, "RBP_TipoBemPatrimonial", texto(m, "RBP_TIPOBEMPATRIMONIAL"));
+        Definir(saida, r, "RBP_ValAquisicao", aquisicao);
+        Definir(saida, r, "RBP_ValResidual", residual);
+        Definir(saida, r, "RBP_ValLiquidoContabil", liquido);
+        Definir(saida, r, "RBP_NumNF", nota);
     };
     return e;
 }
@@ -287,11 +243,11 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(ZerosAEsquerda(col(m, "RBP_CODIGO").trimmed(), 20), 20));
-        saida.setValue(r, 1, S(col(m, "RBP_TIPOBEMPATRIMONIAL"), 1));
-        saida.setValue(r, 2, S(m.Mes_, 2));
-        saida.setValue(r, 3, I(col(m, "RBM_TIPOMOVIMENTACAO")));
-        saida.setValue(r, 4, V(col(m, "RBM_VALOR")));
+        Definir(saida, r, "RBP_Codigo", ZerosAEsquerda(texto(m, "RBP_CODIGO").trimmed(), 20));
+        Definir(saida, r, "RBP_TipoBemPatrimonial", texto(m, "RBP_TIPOBEMPATRIMONIAL"));
+        Definir(saida, r, "RBM_MesCompetencia", m.Mes_);
+        Definir(saida, r, "RBM_TipoMovimentacao", I(texto(m, "RBM_TIPOMOVIMENTACAO")));
+        Definir(saida, r, "RBM_Valor", V(texto(m, "RBM_VALOR")));
     };
     return e;
 }
@@ -319,23 +275,23 @@ TEscritorTabela EscritorSolicitacao(const TDmArqs&)
         return sql + QStringLiteral(" ORDER BY 4, 2, 9");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const QString empenho = col(m, "NEMPG").trimmed();
-        const QString matricula = col(m, "MATRICULA");
+        const QString empenho = texto(m, "NEMPG").trimmed();
+        const QString matricula = texto(m, "MATRICULA");
         if (EmBranco(matricula))
-            registrar(m, TagSolicitacao + QStringLiteral(".00001"),
+            RegistrarAchado(m, achados(), TagSolicitacao + QStringLiteral(".00001"),
                       QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho
-                          + QStringLiteral(") Forn: ") + col(m, "CODIF").trimmed());
-        if (EmBranco(col(m, "PRODU")))
-            registrar(m, TagSolicitacao + QStringLiteral(".00002"),
+                          + QStringLiteral(") Forn: ") + texto(m, "CODIF").trimmed(), m.CdsGeral.RecNo());
+        if (EmBranco(texto(m, "PRODU")))
+            RegistrarAchado(m, achados(), TagSolicitacao + QStringLiteral(".00002"),
                       QStringLiteral("Descrição da Solicitação não pode ser vazia (Empenho n.º ") + empenho
-                          + QLatin1Char(')'));
+                          + QLatin1Char(')'), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(ZerosAEsquerda(empenho, 11) + QLatin1Char('/') + col(m, "ANO").trimmed(), 16));
-        saida.setValue(r, 1, I(S(col(m, "SOLIC_TIPO"), 1)));
-        saida.setValue(r, 2, formatado(QStringLiteral("D"), col(m, "DATAE"), 0));
-        saida.setValue(r, 3, S(col(m, "PRODU"), 255));
+        Definir(saida, r, "SOLIC_NumProcesso", ZerosAEsquerda(empenho, 11) + QLatin1Char('/') + texto(m, "ANO").trimmed());
+        Definir(saida, r, "SOLIC_Tipo", I(S(texto(m, "SOLIC_TIPO"), 1)));
+        Definir(saida, r, "SOLIC_DataProcesso", formatado(QStringLiteral("D"), texto(m, "DATAE"), 0));
+        Definir(saida, r, "SOLIC_Descricao", texto(m, "PRODU"));
         if (!EmBranco(matricula))
-            saida.setValue(r, 4, S(ZerosAEsquerda(matricula.trimmed(), 10), 10));
+            Definir(saida, r, "PESS_Matricula", ZerosAEsquerda(matricula.trimmed(), 10));
     };
     return e;
 }

@@ -14,13 +14,6 @@ const QList<PacketField>& LayoutRelacaoBensPatrimoniais();
 const QList<PacketField>& LayoutRelacaoBensMovimentacao();
 const QList<PacketField>& LayoutSolicitacao();
 
-// The first and the last day of the run's month (ErroGeracao for a month that is not one).
-QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m);
-
-// A per-diem commitment (alias `d`, DESPES): element 14, or 36 with detail 02 or
-// 46. Every file of advances and per diems tells them apart by this one rule.
-QString CondicaoEmpenhoDiaria(const QString& d);
-
 // The asset code as the court reads it. Without the option, the code zero-filled
 // to 20; with it (CkNumeroBemMovelDiferenciado "S") ten zeros, the asset type's
 // prefix (1: 103, 2: 104, 3: 101, 4: 102) and the code's last six digits

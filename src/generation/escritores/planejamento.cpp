@@ -1,7 +1,6 @@
 #include "generation/escritores/planejamento.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/planoestrategico.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
@@ -232,14 +231,14 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
         if (planoPpaCadastro && !mensal && (zero(financeira) || zero(fisica)))
             return;
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), funcao, 2));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), subfuncao, 3));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), programa, 4));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "PPA_EXERCICIO"), 4));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), acao, 5));
-        saida.setValue(r, 5, formatado(QStringLiteral("V"), financeira, 2));
-        saida.setValue(r, 6, formatado(QStringLiteral("V"), fisica, 2));
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        Definir(saida, r, "FN_Codigo", funcao);
+        Definir(saida, r, "SFN_Codigo", subfuncao);
+        Definir(saida, r, "PRG_Codigo", programa);
+        Definir(saida, r, "PPA_Exercicio", texto(m, "PPA_EXERCICIO"));
+        Definir(saida, r, "PRAT_NUMERO", acao);
+        Definir(saida, r, "PPA_ValorMetaFinanceira", formatado(QStringLiteral("V"), financeira, 2));
+        Definir(saida, r, "PPA_ValorMetaFisica", formatado(QStringLiteral("V"), fisica, 2));
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
     };
     return e;
 }
@@ -287,13 +286,13 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
     e.aoAbrir = [](TDmArqs& m) { m.VarLeiNumero = LeiLdoVerificada(m); };
     e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), texto(m, "PROGRAMA"), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), texto(m, "FUNCAO"), 2));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "SUBFUNCAO"), 3));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "ACAO"), 5));
-        saida.setValue(r, 4, mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "VLR1_INI"), 2));
-        saida.setValue(r, 5, mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "META1_INI"), 2));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        Definir(saida, r, "PRG_Codigo", texto(m, "PROGRAMA"));
+        Definir(saida, r, "FN_Codigo", texto(m, "FUNCAO"));
+        Definir(saida, r, "SFN_Codigo", texto(m, "SUBFUNCAO"));
+        Definir(saida, r, "PRAT_Numero", texto(m, "ACAO"));
+        Definir(saida, r, "LDO_ValorMetaFinanceira", mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "VLR1_INI"), 2));
+        Definir(saida, r, "LDO_ValorMetaFisica", mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "META1_INI"), 2));
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
     };
     return e;
 }
@@ -541,5 +540,4 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
     registro.Registrar(ano, QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), GerarLdoAmfRenuncia);
     registro.Registrar(ano, QStringLiteral("LDO_AMF_COMPENSACAO"), GerarLdoAmfCompensacao);
     registro.Registrar(ano, QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), GerarLdoArfPassivoRiscos);
-    RegistrarEscritoresPlanoEstrategico(registro, ano, parametros);
 }

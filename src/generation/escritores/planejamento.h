@@ -60,6 +60,6 @@ void GerarLdoAmfRenuncia(TDmArqs& m);
 void GerarLdoAmfCompensacao(TDmArqs& m);
 void GerarLdoArfPassivoRiscos(TDmArqs& m);
 
-// Registers PPA, LDO, the LDO annexes, the plan alterations and the strategic
-// plan files (planoestrategico.h) under the layout year.
+// Registers PPA, LDO, the LDO annexes and the plan alterations under the layout
+// year (the strategic plan files are a family of their own, planoestrategico.h).
 void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros);

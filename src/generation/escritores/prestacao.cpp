@@ -1,10 +1,6 @@
 #include "generation/escritores/prestacao.h"
 
-#include "generation/escritores/adiantamento.h"
 #include "generation/escritores/comum.h"
-#include "generation/escritores/diaria.h"
-#include "generation/escritores/empenho.h"
-#include "generation/escritores/patrimonio.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
@@ -33,34 +29,9 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, const QString& detalheDica = QString())
-{
-    RegistrarAchado(m, achados(), codigo, QString(), problema, m.CdsGeral.RecNo(), detalheDica);
-}
-
-QString col(const TDmArqs& m, const char* campo)
-{
-    return texto(m, campo);
-}
-
-QString S(const QString& valor, int tamanho)
-{
-    return formatado(QStringLiteral("S"), valor, tamanho);
-}
-
-QString D(const QString& valor)
-{
-    return formatado(QStringLiteral("D"), valor, 0);
-}
-
-QString V(const QString& valor)
-{
-    return formatado(QStringLiteral("V"), valor.trimmed(), 2);
-}
-
 QString processo(const TDmArqs& m)
 {
-    return ProcessoSolicitacao(col(m, "NEMPG"), col(m, "ANO"));
+    return ProcessoSolicitacao(texto(m, "NEMPG"), texto(m, "ANO"));
 }
 
 // The advance's accounts of the month: ADIANT_PREST P of the advance A whose
@@ -201,21 +172,21 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs&)
                + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, G.PK_ADIANT_PRESTDOC");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const int tipo = TipoDocumentoPrestacao(col(m, "TIPODOC"));
+        const int tipo = TipoDocumentoPrestacao(texto(m, "TIPODOC"));
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(processo(m), 16));
-        saida.setValue(r, 1, S(ZerosAEsquerda(col(m, "MATRICULA").trimmed(), 10), 10));
-        saida.setValue(r, 2, S(col(m, "NUMERODOC"), 44));
-        saida.setValue(r, 3, tipo);
-        saida.setValue(r, 4, S(col(m, "ADTO_TIPO"), 1));
-        saida.setValue(r, 5, D(col(m, "DTPREST")));
+        Definir(saida, r, "SOLIC_NumProcesso", processo(m));
+        Definir(saida, r, "PESS_Matricula", ZerosAEsquerda(texto(m, "MATRICULA").trimmed(), 10));
+        Definir(saida, r, "PCADDOC_NumDocumento", texto(m, "NUMERODOC"));
+        Definir(saida, r, "PCADDOC_TipoDocumento", tipo);
+        Definir(saida, r, "ADTO_Tipo", texto(m, "ADTO_TIPO"));
+        Definir(saida, r, "PCAD_Data", D(texto(m, "DTPREST")));
         // An invoice names its issuer by CPF or CNPJ, any other document by name.
         if (tipo == 1)
-            saida.setValue(r, 6, S(FormatarCnpjCpf(col(m, "CPF_CNPJ")), 20));
+            Definir(saida, r, "PCADDOC_CPF_CNPJ", FormatarCnpjCpf(texto(m, "CPF_CNPJ")));
         else
-            saida.setValue(r, 7, S(col(m, "EMITENTE"), 80));
-        saida.setValue(r, 8, S(col(m, "DESCRICAO"), 255));
-        saida.setValue(r, 9, V(col(m, "VALORTOTAL")));
+            Definir(saida, r, "PCADDOC_Credor", texto(m, "EMITENTE"));
+        Definir(saida, r, "PCADDOC_ObjetoDespesa", texto(m, "DESCRICAO"));
+        Definir(saida, r, "PCADDOC_Valor", V(texto(m, "VALORTOTAL")));
     };
     return e;
 }
@@ -234,22 +205,22 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs&)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         QString matricula;
-        if (EmBranco(col(m, "MATRICULA")))
-            registrar(m, TagAdiantamento + QStringLiteral(".00001"),
-                      QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + col(m, "NEMPG")
-                          + QLatin1Char(')'));
+        if (EmBranco(texto(m, "MATRICULA")))
+            RegistrarAchado(m, achados(), TagAdiantamento + QStringLiteral(".00001"),
+                      QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + texto(m, "NEMPG")
+                          + QLatin1Char(')'), m.CdsGeral.RecNo());
         else
-            matricula = ZerosAEsquerda(col(m, "MATRICULA").trimmed(), 10);
-        const QString aprovada = col(m, "PCAD_APROVADA");
+            matricula = ZerosAEsquerda(texto(m, "MATRICULA").trimmed(), 10);
+        const QString aprovada = texto(m, "PCAD_APROVADA");
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(processo(m), 16));
-        saida.setValue(r, 1, S(matricula, 10));
-        saida.setValue(r, 2, S(col(m, "ADTO_TIPO"), 1));
-        saida.setValue(r, 3, D(col(m, "DTPREST")));
-        saida.setValue(r, 4, S(aprovada, 1));
+        Definir(saida, r, "SOLIC_NumProcesso", processo(m));
+        Definir(saida, r, "PESS_Matricula", matricula);
+        Definir(saida, r, "ADTO_Tipo", texto(m, "ADTO_TIPO"));
+        Definir(saida, r, "PCAD_Data", D(texto(m, "DTPREST")));
+        Definir(saida, r, "PCAD_Aprovada", aprovada);
         if (aprovada == QLatin1String("N")) {
-            saida.setValue(r, 5, S(col(m, "MOTIVO_NAPRO"), 250));
-            saida.setValue(r, 6, S(col(m, "PROVIDENCIAS"), 250));
+            Definir(saida, r, "PCAD_MotivoNaoAprovacao", texto(m, "MOTIVO_NAPRO"));
+            Definir(saida, r, "PCAD_Providencias", texto(m, "PROVIDENCIAS"));
         }
     };
     return e;
@@ -295,29 +266,29 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&)
         return sql + QStringLiteral(" ORDER BY 3, 2, 6, 7");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const QString empenho = col(m, "NEMPG");
-        const QString beneficiario = BeneficiarioPrestacaoDiaria(col(m, "MATRICULA"), col(m, "CPF"));
+        const QString empenho = texto(m, "NEMPG");
+        const QString beneficiario = BeneficiarioPrestacaoDiaria(texto(m, "MATRICULA"), texto(m, "CPF"));
         if (beneficiario.isEmpty())
-            registrar(m, TagDiaria + QStringLiteral(".00002"),
-                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + col(m, "CPF")
-                          + QStringLiteral(") Nº Empenho: ") + empenho);
-        const bool aprovada = col(m, "SITUACAO").trimmed() == QLatin1String("A");
-        const QString motivo = col(m, "MOTIVONAOAPROVACAO");
+            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00002"),
+                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "CPF")
+                          + QStringLiteral(") Nº Empenho: ") + empenho, m.CdsGeral.RecNo());
+        const bool aprovada = texto(m, "SITUACAO").trimmed() == QLatin1String("A");
+        const QString motivo = texto(m, "MOTIVONAOAPROVACAO");
         if (!aprovada && motivo.isEmpty())
-            registrar(m, TagDiaria + QStringLiteral(".00003"),
+            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00003"),
                       QStringLiteral("O conteúdo do campo \"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve "
-                                     "estar preenchido com um valor válido"),
+                                     "estar preenchido com um valor válido"), m.CdsGeral.RecNo(),
                       empenho.trimmed());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, processo(m));
-        saida.setValue(r, 1, S(beneficiario, 20));
-        saida.setValue(r, 2, D(col(m, "PCDIARIA_DATA")));
-        saida.setValue(r, 3, V(ValorPrestacaoDiaria(col(m, "QTDDIARIA_APROVADA"), col(m, "QTDDIARIA_SOLICITADA"),
-                                                    col(m, "QTDDIARIA_NAOAPROVADA"), col(m, "VALORDIARIA"))));
-        saida.setValue(r, 4, aprovada ? QStringLiteral("S") : QStringLiteral("N"));
+        Definir(saida, r, "SOLIC_NumProcesso", processo(m));
+        Definir(saida, r, "DIAR_IdentificBeneficiado", beneficiario);
+        Definir(saida, r, "PCDIARIA_Data", D(texto(m, "PCDIARIA_DATA")));
+        Definir(saida, r, "PCDIARIA_Valor", V(ValorPrestacaoDiaria(texto(m, "QTDDIARIA_APROVADA"), texto(m, "QTDDIARIA_SOLICITADA"),
+                                                    texto(m, "QTDDIARIA_NAOAPROVADA"), texto(m, "VALORDIARIA"))));
+        Definir(saida, r, "PCDIARIA_Aprovada", aprovada ? QStringLiteral("S") : QStringLiteral("N"));
         if (!aprovada && !motivo.isEmpty()) {
-            saida.setValue(r, 5, motivo);
-            saida.setValue(r, 6, motivo);
+            Definir(saida, r, "PCDIARIA_MotivoNaoAprovacao", motivo);
+            Definir(saida, r, "PCDIARIA_Providencias", motivo);
         }
     };
     return e;

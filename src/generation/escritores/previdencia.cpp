@@ -34,32 +34,15 @@ PacketField num(const char* nome)
 const QString CodigoCodigoTce = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO");
 const QString CodigoConversao = QStringLiteral("CONVERSAO_CAMPO.00001");
 
-struct TAchado {
-    QString codigo;
-    QString titulo;
-    QString tipo;
-    QString dica;
-};
-
-const QList<TAchado>& achados()
+const TTabelaAchados& achados()
 {
-    static const QList<TAchado> t = {
+    static const TTabelaAchados t = {
         {CodigoCodigoTce, QStringLiteral("Código TCE/MT"), QStringLiteral("A"),
          QStringLiteral("Indicar em Quelmar MT > Configurações > Entidades !")},
         {CodigoConversao, QStringLiteral("Valor inválido"), QStringLiteral("E"),
          QStringLiteral("Corrija o valor no cadastro do RPPS.")},
     };
     return t;
-}
-
-void registrar(TDmArqs& m, const QString& codigo, const QString& problema, int linha)
-{
-    for (const TAchado& a : achados())
-        if (a.codigo == codigo) {
-            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, problema, a.dica, linha);
-            return;
-        }
-    throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
 }
 
 // ---- values -----------------------------------------------------------------
@@ -93,7 +76,7 @@ QVariant inteiro(TDmArqs& m, const QString& valor, const char* coluna)
     const qint64 n = v.toLongLong(&ok);
     if (ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
         return int(n);
-    registrar(m, CodigoConversao,
+    RegistrarAchado(m, achados(), CodigoConversao,
               QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(coluna)),
               m.CdsGeral.RecNo());
     return QVariant();
@@ -415,7 +398,7 @@ TEscritorTabela escritorDevido()
                             + condicaoDevido(m, p)
                             + QStringLiteral(" AND (B.COD_TCE IS NULL OR TRIM(B.COD_TCE) = '') ORDER BY A.EMPRESA");
         for (const QVariantList& r : m.Base().Consultar(sql, p).linhas)
-            registrar(m, CodigoCodigoTce,
+            RegistrarAchado(m, achados(), CodigoCodigoTce,
                       QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ") + TextoDoValor(r.value(0)),
                       0);
     };

@@ -1,7 +1,6 @@
 #include "generation/escritores/receita.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/orcamento.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -13,6 +12,27 @@
 #include <QLocale>
 
 namespace {
+
+// The findings of the revenue files: code, title, kind and hint.
+const TTabelaAchados& AchadosReceita()
+{
+    static const TTabelaAchados tabela = {
+        {QStringLiteral("PREVISAO_RECEITA.0000"), TituloTabelaReceitaDaRodada(),
+         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
+         QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
+        // The hint of these is the row's own (the revenue and its amounts).
+        {QStringLiteral("PREVISAO_RECEITA.00002"), QStringLiteral("Previsão de Receit"), QStringLiteral("A"),
+         QStringLiteral("%1")},
+        // The revenue targets without the catalogue: the same warning as the
+        // forecast's, under their own file.
+        {QStringLiteral("LRF_META_ARRECADACAO.0000"), TituloTabelaReceitaDaRodada(),
+         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("LRF_META_ARRECADACAO.00001"), QStringLiteral("Cronograma de receita"), QStringLiteral("A"),
+         QStringLiteral("%1")},
+    };
+    return tabela;
+}
 
 // Where the last group of a level code lies (dddd.dd.d.d.dd.dd.dd.dd): start
 // (from 1) and length, for the levels 4 to 11; a level is reached when that
@@ -198,7 +218,7 @@ void GerarPrevisaoReceita(TDmArqs& m)
     // Without the catalogue the codes go as formatted, unchecked.
     const QString tabela = m.TabelaEspecificacaoReceita();
     if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
-        RegistrarAchadoOrcamento(m, QStringLiteral("PREVISAO_RECEITA.0000"),
+        RegistrarAchado(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.0000"),
                                  QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
                                      + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
                                  0);
@@ -214,7 +234,7 @@ void GerarPrevisaoReceita(TDmArqs& m)
     const QString receitas = consultaReceitas(m, p);
     m.AbrirConsultaGeral(receitas, false, p);
     if (m.CdsGeral.RecordCount() == 0)
-        RegistrarAchadoOrcamento(m, QStringLiteral("PREVISAO_RECEITA.00001"),
+        RegistrarAchado(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
                                  QStringLiteral("Previsão de Receita está sem lançamento e é necessário."), 0);
     while (!m.CdsGeral.Eof()) {
         const QString codigo = m.LocalizarReceita(texto(m, "ESPRC_CODIGO"));
@@ -224,8 +244,8 @@ void GerarPrevisaoReceita(TDmArqs& m)
             if (!linhas.Somar(chave, absoluto(valor))) {
                 const Decimal orcado = decimalDaColuna(m, "TOTOR");
                 if (!codigo.startsWith(QLatin1Char('9')) && valor.rescaled(2) != orcado.rescaled(2))
-                    RegistrarAchadoOrcamento(
-                        m, QStringLiteral("PREVISAO_RECEITA.00002"),
+                    RegistrarAchado(
+                        m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00002"),
                         QStringLiteral("Receitas orçamentárias lançadas no periodo está divergentes com a receita."),
                         m.CdsGeral.RecNo(),
                         QStringLiteral("Receita = ") + codigo + QStringLiteral(" - PREV. RECEITA = ") + valorExibido(valor)
@@ -371,7 +391,7 @@ void GerarLrfMetaArrecadacao(TDmArqs& m)
     DataPacket saida(LayoutLrfMetaArrecadacao());
     const QString tabela = m.TabelaEspecificacaoReceita();
     if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
-        RegistrarAchadoOrcamento(m, QStringLiteral("LRF_META_ARRECADACAO.0000"),
+        RegistrarAchado(m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.0000"),
                                  QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
                                      + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
                                  0);
@@ -400,7 +420,7 @@ void GerarLrfMetaArrecadacao(TDmArqs& m)
             const QString codigo = m.LocalizarReceita(texto(m, "ESPRC_CODIGO"));
             Decimal valor = decimalDaColuna(m, "VALOR");
             if (primeiro && valor.sign() < 0)
-                RegistrarAchadoOrcamento(m, QStringLiteral("LRF_META_ARRECADACAO.00001"),
+                RegistrarAchado(m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.00001"),
                                          QStringLiteral("Previsão de Receita no cronograma com montante negativo."),
                                          m.CdsGeral.RecNo(),
                                          QStringLiteral("Verifique a previsão da categoria: ") + codigo

@@ -35,7 +35,7 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         // the plan 2022-2025
         "anoInicialPlano",
         // commitments and invoices
-        "familias.empenho.layoutEmpenho", "familias.empenho.layoutNotaFiscal", "familias.empenho.larguraNumeroNota",
+        "familias.empenho.layoutEmpenho", "familias.empenho.layoutNotaFiscal",
         "familias.empenho.numeroNotaCompletado", "familias.empenho.modelosNotaServico",
         "familias.empenho.chaveNfeEmBrancoAusente",
         // registry, contracts and agreements
@@ -63,7 +63,6 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
     const TAnoLayout& v = TDmArqs_2025::Ano();
     EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
     EXPECT_EQ(AnosDoPlano(v), QStringList({"2022", "2023", "2024", "2025"}));
-    EXPECT_EQ(v.familias.empenho.larguraNumeroNota, 10);
     EXPECT_EQ(v.escritoresProprios.keys(), QStringList{"LDO"});
     EXPECT_TRUE(v.naoEscritos.isEmpty());
 }

@@ -65,7 +65,6 @@ const TAnoLayout& TDmArqs_2025::Ano()
         // NOTA_FISCAL has the keys first and a number of ten characters.
         f.empenho.layoutNotaFiscal = LayoutNotaFiscal2025();
         // The invoice number keeps its last ten characters...
-        f.empenho.larguraNumeroNota = 10;
         // ...and a shorter one is written as stored.
         f.empenho.numeroNotaCompletado = false;
         // The national service invoice is not yet a model of its own.

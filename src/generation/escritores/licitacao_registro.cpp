@@ -1,0 +1,61 @@
+#include "generation/escritores/licitacao.h"
+
+// What the bid files of a layout year take, and their registration under the year.
+
+void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const TParametrosLicitacao& parametros)
+{
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorio(m, parametros)); });
+    registro.Registrar(ano, QStringLiteral("COMISSAO_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorComissaoProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroComissaoProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), &Gera_PROCESSO_LICITATORIO_DOCUMENTO);
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioDotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitOrgaoDemandante(m)); });
+    registro.Registrar(ano, QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoItemProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCancelamentoProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                       [parametros](TDmArqs& m) {
+                           GerarArquivoTabela(m, EscritorProcLicitAberturaRetific(m, parametros));
+                       });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"), &Gera_PARTICIPANTE_PROC_LICIT_CERTID);
+    registro.Registrar(ano, QStringLiteral("CONVIDADO_PROC_LICIT"), &Gera_CONVIDADO_PROC_LICIT);
+    registro.Registrar(ano, QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSubcontratacaoProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m)); });
+    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitItem(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitLote(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLoteItemHomolog(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), &Gera_PROC_LICIT_ATA_REGISTRO_PRECO);
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAtaRegPrecoItem(m)); });
+    registro.Registrar(ano, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipAtaRegPrecoItem(m)); });
+    registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_ADESAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitAdesao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitFornecedorCotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamento(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoSituacao(m)); });
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoDocumento(m)); });
+}

@@ -1,0 +1,124 @@
+#include "generation/framework/leiaute.h"
+
+#include "generation/errogeracao.h"
+
+#include <utility>
+
+PacketField CampoTexto(const char* nome, int largura)
+{
+    return {QString::fromLatin1(nome), PacketFieldType::String, largura};
+}
+
+PacketField CampoInteiro(const char* nome)
+{
+    return {QString::fromLatin1(nome), PacketFieldType::Integer};
+}
+
+namespace {
+
+[[noreturn]] void campoAusente(const QString& campo)
+{
+    throw ErroGeracao(QStringLiteral("O campo %1 não faz parte do leiaute do arquivo.").arg(campo));
+}
+
+[[noreturn]] void campoRepetido(const QString& campo)
+{
+    throw ErroGeracao(QStringLiteral("O campo %1 aparece duas vezes no leiaute do arquivo.").arg(campo));
+}
+
+bool contem(const TLeiaute& l, const QString& campo)
+{
+    for (const PacketField& f : l)
+        if (f.name.compare(campo, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TLeiaute Compor(std::initializer_list<TLeiaute> blocos)
+{
+    TLeiaute l;
+    for (const TLeiaute& b : blocos)
+        for (const PacketField& f : b) {
+            if (contem(l, f.name))
+                campoRepetido(f.name);
+            l.append(f);
+        }
+    return l;
+}
+
+TDerivacaoLeiaute::TDerivacaoLeiaute(TLeiaute base) : m_campos(std::move(base)) {}
+
+int TDerivacaoLeiaute::indice(const QString& campo) const
+{
+    for (int i = 0; i < m_campos.size(); ++i)
+        if (m_campos.at(i).name.compare(campo, Qt::CaseInsensitive) == 0)
+            return i;
+    campoAusente(campo);
+}
+
+void TDerivacaoLeiaute::inserir(int posicao, const TLeiaute& novos)
+{
+    for (const PacketField& f : novos) {
+        if (contem(m_campos, f.name))
+            campoRepetido(f.name);
+        m_campos.insert(posicao++, f);
+    }
+}
+
+TDerivacaoLeiaute& TDerivacaoLeiaute::InserirApos(const QString& campo, const TLeiaute& novos)
+{
+    inserir(campo.isEmpty() ? 0 : indice(campo) + 1, novos);
+    return *this;
+}
+
+TDerivacaoLeiaute& TDerivacaoLeiaute::InserirAntes(const QString& campo, const TLeiaute& novos)
+{
+    inserir(indice(campo), novos);
+    return *this;
+}
+
+TDerivacaoLeiaute& TDerivacaoLeiaute::Remover(const QString& campo)
+{
+    m_campos.removeAt(indice(campo));
+    return *this;
+}
+
+TDerivacaoLeiaute& TDerivacaoLeiaute::Alterar(const PacketField& campo)
+{
+    PacketField& f = m_campos[indice(campo.name)];
+    const QString nome = f.name;
+    f = campo;
+    f.name = nome;
+    return *this;
+}
+
+TDerivacaoLeiaute& TDerivacaoLeiaute::MoverPara(const QString& campo, const QString& depoisDe)
+{
+    const PacketField f = m_campos.takeAt(indice(campo));
+    inserir(depoisDe.isEmpty() ? 0 : indice(depoisDe) + 1, {f});
+    return *this;
+}
+
+const PacketField& CampoDoLeiaute(const TLeiaute& leiaute, const QString& campo)
+{
+    for (const PacketField& f : leiaute)
+        if (f.name.compare(campo, Qt::CaseInsensitive) == 0)
+            return f;
+    campoAusente(campo);
+}
+
+void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant& valor)
+{
+    const int i = saida.fieldIndex(campo);
+    if (i < 0)
+        campoAusente(campo);
+    const PacketField& f = saida.field(i);
+    if (f.isText() && f.type != PacketFieldType::Memo && valor.metaType().id() == QMetaType::QString) {
+        const QString s = valor.toString();
+        saida.setValue(linha, i, s.size() > f.effectiveWidth() ? s.left(f.effectiveWidth()) : s);
+        return;
+    }
+    saida.setValue(linha, i, valor);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// A writer's output layout as a table: each field's name, type and width in
+// packet order. The mapping sets a field by its name and value only; the table
+// gives the width a text is cut to, and a name the table lacks is an error of
+// the writer, never a field silently left empty. An older layout year's table
+// is the newer one with its differences, one line each (a field inserted,
+// removed or changed), as the year's dispatch is derived from the newer one.
+#include "app/packet/datapacket.h"
+
+#include <QList>
+#include <QString>
+#include <QStringBuilder>
+#include <QVariant>
+
+#include <initializer_list>
+
+using TLeiaute = QList<PacketField>;
+
+// A text field of `largura` characters, an integer field.
+PacketField CampoTexto(const char* nome, int largura);
+PacketField CampoInteiro(const char* nome);
+
+// Blocks of fields shared by several layouts, joined in packet order
+// (`Compor({ChaveLicitacao(), {CampoTexto("IPLIC_...", 4)}})`).
+TLeiaute Compor(std::initializer_list<TLeiaute> blocos);
+
+// An older layout from the newer one:
+//   TLeiaute l = TDerivacaoLeiaute(LayoutEmpenho2026()).InserirApos("MLIC_Codigo", {...});
+// A field named by a step that the layout lacks, or one inserted twice, raises
+// ErroGeracao: a slip of the derivation shows at the first run, not as a missing field.
+class TDerivacaoLeiaute {
+public:
+    explicit TDerivacaoLeiaute(TLeiaute base);
+
+    TDerivacaoLeiaute& InserirApos(const QString& campo, const TLeiaute& novos);
+    TDerivacaoLeiaute& InserirAntes(const QString& campo, const TLeiaute& novos);
+    TDerivacaoLeiaute& Remover(const QString& campo);
+    // The field of the same name takes the type and width of `campo`.
+    TDerivacaoLeiaute& Alterar(const PacketField& campo);
+    // The field moves to just after `depoisDe` (to the front when empty).
+    TDerivacaoLeiaute& MoverPara(const QString& campo, const QString& depoisDe);
+
+    const TLeiaute& Leiaute() const { return m_campos; }
+    operator TLeiaute() const { return m_campos; }
+
+private:
+    int indice(const QString& campo) const;
+    void inserir(int posicao, const TLeiaute& novos);
+
+    TLeiaute m_campos;
+};
+
+// The layout's field of that name; ErroGeracao when it has none.
+const PacketField& CampoDoLeiaute(const TLeiaute& leiaute, const QString& campo);
+
+// Sets the field `campo` of row `linha` by name: a text is cut to the layout's
+// width, a null or empty value leaves the field empty, other values go as they
+// are (the packet checks them against the field's type). A name the layout
+// lacks raises ErroGeracao naming the field.
+void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant& valor);
+inline void Definir(DataPacket& saida, int linha, const char* campo, const QVariant& valor)
+{
+    Definir(saida, linha, QString::fromLatin1(campo), valor);
+}
+// A text joined with "+" (QStringBuilder) is the text it builds.
+template <typename A, typename B>
+void Definir(DataPacket& saida, int linha, const QString& campo, const QStringBuilder<A, B>& valor)
+{
+    Definir(saida, linha, campo, QVariant(QString(valor)));
+}
+template <typename A, typename B>
+void Definir(DataPacket& saida, int linha, const char* campo, const QStringBuilder<A, B>& valor)
+{
+    Definir(saida, linha, QString::fromLatin1(campo), QVariant(QString(valor)));
+}
