@@ -250,15 +250,10 @@ bool TdmPCASP::TABDEF_OK_PCASP(bool MSG)
     return ok;
 }
 
-FiltroPCASP TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfiltro, const QString& Codigo,
-                                           const QString& _FichaReceitaDedutora)
+QString TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfiltro, const QString& Codigo,
+                                       const QString& _FichaReceitaDedutora)
 {
-    FiltroPCASP resultado;
-    // the account pattern of a chart row, bound
-    auto conta = [&resultado](const QString& padrao) {
-        resultado.texto = QStringLiteral("/*CONTA*/ LIKE ? ");
-        resultado.parametros = {fb::Value(padrao)};
-    };
+    QString resultado;
     try {
         desconectaPCASP();
         if (!PCASP_OBJ)
@@ -289,16 +284,18 @@ FiltroPCASP TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& t
             if (tpfiltro == QLatin1String("V")) {
                 if (AnoNumerico(cli.Exercicio()) >= 2023 && Codigo.startsWith(QLatin1String("1321.04"))
                     && _FichaReceitaDedutora.startsWith(QLatin1String("9910")))
-                    resultado.texto = QStringLiteral(" /*CONTA*/ LIKE '46511%' ");
+                    resultado = QStringLiteral(" /*CONTA*/ LIKE '46511%' ");
                 else if (!d.texto(0, QStringLiteral("FILTRO_VARIACAO")).trimmed().isEmpty())
-                    resultado.texto = d.texto(0, QStringLiteral("FILTRO_VARIACAO"));
+                    resultado = d.texto(0, QStringLiteral("FILTRO_VARIACAO"));
                 else if (!d.texto(0, QStringLiteral("CONTA_VARIACAO")).trimmed().isEmpty())
-                    conta(d.texto(0, QStringLiteral("CONTA_VARIACAO")));
+                    resultado = QStringLiteral("/*CONTA*/ LIKE '") + d.texto(0, QStringLiteral("CONTA_VARIACAO"))
+                                + QStringLiteral("' ");
             } else if (tpfiltro == QLatin1String("C")) {
                 if (!d.texto(0, QStringLiteral("FILTRO_COMPETEN")).trimmed().isEmpty())
-                    resultado.texto = d.texto(0, QStringLiteral("FILTRO_COMPETEN"));
+                    resultado = d.texto(0, QStringLiteral("FILTRO_COMPETEN"));
                 else if (!d.texto(0, QStringLiteral("CONTA_COMPETEN")).trimmed().isEmpty())
-                    conta(d.texto(0, QStringLiteral("CONTA_COMPETEN")));
+                    resultado = QStringLiteral("/*CONTA*/ LIKE '") + d.texto(0, QStringLiteral("CONTA_COMPETEN"))
+                                + QStringLiteral("' ");
             }
         } else if (Tipo == QLatin1String("D") && !Codigo.trimmed().isEmpty()) {
             codigo.remove(QLatin1Char('.'));
@@ -317,10 +314,10 @@ FiltroPCASP TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& t
             else if (tpfiltro == QLatin1String("CD"))
                 coluna = QStringLiteral("CONTA_COMPETEN");
             if (!coluna.isEmpty())
-                resultado.texto = d.texto(0, coluna);
+                resultado = d.texto(0, coluna);
         }
     } catch (const std::exception&) {
-        resultado = FiltroPCASP();
+        resultado.clear();
         MensagemOK(QStringLiteral("Não foi possível retornar o filtro do PCASP."), MsgTipo::Informacao);
     }
     try {
