@@ -1,7 +1,7 @@
 #include "annexes/ui/urelatorio.h"
 
-#include "annexes/relatorio/modelo.h"
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/modelo.h"
+#include "app/relatorio/motor.h"
 #include "annexes/udmrelatorios.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/excecao.h"

@@ -3,8 +3,8 @@
 // a layout text the reader refuses, files and help.
 #include "annexes/ui/urelatorio.h"
 
-#include "annexes/relatorio/modelo.h"
-#include "annexes/relatorio/motor.h"
+#include "app/relatorio/modelo.h"
+#include "app/relatorio/motor.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/mensagens_recorder.h"
