@@ -396,12 +396,13 @@ INSTANTIATE_TEST_SUITE_P(
         // the closing load: J1 moved the events to class 4 and J7 renumbered before J8 fails
         CasoFalha{"J8", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_IE", "33"}, false,
                   ""},
+        // the file is replaced by rename over the old one: a folder in its place fails the write
         CasoFalha{"JournalSave", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {}, true,
-                  "Não foi possível excluir o arquivo"},
+                  "Não foi possível gravar o arquivo"},
         CasoFalha{"M2", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {"FALHAR_IE", "33"}, false,
                   ""},
         CasoFalha{"MovementSave", TiposCarga::CargaMensal, "12", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {}, true,
-                  "Não foi possível excluir o arquivo"},
+                  "Não foi possível gravar o arquivo"},
         // M1 marked the element change with XML = 1 before M2 fails
         CasoFalha{"M2_after_the_mark", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
                   {"FALHAR_IE", "33"}, false, "", true}),
