@@ -27,14 +27,14 @@ MOV = [('DVPB_NumSequencial', 'i'), ('MDVPB_Data', 10), ('MDVPB_Tipo', 'i'), ('M
        ('UNOR_Codigo', 3), ('EMP_Numero', 11)]
 
 # Revenue 4.1.1.1.2.50 is sent as the court code of its origin 1.1.1.3.03.1.1; 1.1.1.2.50.1.1 has
-# no origin and is completed to 23 characters; both are analytic in the specification.
+# no origin and is completed to 23 characters; both are analytic in the court's revenue catalogue.
 ORIGEM_15 = '1.1.1.3.03.1.1.00.00.00'
 IPTU = '1.1.1.2.50.1.1.00.00.00'
 
 # ---- active debt, March ----
 # Registered in March: 11 twice (100.00 + 50.25), 12 (revenue of the process number, which goes
 # cut to 14; its debtor has no document and its description is blank); 13 (synthetic revenue) and
-# 14 (revenue unknown to the specification) are left out. Operation type "00" when null.
+# 14 (revenue unknown to the catalogue) are left out. Operation type "00" when null.
 packet('mensal', 'INSCRICAO_DIV_ATIVA_NAO_TRIBUT', INSC_NT, [
     dict(CG_Identificacao='123.456.789-09', ESPRC_Codigo=IPTU, TOPR_Codigo='00', IDVATN_AnoInscricao='2026',
          IDVATN_AnoReferencia='2025', IDVATN_MesInscricao='02', IDVATN_NumSequencial='11',
