@@ -3,20 +3,42 @@
 # older than db/schema and db/demo, and starts the program on it in developer mode (the
 # developer word is read from the settings file ORVEK9.INI beside the executable).
 # Extra arguments follow the developer word (for example: bash scripts/run.sh ignorapk).
+#   bash scripts/run.sh --ano 2025   the same on the 2025 demo (build/demo2025/, with 2024 as its
+#                                    previous exercise); the program runs from build/demo2025/bin/,
+#                                    whose settings files point at that demo.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEK_BUILD_DIR:-$here/build}"
+ano=2026
+if [ "${1:-}" = "--ano" ]; then
+  case "${2:-}" in
+    2025|2026) ano="$2" ;;
+    *) echo "Ano da demonstração inválido: '${2:-}' (informe 2025 ou 2026)." >&2; exit 1 ;;
+  esac
+  shift 2
+fi
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" --target orvek9
 
-demo="$build/demo"
-marca="$demo/ZEVA_8/ARQ2026/ZEVA2026.FDB"
+if [ "$ano" = 2026 ]; then
+  demo="$build/demo"
+else
+  demo="$build/demo$ano"
+fi
+marca="$demo/ZEVA_8/ARQ$ano/ZEVA$ano.FDB"
 if [ ! -f "$marca" ] || [ -n "$(find "$here/db/schema" "$here/db/demo" -newer "$marca" -type f 2>/dev/null | head -1)" ]; then
-  bash "$here/scripts/demo-db.sh" "$demo"
+  bash "$here/scripts/demo-db.sh" --ano "$ano" "$demo"
 fi
 
-# The program reads its settings files from its own folder.
+# The program reads its settings files from its own folder: the 2026 demo runs from build/bin,
+# another year from a folder of its own with a copy of the executable (the build's libraries
+# are found by their absolute path).
 bin="$build/bin"
+if [ "$ano" != 2026 ]; then
+  bin="$demo/bin"
+  mkdir -p "$bin"
+  cp -f "$build/bin/ORVEK9" "$bin/ORVEK9.tmp" && mv -f "$bin/ORVEK9.tmp" "$bin/ORVEK9"
+fi
 for f in ZEVA.INI ORVEK9.INI ZEVAAUX.EXE; do
   [ -f "$bin/$f" ] || [ ! -f "$demo/$f" ] || cp "$demo/$f" "$bin/$f"
 done

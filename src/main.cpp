@@ -17,6 +17,7 @@
 #include "app/shared/pastas.h"
 #include "app/telemetry/googleanalytics.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "app/ui/traducoesqt.h"
 #include "components/ui/efoccol.h"
 #include "components/ui/expstyle.h"
 #include "docflow/udmintegra.h"
@@ -229,6 +230,8 @@ int main(int argc, char** argv)
     // Dates, amounts and sizes on the screens read as the users write them (15/12/2026, 1,234 Kb),
     // whatever the machine's own locale; files and SQL never go through the default locale.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Qt's own dialogs (file and folder choosers, print preview, standard buttons) in Portuguese.
+    orvek::app::ui::CarregaTraducoesQt();
     // The program's look on every form (tag 99 opts a control out) and the focus colour.
     TEvXPStyle::install(99);
     TEvFocusColor corFoco(&app);

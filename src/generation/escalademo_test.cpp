@@ -226,8 +226,9 @@ TEST_F(EscalaDemo, EveryMovementAndEveryLinkOfTheBaseHoldsInEachCopy)
     EXPECT_GT(base.at(0), 10);
     EXPECT_GT(base.at(6), 20);
     for (int i = 0; i < Casos().size(); ++i)
-        if (QByteArray(Casos().at(i).nome) == "licitações" || QByteArray(Casos().at(i).nome) == "contratos")
+        if (QByteArray(Casos().at(i).nome) == "licitações" || QByteArray(Casos().at(i).nome) == "contratos") {
             EXPECT_GT(base.at(i), 1) << Casos().at(i).nome;
+        }
 }
 
 TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)

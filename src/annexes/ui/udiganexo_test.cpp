@@ -279,8 +279,9 @@ TEST_F(DigitacaoAnexos, CpfInvalidoAvisaEEntidadeDesconhecidaAbreAPesquisa)
         t->edit(QStringLiteral("CPF"))->setText(QString::fromLatin1(c.cpf));
         EXPECT_EQ(t->DBEdit7Exit(), c.aceito);
         EXPECT_EQ(rec.vazio(), c.aceito);
-        if (!c.aceito)
+        if (!c.aceito) {
             EXPECT_EQ(rec.ultima().texto, QStringLiteral("CPF do responsável Inválido!"));
+        }
     }
     t->edit(QStringLiteral("ENTIDADE"))->setText(QStringLiteral("1"));
     t->DBEdit2Exit();

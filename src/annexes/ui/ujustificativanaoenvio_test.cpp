@@ -182,7 +182,8 @@ TEST_F(Justificativas, ListasPintadasComAsCoresDaDigitacao)
         auto cor = [&](int linha) { return img.pixelColor(v->columnViewportPosition(0) + 3, v->rowViewportPosition(linha) + 3); };
         EXPECT_EQ(cor(0), atual);
         EXPECT_EQ(cor(1), par);
-        if (v == tela->DbGrid)
+        if (v == tela->DbGrid) {
             EXPECT_EQ(cor(2), impar);
+        }
     }
 }

@@ -99,8 +99,9 @@ TEST_F(JanelaObservacoes, AlterarGravaOTextoComoDeve)
         rec.limpa();
         altera(c.arquivo, c.texto);
         EXPECT_EQ(ajuda(c.arquivo), c.gravado);
-        if (c.gravado)
+        if (c.gravado) {
             EXPECT_EQ(data, QDate::currentDate());
+        }
         ASSERT_EQ(rec.quantidade(), 2);
         EXPECT_EQ(rec.at(0).texto, QStringLiteral("Confirma Alteração da Observação ?"));
         EXPECT_EQ(rec.at(0).titulo, QStringLiteral("Atenção"));

@@ -1032,11 +1032,26 @@ void TClientDataSet::checkRequired()
     }
 }
 
+void TClientDataSet::addEditorLink(QObject* owner, std::function<void()> update)
+{
+    m_editorLinks.append({QPointer<QObject>(owner), std::move(update)});
+}
+
+void TClientDataSet::updateRecord()
+{
+    m_editorLinks.removeIf([](const auto& l) { return l.first.isNull(); });
+    const auto links = m_editorLinks; // a link may register or go away while it writes
+    for (const auto& [owner, update] : links)
+        if (owner && update)
+            update();
+}
+
 void TClientDataSet::post()
 {
     requireActive();
     if (m_state == DsState::Browse)
         return;
+    updateRecord();
     try {
         if (beforePost)
             beforePost(*this);

@@ -174,9 +174,17 @@ public:
     void edit();
     void insert();                  // a new row before the current one
     void append();                  // a new row at the end
-    void post();
+    void post();                    // runs updateRecord() first
     void cancel();
     void deleteRecord();
+
+    // --- bound editors ----------------------------------------------------------------------
+    // An editor that writes its field only when it is left (a date edit) registers how to write
+    // what it holds; post() and the save flow call updateRecord() first, so a confirmation
+    // without leaving the editor loses nothing. A link throws when the editor holds no valid
+    // value (the post does not happen); it goes away with its owner.
+    void addEditorLink(QObject* owner, std::function<void()> update);
+    void updateRecord();
 
     // --- change log -------------------------------------------------------------------------
     bool hasChanges() const;
@@ -297,6 +305,7 @@ private:
     QString m_commandText;
     QHash<QString, fb::Value> m_params;
     QString m_fileName;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> m_editorLinks;
 
     QList<DsField> m_fields;
     QString m_pk;

@@ -96,6 +96,9 @@ void mostra(FamiliaMensagens familia, Evento evento, const QString& rotulo = QSt
 
 bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar& opcoes, int* erroApply)
 {
+    // what the bound editors hold and have not written yet counts for the required fields
+    if (cds.active() && cds.state() != DsState::Browse)
+        cds.updateRecord();
     for (const auto& [campo, rotulo] : opcoes.obrigatorios) {
         if (cds.value(campo).toStringOrEmpty().trimmed().isEmpty()) {
             mostra(opcoes.familia, Evento::Obrigatorio, rotulo);

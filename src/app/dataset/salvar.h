@@ -30,14 +30,14 @@ enum class FamiliaMensagens {
 
 struct OpcoesSalvar
 {
-    QList<QPair<QString, QString>> obrigatorios;   // (field, label) in screen order
-    std::function<bool()> validacoes;              // the screen's own checks; false stops the save
+    QList<QPair<QString, QString>> obrigatorios{}; // (field, label) in screen order
+    std::function<bool()> validacoes{};            // the screen's own checks; false stops the save
     FamiliaMensagens familia = FamiliaMensagens::ComSucesso;
-    std::function<void()> aposGravar;
+    std::function<void()> aposGravar{};
     // Refused rows after which the apply stops (-1: never early). Any refused row rolls back.
     int tolerancia = 0;
     // Called with the field of the first missing required field (to focus its control).
-    std::function<void(const QString& campo)> aoFaltar;
+    std::function<void(const QString& campo)> aoFaltar{};
 };
 
 struct OpcoesExcluir

@@ -10,6 +10,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 ConexaoPrincipalInfo g_conexao;
@@ -101,6 +103,13 @@ QString mensagemFaixa(const QString& m)
         + f + QStringLiteral(">  deve estar entre  <") + lo.trimmed() + QStringLiteral(">  e  <")
         + hi.trimmed() + QStringLiteral("%>");
 }
+
+const QString kDescricaoProblema = QStringLiteral("\r\rDescrição do problema: \r");
+const QString kRegistroEmUso = QStringLiteral(
+    "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\rVerifique, ou tente mais tarde.");
+const QString kConflitoTransacao = QStringLiteral(
+    "Ocorreram Problemas com conflito de transação! \r\rTente novamente! Se persistir o problema entre em contato com "
+    "seu representante ou suporte técnico, informando o problema abaixo.");
 
 QString mensagemDe(const std::exception& e)
 {
@@ -226,8 +235,7 @@ std::optional<CaixaErro> MensagemBancoDados(const QString& m, bool* falhaConexao
         return caixa(QStringLiteral("O Campo ") + campo + QStringLiteral(" deve ser preenchido!!"));
     }
     if (tem("Record locked by another user"))
-        return caixa(QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\r"
-                                    "Verifique, ou tente mais tarde."));
+        return caixa(kRegistroEmUso);
     if (igual("Record/Key deleted"))
         return caixa(QStringLiteral("Este registro foi excluído por outro usuário!!"));
     if (tem("Field value required")) {
@@ -266,7 +274,47 @@ std::optional<CaixaErro> MensagemBancoDados(const QString& m, bool* falhaConexao
     }
     if (m.isEmpty())
         return std::nullopt;
+    if (auto texto = MensagemFalhaComum(m))
+        return caixa(*texto);
     return caixa(m);
+}
+
+std::optional<QString> MensagemFalhaComum(const QString& m, const std::vector<long>& codigos)
+{
+    auto codigo = [&](long c) { return std::find(codigos.begin(), codigos.end(), c) != codigos.end(); };
+    auto tem = [&](std::initializer_list<const char*> marcas) {
+        for (const char* t : marcas)
+            if (m.contains(QLatin1String(t), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    QString texto;
+    if (codigo(fb::isc::network_error) || codigo(fb::isc::net_read_err) || codigo(fb::isc::net_write_err)
+        || codigo(fb::isc::lost_db_connection) || codigo(fb::isc::shutdown) || codigo(fb::isc::att_shutdown)
+        || tem({"connection lost", "connection shutdown", "error reading data from the connection",
+                "error writing data to the connection", "connection reset by peer", "broken pipe",
+                "connection refused", "remote host closed the connection"}))
+        texto = QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.");
+    else if (codigo(fb::isc::lock_conflict) || tem({"lock conflict"}))
+        texto = kRegistroEmUso;
+    else if (codigo(fb::isc::deadlock) || codigo(fb::isc::update_conflict)
+             || tem({"deadlock", "update conflicts with concurrent update"}))
+        texto = kConflitoTransacao;
+    else if (codigo(fb::isc::already_opened)
+             || tem({"error during \"lock\" operation", "database already opened", "resource temporarily unavailable",
+                     "device or resource busy", "text file busy", "being used by another process"}))
+        texto = QStringLiteral("O arquivo está bloqueado, em uso por outro programa ou usuário.\r\r"
+                               "Feche o programa que o utiliza e tente novamente.");
+    else if (tem({"no space left on device", "disk full", "not enough space on the disk", "disk quota exceeded"}))
+        texto = QStringLiteral("Não há espaço livre no disco.\r\rLibere espaço no disco e tente novamente.");
+    else if (codigo(fb::isc::no_priv) || tem({"permission denied", "operation not permitted", "access is denied"}))
+        texto = QStringLiteral("Sem permissão de acesso ao arquivo ou ao banco de dados.\r\r"
+                               "Verifique as permissões ou contate o administrador.");
+    else if (tem({"no such file or directory", "cannot find the file", "cannot find the path"}))
+        texto = QStringLiteral("Arquivo ou pasta não encontrado.\r\rVerifique se o caminho informado existe.");
+    else
+        return std::nullopt;
+    return texto + kDescricaoProblema + m;
 }
 
 CaixaErro MensagemGeral(const QString& m, bool* falhaConexao)
@@ -302,6 +350,8 @@ CaixaErro MensagemGeral(const QString& m, bool* falhaConexao)
             *falhaConexao = true;
         return caixa(kFalhaConexao + m);
     }
+    if (auto texto = MensagemFalhaComum(m))
+        return caixa(*texto);
     return caixa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + m);
 }
 
@@ -320,9 +370,18 @@ DecisaoExcecao DecideExcecao(const InfoExcecao& info)
         }
         for (long codigo : info.codigos) {
             if (auto texto = MensagemErroInterbase(codigo, m)) {
+                // the conflict with another station keeps the engine's text below, for support
+                if (codigo == fb::isc::update_conflict)
+                    *texto += kDescricaoProblema + m;
                 d.caixas << caixa(*texto);
                 return d;
             }
+        }
+        // the other everyday failures (a lock, a refused right, a file in use or missing...):
+        // explained, with the engine's text below
+        if (auto texto = MensagemFalhaComum(m, info.codigos)) {
+            d.caixas << caixa(*texto);
+            return d;
         }
         d.caixas << MensagemGeral(m, &d.falhaConexao);
         d.mostraParametros = d.falhaConexao;
@@ -513,10 +572,7 @@ QList<CaixaErro> DecideErroGravacao(const QString& M)
     }
     // 2.
     if (U.contains(QLatin1String("DEADLOCK"))) {
-        caixas << caixa(QStringLiteral("Ocorreram Problemas com conflito de transação! \r\rTente novamente! Se persistir o "
-                                       "problema entre em contato com seu representante ou suporte técnico, informando o "
-                                       "problema abaixo.\r\rDescrição do problema: \r")
-                            + M,
+        caixas << caixa(kConflitoTransacao + kDescricaoProblema + M,
                         QStringLiteral("Atenção"), MsgTipo::Aviso);
         mostrou = true;
     }
@@ -577,7 +633,7 @@ QList<CaixaErro> DecideErroGravacao(const QString& M)
     }
     // 9.
     if (!mostrou)
-        caixas << erroSemDono(QStringLiteral("Ocorreram Problemas...\r") + M);
+        caixas << erroSemDono(QStringLiteral("Ocorreram Problemas...\r") + MensagemFalhaComum(M).value_or(M));
     return caixas;
 }
 

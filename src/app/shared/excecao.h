@@ -64,6 +64,13 @@ std::optional<CaixaErro> MensagemBancoDados(const QString& mensagem, bool* falha
 // General table, for every other exception.
 CaixaErro MensagemGeral(const QString& mensagem, bool* falhaConexao = nullptr);
 
+// The failures of the engine and of the system a user meets every day (a record or a file in
+// use, a transaction conflict, no permission, a file not found, a full disk, a lost
+// connection), recognised by their Firebird codes or by the engine's and the system's own
+// words: the Portuguese explanation, then "Descrição do problema:" and the original text for
+// support. Nothing for any other failure.
+std::optional<QString> MensagemFalhaComum(const QString& mensagem, const std::vector<long>& codigos = {});
+
 // A line feed followed by Texto from Posicao (1-based) up to and including the
 // next double quote, or to the end when there is none.
 QString ExtraiAteAspas(int Posicao, const QString& Texto);

@@ -62,8 +62,9 @@ TEST(MensagemBancoDados, TabelaDeMensagens)
             continue;
         }
         ASSERT_TRUE(r.has_value()) << c.mensagem;
-        if (!c.esperado.isEmpty())
+        if (!c.esperado.isEmpty()) {
             EXPECT_EQ(r->texto, c.esperado) << c.mensagem;
+        }
         EXPECT_EQ(r->titulo, c.titulo) << c.mensagem;
         EXPECT_EQ(r->tipo, c.tipo) << c.mensagem;
     }
@@ -131,7 +132,80 @@ TEST(DecideExcecao, ErroFirebirdPorCodigo)
                                        "lock conflict on no wait transaction\ndeadlock\nupdate conflicts with concurrent update")));
     ASSERT_EQ(d.caixas.size(), 1);
     EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo "
-                                 "atualizado por outro Usuário"));
+                                 "atualizado por outro Usuário\r\rDescrição do problema: \rlock conflict on no wait transaction\n"
+                                 "deadlock\nupdate conflicts with concurrent update"));
+}
+
+// The everyday failures of the engine and of the system: a Portuguese explanation first, the
+// original text below it for support; by the engine's codes or by the words of the message.
+TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
+{
+    const QString descricao = QString::fromUtf8("\r\rDescrição do problema: \r");
+    const QString registroEmUso = QString::fromUtf8(
+        "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\rVerifique, ou tente mais tarde.");
+    const QString conflito = QString::fromUtf8(
+        "Ocorreram Problemas com conflito de transação! \r\rTente novamente! Se persistir o problema entre em contato com "
+        "seu representante ou suporte técnico, informando o problema abaixo.");
+    const QString bloqueado = QString::fromUtf8(
+        "O arquivo está bloqueado, em uso por outro programa ou usuário.\r\rFeche o programa que o utiliza e tente novamente.");
+    const QString permissao = QString::fromUtf8(
+        "Sem permissão de acesso ao arquivo ou ao banco de dados.\r\rVerifique as permissões ou contate o administrador.");
+    const QString naoEncontrado = QString::fromUtf8("Arquivo ou pasta não encontrado.\r\rVerifique se o caminho informado existe.");
+    const QString discoCheio = QString::fromUtf8("Não há espaço livre no disco.\r\rLibere espaço no disco e tente novamente.");
+    const QString conexao = QString::fromUtf8(
+        "A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.");
+    struct Caso
+    {
+        const char* nome;
+        InfoExcecao info;
+        QString explicacao;
+    };
+    const Caso casos[] = {
+        {"lock conflict",
+         infoDe(fb::Error({fb::isc::lock_conflict, fb::isc::deadlock}, -913, "lock conflict on no wait transaction\ndeadlock")),
+         registroEmUso},
+        {"deadlock", infoDe(fb::Error({fb::isc::deadlock}, -913, "deadlock")), conflito},
+        {"file locked",
+         infoDe(fb::Error({fb::isc::io_error, fb::isc::already_opened}, -902,
+                          "I/O error during \"lock\" operation for file \"/dados/ZEVA2026.FDB\"\n"
+                          "-Database already opened with engine instance, incompatible with current")),
+         bloqueado},
+        {"no permission",
+         infoDe(fb::Error({fb::isc::no_priv}, -551, "no permission for SELECT access to TABLE ZOVEV_LEI")), permissao},
+        {"file not found (engine)",
+         infoDe(fb::Error({fb::isc::io_error}, -902,
+                          "I/O error during \"open\" operation for file \"/dados/ZEVA2025.FDB\"\n"
+                          "-Error while trying to open file\n-No such file or directory")),
+         naoEncontrado},
+        {"permission denied (system)", infoDe(std::runtime_error("/dados/ARQ2026: Permission denied")), permissao},
+        {"file not found (system)",
+         infoDe(ErroBancoDados("Não foi possível abrir o arquivo \"/aplic/LEI.XML\": No such file or directory")), naoEncontrado},
+        {"disk full (system)", infoDe(std::runtime_error("write failed: No space left on device")), discoCheio},
+        {"connection lost (system)", infoDe(std::runtime_error("Error reading data from the connection.")), conexao},
+    };
+    for (const Caso& c : casos) {
+        const DecisaoExcecao d = DecideExcecao(c.info);
+        ASSERT_EQ(d.caixas.size(), 1) << c.nome;
+        EXPECT_EQ(d.caixas[0].texto, c.explicacao + descricao + c.info.mensagem) << c.nome;
+        EXPECT_EQ(d.caixas[0].titulo, QString::fromUtf8("Atenção")) << c.nome;
+    }
+
+    // an update conflict keeps the code table's words, the engine's text below them
+    const QString m = QStringLiteral("deadlock\nupdate conflicts with concurrent update\nconcurrent transaction number is 57");
+    const DecisaoExcecao d = DecideExcecao(infoDe(fb::Error({fb::isc::deadlock, fb::isc::update_conflict}, -913, m)));
+    ASSERT_EQ(d.caixas.size(), 1);
+    EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("A atualização atual conflita com outro processo na rede\rO Registro pode estar "
+                                                   "sendo atualizado por outro Usuário")
+                                     + descricao + m);
+
+    // the same failures in a save's error text
+    EXPECT_EQ(DecideErroGravacao("Error writing data to the connection.").value(0).texto,
+              QStringLiteral("Ocorreram Problemas...\r") + conexao + descricao + "Error writing data to the connection.");
+    EXPECT_EQ(DecideErroGravacao("Error while trying to write to file\nNo space left on device").value(0).texto,
+              QStringLiteral("Ocorreram Problemas...\r") + discoCheio + descricao
+                  + "Error while trying to write to file\nNo space left on device");
+    // anything else stays as it was
+    EXPECT_FALSE(MensagemFalhaComum("arquivo em uso").has_value());
 }
 
 // --- save errors --------------------------------------------------------------------
@@ -418,8 +492,9 @@ TEST_F(ErrosDoBanco, ConexaoPerdidaMostraParametrosEReconecta)
     EXPECT_TRUE(rec.at(0).texto.startsWith("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
     EXPECT_TRUE(rec.at(1).texto.contains("Database=" + params.database));
     EXPECT_TRUE(rec.at(1).texto.contains("Password=***********"));
-    if (!params.password.isEmpty())
+    if (!params.password.isEmpty()) {
         EXPECT_FALSE(rec.at(1).texto.contains(params.password));
+    }
     EXPECT_EQ(reaberturas, 1);
     fb::Transaction tr(*principal);
     EXPECT_EQ(tr.queryValue("SELECT COUNT(*) FROM LEI").toInt(), 1);

@@ -347,9 +347,11 @@ TEST_F(Principal, ScrollingTextLeadsTheStatusBarAndTheWindowFillsTheWorkArea)
     EXPECT_FALSE(m->rolando());
     f->show();
     EXPECT_TRUE(m->rolando());
-    for (QWidget* w : f->statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != m && w->isVisible() && qobject_cast<QLabel*>(w))
+    for (QWidget* w : f->statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != m && w->isVisible() && qobject_cast<QLabel*>(w)) {
             EXPECT_LT(m->x(), w->x()) << w->objectName().toStdString();
+        }
+    }
 
     // A bare X server never applies the maximised state: what shows there is the normal
     // geometry, which must be the screen's work area as well.

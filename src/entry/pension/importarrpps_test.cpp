@@ -428,8 +428,9 @@ TEST_F(Importacao, GeneratorsAreTheOnesTheTriggersUse)
     // and every code table of the items has one
     for (const ItemImportacao& i : ItensImportacao())
         for (const TabelaImportacao& t : i.tabelas)
-            if (t.ordem == QStringList{"CODIGO"} && t.tabela != QLatin1String("ZOVEV_INVEST_RENTAB"))
+            if (t.ordem == QStringList{"CODIGO"} && t.tabela != QLatin1String("ZOVEV_INVEST_RENTAB")) {
                 EXPECT_FALSE(GeradorDaTabela(t.tabela).isEmpty()) << t.tabela.toStdString();
+            }
 }
 
 } // namespace

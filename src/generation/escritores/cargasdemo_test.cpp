@@ -349,8 +349,9 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     esperados.sort();
     EXPECT_EQ(obtidos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
     for (const TRegistroLog& r : rodada.log.Registros()) {
-        if (r.erro == TDmArqs::CodigoArquivoNaoGerado)
+        if (r.erro == TDmArqs::CodigoArquivoNaoGerado) {
             EXPECT_TRUE(AindaNaoGerados().contains(r.Arquivo)) << r.problema.toStdString();
+        }
     }
 
     // The hash file: one line per written file, the MD5 of its bytes.

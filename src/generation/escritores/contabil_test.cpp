@@ -539,7 +539,7 @@ TEST_P(FindingCases, AreRecordedWithTheirTextsAndTheRowIsWritten)
     sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-03-05' WHERE DB = 3 AND EMPRESA = 1"));
     sql(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-02-01' WHERE DB = 4 AND EMPRESA = 1"));
     QTemporaryDir vazia;
-    aplic = c.semElenco ? vazia.path() + QLatin1Char('/') : ORVEK_DADOS_TESTE("/contabil/aplic/");
+    aplic = c.semElenco ? QString(vazia.path() + QLatin1Char('/')) : QString(ORVEK_DADOS_TESTE("/contabil/aplic/"));
     rodar(c.tipo, c.mes, {c.arquivo}, QString::fromLatin1(c.nome));
     QStringList l = achados();
     l.removeIf([](const QString& a) { return a.contains(QStringLiteral("ESPECIFICACAO_RECEITA_2026")); });

@@ -510,8 +510,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrentePorTag, ::testing::ValuesIn(CasosTag
 
 TEST(ContaCorrente, Tag2EqualsTag45ForEveryBranchOfTheLongForm)
 {
-    for (const QString& tipo : {"103", "104", "151", "152", "201", "202", "999"}) {
-        for (const QString& ie : {"1", "3", "5"}) {
+    for (const QString tipo : {"103", "104", "151", "152", "201", "202", "999"}) {
+        for (const QString ie : {"1", "3", "5"}) {
             Cenario s;
             s.l.TIPO_MOV = tipo;
             s.l.IE = ie;
@@ -678,8 +678,9 @@ TEST(ContaCorrenteModulo, FindingsGoToTheRunLogAndTheRevenueTableIsUsedWhenLoade
         EXPECT_EQ(ultimo.erro, ArqJ + ".0006");
         EXPECT_EQ(ultimo.Arquivo, ArqJ);
         EXPECT_EQ(ultimo.linha, 7);
-        if (carregada)
+        if (carregada) {
             EXPECT_EQ(log.Registros().first().erro, QStringLiteral("RECEITA"));
+        }
         EXPECT_EQ(m.AdvertenciasGeral, carregada ? 2 : 1);
     }
 }

@@ -375,10 +375,11 @@ TEST_F(Licitacao2026, ProcessCommissionAndMembersMatchTheGoldens)
     };
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
     for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro == QLatin1String("PROCESSO_LICITATORIO.00001"))
+        if (r.erro == QLatin1String("PROCESSO_LICITATORIO.00001")) {
             EXPECT_EQ(r.solucao.toStdString(),
                       "Licitação: 000011/2026 - Modalidade: 17 Complete em Quelmar > Configurações > Lançamento Manual "
                       "> 14.Licitação > 14.02 - Código TCE para Carona, para o fornecedor: 500");
+        }
 
     for (const QString& tag : ArquivosProcesso) {
         SCOPED_TRACE(tag.toStdString());
@@ -573,9 +574,10 @@ TEST_F(Licitacao2026, AllocationsAndOrgansMatchTheGoldens)
     EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
               "PROCESSO_LICITATORIO.00001|2 PROCESSO_LICITATORIO_DOTACAO.00001|3");
     for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro == QLatin1String("PROCESSO_LICITATORIO_DOTACAO.00001"))
+        if (r.erro == QLatin1String("PROCESSO_LICITATORIO_DOTACAO.00001")) {
             EXPECT_TRUE(r.solucao.startsWith(QStringLiteral("Licitação: '00000000011/2026' - Modalidade: '17'. Verifique")))
                 << r.solucao.toStdString();
+        }
     for (const char* a : {"PROC_LICIT_ORGAO_DEMANDANTE", "PROCESSO_LICITATORIO_DOTACAO"}) {
         SCOPED_TRACE(a);
         const QString nome = QString::fromLatin1(a) + QStringLiteral(".XML");
@@ -1065,15 +1067,18 @@ TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
                                    v, v, v, v, v, v};
     EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
     for (const TRegistroLog& r : rodada.log.Registros()) {
-        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00001"))
+        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00001")) {
             EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE não informado para o item CANETA (Será "
                                                  "colocado a Unidade 09-Unidade no campo)");
-        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00002"))
+        }
+        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00002")) {
             EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE deve ser somente numérico para o produto "
                                                  "P2\rCódigo atualmente relacionado: 12A");
-        if (r.erro == QLatin1String("PROC_LICIT_LOTE.00002"))
+        }
+        if (r.erro == QLatin1String("PROC_LICIT_LOTE.00002")) {
             EXPECT_EQ(r.problema.toStdString(),
                       "Descrição do Lote da Licitação Nº.: 000010/26 não Informado e é necessário.");
+        }
     }
     for (const QString& tag : arquivos)
         conferirGabarito(tag);
@@ -1118,9 +1123,10 @@ TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
                                                "> Publicações > Verifique as datas das publicações. Licitação: "
                                                "00000000010/2026");
         }
-        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00007"))
+        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00007")) {
             EXPECT_EQ(r.problema.toStdString(), "Não existe o documento do tipo 7-(RTF) Edital ou Aviso de Contratação "
                                                 "da Licitação Nº.: 000012/26");
+        }
     }
     conferirGabarito(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
 }
@@ -1159,13 +1165,15 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
         rodar(c.nome, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
         const QByteArray conteudo = arquivo("PROC_LICIT_ABERTURA_RETIFIC");
         EXPECT_EQ(conteudo.count("<ROW "), QString::fromLatin1(c.nome) == QLatin1String("faseOito") ? 5 : 6);
-        if (c.contem)
+        if (c.contem) {
             EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
+        }
         QStringList codigos;
         for (const TRegistroLog& r : rodada.log.Registros())
             codigos << r.erro;
-        if (c.codigo)
+        if (c.codigo) {
             EXPECT_TRUE(codigos.contains(QString::fromLatin1(c.codigo))) << codigos.join(QLatin1Char(' ')).toStdString();
+        }
         // Each run marks the bids sent; the next case starts from the fixture again.
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
         executar(QStringLiteral("UPDATE CADLIC SET DISCR10 = '30/11/2026', HOUVE_RETIF = NULL, ESPECIETCE = NULL, "
@@ -1273,9 +1281,10 @@ TEST_F(Licitacao2026Certidoes, CertificatesAndInvitationsMatchTheGoldens)
             proprios << a;
     EXPECT_EQ(proprios.join(QLatin1Char('\n')).toStdString(), textos.join(QLatin1Char('\n')).toStdString());
     for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro == QLatin1String("CONVIDADO_PROC_LICIT.00001"))
+        if (r.erro == QLatin1String("CONVIDADO_PROC_LICIT.00001")) {
             EXPECT_EQ(r.solucao.toStdString(), "Certifique do pdf relacionado na licitação, com os modelos de documento "
                                                "do tce: \r6-Abertura do Certame; ou\r7-Edital de Abertura;");
+        }
     for (const QString& tag : ArquivosCertidoes)
         conferirGabarito(tag);
 

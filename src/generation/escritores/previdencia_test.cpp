@@ -399,8 +399,9 @@ TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
             EXPECT_TRUE(l.ok) << a.toStdString() << ": " << l.erro.toStdString();
         }
         for (const auto& l : rodada.progresso.linhas)
-            if (l.arquivo.startsWith(QLatin1String("RPPS_")))
+            if (l.arquivo.startsWith(QLatin1String("RPPS_"))) {
                 EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();
+            }
         // The fund's own files raise nothing on the demo.
         for (const TRegistroLog& r : rodada.log.Registros())
             EXPECT_FALSE(r.Arquivo.startsWith(QLatin1String("RPPS_")))

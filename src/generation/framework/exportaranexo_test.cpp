@@ -90,8 +90,9 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     const QString saida = pasta.path() + QStringLiteral("/lote");
     ASSERT_TRUE(QDir().mkpath(saida));
     // A folder in the way of the file: the save fails, whoever runs the test.
-    if (c.pastaNoCaminho)
+    if (c.pastaNoCaminho) {
         ASSERT_TRUE(QDir().mkpath(saida + QLatin1Char('/') + QString::fromUtf8(c.arquivo)));
+    }
     m.ArqXML = QStringLiteral("LEI.XML");
     m.Arq = QStringLiteral("LEI");
     m.UtilizaFileServer = c.servico == Servico::Desligado ? QStringLiteral("N") : QStringLiteral("S");

@@ -250,10 +250,15 @@ bool TdmPCASP::TABDEF_OK_PCASP(bool MSG)
     return ok;
 }
 
-QString TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfiltro, const QString& Codigo,
-                                       const QString& _FichaReceitaDedutora)
+FiltroPCASP TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfiltro, const QString& Codigo,
+                                           const QString& _FichaReceitaDedutora)
 {
-    QString resultado;
+    FiltroPCASP resultado;
+    // the account pattern of a chart row, bound
+    auto conta = [&resultado](const QString& padrao) {
+        resultado.texto = QStringLiteral("/*CONTA*/ LIKE ? ");
+        resultado.parametros = {fb::Value(padrao)};
+    };
     try {
         desconectaPCASP();
         if (!PCASP_OBJ)
@@ -284,18 +289,16 @@ QString TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfil
             if (tpfiltro == QLatin1String("V")) {
                 if (AnoNumerico(cli.Exercicio()) >= 2023 && Codigo.startsWith(QLatin1String("1321.04"))
                     && _FichaReceitaDedutora.startsWith(QLatin1String("9910")))
-                    resultado = QStringLiteral(" /*CONTA*/ LIKE '46511%' ");
+                    resultado.texto = QStringLiteral(" /*CONTA*/ LIKE '46511%' ");
                 else if (!d.texto(0, QStringLiteral("FILTRO_VARIACAO")).trimmed().isEmpty())
-                    resultado = d.texto(0, QStringLiteral("FILTRO_VARIACAO"));
+                    resultado.texto = d.texto(0, QStringLiteral("FILTRO_VARIACAO"));
                 else if (!d.texto(0, QStringLiteral("CONTA_VARIACAO")).trimmed().isEmpty())
-                    resultado = QStringLiteral("/*CONTA*/ LIKE '") + d.texto(0, QStringLiteral("CONTA_VARIACAO"))
-                                + QStringLiteral("' ");
+                    conta(d.texto(0, QStringLiteral("CONTA_VARIACAO")));
             } else if (tpfiltro == QLatin1String("C")) {
                 if (!d.texto(0, QStringLiteral("FILTRO_COMPETEN")).trimmed().isEmpty())
-                    resultado = d.texto(0, QStringLiteral("FILTRO_COMPETEN"));
+                    resultado.texto = d.texto(0, QStringLiteral("FILTRO_COMPETEN"));
                 else if (!d.texto(0, QStringLiteral("CONTA_COMPETEN")).trimmed().isEmpty())
-                    resultado = QStringLiteral("/*CONTA*/ LIKE '") + d.texto(0, QStringLiteral("CONTA_COMPETEN"))
-                                + QStringLiteral("' ");
+                    conta(d.texto(0, QStringLiteral("CONTA_COMPETEN")));
             }
         } else if (Tipo == QLatin1String("D") && !Codigo.trimmed().isEmpty()) {
             codigo.remove(QLatin1Char('.'));
@@ -314,10 +317,10 @@ QString TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfil
             else if (tpfiltro == QLatin1String("CD"))
                 coluna = QStringLiteral("CONTA_COMPETEN");
             if (!coluna.isEmpty())
-                resultado = d.texto(0, coluna);
+                resultado.texto = d.texto(0, coluna);
         }
     } catch (const std::exception&) {
-        resultado.clear();
+        resultado = FiltroPCASP();
         MensagemOK(QStringLiteral("Não foi possível retornar o filtro do PCASP."), MsgTipo::Informacao);
     }
     try {

@@ -8,6 +8,7 @@
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -16,6 +17,15 @@ class TCadCli;
 }
 
 namespace orvek::rules {
+
+// An account filter of the chart rules: an SQL condition with "/*CONTA*/" where the caller puts
+// its account column and, for an account pattern of the chart's rows, a "?" whose value is
+// bound (a quote in the chart's data cannot change the statement).
+struct FiltroPCASP
+{
+    QString texto;
+    QList<fb::Value> parametros; // the values of the "?" of texto, in order
+};
 
 class TdmPCASP : public QObject
 {
@@ -43,8 +53,8 @@ public:
     bool Usa_Fonro();
     bool AtivaNivelDetalha(const QString& varFicha);
     bool TABDEF_OK_PCASP(bool MSG);
-    QString RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfiltro, const QString& Codigo,
-                                 const QString& _FichaReceitaDedutora);
+    FiltroPCASP RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& tpfiltro, const QString& Codigo,
+                                     const QString& _FichaReceitaDedutora);
 
     // Open the two chains on the open partition (their queries' before-open step, then open).
     void QrValidaCatecBeforeOpen();

@@ -85,6 +85,15 @@ protected:
     }
     void exercicio(const QString& sql, const QList<fb::Value>& p = {}) { executa(dm->Conexao, sql, p); }
     void plano(const QString& sql, const QList<fb::Value>& p = {}) { executa(dm->ConexaoPCASP, sql, p); }
+    // The filter's text, then "|" and each bound value.
+    QString filtro(const QString& tipo, const QString& tpfiltro, const QString& codigo, const QString& dedutora)
+    {
+        const FiltroPCASP f = pcasp().RETORNA_FILTRO_PCASP(tipo, tpfiltro, codigo, dedutora);
+        QString t = f.texto;
+        for (const fb::Value& v : f.parametros)
+            t += u'|' + v.toStringOrEmpty();
+        return t;
+    }
 
     // The client row of partition 0, read again by the client parameters.
     void cliente(const QString& est, const QString& mexer, const QString& pcasp = "N", const QString& nivel = "")
@@ -288,27 +297,40 @@ TEST_F(ModuloPCASP, FiltroDaReceita)
     receita("13210411", "MT", "2026", "", "4512");
     receita("13210411100000", "MT", "2022", "/*CONTA*/ LIKE '44%'", "");
     receita("13210411100000", "MT", "2023", "/*CONTA*/ LIKE '44%'", "");
+    // an account pattern with a quote: bound, it is compared as it stands
+    receita("13210412", "MT", "2026", "", "45'1%");
 
     const QString codigo = "1321.04.1.1.10.00.00.99"; // 16 digits
     cliente("MT", "2026", "S");
     pcasp().CarregaRegras();
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "V", codigo, ""), "/*CONTA*/ LIKE '45%'") << "first 14 digits";
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "C", codigo, ""), "/*CONTA*/ LIKE '452' ");
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "V", "1321.04.11", ""), "/*CONTA*/ LIKE '4512' ") << "a short code whole";
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "X", codigo, ""), "");
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "V", "", ""), "");
+    EXPECT_EQ(filtro("R", "V", codigo, ""), "/*CONTA*/ LIKE '45%'") << "first 14 digits";
+    EXPECT_EQ(filtro("R", "C", codigo, ""), "/*CONTA*/ LIKE ? |452");
+    EXPECT_EQ(filtro("R", "V", "1321.04.11", ""), "/*CONTA*/ LIKE ? |4512") << "a short code whole";
+    EXPECT_EQ(filtro("R", "X", codigo, ""), "");
+    EXPECT_EQ(filtro("R", "V", "", ""), "");
+    {
+        const FiltroPCASP f = pcasp().RETORNA_FILTRO_PCASP("R", "V", "1321.04.12", "");
+        ASSERT_EQ(filtro("R", "V", "1321.04.12", ""), "/*CONTA*/ LIKE ? |45'1%");
+        plano("INSERT INTO TABRECEITA (CODRE, UF, ANO, CONTA_VARIACAO) VALUES ('X1', 'MT', '1999', '45''123')");
+        plano("INSERT INTO TABRECEITA (CODRE, UF, ANO, CONTA_VARIACAO) VALUES ('X2', 'MT', '1999', '45123')");
+        fb::Transaction tr(dm->ConexaoPCASP.attachment());
+        QString sql = QStringLiteral("SELECT LIST(CODRE) FROM TABRECEITA WHERE ANO = '1999' AND ") + f.texto;
+        sql.replace(QStringLiteral("/*CONTA*/"), QStringLiteral("CONTA_VARIACAO"));
+        EXPECT_EQ(tr.queryValue(sql, f.parametros).toStringOrEmpty(), QStringLiteral("X1"));
+        tr.commit();
+    }
 
     cliente("TO", "2017", "S");
     pcasp().CarregaRegras();
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "V", codigo, ""), "/*CONTA*/ LIKE '4511' ") << "all 16 digits";
+    EXPECT_EQ(filtro("R", "V", codigo, ""), "/*CONTA*/ LIKE ? |4511") << "all 16 digits";
 
     cliente("MT", "2023", "S");
     pcasp().CarregaRegras();
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "V", codigo, "9910.01"), " /*CONTA*/ LIKE '46511%' ");
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "V", codigo, "9911"), "/*CONTA*/ LIKE '44%'");
+    EXPECT_EQ(filtro("R", "V", codigo, "9910.01"), " /*CONTA*/ LIKE '46511%' ");
+    EXPECT_EQ(filtro("R", "V", codigo, "9911"), "/*CONTA*/ LIKE '44%'");
     cliente("MT", "2022", "S");
     pcasp().CarregaRegras();
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("R", "V", codigo, "9910.01"), "/*CONTA*/ LIKE '44%'") << "2022: the table";
+    EXPECT_EQ(filtro("R", "V", codigo, "9910.01"), "/*CONTA*/ LIKE '44%'") << "2022: the table";
     EXPECT_FALSE(dm->ConexaoPCASP.connected());
 }
 
@@ -326,21 +348,21 @@ TEST_F(ModuloPCASP, FiltroDaDespesaEFalhas)
     {
         MensagemRecorder rec;
         cliente("SP", "2026", "S");
-        EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("D", "ED", "3.3.90.39.00.12", ""), "")
+        EXPECT_EQ(filtro("D", "ED", "3.3.90.39.00.12", ""), "")
             << "no rules object yet: empty, with the message";
         ASSERT_EQ(rec.quantidade(), 1);
         EXPECT_EQ(rec.ultima().texto, "Não foi possível retornar o filtro do PCASP.");
     }
     pcasp().CarregaRegras();
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("D", "ED", "3.3.90.39.00.12", ""), "deb") << "SP: 8 digits and 00";
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("D", "EC", "3.3.90.39.00.12", ""), "cred");
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("D", "DD", "3.3.90.39.00.12", ""), "var");
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("D", "CD", "3.3.90.39.00.12", ""), "comp");
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("D", "XX", "3.3.90.39.00.12", ""), "");
+    EXPECT_EQ(filtro("D", "ED", "3.3.90.39.00.12", ""), "deb") << "SP: 8 digits and 00";
+    EXPECT_EQ(filtro("D", "EC", "3.3.90.39.00.12", ""), "cred");
+    EXPECT_EQ(filtro("D", "DD", "3.3.90.39.00.12", ""), "var");
+    EXPECT_EQ(filtro("D", "CD", "3.3.90.39.00.12", ""), "comp");
+    EXPECT_EQ(filtro("D", "XX", "3.3.90.39.00.12", ""), "");
     cliente("RS", "2026", "S");
     pcasp().CarregaRegras();
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("D", "ED", "3.3.90.39.00.12", ""), "deb") << "RS: all 10 digits";
-    EXPECT_EQ(pcasp().RETORNA_FILTRO_PCASP("D", "ED", "3.3.90.39.00' OR '1'='1", ""), "");
+    EXPECT_EQ(filtro("D", "ED", "3.3.90.39.00.12", ""), "deb") << "RS: all 10 digits";
+    EXPECT_EQ(filtro("D", "ED", "3.3.90.39.00' OR '1'='1", ""), "");
 }
 
 TEST_F(ModuloPCASP, CadeiasDeDados)

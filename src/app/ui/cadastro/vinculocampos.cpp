@@ -1,14 +1,18 @@
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/clientdataset.h"
+#include "app/shared/erros.h"
+#include "app/shared/excecao.h"
 #include "app/ui/modoformulario.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace orvek::entry {
 
@@ -21,24 +25,54 @@ bool inteiro(const DsField& f)
     return f.type == fb::SqlType::SmallInt || f.type == fb::SqlType::Integer || f.type == fb::SqlType::BigInt;
 }
 
+// The date of a text of the mask 99/99/9999: only a complete, real date counts.
+QDate dataDigitada(const QString& texto)
+{
+    static const QRegularExpression completa(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    if (!completa.match(texto).hasMatch())
+        return QDate();
+    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+}
+
+bool semDigitos(QString texto)
+{
+    texto.remove(QLatin1Char('/'));
+    return texto.trimmed().isEmpty();
+}
+
 } // namespace
 
 VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(parent), m_cds(cds)
 {
+    // a confirmation without leaving a date edit writes what it holds first
+    m_cds.addEditorLink(this, [this] { gravaDatas(); });
     auto refaz = [this] {
         if (!m_gravando)
             atualiza();
     };
-    connect(&m_cds, &TClientDataSet::dataReset, this, refaz);
-    connect(&m_cds, &TClientDataSet::currentChanged, this, refaz);
+    // another row, another state or a re-read: what was typed and not written is gone
+    auto recomeca = [this] {
+        if (m_gravando)
+            return;
+        for (Vinculo& v : m_vinculos)
+            v.digitado = v.aguardaSaida = false;
+        atualiza();
+    };
+    connect(&m_cds, &TClientDataSet::dataReset, this, recomeca);
+    connect(&m_cds, &TClientDataSet::currentChanged, this, recomeca);
     connect(&m_cds, &TClientDataSet::rowChanged, this, refaz);
-    connect(&m_cds, &TClientDataSet::stateChanged, this, refaz);
+    connect(&m_cds, &TClientDataSet::stateChanged, this, recomeca);
 }
 
 void VinculoCampos::adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores)
 {
     w->setProperty(kPropriedadeCampo, campo);
-    m_vinculos.append({w, campo, tipo, valores});
+    Vinculo v;
+    v.w = w;
+    v.campo = campo;
+    v.tipo = tipo;
+    v.valores = valores;
+    m_vinculos.append(v);
     mostra(m_vinculos.last());
 }
 
@@ -92,18 +126,100 @@ void VinculoCampos::configura(Vinculo& v)
 void VinculoCampos::data(QLineEdit* ed, const QString& campo)
 {
     ed->setInputMask(QStringLiteral("99/99/9999"));
-    connect(ed, &QLineEdit::textEdited, this, [this, campo](const QString& t) {
-        QString digitos = t;
-        digitos.remove(QLatin1Char('/'));
-        if (digitos.trimmed().isEmpty()) {
-            grava(campo, QString());
-            return;
-        }
-        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-        if (d.isValid())
-            grava(campo, t);
+    // Typing only marks the edit; the field is written when the edit is left or the row is
+    // confirmed, so a date passing through other real dates as it is typed never lands.
+    connect(ed, &QLineEdit::textEdited, this, [this, ed] {
+        if (Vinculo* v = vinculoDe(ed))
+            v->digitado = true;
     });
+    // Enter on a complete text counts as leaving the edit
+    connect(ed, &QLineEdit::editingFinished, this, [this, ed] { saiDaData(ed); });
+    ed->installEventFilter(this);
     adiciona(ed, campo, Tipo::Data);
+}
+
+VinculoCampos::Vinculo* VinculoCampos::vinculoDe(const QObject* w)
+{
+    for (Vinculo& v : m_vinculos)
+        if (v.w == w)
+            return &v;
+    return nullptr;
+}
+
+bool VinculoCampos::gravaData(Vinculo& v)
+{
+    auto* ed = static_cast<QLineEdit*>(v.w.data());
+    const QString t = ed->text();
+    const bool vazio = semDigitos(t);
+    if (!vazio && !dataDigitada(t).isValid())
+        return false;
+    v.digitado = false;
+    if (!m_cds.active() || m_cds.fieldIndex(v.campo) < 0)
+        return true;
+    const DsField& f = m_cds.field(m_cds.fieldIndex(v.campo));
+    m_gravando = true;
+    try {
+        // an emptied edit empties the field
+        m_cds.setValue(v.campo, vazio ? fb::Value() : fromVariant(QVariant(t), f));
+    } catch (...) {
+        m_gravando = false;
+        throw;
+    }
+    m_gravando = false;
+    return true;
+}
+
+// The refusal is the error translation's own text for a date the field cannot take.
+ErroBancoDados VinculoCampos::recusa(Vinculo& v)
+{
+    auto* ed = static_cast<QLineEdit*>(v.w.data());
+    if (ed) {
+        ed->setFocus();
+        ed->selectAll();
+    }
+    return ErroBancoDados(QStringLiteral("'%1' is not a valid date").arg(ed ? ed->text() : QString()));
+}
+
+bool VinculoCampos::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::FocusOut)
+        return QObject::eventFilter(o, e);
+    const auto razao = static_cast<QFocusEvent*>(e)->reason();
+    // a message box or a menu takes the focus for a moment: the user has not left the edit
+    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
+        return QObject::eventFilter(o, e);
+    saiDaData(o);
+    return QObject::eventFilter(o, e);
+}
+
+void VinculoCampos::saiDaData(QObject* ed)
+{
+    Vinculo* v = vinculoDe(ed);
+    if (!v || v->tipo != Tipo::Data || !v->digitado || gravaData(*v))
+        return;
+    // The refusal waits for the focus change to finish (a box opened inside it would fight it);
+    // a Confirmar that already refused the same text, or a row left meanwhile, shows nothing more.
+    v->aguardaSaida = true;
+    QPointer<QObject> alvo(ed);
+    QTimer::singleShot(0, this, [this, alvo] {
+        Vinculo* p = alvo ? vinculoDe(alvo) : nullptr;
+        if (!p || !p->aguardaSaida)
+            return;
+        p->aguardaSaida = false;
+        if (p->digitado && p->w->isVisible() && p->w->isEnabled())
+            TrataExcecao(std::make_exception_ptr(recusa(*p)));
+    });
+}
+
+void VinculoCampos::gravaDatas()
+{
+    for (Vinculo& v : m_vinculos) {
+        if (v.tipo != Tipo::Data || !v.w || !v.digitado)
+            continue;
+        v.aguardaSaida = false;
+        if (!gravaData(v))
+            throw recusa(v);
+    }
 }
 
 void VinculoCampos::lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores)
@@ -199,6 +315,8 @@ void VinculoCampos::mostra(const Vinculo& v)
     }
     case Tipo::Data: {
         auto* ed = static_cast<QLineEdit*>(v.w.data());
+        if (v.digitado)
+            break; // the user's text stays until it is written or the row changes
         const QString t = valor.isNull() ? QString() : valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (ed->text().remove(QLatin1Char('/')).trimmed() != QString(t).remove(QLatin1Char('/')))
             ed->setText(t);

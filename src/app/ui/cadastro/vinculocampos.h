@@ -12,6 +12,12 @@
 //
 // A combo box of an integer column selects the item whose value is the same number ("05" for
 // a stored 5) and writes only when the user picks an item, so an opened row keeps its value.
+//
+// A date edit writes its field only when the user leaves it or the row is confirmed
+// (confirmaDatas), and only from a complete, real date: the texts a date passes through while
+// it is typed are never stored. An impossible date (31/02, 29/02 of a common year) is refused
+// through the error translation ("Data inválida, favor redigitá-la.") and the focus stays in
+// the edit; an emptied edit empties the field.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -22,6 +28,8 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
+
+class ErroBancoDados;
 
 namespace orvek::app {
 class TClientDataSet;
@@ -48,20 +56,35 @@ public:
     // The control bound to a field (nullptr when none).
     QWidget* controle(const QString& campo) const;
 
+    // Writes the dates typed and not yet written (the dataset's post and the save flow call it
+    // first); throws, with the focus on the edit, when one of them is not a real date.
+    void gravaDatas();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     enum class Tipo { Texto, Data, Lista, Memo, Exibe };
     struct Vinculo
     {
         QPointer<QWidget> w;
         QString campo;
-        Tipo tipo;
+        Tipo tipo = Tipo::Texto;
         QStringList valores;
         bool configurado = false;
+        bool digitado = false;    // a date typed and not yet written
+        bool aguardaSaida = false; // a refusal on leaving the edit is still to be shown
     };
     void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});
     void grava(const QString& campo, const QString& texto);
     void mostra(const Vinculo& v);
     void configura(Vinculo& v);
+    Vinculo* vinculoDe(const QObject* w);
+    // Writes the typed date of v; false when it is no real date (nothing written).
+    bool gravaData(Vinculo& v);
+    ErroBancoDados recusa(Vinculo& v);
+    // The user leaves a date edit (focus out, Enter): its date is written, or refused.
+    void saiDaData(QObject* ed);
 
     app::TClientDataSet& m_cds;
     QList<Vinculo> m_vinculos;

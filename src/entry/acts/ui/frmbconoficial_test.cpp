@@ -39,8 +39,9 @@ protected:
             clica(t.btnConfirma());
             ASSERT_EQ(rec.quantidade(), 1) << p.mensagem << " / " << rec.textos().join(u'|').toStdString();
             EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(p.mensagem));
-            if (!titulo.isEmpty() && rec.ultima().tipo == MsgTipo::Aviso)
+            if (!titulo.isEmpty() && rec.ultima().tipo == MsgTipo::Aviso) {
                 EXPECT_EQ(rec.ultima().titulo, titulo) << p.mensagem;
+            }
             EXPECT_EQ(t.focusWidget(), t.controle(QLatin1String(p.foco))) << p.mensagem;
             p.preenche();
         }

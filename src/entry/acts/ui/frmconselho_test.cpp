@@ -6,7 +6,9 @@
 
 #include "app/dataset/cadeias.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -200,4 +202,101 @@ TEST_F(ConselhoTest, AnUnknownTypeOpensTheCourtTablePicker)
     EXPECT_EQ(tipo->text(), QStringLiteral("05"));
     EXPECT_EQ(t.LabTipoConselho()->text(), QStringLiteral("EDUCACAO"));
     EXPECT_EQ(t.focusWidget(), tipo);
+}
+
+// A date is stored only as the user finally typed it: typed over the stored 30/06/2028 from its
+// first character (so that the text passes through other real dates on the way), confirmed
+// without leaving the edit. An impossible date is refused with the translation's message, the
+// focus stays in the edit and the stored date is kept; an emptied edit stores no date.
+TEST_F(ConselhoTest, DataVigenciaGravaSoADataDigitada)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO, DATA_VIGENCIA, "
+                        "LEI_NUMERO, ANOLEI) VALUES (4, 1, 1, '03', '04-Deliberativo', DATE '2026-03-02', DATE '2028-06-30', "
+                        "'21', '2026')"));
+    struct Caso
+    {
+        const char* digitado; // digits typed from the first position; empty: the edit is emptied
+        const char* gravada;  // DATA_VIGENCIA stored afterwards (ISO), empty: NULL
+        bool recusada;
+    };
+    const Caso casos[] = {
+        {"15032027", "2027-03-15", false},
+        {"31022028", "2028-06-30", true},
+        {"29022027", "2028-06-30", true}, // passes through 29/02/2028 on the way
+        {"29022028", "2028-02-29", false},
+        {"", "", false},
+    };
+    MensagemRecorder rec;
+    TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);
+    t.show();
+    QLineEdit* vigencia = ed(t, "DATA_VIGENCIA");
+    ASSERT_TRUE(vigencia);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        exec(QStringLiteral("UPDATE ZOVEV_CONSMUNIC SET DATA_VIGENCIA = DATE '2028-06-30' WHERE CODIGO = 1"));
+        t.dataSet()->refresh();
+        ASSERT_TRUE(t.dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(1)));
+        clica(t.btnAlterar());
+        ASSERT_EQ(vigencia->text(), QStringLiteral("30/06/2028"));
+        vigencia->setFocus();
+        if (*c.digitado) {
+            vigencia->setCursorPosition(0);
+            QTest::keyClicks(vigencia, QLatin1String(c.digitado));
+        } else {
+            vigencia->selectAll();
+            QTest::keyClick(vigencia, Qt::Key_Delete);
+        }
+        rec.limpa();
+        clica(t.btnConfirma());
+        QCoreApplication::processEvents();
+        const fb::Value gravada = valor(QStringLiteral("SELECT DATA_VIGENCIA FROM ZOVEV_CONSMUNIC WHERE CODIGO = 1"));
+        EXPECT_EQ(gravada.isNull() ? QString() : gravada.toDate().toString(Qt::ISODate), QLatin1String(c.gravada));
+        if (c.recusada) {
+            ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+            EXPECT_EQ(rec.ultima().texto, QStringLiteral("Data inválida, favor redigitá-la."));
+            EXPECT_EQ(t.focusWidget(), vigencia);
+            EXPECT_TRUE(t.btnConfirma()->isEnabled()) << "the row stays in edit";
+            clica(t.btnFechar()); // cancels the change
+            QCoreApplication::processEvents();
+        } else {
+            ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+            EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
+        }
+    }
+}
+
+// Leaving the edit writes a real date at once and refuses an impossible one: the message comes
+// after the focus change, the focus goes back and the row keeps its date.
+TEST_F(ConselhoTest, SairDaDataGravaOuRecusa)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO, DATA_VIGENCIA, "
+                        "LEI_NUMERO, ANOLEI) VALUES (4, 1, 1, '03', '04-Deliberativo', DATE '2026-03-02', DATE '2028-06-30', "
+                        "'21', '2026')"));
+    MensagemRecorder rec;
+    TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);
+    t.show();
+    clica(t.btnAlterar());
+    QLineEdit* vigencia = ed(t, "DATA_VIGENCIA");
+    auto sai = [&] {
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(vigencia, &saida);
+    };
+    vigencia->setFocus();
+    vigencia->setCursorPosition(0);
+    QTest::keyClicks(vigencia, QStringLiteral("2902"));
+    EXPECT_EQ(t.dataSet()->value(QStringLiteral("DATA_VIGENCIA")).toDate(), QDate(2028, 6, 30)) << "nothing while typing";
+    sai();
+    EXPECT_EQ(t.dataSet()->value(QStringLiteral("DATA_VIGENCIA")).toDate(), QDate(2028, 2, 29));
+    EXPECT_TRUE(rec.vazio());
+
+    vigencia->setCursorPosition(0);
+    QTest::keyClicks(vigencia, QStringLiteral("31022027"));
+    sai();
+    EXPECT_TRUE(rec.vazio()) << "not inside the focus change";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Data inválida, favor redigitá-la."));
+    EXPECT_EQ(t.focusWidget(), vigencia);
+    EXPECT_EQ(vigencia->text(), QStringLiteral("31/02/2027")) << "the typed text stays to be corrected";
+    EXPECT_EQ(t.dataSet()->value(QStringLiteral("DATA_VIGENCIA")).toDate(), QDate(2028, 2, 29));
 }

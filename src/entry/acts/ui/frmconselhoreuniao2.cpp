@@ -13,9 +13,9 @@
 #include "app/shared/mensagens.h"
 #include "docflow/anexodigital.h"
 #include "docflow/udmintegra.h"
+#include "docflow/ui/anexoui.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,9 +68,7 @@ TFrmConselhoReuniao2::TFrmConselhoReuniao2(TFDConnection& conn, QWidget* parent,
     c.pasta = QStringLiteral("ZOVEV_PDF");
     c.limitaTamanho = false;
     m_anexo = std::make_unique<TAnexoDigital>(CdsReuniao, conn, servico, c);
-    m_anexo->escolheArquivo = [this]() -> QString {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("PDF (*.PDF *.pdf)"));
-    };
+    m_anexo->escolheArquivo = [this] { return anexoEscolheArquivo ? anexoEscolheArquivo(this) : QString(); };
     m_anexo->formaNome = [this] { return nomeArquivo(); };
 
     auto* raiz = new QVBoxLayout(this);

@@ -15,9 +15,9 @@
 #include "app/shared/mensagens.h"
 #include "app/ui/frmlancmanualtelas.h"
 #include "docflow/udmintegra.h"
+#include "docflow/ui/anexoui.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -515,7 +515,7 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
                                             numero->text());
                                     });
     QLineEdit* nome = edit(QStringLiteral("NOMEARQ"));
-    a.escolheArquivo = [this] { return QFileDialog::getOpenFileName(this); };
+    a.escolheArquivo = [this] { return anexoEscolheArquivo ? anexoEscolheArquivo(this) : QString(); };
     // in view mode the name cannot take the focus, and nothing is chosen
     a.focaCampoNome = [nome] {
         if (!nome->isEnabled())

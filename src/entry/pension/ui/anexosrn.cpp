@@ -5,10 +5,11 @@
 #include "app/shared/erros.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/frmvisualizaanexo.h"
+#include "app/ui/modoformulario.h"
 #include "app/ui/visualizadorpdf.h"
 #include "docflow/udmintegra.h"
+#include "docflow/ui/anexoui.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -35,9 +36,7 @@ TAnexoDigital& AnexosRN::adiciona(const TAnexoConfig& config, QLineEdit* nome, Q
     item->nome = nome;
     TAnexoDigital& a = *item->anexo;
     a.exibeMensagem = [](const QString& t) { ExibeMensagem(t, MsgTipo::Informacao); };
-    a.escolheArquivo = [this] {
-        return QFileDialog::getOpenFileName(m_tela, QString(), QString(), QStringLiteral("PDF (*.PDF *.pdf)"));
-    };
+    a.escolheArquivo = [this] { return anexoEscolheArquivo ? anexoEscolheArquivo(m_tela) : QString(); };
     a.focaCampoNome = [nome] {
         if (nome && nome->isEnabled())
             nome->setFocus();
@@ -55,8 +54,11 @@ TAnexoDigital& AnexosRN::adiciona(const TAnexoConfig& config, QLineEdit* nome, Q
         v.URL = caminho;
         v.exec();
     };
-    if (escolhe)
+    // the file is chosen while the row is being added or changed
+    if (escolhe) {
+        escolhe->setProperty("tag", kTagInverso);
         connect(escolhe, &QPushButton::clicked, this, [this, &a] { m_tela->protegido([&a] { a.EscolherArquivo(); }); });
+    }
     if (ver)
         connect(ver, &QPushButton::clicked, this, [this, &a] { m_tela->protegido([&a] { a.Visualizar(); }); });
     m_itens.append(item);

@@ -10,8 +10,8 @@
 #include "app/ui/frmvisualizaanexo.h"
 #include "app/ui/modoformulario.h"
 #include "docflow/anexodigital.h"
+#include "docflow/ui/anexoui.h"
 
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -96,7 +96,7 @@ TFrmRPPSAtuarial::TFrmRPPSAtuarial(TClientDataSet& cds, TFDConnection& conn, QWi
         c.colunaId = QStringLiteral("ID_FX_ARQUIVO_") + suf;
         auto a = std::make_unique<TAnexoDigital>(cds, conn, nullptr, c);
         a->exibeMensagem = [](const QString& t) { MensagemOK(t, MsgTipo::Personalizado); };
-        a->escolheArquivo = [this] { return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("PDF (*.PDF *.pdf)")); };
+        a->escolheArquivo = [this] { return anexoEscolheArquivo ? anexoEscolheArquivo(this) : QString(); };
         a->focaCampoNome = [nome] {
             if (nome->isEnabled())
                 nome->setFocus();

@@ -824,7 +824,7 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*/?[0-9 ]*")), ed));
             m_vinculo->texto(ed, c.campo);
             connect(ed, &QLineEdit::editingFinished, this, [this, ed, campo = c.campo] {
-                if (dataSet()->state() != DsState::Insert && dataSet()->state() != DsState::Edit || EmBranco(ed->text()))
+                if ((dataSet()->state() != DsState::Insert && dataSet()->state() != DsState::Edit) || EmBranco(ed->text()))
                     return;
                 const QString n = FormataNumeroTitulo(ed->text());
                 if (n != dataSet()->value(campo).toStringOrEmpty())

@@ -705,8 +705,9 @@ TEST(TelasInvestimentoRPPS, ListaManualEOrdemDeCriacao)
         EXPECT_EQ(a.tipo, AcaoListaManual::Tipo::Tela);
         EXPECT_EQ(a.classe, QLatin1String(classe));
         EXPECT_TRUE(bool(ui::FabricaTelaManual(a.classe)));
-        if (const TelaDocumento* t = TelaDocumentoPorClasse(a.classe))
+        if (const TelaDocumento* t = TelaDocumentoPorClasse(a.classe)) {
             EXPECT_EQ(t->menu, QLatin1String(codigo));
+        }
     }
     EXPECT_EQ(OrdemCriacao::posicao(QStringLiteral("TDmInvestimentos")), 24);
     registraTDmInvestimentos([](orvek::relatorio::TRelatorio&) {});

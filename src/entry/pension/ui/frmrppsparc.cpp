@@ -15,9 +15,9 @@
 #include "app/ui/modoformulario.h"
 #include "app/ui/frmvisualizaanexo.h"
 #include "docflow/anexodigital.h"
+#include "docflow/ui/anexoui.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -178,7 +178,7 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
                                 {QStringLiteral("NOMEARQ"), QStringLiteral("Nome do Arq PDF"), {}, false},
                                 {QStringLiteral("TPARQDIGITAL"), QStringLiteral("Tipo de Arq"), {}, false}})
 {
-    escolheArquivo = [this] { return QFileDialog::getOpenFileName(this); };
+    escolheArquivo = [this] { return anexoEscolheArquivo ? anexoEscolheArquivo(this) : QString(); };
     mostraAnexo = [this](const QString& caminho) {
         TfrmVisualizarAnexo v(this);
         v.URL = caminho;
