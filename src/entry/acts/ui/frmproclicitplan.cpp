@@ -428,6 +428,12 @@ bool TfrmProcLicitPlanSituacao::duplicado()
 
 void TfrmProcLicitPlanSituacao::ComboSituacaoExit()
 {
+    // the dates as typed, though their edits were not left
+    if (!protegido([this] {
+            for (VinculoCampos* v : findChildren<VinculoCampos*>())
+                v->gravaDatas();
+        }))
+        return;
     testaPlano();
 }
 
