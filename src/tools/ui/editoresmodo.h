@@ -27,15 +27,15 @@ namespace orvek::tools {
 
 struct DescricaoModo
 {
-    QString classe;
-    QString banda;
-    QList<ColunaGrade> colunas;
-    QString dicaEdicao;          // shown only in edit mode
+    QString classe{};
+    QString banda{};
+    QList<ColunaGrade> colunas{};
+    QString dicaEdicao{};          // shown only in edit mode
     bool linhasAlternadas = false;
-    QString erro;                // a refused row
-    QString tituloErro;
+    QString erro{};                // a refused row
+    QString tituloErro{};
     MsgTipo tipoErro = MsgTipo::Erro;
-    QString sucesso;
+    QString sucesso{};
 };
 
 class TFrmEditorModo : public QDialog

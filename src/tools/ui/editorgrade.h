@@ -42,39 +42,39 @@ class TFrmEditorGrade;
 
 struct ColunaGrade
 {
-    QString campo;
-    QString titulo;          // the field's name when empty
+    QString campo{};
+    QString titulo{};          // the field's name when empty
     bool editavel = false;
-    QString formato;
-    QStringList lista;       // pick list of an editable column
+    QString formato{};
+    QStringList lista{};       // pick list of an editable column
     int guarda = 0;          // characters of a chosen entry that the column keeps; 0: all of it
-    QString mascara;         // input mask of an editable column (Qt's form)
+    QString mascara{};         // input mask of an editable column (Qt's form)
 };
 
 // What the user has chosen when the rows are loaded.
 struct EstadoGrade
 {
-    std::optional<qint64> entidade;   // none: every entity
+    std::optional<qint64> entidade{};   // none: every entity
     int mes = 0;                       // 1 to 12 when the screen has a month list
     int filtro = -1;                   // index of the filter column; -1: none chosen
-    QString textoFiltro;
-    QList<bool> opcoes;                // the screen's check boxes, in order
+    QString textoFiltro{};
+    QList<bool> opcoes{};                // the screen's check boxes, in order
 };
 
 struct ConsultaGrade
 {
-    QString sql;
-    QList<QPair<QString, fb::Value>> parametros;
+    QString sql{};
+    QList<QPair<QString, fb::Value>> parametros{};
 };
 
 // One grid: its selection, columns and where its changes go.
 struct GradeDados
 {
-    QString nome;                               // the client dataset's name
-    std::function<ConsultaGrade(const EstadoGrade&)> consulta;
-    QList<ColunaGrade> colunas;
-    QString tabela;                             // empty: the grid is read-only
-    QStringList chaves;                         // rows found by these; by every loaded column when empty
+    QString nome{};                               // the client dataset's name
+    std::function<ConsultaGrade(const EstadoGrade&)> consulta{};
+    QList<ColunaGrade> colunas{};
+    QString tabela{};                             // empty: the grid is read-only
+    QStringList chaves{};                         // rows found by these; by every loaded column when empty
     bool ordenaPorTitulo = true;
     bool insereLinhas = false;                  // rows are neither inserted nor deleted otherwise
 };
@@ -96,32 +96,32 @@ enum class ListaEntidade
 
 struct BotaoGrade
 {
-    QString texto;
-    std::function<void(TFrmEditorGrade&)> acao;
+    QString texto{};
+    std::function<void(TFrmEditorGrade&)> acao{};
 };
 
 struct DescricaoGrade
 {
-    QString classe;             // object name of the screen
-    QString legenda;            // window caption
-    QString titulo;             // header band
-    QString tituloLista;
-    QString rodape;
-    QString dica;               // a hint line under the title
+    QString classe{};             // object name of the screen
+    QString legenda{};            // window caption
+    QString titulo{};             // header band
+    QString tituloLista{};
+    QString rodape{};
+    QString dica{};               // a hint line under the title
     ListaEntidade entidade = ListaEntidade::Nenhuma;
     QString rotuloEntidade = QStringLiteral("Tipo de Entidade");
     bool particao = false;      // entities and rows of the open partition only
     bool listaMes = false;      // "Periodo", "01 - JANEIRO" to "12 - DEZEMBRO"
     int entidadeInicial = 0;    // ListaEntidade::Posicao
     int mesInicial = 0;         // position of the month first chosen
-    QList<QPair<QString, QString>> filtros;   // caption, column (as the selection names it)
+    QList<QPair<QString, QString>> filtros{};   // caption, column (as the selection names it)
     // A search on the first filter column alone: this label, the text and "Pesquisar".
-    QString rotuloPesquisa;
-    QStringList opcoes;         // check boxes, ticked when the screen opens
-    GradeDados principal;
-    std::optional<GradeDados> detalhe;
-    QList<QPair<QString, QString>> ligacao;   // (detail field, master field)
-    QString tituloDetalhe;
+    QString rotuloPesquisa{};
+    QStringList opcoes{};         // check boxes, ticked when the screen opens
+    GradeDados principal{};
+    std::optional<GradeDados> detalhe{};
+    QList<QPair<QString, QString>> ligacao{};   // (detail field, master field)
+    QString tituloDetalhe{};
     // Contracts and addenda: the master committed first, the detail after it in a
     // transaction of its own, each with its own failure message.
     bool detalheDepoisDoMestre = false;
@@ -135,22 +135,22 @@ struct DescricaoGrade
     // is this text, a line break and the database's own text (none: the translated message
     // first and the failure message after it).
     bool coletaErros = false;
-    QString erroComDetalhe;
+    QString erroComDetalhe{};
     CoresGrade cores = CoresGrade::Colunas;
-    QList<BotaoGrade> botoes;
+    QList<BotaoGrade> botoes{};
     // Runs inside the save's transaction before the changes are applied and after (true),
     // for work that must share it (the ledger lock); throwing fails the save.
-    std::function<void(app::TFDConnection&, const EstadoGrade&, bool depois)> naTransacao;
+    std::function<void(app::TFDConnection&, const EstadoGrade&, bool depois)> naTransacao{};
     // After every load (labels that follow the rows, notices).
-    std::function<void(TFrmEditorGrade&)> aposCarregar;
+    std::function<void(TFrmEditorGrade&)> aposCarregar{};
     // After "Filtrar" has loaded the rows.
-    std::function<void(TFrmEditorGrade&)> aposFiltrar;
+    std::function<void(TFrmEditorGrade&)> aposFiltrar{};
     // A key pressed in the main grid; true when the screen has handled it.
-    std::function<bool(TFrmEditorGrade&, QKeyEvent*)> tecla;
+    std::function<bool(TFrmEditorGrade&, QKeyEvent*)> tecla{};
     // The main grid's current row has changed (click, arrows, load).
-    std::function<void(TFrmEditorGrade&)> aoMudarLinha;
+    std::function<void(TFrmEditorGrade&)> aoMudarLinha{};
     // A cell's own background in the main grid (a missing code in red); none: the grid's colours.
-    std::function<std::optional<QColor>(const app::TClientDataSet&, int linha, const QString& campo)> fundo;
+    std::function<std::optional<QColor>(const app::TClientDataSet&, int linha, const QString& campo)> fundo{};
 };
 
 struct ContextoGrade

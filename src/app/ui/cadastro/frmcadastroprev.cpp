@@ -1,4 +1,5 @@
 #include "app/ui/cadastro/frmcadastroprev.h"
+#include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
@@ -339,6 +340,12 @@ void TFrmCadastroPrev::entraEdicao(bool novo)
 bool TFrmCadastroPrev::confirmar()
 {
     if (!m_confirma->isEnabled())
+        return false;
+    // the dates typed and not yet written count for the screen's own checks too
+    if (!protegido([this] {
+            for (VinculoCampos* v : findChildren<VinculoCampos*>())
+                v->gravaDatas();
+        }))
         return false;
     OpcoesSalvar o;
     for (const auto& [campo, rotulo, controle] : m_obrigatorios)

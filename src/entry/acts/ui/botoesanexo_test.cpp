@@ -18,8 +18,10 @@
 
 #include "app/dataset/cadeias.h"
 #include "docflow/ui/anexoui.h"
+#include "support/caminhos.h"
 
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -166,7 +168,16 @@ const CasoBotao casos[] = {
     {"19.02 Títulos Públicos: custodiante", [](BotoesAnexoTest& f) { return documento(f, "TFrmRPPSTitulo_Custodiante"); }},
     {"19.03 Títulos Públicos: documento", [](BotoesAnexoTest& f) { return documento(f, "TFrmRPPSTitulo_Doc"); }},
     {"30.03 Informações do RPPS",
-     [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> { return std::make_unique<TFrmRPPS_RN_Info>(*f.rn, *f.conn); }},
+     [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> { return std::make_unique<TFrmRPPS_RN_Info>(*f.rn, *f.conn); },
+     [](QDialog& d) {
+         incluir(d);
+         // the certificate's document sits on the census page
+         auto* censo = d.findChild<QWidget*>(QStringLiteral("PgCenso"));
+         ASSERT_TRUE(censo);
+         for (QTabWidget* abas : d.findChildren<QTabWidget*>())
+             if (abas->indexOf(censo) >= 0)
+                 abas->setCurrentWidget(censo);
+     }},
     {"30.12 Questionário",
      [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> { return std::make_unique<TFrmRPPS_RN_Quest>(*f.rn, *f.conn); }},
     {"30.14 Parcelamentos (RN)",

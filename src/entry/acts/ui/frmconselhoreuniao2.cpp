@@ -342,6 +342,9 @@ void TFrmConselhoReuniao2::spGeraSequencialClick()
 {
     if (CdsReuniao.state() != DsState::Insert)
         return;
+    // the meeting date as typed, though the edit was not left
+    if (!protegido([this] { m_vinculo->gravaDatas(); }))
+        return;
     const fb::Value data = CdsReuniao.value(QStringLiteral("DATAREUNIAO"));
     CdsReuniao.setValue(QStringLiteral("NUMSEQUENCIAL"),
                         ProximaSequenciaReuniao(m_conn, entidade(), m_codConselho->text(), data.isNull() ? QDate() : data.toDate(), 0, false));

@@ -334,6 +334,12 @@ bool TfrmProcLicitPlan::duplicado()
 
 void TfrmProcLicitPlan::ComboSituacaoExit()
 {
+    // the dates as typed, though their edits were not left
+    if (!protegido([this] {
+            for (VinculoCampos* v : findChildren<VinculoCampos*>())
+                v->gravaDatas();
+        }))
+        return;
     QComboBox* situacao = combo(QStringLiteral("SITUACAO"));
     if (!novo() || !situacao->isEnabled() || situacao->currentIndex() < 0)
         return;
@@ -428,6 +434,12 @@ bool TfrmProcLicitPlanSituacao::duplicado()
 
 void TfrmProcLicitPlanSituacao::ComboSituacaoExit()
 {
+    // the dates as typed, though their edits were not left
+    if (!protegido([this] {
+            for (VinculoCampos* v : findChildren<VinculoCampos*>())
+                v->gravaDatas();
+        }))
+        return;
     testaPlano();
 }
 

@@ -27,9 +27,9 @@ struct CampoRN
     QString rotulo;
     QString campo;
     ControleRN tipo = ControleRN::Texto;
-    QStringList itens;   // drop-down lists: the texts shown
-    QStringList valores; // and the values stored
-    QString dica;
+    QStringList itens{};   // drop-down lists: the texts shown
+    QStringList valores{}; // and the values stored
+    QString dica{};
 };
 
 struct TelaRN

@@ -53,14 +53,14 @@ enum class ControleDoc {
 // copied into the field.
 struct PesquisaDoc
 {
-    QString titulo;
-    QString sql;
-    QString confere;
-    QString coluna;
+    QString titulo{};
+    QString sql{};
+    QString confere{};
+    QString coluna{};
     bool numerico = false; // the code is an integer
     // Tribunal: the table's file in the court program's folder and its description column.
-    QString arquivo;
-    QString colunaNome;
+    QString arquivo{};
+    QString colunaNome{};
     bool pesquisaSeVazio = true; // leaving the edit empty opens the lookup
     bool mostraNome = true;      // the name found is shown beside the edit
     bool pesquisaSeFaltar = true; // a code no row has opens the lookup (else only the name is emptied)
@@ -70,29 +70,29 @@ struct PesquisaDoc
 // zero-filled to `largura` + " - " + the description; the item's leading code is stored.
 struct ItensTribunal
 {
-    QString arquivo;
-    QString colunaCodigo;
-    QString colunaDescricao;
+    QString arquivo{};
+    QString colunaCodigo{};
+    QString colunaDescricao{};
     // The item shows the description alone (cut to this width when above 0) and keeps its code
     // apart; only the rows of these codes when the list is not empty.
     bool soDescricao = false;
     int larguraDescricao = 0;
-    QStringList codigos;
+    QStringList codigos{};
 };
 
 struct CampoDoc
 {
-    QString rotulo;
-    QString campo;
+    QString rotulo{};
+    QString campo{};
     ControleDoc tipo = ControleDoc::Texto;
-    QString nome;        // the control's name
-    QStringList itens;   // Codigo: the items (a dependent list: the items of code 1)
-    QString refaz;       // Codigo: the field whose list is refilled when this one changes
-    PesquisaDoc pesquisa;
-    QString habilitaCom; // enabled only while this SimNao field holds 'S'
-    ItensTribunal itensTribunal;
+    QString nome{};        // the control's name
+    QStringList itens{};   // Codigo: the items (a dependent list: the items of code 1)
+    QString refaz{};       // Codigo: the field whose list is refilled when this one changes
+    PesquisaDoc pesquisa{};
+    QString habilitaCom{}; // enabled only while this SimNao field holds 'S'
+    ItensTribunal itensTribunal{};
     int larguraCodigo = 1; // Codigo: the characters of the item's leading code
-    QStringList valores;   // Mes: the value stored for each item (the item itself when empty)
+    QStringList valores{};   // Mes: the value stored for each item (the item itself when empty)
     bool aceitaZeros = false; // NumeroInvest: "00000" is a valid first part (authorisations)
     bool zeroAoSair = false;  // Valor: left empty, it becomes "0,00"
 };

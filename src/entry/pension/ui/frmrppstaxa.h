@@ -19,9 +19,9 @@ class VinculoCampos;
 
 struct CampoTaxa
 {
-    QString rotulo;
-    QString campo;
-    QStringList itens; // a drop-down list stored as its leading number; empty: an edit
+    QString rotulo{};
+    QString campo{};
+    QStringList itens{}; // a drop-down list stored as its leading number; empty: an edit
     bool lei = false;  // the law combo (stores PK_ZOVEV_LEI)
 };
 
