@@ -82,9 +82,15 @@ TEST(QuotaInvestimento, UmaFormaGuardadaEmQualquerLocal)
 TEST(PesquisaInvestimentos, ValorComparadoNuncaInterpretado)
 {
     orvek::app::TClientDataSet cds;
-    cds.createDataSet({{QStringLiteral("ENTIDADE"), {}, {}, fb::SqlType::Integer},
-                       {QStringLiteral("TIPO"), {}, {}, fb::SqlType::Integer},
-                       {QStringLiteral("NOME_FUNDO"), {}, {}, fb::SqlType::VarChar, 0, 50}});
+    const auto campo = [](const char* nome, fb::SqlType tipo, int tamanho = 0) {
+        orvek::app::DsField f;
+        f.name = QString::fromLatin1(nome);
+        f.type = tipo;
+        f.size = tamanho;
+        return f;
+    };
+    cds.createDataSet({campo("ENTIDADE", fb::SqlType::Integer), campo("TIPO", fb::SqlType::Integer),
+                       campo("NOME_FUNDO", fb::SqlType::VarChar, 50)});
     const QList<QList<fb::Value>> linhas{{fb::Value(qint64(3)), fb::Value(qint64(7)), fb::Value(QStringLiteral("FUNDO D'OURO RF"))},
                                          {fb::Value(qint64(3)), fb::Value(qint64(3)), fb::Value(QStringLiteral("CAIXA 100% RF"))},
                                          {fb::Value(qint64(8)), fb::Value(qint64(7)), fb::Value(QStringLiteral("FUNDO D'OURO RF"))}};

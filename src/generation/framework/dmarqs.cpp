@@ -250,12 +250,11 @@ void TDmArqs::PrepararPastaSaida()
     // Temporary files of a run that died while writing; no run writes here now.
     gravacao::RemoverTemporarios(PathXml_);
     // The files are about to change: an older hash file must not vouch for them
-    // while the run goes on, nor after it if it fails.
-    if (CheckAssinatura) {
-        const QString caminho = PathXml_ + NomeArquivoHash;
-        if (QFile::exists(caminho) && !QFile::remove(caminho))
-            throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
-    }
+    // while the run goes on, nor after it if it fails, nor after a run without
+    // signing, which writes none.
+    const QString caminho = PathXml_ + NomeArquivoHash;
+    if (QFile::exists(caminho) && !QFile::remove(caminho))
+        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
 }
 
 void TDmArqs::DecidirServidorArquivos()

@@ -418,7 +418,9 @@ TEST_F(RunTest, UnknownLoadTypeRunsNoWriterButFinishes)
     EXPECT_TRUE(progresso.totalConcluido);
 }
 
-TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneStays)
+// The older hash file would vouch for files this run rewrites: it goes, also when the run
+// writes none of its own.
+TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneIsRemoved)
 {
     QFile antigo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
     ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
@@ -430,7 +432,8 @@ TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneStays)
     hash.Adicionar(QStringLiteral("de uma geração anterior"));
     TDmArqs modulo(politica, despacho, ambiente);
     modulo.Gera_Arquivos(o);
-    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))), QByteArray("antigo\r\n"));
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("ORGAO.XML"))));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
 }
 
 TEST_F(RunTest, AFailingWriterStopsTheRunWithItsMessageAndNoHashFile)

@@ -644,10 +644,11 @@ void TFrmGeraAplic::AtivarModoSql()
 #else
     QString pasta = QDir::tempPath() + QStringLiteral("/MT - APLIC/");
 #endif
+    // Every missing level is made, the temporary folder's "MT - APLIC" too: on a machine where
+    // it never existed the run would otherwise fail at its first file.
     pasta += parte(4).mid(5, 200) + sep;
-    QDir().mkdir(pasta);
     pasta += parte(5).mid(3, 4) + sep;
-    QDir().mkdir(pasta);
+    QDir().mkpath(pasta);
     EdtLocal->setText(pasta);
     m_modoSql = true;
     PageGeral->setTabVisible(PageGeral->indexOf(TabSQL), true);

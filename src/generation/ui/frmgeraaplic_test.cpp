@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -376,11 +377,25 @@ TEST_F(FormGeracaoTest, FileRowsStatesAndColours)
     f->lstOpcoesDblClick();
     EXPECT_EQ(criterios, (QStringList{"ORGAO.XML", "AGENCIA.XML"}));
 
-    // SQL mode: the SQL tab appears and the output folder is made from the data folder's parts
+}
+
+// SQL mode: the SQL tab appears and the output folder is made from the 4th part of the data folder
+// from its 6th character on and the 5th part's characters 4 to 7, with every missing level (the
+// test's temporary folder has no "MT - APLIC" yet).
+TEST_F(FormGeracaoTest, SqlModeMakesTheOutputFolderFromTheDataFoldersParts)
+{
+    ctx.pastaDados = QStringLiteral("C:\\ZOVEV\\DADOS\\PREF_ARAGUAIA\\EX_2026\\");
+    QTemporaryDir temporaria;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
+    const auto volta = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+    auto f = abrir();
     f->AtivarModoSql();
     EXPECT_TRUE(f->PageGeral->isTabVisible(3));
-    EXPECT_TRUE(f->EdtLocal->text().endsWith(QDir::separator()));
-    EXPECT_TRUE(QDir(f->EdtLocal->text()).exists()) << f->EdtLocal->text().toStdString();
+    const QString esperada = QDir::tempPath() + QStringLiteral("/MT - APLIC/ARAGUAIA") + QDir::separator()
+                             + QStringLiteral("2026") + QDir::separator();
+    EXPECT_EQ(f->EdtLocal->text(), esperada);
+    EXPECT_TRUE(QDir(esperada).exists());
 }
 
 // The writers report every row. The window handles its events and moves the file's bar at

@@ -99,7 +99,10 @@ void AnexosRN::iniciaEdicao()
 bool AnexosRN::envia()
 {
     // The columns the dataset requires are checked before anything goes up: a post they refuse
-    // afterwards would leave the uploads behind. Same words as the post's own refusal.
+    // afterwards would leave the uploads behind. Same words as the post's own refusal. What the
+    // edits hold and have not written yet (a date typed, its edit not left) counts, as for the post.
+    if (m_cds.state() == DsState::Insert || m_cds.state() == DsState::Edit)
+        m_cds.updateRecord();
     if (m_cds.state() == DsState::Insert || m_cds.state() == DsState::Edit)
         for (const DsField& f : m_cds.fields())
             if (f.required && f.kind == DsFieldKind::Data && m_cds.value(f.name).isNull())
