@@ -50,6 +50,13 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
+        // the LDO annexes' goal line and law
+        "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.leiSemVerificacao",
+        // the journal's line counter and current account
+        "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.contaCorrente.tiposAlteracao",
+        "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
+        // the bank accounts opened in the month
+        "familias.bancos.contasAbertasNoMesEmTodaCarga",
         // the form's lists of the loads that differ
         "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
         "arquivosOferecidos[CONTRATO E CONVENIO]", "arquivosOferecidos[ENCERRAMENTO]",
