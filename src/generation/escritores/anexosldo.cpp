@@ -10,6 +10,8 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/leiaute.h"
 
 #include <QSet>
 
@@ -24,7 +26,12 @@ const QString SemInformacao = QStringLiteral("SEM INFORMAÇÃO");
 const QList<TAchadoEscritor>& AchadosAnexosLdo()
 {
     static const QString dicaRiscos = QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
+    static const QString dicaLei = QStringLiteral("LDO > Lei da LDO > Campo Lei e Data da Lei");
     static const QList<TAchadoEscritor> tabela = {
+        // The law of the fiscal goals is sent as a number of five digits: one
+        // above 999999, or one without digits, is not sent at all.
+        {QStringLiteral("LDO_AMF_META_FISCAL.00001"), QStringLiteral("Nro da Lei da LDO"), QStringLiteral("E"), dicaLei},
+        {QStringLiteral("LDO_AMF_META_FISCAL.00002"), QStringLiteral("Nro da Lei da LDO"), QStringLiteral("E"), dicaLei},
         {QStringLiteral("LDO_AMF_COMPENSACAO.00001"), QStringLiteral("COMPENSAÇÃO"), QStringLiteral("E"),
          QStringLiteral("Módulo PPA/LDO > Programas LDO > Dig. Anexos > Aba Renuncia Receitas > Campo Compensação")},
         {QStringLiteral("LDO_AMF_COMPENSACAO.00002"), QStringLiteral("COMPENSAÇÃO"), QStringLiteral("E"),
@@ -82,6 +89,45 @@ bool preparar(TDmArqs& m, const QString& tag)
     return m.PrepararArquivo(tag);
 }
 
+// The law reference of the annexes other than the fiscal goals: the checked
+// law, or the stored number zero-filled to five (never cut) and its year; no
+// law (or a blank number), no reference.
+QString leiDoAnexo(TDmArqs& m, const TParametrosAnexosLdo& par)
+{
+    if (!par.leiSemVerificacao)
+        return LeiLdoVerificada(m);
+    const std::optional<TLeiLdo> lei = LeiLdoAprovada(m);
+    if (!lei || EmBranco(lei->lei))
+        return QString();
+    return ZerosAEsquerda(lei->lei.trimmed(), 5) + QLatin1Char('/') + lei->ano;
+}
+
+// The law reference of the fiscal goals as the register keeps it: its digits
+// as a number of five (the last five kept) and its year. Nothing when the
+// file must not go: the finding is recorded.
+std::optional<QString> leiDaMetaFiscal(TDmArqs& m)
+{
+    const std::optional<TLeiLdo> lei = LeiLdoAprovada(m);
+    if (!lei || EmBranco(lei->lei))
+        return QString();
+    const QString digitos = SomenteNumeros(lei->lei);
+    if (digitos.isEmpty()) {
+        RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_META_FISCAL.00002"),
+                        QStringLiteral("Verificar o Nro da Lei da LDO ( Está registrado sem números: \"")
+                            + lei->lei.trimmed() + QStringLiteral("\" )"),
+                        0);
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 numero = digitos.toLongLong(&ok);
+    if (!ok || numero > 999999) {
+        RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_META_FISCAL.00001"),
+                        QStringLiteral("Verificar o Nro da Lei da LDO ( Está registrado maior que 999999 )"), 0);
+        return std::nullopt;
+    }
+    return ZerosAEsquerdaNumero(5, numero) + QLatin1Char('/') + lei->ano;
+}
+
 } // namespace
 
 const QList<PacketField>& LayoutLdoAmfMetaFiscal()
@@ -126,48 +172,68 @@ const QList<PacketField>& LayoutLdoArfPassivoRiscos()
 
 // ---- LDO_AMF_META_FISCAL ----------------------------------------------------
 
-void GerarLdoAmfMetaFiscal(TDmArqs& m)
+void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
 {
     if (!preparar(m, TagMetaFiscal))
         return;
     DataPacket saida(LayoutLdoAmfMetaFiscal());
-    m.LEI_LDO = LeiLdoVerificada(m);
+    if (par.leiSemVerificacao) {
+        const std::optional<QString> lei = leiDaMetaFiscal(m);
+        if (!lei) {
+            m.DescartarArquivo();
+            return;
+        }
+        m.LEI_LDO = *lei;
+    } else {
+        m.LEI_LDO = LeiLdoVerificada(m);
+    }
     auto incluir = [&m, &saida](int meta, int tipoValor, const QString& quantia) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, m.LEI_LDO);
-        saida.setValue(r, 1, meta);
-        saida.setValue(r, 2, tipoValor);
-        saida.setValue(r, 3, quantia);
+        Definir(saida, r, "LEI_Numero", m.LEI_LDO);
+        Definir(saida, r, "TMF_Codigo", meta);
+        Definir(saida, r, "TVMF_Codigo", tipoValor);
+        Definir(saida, r, "LAMF_Valor", quantia);
     };
     const QString ano = m.Ano_.trimmed();
 
-    // The goal types and the goal line of the annex each one comes from.
-    struct TLinhaMeta {
-        int meta, cod;
-    };
-    static const TLinhaMeta linhas[] = {{1, 1}, {2, 8}, {3, 20}, {4, 25}, {5, 24}};
-    for (const TLinhaMeta& l : linhas) {
+    // The six amounts of the goal line `cod` under each of the goal types; six
+    // zeros under each when the exercise has no such line.
+    auto metasDaLinha = [&](int cod, const QList<int>& metas) {
         m.AbrirConsultaGeral(QStringLiteral("SELECT LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC "
                                             "FROM LDO_META LM WHERE LM.ANO = ? AND LM.COD = ?")
                                  + m.FiltraDB(QStringLiteral("LM")) + QStringLiteral(" ORDER BY LM.PK_LDO_META"),
-                             false, {ano, l.cod});
+                             false, {ano, cod});
         if (m.CdsGeral.RecordCount() == 0)
-            for (int tipo = 1; tipo <= 6; ++tipo)
-                incluir(l.meta, tipo, valor(QString()));
+            for (const int meta : metas)
+                for (int tipo = 1; tipo <= 6; ++tipo)
+                    incluir(meta, tipo, valor(QString()));
         while (!m.CdsGeral.Eof()) {
-            int tipo = 1;
-            for (const char* coluna : {"VCRRA", "VCSTA", "VCRRB", "VCSTB", "VCRRC", "VCSTC"})
-                incluir(l.meta, tipo++, valor(texto(m, coluna)));
+            for (const int meta : metas) {
+                int tipo = 1;
+                for (const char* coluna : {"VCRRA", "VCSTA", "VCRRB", "VCSTB", "VCRRC", "VCSTC"})
+                    incluir(meta, tipo++, valor(texto(m, coluna)));
+            }
             m.ProximoRegistro();
         }
+    };
+    if (par.metasDaLinhaUm) {
+        metasDaLinha(1, {1, 2, 3, 4, 5});
+    } else {
+        // The goal types and the goal line of the annex each one comes from.
+        struct TLinhaMeta {
+            int meta, cod;
+        };
+        static const TLinhaMeta linhas[] = {{1, 1}, {2, 8}, {3, 20}, {4, 25}, {5, 24}};
+        for (const TLinhaMeta& l : linhas)
+            metasDaLinha(l.cod, {l.meta});
     }
 
     // The goals compared with the three earlier years: the same amounts under
     // every goal type (7 the third year back, 8 the second, 9 the first).
     m.AbrirConsultaGeral(QStringLiteral("SELECT LC.VANO1, LC.VANO2, LC.VANO3 FROM LDO_COMPARADA LC "
-                                        "WHERE LC.ANO = ? AND LC.COD = 8")
+                                        "WHERE LC.ANO = ? AND LC.COD = ?")
                              + m.FiltraDB(QStringLiteral("LC")) + QStringLiteral(" ORDER BY LC.PK_LDO_COMPARADA"),
-                         false, {ano});
+                         false, {ano, par.metasDaLinhaUm ? 1 : 8});
     if (m.CdsGeral.RecordCount() == 0)
         for (int tipo = 7; tipo <= 9; ++tipo)
             for (int meta = 1; meta <= 5; ++meta)
@@ -185,19 +251,19 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m)
 
 // ---- LDO_AMF_RENUNCIA_REC_AUMEN_DES -----------------------------------------
 
-void GerarLdoAmfRenuncia(TDmArqs& m)
+void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& par)
 {
     if (!preparar(m, TagRenuncia))
         return;
-    const QString lei = LeiLdoVerificada(m);
+    const QString lei = leiDoAnexo(m, par);
     DataPacket saida(LayoutLdoAmfRenuncia());
     auto incluir = [&saida, &lei](int tipo, int seq, const QString& quantia, const QString& descricao) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, lei);
-        saida.setValue(r, 1, tipo);
-        saida.setValue(r, 2, seq);
-        saida.setValue(r, 3, quantia);
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), descricao, 255));
+        Definir(saida, r, "LEI_Numero", lei);
+        Definir(saida, r, "LAMFRRAD_Tipo", tipo);
+        Definir(saida, r, "LAMFRRAD_NumSequencial", seq);
+        Definir(saida, r, "LAMFRRAD_Valor", quantia);
+        Definir(saida, r, "LAMFRRAD_Descricao", formatado(QStringLiteral("S"), descricao, 255));
     };
     const TResultadoConsulta r = renuncias(m);
     for (const QVariantList& linha : r.linhas)
@@ -211,11 +277,13 @@ void GerarLdoAmfRenuncia(TDmArqs& m)
 
 // ---- LDO_AMF_COMPENSACAO ----------------------------------------------------
 
-void GerarLdoAmfCompensacao(TDmArqs& m)
+void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
 {
     if (!preparar(m, TagCompensacao))
         return;
-    const QString lei = LeiLdoVerificada(m);
+    const QString lei = leiDoAnexo(m, par);
+    // The reference as the waiver file holds it, cut to its field.
+    const QString leiGravada = lei.left(CampoDoLeiaute(LayoutLdoAmfRenuncia(), QStringLiteral("LEI_Numero")).width);
     DataPacket saida(LayoutLdoAmfCompensacao());
     const TResultadoConsulta r = renuncias(m);
     if (!r.linhas.isEmpty()) {
@@ -246,7 +314,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m)
         for (const QVariantList& linha : r.linhas) {
             ++n;
             const int seq = sequencia(linha);
-            if (m.CdsVer2.Localizar(chave, {lei, QStringLiteral("1"), QString::number(seq)}) < 0) {
+            if (m.CdsVer2.Localizar(chave, {leiGravada, QStringLiteral("1"), QString::number(seq)}) < 0) {
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00002"),
                           QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
                                          "(Lei/Tipo/NºSeq.: ")
@@ -259,12 +327,12 @@ void GerarLdoAmfCompensacao(TDmArqs& m)
                           QStringLiteral("O conteúdo do campo \"VLR.COMPENSAÇÃO\" deve ser preenchido ou maior que zero"),
                           n);
             const int s = saida.appendRow();
-            saida.setValue(s, 0, lei);
-            saida.setValue(s, 1, 1);
-            saida.setValue(s, 2, seq);
-            saida.setValue(s, 3, seq);
-            saida.setValue(s, 4, valorDaLinha(linha, 3));
-            saida.setValue(s, 5, formatado(QStringLiteral("S"), TextoDoValor(linha.value(4)), 255));
+            Definir(saida, s, "LEI_Numero", lei);
+            Definir(saida, s, "LAMFRRAD_Tipo", 1);
+            Definir(saida, s, "LAMFRRAD_NumSequencial", seq);
+            Definir(saida, s, "LAMFC_NumSequencial", seq);
+            Definir(saida, s, "LAMFC_Valor", valorDaLinha(linha, 3));
+            Definir(saida, s, "LAMFC_Descricao", formatado(QStringLiteral("S"), TextoDoValor(linha.value(4)), 255));
         }
     }
     m.FinalizarArquivo(saida.rowCount(), saida);
@@ -272,12 +340,12 @@ void GerarLdoAmfCompensacao(TDmArqs& m)
 
 // ---- LDO_ARF_PASSIVO_RISCOS -------------------------------------------------
 
-void GerarLdoArfPassivoRiscos(TDmArqs& m)
+void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
 {
     if (!preparar(m, TagRiscos))
         return;
     DataPacket saida(LayoutLdoArfPassivoRiscos());
-    const QString lei = LeiLdoVerificada(m);
+    const QString lei = leiDoAnexo(m, par);
     m.AbrirConsultaGeral(QStringLiteral("SELECT A.LEI, A.TIPO, A.PASSIVO, A.VALOR, "
                                         "SUBSTRING(A.PROVIDENCIA FROM 1 FOR 255) AS PROVIDENCIA FROM ZOVEV_LDORISCO A")
                              + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"))
@@ -290,15 +358,15 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m)
     while (!m.CdsGeral.Eof()) {
         const QString tipo = texto(m, "TIPO").trimmed();
         const int r = saida.appendRow();
-        saida.setValue(r, 0, lei);
+        Definir(saida, r, "LEI_Numero", lei);
         if (!tipo.isEmpty()) {
             const int codigo = formatado(QStringLiteral("I"), tipo, 0).toInt();
             tipos.insert(codigo);
-            saida.setValue(r, 1, codigo);
+            Definir(saida, r, "TPC_Codigo", codigo);
         }
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), texto(m, "PASSIVO"), 255));
-        saida.setValue(r, 3, valor(texto(m, "VALOR")));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "PROVIDENCIA"), 255));
+        Definir(saida, r, "LARFPR_DescricaoPassivo", formatado(QStringLiteral("S"), texto(m, "PASSIVO"), 255));
+        Definir(saida, r, "LARFPR_Valor", valor(texto(m, "VALOR")));
+        Definir(saida, r, "LARFPR_DescricaoProvidencias", formatado(QStringLiteral("S"), texto(m, "PROVIDENCIA"), 255));
         m.ProximoRegistro();
     }
     // Every type the court requires, each as a whole code.

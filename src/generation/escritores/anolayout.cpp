@@ -25,17 +25,20 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     TParametrosEstruturaOrcamento estrutura;
     estrutura.anoInicialPpa = valor.anoInicialPlano;
     RegistrarEscritoresEstruturaOrcamento(registro, ano, estrutura);
-    RegistrarEscritoresContabil(registro, ano, ParametrosContabilDoAno(anoTabelas));
+    TParametrosContabil contabil = ParametrosContabilDoAno(anoTabelas);
+    contabil.diario = f.contabil;
+    RegistrarEscritoresContabil(registro, ano, contabil);
     RegistrarEscritoresEmpenho(registro, ano, f.empenho);
     RegistrarEscritoresAtos(registro, ano);
     RegistrarEscritoresContratos(registro, ano, f.contratos);
     TParametrosPlanejamento planejamento;
     planejamento.anosPlano = anosPlano;
+    planejamento.anexosLdo = f.anexosLdo;
     RegistrarEscritoresPlanejamento(registro, ano, planejamento);
     RegistrarEscritoresPlanoEstrategico(registro, ano, planejamento);
     RegistrarEscritoresPrevidencia(registro, ano);
     RegistrarEscritoresOrcamento(registro, ano, TParametrosOrcamento{anosPlano});
-    RegistrarEscritoresBancos(registro, ano);
+    RegistrarEscritoresBancos(registro, ano, f.bancos);
     RegistrarEscritoresDividas(registro, ano, f.dividas);
     RegistrarEscritoresLicitacao(registro, ano, f.licitacao);
     RegistrarEscritoresCadastro(registro, ano, f.cadastro);
@@ -208,6 +211,23 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),
             fa.dividas.tituloTabelaInscricaoNaoTributCortado, fb.dividas.tituloTabelaInscricaoNaoTributCortado);
     c.conferido(QStringLiteral("familias.dividas"), fa.dividas, fb.dividas, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.anexosLdo.metasDaLinhaUm"), fa.anexosLdo.metasDaLinhaUm, fb.anexosLdo.metasDaLinhaUm);
+    c.campo(QStringLiteral("familias.anexosLdo.leiSemVerificacao"), fa.anexosLdo.leiSemVerificacao,
+            fb.anexosLdo.leiSemVerificacao);
+    c.conferido(QStringLiteral("familias.anexosLdo"), fa.anexosLdo, fb.anexosLdo, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.contabil.sequencialReiniciaAposLancamentoZero"),
+            fa.contabil.sequencialReiniciaAposLancamentoZero, fb.contabil.sequencialReiniciaAposLancamentoZero);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.tiposAlteracao"), fa.contabil.contaCorrente.tiposAlteracao,
+            fb.contabil.contaCorrente.tiposAlteracao);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp"),
+            fa.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp, fb.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp);
+    c.conferido(QStringLiteral("familias.contabil"), fa.contabil, fb.contabil, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.bancos.contasAbertasNoMesEmTodaCarga"), fa.bancos.contasAbertasNoMesEmTodaCarga,
+            fb.bancos.contasAbertasNoMesEmTodaCarga);
+    c.conferido(QStringLiteral("familias.bancos"), fa.bancos, fb.bancos, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);
     c.campo(QStringLiteral("naoEscritos"), a.naoEscritos, b.naoEscritos);

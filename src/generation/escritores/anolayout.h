@@ -5,14 +5,17 @@
 // year. The newest year's value is written whole in its folder; an older year's
 // is the next newer year's value with its differences, one line each, in the
 // older year's folder (src/generation/README.md).
+#include "generation/escritores/bancos.h"
 #include "generation/escritores/cadastro.h"
 #include "generation/escritores/conselhos.h"
+#include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
 #include "generation/escritores/diaria.h"
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/patrimonio.h"
+#include "generation/escritores/planejamento.h"
 #include "generation/framework/despacho.h"
 #include "generation/framework/politicaano.h"
 #include "generation/framework/registroescritores.h"
@@ -33,6 +36,9 @@ struct TParametrosFamilias {
     TParametrosPatrimonio patrimonio;
     TParametrosLicitacao licitacao;
     TParametrosDividas dividas;
+    TParametrosAnexosLdo anexosLdo;
+    TParametrosDiarioTce contabil;
+    TParametrosBancos bancos;
 };
 
 struct TAnoLayout {

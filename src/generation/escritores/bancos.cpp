@@ -267,13 +267,14 @@ TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
 
 // ---- CONTA_BANCARIA ----------------------------------------------------------
 
-TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo)
+TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBancos& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA");
     e.campos = LayoutContaBancaria();
-    const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;
-    definirConsulta(e, [inicial](TDmArqs& m, QVariantList& p) -> QString {
+    const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
+    const bool semAbertura2009 = par.contasAbertasNoMesEmTodaCarga;
+    definirConsulta(e, [inicial, semAbertura2009](TDmArqs& m, QVariantList& p) -> QString {
         QString janela;
         if (inicial) {
             // The accounts open on 1 January, as the branch file of this load.
@@ -283,6 +284,9 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo)
                                     "AND (A.DATA_ENCERRA IS NULL OR A.DATA_ENCERRA >= ?)");
         } else {
             janela = condicaoMes(m, QStringLiteral("A.DTLAN"), p);
+            // The accounts carried into the product on 01/01/2009 were never opened then.
+            if (semAbertura2009)
+                janela += QStringLiteral(" AND CAST(A.DTLAN AS DATE) <> DATE '2009-01-01'");
         }
         return populacaoContas(m,
                                QStringLiteral(", E.CGC, 'S' AS CB_CONTAUG, A.BALCO_TCE AS ECTCE_CODIGO, "
@@ -808,11 +812,11 @@ const QList<PacketField>& LayoutConciliacaoBancaria()
     return campos;
 }
 
-void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TParametrosBancos& parametros)
 {
     registro.Registrar(ano, QStringLiteral("AGENCIA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAgencia(m)); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancaria(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancaria(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INATIVA"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInativa(m)); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_REATIVADA"),

@@ -30,5 +30,16 @@ const QList<PacketField>& LayoutContaBancariaReativada();
 const QList<PacketField>& LayoutContaBancariaInatDocumento();
 const QList<PacketField>& LayoutConciliacaoBancaria();
 
+// What differs by layout year.
+struct TParametrosBancos {
+    // CONTA_BANCARIA sends, in every load, the accounts opened in the run's
+    // month of the exercise, an opening on 01/01/2009 left out (the initial
+    // load, of month "00", sends none); off: the initial load sends the
+    // accounts open on 1 January, the other loads those opened in the month.
+    bool contasAbertasNoMesEmTodaCarga = false;
+
+    bool operator==(const TParametrosBancos&) const = default;
+};
+
 // Registers the bank files under the layout year.
-void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TParametrosBancos& parametros = {});

@@ -834,15 +834,17 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     // own entity and the partition; the revenue table is already in CdsVer.
     TConsultasContaCorrenteFb consultasContaCorrente(m);
     TContaCorrente montadorContaCorrente(ContextoContaCorrente(m, valores.lei, valores.dtLei, valores.cnpjEntidade,
-                                                               valores.categoriasAnteriores, valores.receitasATraduzir),
+                                                               valores.categoriasAnteriores, valores.receitasATraduzir,
+                                                               par.diario.contaCorrente),
                                          consultasContaCorrente, SinkDoModulo(m));
 
     QString lancamento;
     int sequencial = 0;
     while (!m.CdsGeral.Eof()) {
         const QString seq = m.CdsGeral.Texto(QStringLiteral("SEQ_SAGRES"));
-        // Lines of entry "0" are counted on into the entry that follows them.
-        if (lancamento == QLatin1String("0"))
+        // Lines of entry "0" are counted on into the entry that follows them,
+        // unless the year's journal starts every entry at 1.
+        if (lancamento == QLatin1String("0") && !par.diario.sequencialReiniciaAposLancamentoZero)
             lancamento = seq;
         if (lancamento != seq) {
             lancamento = seq;

@@ -12,12 +12,23 @@
 // one writer run in one transaction that is committed only once its file is
 // saved: a writer that fails leaves the ledger, the entry classes, the XML
 // marks and the lock exactly as it found them.
+#include "generation/escritores/contacorrente.h"
 #include "generation/framework/dmarqs.h"
 
 #include <QDate>
 #include <QSet>
 
 #include <optional>
+
+// The journal's rules that differ by layout year (the year's value sets them).
+struct TParametrosDiarioTce {
+    // The line counter of the entry that follows lines without entry number
+    // (SEQ_SAGRES 0) starts again at 1; off, it counts on from those lines.
+    bool sequencialReiniciaAposLancamentoZero = false;
+    TParametrosContaCorrente contaCorrente;
+
+    bool operator==(const TParametrosDiarioTce&) const = default;
+};
 
 // What differs by layout year.
 struct TParametrosContabil {
@@ -30,6 +41,7 @@ struct TParametrosContabil {
     QString tabelaElenco;
     QString tituloElenco;
     QString exercicioElenco;
+    TParametrosDiarioTce diario;
 };
 // The names of a layout year ("ESPECIFICACAO_RECEITA_2026", "ELENCO_ZIDUZE_ZOVEV_2026", ...).
 TParametrosContabil ParametrosContabilDoAno(int ano);

@@ -559,7 +559,9 @@ QString Composicao::tipoAlteracao10()
     if (semValor(l.DESALD))
         return QStringLiteral("0");
     const std::optional<TAlteracaoOrcamentaria> r1 = q.AlteracaoR1(l.DESALD);
-    return r1 ? MapearTipoAlteracaoT1(r1->TIPOALTERACAO) : QStringLiteral("0");
+    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(10, TMapeamentoTipoAlteracao::AteDoze),
+                                    r1->TIPOALTERACAO)
+              : QStringLiteral("0");
 }
 
 QString Composicao::tipoAlteracao83()
@@ -569,7 +571,9 @@ QString Composicao::tipoAlteracao83()
     if (semValor(l.DESALD))
         return QStringLiteral("0");
     const std::optional<TAlteracaoOrcamentaria> r1 = q.AlteracaoR1(l.DESALD);
-    return r1 ? MapearTipoAlteracaoT2(r1->TIPOALTERACAO) : QStringLiteral("0");
+    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(83, TMapeamentoTipoAlteracao::SoDez),
+                                    r1->TIPOALTERACAO)
+              : QStringLiteral("0");
 }
 
 QString Composicao::atoAlteracao3040()
@@ -669,7 +673,7 @@ QString Composicao::bemMovel()
 {
     if (c.CkNumeroBemMovelDiferenciado != QLatin1String("S")) {
         if (semValor(l.GRUPO_PAT) || semValor(l.CHAPA_PAT))
-            return QString();
+            return c.parametros.bemMovelSemGrupoUsaNumRp ? l.MOV_NUMRP : QString();
         const std::optional<QString> seq = q.SequenciaBemTce(l.GRUPO_PAT, l.CHAPA_PAT);
         return seq ? *seq : l.MOV_NUMRP;
     }
@@ -1019,6 +1023,11 @@ QString MapearTipoAlteracaoT1(const QString& tipo)
     return (p >= u'1' && p <= u'9') ? QString(p) : QStringLiteral("0");
 }
 
+QString MapearTipoAlteracao(TMapeamentoTipoAlteracao mapeamento, const QString& tipo)
+{
+    return mapeamento == TMapeamentoTipoAlteracao::AteDoze ? MapearTipoAlteracaoT1(tipo) : MapearTipoAlteracaoT2(tipo);
+}
+
 QString MapearTipoAlteracaoT2(const QString& tipo)
 {
     if (tipo == QLatin1String("10"))
@@ -1031,7 +1040,7 @@ QString MapearTipoAlteracaoT2(const QString& tipo)
 
 TContextoContaCorrente ContextoContaCorrente(TDmArqs& m, const QString& lei, const QString& dtLei,
                                              const QString& cnpjEntidade, bool flagCategoriasAnteriores,
-                                             bool flagReceitasATraduzir)
+                                             bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros)
 {
     TContextoContaCorrente c;
     c.Ano = m.Ano_;
@@ -1046,6 +1055,7 @@ TContextoContaCorrente ContextoContaCorrente(TDmArqs& m, const QString& lei, con
     c.FlagCategoriasAnteriores = flagCategoriasAnteriores;
     c.FlagReceitasATraduzir = flagReceitasATraduzir;
     c.LocalizarReceita = [&m](const QString& codigo) { return m.LocalizarReceita(codigo); };
+    c.parametros = parametros;
     return c;
 }
 

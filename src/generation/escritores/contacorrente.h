@@ -22,6 +22,7 @@
 #include "generation/framework/dmarqs.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -135,6 +136,25 @@ private:
 
 // ---- The run's settings and the findings ---------------------------------------
 
+// How a budget change's type (the first two characters of its TIPO_MS) is sent.
+enum class TMapeamentoTipoAlteracao {
+    AteDoze, // "10", "11" and "12" as they are, else the first digit 1-9, else "0"
+    SoDez,   // "10" as it is, else the first digit 1-9, else "0"
+};
+
+// What differs by layout year in the current account.
+struct TParametrosContaCorrente {
+    // The change-type mapping of each budget-change tag that takes the type from
+    // the DESALD entry (10 and 83; tag 83 takes the line's TIPO_ALTERACAO_LOA first).
+    QMap<int, TMapeamentoTipoAlteracao> tiposAlteracao = {{10, TMapeamentoTipoAlteracao::AteDoze},
+                                                          {83, TMapeamentoTipoAlteracao::SoDez}};
+    // Tag 21 without the asset-number option: a line without asset group or
+    // plate sends its MOV_NUMRP (off: an empty key).
+    bool bemMovelSemGrupoUsaNumRp = false;
+
+    bool operator==(const TParametrosContaCorrente&) const = default;
+};
+
 // What the current account reads once per run.
 struct TContextoContaCorrente {
     QString Ano, Mes;                       // the run's _Ano and _Mes
@@ -149,12 +169,14 @@ struct TContextoContaCorrente {
     // The court form of a revenue code checked against the revenue table
     // (TDmArqs::LocalizarReceita, which records its own warning "RECEITA").
     std::function<QString(const QString&)> LocalizarReceita;
+    TParametrosContaCorrente parametros;
 };
 
 // The per-run context from the module's options; the rest is the writer's reads.
 TContextoContaCorrente ContextoContaCorrente(TDmArqs& modulo, const QString& lei, const QString& dtLei,
                                              const QString& cnpjEntidade, bool flagCategoriasAnteriores,
-                                             bool flagReceitasATraduzir);
+                                             bool flagReceitasATraduzir,
+                                             const TParametrosContaCorrente& parametros = {});
 
 // A finding: code, title, kind ("E" error, "A" warning), problem, hint, record number.
 using TSinkOcorrencia = std::function<void(const QString& codigo, const QString& titulo, const QString& tipo,
@@ -175,9 +197,11 @@ QString BimestreDoMes(const QString& mes);
 // Act number as "NNNNN/AAAA". An act without a "/" or without digits on a side
 // gives "00000/0000" with `valido` false.
 QString FormatarNumeroAno(const QString& texto, bool* valido = nullptr);
-// Change-type mappings of TIPOALTERACAO: T1 (tags 10, 30, 40, 70) and T2 (tag 83).
+// Change-type mappings of TIPOALTERACAO: T1 (tags 30, 40, 70; AteDoze) and T2
+// (SoDez); tags 10 and 83 by the year's parameters.
 QString MapearTipoAlteracaoT1(const QString& tipo);
 QString MapearTipoAlteracaoT2(const QString& tipo);
+QString MapearTipoAlteracao(TMapeamentoTipoAlteracao mapeamento, const QString& tipo);
 
 // ---- The composition ------------------------------------------------------------
 

@@ -84,7 +84,7 @@ const QList<PacketField>& LayoutLdo()
     return campos;
 }
 
-QString LeiLdoVerificada(TDmArqs& m)
+std::optional<TLeiLdo> LeiLdoAprovada(TDmArqs& m)
 {
     QVariantList p;
     QString sql;
@@ -98,12 +98,16 @@ QString LeiLdoVerificada(TDmArqs& m)
               + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
               + QStringLiteral(" FROM RDB$DATABASE");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
-    QString lei, ano;
-    if (!r.linhas.isEmpty()) {
-        lei = TextoDoValor(r.linhas.first().value(0));
-        ano = TextoDoValor(r.linhas.first().value(1));
-    }
-    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei), ano, m.Entidade_, QStringLiteral("06"), true);
+    if (r.linhas.isEmpty())
+        return std::nullopt;
+    return TLeiLdo{TextoDoValor(r.linhas.first().value(0)), TextoDoValor(r.linhas.first().value(1))};
+}
+
+QString LeiLdoVerificada(TDmArqs& m)
+{
+    const TLeiLdo lei = LeiLdoAprovada(m).value_or(TLeiLdo{});
+    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei.lei), lei.ano, m.Entidade_, QStringLiteral("06"),
+                          true);
 }
 
 // ---- PPA --------------------------------------------------------------------
@@ -536,8 +540,11 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
     registro.Registrar(ano, QStringLiteral("ALTERACAO_PPA"), [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorAlteracaoPlano(m, parametros, true));
     });
-    registro.Registrar(ano, QStringLiteral("LDO_AMF_META_FISCAL"), GerarLdoAmfMetaFiscal);
-    registro.Registrar(ano, QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), GerarLdoAmfRenuncia);
-    registro.Registrar(ano, QStringLiteral("LDO_AMF_COMPENSACAO"), GerarLdoAmfCompensacao);
-    registro.Registrar(ano, QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), GerarLdoArfPassivoRiscos);
+    const TParametrosAnexosLdo anexos = parametros.anexosLdo;
+    for (const auto& [tag, escritor] :
+         {std::pair{QStringLiteral("LDO_AMF_META_FISCAL"), &GerarLdoAmfMetaFiscal},
+          std::pair{QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), &GerarLdoAmfRenuncia},
+          std::pair{QStringLiteral("LDO_AMF_COMPENSACAO"), &GerarLdoAmfCompensacao},
+          std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
+        registro.Registrar(ano, tag, [anexos, escritor](TDmArqs& m) { escritor(m, anexos); });
 }

@@ -8,6 +8,24 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
+// How the annexes of the guidelines law read their goal lines and their law.
+struct TParametrosAnexosLdo {
+    // Every goal type takes the annex's line 1 (LDO_META and LDO_COMPARADA of
+    // COD 1), its amounts under each goal type 1 to 5; off: each goal type its
+    // own line (1, 8, 20, 25, 24) and the compared goals line 8.
+    bool metasDaLinhaUm = false;
+    // The law as the plan register keeps it, not checked against the court's
+    // register (no VERIF.LEI finding): the fiscal goals take its digits as a
+    // number of five (the last five), refusing a law without digits or above
+    // 999999 (LDO_AMF_META_FISCAL.00002 / .00001: no file, the run goes on); the
+    // other annexes the number zero-filled to five, never cut.
+    bool leiSemVerificacao = false;
+
+    bool operator==(const TParametrosAnexosLdo&) const = default;
+};
+
 struct TParametrosPlanejamento {
     // The plan's four years as the layout writes them (PPA_Exercicio); the plan
     // ends on the last day of the last one.
@@ -16,6 +34,7 @@ struct TParametrosPlanejamento {
     // from the older module's register (PPA_CADASTRO, PPA_PROGRAMA, PPA_ACOES),
     // the plan file leaves out a year without financial or physical goal (with
     // its warning) instead of writing it.
+    TParametrosAnexosLdo anexosLdo;
 
     bool operator==(const TParametrosPlanejamento&) const = default;
 };
@@ -48,6 +67,12 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosP
 // court's register for the run's entity (nature 06); empty when there is none.
 // Records the law's findings.
 QString LeiLdoVerificada(TDmArqs& m);
+// The approved LDO law of the partition as stored: its number and the year of
+// its date; nothing when there is none.
+struct TLeiLdo {
+    QString lei, ano;
+};
+std::optional<TLeiLdo> LeiLdoAprovada(TDmArqs& m);
 
 // The annexes of the guidelines law: fiscal goals, revenue waivers, their
 // compensations and the fiscal risks (planning load).
@@ -55,10 +80,10 @@ const QList<PacketField>& LayoutLdoAmfMetaFiscal();
 const QList<PacketField>& LayoutLdoAmfRenuncia();
 const QList<PacketField>& LayoutLdoAmfCompensacao();
 const QList<PacketField>& LayoutLdoArfPassivoRiscos();
-void GerarLdoAmfMetaFiscal(TDmArqs& m);
-void GerarLdoAmfRenuncia(TDmArqs& m);
-void GerarLdoAmfCompensacao(TDmArqs& m);
-void GerarLdoArfPassivoRiscos(TDmArqs& m);
+void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& parametros);
+void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& parametros);
+void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& parametros);
+void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& parametros);
 
 // Registers PPA, LDO, the LDO annexes and the plan alterations under the layout
 // year (the strategic plan files are a family of their own, planoestrategico.h).

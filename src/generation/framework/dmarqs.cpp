@@ -321,6 +321,11 @@ void TDmArqs::ArquivoNaoGerado(const QString& tag)
                         QStringLiteral("O arquivo %1 foi selecionado, mas esta versão do programa ainda não o gera.")
                             .arg(ArqXML),
                         QStringLiteral("Desmarque o arquivo ou gere-o com uma versão do programa que o produza."), 0);
+    DescartarArquivo();
+}
+
+void TDmArqs::DescartarArquivo()
+{
     const QString caminho = PathXml_ + ArqXML;
     if (QFile::exists(caminho) && !QFile::remove(caminho))
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));

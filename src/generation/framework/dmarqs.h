@@ -112,6 +112,10 @@ public:
     void FinalizarArquivo(int registros, DataPacket& saida);
     // A file the year's layout does not produce: no list row, no file.
     void PularArquivo();
+    // A selected file its writer refuses (a finding of the run says why): no
+    // file, no older file of its name left, its list row completed as not
+    // generated; the run goes on with the next file.
+    void DescartarArquivo();
     // Records a finding in the run log and counts it ("A" warning, other kinds error).
     void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
                              const QString& arquivo, const QString& problema, const QString& solucao,

@@ -6,6 +6,7 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2025/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
+#include "generation/y2025/modulo2025alteradoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QTemporaryDir>
@@ -50,6 +51,13 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
+        // the LDO annexes' goal line and law
+        "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.leiSemVerificacao",
+        // the journal's line counter and current account
+        "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.contaCorrente.tiposAlteracao",
+        "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
+        // the bank accounts opened in the month
+        "familias.bancos.contasAbertasNoMesEmTodaCarga",
         // the form's lists of the loads that differ
         "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
         "arquivosOferecidos[CONTRATO E CONVENIO]", "arquivosOferecidos[ENCERRAMENTO]",
@@ -157,6 +165,31 @@ TEST(AnoLayout2025, WarningsOnTheReferenceTablesNameTheYear)
                         "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000" + receitas, "INSCRICAO_DIV_ATIVA_TRIBUT.0000" + receitas,
                         "EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000" + receitas,
                         "EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000" + receitas}));
+}
+
+// The non-tax inscription's title cut one character short, as 2026 writes it,
+// breaks the 2025 warning.
+TEST(AnoLayout2025, TheCutTitleTurnedBackFailsTheYearsWarning)
+{
+    fbtest::TempDatabase db;
+    fbtest::AplicarDemo2025(db);
+    QTemporaryDir pasta, aplicVazia;
+    ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
+    TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.tituloTabelaInscricaoNaoTributCortado = true; };
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
+                            {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")}};
+    p.ano = QStringLiteral("2025");
+    p.particao = 1;
+    rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
+    TDmArqs2025Alterado::mudanca = nullptr;
+    ASSERT_TRUE(rodada.resultado);
+    QStringList titulos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.endsWith(QLatin1String(".0000")))
+            titulos << r.descricao;
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("Tabela de Especificação Receitas 202")});
 }
 
 } // namespace

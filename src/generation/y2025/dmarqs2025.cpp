@@ -97,6 +97,18 @@ const TAnoLayout& TDmArqs_2025::Ano()
         f.licitacao.aberturaSemItensPorLote = true;
         // Every active-debt file names the revenue catalogue whole in its warning.
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
+        // The fiscal goals of every goal type are the annex's line 1, the compared goals too.
+        f.anexosLdo.metasDaLinhaUm = true;
+        // The annexes send the LDO law as the plan register keeps it, unchecked.
+        f.anexosLdo.leiSemVerificacao = true;
+        // The journal starts the entry after lines without entry number at line 1.
+        f.contabil.sequencialReiniciaAposLancamentoZero = true;
+        // Tag 83 keeps the change types 10, 11 and 12, as tag 10 does.
+        f.contabil.contaCorrente.tiposAlteracao[83] = TMapeamentoTipoAlteracao::AteDoze;
+        // Tag 21 sends the asset number of a line without group or plate.
+        f.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = true;
+        // CONTA_BANCARIA sends the accounts opened in the month in every load (none in the initial one).
+        f.bancos.contasAbertasNoMesEmTodaCarga = true;
 
         // The form offers the files the 2025 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

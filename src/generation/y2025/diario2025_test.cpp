@@ -1,0 +1,115 @@
+// The accounting journal of the 2025 layout on a real database (testdata/
+// diario2025/diario.sql, March 2025): the entry after the lines without entry
+// number starts at line 1, tag 83 keeps the change type "11" of its budget
+// change and tag 21 sends the asset number of a line without group. The file
+// equals the golden written by hand; each of the three switches turned back to
+// the 2026 rule breaks its line.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "generation/y2025/modulo2025alteradoteste.h"
+#include "platform/fb/script.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+
+class Diario2025 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2025/diario.sql"));
+    }
+    void TearDown() override { TDmArqs2025Alterado::mudanca = nullptr; }
+
+    template <class Modulo = TDmArqs_2025>
+    void rodar(const char* subpasta)
+    {
+        // No court folder: the revenue catalogue's warning, named by the year.
+        rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
+        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {Diario}};
+        p.ano = QStringLiteral("2025");
+        p.dia = QStringLiteral("31");
+        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
+        ASSERT_TRUE(rodada.resultado);
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta, aplicVazia;
+    fbtest::RodadaGeracao rodada;
+};
+
+TEST_F(Diario2025, MarchEqualsTheHandWrittenGolden)
+{
+    rodar("mensal");
+    ASSERT_EQ(rodada.log.Registros().size(), 1) << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    const TRegistroLog& aviso = rodada.log.Registros().first();
+    EXPECT_EQ(aviso.erro, QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.0000"));
+    EXPECT_EQ(aviso.descricao, QStringLiteral("Tabela de Especificação Receitas 2025"));
+    EXPECT_EQ(aviso.tipo, QStringLiteral("A"));
+
+    const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/diario2025/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Diario + QStringLiteral(".XML"));
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
+}
+
+// Each switch turned back gives the 2026 line in place of the golden's.
+struct Volta {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    QByteArray linha2026; // a piece of the file the 2026 rule writes
+};
+
+void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+
+class Diario2025Volta : public Diario2025, public ::testing::WithParamInterface<Volta> {};
+
+TEST_P(Diario2025Volta, BreaksItsLine)
+{
+    TDmArqs2025Alterado::mudanca = GetParam().mudanca;
+    rodar<TDmArqs2025Alterado>(GetParam().nome);
+    const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
+    EXPECT_NE(arquivo, ler(ORVEK_DADOS_TESTE("/diario2025/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
+    EXPECT_TRUE(arquivo.contains(GetParam().linha2026)) << arquivo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chaves, Diario2025Volta,
+    ::testing::Values(
+        // Entry 7 counted on from the lines without number: 3 and 4.
+        Volta{"counter",
+              [](TAnoLayout& v) { v.familias.contabil.sequencialReiniciaAposLancamentoZero = false; },
+              R"(ECTCE_Codigo="52219010000" LCDTCE_NUMLANCAMENTO="7" LCDTCE_NumSequencial="3")"},
+        // Tag 83 keeps only "10": "11" is sent as "1".
+        Volta{"tag83",
+              [](TAnoLayout& v) {
+                  v.familias.contabil.contaCorrente.tiposAlteracao[83] = TMapeamentoTipoAlteracao::SoDez;
+              },
+              R"(LCDTCE_ContaCorrente="02.001.04.122.0001.20001.3.3.90.39.00.1.500.0001500|1" )"},
+        // Tag 21 without group: no current account.
+        Volta{"tag21",
+              [](TAnoLayout& v) { v.familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = false; },
+              R"(TMC_Codigo="2" LCDTCE_Historico="BEM MÓVEL SEM GRUPO")"}),
+    [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
+
+} // namespace
