@@ -153,6 +153,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("politica.verificacaoLei.dicaLeiPpaAusente"), pa.verificacaoLei.dicaLeiPpaAusente,
             pb.verificacaoLei.dicaLeiPpaAusente);
     c.campo(QStringLiteral("politica.fontePlano"), pa.fontePlano, pb.fontePlano);
+    c.campo(QStringLiteral("politica.leDataEdital"), pa.leDataEdital, pb.leDataEdital);
     c.conferido(QStringLiteral("politica"), pa, pb, antes);
 
     c.porTipo(QStringLiteral("despacho"), a.despacho, b.despacho);
