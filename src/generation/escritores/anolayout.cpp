@@ -33,7 +33,7 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     planejamento.anosPlano = anosPlano;
     RegistrarEscritoresPlanejamento(registro, ano, planejamento);
     RegistrarEscritoresPlanoEstrategico(registro, ano, planejamento);
-    RegistrarEscritoresPrevidencia(registro, ano);
+    RegistrarEscritoresPrevidencia(registro, ano, f.previdencia);
     RegistrarEscritoresOrcamento(registro, ano, TParametrosOrcamento{anosPlano});
     RegistrarEscritoresBancos(registro, ano);
     RegistrarEscritoresDividas(registro, ano, f.dividas);
@@ -167,12 +167,18 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.empenho.modelosNotaServico"), ea.modelosNotaServico, eb.modelosNotaServico);
     c.campo(QStringLiteral("familias.empenho.chaveNfeEmBrancoAusente"), ea.chaveNfeEmBrancoAusente,
             eb.chaveNfeEmBrancoAusente);
+    c.campo(QStringLiteral("familias.empenho.validarChaveNfe"), ea.validarChaveNfe, eb.validarChaveNfe);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;
     antes = c.diferencas.size();
-    c.campo(QStringLiteral("familias.cadastro.exigeEmpresaNacionalidadeCelular"),
-            fa.cadastro.exigeEmpresaNacionalidadeCelular, fb.cadastro.exigeEmpresaNacionalidadeCelular);
+    c.campo(QStringLiteral("familias.cadastro.exigeTipoEmpresa"), fa.cadastro.exigeTipoEmpresa,
+            fb.cadastro.exigeTipoEmpresa);
+    c.campo(QStringLiteral("familias.cadastro.exigeNacionalidade"), fa.cadastro.exigeNacionalidade,
+            fb.cadastro.exigeNacionalidade);
+    c.campo(QStringLiteral("familias.cadastro.exigeCelular"), fa.cadastro.exigeCelular, fb.cadastro.exigeCelular);
+    c.campo(QStringLiteral("familias.cadastro.verificaSociosEr011"), fa.cadastro.verificaSociosEr011,
+            fb.cadastro.verificaSociosEr011);
     c.conferido(QStringLiteral("familias.cadastro"), fa.cadastro, fb.cadastro, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contratos.responsavelJuridico"), fa.contratos.responsavelJuridico,
@@ -204,11 +210,25 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.aberturaExigeEstudoTecnico);
     c.campo(QStringLiteral("familias.licitacao.aberturaSemItensPorLote"), fa.licitacao.aberturaSemItensPorLote,
             fb.licitacao.aberturaSemItensPorLote);
+    c.campo(QStringLiteral("familias.licitacao.aberturaComValorCustoCopia"), fa.licitacao.aberturaComValorCustoCopia,
+            fb.licitacao.aberturaComValorCustoCopia);
+    c.campo(QStringLiteral("familias.licitacao.documentosObrigatorios"), fa.licitacao.documentosObrigatorios,
+            fb.licitacao.documentosObrigatorios);
+    c.campo(QStringLiteral("familias.licitacao.tamanhoMinimoObjetoPlanejamento"),
+            fa.licitacao.tamanhoMinimoObjetoPlanejamento, fb.licitacao.tamanhoMinimoObjetoPlanejamento);
     c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),
             fa.dividas.tituloTabelaInscricaoNaoTributCortado, fb.dividas.tituloTabelaInscricaoNaoTributCortado);
     c.conferido(QStringLiteral("familias.dividas"), fa.dividas, fb.dividas, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.previdencia.aporteInicialExerciciosAnteriores"),
+            fa.previdencia.aporteInicialExerciciosAnteriores, fb.previdencia.aporteInicialExerciciosAnteriores);
+    c.campo(QStringLiteral("familias.previdencia.complementoDaPrimeiraLinha"), fa.previdencia.complementoDaPrimeiraLinha,
+            fb.previdencia.complementoDaPrimeiraLinha);
+    c.campo(QStringLiteral("familias.previdencia.despesasSemAnexo"), fa.previdencia.despesasSemAnexo,
+            fb.previdencia.despesasSemAnexo);
+    c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);
     c.campo(QStringLiteral("naoEscritos"), a.naoEscritos, b.naoEscritos);

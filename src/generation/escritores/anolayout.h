@@ -13,6 +13,7 @@
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/patrimonio.h"
+#include "generation/escritores/previdencia.h"
 #include "generation/framework/despacho.h"
 #include "generation/framework/politicaano.h"
 #include "generation/framework/registroescritores.h"
@@ -33,6 +34,7 @@ struct TParametrosFamilias {
     TParametrosPatrimonio patrimonio;
     TParametrosLicitacao licitacao;
     TParametrosDividas dividas;
+    TParametrosPrevidencia previdencia;
 };
 
 struct TAnoLayout {

@@ -36,6 +36,16 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.anoMinimoDbAnexos", "politica.anoMinimoFluxo", "politica.leDataEdital",
         // the initial load sends the contributions due and the periodic contributions' inscriptions
         "despacho[CARGA INICIAL]", "arquivosOferecidos[CARGA INICIAL]",
+        // an NF-e key is not checked
+        "familias.empenho.validarChaveNfe",
+        // the registry asks for no company type, no nationality and no second partner
+        "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
+        "familias.cadastro.verificaSociosEr011",
+        // bids: no required documents, a planning object of ten characters reported
+        "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
+        // pension fund: the earlier inscriptions, the group's first row, no expense PDF
+        "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
+        "familias.previdencia.despesasSemAnexo",
     };
     EXPECT_EQ(ordenada(DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2024::Ano())), ordenada(esperadas));
     EXPECT_TRUE(DiferencasAnoLayout(TDmArqs_2024::Ano(), TDmArqs_2024::Ano()).isEmpty());
@@ -62,9 +72,12 @@ TEST(Dispatch2024, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
     EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
     EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
     // The other eleven lists are the 2025 ones.
-    for (const TTipoCarga& t : TiposCarga::Todos())
+    for (const TTipoCarga& t : TiposCarga::Todos()) {
         if (t.texto != TiposCarga::CargaInicial)
+        {
             EXPECT_EQ(tabela.value(t.texto), TDmArqs_2025::Despacho2025().value(t.texto)) << t.texto.toStdString();
+        }
+    }
     // The eight placeholders of 2025.
     QSet<QString> marcadores;
     for (const auto& itens : tabela)

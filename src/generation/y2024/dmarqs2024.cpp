@@ -32,6 +32,26 @@ const TAnoLayout& TDmArqs_2024::Ano()
                         {{QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), escritor("RPPS_CONTRIB_PREVID_DEVIDO")},
                          {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), escritor("RPPS_APORTE_PERIODICO_INSCRIC")}});
 
+        // Families.
+        TParametrosFamilias& f = v.familias;
+        // An NF-e key that is there is not checked: only a blank model-55 key is reported.
+        f.empenho.validarChaveNfe = false;
+        // A company's type and a supplier's nationality are not required (a person's mobile still is).
+        f.cadastro.exigeTipoEmpresa = false;
+        f.cadastro.exigeNacionalidade = false;
+        // The partners are not checked by the rule ER011.
+        f.cadastro.verificaSociosEr011 = false;
+        // No warning on the documents an opening or a situation must have published.
+        f.licitacao.documentosObrigatorios = false;
+        // A bidding plan's object of ten characters or fewer is reported.
+        f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
+        // The initial load sends the periodic contributions inscribed in the earlier exercises.
+        f.previdencia.aporteInicialExerciciosAnteriores = true;
+        // A contribution due takes its complement and justification from its group's first row, as stored.
+        f.previdencia.complementoDaPrimeiraLinha = true;
+        // The administrative expenses only name their PDF.
+        f.previdencia.despesasSemAnexo = true;
+
         // The form offers the files the 2024 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
         return v;
