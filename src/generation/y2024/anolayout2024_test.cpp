@@ -22,12 +22,6 @@ void PrintTo(const TTipoCarga& t, std::ostream* os)
 
 namespace {
 
-QStringList ordenada(QStringList l)
-{
-    std::sort(l.begin(), l.end());
-    return l;
-}
-
 TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
 {
     // What the 2024 layout does otherwise (README.md of the 2024 folder).
@@ -47,7 +41,11 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo",
     };
-    EXPECT_EQ(ordenada(DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2024::Ano())), ordenada(esperadas));
+    QStringList diferencas = DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2024::Ano());
+    diferencas.sort();
+    QStringList listadas = esperadas;
+    listadas.sort();
+    EXPECT_EQ(diferencas, listadas);
     EXPECT_TRUE(DiferencasAnoLayout(TDmArqs_2024::Ano(), TDmArqs_2024::Ano()).isEmpty());
 
     const TAnoLayout& v = TDmArqs_2024::Ano();
@@ -78,17 +76,18 @@ TEST(Dispatch2024, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
             EXPECT_EQ(tabela.value(t.texto), TDmArqs_2025::Despacho2025().value(t.texto)) << t.texto.toStdString();
         }
     }
-    // The eight placeholders of 2025.
-    QSet<QString> marcadores;
-    for (const auto& itens : tabela)
-        for (const TItemDespacho& i : itens)
-            if (i.marcador)
-                marcadores << i.tag;
-    EXPECT_EQ(marcadores,
-              (QSet<QString>{QStringLiteral("PESSOAL"), QStringLiteral("RECIBO_PAGTO"),
-                             QStringLiteral("DESCONTO_RECIBO_PAGTO"), QStringLiteral("PREVIDENCIA_SEGURADO_CONTRIB"),
-                             QStringLiteral("CARGO_FUNCAO_PESSOAL_DIARIA"), QStringLiteral("CARGO_FUNCAO_PESSOAL_UG"),
-                             QStringLiteral("BAIXA_CAUCAO_CONTRATO"), QStringLiteral("CAUCAO_CONTRATO")}));
+    // The placeholders are the 2025 ones (the eight files the layout names and the program never produces).
+    const auto marcadores = [](const TTabelaDespacho& d) {
+        QStringList l;
+        for (const QList<TItemDespacho>& itens : d)
+            for (const TItemDespacho& i : itens)
+                if (i.marcador && !l.contains(i.tag))
+                    l << i.tag;
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(marcadores(tabela).size(), 8);
+    EXPECT_EQ(marcadores(tabela), marcadores(TDmArqs_2025::Despacho2025()));
     for (const TTipoCarga& t : TiposCarga::Todos())
         for (const TItemDespacho& item : tabela.value(t.texto))
             EXPECT_TRUE(TOpcoesGeracao::DefineCampo(t.prefixo + item.tag)) << QString(t.prefixo + item.tag).toStdString();

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,25 @@ TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
     const QPair<QStringList, QStringList> depois = Licitacoes(db->params());
     EXPECT_EQ(depois.second, antes.second);
     if (carga.tipo == TiposCarga::EnvioImediato) {
+        // The bid dates of the items and lotes: the retified tomada de preços (bid 2) on its
+        // retification's day, the trading session judged by lote (bid 4) on its DATAE, though
+        // the run asked for the notice's date.
+        const struct {
+            const char* arquivo;
+            const char* numero;
+            const char* data;
+        } datas[] = {{"ITEM_PROC_LICIT.XML", "00000000002/2024", "05/03/2024"},
+                     {"PROC_LICIT_LOTE.XML", "00000000004/2024", "16/02/2024"}};
+        for (const auto& d : datas) {
+            const QString pacote = QString::fromUtf8(demo2025::ler(rodada.saida + QLatin1String(d.arquivo)));
+            const QRegularExpression linha(QStringLiteral("<ROW [^>]*PLIC_Numero=\"%1\"[^>]*/>")
+                                               .arg(QRegularExpression::escape(QLatin1String(d.numero))));
+            int linhas = 0;
+            for (auto it = linha.globalMatch(pacote); it.hasNext(); ++linhas)
+                EXPECT_TRUE(it.next().captured(0).contains(QStringLiteral("PLIC_Data=\"%1\"").arg(QLatin1String(d.data))))
+                    << d.arquivo;
+            EXPECT_GT(linhas, 0) << d.arquivo << " " << pacote.toStdString();
+        }
         ASSERT_FALSE(depois.first.isEmpty());
         for (const QString& l : depois.first)
             EXPECT_TRUE(l.endsWith(QLatin1String(":S"))) << l.toStdString();
@@ -143,17 +163,66 @@ TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TodasAsCargas, CargasDemo2024,
-    ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
-                      Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "06"},
-                      Carga{TiposCarga::CargaMensal, "12"}, Carga{TiposCarga::DecretoLegislativo, "00"},
-                      Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
-                      Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
-                      Carga{TiposCarga::EnvioImediato, "00"}, Carga{TiposCarga::ContratoConvenio, "03"},
-                      Carga{TiposCarga::Patrimonio, "04"}, Carga{TiposCarga::Encerramento, "13"}),
-    [](const ::testing::TestParamInfo<Carga>& i) {
-        return TiposCarga::Prefixo(i.param.tipo).chopped(1).toStdString() + "_" + i.param.mes;
-    });
+// Without the court's tables in the program's folder, each file that reads the revenue
+// catalogue or the fund-source list says so once, naming the 2024 table, and the run goes on.
+TEST(TabelasAusentes2024, EachFileWarnsOnceNamingThe2024TableAndTheRunGoesOn)
+{
+    fbtest::TempDatabase base;
+    {
+        fb::Attachment att(base.params());
+        fbtest::applyDemoScripts(att, 2024);
+    }
+    QTemporaryDir pasta, semTabelas;
+    ASSERT_TRUE(pasta.isValid() && semTabelas.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = semTabelas.path() + QLatin1Char('/');
+    const QStringList arquivos = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("PREVISAO_RECEITA"),
+                                  QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+    p.ano = QStringLiteral("2024");
+    p.dia = QStringLiteral("31");
+    p.particao = 1;
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TDmArqs_2024>(base.params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+    QMap<QString, QString> titulos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.endsWith(QLatin1String(".0000"))) {
+            EXPECT_FALSE(titulos.contains(r.erro)) << r.erro.toStdString();
+            titulos.insert(r.erro, r.descricao);
+        }
+    const QString receitas = QStringLiteral("Tabela de Especificação Receitas 2024");
+    EXPECT_EQ(titulos, (QMap<QString, QString>{{"LANCAMENTO_CONTABIL_DIARIO_TCE.0000", receitas},
+                                                {"PREVISAO_RECEITA.0000", receitas},
+                                                {"MOVIMENTO_CONTA_CONTABIL_ZOVEV.0000", "Tabela de Dadire TCE-MT 2024"},
+                                                {"INSCRICAO_DIV_ATIVA_TRIBUT.0000", receitas}}));
+    for (const QString& a : arquivos)
+        EXPECT_TRUE(QFileInfo::exists(rodada.saida + a + QStringLiteral(".XML"))) << a.toStdString();
+}
+
+// Every load type once, the monthly load in January, June and December (the year's
+// first month, one that closes no four-month period, the year's end), the contracts
+// load in March and the assets load in April; the loads run in this order.
+QList<Carga> TodasAsCargas2024()
+{
+    QList<Carga> cargas;
+    for (const TTipoCarga& t : TiposCarga::Todos()) {
+        if (t.texto == TiposCarga::CargaMensal)
+            cargas << Carga{t.texto, "01"} << Carga{t.texto, "06"} << Carga{t.texto, "12"};
+        else
+            cargas << Carga{t.texto, t.texto == TiposCarga::ContratoConvenio ? "03"
+                                     : t.texto == TiposCarga::Patrimonio     ? "04"
+                                     : t.texto == TiposCarga::Encerramento   ? "13"
+                                                                              : "00"};
+    }
+    return cargas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cargas2024, CargasDemo2024, ::testing::ValuesIn(TodasAsCargas2024()),
+                         [](const ::testing::TestParamInfo<Carga>& i) {
+                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
+                                 .remove(QLatin1Char('-'))
+                                 .toStdString();
+                         });
 
 } // namespace

@@ -116,7 +116,7 @@ const Carga PrevidenciaInicial{"previdencia.sql", TiposCarga::CargaInicial, "00"
                                {}};
 const Carga PrevidenciaMarco{"previdencia.sql", TiposCarga::CargaMensal, "03", "3",
                              {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
-                              QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS")},
+                              QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), QStringLiteral("RPPS_PARCELAMENTO")},
                              {}};
 const Carga Licitacoes{"licitacao.sql",
                        TiposCarga::EnvioImediato,
@@ -146,11 +146,12 @@ TEST(Previdencia2024, InitialAndMarchLoadsWriteTheGoldens)
 
     r.rodar<TDmArqs_2024>(PrevidenciaMarco, QStringLiteral("mensal"));
     ASSERT_TRUE(r.rodada.resultado);
-    for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_APORTE_PERIODICO_INSCRIC", "RPPS_DESPESAS_ADMINISTRATIVAS"})
+    for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_APORTE_PERIODICO_INSCRIC", "RPPS_DESPESAS_ADMINISTRATIVAS",
+                            "RPPS_PARCELAMENTO"})
         conferirGabarito(r.rodada, QStringLiteral("mensal"), QString::fromLatin1(tag));
-    // The expense's PDF is only named: nothing goes beside the files.
+    // The expense's PDF is only named: beside the files goes the instalment agreement's alone.
     QStringList escritos = QDir(r.rodada.saida).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(escritos.filter(QStringLiteral(".PDF"), Qt::CaseInsensitive), QStringList());
+    EXPECT_EQ(escritos.filter(QStringLiteral(".PDF"), Qt::CaseInsensitive), QStringList{"PARC_2024_0001.PDF"});
     EXPECT_TRUE(r.rodada.achados().filter(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS")).isEmpty());
 }
 
@@ -160,6 +161,7 @@ TEST(Licitacao2024, OpeningTakesTheBidDateAndAsksForNoDocument)
     r.rodar<TDmArqs_2024>(Licitacoes, QStringLiteral("envio"));
     ASSERT_TRUE(r.rodada.resultado);
     conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
+    conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("PROCESSO_LICITATORIO"));
     EXPECT_EQ(r.achados(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.")), QStringList());
     EXPECT_EQ(r.achados(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.")), QStringList());
     // An object of exactly ten characters is reported, one of eleven is not.

@@ -22,6 +22,12 @@ packet('inicial', 'RPPS_APORTE_PERIODICO_INSCRIC', API, [
 packet('mensal', 'RPPS_APORTE_PERIODICO_INSCRIC', API, [row(API, '1', '2024', '03', '500.00')])
 DA = [('BCDA_CODIGO', 'i'), ('DA_EXERCICIO', 4), ('DA_VALOR', 17), ('DA_MESCOMPETENCIA', 2),
       ('DA_PercentualTaxaAdministracao', 6), ('DA_NomeArqPDF', 19)]
+PARC = [('LEI_Numero', 10), ('PARC_NUMERO', 10), ('UG_Codigo', 7), ('PARC_DataInicio', 10), ('PARC_DataFim', 10),
+        ('PARC_ValPrincipalDevido', 17), ('PARC_ValEncargosDevido', 17), ('PARC_TotalDevido', 17),
+        ('PARC_QtdeParcelas', 'i'), ('PARC_NomeArqPDF', 21)]
+# As in 2025: the agreement of March of the exercise (2023's is not sent).
+packet('mensal', 'RPPS_PARCELAMENTO', PARC, [row(PARC, '00031/2024', '0001', '3333333', '01/03/2024', '28/02/2029',
+                                                 '48000.00', '4800.00', '52800.00', '60', 'PARC_2024_0001.PDF')])
 # March's expense names its PDF, which is not exported.
 packet('mensal', 'RPPS_DESPESAS_ADMINISTRATIVAS', DA, [row(DA, '1', '2024', '5000.00', '3', '1.75', 'DA_202403_01.PDF')])
 
@@ -55,3 +61,18 @@ SOCIO = [('CG_Identificacao', 20), ('CGS_Identificacao', 20), ('CGS_DataJuntaCom
 # The limited company's only partner is sent: the rule ER011 is not the 2024 layout's.
 packet('envio', 'CADASTRO_GERAL_SOCIO', SOCIO,
        [row(SOCIO, '20.000.000/0001-20', '123.456.789-09', '01/06/2015', 'SOCIO UM', '1')])
+
+# As in 2025: the process of each bid of the run, under Law 14.133 ("14.133", "14133"); the
+# project's author the entity (CADCLI.CGC); no PNCP row: sequence 000000 and no legal basis.
+PROCESSO = [(n, 'i' if n in ('PLIC_TipoParticipacao', 'PLIC_SituacaoPlanejamento', 'PLIC_AmparoLegal') else w)
+            for n, w in [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20),
+                         ('CG_IdentificAutorProjeto', 20), ('PLIC_NUMPMIMPI', 16), ('PLIC_NUMLICITACAO', 16),
+                         ('PLIC_MODALIDADE', 2), ('PLIC_NUMATA', 16), ('PLIC_TipoParticipacao', 0),
+                         ('PLIC_CodigoTCEUGCarona', 7), ('PLIC_NumeroPlanejamento', 16),
+                         ('MLIC_CodigoPlanejamento', 2), ('PLICP_Data', 10), ('PLIC_SituacaoPlanejamento', 0),
+                         ('PLIC_Lei14133', 1), ('PLIC_IdPNCP', 28), ('PLIC_AmparoLegal', 0)]]
+processo = dict(CG_IdentificAutorProjeto='12.345.678/0001-90', PLIC_Lei14133='S', PLIC_AmparoLegal='0')
+packet('envio', 'PROCESSO_LICITATORIO', PROCESSO, [
+    dict(processo, PLIC_Numero='00000000020/2024', MLIC_Codigo='13', PLIC_IdPNCP='12345678000190-1-000000/2024'),
+    dict(processo, PLIC_Numero='00000000021/2024', MLIC_Codigo='10', PLIC_IdPNCP='12345678000190-1-000000/2024'),
+])
