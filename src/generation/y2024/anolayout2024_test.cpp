@@ -60,12 +60,13 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
 TEST(Dispatch2024, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
 {
     const TTabelaDespacho& tabela = TDmArqs_2024::Despacho2024();
-    fbtest::ConferirDespacho(
-        tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2024.txt")),
-        {{TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 17}, {TiposCarga::CargaMensal, 96},
-         {TiposCarga::EspecialPpa, 1}, {TiposCarga::EspecialLdo, 1}, {TiposCarga::EspecialLoa, 1},
-         {TiposCarga::EspecialGoverno, 1}, {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EnvioImediato, 32},
-         {TiposCarga::ContratoConvenio, 23}, {TiposCarga::Patrimonio, 21}, {TiposCarga::Encerramento, 5}});
+    // The layout's counts: the 2025 ones, but 17 files in the initial load.
+    QHash<QString, int> quantidades;
+    for (const TTipoCarga& t : TiposCarga::Todos())
+        quantidades[t.texto] = TDmArqs_2025::Despacho2025().value(t.texto).size();
+    quantidades[TiposCarga::CargaInicial] = 17;
+    fbtest::ConferirDespacho(tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2024.txt")),
+                             quantidades);
     const QList<TItemDespacho>& inicial = tabela.value(TiposCarga::CargaInicial);
     EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
     EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
@@ -136,14 +137,14 @@ TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
     } casos[] = {{2024, "N", ""}, {2025, "S", "S"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ano);
+        // Both integration rows say "S".
         BaseIntegracao base;
-        base.valores.insert(QStringLiteral("DB_ANEXOS"), QStringLiteral("S"));
-        base.valores.insert(QStringLiteral("FLUXO"), QStringLiteral("S"));
+        base.valores = {{QStringLiteral("DB_ANEXOS"), QStringLiteral("S")}, {QStringLiteral("FLUXO"), QStringLiteral("S")}};
+        int logins = 0;
         TRegistroEscritores registro;
         TAmbienteGeracao ambiente;
-        ambiente.base = &base;
         ambiente.registro = &registro;
-        int logins = 0;
+        ambiente.base = &base;
         ambiente.integrarFileServer = [&logins] { ++logins; };
         TOpcoesGeracao o;
         o.SetValor(QStringLiteral("TIPOARQ"), QStringLiteral("CARGA DESCONHECIDA"));

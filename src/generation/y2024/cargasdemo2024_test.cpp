@@ -85,15 +85,13 @@ TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
 {
     const Carga carga = GetParam();
     const QList<TItemDespacho>& itens = TDmArqs_2024::Despacho2024().value(carga.tipo);
-    QStringList tags;
-    for (const TItemDespacho& i : itens)
-        tags << i.tag;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
+    // Every file of the load ticked.
+    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes),
+                            ListasDoDespacho(TDmArqs_2024::Despacho2024()).value(carga.tipo)};
     p.ano = QStringLiteral("2024");
     p.particao = 1;
     const int mes = p.mes.toInt();
