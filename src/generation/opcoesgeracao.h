@@ -49,7 +49,7 @@ public:
         return campos;
     }
 
-    // The 266 selection flags, named by the load type's prefix and the file's
+    // The 268 selection flags, named by the load type's prefix and the file's
     // tag, in definition order.
     static const QStringList& NomesFlags()
     {
@@ -91,7 +91,7 @@ public:
             "Pla-PROJETO_ATIVIDADE",
             "Pla-TRANSFERENCIA_FINANCEIRA_PRVST",
             "Pla-UNIDADE_ORCAMENTARIA",
-            // Ini- (21)
+            // Ini- (23: the last two are the 2024 layout's)
             "Ini-AGENCIA",
             "Ini-CADASTRO_GERAL",
             "Ini-CONCILIACAO_BANCARIA",
@@ -113,6 +113,8 @@ public:
             "Ini-RPPS_POLITICA_ANUAL_INVEST",
             "Ini-RPPS_RESERVAS_CONSTITUIDAS",
             "Ini-RPPS_RN122020_DA_FOLHAPAGAMENTO",
+            "Ini-RPPS_APORTE_PERIODICO_INSCRIC",
+            "Ini-RPPS_CONTRIB_PREVID_DEVIDO",
             // Mes- (99)
             "Mes-AGENCIA",
             "Mes-ALTERACAO_LDO",

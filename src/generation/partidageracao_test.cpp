@@ -91,11 +91,19 @@ TEST(ArquivosDoTipoTest, AnExerciseIsOfferedItsLayoutYearsLists)
     EXPECT_TRUE(ArquivosDoTipo("CARGA MENSAL", "2026").contains("RPPS_APORTE_PERIODICO"));
 
     for (const QString& tipo : TiposDeGeracao()) {
-        EXPECT_EQ(ArquivosDoTipo(tipo, "2024"), ArquivosDoTipo(tipo, "2025")) << tipo.toStdString();
-        EXPECT_EQ(ArquivosDoTipo(tipo, "2018"), ArquivosDoTipo(tipo, "2025")) << tipo.toStdString();
+        EXPECT_EQ(ArquivosDoTipo(tipo, "2023"), ArquivosDoTipo(tipo, "2024")) << tipo.toStdString();
+        EXPECT_EQ(ArquivosDoTipo(tipo, "2018"), ArquivosDoTipo(tipo, "2024")) << tipo.toStdString();
         EXPECT_EQ(ArquivosDoTipo(tipo, "2027"), ArquivosDoTipo(tipo, "2026")) << tipo.toStdString();
     }
     EXPECT_NE(ArquivosDoTipo("CARGA INICIAL", "2026"), ArquivosDoTipo("CARGA INICIAL", "2025"));
+    // A 2024 exercise is offered the 2024 lists: its initial load sends the contributions due
+    // and the periodic contributions' inscriptions, not the restatement.
+    const QStringList inicial2024 = ArquivosDoTipo("CARGA INICIAL", "2024");
+    EXPECT_EQ(inicial2024.size(), 17);
+    EXPECT_TRUE(inicial2024.contains("RPPS_CONTRIB_PREVID_DEVIDO"));
+    EXPECT_TRUE(inicial2024.contains("RPPS_APORTE_PERIODICO_INSCRIC"));
+    EXPECT_FALSE(inicial2024.contains("RPPS_CONTRIB_PREVID_ATUAL_MULT"));
+    EXPECT_EQ(ArquivosDoTipo("CARGA MENSAL", "2024"), ArquivosDoTipo("CARGA MENSAL", "2025"));
 }
 
 TEST(SubpastaTest, MonthlyTypesCarryTheTwoDigitMonth)

@@ -36,7 +36,7 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     planejamento.anexosLdo = f.anexosLdo;
     RegistrarEscritoresPlanejamento(registro, ano, planejamento);
     RegistrarEscritoresPlanoEstrategico(registro, ano, planejamento);
-    RegistrarEscritoresPrevidencia(registro, ano);
+    RegistrarEscritoresPrevidencia(registro, ano, f.previdencia);
     RegistrarEscritoresOrcamento(registro, ano, TParametrosOrcamento{anosPlano});
     RegistrarEscritoresBancos(registro, ano, f.bancos);
     RegistrarEscritoresDividas(registro, ano, f.dividas);
@@ -156,6 +156,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("politica.verificacaoLei.dicaLeiPpaAusente"), pa.verificacaoLei.dicaLeiPpaAusente,
             pb.verificacaoLei.dicaLeiPpaAusente);
     c.campo(QStringLiteral("politica.fontePlano"), pa.fontePlano, pb.fontePlano);
+    c.campo(QStringLiteral("politica.leDataEdital"), pa.leDataEdital, pb.leDataEdital);
     c.conferido(QStringLiteral("politica"), pa, pb, antes);
 
     c.porTipo(QStringLiteral("despacho"), a.despacho, b.despacho);
@@ -169,12 +170,18 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.empenho.modelosNotaServico"), ea.modelosNotaServico, eb.modelosNotaServico);
     c.campo(QStringLiteral("familias.empenho.chaveNfeEmBrancoAusente"), ea.chaveNfeEmBrancoAusente,
             eb.chaveNfeEmBrancoAusente);
+    c.campo(QStringLiteral("familias.empenho.validarChaveNfe"), ea.validarChaveNfe, eb.validarChaveNfe);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;
     antes = c.diferencas.size();
-    c.campo(QStringLiteral("familias.cadastro.exigeEmpresaNacionalidadeCelular"),
-            fa.cadastro.exigeEmpresaNacionalidadeCelular, fb.cadastro.exigeEmpresaNacionalidadeCelular);
+    c.campo(QStringLiteral("familias.cadastro.exigeTipoEmpresa"), fa.cadastro.exigeTipoEmpresa,
+            fb.cadastro.exigeTipoEmpresa);
+    c.campo(QStringLiteral("familias.cadastro.exigeNacionalidade"), fa.cadastro.exigeNacionalidade,
+            fb.cadastro.exigeNacionalidade);
+    c.campo(QStringLiteral("familias.cadastro.exigeCelular"), fa.cadastro.exigeCelular, fb.cadastro.exigeCelular);
+    c.campo(QStringLiteral("familias.cadastro.verificaSociosEr011"), fa.cadastro.verificaSociosEr011,
+            fb.cadastro.verificaSociosEr011);
     c.conferido(QStringLiteral("familias.cadastro"), fa.cadastro, fb.cadastro, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contratos.responsavelJuridico"), fa.contratos.responsavelJuridico,
@@ -206,6 +213,12 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.aberturaExigeEstudoTecnico);
     c.campo(QStringLiteral("familias.licitacao.aberturaSemItensPorLote"), fa.licitacao.aberturaSemItensPorLote,
             fb.licitacao.aberturaSemItensPorLote);
+    c.campo(QStringLiteral("familias.licitacao.aberturaComValorCustoCopia"), fa.licitacao.aberturaComValorCustoCopia,
+            fb.licitacao.aberturaComValorCustoCopia);
+    c.campo(QStringLiteral("familias.licitacao.documentosObrigatorios"), fa.licitacao.documentosObrigatorios,
+            fb.licitacao.documentosObrigatorios);
+    c.campo(QStringLiteral("familias.licitacao.tamanhoMinimoObjetoPlanejamento"),
+            fa.licitacao.tamanhoMinimoObjetoPlanejamento, fb.licitacao.tamanhoMinimoObjetoPlanejamento);
     c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),
@@ -228,6 +241,14 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.bancos.contasAbertasNoMesEmTodaCarga"), fa.bancos.contasAbertasNoMesEmTodaCarga,
             fb.bancos.contasAbertasNoMesEmTodaCarga);
     c.conferido(QStringLiteral("familias.bancos"), fa.bancos, fb.bancos, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.previdencia.aporteInicialExerciciosAnteriores"),
+            fa.previdencia.aporteInicialExerciciosAnteriores, fb.previdencia.aporteInicialExerciciosAnteriores);
+    c.campo(QStringLiteral("familias.previdencia.complementoDaPrimeiraLinha"), fa.previdencia.complementoDaPrimeiraLinha,
+            fb.previdencia.complementoDaPrimeiraLinha);
+    c.campo(QStringLiteral("familias.previdencia.despesasSemAnexo"), fa.previdencia.despesasSemAnexo,
+            fb.previdencia.despesasSemAnexo);
+    c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);
     c.campo(QStringLiteral("naoEscritos"), a.naoEscritos, b.naoEscritos);

@@ -16,6 +16,7 @@
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/patrimonio.h"
 #include "generation/escritores/planejamento.h"
+#include "generation/escritores/previdencia.h"
 #include "generation/framework/despacho.h"
 #include "generation/framework/politicaano.h"
 #include "generation/framework/registroescritores.h"
@@ -39,6 +40,7 @@ struct TParametrosFamilias {
     TParametrosAnexosLdo anexosLdo;
     TParametrosDiarioTce contabil;
     TParametrosBancos bancos;
+    TParametrosPrevidencia previdencia;
 };
 
 struct TAnoLayout {

@@ -188,8 +188,7 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
                           + QLatin1Char('"'),
                       0);
     };
-    const bool exigeMais = parametros.exigeEmpresaNacionalidadeCelular;
-    e.mapear = [exigeMais](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {
         static const TEvCheckCPF checkCpf;
         static const TEvCheckCNPJ checkCnpj;
         const int linha = m.CdsGeral.RecNo();
@@ -224,7 +223,7 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
         QString tipoEmpresa, micro, simples;
         if (juridica) {
             tipoEmpresa = texto(m, "CG_TIPOEMPRESA").trimmed();
-            if (exigeMais && tipoEmpresa.isEmpty())
+            if (parametros.exigeTipoEmpresa && tipoEmpresa.isEmpty())
                 RegistrarAchadoDeTitulo(m, achados(), Tag + QStringLiteral(".00005"),
                           QStringLiteral("Tipo de Empresa"),
                           QStringLiteral("Tipo de Empresa") + doFornecedor + QStringLiteral(" não pode ser vazia"), linha);
@@ -238,7 +237,7 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             }
         }
         // 4: the fields the court requires
-        if (exigeMais && EmBranco(texto(m, "CG_NACIONALIDADE")))
+        if (parametros.exigeNacionalidade && EmBranco(texto(m, "CG_NACIONALIDADE")))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00006"),
                       QStringLiteral("Nacionalidade") + doFornecedor + QStringLiteral(" ") + vazio, linha);
         if (EmBranco(texto(m, "CG_NOME")))
@@ -274,7 +273,7 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00015"), QStringLiteral("UF da Cidade") + doFornecedor + vazio, linha);
         if (tipo != QLatin1String("1") && EmBranco(texto(m, "CG_FONE")))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00016"), QStringLiteral("Telefone") + doFornecedor + vazio, linha);
-        if (exigeMais && tipo == QLatin1String("1") && EmBranco(texto(m, "CG_CELFONE")))
+        if (parametros.exigeCelular && tipo == QLatin1String("1") && EmBranco(texto(m, "CG_CELFONE")))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00018"),
                       QStringLiteral("Para pessoa física, o Celular") + doFornecedor + vazio, linha);
         // 5: a company without registrations says so; a person has none
@@ -366,8 +365,9 @@ void verificarSociosDasLicitacoes(TDmArqs& m)
 
 } // namespace
 
-TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
+TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCadastro& parametros)
 {
+    const bool er011 = parametros.verificaSociosEr011;
     TEscritorTabela e;
     e.tag = TagSocio;
     e.campos = LayoutCadastroGeralSocio();
@@ -382,8 +382,8 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
                + JuncaoSocios + m.FILTRO
                + QStringLiteral(" AND (C.ENVIADO_TCE IS NULL OR C.ENVIADO_TCE = 'N') ORDER BY A.CODIF, A.CODIF_SOCIO");
     });
-    e.aoAbrir = [socios](TDmArqs& m) {
-        if (imediato(m))
+    e.aoAbrir = [socios, er011](TDmArqs& m) {
+        if (er011 && imediato(m))
             verificarSociosDasLicitacoes(m);
         // Partners the court already has are not sent again.
         QVariantList p;
@@ -398,6 +398,8 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
                           + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
                       0);
         socios->clear();
+        if (!er011)
+            return;
         const TResultadoConsulta contagem = m.Base().Consultar(
             QStringLiteral("SELECT S.CODIF, COUNT(*) FROM DESFOR_SOCIOS S INNER JOIN DESFOR D ON D.PK_DESFOR = S.FK_CODIF "
                            "WHERE ")
@@ -406,7 +408,7 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
         for (const QVariantList& l : contagem.linhas)
             socios->insert(TextoDoValor(l.value(0)).trimmed(), TextoDoValor(l.value(1)).toInt());
     };
-    e.mapear = [socios](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [socios, er011](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString n = texto(m, "CODIF").trimmed();
         const QString s = texto(m, "CODIF_SOCIO").trimmed();
@@ -420,7 +422,8 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&)
         if (EmBranco(texto(m, "CGS_NOME")))
             RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00003"), QStringLiteral("Nome do Fornecedor (Código: ") + s + vazio,
                       linha);
-        if (ZerosAEsquerda(texto(m, "TIPO_EMPRESA_TCE").trimmed(), 2) == QLatin1String("02") && socios->value(n) < 2)
+        if (er011 && ZerosAEsquerda(texto(m, "TIPO_EMPRESA_TCE").trimmed(), 2) == QLatin1String("02")
+            && socios->value(n) < 2)
             RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00005"),
                       QStringLiteral("Para o APLIC, conforme validação ER011, para o Fornecedor (Código: ") + n
                           + QStringLiteral(") é necessário informar pelo menos DOIS sócios, quando o Tipo da Empresa é LTDA"),
@@ -443,5 +446,7 @@ void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const T
 {
     registro.Registrar(ano, Tag,
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeral(m, parametros)); });
-    registro.Registrar(ano, TagSocio, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeralSocio(m)); });
+    registro.Registrar(ano, TagSocio, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorCadastroGeralSocio(m, parametros));
+    });
 }

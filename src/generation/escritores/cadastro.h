@@ -20,14 +20,20 @@ QString MunicipioCadastro(const QString& codigo);
 
 // What the layouts differ in.
 struct TParametrosCadastro {
-    // The supplier's company type and nationality must be filled (CADASTRO_GERAL.00005
-    // "Tipo de Empresa", .00006) and a natural person must have a mobile number (.00018).
-    bool exigeEmpresaNacionalidadeCelular = false;
+    // A company's type must be filled (CADASTRO_GERAL.00005 "Tipo de Empresa").
+    bool exigeTipoEmpresa = false;
+    // The supplier's nationality must be filled (.00006).
+    bool exigeNacionalidade = false;
+    // A natural person must have a mobile number (.00018).
+    bool exigeCelular = false;
+    // CADASTRO_GERAL_SOCIO applies the court's rule ER011 (a limited company needs two
+    // partners: .00005 to .00007).
+    bool verificaSociosEr011 = true;
 
     bool operator==(const TParametrosCadastro&) const = default;
 };
 
 TEscritorTabela EscritorCadastroGeral(const TDmArqs& modulo, const TParametrosCadastro& parametros = {});
-TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs& modulo);
+TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs& modulo, const TParametrosCadastro& parametros = {});
 
 void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const TParametrosCadastro& parametros = {});

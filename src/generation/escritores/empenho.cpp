@@ -2126,7 +2126,8 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
             if (chave.isEmpty())
                 RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00001"),
                           QStringLiteral("Número da NF-e não pode ser vazio ") + empenhoLiq, linha);
-            else if (const QString erro = ValidarChaveNFe2(chave, QDate::currentDate()); !erro.isEmpty())
+            else if (const QString erro = parametros.validarChaveNfe ? ValidarChaveNFe2(chave, QDate::currentDate()) : QString();
+                     !erro.isEmpty())
                 RegistrarAchadoDeTitulo(m, AchadosEmpenho(), CodigoChaveNfe, TituloChaveNfe, erro + QLatin1Char(' ') + empenhoLiq, linha);
         }
         // 5: the invoice number keeps its last characters the layout has room for

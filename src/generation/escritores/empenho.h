@@ -25,6 +25,9 @@ struct TParametrosEmpenho {
     // An NF-e key of nothing but blanks counts as no key (NOTA_FISCAL.00001)
     // instead of being checked.
     bool chaveNfeEmBrancoAusente = false;
+    // An NF-e key that is there is checked (ValidarChaveNFe2); off, only a missing
+    // key is reported (NOTA_FISCAL.00001).
+    bool validarChaveNfe = true;
 };
 
 const QList<PacketField>& LayoutEmpenho2026();

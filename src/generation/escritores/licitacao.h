@@ -21,6 +21,14 @@ struct TParametrosLicitacao {
     // The opening of a bid that has no item yet is sent as judged by lote
     // (PLIC_LoteItem "1") instead of item by item ("2").
     bool aberturaSemItensPorLote = false;
+    // The opening carries PLIC_ValorCustoCopia ("0.00") after the estimated value.
+    bool aberturaComValorCustoCopia = false;
+    // The opening and situation files report the documents the bid must have
+    // published and has not.
+    bool documentosObrigatorios = true;
+    // A bidding plan whose object is blank or shorter than this many characters
+    // gets the warning PROC_LICT_PLANEJAMENTO.
+    int tamanhoMinimoObjetoPlanejamento = 10;
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };
@@ -48,10 +56,10 @@ TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs& modulo);
 
 // Where each bid of the run stands past its opening (situation from its documents).
 const QList<PacketField>& LayoutProcessoLicitatorioSituacao();
-TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo);
+TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 
 // The opening notice (or its rectification) of each bid of the run in phases 0 to 7.
-const QList<PacketField>& LayoutProcLicitAberturaRetific();
+const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia = false);
 TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs& modulo,
                                                 const TParametrosLicitacao& parametros = {});
 
@@ -113,7 +121,7 @@ TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs& modulo);
 const QList<PacketField>& LayoutProcLicitPlanejamento();
 const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao();
 const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento();
-TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs& modulo);
 

@@ -164,8 +164,15 @@ QString CriterioJulgamento(const QString& descricao, const QString& modalidade, 
 
 } // namespace licitacao
 
-const QList<PacketField>& LayoutProcLicitAberturaRetific()
+const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia)
 {
+    if (comValorCustoCopia) {
+        // The older layouts have the cost of the notice's copy after the estimated value.
+        static const QList<PacketField> comCusto = TDerivacaoLeiaute(LayoutProcLicitAberturaRetific(false))
+                                                       .InserirApos(QStringLiteral("PLIC_ValorEstimado"),
+                                                                    {CampoTexto("PLIC_ValorCustoCopia", 17)});
+        return comCusto;
+    }
     static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLIC_Tipo"), PacketFieldType::String, 2},
         {QStringLiteral("PLIC_LoteItem"), PacketFieldType::String, 1},
@@ -193,7 +200,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");
-    e.campos = LayoutProcLicitAberturaRetific();
+    e.campos = LayoutProcLicitAberturaRetific(parametros.aberturaComValorCustoCopia);
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
@@ -305,6 +312,8 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             Definir(saida, r, "PLIC_NumOAB", ZerosAEsquerda(ApenasDigitos(texto(m, "PARECERRESPDOC")), 10));
         }
         Definir(saida, r, "PLIC_ValorEstimado", formatado(QStringLiteral("V"), valorEstimado, 2));
+        if (parametros.aberturaComValorCustoCopia)
+            Definir(saida, r, "PLIC_ValorCustoCopia", QStringLiteral("0.00"));
         Definir(saida, r, "PLIC_Objeto", texto(m, "DISCR"));
         Definir(saida, r, "CMPLIC_NumPortaria", portaria);
         Definir(saida, r, "PLIC_ParaMicroEmpresa", formatado(QStringLiteral("I"), texto(m, "MICROEMPRESA").trimmed(), 0).toInt());
@@ -342,7 +351,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             Definir(saida, r, "RE_Codigo", regime.toInt());
 
         // The documents an opening must have published, whatever the modality.
-        if (situacao != QLatin1String("1") && situacao != QLatin1String("2"))
+        if (!parametros.documentosObrigatorios || (situacao != QLatin1String("1") && situacao != QLatin1String("2")))
             return;
         const QSet<int> publicados = documentos->value(chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), numlic));
         for (const TDocumentoAbertura& d : DocumentosAbertura())

@@ -101,7 +101,7 @@ const QList<PacketField>& LayoutProcLicitPlanejamento()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&)
+TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO");
@@ -114,9 +114,10 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&)
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, 1");
     });
     e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const int minimo = parametros.tamanhoMinimoObjetoPlanejamento;
+    e.mapear = [minimo](TDmArqs& m, DataPacket& saida) {
         const QString objeto = texto(m, "OBJETO");
-        if (EmBranco(objeto) || objeto.size() < 10)
+        if (EmBranco(objeto) || objeto.size() < minimo)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICT_PLANEJAMENTO"),
                             QStringLiteral("Em Lancamento Manual > 14-Licitação > 14.03-Planejamento  : \"")
                                 + numeroPlano(m) + QStringLiteral("\" "),

@@ -14,7 +14,9 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioDotacao(m)); });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m)); });
+                       [parametros](TDmArqs& m) {
+                           GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m, parametros));
+                       });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitOrgaoDemandante(m)); });
     registro.Registrar(ano, QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
@@ -53,7 +55,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitFornecedorCotacao(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamento(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamento(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoSituacao(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),

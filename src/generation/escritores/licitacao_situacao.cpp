@@ -206,7 +206,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&)
+TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO");
@@ -234,7 +234,8 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&)
     });
     auto dados = std::make_shared<TDadosSituacao>();
     e.aoAbrir = [dados](TDmArqs& m) { lerDadosSituacao(m, *dados); };
-    e.mapear = [dados](TDmArqs& m, DataPacket& saida) {
+    const bool documentosObrigatorios = parametros.documentosObrigatorios;
+    e.mapear = [dados, documentosObrigatorios](TDmArqs& m, DataPacket& saida) {
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
         const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
         const QString situacao = texto(m, "SITUACAO");
@@ -267,7 +268,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&)
         Definir(saida, r, "PLIC_ValTotalHomologado", total);
 
         // The documents a homologation must have published, by group of modality.
-        if (situacao != QLatin1String("5"))
+        if (!documentosObrigatorios || situacao != QLatin1String("5"))
             return;
         const QSet<int> publicados = dados->documentos.value(chave);
         for (const TGrupoHomologacao& g : GruposHomologacao()) {

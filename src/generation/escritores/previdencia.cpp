@@ -366,24 +366,26 @@ QString condicaoDevido(TDmArqs& m, QVariantList& p)
 }
 
 // The first row of the contribution (by entity, exercise, type and month, in
-// the order the rows were keyed) with a justification gives the group's flag and text.
-QString doPrimeiroJustificado(const TDmArqs& m, const char* coluna)
+// the order the rows were keyed) gives the group's flag and text: the first with a
+// justification, or (`qualquerLinha`) the first whatever it holds.
+QString doPrimeiroJustificado(const TDmArqs& m, const char* coluna, bool qualquerLinha)
 {
     return QStringLiteral("(SELECT FIRST 1 J.%1 FROM ZOVEV_RPPS_DEVIDO J WHERE J.EMPRESA = A.EMPRESA AND "
-                          "J.EXERCICIO = A.EXERCICIO AND J.TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO AND J.MES = A.MES "
-                          "AND J.JUSTIFICATIVA IS NOT NULL")
+                          "J.EXERCICIO = A.EXERCICIO AND J.TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO AND J.MES = A.MES")
                .arg(QString::fromLatin1(coluna))
+           + (qualquerLinha ? QString() : QStringLiteral(" AND J.JUSTIFICATIVA IS NOT NULL"))
            + m.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.PK_ZOVEV_RPPS_DEVIDO)");
 }
 
-TEscritorTabela escritorDevido()
+TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(TagDevido, false);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool primeiraLinha = par.complementoDaPrimeiraLinha;
+    definirConsulta(e, [primeiraLinha](TDmArqs& m, QVariantList& p) -> QString {
         return QStringLiteral("SELECT A.EMPRESA, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES, SUM(A.VALOR) AS VALOR, ")
-               + doPrimeiroJustificado(m, "MESANTERIOR") + QStringLiteral(" AS MESANTERIOR, ")
-               + doPrimeiroJustificado(m, "JUSTIFICATIVA")
+               + doPrimeiroJustificado(m, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
+               + doPrimeiroJustificado(m, "JUSTIFICATIVA", primeiraLinha)
                + QStringLiteral(" AS JUSTIFICATIVA FROM ZOVEV_RPPS_DEVIDO A "
                                 "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
                + condicaoDevido(m, p)
@@ -402,12 +404,11 @@ TEscritorTabela escritorDevido()
                       QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ") + TextoDoValor(r.value(0)),
                       0);
     };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [primeiraLinha](TDmArqs& m, DataPacket& saida) {
         const QString complementar = texto(m, "MESANTERIOR").trimmed();
+        const QString flag = primeiraLinha || !complementar.isEmpty() ? S(m, "MESANTERIOR", 1) : QStringLiteral("N");
         linha(saida, {I(m, "TIPO_CONTRIBUICAO"), S(m, "UG_CODIGO", 7), ano4(m, "EXERCICIO"), mes2(m, "MES"),
-                      V(m, "VALOR"),
-                      complementar.isEmpty() ? QStringLiteral("N") : formatado(QStringLiteral("S"), complementar, 1),
-                      S(m, "JUSTIFICATIVA", 255)});
+                      V(m, "VALOR"), flag, S(m, "JUSTIFICATIVA", 255)});
     };
     return e;
 }
@@ -794,7 +795,7 @@ TEscritorTabela escritorTitulosMovimentacao()
 
 // ---- administration -----------------------------------------------------------
 
-TEscritorTabela escritorDespesasAdministrativas()
+TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), true);
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
@@ -809,15 +810,19 @@ TEscritorTabela escritorDespesasAdministrativas()
         }
         return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
     });
-    comDocumentos(e,
-                  {QStringLiteral("ZOVEV_RPPS_DESPESAS_ADM"), "NOMEARQ", "BASE_CALCULO",
-                   QStringLiteral("API. Não retornou o pdf do codigo n.º "), QStringLiteral(" Codigo n.º "), 19,
-                   QStringLiteral("PK_ZOVEV_RPPS_DESPESAS_ADM")},
-                  [](TDmArqs& m, DataPacket& saida) {
-                      // The fee is a floating value: its shortest text, with a point whatever the locale.
-                      linha(saida, {I(m, "BASE_CALCULO"), S(m, "EXERCICIO", 4), V(m, "VALOR"), S(m, "MES", 2),
-                                    S(m, "TAXAADM", 6), S(m, "NOMEARQ", 19)});
-                  });
+    // The fee is a floating value: its shortest text, with a point whatever the locale.
+    const auto registro = [](TDmArqs& m, DataPacket& saida) {
+        linha(saida, {I(m, "BASE_CALCULO"), S(m, "EXERCICIO", 4), V(m, "VALOR"), S(m, "MES", 2), S(m, "TAXAADM", 6),
+                      S(m, "NOMEARQ", 19)});
+    };
+    if (par.despesasSemAnexo)
+        e.mapear = registro;
+    else
+        comDocumentos(e,
+                      {QStringLiteral("ZOVEV_RPPS_DESPESAS_ADM"), "NOMEARQ", "BASE_CALCULO",
+                       QStringLiteral("API. Não retornou o pdf do codigo n.º "), QStringLiteral(" Codigo n.º "), 19,
+                       QStringLiteral("PK_ZOVEV_RPPS_DESPESAS_ADM")},
+                      registro);
     return e;
 }
 
@@ -938,14 +943,23 @@ TEscritorTabela escritorParcelamentoMovimentacao()
     return e;
 }
 
-TEscritorTabela escritorAporteInscricao()
+TEscritorTabela escritorAporteInscricao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesTexto(m);
-        return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.VALOR FROM ZOVEV_RPPS_APORTE A "
-                              "WHERE A.EMPRESA = ? AND A.EXERCICIO = ? AND A.MES = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE");
+    const bool anteriores = par.aporteInicialExerciciosAnteriores;
+    definirConsulta(e, [anteriores](TDmArqs& m, QVariantList& p) -> QString {
+        p << entidade(m) << anoTexto(m);
+        QString sql = QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.VALOR FROM ZOVEV_RPPS_APORTE A "
+                                     "WHERE A.EMPRESA = ? AND ");
+        // The initial load: what the earlier exercises inscribed.
+        if (anteriores && m.TipoArq_ == TiposCarga::CargaInicial) {
+            sql += QStringLiteral("A.EXERCICIO < ?");
+        } else {
+            sql += QStringLiteral("A.EXERCICIO = ? AND A.MES = ?");
+            p << mesTexto(m);
+        }
+        return sql + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY A.EXERCICIO, A.MES, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         linha(saida, {I(m, "TIPO_APORTE"), S(m, "EXERCICIO", 4), S(m, "MES", 2), V(m, "VALOR")});
@@ -1029,37 +1043,44 @@ TEscritorTabela escritorResultadoAtuarial()
     return e;
 }
 
-using TFabrica = TEscritorTabela (*)();
+using TFabrica = TEscritorTabela (*)(const TParametrosPrevidencia&);
+
+// A writer the layouts agree on.
+template <TEscritorTabela (*F)()>
+TEscritorTabela comum(const TParametrosPrevidencia&)
+{
+    return F();
+}
 
 const QList<QPair<QString, TFabrica>>& fabricas()
 {
     static const QList<QPair<QString, TFabrica>> f = {
         {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), &escritorDevido},
-        {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), &escritorAtualMulta},
-        {QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"), &escritorAnulacaoDevido},
-        {QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), &escritorPago},
-        {QStringLiteral("RPPS_INVESTIMENTO"), &escritorInvestimento},
-        {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), &escritorInvestimentoDocumento},
-        {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), &escritorRentabilidadeTotal},
-        {QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"), &escritorPolitica},
-        {QStringLiteral("RPPS_TITULOS_PUBLICOS"), &escritorTitulos},
-        {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), &escritorTitulosDocumento},
-        {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), &escritorTitulosMovimentacao},
+        {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), &comum<&escritorAtualMulta>},
+        {QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"), &comum<&escritorAnulacaoDevido>},
+        {QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), &comum<&escritorPago>},
+        {QStringLiteral("RPPS_INVESTIMENTO"), &comum<&escritorInvestimento>},
+        {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), &comum<&escritorInvestimentoDocumento>},
+        {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), &comum<&escritorRentabilidadeTotal>},
+        {QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"), &comum<&escritorPolitica>},
+        {QStringLiteral("RPPS_TITULOS_PUBLICOS"), &comum<&escritorTitulos>},
+        {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), &comum<&escritorTitulosDocumento>},
+        {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), &comum<&escritorTitulosMovimentacao>},
         {QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), &escritorDespesasAdministrativas},
-        {QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), &escritorLimiteTaxa},
-        {QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO"), &escritorFolha},
-        {QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), &escritorInvestimentoMovimentacao},
-        {QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), &escritorRentabilidade},
-        {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), &escritorCustodiante},
-        {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), &escritorResponsavel},
-        {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), &escritorAvaliacao},
-        {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), &escritorReservas},
-        {QStringLiteral("RPPS_PARCELAMENTO"), &escritorParcelamento},
-        {QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), &escritorParcelamentoAnulacao},
-        {QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"), &escritorParcelamentoMovimentacao},
+        {QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), &comum<&escritorLimiteTaxa>},
+        {QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO"), &comum<&escritorFolha>},
+        {QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), &comum<&escritorInvestimentoMovimentacao>},
+        {QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), &comum<&escritorRentabilidade>},
+        {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), &comum<&escritorCustodiante>},
+        {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), &comum<&escritorResponsavel>},
+        {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), &comum<&escritorAvaliacao>},
+        {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), &comum<&escritorReservas>},
+        {QStringLiteral("RPPS_PARCELAMENTO"), &comum<&escritorParcelamento>},
+        {QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), &comum<&escritorParcelamentoAnulacao>},
+        {QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"), &comum<&escritorParcelamentoMovimentacao>},
         {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), &escritorAporteInscricao},
-        {QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"), &escritorAportePagamento},
-        {QStringLiteral("RPPS_RESULTADO_ATUARIAL"), &escritorResultadoAtuarial},
+        {QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"), &comum<&escritorAportePagamento>},
+        {QStringLiteral("RPPS_RESULTADO_ATUARIAL"), &comum<&escritorResultadoAtuarial>},
     };
     return f;
 }
@@ -1073,18 +1094,19 @@ const QList<PacketField>& LayoutPrevidencia(const QString& tag)
     return it == layouts().constEnd() ? nenhum : *it;
 }
 
-TEscritorTabela EscritorPrevidencia(const TDmArqs&, const QString& tag)
+TEscritorTabela EscritorPrevidencia(const TDmArqs&, const QString& tag, const TParametrosPrevidencia& parametros)
 {
     for (const auto& f : fabricas())
         if (f.first == tag)
-            return f.second();
+            return f.second(parametros);
     throw ErroGeracao(QStringLiteral("O arquivo \"%1\" não pertence aos arquivos do RPPS.").arg(tag));
 }
 
-void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano, const TParametrosPrevidencia& parametros)
 {
     for (const auto& f : fabricas()) {
         const TFabrica fabrica = f.second;
-        registro.Registrar(ano, f.first, [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica()); });
+        registro.Registrar(ano, f.first,
+                           [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(parametros)); });
     }
 }

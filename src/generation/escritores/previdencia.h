@@ -13,10 +13,27 @@
 #include <QList>
 #include <QString>
 
+// What the layouts differ in.
+struct TParametrosPrevidencia {
+    // RPPS_APORTE_PERIODICO_INSCRIC in the initial load sends the inscriptions of
+    // the earlier exercises (EXERCICIO below the run's); off, those of the exercise's month "00".
+    bool aporteInicialExerciciosAnteriores = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO takes CPD_ContribuicaoComplementar and CPD_Justificativa
+    // from the first due row of the group (lowest key) as stored, empty without one; off,
+    // from the first row with a justification, and "N" for a flag left empty.
+    bool complementoDaPrimeiraLinha = false;
+    // RPPS_DESPESAS_ADMINISTRATIVAS only names its PDF (DA_NomeArqPDF) and exports none.
+    bool despesasSemAnexo = false;
+
+    bool operator==(const TParametrosPrevidencia&) const = default;
+};
+
 // The layout of a pension-fund file by its tag (empty for an unknown tag).
 const QList<PacketField>& LayoutPrevidencia(const QString& tag);
 
-TEscritorTabela EscritorPrevidencia(const TDmArqs& modulo, const QString& tag);
+TEscritorTabela EscritorPrevidencia(const TDmArqs& modulo, const QString& tag,
+                                    const TParametrosPrevidencia& parametros = {});
 
 // Registers every pension-fund file under the layout year.
-void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano,
+                                    const TParametrosPrevidencia& parametros = {});

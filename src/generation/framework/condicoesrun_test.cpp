@@ -83,7 +83,7 @@ TEST(RunConditions, LoadTypesAndTheirPrefixes)
 
 TEST(OptionRecord, FieldsAndFlags)
 {
-    ASSERT_EQ(TOpcoesGeracao::NomesFlags().size(), 266);
+    ASSERT_EQ(TOpcoesGeracao::NomesFlags().size(), 268);
     struct {
         const char* prefixo;
         int quantidade;
@@ -91,7 +91,7 @@ TEST(OptionRecord, FieldsAndFlags)
         const char* ultima;
     } grupos[] = {
         {"Pla-", 36, "DOCUMENTO_DIVERSO", "UNIDADE_ORCAMENTARIA"},
-        {"Ini-", 21, "AGENCIA", "RPPS_RN122020_DA_FOLHAPAGAMENTO"},
+        {"Ini-", 23, "AGENCIA", "RPPS_CONTRIB_PREVID_DEVIDO"},
         {"Mes-", 99, "AGENCIA", "UNIDADE_ORCAMENTARIA"},
         {"Ime-", 32, "CADASTRO_GERAL", "SUBCONTRATACAO_PROC_LICIT"},
         {"Ppa-", 1, "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO"},

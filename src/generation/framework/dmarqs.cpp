@@ -76,7 +76,7 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
 
     // 5-6: bid situations and the notice-date option.
     vsSituacoes = MontarCondicaoSituacoes(vCDS.Valor(QStringLiteral("Situacoes")));
-    CheckEdital = vCDS.Valor(QStringLiteral("DtEdital"));
+    CheckEdital = m_politica.leDataEdital ? vCDS.Valor(QStringLiteral("DtEdital")) : QString();
 
     // 7: attachments from the file service or from the database.
     DecidirServidorArquivos();

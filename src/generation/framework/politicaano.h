@@ -60,6 +60,10 @@ struct TPoliticaAno {
     // The plan source of the year's exercises.
     TFontePlano fontePlano = TFontePlano::TabelasPlano;
 
+    // Whether the run takes the option record's DtEdital (the bids' date from
+    // the notice's publication); off, the option is never "S".
+    bool leDataEdital = true;
+
     bool operator==(const TPoliticaAno&) const = default;
 };
 

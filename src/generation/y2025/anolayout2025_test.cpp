@@ -40,7 +40,8 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.empenho.numeroNotaCompletado", "familias.empenho.modelosNotaServico",
         "familias.empenho.chaveNfeEmBrancoAusente",
         // registry, contracts and agreements
-        "familias.cadastro.exigeEmpresaNacionalidadeCelular", "familias.contratos.responsavelJuridico",
+        "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
+        "familias.cadastro.exigeCelular", "familias.contratos.responsavelJuridico",
         "familias.contratos.publicacaoConvenioObrigatoria", "familias.contratos.semNomeDoAnexoQueFalhou",
         "familias.contratos.certidoesEPrestacaoConvenio",
         // per diems, councils, assets
@@ -49,6 +50,7 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         // bids
         "familias.licitacao.processoComLei14133", "familias.licitacao.criterioTecnicaModalidades10e29",
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
+        "familias.licitacao.aberturaComValorCustoCopia",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
         // the LDO annexes' goal line and law

@@ -72,7 +72,7 @@ const TAnoLayout& TDmArqs_2025::Ano()
         // An NF-e key of blanks is no key (NOTA_FISCAL.00001).
         f.empenho.chaveNfeEmBrancoAusente = true;
         // A supplier's company type and nationality and a person's mobile number are required.
-        f.cadastro.exigeEmpresaNacionalidadeCelular = true;
+        f.cadastro.exigeTipoEmpresa = f.cadastro.exigeNacionalidade = f.cadastro.exigeCelular = true;
         // CONTRATO names the legal-opinion author.
         f.contratos.responsavelJuridico = true;
         // An agreement without publication date is refused (CONVENIO.0002).
@@ -95,6 +95,8 @@ const TAnoLayout& TDmArqs_2025::Ano()
         f.licitacao.aberturaExigeEstudoTecnico = false;
         // A bid without items is opened by lote.
         f.licitacao.aberturaSemItensPorLote = true;
+        // The opening still carries the cost of the notice's copy ("0.00").
+        f.licitacao.aberturaComValorCustoCopia = true;
         // Every active-debt file names the revenue catalogue whole in its warning.
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.

@@ -37,6 +37,8 @@ TEST(Dispatch2026, FilesAndSelectionFlagsMatch)
 {
     // Flags that no 2026 writer reads.
     const QSet<QString> semArquivo = {QStringLiteral("Mes-RPPS_APORTE_PERIODICO"),
+                                      QStringLiteral("Ini-RPPS_APORTE_PERIODICO_INSCRIC"),
+                                      QStringLiteral("Ini-RPPS_CONTRIB_PREVID_DEVIDO"),
                                       QStringLiteral("Con-BAIXA_CAUCAO_CONTRATO"),
                                       QStringLiteral("Con-CAUCAO_CONTRATO"),
                                       QStringLiteral("Con-CONTRATADO_CERTIDAO"),

@@ -55,11 +55,7 @@ PENDENTES = set()
 # Kept files that their source, typed from the layout, shows to be wrong while the writer that
 # made them is still to be mended: reported, not failed, until the writer is put right and the
 # file rewritten from its source (--escreve). A listed file that matches its source is a failure.
-DIVERGENTES = {
-    'src/generation/y2025/testdata/licitacao2025/envio/PROC_LICIT_ABERTURA_RETIFIC.XML':
-        'the 2025 opening layout has PLIC_ValorCustoCopia ("0.00") after PLIC_ValorEstimado; the writer '
-        'shares the 2026 layout, which dropped it',
-}
+DIVERGENTES = {}
 
 
 def pastas_xml(raiz):

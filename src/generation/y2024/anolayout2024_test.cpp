@@ -1,0 +1,171 @@
+// The 2024 value against the 2025 one: every difference the 2024 layout has is
+// there and nothing else differs; its dispatch against the layout's calling
+// order; its policy (attachments from the database only, no notice date).
+#include "support/caminhos.h"
+#include "support/despachoteste.h"
+#include "generation/framework/basememoria.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2024/dmarqs2024.h"
+#include "generation/y2025/dmarqs2025.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+void PrintTo(const TTipoCarga& t, std::ostream* os)
+{
+    *os << t.texto.toStdString();
+}
+
+namespace {
+
+TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
+{
+    // What the 2024 layout does otherwise (README.md of the 2024 folder).
+    const QStringList esperadas = {
+        // the year; attachments from the BLOB columns only; no notice date
+        "politica.ano", "politica.anoMinimoDbAnexos", "politica.anoMinimoFluxo", "politica.leDataEdital",
+        // the initial load sends the contributions due and the periodic contributions' inscriptions
+        "despacho[CARGA INICIAL]", "arquivosOferecidos[CARGA INICIAL]",
+        // an NF-e key is not checked
+        "familias.empenho.validarChaveNfe",
+        // the registry asks for no company type, no nationality and no second partner
+        "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
+        "familias.cadastro.verificaSociosEr011",
+        // bids: no required documents, a planning object of ten characters reported
+        "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
+        // pension fund: the earlier inscriptions, the group's first row, no expense PDF
+        "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
+        "familias.previdencia.despesasSemAnexo",
+        // the journal counts its lines on after entry 0
+        "familias.contabil.sequencialReiniciaAposLancamentoZero",
+    };
+    QStringList diferencas = DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2024::Ano());
+    diferencas.sort();
+    QStringList listadas = esperadas;
+    listadas.sort();
+    EXPECT_EQ(diferencas, listadas);
+    EXPECT_TRUE(DiferencasAnoLayout(TDmArqs_2024::Ano(), TDmArqs_2024::Ano()).isEmpty());
+
+    const TAnoLayout& v = TDmArqs_2024::Ano();
+    // The plan in force is still 2022-2025: 2024 is its third year.
+    EXPECT_EQ(AnosDoPlano(v), QStringList({"2022", "2023", "2024", "2025"}));
+    EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
+    EXPECT_TRUE(v.naoEscritos.isEmpty());
+    // The newer years read the notice date.
+    EXPECT_TRUE(TDmArqs_2025::Ano().politica.leDataEdital);
+}
+
+TEST(Dispatch2024, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
+{
+    const TTabelaDespacho& tabela = TDmArqs_2024::Despacho2024();
+    // The layout's counts: the 2025 ones, but 17 files in the initial load.
+    QHash<QString, int> quantidades;
+    for (const TTipoCarga& t : TiposCarga::Todos())
+        quantidades[t.texto] = TDmArqs_2025::Despacho2025().value(t.texto).size();
+    quantidades[TiposCarga::CargaInicial] = 17;
+    fbtest::ConferirDespacho(tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2024.txt")),
+                             quantidades);
+    const QList<TItemDespacho>& inicial = tabela.value(TiposCarga::CargaInicial);
+    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
+    EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
+    // The other eleven lists are the 2025 ones.
+    for (const TTipoCarga& t : TiposCarga::Todos()) {
+        if (t.texto != TiposCarga::CargaInicial)
+        {
+            EXPECT_EQ(tabela.value(t.texto), TDmArqs_2025::Despacho2025().value(t.texto)) << t.texto.toStdString();
+        }
+    }
+    // The placeholders are the 2025 ones (the eight files the layout names and the program never produces).
+    const auto marcadores = [](const TTabelaDespacho& d) {
+        QStringList l;
+        for (const QList<TItemDespacho>& itens : d)
+            for (const TItemDespacho& i : itens)
+                if (i.marcador && !l.contains(i.tag))
+                    l << i.tag;
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(marcadores(tabela).size(), 8);
+    EXPECT_EQ(marcadores(tabela), marcadores(TDmArqs_2025::Despacho2025()));
+    for (const TTipoCarga& t : TiposCarga::Todos())
+        for (const TItemDespacho& item : tabela.value(t.texto))
+            EXPECT_TRUE(TOpcoesGeracao::DefineCampo(t.prefixo + item.tag)) << QString(t.prefixo + item.tag).toStdString();
+}
+
+TEST(Registry2024, WritesEveryFileItDispatchesUnderItsYear)
+{
+    TRegistroEscritores registro;
+    TDmArqs_2024::RegistrarEscritores(registro);
+    const QStringList escritos = ArquivosEscritos(TDmArqs_2024::Ano());
+    for (const auto& itens : TDmArqs_2024::Despacho2024())
+        for (const TItemDespacho& i : itens)
+            EXPECT_EQ(registro.Contem(2024, i.tag), !i.marcador) << i.tag.toStdString();
+    EXPECT_TRUE(escritos.contains(QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC")));
+    EXPECT_FALSE(registro.Contem(2025, QStringLiteral("LOA")));
+    EXPECT_TRUE(registro.Contem(2024, QStringLiteral("LDO")));
+}
+
+// Answers the INTEGRACAO reads by their SISTEMA parameter.
+class BaseIntegracao : public TBaseMemoria {
+public:
+    QHash<QString, QString> valores;
+    int leituras = 0;
+    TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        if (sql.contains(QStringLiteral("INTEGRACAO"))) {
+            ++leituras;
+            const QString sistema = parametros.value(0).toString();
+            if (!valores.contains(sistema))
+                return {{QStringLiteral("VALOR")}, {}};
+            return {{QStringLiteral("VALOR")}, {{valores.value(sistema)}}};
+        }
+        return TBaseMemoria::Consultar(sql, parametros);
+    }
+};
+
+// Neither integration row starts the file service in 2024, and the notice-date
+// option is never taken; the 2025 module, on the same record, does both.
+TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
+{
+    QTemporaryDir pasta;
+    const struct {
+        int ano;
+        const char* servico;
+        const char* edital;
+    } casos[] = {{2024, "N", ""}, {2025, "S", "S"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ano);
+        // Both integration rows say "S".
+        BaseIntegracao base;
+        base.valores = {{QStringLiteral("DB_ANEXOS"), QStringLiteral("S")}, {QStringLiteral("FLUXO"), QStringLiteral("S")}};
+        int logins = 0;
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.registro = &registro;
+        ambiente.base = &base;
+        ambiente.integrarFileServer = [&logins] { ++logins; };
+        TOpcoesGeracao o;
+        o.SetValor(QStringLiteral("TIPOARQ"), QStringLiteral("CARGA DESCONHECIDA"));
+        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+        o.SetValor(QStringLiteral("PATHXML"), pasta.path() + QLatin1Char('/'));
+        o.SetValor(QStringLiteral("DIA"), QStringLiteral("00"));
+        o.SetValor(QStringLiteral("MES"), QStringLiteral("00"));
+        o.SetValor(QStringLiteral("ANO"), QString::number(c.ano));
+        o.SetValor(QStringLiteral("DtEdital"), QStringLiteral("S"));
+        std::unique_ptr<TDmArqs> modulo;
+        if (c.ano == 2024)
+            modulo = std::make_unique<TDmArqs_2024>(ambiente);
+        else
+            modulo = std::make_unique<TDmArqs_2025>(ambiente);
+        modulo->Gera_Arquivos(o);
+        EXPECT_EQ(modulo->UtilizaFileServer, QString::fromLatin1(c.servico));
+        EXPECT_EQ(logins, c.ano == 2024 ? 0 : 1);
+        EXPECT_EQ(modulo->CheckEdital, QString::fromLatin1(c.edital));
+    }
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// Every load type of the 2024 layout on the demo built for the 2024 exercise
+// (scripts/demo-db.sh --ano 2024: the exercise's rows, then db/demo/exercicio2024),
+// one database for the suite and the loads one after the other, every file of the
+// load ticked: each file is written, read back by both readers and hashed, the hash
+// file names exactly the files written, nothing is "not generated", and the
+// immediate-send load marks only its own bids sent.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/rodadageracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/hasharquivos.h"
+#include "generation/y2024/dmarqs2024.h"
+#include "generation/y2025/demo2025_test.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using demo2025::Carga;
+
+class CargasDemo2024 : public ::testing::TestWithParam<Carga> {
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        fb::Attachment att(db->params());
+        fbtest::applyDemoScripts(att, 2024);
+        const QDir extras(ORVEK_FONTE("/db/demo/exercicio2024"));
+        for (const QFileInfo& f : extras.entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            fb::runScriptFile(att, f.filePath());
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    static inline fbtest::TempDatabase* db = nullptr;
+};
+
+// The bids as "numlic:sent", those of entity 1 sent on 10/03/2024 in partition 1
+// (the run's) apart from the others.
+QPair<QStringList, QStringList> Licitacoes(const fb::ConnectParams& params)
+{
+    fb::Attachment att(params);
+    TBaseGeracaoFb base(att);
+    const TResultadoConsulta r = base.Consultar(
+        QStringLiteral("SELECT NUMLIC, DB, EMPRESA, DTENVIO_TCE, COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY DB, NUMLIC"));
+    QPair<QStringList, QStringList> bids;
+    for (const QVariantList& l : r.linhas) {
+        const bool daRodada =
+            l.value(1).toInt() == 1 && l.value(2).toInt() == 1 && l.value(3).toDate() == QDate(2024, 3, 10);
+        (daRodada ? bids.first : bids.second) << l.value(0).toString() + QLatin1Char(':') + l.value(4).toString().trimmed();
+    }
+    return bids;
+}
+
+// The hash file's names, each checked against the MD5 of the file it names.
+QStringList NomesDoHash(const QString& pasta)
+{
+    QStringList nomes;
+    const QList<QByteArray> linhas = demo2025::ler(pasta + NomeArquivoHash).split('\n');
+    for (const QByteArray& linha : linhas) {
+        if (linha.isEmpty())
+            continue;
+        const qsizetype ponto = linha.indexOf(';');
+        const QString nome = QString::fromUtf8(linha.left(ponto));
+        EXPECT_EQ(linha.mid(ponto + 1),
+                  QCryptographicHash::hash(demo2025::ler(pasta + nome), QCryptographicHash::Md5).toHex().toUpper() + '\r')
+            << nome.toStdString();
+        nomes << nome;
+    }
+    return nomes;
+}
+
+TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
+{
+    const Carga carga = GetParam();
+    const QList<TItemDespacho>& itens = TDmArqs_2024::Despacho2024().value(carga.tipo);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    // Every file of the load ticked.
+    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes),
+                            ListasDoDespacho(TDmArqs_2024::Despacho2024()).value(carga.tipo)};
+    p.ano = QStringLiteral("2024");
+    p.particao = 1;
+    const int mes = p.mes.toInt();
+    if (mes >= 1 && mes <= 12)
+        p.dia = QString::number(QDate(2024, mes, 1).daysInMonth());
+    p.valores = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")},
+                 {QStringLiteral("GerarAssinatura"), QStringLiteral("S")},
+                 {QStringLiteral("DtEdital"), QStringLiteral("S")}};
+    if (carga.tipo == TiposCarga::EnvioImediato)
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2024"));
+    const QPair<QStringList, QStringList> antes = Licitacoes(db->params());
+    rodada.rodar<TDmArqs_2024>(db->params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+
+    QStringList escritos;
+    for (const TItemDespacho& i : itens) {
+        const QString arquivo = i.tag + QStringLiteral(".XML");
+        if (i.marcador) {
+            EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo)) << i.tag.toStdString();
+            continue;
+        }
+        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
+        ASSERT_NE(linha, nullptr) << i.tag.toStdString();
+        EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado) << i.tag.toStdString();
+        // PPA_EXECUCAO is only written in the months that close a four-month period.
+        if (QFileInfo::exists(rodada.saida + arquivo) && !escritos.contains(arquivo)) {
+            escritos << arquivo;
+            demo2025::ConferirLeitura(rodada.saida + arquivo);
+        }
+    }
+    EXPECT_TRUE(rodada.achados().filter(TDmArqs::CodigoArquivoNaoGerado).isEmpty());
+    QStringList hash = NomesDoHash(rodada.saida);
+    hash.sort();
+    QStringList naPasta = QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(hash, naPasta);
+    escritos.sort();
+    EXPECT_EQ(escritos, naPasta);
+
+    // Only the immediate-send load marks bids, and only its own.
+    const QPair<QStringList, QStringList> depois = Licitacoes(db->params());
+    EXPECT_EQ(depois.second, antes.second);
+    if (carga.tipo == TiposCarga::EnvioImediato) {
+        // The bid dates of the items and lotes: the retified tomada de preços (bid 2) on its
+        // retification's day, the trading session judged by lote (bid 4) on its DATAE, though
+        // the run asked for the notice's date.
+        const struct {
+            const char* arquivo;
+            const char* numero;
+            const char* data;
+        } datas[] = {{"ITEM_PROC_LICIT.XML", "00000000002/2024", "05/03/2024"},
+                     {"PROC_LICIT_LOTE.XML", "00000000004/2024", "16/02/2024"}};
+        for (const auto& d : datas) {
+            const QString pacote = QString::fromUtf8(demo2025::ler(rodada.saida + QLatin1String(d.arquivo)));
+            const QRegularExpression linha(QStringLiteral("<ROW [^>]*PLIC_Numero=\"%1\"[^>]*/>")
+                                               .arg(QRegularExpression::escape(QLatin1String(d.numero))));
+            int linhas = 0;
+            for (auto it = linha.globalMatch(pacote); it.hasNext(); ++linhas)
+                EXPECT_TRUE(it.next().captured(0).contains(QStringLiteral("PLIC_Data=\"%1\"").arg(QLatin1String(d.data))))
+                    << d.arquivo;
+            EXPECT_GT(linhas, 0) << d.arquivo << " " << pacote.toStdString();
+        }
+        ASSERT_FALSE(depois.first.isEmpty());
+        for (const QString& l : depois.first)
+            EXPECT_TRUE(l.endsWith(QLatin1String(":S"))) << l.toStdString();
+    } else {
+        EXPECT_EQ(depois.first, antes.first);
+    }
+}
+
+// Without the court's tables in the program's folder, each file that reads the revenue
+// catalogue or the fund-source list says so once, naming the 2024 table, and the run goes on.
+TEST(TabelasAusentes2024, EachFileWarnsOnceNamingThe2024TableAndTheRunGoesOn)
+{
+    fbtest::TempDatabase base;
+    {
+        fb::Attachment att(base.params());
+        fbtest::applyDemoScripts(att, 2024);
+    }
+    QTemporaryDir pasta, semTabelas;
+    ASSERT_TRUE(pasta.isValid() && semTabelas.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = semTabelas.path() + QLatin1Char('/');
+    const QStringList arquivos = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("PREVISAO_RECEITA"),
+                                  QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+    p.ano = QStringLiteral("2024");
+    p.dia = QStringLiteral("31");
+    p.particao = 1;
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TDmArqs_2024>(base.params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+    QMap<QString, QString> titulos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.endsWith(QLatin1String(".0000"))) {
+            EXPECT_FALSE(titulos.contains(r.erro)) << r.erro.toStdString();
+            titulos.insert(r.erro, r.descricao);
+        }
+    const QString receitas = QStringLiteral("Tabela de Especificação Receitas 2024");
+    EXPECT_EQ(titulos, (QMap<QString, QString>{{"LANCAMENTO_CONTABIL_DIARIO_TCE.0000", receitas},
+                                                {"PREVISAO_RECEITA.0000", receitas},
+                                                {"MOVIMENTO_CONTA_CONTABIL_ZOVEV.0000", "Tabela de Dadire TCE-MT 2024"},
+                                                {"INSCRICAO_DIV_ATIVA_TRIBUT.0000", receitas}}));
+    for (const QString& a : arquivos)
+        EXPECT_TRUE(QFileInfo::exists(rodada.saida + a + QStringLiteral(".XML"))) << a.toStdString();
+}
+
+// Every load type once, the monthly load in January, June and December (the year's
+// first month, one that closes no four-month period, the year's end), the contracts
+// load in March and the assets load in April; the loads run in this order.
+QList<Carga> TodasAsCargas2024()
+{
+    QList<Carga> cargas;
+    for (const TTipoCarga& t : TiposCarga::Todos()) {
+        if (t.texto == TiposCarga::CargaMensal)
+            cargas << Carga{t.texto, "01"} << Carga{t.texto, "06"} << Carga{t.texto, "12"};
+        else
+            cargas << Carga{t.texto, t.texto == TiposCarga::ContratoConvenio ? "03"
+                                     : t.texto == TiposCarga::Patrimonio     ? "04"
+                                     : t.texto == TiposCarga::Encerramento   ? "13"
+                                                                              : "00"};
+    }
+    return cargas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cargas2024, CargasDemo2024, ::testing::ValuesIn(TodasAsCargas2024()),
+                         [](const ::testing::TestParamInfo<Carga>& i) {
+                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
+                                 .remove(QLatin1Char('-'))
+                                 .toStdString();
+                         });
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "generation/y2024/dmarqs2024.h"
+
+#include "generation/framework/tipocarga.h"
+#include "generation/y2025/dmarqs2025.h"
+
+TDmArqs_2024::TDmArqs_2024(const TAmbienteGeracao& ambiente, QObject* owner)
+    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
+{
+    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
+}
+
+// The 2025 value with what the 2024 layout does otherwise, one difference a line.
+const TAnoLayout& TDmArqs_2024::Ano()
+{
+    static const TAnoLayout valor = [] {
+        TAnoLayout v = TDmArqs_2025::Ano();
+
+        // Year policy.
+        TPoliticaAno& p = v.politica;
+        p.ano = 2024;
+        // Attachments come from the database's BLOB columns only: neither integration row counts.
+        p.anoMinimoDbAnexos.clear();
+        p.anoMinimoFluxo.clear();
+        // The bids' dates never come from the notice's publication.
+        p.leDataEdital = false;
+
+        // Dispatch: the 2025 lists, but for the initial load, which sends the contributions due
+        // in place of their restatement, and the periodic contributions' inscriptions last.
+        TTabelaDespacho& d = v.despacho;
+        d[TiposCarga::CargaInicial] =
+            ComArquivos(SemArquivos(d.value(TiposCarga::CargaInicial), {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT")}),
+                        {{QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), escritor("RPPS_CONTRIB_PREVID_DEVIDO")},
+                         {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), escritor("RPPS_APORTE_PERIODICO_INSCRIC")}});
+
+        // Families.
+        TParametrosFamilias& f = v.familias;
+        // An NF-e key that is there is not checked: only a blank model-55 key is reported.
+        f.empenho.validarChaveNfe = false;
+        // A company's type and a supplier's nationality are not required (a person's mobile still is).
+        f.cadastro.exigeTipoEmpresa = false;
+        f.cadastro.exigeNacionalidade = false;
+        // The partners are not checked by the rule ER011.
+        f.cadastro.verificaSociosEr011 = false;
+        // No warning on the documents an opening or a situation must have published.
+        f.licitacao.documentosObrigatorios = false;
+        // A bidding plan's object of ten characters or fewer is reported.
+        f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
+        // The initial load sends the periodic contributions inscribed in the earlier exercises.
+        f.previdencia.aporteInicialExerciciosAnteriores = true;
+        // A contribution due takes its complement and justification from its group's first row, as stored.
+        f.previdencia.complementoDaPrimeiraLinha = true;
+        // The administrative expenses only name their PDF.
+        f.previdencia.despesasSemAnexo = true;
+        // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
+        f.contabil.sequencialReiniciaAposLancamentoZero = false;
+
+        // The form offers the files the 2024 module runs for the load, in character order.
+        v.arquivosOferecidos = ListasDoDespacho(v.despacho);
+        return v;
+    }();
+    return valor;
+}

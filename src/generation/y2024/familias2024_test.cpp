@@ -1,0 +1,276 @@
+// The families' switches the 2024 layout sets, on real databases: the files whose
+// 2024 bytes differ from 2025 against hand-written goldens (testdata/familias2024),
+// the findings the layout raises or drops as tables of cases, and, for each switch,
+// the same run with the switch set back to the 2025 value, which the 2024
+// expectation must fail.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/y2024/dmarqs2024.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/familias2024/");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The 2024 module with one part of its value changed (a switch set back to 2025's).
+class Modulo2024Alterado : public TDmArqs {
+public:
+    static inline std::function<void(TAnoLayout&)> mudanca;
+
+    explicit Modulo2024Alterado(const TAmbienteGeracao& ambiente)
+        : TDmArqs(valor().politica, valor().despacho, ambiente)
+    {
+        RegistrarAnoLayout(*ambiente.registro, valor());
+    }
+    static TAnoLayout valor()
+    {
+        TAnoLayout v = TDmArqs_2024::Ano();
+        if (mudanca)
+            mudanca(v);
+        return v;
+    }
+};
+
+struct Carga {
+    const char* script;     // the fixture
+    QString tipo;
+    const char* mes;
+    const char* entidade;
+    QStringList arquivos;
+    QMap<QString, QString> valores;
+};
+
+// One run of the 2024 module (or of its altered twin) on a fresh database.
+class Rodada2024 {
+public:
+    explicit Rodada2024(const QString& script, const QStringList& extras = {})
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, script);
+        for (const QString& sql : extras) {
+            fb::Transaction tr(att);
+            tr.execute(sql);
+            tr.commit();
+        }
+    }
+
+    template <class Modulo>
+    void rodar(const Carga& c, const QString& subpasta)
+    {
+        fbtest::PedidoGeracao p{c.tipo, QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes), c.arquivos};
+        p.ano = QStringLiteral("2024");
+        p.dia = c.tipo == TiposCarga::CargaMensal ? QStringLiteral("31") : QStringLiteral("00");
+        p.valores = c.valores;
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
+    }
+
+    // The findings whose code starts with `prefixo`.
+    QStringList achados(const QString& prefixo) const
+    {
+        QStringList l;
+        for (const QString& a : rodada.achados())
+            if (a.startsWith(prefixo))
+                l << a;
+        return l;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& subpasta, const QString& tag)
+{
+    SCOPED_TRACE(tag.toStdString());
+    const QString arquivo = tag + QStringLiteral(".XML");
+    const QByteArray gabarito = ler(Pasta + subpasta + QLatin1Char('/') + arquivo);
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+}
+
+const Carga PrevidenciaInicial{"previdencia.sql", TiposCarga::CargaInicial, "00", "3",
+                               {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
+                                QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS")},
+                               {}};
+const Carga PrevidenciaMarco{"previdencia.sql", TiposCarga::CargaMensal, "03", "3",
+                             {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
+                              QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), QStringLiteral("RPPS_PARCELAMENTO")},
+                             {}};
+const Carga Licitacoes{"licitacao.sql",
+                       TiposCarga::EnvioImediato,
+                       "00",
+                       "1",
+                       {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+                        QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")},
+                       {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2024")}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+const Carga CadastroMarco{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
+const Carga CadastroImediato{"cadastro.sql",
+                             TiposCarga::EnvioImediato,
+                             "00",
+                             "1",
+                             {QStringLiteral("CADASTRO_GERAL_SOCIO")},
+                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2024")}}};
+
+// ---- goldens ------------------------------------------------------------------
+
+TEST(Previdencia2024, InitialAndMarchLoadsWriteTheGoldens)
+{
+    Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"));
+    r.rodar<TDmArqs_2024>(PrevidenciaInicial, QStringLiteral("inicial"));
+    ASSERT_TRUE(r.rodada.resultado);
+    conferirGabarito(r.rodada, QStringLiteral("inicial"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
+    conferirGabarito(r.rodada, QStringLiteral("inicial"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
+
+    r.rodar<TDmArqs_2024>(PrevidenciaMarco, QStringLiteral("mensal"));
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_APORTE_PERIODICO_INSCRIC", "RPPS_DESPESAS_ADMINISTRATIVAS",
+                            "RPPS_PARCELAMENTO"})
+        conferirGabarito(r.rodada, QStringLiteral("mensal"), QString::fromLatin1(tag));
+    // The expense's PDF is only named: beside the files goes the instalment agreement's alone.
+    QStringList escritos = QDir(r.rodada.saida).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(escritos.filter(QStringLiteral(".PDF"), Qt::CaseInsensitive), QStringList{"PARC_2024_0001.PDF"});
+    EXPECT_TRUE(r.rodada.achados().filter(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS")).isEmpty());
+}
+
+TEST(Licitacao2024, OpeningTakesTheBidDateAndAsksForNoDocument)
+{
+    Rodada2024 r(Pasta + QStringLiteral("licitacao.sql"));
+    r.rodar<TDmArqs_2024>(Licitacoes, QStringLiteral("envio"));
+    ASSERT_TRUE(r.rodada.resultado);
+    conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
+    conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("PROCESSO_LICITATORIO"));
+    EXPECT_EQ(r.achados(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.")), QStringList());
+    EXPECT_EQ(r.achados(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.")), QStringList());
+    // An object of exactly ten characters is reported, one of eleven is not.
+    EXPECT_EQ(r.achados(QStringLiteral("PROC_LICT_PLANEJAMENTO")),
+              QStringList({"PROC_LICT_PLANEJAMENTO|A|PROC_LICIT_PLANEJAMENTO|0|Em Lancamento Manual > 14-Licitação > "
+                           "14.03-Planejamento  : \"00000000004/2024\" "}));
+}
+
+TEST(Cadastro2024, RegistryAsksForTheMobileAndNotForTwoPartners)
+{
+    Rodada2024 r(Pasta + QStringLiteral("cadastro.sql"));
+    r.rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
+    r.rodar<TDmArqs_2024>(CadastroMarco, QStringLiteral("marco"));
+    EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")),
+              QStringList({"CADASTRO_GERAL.00018|E|CADASTRO_GERAL|1|Para pessoa física, o Celular do Fornecedor n.º 1 "
+                           "não pode ser vazio"}));
+    // A limited company with a single partner: nothing to report.
+    r.rodar<TDmArqs_2024>(CadastroImediato, QStringLiteral("envio"));
+    EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")), QStringList());
+    conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("CADASTRO_GERAL_SOCIO"));
+}
+
+// An NF-e key with a wrong check digit raises nothing in 2024; a blank one is still NOTA_FISCAL.00001.
+TEST(NotaFiscal2024, OnlyAMissingKeyIsReported)
+{
+    const QString notas = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/notas/");
+    Rodada2024 r(notas + QStringLiteral("notas.sql"),
+                 {QStringLiteral("UPDATE NOTA SET NFE_CHAVE_ACESSO = '51260312345678000195550010000001231123456787' "
+                                 "WHERE DB = 3 AND NUMSUB = 4")});
+    r.rodada.ambiente.pastaDados = notas + QStringLiteral("dados/");
+    r.rodar<TDmArqs_2024>({"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("NOTA_FISCAL")}, {}},
+                          QStringLiteral("marco"));
+    const QStringList achados = r.achados(QStringLiteral("NOTA_FISCAL.0000"));
+    EXPECT_TRUE(achados.filter(QStringLiteral("|4|")).isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(achados.filter(QStringLiteral("NOTA_FISCAL.00001")),
+              QStringList({"NOTA_FISCAL.00001|E|NOTA_FISCAL|5|Número da NF-e não pode ser vazio (Empenho n.º 15/Liq: 5)"}));
+}
+
+// ---- each switch set back to 2025's fails the 2024 expectation ------------------------
+
+struct CasoChave {
+    const char* chave;
+    std::function<void(TAnoLayout&)> mudar;
+    const Carga* carga;
+    const char* subpasta;
+    // Holds on the 2024 run and must fail on the altered one.
+    std::function<bool(const Rodada2024&)> esperado2024;
+};
+
+bool igualAoGabarito(const Rodada2024& r, const char* subpasta, const char* tag)
+{
+    return r.rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML"))
+           == ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + QString::fromLatin1(tag) + QStringLiteral(".XML"));
+}
+
+TEST(Chaves2024, EachSwitchSetBackTo2025FailsThe2024Expectation)
+{
+    const QList<CasoChave> casos = {
+        {"aporteInicialExerciciosAnteriores",
+         [](TAnoLayout& v) { v.familias.previdencia.aporteInicialExerciciosAnteriores = false; }, &PrevidenciaInicial,
+         "inicial", [](const Rodada2024& r) { return igualAoGabarito(r, "inicial", "RPPS_APORTE_PERIODICO_INSCRIC"); }},
+        {"complementoDaPrimeiraLinha", [](TAnoLayout& v) { v.familias.previdencia.complementoDaPrimeiraLinha = false; },
+         &PrevidenciaInicial, "inicial",
+         [](const Rodada2024& r) { return igualAoGabarito(r, "inicial", "RPPS_CONTRIB_PREVID_DEVIDO"); }},
+        {"despesasSemAnexo", [](TAnoLayout& v) { v.familias.previdencia.despesasSemAnexo = false; }, &PrevidenciaMarco,
+         "mensal", [](const Rodada2024& r) { return r.rodada.arquivo(QStringLiteral("DA_202403_01.PDF")).isEmpty(); }},
+        {"leDataEdital", [](TAnoLayout& v) { v.politica.leDataEdital = true; }, &Licitacoes, "envio",
+         [](const Rodada2024& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_ABERTURA_RETIFIC"); }},
+        {"aberturaComValorCustoCopia", [](TAnoLayout& v) { v.familias.licitacao.aberturaComValorCustoCopia = false; },
+         &Licitacoes, "envio",
+         [](const Rodada2024& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_ABERTURA_RETIFIC"); }},
+        {"documentosObrigatorios", [](TAnoLayout& v) { v.familias.licitacao.documentosObrigatorios = true; }, &Licitacoes,
+         "envio", [](const Rodada2024& r) { return r.achados(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.")).isEmpty(); }},
+        {"tamanhoMinimoObjetoPlanejamento",
+         [](TAnoLayout& v) { v.familias.licitacao.tamanhoMinimoObjetoPlanejamento = 10; }, &Licitacoes, "envio",
+         [](const Rodada2024& r) { return r.achados(QStringLiteral("PROC_LICT_PLANEJAMENTO")).size() == 1; }},
+        {"exigeCelular", [](TAnoLayout& v) { v.familias.cadastro.exigeCelular = false; }, &CadastroMarco, "marco",
+         [](const Rodada2024& r) { return r.achados(QStringLiteral("CADASTRO_GERAL.00018")).size() == 1; }},
+        {"verificaSociosEr011", [](TAnoLayout& v) { v.familias.cadastro.verificaSociosEr011 = true; }, &CadastroImediato,
+         "envio", [](const Rodada2024& r) { return r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")).isEmpty(); }},
+    };
+    for (const CasoChave& c : casos) {
+        SCOPED_TRACE(c.chave);
+        for (const bool alterado : {false, true}) {
+            Rodada2024 r(Pasta + QString::fromLatin1(c.carga->script));
+            r.rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
+            if (alterado) {
+                Modulo2024Alterado::mudanca = c.mudar;
+                r.rodar<Modulo2024Alterado>(*c.carga, QString::fromLatin1(c.subpasta));
+                Modulo2024Alterado::mudanca = nullptr;
+            } else {
+                r.rodar<TDmArqs_2024>(*c.carga, QString::fromLatin1(c.subpasta));
+            }
+            ASSERT_TRUE(r.rodada.resultado);
+            EXPECT_EQ(c.esperado2024(r), !alterado) << (alterado ? "altered" : "2024");
+        }
+    }
+
+    // The NF-e key check: on, the wrong check digit is reported.
+    const QString notas = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/notas/");
+    Rodada2024 r(notas + QStringLiteral("notas.sql"),
+                 {QStringLiteral("UPDATE NOTA SET NFE_CHAVE_ACESSO = '51260312345678000195550010000001231123456787' "
+                                 "WHERE DB = 3 AND NUMSUB = 4")});
+    r.rodada.ambiente.pastaDados = notas + QStringLiteral("dados/");
+    Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.empenho.validarChaveNfe = true; };
+    r.rodar<Modulo2024Alterado>({"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("NOTA_FISCAL")}, {}},
+                                QStringLiteral("marco"));
+    Modulo2024Alterado::mudanca = nullptr;
+    EXPECT_EQ(r.achados(QStringLiteral("NOTA_FISCAL.0000")).filter(QStringLiteral("|4|")).size(), 1);
+}
+
+} // namespace
