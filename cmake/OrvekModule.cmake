@@ -7,6 +7,40 @@
 # and, for each folder that holds *_test.cpp files, a test executable registered with CTest
 # (orvek_<name>_main_tests for ".", orvek_<name>_<dir>_tests for the others; orvek_<name>_tests builds all).
 # A folder without sources yields an INTERFACE target, so later work can fill it without touching its users.
+# Units of one target are compiled in batches (one translation unit includes several sources):
+# most of a unit's cost here is parsing Qt's, GoogleTest's and Firebird's headers, which a batch
+# parses once. cmake/unity_groups.py forms the batches so that no two sources of one batch define
+# the same file-local name. ORVEK_UNITY=OFF compiles every source on its own (the sanitizer build
+# does, so each source is still checked to include what it uses).
+function(orvek_unity target)
+  if(NOT ORVEK_UNITY)
+    return()
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  set(cpps "")
+  foreach(f IN LISTS srcs)
+    if(f MATCHES "\\.cpp$")
+      list(APPEND cpps "${f}")
+    endif()
+  endforeach()
+  list(LENGTH cpps n)
+  if(n LESS 2)
+    return()
+  endif()
+  execute_process(COMMAND "${Python3_EXECUTABLE}" "${ORVEK_SOURCE_ROOT}/cmake/unity_groups.py" ${ORVEK_UNITY_BATCH} ${cpps}
+                  OUTPUT_VARIABLE grupos RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cmake/unity_groups.py failed for ${target}")
+  endif()
+  string(REPLACE "\n" ";" grupos "${grupos}")
+  foreach(linha IN LISTS grupos)
+    if(linha MATCHES "^([0-9]+) (.+)$")
+      set_source_files_properties("${CMAKE_MATCH_2}" PROPERTIES UNITY_GROUP "${target}_${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 function(orvek_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;TEST_DEPS;QT" ${ARGN})
   if(NOT ARG_DIRS)
@@ -39,6 +73,7 @@ function(orvek_module name)
 
   if(has_cpp)
     add_library(${target} STATIC ${srcs})
+    orvek_unity(${target})
     target_include_directories(${target} PUBLIC "${ORVEK_SOURCE_ROOT}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()
@@ -61,7 +96,8 @@ function(orvek_module name)
       add_executable(${test_target} ${tests_${dir}})
       # The test units themselves are compiled for debugging (-Og, after the build type's -O2 so
       # it wins): a third less compile time, while the code they exercise keeps the user's -O2.
-      set_source_files_properties(${tests_${dir}} PROPERTIES COMPILE_OPTIONS "-Og")
+      target_compile_options(${test_target} PRIVATE -Og)
+      orvek_unity(${test_target})
       target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)
       # The testdata folder relative to the source root (support/caminhos.h joins it with the
       # root at run time): no absolute path on a test's compile line.

@@ -2,6 +2,7 @@
 # Builds ORVEK9 and its tests with AddressSanitizer and UndefinedBehaviorSanitizer into their own
 # folder (build-sanitize/, or $ORVEK_SANITIZE_DIR) and runs the whole suite there. Optimised
 # (RelWithDebInfo) like a user's build, since some faults only show once the optimiser works.
+# Every source is compiled on its own here (no batches), so each is also checked to compile alone.
 # Extra arguments go to ctest (for example: bash scripts/sanitize.sh -R dmarqs).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -9,7 +10,7 @@ build="${ORVEK_SANITIZE_DIR:-$here/build-sanitize}"
 jobs="${ORVEK_JOBS:-$(nproc)}"
 bash "$here/scripts/setup.sh"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEK_SANITIZE=address,undefined
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEK_SANITIZE=address,undefined -DORVEK_UNITY=OFF
 fi
 cmake --build "$build" -j "$jobs"
 cd "$build"
