@@ -10,35 +10,51 @@
 # Units of one target are compiled in batches (one translation unit includes several sources):
 # most of a unit's cost here is parsing Qt's, GoogleTest's and Firebird's headers, which a batch
 # parses once. cmake/unity_groups.py forms the batches so that no two sources of one batch define
-# the same file-local name. ORVEK_UNITY=OFF compiles every source on its own (the sanitizer build
+# the same file-local name; it runs once, for every target, at the end of the configuration
+# (orvek_unity_groups). ORVEK_UNITY=OFF compiles every source on its own (the sanitizer build
 # does, so each source is still checked to include what it uses).
 function(orvek_unity target)
-  if(NOT ORVEK_UNITY)
+  if(ORVEK_UNITY)
+    set_property(GLOBAL APPEND PROPERTY ORVEK_UNITY_TARGETS ${target})
+  endif()
+endfunction()
+
+function(orvek_unity_groups)
+  get_property(alvos GLOBAL PROPERTY ORVEK_UNITY_TARGETS)
+  if(NOT alvos)
     return()
   endif()
-  get_target_property(srcs ${target} SOURCES)
-  set(cpps "")
-  foreach(f IN LISTS srcs)
-    if(f MATCHES "\\.cpp$")
-      list(APPEND cpps "${f}")
+  set(lista "")
+  set(comLotes "")
+  foreach(target IN LISTS alvos)
+    get_target_property(srcs ${target} SOURCES)
+    list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+    list(LENGTH srcs n)
+    if(n LESS 2)
+      continue()
     endif()
+    list(APPEND comLotes ${target})
+    foreach(f IN LISTS srcs)
+      string(APPEND lista "${target}\t${f}\n")
+    endforeach()
   endforeach()
-  list(LENGTH cpps n)
-  if(n LESS 2)
-    return()
-  endif()
-  execute_process(COMMAND "${Python3_EXECUTABLE}" "${ORVEK_SOURCE_ROOT}/cmake/unity_groups.py" ${ORVEK_UNITY_BATCH} ${cpps}
+  set(entrada "${CMAKE_BINARY_DIR}/unity_sources.txt")
+  file(WRITE "${entrada}" "${lista}")
+  execute_process(COMMAND "${Python3_EXECUTABLE}" "${ORVEK_SOURCE_ROOT}/cmake/unity_groups.py" ${ORVEK_UNITY_BATCH} --lista "${entrada}"
                   OUTPUT_VARIABLE grupos RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cmake/unity_groups.py failed for ${target}")
+    message(FATAL_ERROR "cmake/unity_groups.py failed")
   endif()
   string(REPLACE "\n" ";" grupos "${grupos}")
   foreach(linha IN LISTS grupos)
-    if(linha MATCHES "^([0-9]+) (.+)$")
-      set_source_files_properties("${CMAKE_MATCH_2}" PROPERTIES UNITY_GROUP "${target}_${CMAKE_MATCH_1}")
+    if(linha MATCHES "^([^ ]+) ([0-9]+) (.+)$")
+      set_source_files_properties("${CMAKE_MATCH_3}" TARGET_DIRECTORY ${CMAKE_MATCH_1}
+                                  PROPERTIES UNITY_GROUP "${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
     endif()
   endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(target IN LISTS comLotes)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  endforeach()
 endfunction()
 
 function(orvek_module name)

@@ -8,7 +8,8 @@ silently by a call in the other that meant a function of a header with the same 
 that defines a macro closes its batch, so the macro never reaches a file it was not written for.
 
 Usage: unity_groups.py <batch size> <source> ...
-Prints one line per source: "<group number> <source>".
+       unity_groups.py <batch size> --lista <file of "target<TAB>source" lines>
+Prints one line per source: "<group number> <source>", or with --lista "<target> <group> <source>".
 """
 import re
 import sys
@@ -48,10 +49,9 @@ def nomes(caminho):
     return achados, palavras, macro
 
 
-def main():
-    tamanho = int(sys.argv[1])
+def lotes_de(tamanho, fontes):
     lotes = []  # [names defined, words used, files, closed]
-    for fonte in sys.argv[2:]:
+    for fonte in fontes:
         if not fonte.endswith(('.cpp', '.cxx', '.cc')):
             continue
         definidos, usados, macro = nomes(fonte)
@@ -65,8 +65,25 @@ def main():
         lote[1] |= usados
         lote[2].append(fonte)
         lote[3] = lote[3] or macro or len(lote[2]) >= tamanho
-    for i, lote in enumerate(lotes):
-        for fonte in lote[2]:
+    return [lote[2] for lote in lotes]
+
+
+def main():
+    tamanho = int(sys.argv[1])
+    if sys.argv[2:3] == ['--lista']:
+        alvos = {}
+        with open(sys.argv[3], encoding='utf-8') as f:
+            for linha in f:
+                if '\t' in linha:
+                    alvo, fonte = linha.rstrip('\n').split('\t', 1)
+                    alvos.setdefault(alvo, []).append(fonte)
+        for alvo, fontes in alvos.items():
+            for i, lote in enumerate(lotes_de(tamanho, fontes)):
+                for fonte in lote:
+                    print(alvo, i, fonte)
+        return
+    for i, lote in enumerate(lotes_de(tamanho, sys.argv[2:])):
+        for fonte in lote:
             print(i, fonte)
 
 
