@@ -54,6 +54,9 @@ function(orvek_unity_groups)
   endforeach()
   foreach(target IN LISTS comLotes)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # A batch includes its sources, so GCC takes them for headers and warns of every class that
+    # holds a type of the file's anonymous namespace; within one unit that is what is meant.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endforeach()
 endfunction()
 

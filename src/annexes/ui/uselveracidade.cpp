@@ -93,10 +93,11 @@ void TFrmSelVeracidade::ComboTipoChange()
         return;
     // the client's own entity, in the open partition
     const orvek::anexos::ContextoAnexos& c = m_anexos->contexto();
+    const QString particao = c.filtraDB ? c.filtraDB(QStringLiteral("T"), QStringLiteral("AND")) : QString();
     orvek::app::TFDQuery q(c.conexao);
     q.setSQL(QStringLiteral("SELECT T.NOME_") + sufixo + QStringLiteral(" AS NOME, T.CPF_") + sufixo
              + QStringLiteral(" AS CPF FROM TABEMPRESA T WHERE T.EMPRESA = (SELECT FIRST 1 C.EMPRESA FROM CADCLI C)")
-             + (c.filtraDB ? c.filtraDB(QStringLiteral("T"), QStringLiteral("AND")) : QString()));
+             + particao);
     q.open();
     EdNome->setText(q.eof() ? QString() : q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
     EdCPF->setText(q.eof() ? QString() : q.value(QStringLiteral("CPF")).toStringOrEmpty().trimmed());

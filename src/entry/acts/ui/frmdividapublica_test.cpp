@@ -111,10 +111,11 @@ TEST_F(DividaPublicaTest, RegrasDoTipoAoSairDoCampo)
         for (const auto& [campo, habilitado, esvazia] : campos) {
             const QString f = QLatin1String(campo);
             EXPECT_EQ(t->edit(f)->isEnabled(), habilitado) << campo;
-            if (!habilitado && esvazia)
+            if (!habilitado && esvazia) {
                 EXPECT_TRUE(d.value(f).isNull()) << campo;
-            else if (f != QLatin1String("DTLEI"))
+            } else if (f != QLatin1String("DTLEI")) {
                 EXPECT_FALSE(d.value(f).isNull()) << campo;
+            }
         }
         EXPECT_EQ(internas.size(), QString::fromLatin1(c.tipo) == QLatin1String("1") ? 1 : 0); // "1" is not in the court table
         internas.clear();

@@ -61,7 +61,9 @@ TFrmLeiDecretoBase::TFrmLeiDecretoBase(const ConfigAtoManual& config, TFDConnect
     setTitulo(config.titulo);
     Cds.setObjectName(QStringLiteral("Cds") + config.tabela.mid(6)); // CdsLei, CdsDecreto
     Qr.setSQL(sqlLista(config, false));
-    Cds.setProvider(&Qr, ProviderOptions{.updateMode = UpdateMode::WhereKeyOnly});
+    ProviderOptions opcoes;
+    opcoes.updateMode = UpdateMode::WhereKeyOnly;
+    Cds.setProvider(&Qr, opcoes);
     Cds.onNewRecord = [](TClientDataSet& d) { d.setValue(QStringLiteral("CODIGO"), fb::Value(0)); };
     usuario = [] { return DM ? DM->GET_USUARIO() : QString(); };
     TdmIntegra* servico = integra ? integra : dmIntegra;
