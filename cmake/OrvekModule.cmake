@@ -124,11 +124,21 @@ function(orvek_module name)
       target_compile_definitions(${test_target} PRIVATE ORVEK_TESTDATA_REL="/${testdata_rel}")
       # Picture-taking helpers (suites or tests named Captura*) write PNG files for a look by
       # hand and check nothing: they are run by hand with --gtest_filter, never counted by ctest.
-      gtest_discover_tests(${test_target}
-        TEST_PREFIX "${test_target}."
-        TEST_FILTER "-Captura*.*:*.Captura*"
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      # One CTest test per GoogleTest suite (cmake/gtest_suites.cmake), listed once the
+      # executable is linked.
+      set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${test_target}_suites.cmake")
+      add_custom_command(TARGET ${test_target} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}" "-DEXE=$<TARGET_FILE:${test_target}>" "-DTARGET=${test_target}"
+                "-DOUT=${suites_file}" "-DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
+                "-DEXCLUDE=Captura*.*:*.Captura*" -DTIMEOUT=1200
+                -P "${ORVEK_SOURCE_ROOT}/cmake/gtest_suites.cmake"
+        BYPRODUCTS "${suites_file}"
+        VERBATIM)
+      set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${test_target}_include.cmake")
+      file(WRITE "${include_file}"
+        "if(EXISTS \"${suites_file}\")\n  include(\"${suites_file}\")\nelse()\n"
+        "  add_test(${test_target}_NOT_BUILT ${test_target}_NOT_BUILT)\nendif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
       list(APPEND all_tests ${test_target})
     endforeach()
     add_custom_target(${target}_tests DEPENDS ${all_tests})
