@@ -130,7 +130,7 @@ function(orvek_module name)
       add_custom_command(TARGET ${test_target} POST_BUILD
         COMMAND "${CMAKE_COMMAND}" "-DEXE=$<TARGET_FILE:${test_target}>" "-DTARGET=${test_target}"
                 "-DOUT=${suites_file}" "-DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
-                "-DEXCLUDE=Captura*.*:*.Captura*" -DTIMEOUT=1200
+                "-DEXCLUDE=Captura*.*:*.Captura*" -DTIMEOUT=1200 -DLOTE=8
                 -P "${ORVEK_SOURCE_ROOT}/cmake/gtest_suites.cmake"
         BYPRODUCTS "${suites_file}"
         VERBATIM)

@@ -6,14 +6,20 @@
 #   OUT       the CTest file to write (included by the folder's CTestTestfile)
 #   WORKDIR   the working folder of the tests
 #   EXCLUDE   GoogleTest's negative patterns (suites and cases CTest never runs)
-#   TIMEOUT   seconds a suite may take
+#   TIMEOUT   seconds one CTest test may take
+#   LOTE      cases per process at most
 #
-# A suite runs in one process: the process start, the Qt platform and the database engine's start
-# (a second or more of processor time on a machine like CI's) are paid once per suite instead of
-# once per case. Each case still gets its own fixture (its own copy of the template database).
-# One case alone: run the executable with --gtest_filter=Suite.Case.
+# The cases of a suite run together in one process, LOTE at a time: the process start, the Qt
+# platform and the database engine's start (a second or more of processor time on a machine like
+# CI's) are paid once per batch instead of once per case, while a long suite still spreads over
+# the machine's cores ("<target>.<suite>.parte1", ".parte2", ...). Each case still gets its own
+# fixture (its own copy of the template database). One case alone: run the executable with
+# --gtest_filter=Suite.Case.
 cmake_minimum_required(VERSION 3.20)
 
+if(NOT LOTE)
+  set(LOTE 8)
+endif()
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(
   COMMAND "${EXE}" --gtest_list_tests "--gtest_filter=*-${EXCLUDE}"
@@ -27,18 +33,51 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(conteudo "# Written by cmake/gtest_suites.cmake after ${TARGET} was linked.\n")
+function(registra nome filtro)
+  string(APPEND conteudo
+    "add_test([==[${nome}]==] [==[${EXE}]==] [==[--gtest_filter=${filtro}]==])\n"
+    "set_tests_properties([==[${nome}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] "
+    "TIMEOUT ${TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+  set(conteudo "${conteudo}" PARENT_SCOPE)
+endfunction()
+# A suite of up to LOTE cases is one test, filtered by the suite; a longer one is cut into parts
+# that name their cases.
+function(fecha_suite)
+  list(LENGTH casos n)
+  if(suite STREQUAL "" OR n EQUAL 0)
+    return()
+  endif()
+  if(n LESS_EQUAL LOTE)
+    registra("${TARGET}.${suite}" "${suite}.*-${EXCLUDE}")
+  else()
+    set(parte 0)
+    set(filtro "")
+    set(noLote 0)
+    foreach(caso IN LISTS casos)
+      if(filtro STREQUAL "")
+        set(filtro "${suite}.${caso}")
+      else()
+        string(APPEND filtro ":${suite}.${caso}")
+      endif()
+      math(EXPR noLote "${noLote} + 1")
+      if(noLote EQUAL LOTE)
+        math(EXPR parte "${parte} + 1")
+        registra("${TARGET}.${suite}.parte${parte}" "${filtro}")
+        set(filtro "")
+        set(noLote 0)
+      endif()
+    endforeach()
+    if(NOT filtro STREQUAL "")
+      math(EXPR parte "${parte} + 1")
+      registra("${TARGET}.${suite}.parte${parte}" "${filtro}")
+    endif()
+  endif()
+  set(conteudo "${conteudo}" PARENT_SCOPE)
+endfunction()
+
 string(REPLACE "\n" ";" linhas "${listagem}")
 set(suite "")
-set(casos 0)
-macro(fecha_suite)
-  if(NOT suite STREQUAL "" AND casos GREATER 0)
-    set(nome "${TARGET}.${suite}")
-    string(APPEND conteudo
-      "add_test([==[${nome}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*-${EXCLUDE}]==])\n"
-      "set_tests_properties([==[${nome}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] "
-      "TIMEOUT ${TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
-  endif()
-endmacro()
+set(casos "")
 foreach(linha IN LISTS linhas)
   # Suites start in the first column and end with '.'; cases are indented. Either may carry a
   # "  # TypeParam = ..." or "  # GetParam() = ..." comment, which is not part of the name.
@@ -46,9 +85,9 @@ foreach(linha IN LISTS linhas)
   if(linha MATCHES "^([^ ].*)\\.$")
     fecha_suite()
     set(suite "${CMAKE_MATCH_1}")
-    set(casos 0)
-  elseif(linha MATCHES "^  [^ ]")
-    math(EXPR casos "${casos} + 1")
+    set(casos "")
+  elseif(linha MATCHES "^  ([^ ]+)")
+    list(APPEND casos "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 fecha_suite()
