@@ -137,10 +137,10 @@ bool cabecalhoCompleto(const TCabecalho& c)
 int novoRegistro(DataPacket& saida, const TCabecalho& c)
 {
     const int r = saida.appendRow();
-    saida.setValue(r, 0, formatado(QStringLiteral("S"), c.numero, 16));
-    saida.setValue(r, 1, c.modalidade);
-    saida.setValue(r, 2, c.data);
-    saida.setValue(r, 3, inteiro(c.situacao));
+    Definir(saida, r, "PLIC_Numero", c.numero);
+    Definir(saida, r, "MLIC_Codigo", c.modalidade);
+    Definir(saida, r, "PLIC_Data", c.data);
+    Definir(saida, r, "PLIC_Situacao", inteiro(c.situacao));
     return r;
 }
 
