@@ -397,7 +397,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
         }
         if (lote == QLatin1String("0")) {
             const QString micro = texto(m, "MICROEMPRESA").trimmed();
-            Definir(saida, r, "IPLIC_ItemMicroEmpresa", micro.isEmpty() ? QStringLiteral("N") : formatado(QStringLiteral("S"), micro, 1));
+            Definir(saida, r, "IPLIC_ItemMicroEmpresa", micro.isEmpty() ? QStringLiteral("N") : micro);
         }
 
         const QString quantidade = texto(m, "QUANTIDADE");
