@@ -411,30 +411,29 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
                   dicaContrato);
 
     const int r = saida.appendRow();
-    const auto campo = [&saida, r](const char* nome, const QVariant& valor) { Definir(saida, r, nome, valor); };
-    campo("CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
-    campo("CONT_Numero", m.VarContNumero);
-    campo("CONT_NumAditivo", m.VarContNumAdit);
-    campo("CONT_Natureza", natureza);
-    campo("CONT_Objetivo", texto(m, "CONT_OBJETIVO"));
-    campo("TMO_Codigo", QStringLiteral("1"));
-    campo("CONT_Valor", valor);
-    campo("CONT_PercCaucao", V2(QString()));
-    campo("CONT_DataAssinatura", D(texto(m, "CONT_DATAASSINATURA")));
-    campo("CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
-    campo("CONT_DataVencimento", vencimento);
+    Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+    Definir(saida, r, "CONT_Numero", m.VarContNumero);
+    Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+    Definir(saida, r, "CONT_Natureza", natureza);
+    Definir(saida, r, "CONT_Objetivo", texto(m, "CONT_OBJETIVO"));
+    Definir(saida, r, "TMO_Codigo", QStringLiteral("1"));
+    Definir(saida, r, "CONT_Valor", valor);
+    Definir(saida, r, "CONT_PercCaucao", V2(QString()));
+    Definir(saida, r, "CONT_DataAssinatura", D(texto(m, "CONT_DATAASSINATURA")));
+    Definir(saida, r, "CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+    Definir(saida, r, "CONT_DataVencimento", vencimento);
     if (comResponsavel) {
         const auto [autor, documento] = responsavelJuridico(m);
-        campo("CONT_NomeRespJuridico", autor);
-        campo("CONT_NumOAB", documento);
+        Definir(saida, r, "CONT_NomeRespJuridico", autor);
+        Definir(saida, r, "CONT_NumOAB", documento);
         // The competition fields stay empty: CONC_Numero empty, CONC_Tipo without value.
     }
-    campo("CONV_Numero", m.VarConvNumero);
-    campo("CONV_NumAditivo", m.VarConvNumAditivo);
-    campo("PLIC_Numero", licitacao);
-    campo("MLIC_Codigo", ZerosAEsquerda(modalidadeLicitacao(m), 2));
-    campo("CONT_NomeArqPDFFundamento", pdf);
-    campo("CONT_NomeArqRTF", rtf);
+    Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+    Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+    Definir(saida, r, "PLIC_Numero", licitacao);
+    Definir(saida, r, "MLIC_Codigo", ZerosAEsquerda(modalidadeLicitacao(m), 2));
+    Definir(saida, r, "CONT_NomeArqPDFFundamento", pdf);
+    Definir(saida, r, "CONT_NomeArqRTF", rtf);
 }
 
 void Gera_CONTRATO(TDmArqs& m, bool comResponsavel)
