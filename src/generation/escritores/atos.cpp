@@ -542,15 +542,16 @@ void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida)
 
     const bool adicional = texto(m, "DECR_ADICIONACREDITOORCAMENTO") == QLatin1String("S");
     const int r = saida.appendRow();
-    saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroAno(numero, texto(m, "ANODECRETO")), 10));
-    saida.setValue(r, 1, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
-    saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DECR_DATA"), 10));
-    saida.setValue(r, 4, formatado(QStringLiteral("S"), m.VarArqPDF, 21));
-    saida.setValue(r, 7, formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
-    saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "DECR_VEICCOMUNICACAO"), 255));
-    saida.setValue(r, 9, formatado(QStringLiteral("S"), texto(m, "DECR_ADICIONACREDITOORCAMENTO"), 1));
+    Definir(saida, r, "DECR_Numero", numeroAno(numero, texto(m, "ANODECRETO")));
+    Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+    Definir(saida, r, "DECR_Data", formatado(QStringLiteral("D"), texto(m, "DECR_DATA"), 10));
+    Definir(saida, r, "DECR_NomeArqPDF", m.VarArqPDF);
+    Definir(saida, r, "DECR_DataPublicacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
+    Definir(saida, r, "DECR_VeicComunicacao", texto(m, "DECR_VEICCOMUNICACAO"));
+    Definir(saida, r, "DECR_AdicionaCreditoOrcamento", texto(m, "DECR_ADICIONACREDITOORCAMENTO"));
     if (adicional)
-        saida.setValue(r, 10, formatado(QStringLiteral("V"), texto(m, "DECR_VALORCREDITOADICIONAL"), 2));
+        Definir(saida, r, "DECR_ValorCreditoAdicional",
+                formatado(QStringLiteral("V"), texto(m, "DECR_VALORCREDITOADICIONAL"), 2));
 }
 
 void mapearDecretoPatrimonio(TDmArqs& m, DataPacket& saida)
@@ -561,18 +562,18 @@ void mapearDecretoPatrimonio(TDmArqs& m, DataPacket& saida)
         return ZerosAEsquerda(texto(m, numero).trimmed(), 5) + QLatin1Char('/') + ZerosAEsquerda(texto(m, ano).trimmed(), 4);
     };
     const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
-    saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroAnoCompleto("DECR_NUMERO", "ANODECRETO"), 10));
-    saida.setValue(r, 1, formatado(QStringLiteral("S"), numeroAnoCompleto("LEI_NUMERO", "ANOLEI"), 10));
-    saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DECR_DATA"), 10));
-    saida.setValue(r, 3, formatado(QStringLiteral("S"), texto(m, "DECR_TIPO"), 1));
-    saida.setValue(r, 4, formatado(QStringLiteral("S"), nome, 21));
+    Definir(saida, r, "DECR_Numero", numeroAnoCompleto("DECR_NUMERO", "ANODECRETO"));
+    Definir(saida, r, "LEI_Numero", numeroAnoCompleto("LEI_NUMERO", "ANOLEI"));
+    Definir(saida, r, "DECR_Data", formatado(QStringLiteral("D"), texto(m, "DECR_DATA"), 10));
+    Definir(saida, r, "DECR_Tipo", texto(m, "DECR_TIPO"));
+    Definir(saida, r, "DECR_NomeArqPDF", nome);
     if (texto(m, "DECR_ALTERA") == QLatin1String("S")) {
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), numeroAnoCompleto("LEI_NUMERO_ALT", "ANOLEI_ALT"), 10));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), numeroAnoCompleto("DECR_NUMERO_ALT", "ANODECRETO_ALT"), 10));
+        Definir(saida, r, "LEI_NumeroDecrAlterado", numeroAnoCompleto("LEI_NUMERO_ALT", "ANOLEI_ALT"));
+        Definir(saida, r, "DECR_NumeroAlterado", numeroAnoCompleto("DECR_NUMERO_ALT", "ANODECRETO_ALT"));
     }
-    saida.setValue(r, 7, formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
-    saida.setValue(r, 8, formatado(QStringLiteral("S"), texto(m, "DECR_VEICCOMUNICACAO"), 255));
-    saida.setValue(r, 9, QStringLiteral("N"));
+    Definir(saida, r, "DECR_DataPublicacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
+    Definir(saida, r, "DECR_VeicComunicacao", texto(m, "DECR_VEICCOMUNICACAO"));
+    Definir(saida, r, "DECR_AdicionaCreditoOrcamento", QStringLiteral("N"));
     // The PDF under the name the file carries; a longer stored name is refused.
     exportarPdfDecreto(m, nome, m.CdsGeral.Valor(QStringLiteral("CODIGO")));
 }
@@ -784,10 +785,14 @@ TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs&)
         m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
-        Definir(saida, r, "Lei_Numero", m.VarLeiNumero.left(10));
-        const char* limites[] = {"CNVOBR", "TMDOBR", "CNCOBR", "CNVCOM", "TMDCOM", "CNCCOM"};
-        for (int i = 0; i < 6; ++i)
-            saida.setValue(r, 1 + i, formatado(QStringLiteral("V"), texto(m, limites[i]), 2));
+        Definir(saida, r, "Lei_Numero", m.VarLeiNumero);
+        // Each limit of the law's limit set, in the column that keeps it.
+        static const QPair<const char*, const char*> limites[] = {
+            {"PLICLIM_ObraConvite", "CNVOBR"},    {"PLICLIM_ObraTomadaPreco", "TMDOBR"},
+            {"PLICLIM_ObraConcorrencia", "CNCOBR"}, {"PLICLIM_ComprasConvite", "CNVCOM"},
+            {"PLICLIM_ComprasTomadaPreco", "TMDCOM"}, {"PLICLIM_ComprasConcorrencia", "CNCCOM"}};
+        for (const auto& [campo, coluna] : limites)
+            Definir(saida, r, campo, formatado(QStringLiteral("V"), texto(m, coluna), 2));
     };
     return e;
 }

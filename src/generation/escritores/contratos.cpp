@@ -45,16 +45,6 @@ const TTabelaAchados& Achados()
 
 // ---- Small pieces ---------------------------------------------------------------
 
-PacketField texto_(const char* nome, int largura)
-{
-    return {QString::fromLatin1(nome), PacketFieldType::String, largura};
-}
-
-PacketField inteiro_(const char* nome)
-{
-    return {QString::fromLatin1(nome), PacketFieldType::Integer, 0};
-}
-
 // An integer field: the value as "I" gives it ("0" when empty).
 QVariant inteiro(const QString& valor)
 {
@@ -206,10 +196,10 @@ TEscritorTabela EscritorContratado()
             RegistrarAchado(m, Achados(), "CONTRATADO.00002",
                       QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(numero, 16));
-        saida.setValue(r, 1, S(texto(m, "CONT_NUMADITIVO"), 16));
-        saida.setValue(r, 2, inteiro(texto(m, "CONT_TIPO")));
-        saida.setValue(r, 3, S(m.VarCPFCNPJ, 20));
+        Definir(saida, r, "CONT_Numero", numero);
+        Definir(saida, r, "CONT_NumAditivo", texto(m, "CONT_NUMADITIVO"));
+        Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
     };
     return e;
 }
@@ -421,32 +411,29 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
                   dicaContrato);
 
     const int r = saida.appendRow();
-    const auto campo = [&saida, r](const char* nome, const QVariant& valor) {
-        saida.setValue(r, saida.fieldIndex(QString::fromLatin1(nome)), valor);
-    };
-    campo("CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
-    campo("CONT_Numero", S(m.VarContNumero, 16));
-    campo("CONT_NumAditivo", S(m.VarContNumAdit, 16));
-    campo("CONT_Natureza", S(natureza, 1));
-    campo("CONT_Objetivo", S(texto(m, "CONT_OBJETIVO"), 255));
-    campo("TMO_Codigo", QStringLiteral("1"));
-    campo("CONT_Valor", valor);
-    campo("CONT_PercCaucao", V2(QString()));
-    campo("CONT_DataAssinatura", D(texto(m, "CONT_DATAASSINATURA")));
-    campo("CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
-    campo("CONT_DataVencimento", vencimento);
+    Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+    Definir(saida, r, "CONT_Numero", m.VarContNumero);
+    Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+    Definir(saida, r, "CONT_Natureza", natureza);
+    Definir(saida, r, "CONT_Objetivo", texto(m, "CONT_OBJETIVO"));
+    Definir(saida, r, "TMO_Codigo", QStringLiteral("1"));
+    Definir(saida, r, "CONT_Valor", valor);
+    Definir(saida, r, "CONT_PercCaucao", V2(QString()));
+    Definir(saida, r, "CONT_DataAssinatura", D(texto(m, "CONT_DATAASSINATURA")));
+    Definir(saida, r, "CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+    Definir(saida, r, "CONT_DataVencimento", vencimento);
     if (comResponsavel) {
         const auto [autor, documento] = responsavelJuridico(m);
-        campo("CONT_NomeRespJuridico", S(autor, 50));
-        campo("CONT_NumOAB", S(documento, 10));
+        Definir(saida, r, "CONT_NomeRespJuridico", autor);
+        Definir(saida, r, "CONT_NumOAB", documento);
         // The competition fields stay empty: CONC_Numero empty, CONC_Tipo without value.
     }
-    campo("CONV_Numero", S(m.VarConvNumero, 16));
-    campo("CONV_NumAditivo", S(m.VarConvNumAditivo, 16));
-    campo("PLIC_Numero", S(licitacao, 16));
-    campo("MLIC_Codigo", S(ZerosAEsquerda(modalidadeLicitacao(m), 2), 2));
-    campo("CONT_NomeArqPDFFundamento", S(pdf, 21));
-    campo("CONT_NomeArqRTF", S(rtf, 21));
+    Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+    Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+    Definir(saida, r, "PLIC_Numero", licitacao);
+    Definir(saida, r, "MLIC_Codigo", ZerosAEsquerda(modalidadeLicitacao(m), 2));
+    Definir(saida, r, "CONT_NomeArqPDFFundamento", pdf);
+    Definir(saida, r, "CONT_NomeArqRTF", rtf);
 }
 
 void Gera_CONTRATO(TDmArqs& m, bool comResponsavel)
@@ -484,9 +471,9 @@ QString colunasContrato(TDmArqs& m, QVariantList& p)
 int linhaContrato(TDmArqs& m, DataPacket& saida)
 {
     const int r = saida.appendRow();
-    saida.setValue(r, 0, S(m.VarContNumero, 16));
-    saida.setValue(r, 1, S(m.VarContNumAdit, 16));
-    saida.setValue(r, 2, inteiro(texto(m, "CONT_TIPO")));
+    Definir(saida, r, "CONT_Numero", m.VarContNumero);
+    Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+    Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
     return r;
 }
 
@@ -562,10 +549,10 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
         if (valor.startsWith(QLatin1Char('-')))
             valor.remove(0, 1);
         const int r = linhaContrato(mod, saida);
-        saida.setValue(r, 3, S(texto(mod, "CONTA_NUMERO"), 16));
-        saida.setValue(r, 4, D(texto(mod, "CONTA_DATA")));
-        saida.setValue(r, 5, S(mod.VarArqPDF, 22));
-        saida.setValue(r, 6, valor);
+        Definir(saida, r, "CONTA_Numero", texto(mod, "CONTA_NUMERO"));
+        Definir(saida, r, "CONTA_Data", D(texto(mod, "CONTA_DATA")));
+        Definir(saida, r, "CONTA_NomeArqPDF", mod.VarArqPDF);
+        Definir(saida, r, "CONTA_Valor", valor);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTA_");
@@ -631,22 +618,22 @@ TEscritorTabela EscritorContratoDotacao()
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
         const int r = linhaContrato(m, saida);
-        saida.setValue(r, 3, S(texto(m, "ORG_CODIGO"), 2));
-        saida.setValue(r, 4, unidade(m, texto(m, "UNOR_CODIGO")));
-        saida.setValue(r, 5, S(texto(m, "FN_CODIGO"), 2));
-        saida.setValue(r, 6, S(texto(m, "SFN_CODIGO"), 3));
-        saida.setValue(r, 7, S(texto(m, "PRG_CODIGO"), 4));
-        saida.setValue(r, 8, S(texto(m, "PRAT_NUMERO"), 5));
-        saida.setValue(r, 9, S(texto(m, "CTEC_CODIGO"), 1));
-        saida.setValue(r, 10, S(texto(m, "NDESP_CODIGO"), 1));
-        saida.setValue(r, 11, S(texto(m, "MDAP_CODIGO"), 2));
-        saida.setValue(r, 12, S(texto(m, "ELDE_CODIGO"), 2));
-        saida.setValue(r, 13, S(texto(m, "SELDE_CODIGO"), 2));
-        saida.setValue(r, 14, QStringLiteral("1"));
-        saida.setValue(r, 15, V2(texto(m, "CONTD_VALOR")));
-        saida.setValue(r, 16, S(ZerosAEsquerda(texto(m, "DRGRP_CODIGO").trimmed(), 1), 1));
-        saida.setValue(r, 17, S(ZerosAEsquerda(texto(m, "DRESP_CODIGO").trimmed(), 3), 3));
-        saida.setValue(r, 18, S(ZerosAEsquerda(texto(m, "DESTREC_CODIGO").trimmed(), 7), 7));
+        Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
+        Definir(saida, r, "UNOR_Codigo", unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, "FN_Codigo", texto(m, "FN_CODIGO"));
+        Definir(saida, r, "SFN_Codigo", texto(m, "SFN_CODIGO"));
+        Definir(saida, r, "PRG_Codigo", texto(m, "PRG_CODIGO"));
+        Definir(saida, r, "PRAT_Numero", texto(m, "PRAT_NUMERO"));
+        Definir(saida, r, "CTEC_Codigo", texto(m, "CTEC_CODIGO"));
+        Definir(saida, r, "NDESP_Codigo", texto(m, "NDESP_CODIGO"));
+        Definir(saida, r, "MDAP_Codigo", texto(m, "MDAP_CODIGO"));
+        Definir(saida, r, "ELDE_Codigo", texto(m, "ELDE_CODIGO"));
+        Definir(saida, r, "SELDE_Codigo", texto(m, "SELDE_CODIGO"));
+        Definir(saida, r, "CONTD_NaturezaValor", QStringLiteral("1"));
+        Definir(saida, r, "CONTD_Valor", V2(texto(m, "CONTD_VALOR")));
+        Definir(saida, r, "DRGRP_Codigo", ZerosAEsquerda(texto(m, "DRGRP_CODIGO").trimmed(), 1));
+        Definir(saida, r, "DRESP_Codigo", ZerosAEsquerda(texto(m, "DRESP_CODIGO").trimmed(), 3));
+        Definir(saida, r, "DESTREC_CODIGO", ZerosAEsquerda(texto(m, "DESTREC_CODIGO").trimmed(), 7));
     };
     return e;
 }
@@ -671,11 +658,10 @@ TEscritorTabela EscritorContratoEmpenho()
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
         const int r = linhaContrato(m, saida);
-        saida.setValue(r, 3, S(texto(m, "ORG_CODIGO"), 2));
-        saida.setValue(r, 4, unidade(m, texto(m, "UNOR_CODIGO")));
-        saida.setValue(r, 5, S(ZerosAEsquerda(texto(m, "EMP_NUMERO").trimmed(), 6) + QLatin1Char('/')
-                                   + texto(m, "ANOEMPENHO"),
-                               11));
+        Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
+        Definir(saida, r, "UNOR_Codigo", unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, "EMP_Numero",
+                ZerosAEsquerda(texto(m, "EMP_NUMERO").trimmed(), 6) + QLatin1Char('/') + texto(m, "ANOEMPENHO"));
     };
     return e;
 }
@@ -724,11 +710,11 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
             RegistrarAchado(mod, Achados(), "CONTRATO_FISCAL.0001", QStringLiteral("CPF do Fiscal do Contrato não informado."), mod.CdsGeral.RecNo(),
                       QStringLiteral("Complete para o contrato: ") + texto(mod, "CONT_NUMERO"));
         const int r = linhaContrato(mod, saida);
-        saida.setValue(r, 3, S(FormatarCnpjCpf(ApenasDigitos(cpf)), 20));
-        saida.setValue(r, 4, inteiro(texto(mod, "CONTF_TIPOPERIODO")));
+        Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(ApenasDigitos(cpf)));
+        Definir(saida, r, "CONTF_TipoPeriodo", inteiro(texto(mod, "CONTF_TIPOPERIODO")));
         // DD/MM/YYYY whatever the machine's settings; empty without a date.
-        saida.setValue(r, 5, S(texto(mod, "CONTF_DATA"), 10));
-        saida.setValue(r, 6, S(mod.VarArqPDF, 22));
+        Definir(saida, r, "CONTF_Data", texto(mod, "CONTF_DATA"));
+        Definir(saida, r, "CONTF_NOMEARQPDF", mod.VarArqPDF);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTF_");
@@ -807,10 +793,10 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
     e.mapear = [](TDmArqs& mod, DataPacket& saida) {
         mod.VarArqPDF = texto(mod, "PCONT_NOMEARQPDF");
         const int r = linhaAcompanhamento(mod, saida);
-        saida.setValue(r, 3, D(texto(mod, "PCONT_DATAPUBL")));
-        saida.setValue(r, 4, S(texto(mod, "PCONT_TIPO"), 1));
-        saida.setValue(r, 5, S(texto(mod, "PCONT_VEICCOMUNICACAO"), 255));
-        saida.setValue(r, 6, S(mod.VarArqPDF, 22));
+        Definir(saida, r, "PCONT_Data", D(texto(mod, "PCONT_DATAPUBL")));
+        Definir(saida, r, "PCONT_Tipo", texto(mod, "PCONT_TIPO"));
+        Definir(saida, r, "PCONT_VeicComunicacao", texto(mod, "PCONT_VEICCOMUNICACAO"));
+        Definir(saida, r, "PCONT_NomeArqPDF", mod.VarArqPDF);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("PCONT_");
@@ -841,8 +827,8 @@ void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
     });
     e.mapear = [](TDmArqs& mod, DataPacket& saida) {
         const int r = linhaAcompanhamento(mod, saida);
-        saida.setValue(r, 3, D(texto(mod, "CONTAC_DATARELATORIO")));
-        saida.setValue(r, 4, S(texto(mod, "CONTAC_NOMEARQPDF"), 23));
+        Definir(saida, r, "CONTAC_DataRelatorio", D(texto(mod, "CONTAC_DATARELATORIO")));
+        Definir(saida, r, "CONTAC_NomeArqPDF", texto(mod, "CONTAC_NOMEARQPDF"));
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTAC_");
@@ -888,13 +874,13 @@ TEscritorTabela EscritorParalisacaoRescisao()
                       QStringLiteral("Motivo de Rescisão/Paralisação do Contrato não pode ser vazio (Contrato: ")
                           + m.VarContNumero + QLatin1Char(')'), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(m.VarContNumero, 16));
-        saida.setValue(r, 1, S(m.VarContNumAdit, 16));
-        saida.setValue(r, 2, inteiro(texto(m, "CONT_TIPO")));
-        saida.setValue(r, 3, D(texto(m, "PRCONT_DATA")));
-        saida.setValue(r, 4, S(tipo, 1));
-        saida.setValue(r, 5, S(texto(m, "PRCONT_MOTIVO"), 120));
-        saida.setValue(r, 6, prazo);
+        Definir(saida, r, "CONT_Numero", m.VarContNumero);
+        Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+        Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+        Definir(saida, r, "PRCONT_Data", D(texto(m, "PRCONT_DATA")));
+        Definir(saida, r, "PRCONT_Tipo", tipo);
+        Definir(saida, r, "PRCONT_Motivo", texto(m, "PRCONT_MOTIVO"));
+        Definir(saida, r, "PRCONT_Prazo", prazo);
     };
     return e;
 }
@@ -1036,34 +1022,34 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     }
 
     const int r = saida.appendRow();
-    saida.setValue(r, 0, S(m.VarConvNumero, 16));
-    saida.setValue(r, 1, S(m.VarConvNumAditivo, 16));
-    saida.setValue(r, 2, S(natureza, 1));
-    saida.setValue(r, 3, S(texto(m, "CONV_TIPO"), 1));
-    saida.setValue(r, 4, S(texto(m, "CONV_MODALIDADE"), 1));
-    saida.setValue(r, 5, participacao(m, QLatin1Char('1')));
-    saida.setValue(r, 6, participacao(m, QLatin1Char('2')));
-    saida.setValue(r, 7, participacao(m, QLatin1Char('3')));
-    saida.setValue(r, 8, participacao(m, QLatin1Char('4')));
-    saida.setValue(r, 9, QStringLiteral("1"));
-    saida.setValue(r, 10, D(texto(m, "CONV_DATAASSINATURA")));
+    Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+    Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+    Definir(saida, r, "CONV_Natureza", natureza);
+    Definir(saida, r, "CONV_Tipo", texto(m, "CONV_TIPO"));
+    Definir(saida, r, "CONV_Modalidade", texto(m, "CONV_MODALIDADE"));
+    Definir(saida, r, "CONV_ParticFederal", participacao(m, QLatin1Char('1')));
+    Definir(saida, r, "CONV_ParticEstadual", participacao(m, QLatin1Char('2')));
+    Definir(saida, r, "CONV_ParticMunicipal", participacao(m, QLatin1Char('3')));
+    Definir(saida, r, "CONV_ParticNaoGovernamental", participacao(m, QLatin1Char('4')));
+    Definir(saida, r, "TMO_Codigo", QStringLiteral("1"));
+    Definir(saida, r, "CONV_DataAssinatura", D(texto(m, "CONV_DATAASSINATURA")));
     if (!natureza.isEmpty() && QStringLiteral("1,3,4").contains(natureza))
-        saida.setValue(r, 11, D(texto(m, "CONV_DATAVENCIMENTO")));
-    saida.setValue(r, 12, S(texto(m, "CONV_OBJETIVO"), 255));
-    saida.setValue(r, 13, D(texto(m, "CONV_DATAPUBLICACAO")));
-    saida.setValue(r, 14, S(texto(m, "CONV_TIPOADITIVOVALOR"), 1));
-    saida.setValue(r, 15, V2(texto(m, "CONV_VALOR")));
+        Definir(saida, r, "CONV_DataVencimento", D(texto(m, "CONV_DATAVENCIMENTO")));
+    Definir(saida, r, "CONV_Objetivo", texto(m, "CONV_OBJETIVO"));
+    Definir(saida, r, "CONV_DataPublicacao", D(texto(m, "CONV_DATAPUBLICACAO")));
+    Definir(saida, r, "CONV_TipoAditivoValor", texto(m, "CONV_TIPOADITIVOVALOR"));
+    Definir(saida, r, "CONV_Valor", V2(texto(m, "CONV_VALOR")));
     if (!modalidade2)
-        saida.setValue(r, 16, inteiro(texto(m, "CONV_NUMPARCELA")));
-    saida.setValue(r, 17, S(texto(m, "CONV_TIPOPRESTACAOZIDUZE"), 2));
-    saida.setValue(r, 18, S(m.VarArqPDF, 21));
-    saida.setValue(r, 19, S(texto(m, "BCO_CODIGO"), 3));
-    saida.setValue(r, 20, S(agencia, 10));
-    saida.setValue(r, 21, S(conta, 16));
-    saida.setValue(r, 22, S(m.VarCCBCO_TIPO, 1));
-    saida.setValue(r, 23, S(m.VarLeiNumero, 10));
-    saida.setValue(r, 24, S(texto(m, "CONV_OBRA"), 1));
-    saida.setValue(r, 25, S(texto(m, "CONV_AREAAPLICACAO"), 2));
+        Definir(saida, r, "CONV_NumParcela", inteiro(texto(m, "CONV_NUMPARCELA")));
+    Definir(saida, r, "CONV_TipoPrestacaoZiduze", texto(m, "CONV_TIPOPRESTACAOZIDUZE"));
+    Definir(saida, r, "CONV_NomeArqPDF", m.VarArqPDF);
+    Definir(saida, r, "BCO_Codigo", texto(m, "BCO_CODIGO"));
+    Definir(saida, r, "AGN_Codigo", agencia);
+    Definir(saida, r, "CCBCO_Numero", conta);
+    Definir(saida, r, "CCBCO_Tipo", m.VarCCBCO_TIPO);
+    Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+    Definir(saida, r, "CONV_Obra", texto(m, "CONV_OBRA"));
+    Definir(saida, r, "CONV_AreaAplicacao", texto(m, "CONV_AREAAPLICACAO"));
 }
 
 TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
@@ -1120,11 +1106,11 @@ TEscritorTabela EscritorParticipanteConvenio()
         numerosConvenio(m);
         const bool modalidade2 = texto(m, "MODALIDADE").trimmed() == QLatin1String("2");
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(m.VarConvNumero, 16));
-        saida.setValue(r, 1, S(m.VarConvNumAditivo, 16));
-        saida.setValue(r, 2, S(m.VarCPFCNPJ, 20));
-        saida.setValue(r, 3, modalidade2 ? QString() : V2(texto(m, "PCONV_PERCPARTICIP")));
-        saida.setValue(r, 4, modalidade2 ? QString() : V2(texto(m, "PCONV_VALORPARTICIP")));
+        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "PCONV_PercParticip", modalidade2 ? QString() : V2(texto(m, "PCONV_PERCPARTICIP")));
+        Definir(saida, r, "PCONV_ValorParticip", modalidade2 ? QString() : V2(texto(m, "PCONV_VALORPARTICIP")));
     };
     return e;
 }
@@ -1147,8 +1133,8 @@ TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& ca
     e.mapear = [preencher](TDmArqs& m, DataPacket& saida) {
         numerosConvenio(m);
         const int r = saida.appendRow();
-        saida.setValue(r, 0, S(m.VarConvNumero, 16));
-        saida.setValue(r, 1, S(m.VarConvNumAditivo, 16));
+        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
         preencher(m, saida, r);
     };
     return e;
@@ -1159,9 +1145,9 @@ TEscritorTabela EscritorPublicacaoConvenio()
     return escritorDoConvenio("PUBLICACAO_CONVENIO", LayoutPublicacaoConvenio(),
                               "CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS PCONV_VEICCOMUNICACAO",
                               "CV.DTPUB", [](TDmArqs& m, DataPacket& saida, int r) {
-                                  saida.setValue(r, 2, D(texto(m, "PCONV_DATA")));
-                                  saida.setValue(r, 3, QStringLiteral("1"));
-                                  saida.setValue(r, 4, S(texto(m, "PCONV_VEICCOMUNICACAO"), 255));
+                                  Definir(saida, r, "PCONV_Data", D(texto(m, "PCONV_DATA")));
+                                  Definir(saida, r, "PCONV_Tipo", QStringLiteral("1"));
+                                  Definir(saida, r, "PCONV_VeicComunicacao", texto(m, "PCONV_VEICCOMUNICACAO"));
                               });
 }
 
@@ -1171,9 +1157,9 @@ TEscritorTabela EscritorRescisaoConvenio()
                               "CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_MOTIVO, "
                               "CV.DATA_PUBL_ANU AS RCONV_DATAPUBLICACAO",
                               "CV.DATA_ANU", [](TDmArqs& m, DataPacket& saida, int r) {
-                                  saida.setValue(r, 2, D(texto(m, "RCONV_DATA")));
-                                  saida.setValue(r, 3, S(texto(m, "RCONV_MOTIVO"), 120));
-                                  saida.setValue(r, 4, D(texto(m, "RCONV_DATAPUBLICACAO")));
+                                  Definir(saida, r, "RCONV_DATA", D(texto(m, "RCONV_DATA")));
+                                  Definir(saida, r, "RCONV_MOTIVO", texto(m, "RCONV_MOTIVO"));
+                                  Definir(saida, r, "RCONV_DATAPUBLICACAO", D(texto(m, "RCONV_DATAPUBLICACAO")));
                               });
 }
 
@@ -1183,131 +1169,134 @@ TEscritorTabela EscritorRescisaoConvenio()
 
 const QList<PacketField>& LayoutContratado()
 {
-    static const QList<PacketField> c = {texto_("CONT_Numero", 16), texto_("CONT_NumAditivo", 16), inteiro_("CONT_Tipo"),
-                                         texto_("CG_Identificacao", 20)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+        CampoTexto("CG_Identificacao", 20)};
     return c;
 }
 
 const QList<PacketField>& LayoutContrato()
 {
     static const QList<PacketField> c = {
-        inteiro_("CONT_Tipo"),          texto_("CONT_Numero", 16),          texto_("CONT_NumAditivo", 16),
-        texto_("CONT_Natureza", 1),     texto_("CONT_Objetivo", 255),       texto_("TMO_Codigo", 1),
-        texto_("CONT_Valor", 17),       texto_("CONT_PercCaucao", 6),       texto_("CONT_DataAssinatura", 10),
-        texto_("CONT_PossuiDataVencimento", 1), texto_("CONT_DataVencimento", 10), texto_("CONV_Numero", 16),
-        texto_("CONV_NumAditivo", 16),  texto_("PLIC_Numero", 16),          texto_("MLIC_Codigo", 2),
-        texto_("CONT_NomeArqPDFFundamento", 21), texto_("CONT_NomeArqRTF", 21)};
+        CampoInteiro("CONT_Tipo"), CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16),
+        CampoTexto("CONT_Natureza", 1), CampoTexto("CONT_Objetivo", 255), CampoTexto("TMO_Codigo", 1),
+        CampoTexto("CONT_Valor", 17), CampoTexto("CONT_PercCaucao", 6), CampoTexto("CONT_DataAssinatura", 10),
+        CampoTexto("CONT_PossuiDataVencimento", 1), CampoTexto("CONT_DataVencimento", 10),
+        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16), CampoTexto("PLIC_Numero", 16),
+        CampoTexto("MLIC_Codigo", 2), CampoTexto("CONT_NomeArqPDFFundamento", 21), CampoTexto("CONT_NomeArqRTF", 21)};
     return c;
 }
 
 const QList<PacketField>& LayoutContratoComResponsavelJuridico()
 {
-    static const QList<PacketField> c = [] {
-        QList<PacketField> l = LayoutContrato();
-        // After CONT_DataVencimento.
-        const QList<PacketField> responsavel = {texto_("CONT_NomeRespJuridico", 50), texto_("CONT_NumOAB", 10),
-                                                texto_("CONC_Numero", 16), inteiro_("CONC_Tipo")};
-        qsizetype apos = 11;
-        for (const PacketField& f : responsavel)
-            l.insert(apos++, f);
-        return l;
-    }();
+    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutContrato()).InserirApos(
+        "CONT_DataVencimento", {CampoTexto("CONT_NomeRespJuridico", 50), CampoTexto("CONT_NumOAB", 10),
+                                CampoTexto("CONC_Numero", 16), CampoInteiro("CONC_Tipo")});
     return c;
 }
 
 const QList<PacketField>& LayoutContratoApostilamento()
 {
-    static const QList<PacketField> c = {texto_("CONT_Numero", 16), texto_("CONT_NumAditivo", 16), inteiro_("CONT_Tipo"),
-                                         texto_("CONTA_Numero", 16), texto_("CONTA_Data", 10),
-                                         texto_("CONTA_NomeArqPDF", 22), texto_("CONTA_Valor", 17)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+        CampoTexto("CONTA_Numero", 16), CampoTexto("CONTA_Data", 10), CampoTexto("CONTA_NomeArqPDF", 22),
+        CampoTexto("CONTA_Valor", 17)};
     return c;
 }
 
 const QList<PacketField>& LayoutContratoDotacao()
 {
     static const QList<PacketField> c = {
-        texto_("CONT_Numero", 16), texto_("CONT_NumAditivo", 16), inteiro_("CONT_Tipo"),  texto_("ORG_Codigo", 2),
-        texto_("UNOR_Codigo", 3),  texto_("FN_Codigo", 2),        texto_("SFN_Codigo", 3), texto_("PRG_Codigo", 4),
-        texto_("PRAT_Numero", 5),  texto_("CTEC_Codigo", 1),      texto_("NDESP_Codigo", 1), texto_("MDAP_Codigo", 2),
-        texto_("ELDE_Codigo", 2),  texto_("SELDE_Codigo", 2),     texto_("CONTD_NaturezaValor", 1),
-        texto_("CONTD_Valor", 17), texto_("DRGRP_Codigo", 1),     texto_("DRESP_Codigo", 3), texto_("DESTREC_CODIGO", 7)};
+        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+        CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("FN_Codigo", 2),
+        CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4), CampoTexto("PRAT_Numero", 5),
+        CampoTexto("CTEC_Codigo", 1), CampoTexto("NDESP_Codigo", 1), CampoTexto("MDAP_Codigo", 2),
+        CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("CONTD_NaturezaValor", 1),
+        CampoTexto("CONTD_Valor", 17), CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3),
+        CampoTexto("DESTREC_CODIGO", 7)};
     return c;
 }
 
 const QList<PacketField>& LayoutContratoEmpenho()
 {
-    static const QList<PacketField> c = {texto_("CONT_Numero", 16), texto_("CONT_NumAditivo", 16), inteiro_("CONT_Tipo"),
-                                         texto_("ORG_Codigo", 2),   texto_("UNOR_Codigo", 3),       texto_("EMP_Numero", 11)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+        CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11)};
     return c;
 }
 
 const QList<PacketField>& LayoutContratoFiscal()
 {
-    static const QList<PacketField> c = {texto_("CONT_Numero", 16),      texto_("CONT_NumAditivo", 16),
-                                         inteiro_("CONT_Tipo"),          texto_("CG_Identificacao", 20),
-                                         inteiro_("CONTF_TipoPeriodo"),  texto_("CONTF_Data", 10),
-                                         texto_("CONTF_NOMEARQPDF", 22)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+        CampoTexto("CG_Identificacao", 20), CampoInteiro("CONTF_TipoPeriodo"), CampoTexto("CONTF_Data", 10),
+        CampoTexto("CONTF_NOMEARQPDF", 22)};
     return c;
 }
 
 const QList<PacketField>& LayoutConvenio()
 {
     static const QList<PacketField> c = {
-        texto_("CONV_Numero", 16),           texto_("CONV_NumAditivo", 16),      texto_("CONV_Natureza", 1),
-        texto_("CONV_Tipo", 1),              texto_("CONV_Modalidade", 1),       texto_("CONV_ParticFederal", 6),
-        texto_("CONV_ParticEstadual", 6),    texto_("CONV_ParticMunicipal", 6),  texto_("CONV_ParticNaoGovernamental", 6),
-        texto_("TMO_Codigo", 1),             texto_("CONV_DataAssinatura", 10),  texto_("CONV_DataVencimento", 10),
-        texto_("CONV_Objetivo", 255),        texto_("CONV_DataPublicacao", 10),  texto_("CONV_TipoAditivoValor", 1),
-        texto_("CONV_Valor", 17),            inteiro_("CONV_NumParcela"),        texto_("CONV_TipoPrestacaoZiduze", 2),
-        texto_("CONV_NomeArqPDF", 21),       texto_("BCO_Codigo", 3),            texto_("AGN_Codigo", 10),
-        texto_("CCBCO_Numero", 16),          texto_("CCBCO_Tipo", 1),            texto_("LEI_Numero", 10),
-        texto_("CONV_Obra", 1),              texto_("CONV_AreaAplicacao", 2)};
+        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16), CampoTexto("CONV_Natureza", 1),
+        CampoTexto("CONV_Tipo", 1), CampoTexto("CONV_Modalidade", 1), CampoTexto("CONV_ParticFederal", 6),
+        CampoTexto("CONV_ParticEstadual", 6), CampoTexto("CONV_ParticMunicipal", 6),
+        CampoTexto("CONV_ParticNaoGovernamental", 6), CampoTexto("TMO_Codigo", 1),
+        CampoTexto("CONV_DataAssinatura", 10), CampoTexto("CONV_DataVencimento", 10),
+        CampoTexto("CONV_Objetivo", 255), CampoTexto("CONV_DataPublicacao", 10),
+        CampoTexto("CONV_TipoAditivoValor", 1), CampoTexto("CONV_Valor", 17), CampoInteiro("CONV_NumParcela"),
+        CampoTexto("CONV_TipoPrestacaoZiduze", 2), CampoTexto("CONV_NomeArqPDF", 21), CampoTexto("BCO_Codigo", 3),
+        CampoTexto("AGN_Codigo", 10), CampoTexto("CCBCO_Numero", 16), CampoTexto("CCBCO_Tipo", 1),
+        CampoTexto("LEI_Numero", 10), CampoTexto("CONV_Obra", 1), CampoTexto("CONV_AreaAplicacao", 2)};
     return c;
 }
 
 const QList<PacketField>& LayoutPublicacaoContrato()
 {
-    static const QList<PacketField> c = {texto_("CONT_Numero", 16),  texto_("CONT_NumAditivo", 16),
-                                         inteiro_("CONT_Tipo"),      texto_("PCONT_Data", 10),
-                                         texto_("PCONT_Tipo", 1),    texto_("PCONT_VeicComunicacao", 255),
-                                         texto_("PCONT_NomeArqPDF", 22)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+        CampoTexto("PCONT_Data", 10), CampoTexto("PCONT_Tipo", 1), CampoTexto("PCONT_VeicComunicacao", 255),
+        CampoTexto("PCONT_NomeArqPDF", 22)};
     return c;
 }
 
 const QList<PacketField>& LayoutContratoAcompanhamento()
 {
-    static const QList<PacketField> c = {texto_("CONT_Numero", 16), texto_("CONT_NumAditivo", 16), inteiro_("CONT_Tipo"),
-                                         texto_("CONTAC_DataRelatorio", 10), texto_("CONTAC_NomeArqPDF", 23)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+        CampoTexto("CONTAC_DataRelatorio", 10), CampoTexto("CONTAC_NomeArqPDF", 23)};
     return c;
 }
 
 const QList<PacketField>& LayoutParalisacaoRescisaoContrato()
 {
-    static const QList<PacketField> c = {texto_("CONT_Numero", 16),  texto_("CONT_NumAditivo", 16), inteiro_("CONT_Tipo"),
-                                         texto_("PRCONT_Data", 10),  texto_("PRCONT_Tipo", 1),      texto_("PRCONT_Motivo", 120),
-                                         texto_("PRCONT_Prazo", 10)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+        CampoTexto("PRCONT_Data", 10), CampoTexto("PRCONT_Tipo", 1), CampoTexto("PRCONT_Motivo", 120),
+        CampoTexto("PRCONT_Prazo", 10)};
     return c;
 }
 
 const QList<PacketField>& LayoutParticipanteConvenio()
 {
-    static const QList<PacketField> c = {texto_("CONV_Numero", 16), texto_("CONV_NumAditivo", 16),
-                                         texto_("CG_Identificacao", 20), texto_("PCONV_PercParticip", 6),
-                                         texto_("PCONV_ValorParticip", 17)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16), CampoTexto("CG_Identificacao", 20),
+        CampoTexto("PCONV_PercParticip", 6), CampoTexto("PCONV_ValorParticip", 17)};
     return c;
 }
 
 const QList<PacketField>& LayoutPublicacaoConvenio()
 {
-    static const QList<PacketField> c = {texto_("CONV_Numero", 16), texto_("CONV_NumAditivo", 16), texto_("PCONV_Data", 10),
-                                         texto_("PCONV_Tipo", 1), texto_("PCONV_VeicComunicacao", 255)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16), CampoTexto("PCONV_Data", 10),
+        CampoTexto("PCONV_Tipo", 1), CampoTexto("PCONV_VeicComunicacao", 255)};
     return c;
 }
 
 const QList<PacketField>& LayoutRescisaoConvenio()
 {
-    static const QList<PacketField> c = {texto_("CONV_NUMERO", 16), texto_("CONV_NUMADITIVO", 16), texto_("RCONV_DATA", 10),
-                                         texto_("RCONV_MOTIVO", 120), texto_("RCONV_DATAPUBLICACAO", 10)};
+    static const QList<PacketField> c = {
+        CampoTexto("CONV_NUMERO", 16), CampoTexto("CONV_NUMADITIVO", 16), CampoTexto("RCONV_DATA", 10),
+        CampoTexto("RCONV_MOTIVO", 120), CampoTexto("RCONV_DATAPUBLICACAO", 10)};
     return c;
 }
 

@@ -302,19 +302,17 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m)
                 fim = FimVigenciaAta(QString(), texto(m, "DTENC"));
             }
             const int r = saida.appendRow();
-            saida.setValue(r, 0, numero);
-            saida.setValue(r, 1, ModalidadeDaLinha(m));
-            saida.setValue(r, 2, inteiro(texto(m, "SITUACAO")).toInt());
-            saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-            saida.setValue(r, 4, formatado(QStringLiteral("S"), vazia ? QString() : NumeroAtaRegistro(ata), 16));
-            saida.setValue(r, 5, assinatura);
-            saida.setValue(r, 6, assinatura);
-            saida.setValue(r, 7, fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
-            saida.setValue(r, 8,
-                           formatado(QStringLiteral("S"),
-                                     QStringLiteral("PLICATA_") + texto(m, "ANOLICITACAO") + MesDoEnvio(m)
-                                         + QLatin1Char('_') + sequencia + QStringLiteral(".PDF"),
-                                     24));
+            Definir(saida, r, "PLIC_Numero", numero);
+            Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
+            Definir(saida, r, "PLIC_Situacao", inteiro(texto(m, "SITUACAO")).toInt());
+            Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+            Definir(saida, r, "PLICATA_NumAta", vazia ? QString() : NumeroAtaRegistro(ata));
+            Definir(saida, r, "PLICATA_DataAssinatura", assinatura);
+            Definir(saida, r, "PLICATA_DataInicialVigencia", assinatura);
+            Definir(saida, r, "PLICATA_DataFimVigencia", fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
+            Definir(saida, r, "PLICATA_NomeArqPDF",
+                    QStringLiteral("PLICATA_") + texto(m, "ANOLICITACAO") + MesDoEnvio(m) + QLatin1Char('_') + sequencia
+                        + QStringLiteral(".PDF"));
             m.ProximoRegistro();
         }
         m.FinalizarArquivo(saida.rowCount(), saida);

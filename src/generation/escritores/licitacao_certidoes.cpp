@@ -144,14 +144,14 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m)
                                      QStringLiteral("PLIC_Numero;MLIC_Codigo;CG_Identificacao"),
                                      numero + QLatin1Char('|') + modalidade + QLatin1Char('|') + cpfCnpj);
             const int r = saida.appendRow();
-            saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-            saida.setValue(r, 1, formatado(QStringLiteral("S"), modalidade, 2));
-            saida.setValue(r, 2, formatado(QStringLiteral("S"), cpfCnpj, 20));
-            saida.setValue(r, 3, formatado(QStringLiteral("S"), certidao, 25));
-            saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "TIPOCERT_TCE"), 2));
-            saida.setValue(r, 5, formatado(QStringLiteral("D"), texto(m, "DATAEMICRC"), 10));
-            saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "DATAFIM"), 10));
-            saida.setValue(r, 7, formatado(QStringLiteral("S"), arquivoPdf, 22));
+            Definir(saida, r, "PLIC_Numero", numero);
+            Definir(saida, r, "MLIC_Codigo", modalidade);
+            Definir(saida, r, "CG_Identificacao", cpfCnpj);
+            Definir(saida, r, "CERTP_Numero", certidao);
+            Definir(saida, r, "TCERT_Codigo", texto(m, "TIPOCERT_TCE"));
+            Definir(saida, r, "CERTP_DataEmissao", formatado(QStringLiteral("D"), texto(m, "DATAEMICRC"), 10));
+            Definir(saida, r, "CERTP_DataValidade", formatado(QStringLiteral("D"), texto(m, "DATAFIM"), 10));
+            Definir(saida, r, "CERTP_NomeArqPDF", arquivoPdf);
             m.ProximoRegistro();
         }
         m.FinalizarArquivo(saida.rowCount(), saida);
@@ -244,11 +244,11 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
                     m.ValidarChaveXmlPai(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"), cpfCnpj);
             }
             const int r = saida.appendRow();
-            saida.setValue(r, 0, formatado(QStringLiteral("S"), numero, 16));
-            saida.setValue(r, 1, formatado(QStringLiteral("S"), modalidade, 2));
-            saida.setValue(r, 2, formatado(QStringLiteral("S"), cpfCnpj, 20));
-            saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DATADOC"), 10));
-            saida.setValue(r, 4, formatado(QStringLiteral("S"), arquivoPdf, 22));
+            Definir(saida, r, "PLIC_Numero", numero);
+            Definir(saida, r, "MLIC_Codigo", modalidade);
+            Definir(saida, r, "CG_Identificacao", cpfCnpj);
+            Definir(saida, r, "CVLIC_DataRecConvite", formatado(QStringLiteral("D"), texto(m, "DATADOC"), 10));
+            Definir(saida, r, "CVLIC_NomeArqPDF", arquivoPdf);
             m.ProximoRegistro();
         }
         if (saida.rowCount() == 0)

@@ -269,14 +269,15 @@ void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<in
     }
 
     const int r = saida.appendRow();
-    saida.setValue(r, 0, modalidade);
-    saida.setValue(r, 1, data);
-    saida.setValue(r, 2, numero);
-    saida.setValue(r, 3, formatado(QStringLiteral("I"), situacao, 0).toInt());
-    saida.setValue(r, 4, formatado(QStringLiteral("I"), codigoOk ? QString::number(tipo) : QString(), 0).toInt());
-    saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "NUMERODOCUMENTO_TCE"), 20));
-    saida.setValue(r, rtf ? 7 : 6, formatado(QStringLiteral("S"), nomeArquivo, 24));
-    saida.setValue(r, 8, formatado(QStringLiteral("S"), veiculo, 255));
+    Definir(saida, r, "MLIC_Codigo", modalidade);
+    Definir(saida, r, "PLIC_DataSituacao", data);
+    Definir(saida, r, "PLIC_Numero", numero);
+    Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), situacao, 0).toInt());
+    Definir(saida, r, "PLICDOC_TipoDocumento",
+            formatado(QStringLiteral("I"), codigoOk ? QString::number(tipo) : QString(), 0).toInt());
+    Definir(saida, r, "PLICDOC_NumeroDocumento", texto(m, "NUMERODOCUMENTO_TCE"));
+    Definir(saida, r, rtf ? "PLICDOC_NOMEARQRTF" : "PLICDOC_NomeArqPDF", nomeArquivo);
+    Definir(saida, r, "PLICDOC_VeicComunicacao", veiculo);
 }
 
 } // namespace

@@ -137,10 +137,10 @@ bool cabecalhoCompleto(const TCabecalho& c)
 int novoRegistro(DataPacket& saida, const TCabecalho& c)
 {
     const int r = saida.appendRow();
-    saida.setValue(r, 0, formatado(QStringLiteral("S"), c.numero, 16));
-    saida.setValue(r, 1, c.modalidade);
-    saida.setValue(r, 2, c.data);
-    saida.setValue(r, 3, inteiro(c.situacao));
+    Definir(saida, r, "PLIC_Numero", c.numero);
+    Definir(saida, r, "MLIC_Codigo", c.modalidade);
+    Definir(saida, r, "PLIC_Data", c.data);
+    Definir(saida, r, "PLIC_Situacao", inteiro(c.situacao));
     return r;
 }
 
@@ -397,7 +397,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
         }
         if (lote == QLatin1String("0")) {
             const QString micro = texto(m, "MICROEMPRESA").trimmed();
-            Definir(saida, r, "IPLIC_ItemMicroEmpresa", micro.isEmpty() ? QStringLiteral("N") : formatado(QStringLiteral("S"), micro, 1));
+            Definir(saida, r, "IPLIC_ItemMicroEmpresa", micro.isEmpty() ? QStringLiteral("N") : micro);
         }
 
         const QString quantidade = texto(m, "QUANTIDADE");

@@ -74,10 +74,10 @@ void exportar(TDmArqs& m, const QString& tag, const QString& tabela, const QStri
 // The plan key columns every file writes first.
 void chavePlano(TDmArqs& m, DataPacket& saida, int r)
 {
-    saida.setValue(r, 0, formatado(QStringLiteral("S"), numeroPlano(m), 16));
-    saida.setValue(r, 1, modalidadePlano(m));
-    saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DTPUBLIC"), 10));
-    saida.setValue(r, 3, formatado(QStringLiteral("I"), texto(m, "SITUACAO"), 0).toInt());
+    Definir(saida, r, "PLIC_Numero", numeroPlano(m));
+    Definir(saida, r, "MLIC_Codigo", modalidadePlano(m));
+    Definir(saida, r, "PLICP_Data", formatado(QStringLiteral("D"), texto(m, "DTPUBLIC"), 10));
+    Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), texto(m, "SITUACAO"), 0).toInt());
 }
 
 const QString ColunasPlano = QStringLiteral("A.DB, A.EMPRESA, A.NUMERO, A.ANO, A.MODALIDADE, A.DTPUBLIC, A.SITUACAO");

@@ -72,9 +72,6 @@ QString numeroPortariaDaLinha(TDmArqs& m, const QString& codigoAchado)
     return numero;
 }
 
-// Position of PLIC_IdPNCP in the layout without the Law 14.133 flag.
-constexpr int CampoIdPncp = 14;
-
 } // namespace
 
 const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133)
@@ -96,11 +93,8 @@ const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133)
         {QStringLiteral("PLIC_AmparoLegal"), PacketFieldType::Integer},
     }});
     // The same with the Law 14.133 flag after the planning situation.
-    static const QList<PacketField> comLei = [] {
-        QList<PacketField> c = campos;
-        c.insert(CampoIdPncp, {QStringLiteral("PLIC_Lei14133"), PacketFieldType::String, 1});
-        return c;
-    }();
+    static const QList<PacketField> comLei =
+        TDerivacaoLeiaute(campos).InserirApos("PLIC_SituacaoPlanejamento", {CampoTexto("PLIC_Lei14133", 1)});
     return comLei14133 ? comLei : campos;
 }
 
@@ -173,13 +167,11 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         const int linha = m.CdsGeral.RecNo();
         const QString cnpj = texto(m, "CGC");
         const int r = saida.appendRow();
-        saida.setValue(r, 0, m.PLIC_Numero);
-        saida.setValue(r, 1, m.MLIC_Codigo);
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), FormatarCnpjCpf(cnpj), 20));
+        Definir(saida, r, "PLIC_Numero", m.PLIC_Numero);
+        Definir(saida, r, "MLIC_Codigo", m.MLIC_Codigo);
+        Definir(saida, r, "CG_IdentificAutorProjeto", FormatarCnpjCpf(cnpj));
         if (modalidadePlanejada(codigo)) {
-            saida.setValue(r, 4,
-                           formatado(QStringLiteral("S"), ZerosAEsquerdaTexto(texto(m, "ESPECIETCE_NRO_ORGAO_CARONA"), 16),
-                                     16));
+            Definir(saida, r, "PLIC_NUMPMIMPI", ZerosAEsquerdaTexto(texto(m, "ESPECIETCE_NRO_ORGAO_CARONA"), 16));
             const bool comPlano = !m.CdsGeral.Valor(QStringLiteral("PLANO_NUMLIC")).isNull();
             const QString numeroPlano = texto(m, "PLANO_NUMERO");
             const QString numeroPlanejamento =
@@ -187,27 +179,22 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                                    + QLatin1Char('/') + texto(m, "PLANO_ANO"))
                          : QString();
             const QString modalidadePlano = texto(m, "PLANO_MODALIDADE");
-            saida.setValue(r, 10, formatado(QStringLiteral("S"), numeroPlanejamento, 16));
-            saida.setValue(r, 11,
-                           formatado(QStringLiteral("S"),
-                                     ZerosAEsquerda(modalidadePlano.isEmpty() ? QStringLiteral("0") : modalidadePlano, 2),
-                                     2));
-            saida.setValue(r, 12, formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
-            saida.setValue(r, 13, inteiro(texto(m, "PLANO_SITUACAO")));
+            Definir(saida, r, "PLIC_NumeroPlanejamento", numeroPlanejamento);
+            Definir(saida, r, "MLIC_CodigoPlanejamento",
+                    ZerosAEsquerda(modalidadePlano.isEmpty() ? QStringLiteral("0") : modalidadePlano, 2));
+            Definir(saida, r, "PLICP_Data", formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
+            Definir(saida, r, "PLIC_SituacaoPlanejamento", inteiro(texto(m, "PLANO_SITUACAO")));
         }
         if (modalidadeCarona(codigo)) {
             const bool carona = texto(m, "CARONA") == QLatin1String("S");
-            saida.setValue(r, 2, formatado(QStringLiteral("S"), FormatarCnpjCpf(texto(m, "INSMF")), 20));
-            saida.setValue(r, 5,
-                           formatado(QStringLiteral("S"), ZerosAEsquerdaTexto(texto(m, "PROCLIC_ORGAO_CARONA"), 16), 16));
-            saida.setValue(r, 6, formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "ESPECIETCE_ORGAO_CARONA"), 2), 2));
-            saida.setValue(r, 7,
-                           formatado(QStringLiteral("S"), ZerosAEsquerdaTexto(texto(m, "CONTROLE_ATA_ORGAO_CARONA"), 16),
-                                     16));
-            saida.setValue(r, 8, carona ? 2 : 1);
+            Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(texto(m, "INSMF")));
+            Definir(saida, r, "PLIC_NUMLICITACAO", ZerosAEsquerdaTexto(texto(m, "PROCLIC_ORGAO_CARONA"), 16));
+            Definir(saida, r, "PLIC_MODALIDADE", ZerosAEsquerda(texto(m, "ESPECIETCE_ORGAO_CARONA"), 2));
+            Definir(saida, r, "PLIC_NUMATA", ZerosAEsquerdaTexto(texto(m, "CONTROLE_ATA_ORGAO_CARONA"), 16));
+            Definir(saida, r, "PLIC_TipoParticipacao", carona ? 2 : 1);
             if (carona) {
                 const QString unidade = texto(m, "CODIGO_SAE");
-                saida.setValue(r, 9, formatado(QStringLiteral("S"), unidade, 7));
+                Definir(saida, r, "PLIC_CodigoTCEUGCarona", unidade);
                 if (EmBranco(unidade))
                     RegistrarAchado(m, AchadosProcesso(), QStringLiteral("PROCESSO_LICITATORIO.00001"),
                               QStringLiteral("Cód. da Unidade Gestora \"carona\" não informado."), linha,
@@ -229,11 +216,10 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                                + (sequencial.isEmpty() ? QStringLiteral("000000") : ZerosAEsquerda(sequencial, 6))
                                + QLatin1Char('/')
                                + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
-        int campo = CampoIdPncp;
         if (comLei14133)
-            saida.setValue(r, campo++, Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
-        saida.setValue(r, campo++, formatado(QStringLiteral("S"), idPncp, 28));
-        saida.setValue(r, campo, inteiro(texto(m, "AMPARO_LEGAL")));
+            Definir(saida, r, "PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
+        Definir(saida, r, "PLIC_IdPNCP", idPncp);
+        Definir(saida, r, "PLIC_AmparoLegal", inteiro(texto(m, "AMPARO_LEGAL")));
     };
     return e;
 }
