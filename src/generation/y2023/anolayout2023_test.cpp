@@ -106,7 +106,7 @@ TEST(Factory2023, TheExerciseGetsItsModuleAndTheFormItsLists)
         for (const TItemDespacho& i : TDmArqs_2023::Despacho2023().value(t.texto))
             nomes << i.tag;
         std::sort(nomes.begin(), nomes.end());
-        EXPECT_EQ(ArquivosDoTipo(t.texto, QStringLiteral("2023")), nomes) << t.texto.toStdString();
+        EXPECT_EQ(PartidaGeracao::ArquivosDoTipo(t.texto, QStringLiteral("2023")), nomes) << t.texto.toStdString();
     }
 }
 
