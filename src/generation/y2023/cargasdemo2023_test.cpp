@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <QPair>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,22 +75,16 @@ protected:
     static inline fbtest::TempDatabase* db = nullptr;
 };
 
-// The hash file's names, each checked against the MD5 of the file it names.
-QStringList NomesDoHash(const QString& pasta)
+// The hash file as name -> MD5, and the same computed from the XML files of the folder.
+QPair<QMap<QString, QByteArray>, QMap<QString, QByteArray>> HashLidoECalculado(const QString& pasta)
 {
-    QStringList nomes;
-    const QList<QByteArray> linhas = demo2025::ler(pasta + NomeArquivoHash).split('\n');
-    for (const QByteArray& linha : linhas) {
-        if (linha.isEmpty())
-            continue;
-        const qsizetype ponto = linha.indexOf(';');
-        const QString nome = QString::fromUtf8(linha.left(ponto));
-        EXPECT_EQ(linha.mid(ponto + 1),
-                  QCryptographicHash::hash(demo2025::ler(pasta + nome), QCryptographicHash::Md5).toHex().toUpper() + '\r')
-            << nome.toStdString();
-        nomes << nome;
-    }
-    return nomes;
+    QMap<QString, QByteArray> lido, calculado;
+    for (const QByteArray& linha : demo2025::ler(pasta + NomeArquivoHash).split('\n'))
+        if (const qsizetype p = linha.indexOf(';'); p > 0)
+            lido.insert(QString::fromUtf8(linha.left(p)), linha.mid(p + 1).trimmed());
+    for (const QString& nome : QDir(pasta).entryList({QStringLiteral("*.XML")}, QDir::Files))
+        calculado.insert(nome, QCryptographicHash::hash(demo2025::ler(pasta + nome), QCryptographicHash::Md5).toHex().toUpper());
+    return {lido, calculado};
 }
 
 // The files of the journal and the bank accounts that the demo gives rows in each load.
@@ -144,12 +140,10 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
         EXPECT_GT(linha->dados.registros.toInt(), 0) << tag.toStdString();
     }
     EXPECT_TRUE(rodada.achados().filter(TDmArqs::CodigoArquivoNaoGerado).isEmpty());
-    QStringList hash = NomesDoHash(rodada.saida);
-    hash.sort();
-    QStringList naPasta = QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(hash, naPasta);
+    const auto [lido, calculado] = HashLidoECalculado(rodada.saida);
+    EXPECT_EQ(lido, calculado);
     escritos.sort();
-    EXPECT_EQ(escritos, naPasta);
+    EXPECT_EQ(escritos, QStringList(calculado.keys()));
 
     if (QLatin1String(carga.mes) == QLatin1String("03")) {
         // Account 2306: its request (131) and statement (132) both take the default name;

@@ -13,6 +13,9 @@
 #include "generation/y2024/dmarqs2024.h"
 #include "platform/fb/script.h"
 
+#include <QFileInfo>
+#include <QMap>
+#include <QMultiMap>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -95,5 +98,41 @@ INSTANTIATE_TEST_SUITE_P(
                            IProgressoGeracao::ImagemErro, false},
                       Caso{"semParticao", [](TAnoLayout& v) { v.politica.filtraParticao = false; }, 0, true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// Without the court's tables in the program's folder, each file that reads the revenue
+// catalogue or the list of accounts warns once, naming the 2023 table, and is written.
+TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"));
+    }
+    QTemporaryDir pasta, semTabelas;
+    ASSERT_TRUE(pasta.isValid() && semTabelas.isValid());
+    const QString receitas = QStringLiteral("Tabela de Especificação Receitas 2023");
+    const QMap<QString, QString> esperados = {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), receitas},
+                                              {QStringLiteral("PREVISAO_RECEITA"), receitas},
+                                              {QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+                                               QStringLiteral("Tabela de Dadire TCE-MT 2023")},
+                                              {QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), receitas}};
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = semTabelas.path() + QLatin1Char('/');
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), esperados.keys()};
+    p.ano = QStringLiteral("2023");
+    p.dia = QStringLiteral("31");
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TDmArqs_2023>(db.params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+    QMultiMap<QString, QString> titulos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.endsWith(QLatin1String(".0000"))) {
+            titulos.insert(r.Arquivo, r.descricao);
+            EXPECT_EQ(r.tipo, QStringLiteral("A")) << r.erro.toStdString();
+        }
+    EXPECT_EQ(titulos, QMultiMap<QString, QString>(esperados));
+    for (const QString& a : esperados.keys())
+        EXPECT_TRUE(QFileInfo::exists(rodada.saida + a + QStringLiteral(".XML"))) << a.toStdString();
+}
 
 } // namespace
