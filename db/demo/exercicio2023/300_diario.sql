@@ -1,7 +1,8 @@
 -- Rows of the 2023 exercise only, for the 2023 journal: in March the city hall
 -- (entity 1) has an adjustment without entry number (SEQ_SAGRES 0) and a
 -- class-'10' group of the automatic routine 88, also without number, which the
--- 2023 journal sends as they stand (entry 0, its lines counted from 1).
+-- 2023 journal sends as they stand (entry 0, its lines counted from 1); and a
+-- movement in January.
 INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, AUTOMA, DISCRI, MES)
 VALUES (1, 1, 7301, '0', '@ANO@-03-06', '5', '7.R.020', '11111010100', 60.00, 0.00, NULL, 'AJUSTE SEM NUMERO DE LANCAMENTO', '03');
 INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, AUTOMA, DISCRI, MES)
@@ -10,3 +11,8 @@ INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO,
 VALUES (1, 1, 7303, '0', '@ANO@-03-15', '10', '7.R.030', '11111010100', 45.00, 0.00, '88', 'ROTINA AUTOMATICA 88', '03');
 INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, AUTOMA, DISCRI, MES)
 VALUES (1, 1, 7304, '0', '@ANO@-03-15', '10', '7.R.030', '23711010100', 0.00, 45.00, '88', 'ROTINA AUTOMATICA 88', '03');
+-- January's movement: the first property-tax receipts of the year, entry 7310.
+INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, AUTOMA, DISCRI, MES)
+VALUES (1, 1, 7305, '7310', '@ANO@-01-16', '5', '4.01-01', '11111010100', 1800.00, 0.00, NULL, 'ARRECADACAO DE IPTU - JANEIRO', '01');
+INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, AUTOMA, DISCRI, MES)
+VALUES (1, 1, 7306, '7310', '@ANO@-01-16', '5', '4.01-01', '41121010100', 0.00, 1800.00, NULL, 'ARRECADACAO DE IPTU - JANEIRO', '01');

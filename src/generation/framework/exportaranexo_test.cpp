@@ -60,8 +60,29 @@ protected:
         tr.commit();
     }
 
+    // A run's environment on `base`: the fixture's log and file service, partition 3.
+    TAmbienteGeracao Ambiente(TBaseGeracaoFb& base)
+    {
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.log = &log;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        ambiente.baixarArquivo = servico.Baixar();
+        return ambiente;
+    }
+    static TPoliticaAno Politica()
+    {
+        TPoliticaAno politica;
+        politica.ano = 9999;
+        return politica;
+    }
+
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
+    TLogGeracao log;
+    TServicoArquivosTeste servico;
 };
 
 class ExportarAnexoTest : public AnexosNaBase, public ::testing::WithParamInterface<Caso> {};
@@ -71,23 +92,11 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     const Caso& c = GetParam();
     fb::Attachment att(db.params());
     TBaseGeracaoFb base(att);
-    TLogGeracao log;
-    TServicoArquivosTeste servico;
     servico.Arquivo(50, PdfServico);
     servico.SemArquivo(51);
     servico.Falha(52, QStringLiteral("tempo esgotado"));
     servico.Arquivo(53, QByteArray());
-
-    TAmbienteGeracao ambiente;
-    ambiente.base = &base;
-    ambiente.log = &log;
-    ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-    };
-    ambiente.baixarArquivo = servico.Baixar();
-    TPoliticaAno politica;
-    politica.ano = 9999;
-    TDmArqs m(politica, {}, ambiente);
+    TDmArqs m(Politica(), {}, Ambiente(base));
     // The folder as the settings keep it, with a Windows separator at its end.
     m.PathXml_ = pasta.path() + QStringLiteral("/lote\\");
     const QString saida = pasta.path() + QStringLiteral("/lote");
@@ -211,20 +220,9 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
     }
     fb::Attachment att(db.params());
     TBaseGeracaoFb base(att);
-    TLogGeracao log;
-    TServicoArquivosTeste servico;
     servico.Arquivo(60, PdfBanco);   // the first document's bytes, from the service
     servico.Arquivo(61, PdfServico); // other bytes
-    TAmbienteGeracao ambiente;
-    ambiente.base = &base;
-    ambiente.log = &log;
-    ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-    };
-    ambiente.baixarArquivo = servico.Baixar();
-    TPoliticaAno politica;
-    politica.ano = 9999;
-    TDmArqs m(politica, {}, ambiente);
+    TDmArqs m(Politica(), {}, Ambiente(base));
     m.PathXml_ = pasta.path() + QLatin1Char('/');
     m.ArqXML = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML");
     m.Arq = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");

@@ -156,6 +156,22 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
         EXPECT_TRUE(repetido.first().contains(padrao)) << repetido.first().toStdString();
         const QByteArray inat = demo2025::ler(rodada.saida + QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML"));
         EXPECT_EQ(inat.count(padrao.toUtf8()), 2) << inat.toStdString();
+        // Entry 0 of March, by SEQUENCIA: the daily fees of the routine ARREC-0315 (lines
+        // 1 and 2), the adjustment (3 and 4) and the routine 88 (5 and 6); both routines'
+        // lines keep their missing number in the ledger.
+        const QByteArray diario = demo2025::ler(rodada.saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+        for (const char* n : {"1", "2", "5", "6"}) {
+            const QByteArray linha = QByteArray(R"(LCDTCE_NUMLANCAMENTO="0" LCDTCE_NumSequencial=")") + n
+                                     + QByteArray(R"(" MCC_Data="15/03/2023")");
+            EXPECT_TRUE(diario.contains(linha)) << n;
+        }
+        fb::Attachment att(db->params());
+        TBaseGeracaoFb base(att);
+        const TResultadoConsulta r = base.Consultar(
+            QStringLiteral("SELECT COALESCE(SEQ_SAGRES, '0') FROM CONDIA_TCE WHERE DB = 1 AND SEQUENCIA IN (1014, 1015, 7303, 7304)"));
+        ASSERT_EQ(r.linhas.size(), 4);
+        for (const QVariantList& l : r.linhas)
+            EXPECT_EQ(l.value(0).toString().trimmed(), QStringLiteral("0"));
     }
 }
 

@@ -130,7 +130,8 @@ TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
             titulos.insert(r.Arquivo, r.descricao);
             EXPECT_EQ(r.tipo, QStringLiteral("A")) << r.erro.toStdString();
         }
-    EXPECT_EQ(titulos, QMultiMap<QString, QString>(esperados));
+    const QMultiMap<QString, QString> esperadosMulti(esperados);
+    EXPECT_EQ(titulos, esperadosMulti);
     for (const QString& a : esperados.keys())
         EXPECT_TRUE(QFileInfo::exists(rodada.saida + a + QStringLiteral(".XML"))) << a.toStdString();
 }
