@@ -7,7 +7,8 @@
 # Usage: scripts/demo-db.sh [--ano AAAA] [--escala N] [folder]   (default: build/demo). The folder is replaced.
 #   --ano AAAA: the demo's exercise (default 2026); the previous exercise is AAAA-1.
 #   --escala N: the exercise with N times the base demo's movements (db/demo/escala/*.sql).
-# An exercise also gets the rows of db/demo/exercicioAAAA/*.sql when that folder exists.
+# An exercise also gets the rows of db/demo/exercicioAAAA/*.sql when that folder exists
+# (and the scripts its incluir.txt names).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ano=2026
@@ -69,7 +70,20 @@ cria_base() { # file year data-script...
 stage="$work/demo"
 # The exercise's data scripts in name order: the exercise rows first (000_), then what refers to them.
 exercicio=("$here"/db/demo/exercicio/*.sql)
-do_ano() { shopt -s nullglob; extras=("$here"/db/demo/exercicio"$1"/*.sql); shopt -u nullglob; }
+# An exercise's folder may name, in incluir.txt (one path below db/demo a line), the scripts
+# of another exercise it shares (the 2023 exercise has the plan of 2024's); all of them run
+# in the order of their file names.
+do_ano() {
+  shopt -s nullglob; extras=("$here"/db/demo/exercicio"$1"/*.sql); shopt -u nullglob
+  local lista="$here/db/demo/exercicio$1/incluir.txt" linha
+  [ -f "$lista" ] || return 0
+  while IFS= read -r linha || [ -n "$linha" ]; do
+    [ -n "$linha" ] || continue
+    [ -f "$here/db/demo/$linha" ] || { echo "Script incluído não encontrado: db/demo/$linha" >&2; exit 1; }
+    extras+=("$here/db/demo/$linha")
+  done < "$lista"
+  mapfile -t extras < <(for f in "${extras[@]}"; do printf '%s\t%s\n' "$(basename "$f")" "$f"; done | sort | cut -f2)
+}
 do_ano "$ano"
 cria_base "$stage/ZEVA_8/ARQ$ano/ZEVA$ano.FDB" "$ano" "${exercicio[@]}" ${extras[@]+"${extras[@]}"}
 if [ "$escala" -gt 1 ]; then

@@ -157,6 +157,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             pb.verificacaoLei.dicaLeiPpaAusente);
     c.campo(QStringLiteral("politica.fontePlano"), pa.fontePlano, pb.fontePlano);
     c.campo(QStringLiteral("politica.leDataEdital"), pa.leDataEdital, pb.leDataEdital);
+    c.campo(QStringLiteral("politica.imagemErroLista"), pa.imagemErroLista, pb.imagemErroLista);
     c.conferido(QStringLiteral("politica"), pa, pb, antes);
 
     c.porTipo(QStringLiteral("despacho"), a.despacho, b.despacho);
@@ -232,6 +233,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contabil.sequencialReiniciaAposLancamentoZero"),
             fa.contabil.sequencialReiniciaAposLancamentoZero, fb.contabil.sequencialReiniciaAposLancamentoZero);
+    c.campo(QStringLiteral("familias.contabil.numeracaoLancamentos"), fa.contabil.numeracaoLancamentos,
+            fb.contabil.numeracaoLancamentos);
     c.campo(QStringLiteral("familias.contabil.contaCorrente.tiposAlteracao"), fa.contabil.contaCorrente.tiposAlteracao,
             fb.contabil.contaCorrente.tiposAlteracao);
     c.campo(QStringLiteral("familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp"),

@@ -810,7 +810,7 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     diario.DefinirCondicoes();
     lerSinaisDiario(diario, valores);
     diario.AgruparDesequilibrados5R006();
-    if (m.TipoArq_ == TiposCarga::CargaMensal)
+    if (m.TipoArq_ == TiposCarga::CargaMensal && par.diario.numeracaoLancamentos == TNumeracaoLancamentos::PorAutoma)
         diario.NumerarGruposClasse10();
     if (m.TipoArq_ == TiposCarga::CargaInicial && !m.Entidade_.trimmed().isEmpty())
         verificarOrc6710(diario, par);

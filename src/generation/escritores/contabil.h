@@ -20,11 +20,19 @@
 
 #include <optional>
 
+// How the monthly journal numbers the lines of the month's class-'10' groups
+// that have no entry number yet.
+enum class TNumeracaoLancamentos {
+    PorAutoma, // one new entry number for each AUTOMA group
+    Nenhuma,   // none: the lines keep the numbers they have
+};
+
 // The journal's rules that differ by layout year (the year's value sets them).
 struct TParametrosDiarioTce {
     // The line counter of the entry that follows lines without entry number
     // (SEQ_SAGRES 0) starts again at 1; off, it counts on from those lines.
     bool sequencialReiniciaAposLancamentoZero = false;
+    TNumeracaoLancamentos numeracaoLancamentos = TNumeracaoLancamentos::PorAutoma;
     TParametrosContaCorrente contaCorrente;
 
     bool operator==(const TParametrosDiarioTce&) const = default;

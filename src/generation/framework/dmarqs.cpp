@@ -100,6 +100,7 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     ErrosGeral = 0;
     TipoERRO.clear();
     ListaArq.clear();
+    AnexosGravados.clear();
     m_progresso->LimparArquivos();
 
     // Whatever an earlier run left behind is mended before the first file.
@@ -475,7 +476,7 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     }
     if (QtdErros != 0) {
         linha.status = QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
-        linha.imagem = IProgressoGeracao::ImagemErro;
+        linha.imagem = m_politica.imagemErroLista;
     } else {
         if (TipoERRO == QLatin1String("ADVERTENCIA")) {
             linha.status = QStringLiteral("COM ADVERTÊNCIA!");

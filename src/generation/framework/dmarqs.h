@@ -181,6 +181,9 @@ public:
     QString vsZOVEV_Contrato;
     QString UtilizaFileServer = QStringLiteral("N");
     QString LogInformaFileServer;
+    // The PDFs this run wrote into its folder: upper-cased name -> MD5 of the bytes
+    // (ExportarAnexo never writes another document over one of them).
+    QMap<QString, QByteArray> AnexosGravados;
     QString CodRECDeduz1, CodRECDeduz2;
     QString DataMovimento;
     QString Arq;

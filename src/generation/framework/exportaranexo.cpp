@@ -4,6 +4,8 @@
 #include "generation/framework/dmarqs.h"
 #include "platform/gravacaoarquivo.h"
 
+#include <QCryptographicHash>
+
 #include <exception>
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 const QString DicaIntegracoes = QStringLiteral("Configurações de Integrações");
 const QString DicaNome = QStringLiteral("Corrija o nome do arquivo PDF no cadastro do registro.");
 const QString DicaPasta = QStringLiteral("Verifique a pasta dos arquivos gerados (permissão de gravação e espaço livre).");
+const QString DicaNomeRepetido =
+    QStringLiteral("Informe no cadastro do documento o nome do arquivo PDF do Tribunal, diferente do nome dos outros documentos.");
 
 QString mensagemDe(const std::exception& e)
 {
@@ -23,6 +27,32 @@ void registrarErro(TDmArqs& m, const TAnexo& a, const QString& problema, const Q
 {
     m.RegistrarOcorrencia(a.codigoErro, a.titulo, QStringLiteral("E"), m.Arq, problema + a.sufixo, dica,
                           m.CdsGeral.RecNo());
+}
+
+enum class TGravacaoAnexo { Gravado, NomeRepetido, Falha };
+
+// Writes the PDF unless the run already wrote other bytes under the same name
+// (names compared without regard to case, as the court's folders compare them):
+// the first document stays and the record's error asks for this one's own name.
+// A failed save is left to the caller to report (`erro`).
+TGravacaoAnexo gravarAnexo(TDmArqs& m, const TAnexo& a, const QString& nome, const QString& caminho,
+                           const QByteArray& bytes, QString* erro)
+{
+    const QString chave = nome.toUpper();
+    const QByteArray resumo = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const auto anterior = m.AnexosGravados.constFind(chave);
+    if (anterior != m.AnexosGravados.constEnd() && *anterior != resumo) {
+        registrarErro(m, a,
+                      QStringLiteral("O arquivo PDF \"%1\" já foi gravado nesta geração com outro documento e não foi "
+                                     "substituído: informe o nome do arquivo PDF do Tribunal deste documento.")
+                          .arg(nome),
+                      DicaNomeRepetido);
+        return TGravacaoAnexo::NomeRepetido;
+    }
+    if (!gravacao::GravarArquivo(caminho, bytes, erro))
+        return TGravacaoAnexo::Falha;
+    m.AnexosGravados.insert(chave, resumo);
+    return TGravacaoAnexo::Gravado;
 }
 
 } // namespace
@@ -81,11 +111,10 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
         if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
             return TResultadoAnexo::Nenhum;
         QString erro;
-        if (!gravacao::GravarArquivo(caminho, r.linhas.first().value(0).toByteArray(), &erro)) {
+        const TGravacaoAnexo g = gravarAnexo(m, a, nome, caminho, r.linhas.first().value(0).toByteArray(), &erro);
+        if (g == TGravacaoAnexo::Falha)
             registrarErro(m, a, erro, DicaPasta);
-            return TResultadoAnexo::Falha;
-        }
-        return TResultadoAnexo::Gravado;
+        return g == TGravacaoAnexo::Gravado ? TResultadoAnexo::Gravado : TResultadoAnexo::Falha;
     }
 
     QString mensagem;
@@ -99,7 +128,10 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
             mensagem = a.textoSemArquivo;
         } else {
             QString erro;
-            if (!gravacao::GravarArquivo(caminho, *bytes, &erro))
+            const TGravacaoAnexo g = gravarAnexo(m, a, nome, caminho, *bytes, &erro);
+            if (g == TGravacaoAnexo::NomeRepetido)
+                return TResultadoAnexo::Falha;
+            if (g == TGravacaoAnexo::Falha)
                 throw ErroGeracao(erro);
         }
     } catch (const std::exception& e) {

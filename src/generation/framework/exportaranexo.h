@@ -16,7 +16,10 @@
 // query's row number, and the run goes on: no PDF (or an empty one) from the service, a failed
 // download, a failed save, a name that is not a plain file name of the folder
 // (a separator, "..", a character file names cannot hold) or one longer than
-// the record's name field. The record itself is written by the writer either way.
+// the record's name field, or a name under which this run already wrote another
+// PDF (other bytes; the name compared without regard to case): the first
+// document is kept and the error asks for this record's own court name. The
+// record itself is written by the writer either way.
 //
 // After its last record the writer calls InformarServidorArquivos, which records
 // the file-service notice once when any record used the service.

@@ -44,7 +44,8 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 const QString Sufixo = QStringLiteral(" Lei n.º 00012");
 
-class ExportarAnexoTest : public ::testing::TestWithParam<Caso> {
+// Three laws of partition 3 (a PDF, a null BLOB) and one of partition 4.
+class AnexosNaBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -59,32 +60,43 @@ protected:
         tr.commit();
     }
 
+    // A run's environment on `base`: the fixture's log and file service, partition 3.
+    TAmbienteGeracao Ambiente(TBaseGeracaoFb& base)
+    {
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.log = &log;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        ambiente.baixarArquivo = servico.Baixar();
+        return ambiente;
+    }
+    static TPoliticaAno Politica()
+    {
+        TPoliticaAno politica;
+        politica.ano = 9999;
+        return politica;
+    }
+
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
+    TLogGeracao log;
+    TServicoArquivosTeste servico;
 };
+
+class ExportarAnexoTest : public AnexosNaBase, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
 {
     const Caso& c = GetParam();
     fb::Attachment att(db.params());
     TBaseGeracaoFb base(att);
-    TLogGeracao log;
-    TServicoArquivosTeste servico;
     servico.Arquivo(50, PdfServico);
     servico.SemArquivo(51);
     servico.Falha(52, QStringLiteral("tempo esgotado"));
     servico.Arquivo(53, QByteArray());
-
-    TAmbienteGeracao ambiente;
-    ambiente.base = &base;
-    ambiente.log = &log;
-    ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-    };
-    ambiente.baixarArquivo = servico.Baixar();
-    TPoliticaAno politica;
-    politica.ano = 9999;
-    TDmArqs m(politica, {}, ambiente);
+    TDmArqs m(Politica(), {}, Ambiente(base));
     // The folder as the settings keep it, with a Windows separator at its end.
     m.PathXml_ = pasta.path() + QStringLiteral("/lote\\");
     const QString saida = pasta.path() + QStringLiteral("/lote");
@@ -191,6 +203,78 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"failingSaveFromService", Servico::Arquivo, true, Blob::Com, "LEI.PDF", 20, true, {},
              "LEI.00006|E|LEI|2|API. Falha ao recuperar o pdf: \"Não foi possível gravar o arquivo ", true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// Records of one run that name the same PDF: the first document written stays;
+// another document under that name (whatever its case) is not written over it and
+// its record gets the error asking for its own court name; the same document
+// again, from either road, is no conflict.
+TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO, ARQDIGITAL) "
+                                  "VALUES (3, 1, 4, '00013', '2026', ?)"),
+                   {fb::Value(QByteArray("%PDF-1.4 outro documento"))});
+        tr.commit();
+    }
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    servico.Arquivo(60, PdfBanco);   // the first document's bytes, from the service
+    servico.Arquivo(61, PdfServico); // other bytes
+    TDmArqs m(Politica(), {}, Ambiente(base));
+    m.PathXml_ = pasta.path() + QLatin1Char('/');
+    m.ArqXML = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML");
+    m.Arq = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
+    m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
+
+    const struct {
+        const char* nome;
+        int chave;          // ZOVEV_LEI.CODIGO of the database road; 0: the service
+        qint64 id;          // the service's file
+        TResultadoAnexo resultado;
+    } casos[] = {
+        {"CCBCOID_202303_00123.PDF", 1, 0, TResultadoAnexo::Gravado},  // the first document
+        {"CCBCOID_202303_00123.PDF", 4, 0, TResultadoAnexo::Falha},    // another one, same name
+        {"ccbcoid_202303_00123.pdf", 4, 0, TResultadoAnexo::Falha},    // the same name in small letters
+        {"CCBCOID_202303_00123.PDF", 0, 61, TResultadoAnexo::Falha},   // other bytes from the service
+        {"CCBCOID_202303_00123.PDF", 1, 0, TResultadoAnexo::Gravado},  // the first document again
+        {"CCBCOID_202303_00123.PDF", 0, 60, TResultadoAnexo::Gravado}, // its very bytes from the service
+        {"CCBCOID_202303_00124.PDF", 4, 0, TResultadoAnexo::Gravado},  // another document, its own name
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m.UtilizaFileServer = c.chave == 0 ? QStringLiteral("S") : QStringLiteral("N");
+        TAnexo a;
+        a.nomeArquivo = QString::fromLatin1(c.nome);
+        a.tamanhoMaximo = 24;
+        a.tabela = QStringLiteral("ZOVEV_LEI");
+        a.condicaoChave = QStringLiteral("CODIGO = ?");
+        a.chave = {c.chave};
+        if (c.chave == 0)
+            a.idArquivo = c.id;
+        a.codigoErro = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00005");
+        a.titulo = QStringLiteral("Documento de inativação");
+        a.sufixo = QStringLiteral(" Conta n.º 123");
+        EXPECT_EQ(ExportarAnexo(m, a), c.resultado);
+    }
+    QFile primeiro(pasta.path() + QStringLiteral("/CCBCOID_202303_00123.PDF"));
+    ASSERT_TRUE(primeiro.open(QIODevice::ReadOnly));
+    EXPECT_EQ(primeiro.readAll(), PdfBanco);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList({"CCBCOID_202303_00123.PDF", "CCBCOID_202303_00124.PDF"}));
+
+    const QString problema = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|1|O arquivo PDF \"%1\" já foi gravado "
+                                            "nesta geração com outro documento e não foi substituído: informe o nome do "
+                                            "arquivo PDF do Tribunal deste documento. Conta n.º 123");
+    QStringList achados;
+    for (const TRegistroLog& r : log.Registros())
+        achados << QStringLiteral("%1|%2|%3|%4").arg(r.erro, r.tipo).arg(r.linha).arg(r.problema);
+    EXPECT_EQ(achados, QStringList({problema.arg("CCBCOID_202303_00123.PDF"), problema.arg("ccbcoid_202303_00123.pdf"),
+                                    problema.arg("CCBCOID_202303_00123.PDF")}));
+    for (const TRegistroLog& r : log.Registros())
+        EXPECT_EQ(r.solucao, QStringLiteral("Informe no cadastro do documento o nome do arquivo PDF do Tribunal, "
+                                            "diferente do nome dos outros documentos."));
+}
 
 TEST(CaminhoNaPasta, JoinsWhateverSeparatorTheFolderEndsWith)
 {

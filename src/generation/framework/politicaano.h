@@ -64,6 +64,10 @@ struct TPoliticaAno {
     // the notice's publication); off, the option is never "S".
     bool leDataEdital = true;
 
+    // State image of a finished file with errors in the form's list
+    // (IProgressoGeracao::Imagem): 0, the error image; the 2023 layout shows 2.
+    int imagemErroLista = 0;
+
     bool operator==(const TPoliticaAno&) const = default;
 };
 

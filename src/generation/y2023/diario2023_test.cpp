@@ -1,0 +1,180 @@
+// The accounting journal of the 2023 layout on a real database (testdata/
+// diario2023/diario.sql, March 2023, partition 3, entity 1): the file equals the
+// golden written by hand (every entry from line 1, entry 0 too; the entry numbers
+// in numeric order; the unbalanced '5.R.006' halves under one new number; the
+// class-'10' lines of the automatic routine left with their number; an act
+// without digits and a tag without rule as warnings); the ledger afterwards; each
+// switch set back to the 2024 rule breaks its part; a run that fails leaves the
+// ledger and its lock as they were.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/y2023/dmarqs2023.h"
+#include "generation/y2023/modulo2023alteradoteste.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+
+class Diario2023 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"));
+    }
+    void TearDown() override { TDmArqs2023Alterado::mudanca = nullptr; }
+
+    template <class Modulo = TDmArqs_2023>
+    void rodar(const char* subpasta)
+    {
+        // No court folder: the revenue catalogue's warning, named by the year.
+        rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
+        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {Diario}};
+        p.ano = QStringLiteral("2023");
+        p.dia = QStringLiteral("31");
+        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
+    }
+
+    // "partition:entity:line=entry" of every ledger line, by partition and line.
+    QStringList livro()
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        const TResultadoConsulta r = base.Consultar(
+            QStringLiteral("SELECT DB, UG, SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
+        QStringList l;
+        for (const QVariantList& x : r.linhas)
+            l << QStringLiteral("%1:%2:%3=%4").arg(x.value(0).toInt()).arg(x.value(1).toInt()).arg(x.value(2).toInt())
+                     .arg(x.value(3).toString().trimmed());
+        return l;
+    }
+    QString trava()
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        const TResultadoConsulta r =
+            base.Consultar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1"));
+        return r.linhas.value(0).value(0).toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    qint64 gerador()
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        return SeqSagresAtualDoGerador(base);
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta, aplicVazia;
+    fbtest::RodadaGeracao rodada;
+};
+
+// The ledger of the fixture, as the lines were inserted.
+const QStringList LivroInicial = {
+    "3:1:2001=0",  "3:1:2002=0",  "3:1:2003=7",  "3:1:2004=7",  "3:1:2005=0", "3:1:2006=0", "3:1:2007=12",
+    "3:1:2008=12", "3:1:2009=20", "3:1:2010=21", "3:2:2011=20", "3:2:2012=20", "4:1:2009=20",
+};
+
+TEST_F(Diario2023, MarchEqualsTheHandWrittenGoldenAndTheLedgerKeepsTheRest)
+{
+    rodar("mensal");
+    ASSERT_TRUE(rodada.resultado);
+    // The table's warning with the 2023 title, the act and the tag, as warnings.
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros()) {
+        codigos << r.erro + QLatin1Char('|') + r.tipo;
+        if (r.erro.endsWith(QLatin1String(".0000"))) {
+            EXPECT_EQ(r.descricao, QStringLiteral("Tabela de Especificação Receitas 2023"));
+        }
+    }
+    EXPECT_EQ(codigos, QStringList({"LANCAMENTO_CONTABIL_DIARIO_TCE.0000|A", "LANCAMENTO_CONTABIL_DIARIO_TCE.0009|A",
+                                    "LANCAMENTO_CONTABIL_DIARIO_TCE.0010|A"}))
+        << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rodada.achados().filter(QStringLiteral("ABC/XYZ")).size() == 1);
+    EXPECT_TRUE(rodada.achados().filter(QStringLiteral("tag: 99")).size() == 1);
+
+    const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/diario2023/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Diario + QStringLiteral(".XML"));
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 10"))) << l.saida.toStdString();
+
+    // In the database: only the entity's '5.R.006' halves of the partition took 501;
+    // the routine's lines keep entry 0; the lock is back; one number was drawn.
+    QStringList esperadoLivro = LivroInicial;
+    esperadoLivro.replace(8, QStringLiteral("3:1:2009=501"));
+    esperadoLivro.replace(9, QStringLiteral("3:1:2010=501"));
+    EXPECT_EQ(livro(), esperadoLivro);
+    EXPECT_EQ(trava(), QStringLiteral("15.03.2023"));
+    EXPECT_EQ(gerador(), 501);
+}
+
+// Each switch set back to the 2024 rule gives the 2024 line in place of the golden's.
+struct Volta {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    QByteArray linha2024; // a piece of the file the 2024 rule writes
+    QString livro;        // a ledger line the 2024 rule leaves (empty: as the golden's run)
+};
+
+void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+
+class Diario2023Volta : public Diario2023, public ::testing::WithParamInterface<Volta> {};
+
+TEST_P(Diario2023Volta, BreaksItsPart)
+{
+    TDmArqs2023Alterado::mudanca = GetParam().mudanca;
+    rodar<TDmArqs2023Alterado>(GetParam().nome);
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
+    EXPECT_NE(arquivo, ler(ORVEK_DADOS_TESTE("/diario2023/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
+    EXPECT_TRUE(arquivo.contains(GetParam().linha2024)) << arquivo.toStdString();
+    if (!GetParam().livro.isEmpty()) {
+        EXPECT_TRUE(livro().contains(GetParam().livro)) << livro().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regras, Diario2023Volta,
+    ::testing::Values(
+        // Entry 7 counted on from the four lines of entry 0: 5.
+        Volta{"contador", [](TAnoLayout& v) { v.familias.contabil.sequencialReiniciaAposLancamentoZero = false; },
+              R"(ECTCE_Codigo="52211010000" LCDTCE_NUMLANCAMENTO="7" LCDTCE_NumSequencial="5")", QString()},
+        // The routine's group takes a new number after the payroll's (502) and leaves entry 0.
+        Volta{"automa", [](TAnoLayout& v) { v.familias.contabil.numeracaoLancamentos = TNumeracaoLancamentos::PorAutoma; },
+              R"(LCDTCE_NUMLANCAMENTO="502" LCDTCE_NumSequencial="1" MCC_Data="12/03/2023")", QStringLiteral("3:1:2005=502")}),
+    [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
+
+// A run whose file cannot be saved (a folder in the way of its name) fails, and the
+// ledger, the lock and the generator are as the fixture left them.
+TEST_F(Diario2023, AFailedRunLeavesTheLedgerAndTheLockAsFound)
+{
+    const qint64 antes = gerador();
+    ASSERT_TRUE(QDir().mkpath(pasta.path() + QStringLiteral("/falha/") + Diario + QStringLiteral(".XML")));
+    EXPECT_ANY_THROW(rodar("falha"));
+    EXPECT_FALSE(rodada.resultado);
+    EXPECT_EQ(livro(), LivroInicial);
+    EXPECT_EQ(trava(), QStringLiteral("15.03.2023"));
+    EXPECT_EQ(gerador(), antes);
+}
+
+} // namespace

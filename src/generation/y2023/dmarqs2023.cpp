@@ -1,0 +1,35 @@
+#include "generation/y2023/dmarqs2023.h"
+
+#include "generation/framework/progressogeracao.h"
+#include "generation/y2024/dmarqs2024.h"
+
+TDmArqs_2023::TDmArqs_2023(const TAmbienteGeracao& ambiente, QObject* owner)
+    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
+{
+    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
+}
+
+// The 2024 value with what the 2023 layout does otherwise, one difference a line.
+// The dispatch, the lists the form offers and the reference tables' names (by the
+// layout year) are the 2024 ones.
+const TAnoLayout& TDmArqs_2023::Ano()
+{
+    static const TAnoLayout valor = [] {
+        TAnoLayout v = TDmArqs_2024::Ano();
+
+        // Year policy.
+        TPoliticaAno& p = v.politica;
+        p.ano = 2023;
+        // A file with errors shows the state image of a file without rows in the form's list.
+        p.imagemErroLista = IProgressoGeracao::ImagemSemRegistros;
+
+        // Families.
+        TParametrosFamilias& f = v.familias;
+        // The journal's line counter starts again at 1 after the rows of entry "0", as after any entry.
+        f.contabil.sequencialReiniciaAposLancamentoZero = true;
+        // The monthly journal gives no new entry numbers to the class-'10' groups.
+        f.contabil.numeracaoLancamentos = TNumeracaoLancamentos::Nenhuma;
+        return v;
+    }();
+    return valor;
+}
