@@ -799,7 +799,7 @@ namespace {
 
 // The month's allocation movements, grouped. At the level of the modality one
 // block selects the movements that change the credits (reclassifications of
-// indicator 9 become types 9 and 10); at the level of the element the
+// indicator 9 become types 9 and 10, unless the type is tipo_ms's alone); at the level of the element the
 // transpositions (indicators 7 and 8) are split by sign, so that the credit
 // taken and the credit given each make their own row.
 QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs, QVariantList& p)

@@ -59,7 +59,7 @@ struct Pedido {
 const Pedido Planejamento{TiposCarga::PecasPlanejamento,
                           "00",
                           {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("DOTACAO"),
-                           QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}};
+                           QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}};
 const Pedido Marco{TiposCarga::CargaMensal,
                    "03",
                    {QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("ALTERACAO_LOA")}};
@@ -123,8 +123,8 @@ public:
 // ---- goldens ------------------------------------------------------------------
 
 // The plan's years as the plan registered them (a year without value left out with its
-// warning), the LDO's goals of the plan's third year, the approved allocation, and the
-// estimates made before the exercise, only named.
+// warning), the LDO's goals of the plan's third year, the approved allocation, the
+// partition's managing units, and the estimates made before the exercise, only named.
 TEST(Plano2024, PlanningLoadWritesTheGoldens)
 {
     Rodada r;

@@ -30,6 +30,11 @@ packet('planejamento', 'DOTACAO', DOTACAO, [
          DOT_ValorOrcado='1000.00', DOT_CodigoResumido='02.001.04.122.0001.12345.3.3.90.39.00.1.500.0000000',
          DOT_NivelDetalhamento='2', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='0000000'),
 ])
+UG = [('LOA_AnoExercicio', 4), ('UG_CODIGO', 7), ('ORCINI_VALORDESPESA', 17), ('ORCINI_VALORRECEITA', 17)]
+# Every entity of the partition (partition 4's is not one), its approved expense; no revenue budget.
+packet('planejamento', 'LOA_UG_DETALHE', UG, [
+    dict(LOA_AnoExercicio='2024', UG_CODIGO='1111101', ORCINI_VALORDESPESA='1000.00', ORCINI_VALORRECEITA='0.00'),
+])
 LRFEI = [('LRFEI_NumSequencial', 'i'), ('LRFEI_Data', 10), ('TIMPLRF_Codigo', 'i'), ('LRFEI_ExisteDeclaracao', 1),
          ('LRFEI_NomeArqPDF', 22), ('LRFEI_Ato', 255)]
 # The estimates made before the exercise, their PDF named with the month 00.
