@@ -34,10 +34,14 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     TParametrosPlanejamento planejamento;
     planejamento.anosPlano = anosPlano;
     planejamento.anexosLdo = f.anexosLdo;
+    planejamento.ldo = f.ldo;
+    planejamento.planoEstrategico = f.planoEstrategico;
     RegistrarEscritoresPlanejamento(registro, ano, planejamento);
     RegistrarEscritoresPlanoEstrategico(registro, ano, planejamento);
     RegistrarEscritoresPrevidencia(registro, ano, f.previdencia);
-    RegistrarEscritoresOrcamento(registro, ano, TParametrosOrcamento{anosPlano});
+    TParametrosOrcamento orcamento = f.orcamento;
+    orcamento.anosPlano = anosPlano;
+    RegistrarEscritoresOrcamento(registro, ano, orcamento);
     RegistrarEscritoresBancos(registro, ano, f.bancos);
     RegistrarEscritoresDividas(registro, ano, f.dividas);
     RegistrarEscritoresLicitacao(registro, ano, f.licitacao);
@@ -230,6 +234,19 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.anexosLdo.leiSemVerificacao"), fa.anexosLdo.leiSemVerificacao,
             fb.anexosLdo.leiSemVerificacao);
     c.conferido(QStringLiteral("familias.anexosLdo"), fa.anexosLdo, fb.anexosLdo, antes);
+    antes = c.diferencas.size();
+    c.conferido(QStringLiteral("familias.ldo"), fa.ldo, fb.ldo, antes);
+    c.campo(QStringLiteral("familias.planoEstrategico.colunaMetaAcompanhamento"),
+            fa.planoEstrategico.colunaMetaAcompanhamento, fb.planoEstrategico.colunaMetaAcompanhamento);
+    c.conferido(QStringLiteral("familias.planoEstrategico"), fa.planoEstrategico, fb.planoEstrategico, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.orcamento.tipoAlteracaoSoDoTipoMs"), fa.orcamento.tipoAlteracaoSoDoTipoMs,
+            fb.orcamento.tipoAlteracaoSoDoTipoMs);
+    c.campo(QStringLiteral("familias.orcamento.decretoAlteracaoLoa"), fa.orcamento.decretoAlteracaoLoa,
+            fb.orcamento.decretoAlteracaoLoa);
+    c.campo(QStringLiteral("familias.orcamento.estimativaSemAnexo"), fa.orcamento.estimativaSemAnexo,
+            fb.orcamento.estimativaSemAnexo);
+    c.conferido(QStringLiteral("familias.orcamento"), fa.orcamento, fb.orcamento, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contabil.sequencialReiniciaAposLancamentoZero"),
             fa.contabil.sequencialReiniciaAposLancamentoZero, fb.contabil.sequencialReiniciaAposLancamentoZero);

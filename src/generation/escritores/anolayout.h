@@ -14,6 +14,7 @@
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/licitacao.h"
+#include "generation/escritores/orcamento.h"
 #include "generation/escritores/patrimonio.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/escritores/previdencia.h"
@@ -38,6 +39,10 @@ struct TParametrosFamilias {
     TParametrosLicitacao licitacao;
     TParametrosDividas dividas;
     TParametrosAnexosLdo anexosLdo;
+    // The plan's and the budget's files (their plan years are the value's).
+    TParametrosLdo ldo;
+    TParametrosPlanoEstrategico planoEstrategico;
+    TParametrosOrcamento orcamento;
     TParametrosDiarioTce contabil;
     TParametrosBancos bancos;
     TParametrosPrevidencia previdencia;

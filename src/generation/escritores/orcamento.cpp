@@ -210,6 +210,8 @@ const TTabelaAchados& AchadosOrcamento()
         // The hint of these two is the row's own (the decree and its date).
         {QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QStringLiteral("%1")},
         {QStringLiteral("ALTERACAO_LOA.00003"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QStringLiteral("%1")},
+        {QStringLiteral("ALTERACAO_LOA.00004"), QStringLiteral("Decreto"), QStringLiteral("E"),
+         QStringLiteral("Dadire > Despesa > Manut. Dotação > Lançamento com data %1")},
         {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("E"),
          QStringLiteral("Configurações de Integrações")},
         {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("A"),
@@ -322,7 +324,7 @@ TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&)
 
 // ---- LRF_ESTIMATIVA_IMPACTO -------------------------------------------------------
 
-TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo)
+TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
@@ -339,6 +341,28 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo)
                               "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
                + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
     });
+    if (parametros.estimativaSemAnexo) {
+        // The PDF is named after the run and the estimate, and the user adds it to
+        // the package: each record says which file is expected.
+        e.mapear = [](TDmArqs& m, DataPacket& saida) {
+            const QString codigo = texto(m, "CODIGO").trimmed();
+            m.VarArqPDF = QStringLiteral("LRFEI_") + m.Ano_.trimmed() + m.Mes_.trimmed() + QLatin1Char('_')
+                          + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF");
+            const int r = saida.appendRow();
+            Definir(saida, r, "LRFEI_NumSequencial", formatado(QStringLiteral("I"), codigo, 0));
+            Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
+            Definir(saida, r, "TIMPLRF_Codigo", formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
+            Definir(saida, r, "LRFEI_ExisteDeclaracao", formatado(QStringLiteral("S"), texto(m, "DECLARACAO"), 1));
+            Definir(saida, r, "LRFEI_NomeArqPDF", formatado(QStringLiteral("S"), m.VarArqPDF, 22));
+            Definir(saida, r, "LRFEI_Ato", formatado(QStringLiteral("S"), texto(m, "ATO"), 255));
+            // Titled by the load, as the other notices of a file to add by hand.
+            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.TipoArq_, QStringLiteral("A"), m.Arq,
+                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.VarArqPDF
+                                      + QStringLiteral(" confome solicitado pelo Aplic"),
+                                  QString(), m.CdsGeral.RecNo());
+        };
+        return e;
+    }
     e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO").trimmed();
@@ -775,14 +799,14 @@ namespace {
 
 // The month's allocation movements, grouped. At the level of the modality one
 // block selects the movements that change the credits (reclassifications of
-// indicator 9 become types 9 and 10); at the level of the element the
+// indicator 9 become types 9 and 10, unless the type is tipo_ms's alone); at the level of the element the
 // transpositions (indicators 7 and 8) are split by sign, so that the credit
 // taken and the credit given each make their own row.
-QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, QVariantList& p)
+QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs, QVariantList& p)
 {
-    auto bloco = [&m, &p, nivelModalidade](const QString& ie, const QString& condicao) -> QString {
+    auto bloco = [&m, &p, nivelModalidade, tipoSoDoTipoMs](const QString& ie, const QString& condicao) -> QString {
         const QString tipo =
-            nivelModalidade
+            nivelModalidade && !tipoSoDoTipoMs
                 ? QStringLiteral("CASE WHEN A.IE = '9' AND A.VALOR >= 0 AND COALESCE(B.TIPOMOV, '') <> 'A' THEN '9' "
                                  "WHEN A.IE = '9' AND A.VALOR < 0 AND COALESCE(B.TIPOMOV, '') <> 'A' THEN '10' "
                                  "ELSE SUBSTRING(A.TIPO_MS FROM 1 FOR 2) END")
@@ -837,11 +861,12 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, QVariantList& p)
 }
 
 // The court's alteration type of a movement type text: "10", "11", "12" as
-// they are, else its first digit; empty when it begins with neither.
-QString tipoAlteracao(const QString& tipo)
+// they are (only "10" with `soDez`), else its first digit; empty when it begins
+// with neither.
+QString tipoAlteracao(const QString& tipo, bool soDez)
 {
     const QString dois = tipo.trimmed().left(2);
-    if (dois == QLatin1String("10") || dois == QLatin1String("11") || dois == QLatin1String("12"))
+    if (dois == QLatin1String("10") || (!soDez && (dois == QLatin1String("11") || dois == QLatin1String("12"))))
         return dois;
     if (!dois.isEmpty() && dois.at(0) >= QLatin1Char('1') && dois.at(0) <= QLatin1Char('9'))
         return dois.left(1);
@@ -856,19 +881,21 @@ struct TEstadoAlteracao {
 
 } // namespace
 
-TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
+TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ALTERACAO_LOA");
     e.campos = LayoutAlteracaoLoa();
     e.filtroEntidade = true;
     auto estado = std::make_shared<TEstadoAlteracao>();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool tipoSoDoTipoMs = parametros.tipoAlteracaoSoDoTipoMs;
+    const TDecretoAlteracaoLoa verificaDecreto = parametros.decretoAlteracaoLoa;
+    definirConsulta(e, [tipoSoDoTipoMs](TDmArqs& m, QVariantList& p) -> QString {
         const TResultadoConsulta nivel = m.Base().Consultar(
             QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         const bool modalidade =
             !nivel.linhas.isEmpty() && TextoDoValor(nivel.linhas.first().value(0)).trimmed() == QLatin1String("M");
-        return consultaAlteracoes(m, modalidade, p);
+        return consultaAlteracoes(m, modalidade, tipoSoDoTipoMs, p);
     });
     e.aoAbrir = [estado](TDmArqs& m) {
         const TResultadoConsulta r = m.Base().Consultar(
@@ -879,11 +906,11 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
             estado->anoLeiOrcamento = TextoDoValor(r.linhas.first().value(1)).mid(6, 4);
         }
     };
-    e.mapear = [estado](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         m.VarLeiNumero.clear();
         QString decreto;
-        const QString tipo = tipoAlteracao(texto(m, "ALTLOA_TIPOALTERACAO"));
+        const QString tipo = tipoAlteracao(texto(m, "ALTLOA_TIPOALTERACAO"), tipoSoDoTipoMs);
         const Decimal valor = absoluto(decimalDoTexto(texto(m, "ALTLOA_VALOR")));
         const QString data = texto(m, "AORC_DATA");
         const QString numeroDecreto = texto(m, "DECR_NUMERO");
@@ -917,6 +944,13 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&)
                                          QStringLiteral("Número da Lei não pode ser vazio quando "
                                                         "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
                                          linha, dicaLei);
+            const bool semDecreto = verificaDecreto == TDecretoAlteracaoLoa::SemDigito
+                                        ? SomenteNumeros(numeroDecreto).isEmpty()
+                                        : verificaDecreto == TDecretoAlteracaoLoa::EmBranco && EmBranco(numeroDecreto);
+            if (semDecreto)
+                RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00004"),
+                                QStringLiteral("Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
+                                linha, QLatin1Char('"') + data + QLatin1Char('"'));
         }
         const QString recursos = formatado(QStringLiteral("S"), texto(m, "ALTLOA_TIPORECURSOS").trimmed(), 1);
         if (tipo.isEmpty() || recursos.isEmpty())
@@ -1050,12 +1084,12 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m)); });
     registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("DOTACAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m)); });
     registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"), [](TDmArqs& m) { GerarPrevisaoReceita(m); });
     registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"), [](TDmArqs& m) { GerarLrfMetaArrecadacao(m); });
     registro.Registrar(ano, QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),

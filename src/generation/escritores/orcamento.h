@@ -14,9 +14,31 @@
 #include <QString>
 #include <QStringList>
 
+// When ALTERACAO_LOA reports the decree of a change that stands on the
+// decree's own law (types 1 to 4, 9 and 10) as missing (ALTERACAO_LOA.00004).
+enum class TDecretoAlteracaoLoa {
+    NaoVerificado,
+    // Its number has no digit.
+    SemDigito,
+    // Its number is blank.
+    EmBranco,
+};
+
 struct TParametrosOrcamento {
     // The plan's four years as the layout writes them (the first is the exercise's).
     QStringList anosPlano;
+    // ALTERACAO_LOA's alteration type from the movement's type text alone: "10",
+    // else its first digit ("11" gives 1), with no reclassification of indicator
+    // 9 into types 9 and 10 at the level of the modality. Off: "10", "11" and
+    // "12" are kept, and at the modality an indicator-9 movement is type 9
+    // (credit) or 10 (reduction) unless its decree is an annulment ('A').
+    bool tipoAlteracaoSoDoTipoMs = false;
+    TDecretoAlteracaoLoa decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado;
+    // LRF_ESTIMATIVA_IMPACTO names each estimate's PDF "LRFEI_" + year + month +
+    // "_" + its code (five digits) + ".PDF" and exports none: each record warns
+    // that the PDF goes into the package by hand. Off: the name the estimate
+    // keeps and its PDF beside the files.
+    bool estimativaSemAnexo = false;
     // From the older plan module's register (the year's plan source: PPA_ACOES,
     // PPA_PROGRAMA, PPA_CADASTRO, TABPROJATIV's indicator and unit) the products
     // and the programmes' values per category are read from there, with that
@@ -47,12 +69,12 @@ QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade);
 
 TEscritorTabela EscritorLoa(const TDmArqs& modulo);
 TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo);
-TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo);
+TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
 TEscritorTabela EscritorDotacao(const TDmArqs& modulo);
 TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs& modulo);
-TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo);
+TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
 // January's schedule of monthly disbursements: twelve rows per allocation.
 TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo);
 

@@ -26,6 +26,26 @@ struct TParametrosAnexosLdo {
     bool operator==(const TParametrosAnexosLdo&) const = default;
 };
 
+// How the strategic plan's files (planoestrategico.h) read the plan module of
+// the exercises before 2026.
+struct TParametrosPlanoEstrategico {
+    // The goals' follow-up (PLANO_ESTRAT_META_ACOMPANHAM): empty, the goals in
+    // force at the exercise's end (PPA_LISTA_METAS) with what they reached by
+    // December (PPA_METAS_EXEC); else the column of PPA_METAS ("ANO1" to
+    // "ANO4") that holds the exercise's plan year: the goals whose value there
+    // is above zero, with that value.
+    QString colunaMetaAcompanhamento;
+
+    bool operator==(const TParametrosPlanoEstrategico&) const = default;
+};
+
+// How LDO.XML reads the plan module of the exercises before 2026 (the plan
+// source CadastroPpa): the layouts that write it this way share one writer, and
+// what one of them does otherwise is a field here.
+struct TParametrosLdo {
+    bool operator==(const TParametrosLdo&) const = default;
+};
+
 struct TParametrosPlanejamento {
     // The plan's four years as the layout writes them (PPA_Exercicio); the plan
     // ends on the last day of the last one.
@@ -35,6 +55,8 @@ struct TParametrosPlanejamento {
     // the plan file leaves out a year without financial or physical goal (with
     // its warning) instead of writing it.
     TParametrosAnexosLdo anexosLdo;
+    TParametrosLdo ldo;
+    TParametrosPlanoEstrategico planoEstrategico;
 
     bool operator==(const TParametrosPlanejamento&) const = default;
 };
@@ -55,6 +77,17 @@ const QList<PacketField>& LayoutLdo();
 
 TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros);
 TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento& parametros);
+
+// LDO.XML from the plan module of the exercises before 2026 (PPA_CADASTRO,
+// PPA_PROGRAMA, PPA_ACOES, PPA_ACAOALT): the plan's actions the guidelines law
+// takes up, with the value and goal of the LDO's year in the planning load and
+// zero values in the monthly one.
+void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros);
+// Which of the plan's four years (0-3) is the LDO's: the LDO's first year
+// against that of the plan in force, both as the partition registered them; -1
+// when the LDO year is outside the plan or there is no plan. `exercicioLdo`: the
+// LDO's year (1900 without an LDO).
+int AnoLdoNoPlano(TDmArqs& m, QString* exercicioLdo = nullptr);
 
 // The month's load sends the alterations of the plan's goals made by the
 // alteration laws: ALTERACAO_LDO for the first plan year, ALTERACAO_PPA for

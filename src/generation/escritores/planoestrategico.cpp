@@ -468,12 +468,29 @@ QString mesAcompanhamento(const TDmArqs& m)
     return m.Mes_.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
 }
 
-TEscritorTabela escritorMetaAcompanhamento(bool cadastro)
+TEscritorTabela escritorMetaAcompanhamento(bool cadastro, const QString& colunaMeta)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
                                  {t("OBJ_Codigo", 4), t("META_Codigo", 4), inteiro("PEMA_MesCompetencia"),
                                   t("PEMA_QtdeAtual", 17)});
-    definirConsulta(e, [cadastro](TDmArqs& m, QVariantList& p) -> QString {
+    if (!colunaMeta.isEmpty()
+        && !QStringList({QStringLiteral("ANO1"), QStringLiteral("ANO2"), QStringLiteral("ANO3"), QStringLiteral("ANO4")})
+                .contains(colunaMeta))
+        throw ErroGeracao(QStringLiteral("Coluna de meta do PPA desconhecida: %1.").arg(colunaMeta));
+    definirConsulta(e, [cadastro, colunaMeta](TDmArqs& m, QVariantList& p) -> QString {
+        if (cadastro && !colunaMeta.isEmpty()) {
+            // The goals as the plan registered them: the value of the exercise's plan year.
+            p << mesAcompanhamento(m);
+            return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
+                                  "PM.%1 AS INDICEDEZ")
+                       .arg(colunaMeta)
+                   + PlanoMetas
+                   + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                                    "WHERE CAST(? AS VARCHAR(2)) = '12' AND PM.%1 > 0 "
+                                    "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+                         .arg(colunaMeta)
+                   + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+        }
         if (cadastro) {
             // The goals in force at the exercise's end with what they reached by December.
             p << QString(QStringLiteral("31.12.") + m.Ano_.trimmed()) << mesAcompanhamento(m);
@@ -722,7 +739,10 @@ void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano,
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
                        [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorIniciativa(cargaMensal(m), c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorMetaAcompanhamento(c(m))); });
+                       [c, parametros](TDmArqs& m) {
+                           GerarArquivoTabela(
+                               m, escritorMetaAcompanhamento(c(m), parametros.planoEstrategico.colunaMetaAcompanhamento));
+                       });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                        [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoAcompanhamento(c(m))); });
     registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),

@@ -42,6 +42,10 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.previdencia.despesasSemAnexo",
         // the journal counts its lines on after entry 0
         "familias.contabil.sequencialReiniciaAposLancamentoZero",
+        // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type
+        // and decree, the impact estimates' PDF only named
+        "familias.planoEstrategico.colunaMetaAcompanhamento", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
+        "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaSemAnexo",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2024::Ano());
     diferencas.sort();

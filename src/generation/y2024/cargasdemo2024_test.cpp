@@ -81,6 +81,25 @@ QStringList NomesDoHash(const QString& pasta)
     return nomes;
 }
 
+// The plan's, budget's and follow-up files the demo gives rows in the load
+// (planning load, January, December).
+QStringList PlanoComLinhas(const Carga& carga)
+{
+    const QString mes = QString::fromLatin1(carga.mes);
+    if (carga.tipo == TiposCarga::PecasPlanejamento)
+        return {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("DOTACAO"), QStringLiteral("LOA"),
+                QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PLANO_ESTRATEGICO_META"),
+                QStringLiteral("PLANO_ESTRATEGICO_INDICADOR")};
+    if (carga.tipo == TiposCarga::CargaMensal && mes == QLatin1String("01"))
+        return {QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("ALTERACAO_LOA")};
+    if (carga.tipo == TiposCarga::CargaMensal && mes == QLatin1String("12"))
+        return {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+                QStringLiteral("ALTERACAO_LOA"), QStringLiteral("ALTERACAO_PPA"), QStringLiteral("ALTERACAO_LDO"),
+                QStringLiteral("PPA"), QStringLiteral("LDO")};
+    return {};
+}
+
 TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
 {
     const Carga carga = GetParam();
@@ -123,6 +142,8 @@ TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
         }
     }
     EXPECT_TRUE(rodada.achados().filter(TDmArqs::CodigoArquivoNaoGerado).isEmpty());
+    for (const QString& tag : PlanoComLinhas(carga))
+        EXPECT_GT(demo2025::ler(rodada.saida + tag + QStringLiteral(".XML")).count("<ROW "), 0) << tag.toStdString();
     QStringList hash = NomesDoHash(rodada.saida);
     hash.sort();
     QStringList naPasta = QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files, QDir::Name);

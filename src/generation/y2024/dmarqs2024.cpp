@@ -53,6 +53,15 @@ const TAnoLayout& TDmArqs_2024::Ano()
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
         f.contabil.sequencialReiniciaAposLancamentoZero = false;
+        // Plan and budget.
+        // The goals' follow-up is the plan's value of the exercise, its third year (PPA_METAS.ANO3).
+        f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO3");
+        // ALTERACAO_LOA's type is the movement's type text alone ("11" gives 1; indicator 9 not reclassified)...
+        f.orcamento.tipoAlteracaoSoDoTipoMs = true;
+        // ...and a decree number without a digit is ALTERACAO_LOA.00004.
+        f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito;
+        // The impact estimates only name their PDF, which the user adds to the package.
+        f.orcamento.estimativaSemAnexo = true;
 
         // The form offers the files the 2024 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -63,8 +63,6 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         // the form's lists of the loads that differ
         "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
         "arquivosOferecidos[CONTRATO E CONVENIO]", "arquivosOferecidos[ENCERRAMENTO]",
-        // the year's own LDO
-        "escritoresProprios",
     };
     EXPECT_EQ(ordenada(DiferencasAnoLayout(TDmArqs_2026::Ano(), TDmArqs_2025::Ano())), ordenada(esperadas));
     EXPECT_TRUE(DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2025::Ano()).isEmpty());
@@ -73,7 +71,8 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
     const TAnoLayout& v = TDmArqs_2025::Ano();
     EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
     EXPECT_EQ(AnosDoPlano(v), QStringList({"2022", "2023", "2024", "2025"}));
-    EXPECT_EQ(v.escritoresProprios.keys(), QStringList{"LDO"});
+    // LDO is the planning family's writer of the plan module (the plan source), not one of the year's own.
+    EXPECT_TRUE(v.escritoresProprios.isEmpty());
     EXPECT_TRUE(v.naoEscritos.isEmpty());
 }
 
@@ -103,7 +102,11 @@ TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
         {"arquivosOferecidos[PATRIMONIO]",
          [](TAnoLayout& v) { v.arquivosOferecidos[TiposCarga::Patrimonio].removeFirst(); }},
         {"naoEscritos", [](TAnoLayout& v) { v.naoEscritos.insert(QStringLiteral("LOA")); }},
-        {"escritoresProprios", [](TAnoLayout& v) { v.escritoresProprios.remove(QStringLiteral("LDO")); }},
+        {"escritoresProprios", [](TAnoLayout& v) { v.escritoresProprios.insert(QStringLiteral("LDO"), [](TDmArqs&) {}); }},
+        {"familias.planoEstrategico.colunaMetaAcompanhamento",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO2"); }},
+        {"familias.orcamento.decretoAlteracaoLoa",
+         [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::EmBranco; }},
     };
     for (const Caso& c : casos) {
         TAnoLayout v = TDmArqs_2025::Ano();
@@ -113,7 +116,7 @@ TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
 }
 
 // A file the year does not write yet keeps its place in the dispatch and has no
-// writer; the year's own writer replaces the family's.
+// writer.
 TEST(AnoLayout2025, FilesNotWrittenYetHaveNoWriter)
 {
     TAnoLayout v = TDmArqs_2025::Ano();

@@ -1,7 +1,6 @@
 #include "generation/y2025/dmarqs2025.h"
 
 #include "generation/framework/tipocarga.h"
-#include "generation/y2025/ldo2025.h"
 #include "generation/y2026/dmarqs2026.h"
 
 TDmArqs_2025::TDmArqs_2025(const TAmbienteGeracao& ambiente, QObject* owner)
@@ -114,8 +113,6 @@ const TAnoLayout& TDmArqs_2025::Ano()
 
         // The form offers the files the 2025 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
-        // LDO gathers the plan's actions of the older plan module per action key.
-        v.escritoresProprios.insert(QStringLiteral("LDO"), &GerarLdo2025);
         return v;
     }();
     return valor;

@@ -14,7 +14,7 @@
 #include "support/rodadageracao.h"
 #include "generation/framework/basememoria.h"
 #include "generation/y2025/dmarqs2025.h"
-#include "generation/y2025/ldo2025.h"
+#include "generation/escritores/planejamento.h"
 #include "platform/fb/script.h"
 
 #include <QFile>

@@ -1,0 +1,332 @@
+// The planning, budget and plan follow-up files of the 2024 layout on a real
+// database (testdata/plano2024/plano.sql: the plan 2022-2025, whose third year
+// is 2024, and the 2024 budget): the planning load, March and December against
+// goldens typed by hand from the 2024 field tables and read back by the
+// independent reader; the findings the layout raises as tables of cases; and
+// each of the layout's switches set back to the 2025 value, which the 2024
+// expectation must fail.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/y2024/dmarqs2024.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString gabarito(const QString& subpasta, const QString& tag)
+{
+    return ORVEK_DADOS_TESTE("/plano2024/") + subpasta + QLatin1Char('/') + tag + QStringLiteral(".XML");
+}
+
+// The 2024 module whose families are registered from the 2024 value with one change.
+class TDmArqs2024Trocado : public TDmArqs {
+public:
+    static inline std::function<void(TAnoLayout&)> troca;
+
+    explicit TDmArqs2024Trocado(const TAmbienteGeracao& ambiente)
+        : TDmArqs(TDmArqs_2024::Ano().politica, TDmArqs_2024::Ano().despacho, ambiente)
+    {
+        TAnoLayout v = TDmArqs_2024::Ano();
+        if (troca)
+            troca(v);
+        RegistrarAnoLayout(*ambiente.registro, v);
+    }
+};
+
+struct Pedido {
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+};
+
+const Pedido Planejamento{TiposCarga::PecasPlanejamento,
+                          "00",
+                          {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("DOTACAO"),
+                           QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}};
+const Pedido Marco{TiposCarga::CargaMensal,
+                   "03",
+                   {QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("ALTERACAO_LOA")}};
+const QStringList Acompanhamentos = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                                     QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                                     QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
+const Pedido Dezembro{TiposCarga::CargaMensal, "12", Acompanhamentos};
+
+// A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
+class Rodada {
+public:
+    explicit Rodada(const QStringList& mudancas = {})
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/plano2024/plano.sql"));
+        for (const QString& sql : mudancas) {
+            fb::Transaction tr(att);
+            tr.execute(sql);
+            tr.commit();
+        }
+    }
+
+    template <class Modulo = TDmArqs_2024>
+    void rodar(const Pedido& pedido)
+    {
+        fbtest::PedidoGeracao p{pedido.tipo, QStringLiteral("1"), QString::fromLatin1(pedido.mes), pedido.arquivos};
+        p.ano = QStringLiteral("2024");
+        const int mes = p.mes.toInt();
+        p.dia = mes >= 1 && mes <= 12 ? QString::number(QDate(2024, mes, 1).daysInMonth()) : QStringLiteral("00");
+        p.particao = 3;
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(pedido.mes));
+    }
+
+    bool igualAoGabarito(const QString& subpasta, const QString& tag) const
+    {
+        return rodada.arquivo(tag + QStringLiteral(".XML")) == lerArquivo(gabarito(subpasta, tag));
+    }
+
+    void conferir(const QString& subpasta, const QString& tag) const
+    {
+        SCOPED_TRACE(tag.toStdString());
+        const QByteArray esperado = lerArquivo(gabarito(subpasta, tag));
+        ASSERT_FALSE(esperado.isEmpty());
+        EXPECT_EQ(rodada.arquivo(tag + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + tag + QStringLiteral(".XML"));
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(esperado.count("<ROW ")))) << l.saida.toStdString();
+    }
+
+    QStringList achados(const QString& prefixo) const
+    {
+        return rodada.achados().filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefixo)));
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+// ---- goldens ------------------------------------------------------------------
+
+// The plan's years as the plan registered them (a year without value left out with its
+// warning), the LDO's goals of the plan's third year, the approved allocation, the
+// partition's managing units, and the estimates made before the exercise, only named.
+TEST(Plano2024, PlanningLoadWritesTheGoldens)
+{
+    Rodada r;
+    r.rodar(Planejamento);
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : Planejamento.arquivos)
+        r.conferir(QStringLiteral("planejamento"), tag);
+    EXPECT_EQ(r.achados(QStringLiteral("PPA")),
+              QStringList{QStringLiteral("PPA..00001|A|PPA|0|Valor da Meta Financeira ou Meta Fisica com Zero.")});
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+    // No PDF goes beside the files: the user adds the estimate's by hand.
+    EXPECT_TRUE(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty());
+}
+
+TEST(Plano2024, MarchWritesTheEstimatesAndTheBudgetAlterations)
+{
+    Rodada r;
+    r.rodar(Marco);
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
+    r.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LOA"));
+    EXPECT_TRUE(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty());
+    EXPECT_EQ(r.achados(QStringLiteral("ALTERACAO_LOA")),
+              QStringList{QStringLiteral("ALTERACAO_LOA.00004|E|ALTERACAO_LOA|3|Decreto não pode ser vazio quando "
+                                         "ALTLOA_TipoAlteracao = 1,2,3 ou 4")});
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
+// December's follow-ups from the plan's goals; outside December, and in the
+// planning load (month 00), the same files have no rows.
+TEST(Plano2024, FollowUpsHaveRowsInDecemberOnly)
+{
+    Rodada r;
+    r.rodar(Dezembro);
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : Acompanhamentos)
+        r.conferir(QStringLiteral("dezembro"), tag);
+    // The first objective's report goes beside the files; the second has none.
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PEOA_202412_00001.PDF")), QByteArray("PDF-1"));
+    EXPECT_FALSE(QFile::exists(r.rodada.saida + QStringLiteral("PEOA_202412_00002.PDF")));
+
+    for (const Pedido& outro : {Pedido{TiposCarga::CargaMensal, "11", Acompanhamentos},
+                                Pedido{TiposCarga::PecasPlanejamento, "00", Acompanhamentos}}) {
+        SCOPED_TRACE(outro.mes);
+        Rodada o;
+        o.rodar(outro);
+        ASSERT_TRUE(o.rodada.resultado);
+        for (const QString& tag : Acompanhamentos) {
+            const QByteArray pacote = o.rodada.arquivo(tag + QStringLiteral(".XML"));
+            EXPECT_FALSE(pacote.isEmpty()) << tag.toStdString();
+            EXPECT_EQ(pacote.count("<ROW "), 0) << tag.toStdString();
+        }
+    }
+}
+
+// ---- findings as tables of cases ------------------------------------------------
+
+// ALTERACAO_LOA.00004 by the decree's number (decree 2, the special credit of 12/03) and the
+// switch's value: 2024 reports a number without digit, a blank one (the test of the 2023
+// layout) only a blank one, 2025 none.
+TEST(Plano2024, DecreeWithoutNumberByTheSwitchsValue)
+{
+    struct Caso {
+        const char* numero; // nullptr: NULL
+        TDecretoAlteracaoLoa teste;
+        bool relatado;
+    };
+    const Caso casos[] = {
+        {"S/N", TDecretoAlteracaoLoa::SemDigito, true},     {nullptr, TDecretoAlteracaoLoa::SemDigito, true},
+        {"   ", TDecretoAlteracaoLoa::SemDigito, true},     {"D-7", TDecretoAlteracaoLoa::SemDigito, false},
+        {"S/N", TDecretoAlteracaoLoa::EmBranco, false},     {nullptr, TDecretoAlteracaoLoa::EmBranco, true},
+        {"S/N", TDecretoAlteracaoLoa::NaoVerificado, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.numero ? c.numero : "NULL") + " " + std::to_string(int(c.teste)));
+        Rodada r({QStringLiteral("UPDATE CADDECRETO SET DECRETONUM = %1 WHERE PK_CADDECRETO = 2")
+                      .arg(c.numero ? QLatin1Char('\'') + QLatin1String(c.numero) + QLatin1Char('\'') : QStringLiteral("NULL"))});
+        TDmArqs2024Trocado::troca = [&c](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = c.teste; };
+        r.rodar<TDmArqs2024Trocado>(Marco);
+        TDmArqs2024Trocado::troca = nullptr;
+        ASSERT_TRUE(r.rodada.resultado);
+        QList<TRegistroLog> registros;
+        for (const TRegistroLog& l : r.rodada.log.Registros())
+            if (l.erro == QLatin1String("ALTERACAO_LOA.00004"))
+                registros << l;
+        ASSERT_EQ(registros.size(), c.relatado ? 1 : 0);
+        if (c.relatado) {
+            EXPECT_EQ(registros.first().descricao, QStringLiteral("Decreto"));
+            EXPECT_EQ(registros.first().tipo, QStringLiteral("E"));
+            EXPECT_EQ(registros.first().linha, 3);
+            EXPECT_EQ(registros.first().problema,
+                      QStringLiteral("Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"));
+            EXPECT_EQ(registros.first().solucao,
+                      QStringLiteral("Dadire > Despesa > Manut. Dotação > Lançamento com data \"12/03/2024\""));
+        }
+        // The record is written after its finding.
+        EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML")).contains("AORC_Data=\"12/03/2024\""));
+    }
+}
+
+// One warning per estimate written, titled by the load, naming the PDF to add by hand.
+TEST(Plano2024, EachEstimateWarnsOfItsPdf)
+{
+    struct Caso {
+        Pedido pedido;
+        QStringList esperados; // linha|problema
+    };
+    const Caso casos[] = {
+        {Pedido{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}},
+         {QStringLiteral("1|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202400_00001.PDF confome "
+                         "solicitado pelo Aplic")}},
+        {Pedido{TiposCarga::CargaMensal, "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}},
+         {QStringLiteral("1|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202403_00002.PDF confome "
+                         "solicitado pelo Aplic"),
+          QStringLiteral("2|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202403_00012.PDF confome "
+                         "solicitado pelo Aplic")}},
+        // A month without estimates: no record, no warning.
+        {Pedido{TiposCarga::CargaMensal, "04", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido.mes);
+        Rodada r;
+        r.rodar(c.pedido);
+        ASSERT_TRUE(r.rodada.resultado);
+        QStringList vistos;
+        for (const TRegistroLog& l : r.rodada.log.Registros()) {
+            EXPECT_EQ(l.erro, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
+            EXPECT_EQ(l.tipo, QStringLiteral("A"));
+            EXPECT_EQ(l.descricao, c.pedido.tipo);
+            EXPECT_EQ(l.Arquivo, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
+            EXPECT_TRUE(l.solucao.isEmpty());
+            vistos << QString::number(l.linha) + QLatin1Char('|') + l.problema;
+        }
+        EXPECT_EQ(vistos, c.esperados);
+    }
+}
+
+// ---- each switch set back to 2025's fails the 2024 expectation ------------------------
+
+struct CasoChave {
+    const char* chave;
+    std::function<void(TAnoLayout&)> mudar;
+    QStringList mudancas;
+    const Pedido* pedido;
+    // Holds on the 2024 run and must fail on the altered one.
+    std::function<bool(const Rodada&)> esperado2024;
+};
+
+TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
+{
+    const QString modalidade = QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3");
+    const QList<CasoChave> casos = {
+        {"colunaMetaAcompanhamento",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento.clear(); }, {}, &Dezembro,
+         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("dezembro"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM")); }},
+        // "11" is type 1, not 11.
+        {"tipoAlteracaoSoDoTipoMs", [](TAnoLayout& v) { v.familias.orcamento.tipoAlteracaoSoDoTipoMs = false; }, {},
+         &Marco, [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LOA")); }},
+        // At the level of the modality the reallocation of indicator 9 keeps its type 6.
+        {"tipoAlteracaoSoDoTipoMs (modalidade)",
+         [](TAnoLayout& v) { v.familias.orcamento.tipoAlteracaoSoDoTipoMs = false; }, {modalidade}, &Marco,
+         [](const Rodada& r) {
+             const QByteArray p = r.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML"));
+             return p.contains("AORC_Data=\"25/03/2024\" LEI_Numero=\"01300/2023\" DECR_Numero=\"00031/2024\" "
+                               "ALTLOA_TipoAlteracao=\"6\"")
+                    && !p.contains("ALTLOA_TipoAlteracao=\"9\"");
+         }},
+        {"decretoAlteracaoLoa",
+         [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado; }, {},
+         &Marco, [](const Rodada& r) { return r.achados(QStringLiteral("ALTERACAO_LOA.00004")).size() == 1; }},
+        {"estimativaSemAnexo", [](TAnoLayout& v) { v.familias.orcamento.estimativaSemAnexo = false; }, {}, &Planejamento,
+         [](const Rodada& r) {
+             return r.igualAoGabarito(QStringLiteral("planejamento"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"))
+                    && QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty();
+         }},
+    };
+    for (const CasoChave& c : casos) {
+        SCOPED_TRACE(c.chave);
+        for (const bool alterado : {false, true}) {
+            Rodada r(c.mudancas);
+            if (alterado) {
+                TDmArqs2024Trocado::troca = c.mudar;
+                r.rodar<TDmArqs2024Trocado>(*c.pedido);
+                TDmArqs2024Trocado::troca = nullptr;
+            } else {
+                r.rodar(*c.pedido);
+            }
+            ASSERT_TRUE(r.rodada.resultado);
+            EXPECT_EQ(c.esperado2024(r), !alterado) << (alterado ? "altered" : "2024");
+        }
+    }
+}
+
+// The LDO writer of the plan module is the planning family's, registered for 2025 and 2024 alike.
+TEST(Plano2024, TheLdoWriterIsTheFamilysForBothYears)
+{
+    TRegistroEscritores registro;
+    RegistrarAnoLayout(registro, TDmArqs_2025::Ano());
+    RegistrarAnoLayout(registro, TDmArqs_2024::Ano());
+    EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LDO")));
+    EXPECT_TRUE(registro.Contem(2024, QStringLiteral("LDO")));
+    EXPECT_TRUE(TDmArqs_2024::Ano().escritoresProprios.isEmpty());
+}
+
+} // namespace
