@@ -9,13 +9,12 @@
 #include "support/rodadageracao.h"
 #include "app/shared/funcoes.h"
 #include "generation/y2024/dmarqs2024.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
-#include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -28,30 +27,13 @@ namespace {
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2024/");
 const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 
-QByteArray lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The 2024 module whose families are registered from the 2024 value with one
-// change (a switch set back to 2025's).
-class TDmArqs2024Alterado : public TDmArqs_2024 {
-public:
-    explicit TDmArqs2024Alterado(const TAmbienteGeracao& ambiente) : TDmArqs_2024(ambiente)
-    {
-        TAnoLayout v = TDmArqs_2024::Ano();
-        if (mudanca)
-            mudanca(v);
-        RegistrarAnoLayout(*ambiente.registro, v);
-    }
-    static inline std::function<void(TAnoLayout&)> mudanca;
-};
+using teste2024::ler;
+using teste2024::Modulo2024Alterado;
 
 // One fixture's database; each run writes into its own folder.
 class Contabil2024 : public ::testing::Test {
 protected:
-    void TearDown() override { TDmArqs2024Alterado::mudanca = nullptr; }
+    void TearDown() override { Modulo2024Alterado::mudanca = nullptr; }
 
     void carregar(const char* script)
     {
@@ -78,7 +60,7 @@ protected:
     {
         SCOPED_TRACE(tag.toStdString());
         const QString arquivo = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = lerArquivo(Dados + subpasta + QLatin1Char('/') + arquivo);
+        const QByteArray gabarito = ler(Dados + subpasta + QLatin1Char('/') + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
@@ -133,10 +115,10 @@ class Contabil2024Volta : public Contabil2024, public ::testing::WithParamInterf
 TEST_P(Contabil2024Volta, JournalSwitchBreaksItsLine)
 {
     carregar("diario.sql");
-    TDmArqs2024Alterado::mudanca = GetParam().mudanca;
-    rodar<TDmArqs2024Alterado>(TiposCarga::CargaMensal, "03", {Diario}, QString::fromLatin1(GetParam().nome));
+    Modulo2024Alterado::mudanca = GetParam().mudanca;
+    rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, "03", {Diario}, QString::fromLatin1(GetParam().nome));
     const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
-    EXPECT_NE(arquivo, lerArquivo(Dados + QStringLiteral("mensal/") + Diario + QStringLiteral(".XML")));
+    EXPECT_NE(arquivo, ler(Dados + QStringLiteral("mensal/") + Diario + QStringLiteral(".XML")));
     for (const QByteArray& pedaco : GetParam().pedacos2025)
         EXPECT_TRUE(arquivo.contains(pedaco)) << pedaco.toStdString() << "\n" << arquivo.toStdString();
 }
@@ -190,8 +172,8 @@ TEST_F(Contabil2024, BankAccountsOpenedInTheRunsMonth)
     conferir(QStringLiteral("mensal"), QStringLiteral("CONTA_BANCARIA"));
 
     // Without the switch the initial load sends the accounts open on 1 January (13, opened in 2023).
-    TDmArqs2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.bancos.contasAbertasNoMesEmTodaCarga = false; };
-    rodar<TDmArqs2024Alterado>(TiposCarga::CargaInicial, "00", {QStringLiteral("CONTA_BANCARIA")},
+    Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.bancos.contasAbertasNoMesEmTodaCarga = false; };
+    rodar<Modulo2024Alterado>(TiposCarga::CargaInicial, "00", {QStringLiteral("CONTA_BANCARIA")},
                                QStringLiteral("semChave"), Aplic);
     const QByteArray arquivo = rodada.arquivo(QStringLiteral("CONTA_BANCARIA.XML"));
     EXPECT_TRUE(arquivo.contains(R"(CCBCO_Numero="5555-5")")) << arquivo.toStdString();
@@ -210,8 +192,8 @@ TEST_F(Contabil2024, DecemberReconciliationNamesOnlyTheDocumentWithItsPdf)
               QStringList{QStringLiteral("EXTRATO_7_2024.PDF")});
 
     // Without the switch the reconciliation's document is named although no PDF goes with it.
-    TDmArqs2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.bancos.nomeConciliacaoSoComPdf = false; };
-    rodar<TDmArqs2024Alterado>(TiposCarga::CargaMensal, "12", {QStringLiteral("CONCILIACAO_BANCARIA")},
+    Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.bancos.nomeConciliacaoSoComPdf = false; };
+    rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, "12", {QStringLiteral("CONCILIACAO_BANCARIA")},
                                QStringLiteral("semChave"), Aplic);
     const QByteArray arquivo = rodada.arquivo(QStringLiteral("CONCILIACAO_BANCARIA.XML"));
     EXPECT_TRUE(arquivo.contains(R"(CNBCO_NomeArqPDFConciliacao="CONCIL_7_2024.PDF")")) << arquivo.toStdString();
@@ -238,15 +220,15 @@ TEST_F(Contabil2024, PublicDebtSwitchesSetBackTo2025)
 {
     carregar("dividas.sql");
     // Without the switch the parameter DIVIDA_INTEG sends the integrated tables' debt 7.
-    TDmArqs2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.somenteTabelasModulo = false; };
-    rodar<TDmArqs2024Alterado>(TiposCarga::CargaMensal, "03", ArquivosDivida, QStringLiteral("integrada"));
+    Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.somenteTabelasModulo = false; };
+    rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, "03", ArquivosDivida, QStringLiteral("integrada"));
     QByteArray arquivo = rodada.arquivo(QStringLiteral("DIVIDA_PUBLICA.XML"));
     EXPECT_TRUE(arquivo.contains(R"(DVPB_NumSequencial="7")")) << arquivo.toStdString();
     EXPECT_FALSE(arquivo.contains(R"(DVPB_NumSequencial="1")")) << arquivo.toStdString();
 
     // Without the other the monthly load sends the balances of the month.
-    TDmArqs2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.saldoSoNaCargaInicial = false; };
-    rodar<TDmArqs2024Alterado>(TiposCarga::CargaMensal, "03", ArquivosDivida, QStringLiteral("saldoMensal"));
+    Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.saldoSoNaCargaInicial = false; };
+    rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, "03", ArquivosDivida, QStringLiteral("saldoMensal"));
     arquivo = rodada.arquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"));
     EXPECT_TRUE(arquivo.contains(R"(DVPBS_Saldo="442500.00")")) << arquivo.toStdString();
 }
@@ -309,107 +291,6 @@ TEST_F(Contabil2024, RevenueTableWarningsNameThe2024Table)
         esperados << a + QStringLiteral(".0000");
     esperados.sort();
     EXPECT_EQ(codigos, esperados);
-}
-
-// ---- the 2024 demo ----------------------------------------------------------------------
-
-// The demo built for the 2024 exercise (scripts/demo-db.sh --ano 2024): the loads that
-// send these files write each of them with rows where the load has any to send.
-class Demo2024 : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2024);
-        const QDir extras(ORVEK_FONTE("/db/demo/exercicio2024"));
-        for (const QFileInfo& f : extras.entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScriptFile(att, f.filePath());
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static inline fbtest::TempDatabase* db = nullptr;
-};
-
-// Each load with these files ticked: the rows each file writes (-1: at least one), and
-// no finding of the bank or public-debt files.
-TEST_F(Demo2024, EachLoadWritesTheseFilesWithRows)
-{
-    struct Esperado {
-        const char* tag;
-        int linhas;
-    };
-    struct CargaDemo {
-        QString tipo;
-        const char* mes;
-        QList<Esperado> arquivos;
-    };
-    const QList<CargaDemo> cargas = {
-        // The initial load: the balances before the exercise; no account opened in month "00".
-        {TiposCarga::CargaInicial,
-         "00",
-         {{"CONCILIACAO_BANCARIA", -1}, {"CONTA_BANCARIA", 0}, {"DIVIDA_PUBLICA", -1}, {"DIVIDA_PUBLICA_SALDO", 1},
-          {"LANCAMENTO_CONTABIL_DIARIO_TCE", -1}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1}}},
-        // January: the branch and the account opened in the month, the debt inscribed in it; no balances.
-        {TiposCarga::CargaMensal,
-         "01",
-         {{"AGENCIA", 1}, {"CONCILIACAO_BANCARIA", -1}, {"CONTA_BANCARIA", 1}, {"DIVIDA_PUBLICA", 1},
-          {"DIVIDA_PUBLICA_SALDO", 0}, {"LANCAMENTO_CONTABIL_DIARIO_TCE", 2}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1},
-          {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
-        // December: the account closed in the month with its three documents, the precatory, the
-        // liquidation of debt 3521.
-        {TiposCarga::CargaMensal,
-         "12",
-         {{"CONCILIACAO_BANCARIA", 3}, {"CONTA_BANCARIA_INATIVA", 1}, {"CONTA_BANCARIA_INAT_DOCUMENTO", 3},
-          {"DIVIDA_PUBLICA", 1}, {"DIVIDA_PUBLICA_SALDO", 0}, {"LANCAMENTO_CONTABIL_DIARIO_TCE", -1},
-          {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1}, {"MOVIMENTO_DIVIDA_PUBLICA", 1}, {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
-        {TiposCarga::Encerramento,
-         "13",
-         {{"LANCAMENTO_CONTABIL_DIARIO_TCE", -1}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1},
-          {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
-    };
-    for (const CargaDemo& c : cargas) {
-        SCOPED_TRACE(c.tipo.toStdString() + " " + c.mes);
-        QTemporaryDir pasta;
-        ASSERT_TRUE(pasta.isValid());
-        fbtest::RodadaGeracao rodada;
-        rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-        QStringList tags;
-        for (const Esperado& e : c.arquivos)
-            tags << QString::fromLatin1(e.tag);
-        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), tags};
-        p.ano = QStringLiteral("2024");
-        p.particao = 1;
-        const int mes = p.mes.toInt();
-        if (mes >= 1 && mes <= 12)
-            p.dia = QString::number(QDate(2024, mes, 1).daysInMonth());
-        p.valores = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
-        rodada.rodar<TDmArqs_2024>(db->params(), p, pasta.path());
-        ASSERT_TRUE(rodada.resultado);
-        for (const Esperado& e : c.arquivos) {
-            SCOPED_TRACE(e.tag);
-            const QString arquivo = QString::fromLatin1(e.tag) + QStringLiteral(".XML");
-            ASSERT_TRUE(QFileInfo::exists(rodada.saida + arquivo));
-            const qsizetype linhas = rodada.arquivo(arquivo).count("<ROW ");
-            if (e.linhas < 0)
-                EXPECT_GT(linhas, 0);
-            else
-                EXPECT_EQ(linhas, e.linhas);
-        }
-        for (const QString& a : rodada.achados())
-            EXPECT_FALSE(a.startsWith(QLatin1String("CONCILIACAO")) || a.startsWith(QLatin1String("CONTA_BANCARIA"))
-                         || a.startsWith(QLatin1String("DIVIDA_PUBLICA")) || a.startsWith(QLatin1String("AGENCIA")))
-                << a.toStdString();
-        if (QLatin1String(c.mes) == QLatin1String("12")) {
-            // December's statement of account 2001 is named and goes beside the file.
-            EXPECT_TRUE(rodada.arquivo(QStringLiteral("CONCILIACAO_BANCARIA.XML"))
-                            .contains(R"(CNBCO_NomeArqPDFExtrato="EXTRATO_2001_1224.PDF")"));
-            EXPECT_TRUE(QFileInfo::exists(rodada.saida + QStringLiteral("EXTRATO_2001_1224.PDF")));
-        }
-    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2024/dmarqs2024.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -24,30 +25,8 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/familias2024/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The 2024 module with one part of its value changed (a switch set back to 2025's).
-class Modulo2024Alterado : public TDmArqs {
-public:
-    static inline std::function<void(TAnoLayout&)> mudanca;
-
-    explicit Modulo2024Alterado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(valor().politica, valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, valor());
-    }
-    static TAnoLayout valor()
-    {
-        TAnoLayout v = TDmArqs_2024::Ano();
-        if (mudanca)
-            mudanca(v);
-        return v;
-    }
-};
+using teste2024::ler;
+using teste2024::Modulo2024Alterado;
 
 struct Carga {
     const char* script;     // the fixture
