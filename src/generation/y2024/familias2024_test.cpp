@@ -63,14 +63,7 @@ public:
     }
 
     // The findings whose code starts with `prefixo`.
-    QStringList achados(const QString& prefixo) const
-    {
-        QStringList l;
-        for (const QString& a : rodada.achados())
-            if (a.startsWith(prefixo))
-                l << a;
-        return l;
-    }
+    QStringList achados(const QString& prefixo) const { return teste2024::AchadosComPrefixo(rodada, prefixo); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
@@ -79,14 +72,7 @@ public:
 
 void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& subpasta, const QString& tag)
 {
-    SCOPED_TRACE(tag.toStdString());
-    const QString arquivo = tag + QStringLiteral(".XML");
-    const QByteArray gabarito = ler(Pasta + subpasta + QLatin1Char('/') + arquivo);
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    teste2024::ConferirGabarito(rodada, Pasta, subpasta, tag);
 }
 
 const Carga PrevidenciaInicial{"previdencia.sql", TiposCarga::CargaInicial, "00", "3",
