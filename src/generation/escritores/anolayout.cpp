@@ -228,6 +228,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),
             fa.dividas.tituloTabelaInscricaoNaoTributCortado, fb.dividas.tituloTabelaInscricaoNaoTributCortado);
+    c.campo(QStringLiteral("familias.dividas.somenteTabelasModulo"), fa.dividas.somenteTabelasModulo,
+            fb.dividas.somenteTabelasModulo);
+    c.campo(QStringLiteral("familias.dividas.saldoSoNaCargaInicial"), fa.dividas.saldoSoNaCargaInicial,
+            fb.dividas.saldoSoNaCargaInicial);
     c.conferido(QStringLiteral("familias.dividas"), fa.dividas, fb.dividas, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.anexosLdo.metasDaLinhaUm"), fa.anexosLdo.metasDaLinhaUm, fb.anexosLdo.metasDaLinhaUm);
@@ -254,12 +258,18 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.contabil.numeracaoLancamentos);
     c.campo(QStringLiteral("familias.contabil.contaCorrente.tiposAlteracao"), fa.contabil.contaCorrente.tiposAlteracao,
             fb.contabil.contaCorrente.tiposAlteracao);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro"),
+            fa.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro, fb.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa"),
+            fa.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa, fb.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa);
     c.campo(QStringLiteral("familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp"),
             fa.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp, fb.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp);
     c.conferido(QStringLiteral("familias.contabil"), fa.contabil, fb.contabil, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.bancos.contasAbertasNoMesEmTodaCarga"), fa.bancos.contasAbertasNoMesEmTodaCarga,
             fb.bancos.contasAbertasNoMesEmTodaCarga);
+    c.campo(QStringLiteral("familias.bancos.nomeConciliacaoSoComPdf"), fa.bancos.nomeConciliacaoSoComPdf,
+            fb.bancos.nomeConciliacaoSoComPdf);
     c.conferido(QStringLiteral("familias.bancos"), fa.bancos, fb.bancos, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.previdencia.aporteInicialExerciciosAnteriores"),

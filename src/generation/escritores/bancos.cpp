@@ -475,7 +475,8 @@ QString textoCentavos(qint64 c)
 // row registered, and whether it holds a PDF.
 struct TDocumentoConciliacao {
     TDocumentoConta documento;
-    bool temPdf = false;
+    bool temPdf = false;  // the BLOB or a file-service identifier
+    bool temBlob = false; // the PDF stored in the database
 };
 
 QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TDmArqs& m)
@@ -492,13 +493,15 @@ QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TDmArqs& m)
             continue;
         TDocumentoConciliacao d;
         d.documento = {l.value(2), TextoDoValor(l.value(3)).trimmed(), l.value(4)};
-        d.temPdf = l.value(5).toInt() == 1 || !l.value(4).isNull();
+        d.temBlob = l.value(5).toInt() == 1;
+        d.temPdf = d.temBlob || !l.value(4).isNull();
         documentos.insert(chave, d);
     }
     return documentos;
 }
 
 struct TEstadoConciliacao {
+    TParametrosBancos parametros;
     QString exercicio; // CADCLI.MEXER
     QHash<QString, TDocumentoConciliacao> documentos;
 };
@@ -586,6 +589,13 @@ void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket&
     if (it == estado.documentos.constEnd())
         return;
     const TDocumentoConciliacao& d = *it;
+    if (estado.parametros.nomeConciliacaoSoComPdf) {
+        // The name goes with a PDF that is there to go beside the file: the one
+        // stored, or the file service's when the run uses it.
+        const bool servico = m.UtilizaFileServer == QLatin1String("S") && !d.documento.idArquivo.isNull();
+        if (!d.temBlob && !servico)
+            return;
+    }
     saida.setValue(r, extrato ? 11 : 12, formatado(QStringLiteral("S"), d.documento.nome, 22));
     if (d.documento.nome.isEmpty()) {
         // A PDF with no court name has no file to go to: it is reported, not saved.
@@ -637,7 +647,7 @@ void verificarSaldos(TDmArqs& m)
     }
 }
 
-TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo)
+TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParametrosBancos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONCILIACAO_BANCARIA");
@@ -645,6 +655,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo)
     const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;
     definirConsulta(e, [inicial](TDmArqs& m, QVariantList& p) -> QString { return consultaConciliacao(m, p, inicial); });
     auto estado = std::make_shared<TEstadoConciliacao>();
+    estado->parametros = parametros;
     e.aoAbrir = [estado](TDmArqs& m) {
         const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(m)
                                                         + QStringLiteral(" FROM RDB$DATABASE"));
@@ -824,5 +835,5 @@ void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TPa
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m)); });
     registro.Registrar(ano, QStringLiteral("CONCILIACAO_BANCARIA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorConciliacaoBancaria(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConciliacaoBancaria(m, parametros)); });
 }

@@ -37,6 +37,10 @@ struct TParametrosBancos {
     // load, of month "00", sends none); off: the initial load sends the
     // accounts open on 1 January, the other loads those opened in the month.
     bool contasAbertasNoMesEmTodaCarga = false;
+    // December's CONCILIACAO_BANCARIA names the statement and reconciliation
+    // documents only when their PDF is there (off: a document row is named even
+    // without its PDF).
+    bool nomeConciliacaoSoComPdf = false;
 
     bool operator==(const TParametrosBancos&) const = default;
 };

@@ -566,7 +566,7 @@ QString Composicao::tipoAlteracao10()
 
 QString Composicao::tipoAlteracao83()
 {
-    if (!semValor(l.TIPO_ALTERACAO_LOA))
+    if (c.parametros.tag83TipoDaLinhaPrimeiro && !semValor(l.TIPO_ALTERACAO_LOA))
         return l.TIPO_ALTERACAO_LOA;
     if (semValor(l.DESALD))
         return QStringLiteral("0");
@@ -603,7 +603,7 @@ QString Composicao::atoAlteracao(bool tag70)
         lei = ZerosAEsquerdaTexto(l.NUMEROATO, 10);
         decreto = ZerosAEsquerda(l.DECRETO, 5) + QStringLiteral("/") + caracteres(l.DECRETO_DATA, 7, 10);
         tipo = l.TIPO_ALTERACAO_LOA;
-        if (tag70) {
+        if (tag70 && c.parametros.tag70TipoDoDecretoELeiDaLoa) {
             if (l.DECRETO_TIPOALT == QLatin1String("9") || l.DECRETO_TIPOALT == QLatin1String("10"))
                 tipo = l.DECRETO_TIPOALT;
             if (alteracaoDaLoa(tipo))
@@ -614,7 +614,8 @@ QString Composicao::atoAlteracao(bool tag70)
         if (const std::optional<TAlteracaoOrcamentaria> r2 = q.AlteracaoR2(l.DESALD)) {
             lei = ZerosAEsquerda(r2->LEI, 5) + QStringLiteral("/") + ZerosAEsquerda(r2->ANOLEI, 4);
             decreto = ZerosAEsquerda(r2->DECRETO, 5) + QStringLiteral("/") + ZerosAEsquerda(r2->ANODECRETO, 4);
-            tipo = MapearTipoAlteracaoT1(r2->TIPOALTERACAO);
+            tipo = MapearTipoAlteracao(c.parametros.tiposAlteracao.value(m_tag, TMapeamentoTipoAlteracao::AteDoze),
+                                       r2->TIPOALTERACAO);
             if (alteracaoDaLoa(tipo))
                 lei = leiOrcamento;
             QString primeiro;

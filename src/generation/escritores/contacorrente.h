@@ -145,9 +145,19 @@ enum class TMapeamentoTipoAlteracao {
 // What differs by layout year in the current account.
 struct TParametrosContaCorrente {
     // The change-type mapping of each budget-change tag that takes the type from
-    // the DESALD entry (10 and 83; tag 83 takes the line's TIPO_ALTERACAO_LOA first).
-    QMap<int, TMapeamentoTipoAlteracao> tiposAlteracao = {{10, TMapeamentoTipoAlteracao::AteDoze},
-                                                          {83, TMapeamentoTipoAlteracao::SoDez}};
+    // the DESALD entry: 10 and 83, and 30, 40 and 70 when the line carries no act
+    // of its own.
+    QMap<int, TMapeamentoTipoAlteracao> tiposAlteracao = {
+        {10, TMapeamentoTipoAlteracao::AteDoze}, {30, TMapeamentoTipoAlteracao::AteDoze},
+        {40, TMapeamentoTipoAlteracao::AteDoze}, {70, TMapeamentoTipoAlteracao::AteDoze},
+        {83, TMapeamentoTipoAlteracao::SoDez}};
+    // Tag 83 sends the line's own TIPO_ALTERACAO_LOA when it has one, before the
+    // DESALD entry's type (off: the entry's type alone).
+    bool tag83TipoDaLinhaPrimeiro = true;
+    // Tag 70 with its act on the line: the decree's type 9 or 10 replaces the
+    // line's type, and a budget-law type (5 to 8) sends the budget law (off: tag
+    // 70 reads its act as 30 and 40 do).
+    bool tag70TipoDoDecretoELeiDaLoa = true;
     // Tag 21 without the asset-number option: a line without asset group or
     // plate sends its MOV_NUMRP (off: an empty key).
     bool bemMovelSemGrupoUsaNumRp = false;
@@ -197,8 +207,8 @@ QString BimestreDoMes(const QString& mes);
 // Act number as "NNNNN/AAAA". An act without a "/" or without digits on a side
 // gives "00000/0000" with `valido` false.
 QString FormatarNumeroAno(const QString& texto, bool* valido = nullptr);
-// Change-type mappings of TIPOALTERACAO: T1 (tags 30, 40, 70; AteDoze) and T2
-// (SoDez); tags 10 and 83 by the year's parameters.
+// Change-type mappings of TIPOALTERACAO: T1 (AteDoze) and T2 (SoDez); each tag
+// takes its own by the year's parameters.
 QString MapearTipoAlteracaoT1(const QString& tipo);
 QString MapearTipoAlteracaoT2(const QString& tipo);
 QString MapearTipoAlteracao(TMapeamentoTipoAlteracao mapeamento, const QString& tipo);

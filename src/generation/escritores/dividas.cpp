@@ -290,9 +290,12 @@ const TArquivoDividaAtiva ExecucaoTributaria{QStringLiteral("EXECUCAO_DIV_ATIVA_
 const QString DicaDividaPublica = QStringLiteral("Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
 
 // Where the debts live: the accounting product's integrated tables (parameter
-// DIVIDA_INTEG of DADIRE "S") or the court-module tables. Read when the file runs.
-bool dividaIntegrada(TDmArqs& m)
+// DIVIDA_INTEG of DADIRE "S") or the court-module tables. Read when the file runs,
+// unless the layout year knows the court-module tables alone.
+bool dividaIntegrada(TDmArqs& m, const TParametrosDividas& par)
 {
+    if (par.somenteTabelasModulo)
+        return false;
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE MODULO = ? AND PARAMETRO = ? ORDER BY PK_CONFIG_ZEVA"),
         {QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")});
@@ -313,9 +316,9 @@ QString janelaDivida(TDmArqs& m, QVariantList& p, const QString& coluna, bool es
     return QStringLiteral("CAST(%1 AS DATE) %2 ?").arg(coluna, estritamente ? QStringLiteral("<") : QStringLiteral("<="));
 }
 
-QString consultaDividaPublica(TDmArqs& m, QVariantList& p)
+QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDividas& par)
 {
-    const bool integrada = dividaIntegrada(m);
+    const bool integrada = dividaIntegrada(m, par);
     // The contract's amendment in force, as every contract number of the run.
     const QString aditivo = SqlAditivoContrato(m, p);
     const QString contrato = QStringLiteral("CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
@@ -365,12 +368,12 @@ QVariant inteiroOuVazio(const QString& valor)
     return formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong();
 }
 
-TEscritorTabela EscritorDividaPublica()
+TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DIVIDA_PUBLICA");
     e.campos = LayoutDividaPublica();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDividaPublica(m, p); });
+    definirConsulta(e, [par](TDmArqs& m, QVariantList& p) -> QString { return consultaDividaPublica(m, p, par); });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString tipo = ZerosAEsquerda(texto(m, "TDVPB_CODIGO").trimmed(), 2);
         const bool tipo11 = tipo == QLatin1String("11");
@@ -479,13 +482,13 @@ TEscritorTabela EscritorDividaPublica()
     return e;
 }
 
-TEscritorTabela EscritorDividaPublicaSaldo()
+TEscritorTabela EscritorDividaPublicaSaldo(const TParametrosDividas& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DIVIDA_PUBLICA_SALDO");
     e.campos = LayoutDividaPublicaSaldo();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        if (dividaIntegrada(m))
+    definirConsulta(e, [par](TDmArqs& m, QVariantList& p) -> QString {
+        if (dividaIntegrada(m, par))
             return QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, "
                                   "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
                                   "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
@@ -641,9 +644,9 @@ QList<TParteMovimento> partesIntegradas(const TDmArqs& m)
             mov(7, QStringLiteral("'18', '19'"), QStringLiteral("SUM(A.VALOR)"))};
 }
 
-QString consultaMovimentoDivida(TDmArqs& m, QVariantList& p)
+QString consultaMovimentoDivida(TDmArqs& m, QVariantList& p, const TParametrosDividas& par)
 {
-    const QList<TParteMovimento> partes = dividaIntegrada(m) ? partesIntegradas(m) : partesModulo(m);
+    const QList<TParteMovimento> partes = dividaIntegrada(m, par) ? partesIntegradas(m) : partesModulo(m);
     QStringList sqls;
     for (const TParteMovimento& t : partes)
         sqls << sqlParte(m, p, t);
@@ -652,12 +655,12 @@ QString consultaMovimentoDivida(TDmArqs& m, QVariantList& p)
     return sqls.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 2, 4, 5, 9, 11");
 }
 
-TEscritorTabela EscritorMovimentoDividaPublica()
+TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA");
     e.campos = LayoutMovimentoDividaPublica();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaMovimentoDivida(m, p); });
+    definirConsulta(e, [par](TDmArqs& m, QVariantList& p) -> QString { return consultaMovimentoDivida(m, p, par); });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString k = RemoveEspacos(texto(m, "MDVPB_TIPO"));
         const bool pagamento = k == QLatin1String("4");
@@ -776,11 +779,25 @@ void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TP
         {ExecucaoNaoTribut, &LayoutExecucaoDivAtivaNaoTribut},
         {ExecucaoTributaria, &LayoutExecucaoDivAtivaTributaria},
     };
-    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublica()); });
-    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA_SALDO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublicaSaldo()); });
+    const TParametrosDividas par = parametros;
+    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA"),
+                       [par](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublica(par)); });
+    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA_SALDO"), [par](TDmArqs& m) {
+        if (par.saldoSoNaCargaInicial && m.TipoArq_ != TiposCarga::CargaInicial) {
+            // The balances before the exercise belong to the initial load: the
+            // other loads read nothing and write the file without rows.
+            m.ArqXML = QStringLiteral("DIVIDA_PUBLICA_SALDO.XML");
+            m.VarChavePrimaria.clear();
+            if (!m.PrepararArquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO")))
+                return;
+            DataPacket saida(LayoutDividaPublicaSaldo());
+            m.FinalizarArquivo(0, saida);
+            return;
+        }
+        GerarArquivoTabela(m, EscritorDividaPublicaSaldo(par));
+    });
     registro.Registrar(ano, QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMovimentoDividaPublica()); });
+                       [par](TDmArqs& m) { GerarArquivoTabela(m, EscritorMovimentoDividaPublica(par)); });
     for (const auto& [arquivo, layout] : ativas) {
         const TArquivoDividaAtiva a = arquivo;
         const auto campos = layout;

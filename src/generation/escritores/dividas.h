@@ -22,6 +22,12 @@ struct TParametrosDividas {
     // The warning on an unreadable revenue catalogue of the non-tax inscriptions
     // is titled one character short ("Tabela de Especificação Receitas 202").
     bool tituloTabelaInscricaoNaoTributCortado = true;
+    // The public debt is read from the court module's tables alone
+    // (ZOVEV_DIVIDAPUBLICA, ZOVEV_DIVIDASALDO), whatever DIVIDA_INTEG says.
+    bool somenteTabelasModulo = false;
+    // DIVIDA_PUBLICA_SALDO sends the balances before the exercise in the initial
+    // load only; the other loads run no query and write no row.
+    bool saldoSoNaCargaInicial = false;
 
     bool operator==(const TParametrosDividas&) const = default;
 };

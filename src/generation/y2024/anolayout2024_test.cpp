@@ -46,6 +46,14 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         // and decree, the impact estimates' PDF only named
         "familias.planoEstrategico.colunaMetaAcompanhamento", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaSemAnexo",
+        // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
+        // tag 70 read as 30/40
+        "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",
+        "familias.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa",
+        // the December reconciliation names a document only with its PDF
+        "familias.bancos.nomeConciliacaoSoComPdf",
+        // the public debt from the court module's tables, its balances in the initial load only
+        "familias.dividas.somenteTabelasModulo", "familias.dividas.saldoSoNaCargaInicial",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2024::Ano());
     diferencas.sort();

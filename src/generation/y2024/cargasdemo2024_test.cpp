@@ -244,4 +244,85 @@ INSTANTIATE_TEST_SUITE_P(Cargas2024, CargasDemo2024, ::testing::ValuesIn(TodasAs
                                  .toStdString();
                          });
 
+// The journal, bank and public-debt files on the same demo, each load with these files
+// ticked: the rows each file writes (-1: at least one), and no finding of the bank or
+// public-debt files.
+class ArquivosDemo2024 : public CargasDemo2024 {};
+
+TEST_F(ArquivosDemo2024, EachLoadWritesTheJournalBankAndDebtFilesWithRows)
+{
+    struct Esperado {
+        const char* tag;
+        int linhas;
+    };
+    struct CargaDemo {
+        QString tipo;
+        const char* mes;
+        QList<Esperado> arquivos;
+    };
+    const QList<CargaDemo> cargas = {
+        // The initial load: the balances before the exercise; no account opened in month "00".
+        {TiposCarga::CargaInicial,
+         "00",
+         {{"CONCILIACAO_BANCARIA", -1}, {"CONTA_BANCARIA", 0}, {"DIVIDA_PUBLICA", -1}, {"DIVIDA_PUBLICA_SALDO", 1},
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", -1}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1}}},
+        // January: the branch and the account opened in the month, the debt inscribed in it; no balances.
+        {TiposCarga::CargaMensal,
+         "01",
+         {{"AGENCIA", 1}, {"CONCILIACAO_BANCARIA", -1}, {"CONTA_BANCARIA", 1}, {"DIVIDA_PUBLICA", 1},
+          {"DIVIDA_PUBLICA_SALDO", 0}, {"LANCAMENTO_CONTABIL_DIARIO_TCE", 2}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1},
+          {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
+        // December: the account closed in the month with its three documents, the precatory, the
+        // liquidation of debt 3521.
+        {TiposCarga::CargaMensal,
+         "12",
+         {{"CONCILIACAO_BANCARIA", 3}, {"CONTA_BANCARIA_INATIVA", 1}, {"CONTA_BANCARIA_INAT_DOCUMENTO", 3},
+          {"DIVIDA_PUBLICA", 1}, {"DIVIDA_PUBLICA_SALDO", 0}, {"LANCAMENTO_CONTABIL_DIARIO_TCE", -1},
+          {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1}, {"MOVIMENTO_DIVIDA_PUBLICA", 1}, {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
+        {TiposCarga::Encerramento,
+         "13",
+         {{"LANCAMENTO_CONTABIL_DIARIO_TCE", -1}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1},
+          {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
+    };
+    for (const CargaDemo& c : cargas) {
+        SCOPED_TRACE(c.tipo.toStdString() + " " + c.mes);
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        fbtest::RodadaGeracao rodada;
+        rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+        QStringList tags;
+        for (const Esperado& e : c.arquivos)
+            tags << QString::fromLatin1(e.tag);
+        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), tags};
+        p.ano = QStringLiteral("2024");
+        p.particao = 1;
+        const int mes = p.mes.toInt();
+        if (mes >= 1 && mes <= 12)
+            p.dia = QString::number(QDate(2024, mes, 1).daysInMonth());
+        p.valores = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
+        rodada.rodar<TDmArqs_2024>(db->params(), p, pasta.path());
+        ASSERT_TRUE(rodada.resultado);
+        for (const Esperado& e : c.arquivos) {
+            SCOPED_TRACE(e.tag);
+            const QString arquivo = QString::fromLatin1(e.tag) + QStringLiteral(".XML");
+            ASSERT_TRUE(QFileInfo::exists(rodada.saida + arquivo));
+            const qsizetype linhas = rodada.arquivo(arquivo).count("<ROW ");
+            if (e.linhas < 0)
+                EXPECT_GT(linhas, 0);
+            else
+                EXPECT_EQ(linhas, e.linhas);
+        }
+        for (const QString& a : rodada.achados())
+            EXPECT_FALSE(a.startsWith(QLatin1String("CONCILIACAO")) || a.startsWith(QLatin1String("CONTA_BANCARIA"))
+                         || a.startsWith(QLatin1String("DIVIDA_PUBLICA")) || a.startsWith(QLatin1String("AGENCIA")))
+                << a.toStdString();
+        if (QLatin1String(c.mes) == QLatin1String("12")) {
+            // December's statement of account 2001 is named and goes beside the file.
+            EXPECT_TRUE(rodada.arquivo(QStringLiteral("CONCILIACAO_BANCARIA.XML"))
+                            .contains(R"(CNBCO_NomeArqPDFExtrato="EXTRATO_2001_1224.PDF")"));
+            EXPECT_TRUE(QFileInfo::exists(rodada.saida + QStringLiteral("EXTRATO_2001_1224.PDF")));
+        }
+    }
+}
+
 } // namespace

@@ -62,6 +62,21 @@ const TAnoLayout& TDmArqs_2024::Ano()
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito;
         // The impact estimates only name their PDF, which the user adds to the package.
         f.orcamento.estimativaSemAnexo = true;
+        // Accounting, banks and public debt.
+        // A DESALD entry's change type is sent as "10", else its first digit ("11" gives "1"): tags 10
+        // and 83, and 30, 40 and 70 without an act on the line.
+        for (const int tag : {10, 30, 40, 70, 83})
+            f.contabil.contaCorrente.tiposAlteracao[tag] = TMapeamentoTipoAlteracao::SoDez;
+        // Tag 83 takes its change type from the DESALD entry alone, not from the line.
+        f.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro = false;
+        // Tag 70 reads the act on its line as tags 30 and 40 do (no decree type 9/10, no budget law).
+        f.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa = false;
+        // December's reconciliation names a statement or reconciliation document only with its PDF stored.
+        f.bancos.nomeConciliacaoSoComPdf = true;
+        // The public debt is read from the court module's tables alone.
+        f.dividas.somenteTabelasModulo = true;
+        // The balances of the public debt are sent in the initial load only.
+        f.dividas.saldoSoNaCargaInicial = true;
 
         // The form offers the files the 2024 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -8,6 +8,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2024/dmarqs2024.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -24,30 +25,8 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/familias2024/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The 2024 module with one part of its value changed (a switch set back to 2025's).
-class Modulo2024Alterado : public TDmArqs {
-public:
-    static inline std::function<void(TAnoLayout&)> mudanca;
-
-    explicit Modulo2024Alterado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(valor().politica, valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, valor());
-    }
-    static TAnoLayout valor()
-    {
-        TAnoLayout v = TDmArqs_2024::Ano();
-        if (mudanca)
-            mudanca(v);
-        return v;
-    }
-};
+using teste2024::ler;
+using teste2024::Modulo2024Alterado;
 
 struct Carga {
     const char* script;     // the fixture
@@ -84,14 +63,7 @@ public:
     }
 
     // The findings whose code starts with `prefixo`.
-    QStringList achados(const QString& prefixo) const
-    {
-        QStringList l;
-        for (const QString& a : rodada.achados())
-            if (a.startsWith(prefixo))
-                l << a;
-        return l;
-    }
+    QStringList achados(const QString& prefixo) const { return teste2024::AchadosComPrefixo(rodada, prefixo); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
@@ -100,14 +72,7 @@ public:
 
 void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& subpasta, const QString& tag)
 {
-    SCOPED_TRACE(tag.toStdString());
-    const QString arquivo = tag + QStringLiteral(".XML");
-    const QByteArray gabarito = ler(Pasta + subpasta + QLatin1Char('/') + arquivo);
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    teste2024::ConferirGabarito(rodada, Pasta, subpasta, tag);
 }
 
 const Carga PrevidenciaInicial{"previdencia.sql", TiposCarga::CargaInicial, "00", "3",
