@@ -80,6 +80,10 @@ struct PacketField
     bool required = false;
     bool readOnly = false;
     bool hidden = false;
+    // What a text field holds for the program that fills it; never written to the file. A
+    // formatted amount or date must fit the width whole, free text may be cut to it.
+    enum class Content { Text, Amount, Date };
+    Content content = Content::Text;
 
     // The name the file uses for the field and for its row attributes: blanks and ( ) # * ! $ % ?
     // become "_"; when it differs from `name`, the true name travels in "fieldname".

@@ -152,10 +152,10 @@ void verificarBancoAgencia(TDmArqs& m, const TContaLinha& c, const QString& vazi
 // The first four fields of every account record.
 void escreverConta(TDmArqs& m, DataPacket& saida, int r, const TContaLinha& c)
 {
-    saida.setValue(r, 0, formatado(QStringLiteral("S"), c.banco, 3));
-    saida.setValue(r, 1, c.escrita.agencia);
-    saida.setValue(r, 2, c.escrita.conta);
-    saida.setValue(r, 3, formatado(QStringLiteral("S"), m.VarCCBCO_TIPO, 1));
+    Definir(saida, r, "BCO_Codigo", c.banco);
+    Definir(saida, r, "AGN_Codigo", c.escrita.agencia);
+    Definir(saida, r, "CCBCO_Numero", c.escrita.conta);
+    Definir(saida, r, "CCBCO_Tipo", m.VarCCBCO_TIPO);
 }
 
 // 1 January of the run's exercise.
@@ -168,12 +168,11 @@ QDate primeiroDeJaneiro(const TDmArqs& m)
     return QDate(ano, 1, 1);
 }
 
-QList<PacketField> camposConta()
+// The key of a bank account, first in every account file.
+TLeiaute camposConta()
 {
-    return {{QStringLiteral("BCO_Codigo"), PacketFieldType::String, 3},
-            {QStringLiteral("AGN_Codigo"), PacketFieldType::String, 10},
-            {QStringLiteral("CCBCO_Numero"), PacketFieldType::String, 16},
-            {QStringLiteral("CCBCO_Tipo"), PacketFieldType::String, 1}};
+    return {CampoTexto("BCO_Codigo", 3), CampoTexto("AGN_Codigo", 10), CampoTexto("CCBCO_Numero", 16),
+            CampoTexto("CCBCO_Tipo", 1)};
 }
 
 // The notice of the file service is the file's own: cleared before the first row.
@@ -215,9 +214,10 @@ TAnexo anexoDocumento(const TDocumentoConta& d, const QString& nome, int tamanho
     return a;
 }
 
-QVariant inteiro(const QString& valor)
+// The width the layout gives a text field (a file name of an attachment, a key part).
+int larguraDoCampo(const DataPacket& saida, const char* campo)
 {
-    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toLongLong();
+    return CampoDoLeiaute(saida.fields(), QString::fromLatin1(campo)).effectiveWidth();
 }
 
 // ---- AGENCIA -----------------------------------------------------------------
@@ -258,8 +258,8 @@ TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
             RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0003"), QStringLiteral("Código da Agência não pode ser vazio"), linha);
         const int r = saida.appendRow();
         Definir(saida, r, "BCO_Codigo", banco);
-        saida.setValue(
-            r, 1, AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), m.CkZeroAEsquerdaNaContaBancaria).agencia);
+        Definir(saida, r, "AGN_Codigo",
+                AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), m.CkZeroAEsquerdaNaContaBancaria).agencia);
         Definir(saida, r, "AGN_Nome", texto(m, "NOMEAGENCIA"));
     };
     return e;
@@ -309,10 +309,10 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
                               QStringLiteral(" (Conta: ") + c.contac + QStringLiteral(")"));
         const int r = saida.appendRow();
         escreverConta(m, saida, r, c);
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), texto(m, "CB_CONTAUG"), 1));
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
-        saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "DATA_ABERTURA"), 10));
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "ECTCE_CODIGO"), 11));
+        Definir(saida, r, "CB_ContaUG", texto(m, "CB_CONTAUG"));
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CCBCO_DataAbertura", D(texto(m, "DATA_ABERTURA")));
+        Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
     };
     return e;
 }
@@ -341,9 +341,9 @@ TEscritorTabela EscritorContaBancariaInativa(const TDmArqs&)
                               QStringLiteral("CONTA_BANCARIA_INATIVA.00002"), QStringLiteral("CONTA_BANCARIA_INATIVA.00003"));
         const int r = saida.appendRow();
         escreverConta(m, saida, r, c);
-        saida.setValue(r, 4, formatado(QStringLiteral("D"), texto(m, "DATA_ENCERRA"), 10));
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), QStringLiteral("CONTA DESATIVADA"), 120));
-        saida.setValue(r, 6, inteiro(QStringLiteral("1")));
+        Definir(saida, r, "CCBCOI_DataInativacao", D(texto(m, "DATA_ENCERRA")));
+        Definir(saida, r, "CCBCOI_MotivoInativacao", QStringLiteral("CONTA DESATIVADA"));
+        Definir(saida, r, "MENC_Codigo", 1);
     };
     return e;
 }
@@ -376,12 +376,13 @@ TEscritorTabela EscritorContaBancariaReativada(const TDmArqs&)
         const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
         const int r = saida.appendRow();
         escreverConta(m, saida, r, c);
-        saida.setValue(r, 4, formatado(QStringLiteral("D"), texto(m, "DT_INATIVACAO"), 10));
-        saida.setValue(r, 5, formatado(QStringLiteral("D"), texto(m, "DT_REATIVACAO"), 10));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), nome, 23));
+        Definir(saida, r, "CCBCOI_DataInativacao", D(texto(m, "DT_INATIVACAO")));
+        Definir(saida, r, "CCBCOR_DataReativacao", D(texto(m, "DT_REATIVACAO")));
+        Definir(saida, r, "CCBCOR_NomeArqPDF", nome);
         const TDocumentoConta d{m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_DESCON_DOC")), nome,
                                 m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"))};
-        ExportarAnexo(m, anexoDocumento(d, nome, 23, QStringLiteral("CONTA_BANCARIA_REATIVADA.00004"), c.conta));
+        ExportarAnexo(m, anexoDocumento(d, nome, larguraDoCampo(saida, "CCBCOR_NomeArqPDF"),
+                                        QStringLiteral("CONTA_BANCARIA_REATIVADA.00004"), c.conta));
     };
     return e;
 }
@@ -435,17 +436,17 @@ TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&)
         for (int i = 0; i < 3; ++i) {
             const int r = saida.appendRow();
             escreverConta(m, saida, r, c);
-            saida.setValue(r, 4, tipos[i]);
+            Definir(saida, r, "TDD_Codigo", tipos[i]);
             m.VarArqPDF = padrao;
             if (!c.conta.isEmpty()) {
                 const TDocumentoConta d = documentos->value(chaveDocumento(c.conta, tipos[i]));
                 if (!d.nome.isEmpty())
                     m.VarArqPDF = d.nome;
-                ExportarAnexo(m, anexoDocumento(d, m.VarArqPDF, 24,
+                ExportarAnexo(m, anexoDocumento(d, m.VarArqPDF, larguraDoCampo(saida, "CCBCOID_NomeArqPDF"),
                                                 QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.0000%1").arg(4 + i),
                                                 c.conta));
             }
-            saida.setValue(r, 5, formatado(QStringLiteral("S"), m.VarArqPDF, 24));
+            Definir(saida, r, "CCBCOID_NomeArqPDF", m.VarArqPDF);
         }
     };
     e.aoTerminar = [](TDmArqs& m) {
@@ -596,7 +597,8 @@ void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket&
         if (!d.temBlob && !servico)
             return;
     }
-    saida.setValue(r, extrato ? 11 : 12, formatado(QStringLiteral("S"), d.documento.nome, 22));
+    const char* campo = extrato ? "CNBCO_NomeArqPDFExtrato" : "CNBCO_NomeArqPDFConciliacao";
+    Definir(saida, r, campo, d.documento.nome);
     if (d.documento.nome.isEmpty()) {
         // A PDF with no court name has no file to go to: it is reported, not saved.
         if (d.temPdf)
@@ -607,7 +609,7 @@ void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket&
                       m.CdsGeral.RecNo());
         return;
     }
-    ExportarAnexo(m, anexoDocumento(d.documento, d.documento.nome, 22,
+    ExportarAnexo(m, anexoDocumento(d.documento, d.documento.nome, larguraDoCampo(saida, campo),
                                     extrato ? QStringLiteral("CONCILIACAO_BANCARIA.00009")
                                             : QStringLiteral("CONCILIACAO_BANCARIA.00010"),
                                     contac));
@@ -702,16 +704,20 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
         }
         const TAgenciaConta ac = AgenciaContaBancaria(texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"), contac,
                                                       m.CkZeroAEsquerdaNaContaBancaria);
-        const QString banco = formatado(QStringLiteral("S"), texto(m, "BCO_CODIGO"), 3);
-        const QString tipo = formatado(QStringLiteral("S"), m.VarCCBCO_TIPO, 1);
+        // As the row holds them, to find the row of an account's balance.
+        const QString banco = texto(m, "BCO_CODIGO").left(larguraDoCampo(saida, "BCO_Codigo"));
+        const QString tipo = m.VarCCBCO_TIPO.left(larguraDoCampo(saida, "CCBCO_Tipo"));
         const QString valor = texto(m, "CNBCO_VALOR");
         if (saldo) {
             // One row per account and kind of balance: a further line adds to it.
             for (int i = 0; i < saida.rowCount(); ++i) {
-                if (saida.value(i, 2).toString() == k && saida.value(i, 6).toString() == tipo
-                    && saida.value(i, 4).toString() == ac.agencia && saida.value(i, 5).toString() == ac.conta
-                    && saida.value(i, 3).toString() == banco) {
-                    Definir(saida, i, "CNBCO_Valor", textoCentavos(centavos(saida.value(i, 10).toString()) + centavos(valor)));
+                if (saida.value(i, "CNBCO_TipoOcorrencia").toString() == k
+                    && saida.value(i, "CCBCO_Tipo").toString() == tipo
+                    && saida.value(i, "AGN_Codigo").toString() == ac.agencia
+                    && saida.value(i, "CCBCO_Numero").toString() == ac.conta
+                    && saida.value(i, "BCO_Codigo").toString() == banco) {
+                    Definir(saida, i, "CNBCO_Valor",
+                            textoCentavos(centavos(saida.value(i, "CNBCO_Valor").toString()) + centavos(valor)));
                     return;
                 }
             }
@@ -732,7 +738,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
         Definir(saida, r, "CNBCO_Descricao", texto(m, "CNBCO_DESCRICAO"));
         Definir(saida, r, "CNBCO_TipoDocumento", texto(m, "CNBCO_TIPODOCUMENTO"));
         Definir(saida, r, "CNBCO_NumeroDocumento", texto(m, "CNBCO_NUMERODOCUMENTO"));
-        Definir(saida, r, "CNBCO_Valor", formatado(QStringLiteral("V"), valor, 2));
+        Definir(saida, r, "CNBCO_Valor", V(valor));
         if (saldo && m.Mes_ == QLatin1String("12"))
             documentoDezembro(m, *estado, saida, r, k == QLatin1String("1"), texto(m, "CONTA"), contac);
     };
@@ -758,68 +764,50 @@ TAgenciaConta AgenciaContaBancaria(const QString& agencia, const QString& agenci
 
 const QList<PacketField>& LayoutAgencia()
 {
-    static const QList<PacketField> campos = {{QStringLiteral("BCO_Codigo"), PacketFieldType::String, 3},
-                                              {QStringLiteral("AGN_Codigo"), PacketFieldType::String, 10},
-                                              {QStringLiteral("AGN_Nome"), PacketFieldType::String, 50}};
+    static const TLeiaute campos = {CampoTexto("BCO_Codigo", 3), CampoTexto("AGN_Codigo", 10), CampoTexto("AGN_Nome", 50)};
     return campos;
 }
 
 const QList<PacketField>& LayoutContaBancaria()
 {
-    static const QList<PacketField> campos = camposConta()
-                                             + QList<PacketField>{
-                                                 {QStringLiteral("CB_ContaUG"), PacketFieldType::String, 1},
-                                                 {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-                                                 {QStringLiteral("CCBCO_DataAbertura"), PacketFieldType::String, 10},
-                                                 {QStringLiteral("ECTCE_Codigo"), PacketFieldType::String, 11}};
+    static const TLeiaute campos = Compor({camposConta(), {CampoTexto("CB_ContaUG", 1), CampoTexto("CG_Identificacao", 20),
+                                                           CampoData("CCBCO_DataAbertura"), CampoTexto("ECTCE_Codigo", 11)}});
     return campos;
 }
 
 const QList<PacketField>& LayoutContaBancariaInativa()
 {
-    static const QList<PacketField> campos =
-        camposConta()
-        + QList<PacketField>{{QStringLiteral("CCBCOI_DataInativacao"), PacketFieldType::String, 10},
-                             {QStringLiteral("CCBCOI_MotivoInativacao"), PacketFieldType::String, 120},
-                             {QStringLiteral("MENC_Codigo"), PacketFieldType::Integer}};
+    static const TLeiaute campos =
+        Compor({camposConta(), {CampoData("CCBCOI_DataInativacao"), CampoTexto("CCBCOI_MotivoInativacao", 120),
+                                CampoInteiro("MENC_Codigo")}});
     return campos;
 }
 
 const QList<PacketField>& LayoutContaBancariaReativada()
 {
-    static const QList<PacketField> campos =
-        camposConta()
-        + QList<PacketField>{{QStringLiteral("CCBCOI_DataInativacao"), PacketFieldType::String, 10},
-                             {QStringLiteral("CCBCOR_DataReativacao"), PacketFieldType::String, 10},
-                             {QStringLiteral("CCBCOR_NomeArqPDF"), PacketFieldType::String, 23}};
+    static const TLeiaute campos = Compor({camposConta(), {CampoData("CCBCOI_DataInativacao"),
+                                                           CampoData("CCBCOR_DataReativacao"),
+                                                           CampoTexto("CCBCOR_NomeArqPDF", 23)}});
     return campos;
 }
 
 const QList<PacketField>& LayoutContaBancariaInatDocumento()
 {
-    static const QList<PacketField> campos =
-        camposConta()
-        + QList<PacketField>{{QStringLiteral("TDD_Codigo"), PacketFieldType::Integer},
-                             {QStringLiteral("CCBCOID_NomeArqPDF"), PacketFieldType::String, 24}};
+    static const TLeiaute campos =
+        Compor({camposConta(), {CampoInteiro("TDD_Codigo"), CampoTexto("CCBCOID_NomeArqPDF", 24)}});
     return campos;
 }
 
 const QList<PacketField>& LayoutConciliacaoBancaria()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("CNBCO_Sequencial"), PacketFieldType::Integer},
-        {QStringLiteral("CNBCO_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("CNBCO_TipoOcorrencia"), PacketFieldType::String, 1},
-        {QStringLiteral("BCO_Codigo"), PacketFieldType::String, 3},
-        {QStringLiteral("AGN_Codigo"), PacketFieldType::String, 10},
-        {QStringLiteral("CCBCO_Numero"), PacketFieldType::String, 16},
-        {QStringLiteral("CCBCO_Tipo"), PacketFieldType::String, 1},
-        {QStringLiteral("CNBCO_Descricao"), PacketFieldType::String, 50},
-        {QStringLiteral("CNBCO_TipoDocumento"), PacketFieldType::String, 1},
-        {QStringLiteral("CNBCO_NumeroDocumento"), PacketFieldType::String, 20},
-        {QStringLiteral("CNBCO_Valor"), PacketFieldType::String, 17},
-        {QStringLiteral("CNBCO_NomeArqPDFExtrato"), PacketFieldType::String, 22},
-        {QStringLiteral("CNBCO_NomeArqPDFConciliacao"), PacketFieldType::String, 22}};
+    static const TLeiaute campos = {
+        CampoInteiro("CNBCO_Sequencial"),        CampoData("CNBCO_Data"),
+        CampoTexto("CNBCO_TipoOcorrencia", 1),   CampoTexto("BCO_Codigo", 3),
+        CampoTexto("AGN_Codigo", 10),            CampoTexto("CCBCO_Numero", 16),
+        CampoTexto("CCBCO_Tipo", 1),             CampoTexto("CNBCO_Descricao", 50),
+        CampoTexto("CNBCO_TipoDocumento", 1),    CampoTexto("CNBCO_NumeroDocumento", 20),
+        CampoValor("CNBCO_Valor"),               CampoTexto("CNBCO_NomeArqPDFExtrato", 22),
+        CampoTexto("CNBCO_NomeArqPDFConciliacao", 22)};
     return campos;
 }
 

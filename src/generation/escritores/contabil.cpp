@@ -26,68 +26,37 @@ const QString ForaAlteracaoElemento = QStringLiteral(
     " AND NOT ((A.EVENTO = '10.R.009') AND (SUBSTRING(UPPER(A.DISCRI) FROM 1 FOR 15) = 'ALTER. ELEMENTO')) ");
 
 // ---- Findings ----------------------------------------------------------------
-// Every finding of the family once: code, title, kind and the texts of its problem
-// and hint, where %1, %2, ... are the values of the case.
-enum class Achado { Orc6710, TabelaReceita, Rec1703, Rec1701, HistoricoVazio, TabelaElenco, Encerramento };
+// Every finding of the family once; the journal's ".0000" and ".0001" codes each
+// serve two findings, told apart by their titles.
+const QString TituloOrc6710 = QStringLiteral("Validacao ORC67-10");
+const QString TituloRec1703 = QStringLiteral("Validacao REC17-03");
+const QString TituloRec1701 = QStringLiteral("Validacao REC17-01");
 
-struct TAchadoContabil {
-    Achado id;
-    QString codigo, titulo, tipo, problema, dica;
-};
-
-QList<TAchadoContabil> achados(const TParametrosContabil& par)
+TTabelaAchados achados(const TParametrosContabil& par)
 {
-    const QString falhaTabela =
-        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"%1.XML\", erro: \"%2\"");
     const QString dicaTabela = QStringLiteral("Verificar se respectivo arquivo está na pasta de geração");
+    const QString dicaFicha = QStringLiteral("Verifique a ficha de receita: %1");
     return {
-        {Achado::Orc6710, ArquivoDiario + QStringLiteral(".0000"), QStringLiteral("Validacao ORC67-10"), QStringLiteral("E"),
-         QStringLiteral("Validação ORC67-10 – O Saldo Acumulado dos programas deve conferir na 511 x 611 "),
+        {ArquivoDiario + QStringLiteral(".0000"), TituloOrc6710, QStringLiteral("E"),
          QStringLiteral("O Saldo Acumulado do programa %1 nas ziduze 511 %2 difere do acumulado nas ziduze 611 %3 "
                         "Revisar informações no PPA e relançar diário! ")},
-        {Achado::TabelaReceita, ArquivoDiario + QStringLiteral(".0000"), par.tituloEspecificacaoReceita,
-         QStringLiteral("A"), QString(falhaTabela).replace(QStringLiteral("%1"), par.tabelaEspecificacaoReceita)
-                                  .replace(QStringLiteral("%2"), QStringLiteral("%1")),
-         dicaTabela},
-        {Achado::Rec1703, ArquivoDiario + QStringLiteral(".0001"), QStringLiteral("Validacao REC17-03"), QStringLiteral("E"),
-         QStringLiteral("Validação REC17-03 – A fonte de recurso 01 deve ser registrada somente nas naturezas de "
-                        "receita base de aplicação em MDE"),
-         QStringLiteral("Verifique a ficha de receita: %1")},
-        {Achado::Rec1701, ArquivoDiario + QStringLiteral(".0001"), QStringLiteral("Validacao REC17-01"), QStringLiteral("E"),
-         QStringLiteral("Validação REC17-01 – A fonte de recurso 02 deve registrar somente com as receitas base de "
-                        "aplicação em ASPS"),
-         QStringLiteral("Verifique a ficha de receita: %1")},
-        {Achado::HistoricoVazio, ArquivoDiario + QStringLiteral(".0008"), QStringLiteral("Cód. Receita"), QStringLiteral("E"),
-         QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio"),
+        {ArquivoDiario + QStringLiteral(".0000"), par.tituloEspecificacaoReceita, QStringLiteral("A"), dicaTabela},
+        {ArquivoDiario + QStringLiteral(".0001"), TituloRec1703, QStringLiteral("E"), dicaFicha},
+        {ArquivoDiario + QStringLiteral(".0001"), TituloRec1701, QStringLiteral("E"), dicaFicha},
+        {ArquivoDiario + QStringLiteral(".0008"), QStringLiteral("Cód. Receita"), QStringLiteral("E"),
          QStringLiteral("Módulo Diario > Lançamento de Rotina > Manutenção > Procure o lançamento e insira uma "
                         "descrição.")},
-        {Achado::TabelaElenco, ArquivoMovimento + QStringLiteral(".0000"), par.tituloElenco, QStringLiteral("A"),
-         QString(falhaTabela).replace(QStringLiteral("%1"), par.tabelaElenco).replace(QStringLiteral("%2"), QStringLiteral("%1")),
-         dicaTabela},
-        {Achado::Encerramento, ArquivoMovimento + QStringLiteral(".00001"), QStringLiteral("Encerramento"),
-         QStringLiteral("E"), QStringLiteral("É obrigatório enviar o tipo \"3-Encerramento do Exercício\" para esta carga"),
+        {ArquivoMovimento + QStringLiteral(".0000"), par.tituloElenco, QStringLiteral("A"), dicaTabela},
+        {ArquivoMovimento + QStringLiteral(".00001"), QStringLiteral("Encerramento"), QStringLiteral("E"),
          QStringLiteral("Módulo Diário > Lançto Final > Encerramento")},
     };
 }
 
-// %1, %2, ... of a text replaced by the values (a text without them stays as it is).
-QString preencher(QString texto, const QStringList& valores)
+// A reference table that cannot be read: the warning of its file ("%1" the table, "%2" the reason).
+QString falhaTabela(const QString& tabela, const QString& motivo)
 {
-    for (int i = valores.size(); i >= 1; --i)
-        texto.replace(QLatin1Char('%') + QString::number(i), valores.at(i - 1));
-    return texto;
+    return QStringLiteral("Falha ao carregar/arquivo não encontrado: \"%1.XML\", erro: \"%2\"").arg(tabela, motivo);
 }
-
-void registrar(TDmArqs& m, const TParametrosContabil& par, Achado id, const QStringList& valores, int linha)
-{
-    for (const TAchadoContabil& a : achados(par))
-        if (a.id == id) {
-            m.RegistrarOcorrencia(a.codigo, a.titulo, a.tipo, m.Arq, preencher(a.problema, valores),
-                                  preencher(a.dica, valores), linha);
-            return;
-        }
-}
-
 
 QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c)
 {
@@ -154,13 +123,13 @@ QString exercicioDaParticao(TDmArqs& m)
            + m.FiltraDB(QStringLiteral("X"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY X.PK_CADCLI)");
 }
 
-// A reference table of the court, or the warning that it cannot be read (the
-// file goes on without it).
+// A reference table of the court, or the warning of the file (titled `titulo`)
+// that it cannot be read; the file goes on without it.
 void carregarOuAvisar(TDmArqs& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
-                      Achado achado)
+                      const QString& codigo, const QString& titulo)
 {
     if (const auto erro = CarregarTabelaOuMotivo(m, tabela, destino))
-        registrar(m, par, achado, {*erro}, 0);
+        RegistrarAchadoDeTitulo(m, achados(par), codigo, titulo, falhaTabela(tabela, *erro), 0);
 }
 
 // Commits the writer's ledger changes once its file is saved. When the commit
@@ -240,40 +209,27 @@ TParametrosContabil ParametrosContabilDoAno(int ano)
 
 const QList<PacketField>& LayoutLancamentoContabilDiario()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("ECTCE_Codigo"), PacketFieldType::String, 11},
-        {QStringLiteral("LCDTCE_NUMLANCAMENTO"), PacketFieldType::Integer},
-        {QStringLiteral("LCDTCE_NumSequencial"), PacketFieldType::Integer},
-        {QStringLiteral("MCC_Data"), PacketFieldType::String, 10},
-        {QStringLiteral("TMC_Codigo"), PacketFieldType::String, 1},
-        {QStringLiteral("LCDTCE_ContaCorrente"), PacketFieldType::String, 255},
-        {QStringLiteral("LCDTCE_Historico"), PacketFieldType::String, 255},
-        {QStringLiteral("LCDTCE_ValorCredito"), PacketFieldType::String, 17},
-        {QStringLiteral("LCDTCE_ValorDebito"), PacketFieldType::String, 17},
+    static const TLeiaute campos = {
+        CampoTexto("ECTCE_Codigo", 11),          CampoInteiro("LCDTCE_NUMLANCAMENTO"),
+        CampoInteiro("LCDTCE_NumSequencial"),    CampoData("MCC_Data"),
+        CampoTexto("TMC_Codigo", 1),             CampoTexto("LCDTCE_ContaCorrente", 255),
+        CampoTexto("LCDTCE_Historico", 255),     CampoValor("LCDTCE_ValorCredito"),
+        CampoValor("LCDTCE_ValorDebito"),
     };
     return campos;
 }
 
 const QList<PacketField>& LayoutMovimentoContaContabil()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("ECTCE_CODIGO"), PacketFieldType::String, 11},
-        {QStringLiteral("MCC_DATA"), PacketFieldType::String, 10},
-        {QStringLiteral("TMC_CODIGO"), PacketFieldType::String, 1},
-        {QStringLiteral("MCC_VALORDEBITO"), PacketFieldType::String, 17},
-        {QStringLiteral("MCC_VALORCREDITO"), PacketFieldType::String, 17},
-    };
+    static const TLeiaute campos = {CampoTexto("ECTCE_CODIGO", 11), CampoData("MCC_DATA"), CampoTexto("TMC_CODIGO", 1),
+                                    CampoValor("MCC_VALORDEBITO"), CampoValor("MCC_VALORCREDITO")};
     return campos;
 }
 
 const QList<PacketField>& LayoutSaldoContaContabil()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("ECTCE_CODIGO"), PacketFieldType::String, 11},
-        {QStringLiteral("SCC_MESCOMPETENCIA"), PacketFieldType::String, 2},
-        {QStringLiteral("SCC_VALORDEBITO"), PacketFieldType::String, 17},
-        {QStringLiteral("SCC_VALORCREDITO"), PacketFieldType::String, 17},
-    };
+    static const TLeiaute campos = {CampoTexto("ECTCE_CODIGO", 11), CampoTexto("SCC_MESCOMPETENCIA", 2),
+                                    CampoValor("SCC_VALORDEBITO"), CampoValor("SCC_VALORCREDITO")};
     return campos;
 }
 
@@ -675,7 +631,10 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
         const QString s511 = FormatarDecimalTexto(TextoDoValor(linha.value(1)), 2);
         const QString s611 = FormatarDecimalTexto(TextoDoValor(linha.value(2)), 2);
         if (s511 != s611)
-            registrar(m, par, Achado::Orc6710, {TextoDoValor(linha.value(0)), s511, s611}, 0);
+            RegistrarAchadoDeTitulo(
+                m, achados(par), ArquivoDiario + QStringLiteral(".0000"), TituloOrc6710,
+                QStringLiteral("Validação ORC67-10 – O Saldo Acumulado dos programas deve conferir na 511 x 611 "), 0,
+                {TextoDoValor(linha.value(0)), s511, s611});
     }
 }
 
@@ -697,10 +656,16 @@ void verificarFonteReceita(TDmArqs& m, const TParametrosContabil& par)
     const int linha = m.CdsGeral.RecNo();
     if (fonte == QLatin1String("01") && !baseMde.contains(especie.left(7))
         && especie.left(12) != QLatin1String("132100110109"))
-        registrar(m, par, Achado::Rec1703, {ficha}, linha);
+        RegistrarAchadoDeTitulo(m, achados(par), ArquivoDiario + QStringLiteral(".0001"), TituloRec1703,
+                                QStringLiteral("Validação REC17-03 – A fonte de recurso 01 deve ser registrada somente "
+                                               "nas naturezas de receita base de aplicação em MDE"),
+                                linha, ficha);
     if (fonte == QLatin1String("02") && !baseAsps.contains(especie.left(7))
         && especie.left(12) != QLatin1String("132100110110"))
-        registrar(m, par, Achado::Rec1701, {ficha}, linha);
+        RegistrarAchadoDeTitulo(m, achados(par), ArquivoDiario + QStringLiteral(".0001"), TituloRec1701,
+                                QStringLiteral("Validação REC17-01 – A fonte de recurso 02 deve registrar somente com "
+                                               "as receitas base de aplicação em ASPS"),
+                                linha, ficha);
 }
 
 } // namespace
@@ -818,7 +783,8 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         diario.AgruparDesequilibradosMes();
 
     DataPacket saida(LayoutLancamentoContabilDiario());
-    carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, Achado::TabelaReceita);
+    carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, ArquivoDiario + QStringLiteral(".0000"),
+                     par.tituloEspecificacaoReceita);
 
     diario.EstenderCondicao(valores.nivelDetalha);
     if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::Encerramento)
@@ -855,17 +821,20 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         const QString contaCorrente = montadorContaCorrente.Montar(LinhaContaCorrente(m.CdsGeral));
         const QString historico = m.CdsGeral.Texto(QStringLiteral("LCDTCE_HISTORICO"));
         if (EmBranco(historico))
-            registrar(m, par, Achado::HistoricoVazio, {m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))}, m.CdsGeral.RecNo());
+            RegistrarAchado(m, achados(par), ArquivoDiario + QStringLiteral(".0008"),
+                            QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio")
+                                .arg(m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))),
+                            m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO")), 11));
-        saida.setValue(r, 1, formatado(QStringLiteral("I"), seq, 0).toLongLong());
-        saida.setValue(r, 2, sequencial);
-        saida.setValue(r, 3, m.CdsGeral.Texto(QStringLiteral("MCC_DATA")).replace(QLatin1Char('.'), QLatin1Char('/')));
-        saida.setValue(r, 4, formatado(QStringLiteral("S"), m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO")), 1));
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), contaCorrente, 255));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), historico, 255));
-        saida.setValue(r, 7, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("MCC_VALORCREDITO")), 2));
-        saida.setValue(r, 8, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("MCC_VALORDEBITO")), 2));
+        Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
+        Definir(saida, r, "LCDTCE_NUMLANCAMENTO", formatado(QStringLiteral("I"), seq, 0).toLongLong());
+        Definir(saida, r, "LCDTCE_NumSequencial", sequencial);
+        Definir(saida, r, "MCC_Data", texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/')));
+        Definir(saida, r, "TMC_Codigo", texto(m, "TMC_CODIGO"));
+        Definir(saida, r, "LCDTCE_ContaCorrente", contaCorrente);
+        Definir(saida, r, "LCDTCE_Historico", historico);
+        Definir(saida, r, "LCDTCE_ValorCredito", V(texto(m, "MCC_VALORCREDITO")));
+        Definir(saida, r, "LCDTCE_ValorDebito", V(texto(m, "MCC_VALORDEBITO")));
         m.ProximoRegistro();
     }
 
@@ -974,7 +943,8 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
     QSet<QString> elenco;
     const bool filtrarElenco = !par.exercicioElenco.isEmpty() && m.Ano_.trimmed() == par.exercicioElenco;
     if (filtrarElenco) {
-        carregarOuAvisar(m, par, par.tabelaElenco, m.CdsVerElenco, Achado::TabelaElenco);
+        carregarOuAvisar(m, par, par.tabelaElenco, m.CdsVerElenco, ArquivoMovimento + QStringLiteral(".0000"),
+                         par.tituloElenco);
         if (m.CdsVerElenco.Aberta()) {
             // Read once: a lookup per row in a set, not a scan of the list.
             const DataPacket& dados = m.CdsVerElenco.Dados();
@@ -1000,15 +970,17 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
             continue;
         }
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 11));
-        saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("MCC_DATA")).replace(QLatin1Char('.'), QLatin1Char('/')));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), tipo, 1));
-        saida.setValue(r, 3, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("MCC_VALORDEBITO")), 2));
-        saida.setValue(r, 4, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("MCC_VALORCREDITO")), 2));
+        Definir(saida, r, "ECTCE_CODIGO", codigo);
+        Definir(saida, r, "MCC_DATA", texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/')));
+        Definir(saida, r, "TMC_CODIGO", tipo);
+        Definir(saida, r, "MCC_VALORDEBITO", V(texto(m, "MCC_VALORDEBITO")));
+        Definir(saida, r, "MCC_VALORCREDITO", V(texto(m, "MCC_VALORCREDITO")));
         m.ProximoRegistro();
     }
     if (m.Mes_ == QLatin1String("13") && !tipoEncerramento)
-        registrar(m, par, Achado::Encerramento, {}, m.CdsGeral.RecNo());
+        RegistrarAchado(m, achados(par), ArquivoMovimento + QStringLiteral(".00001"),
+                        QStringLiteral("É obrigatório enviar o tipo \"3-Encerramento do Exercício\" para esta carga"),
+                        m.CdsGeral.RecNo());
     if (bracketEncerramento)
         diario.ClasseEventosEncerramento(QStringLiteral("33"));
     m.FinalizarArquivo(saida.rowCount(), saida);
@@ -1068,10 +1040,10 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m)
     m.AbrirConsultaGeral(c.sql, true, c.parametros);
     while (!m.CdsGeral.Eof()) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO")), 11));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), m.Mes_, 2));
-        saida.setValue(r, 2, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("SCC_VALORDEBITO")), 2));
-        saida.setValue(r, 3, formatado(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("SCC_VALORCREDITO")), 2));
+        Definir(saida, r, "ECTCE_CODIGO", texto(m, "ECTCE_CODIGO"));
+        Definir(saida, r, "SCC_MESCOMPETENCIA", m.Mes_);
+        Definir(saida, r, "SCC_VALORDEBITO", V(texto(m, "SCC_VALORDEBITO")));
+        Definir(saida, r, "SCC_VALORCREDITO", V(texto(m, "SCC_VALORCREDITO")));
         m.ProximoRegistro();
     }
     m.FinalizarArquivo(saida.rowCount(), saida);

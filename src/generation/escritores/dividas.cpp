@@ -197,18 +197,11 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
                            + QStringLiteral(" de acordo com tabela interna do APLIC: ESPECIFICAO_RECEITA."));
             return;
         }
-        const QString topr = formatado(QStringLiteral("S"), texto(m, "TOPR_CODIGO"), 2);
-        const QString ano = formatado(QStringLiteral("S"), texto(m, "ANO_INSCRICAO"), 4);
-        const QString anoRef = formatado(QStringLiteral("S"), texto(m, "ANOREF"), 4);
-        const QString mes = formatado(QStringLiteral("S"), a.tributaria && !a.execucao
-                                                               ? FormataNumeroZeros(texto(m, "MES_INSCRICAO"), 2)
-                                                               : ZerosAEsquerda(texto(m, "MES_INSCRICAO"), 2),
-                                      2);
-        const QString valor = formatado(QStringLiteral("V"), texto(m, "VALOR"), 2);
+        const QString mes = a.tributaria && !a.execucao ? FormataNumeroZeros(texto(m, "MES_INSCRICAO"), 2)
+                                                        : ZerosAEsquerda(texto(m, "MES_INSCRICAO"), 2);
         // The inscription's number, in the non-tax files.
         const QVariant codigo =
             a.tributaria ? QVariant() : QVariant(formatado(QStringLiteral("I"), texto(m, "CODIGO").trimmed(), 0).toLongLong());
-        const int linha = saida.rowCount();
         if (!a.tributaria && !a.execucao) {
             m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "INSMF"));
             if (EmBranco(m.VarCPFCNPJ))
@@ -218,66 +211,38 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
                                           + texto(m, "CODIGO") + QStringLiteral(")"),
                                       QStringLiteral("Módulo ZOV - EV > Lançamento Manual > Dívida Ativa > NÃO Tributária"),
                                       m.CdsGeral.RecNo());
-            const QString descricao = texto(m, "DESCRICAO");
-            saida.appendRow();
-            saida.setValue(linha, 0, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
-            saida.setValue(linha, 1, r);
-            saida.setValue(linha, 2, topr);
-            saida.setValue(linha, 3, ano);
-            saida.setValue(linha, 4, anoRef);
-            saida.setValue(linha, 5, mes);
-            saida.setValue(linha, 6, codigo);
-            saida.setValue(linha, 7, EmBranco(descricao) ? QString() : formatado(QStringLiteral("S"), descricao, 100));
-            saida.setValue(linha, 8, processoTce(r, texto(m, "PROCESSOTCE")));
-            saida.setValue(linha, 9, valor);
-        } else if (a.tributaria && !a.execucao) {
-            saida.appendRow();
-            saida.setValue(linha, 0, r);
-            saida.setValue(linha, 1, topr);
-            saida.setValue(linha, 2, ano);
-            saida.setValue(linha, 3, anoRef);
-            saida.setValue(linha, 4, mes);
-            saida.setValue(linha, 5, formatado(QStringLiteral("S"), texto(m, "TIPO"), 1));
-            saida.setValue(linha, 6, valor);
-        } else if (!a.tributaria) {
-            saida.appendRow();
-            saida.setValue(linha, 0, formatado(QStringLiteral("S"), texto(m, "INSMF"), 20));
-            saida.setValue(linha, 1, r);
-            saida.setValue(linha, 2, topr);
-            saida.setValue(linha, 3, ano);
-            saida.setValue(linha, 4, anoRef);
-            saida.setValue(linha, 5, mes);
-            saida.setValue(linha, 6, codigo);
-            saida.setValue(linha, 7, formatado(QStringLiteral("S"), texto(m, "NUMPROTOC"), 16));
-            saida.setValue(linha, 8, formatado(QStringLiteral("D"), texto(m, "DATAEXEC"), 10));
-            saida.setValue(linha, 9, formatado(QStringLiteral("S"), texto(m, "SITUACAO"), 1));
-            saida.setValue(linha, 10, valor);
-        } else {
-            saida.appendRow();
-            saida.setValue(linha, 0, r);
-            saida.setValue(linha, 1, topr);
-            saida.setValue(linha, 2, ano);
-            saida.setValue(linha, 3, anoRef);
-            saida.setValue(linha, 4, mes);
-            saida.setValue(linha, 5, formatado(QStringLiteral("S"), texto(m, "TIPO"), 1));
-            saida.setValue(linha, 6, formatado(QStringLiteral("S"), texto(m, "INSMF"), 20));
-            saida.setValue(linha, 7, formatado(QStringLiteral("S"), texto(m, "NUMPROTOC"), 16));
-            saida.setValue(linha, 8, formatado(QStringLiteral("D"), texto(m, "DATAEXEC"), 10));
-            saida.setValue(linha, 9, formatado(QStringLiteral("S"), texto(m, "SITUACAO"), 1));
-            saida.setValue(linha, 10, valor);
         }
+        // The inscription's key, in every file; the tax files' fields are IDVAT_, the others' IDVATN_.
+        const QString inscricao = a.tributaria ? QStringLiteral("IDVAT_") : QStringLiteral("IDVATN_");
+        const int linha = saida.appendRow();
+        Definir(saida, linha, "ESPRC_Codigo", r);
+        Definir(saida, linha, "TOPR_Codigo", texto(m, "TOPR_CODIGO"));
+        Definir(saida, linha, inscricao + QStringLiteral("AnoInscricao"), texto(m, "ANO_INSCRICAO"));
+        Definir(saida, linha, inscricao + QStringLiteral("AnoReferencia"), texto(m, "ANOREF"));
+        Definir(saida, linha, inscricao + QStringLiteral("MesInscricao"), mes);
+        if (a.tributaria)
+            Definir(saida, linha, "IDVAT_TipoInscricao", texto(m, "TIPO"));
+        else
+            Definir(saida, linha, "IDVATN_NumSequencial", codigo);
+        const QString valor = V(texto(m, "VALOR"));
+        if (!a.execucao) {
+            if (!a.tributaria) {
+                const QString descricao = texto(m, "DESCRICAO");
+                Definir(saida, linha, "CG_Identificacao", m.VarCPFCNPJ);
+                Definir(saida, linha, "IDVATN_Descricao", EmBranco(descricao) ? QString() : descricao);
+                Definir(saida, linha, "IDVATN_NumProcessoTCE", processoTce(r, texto(m, "PROCESSOTCE")));
+            }
+            Definir(saida, linha, inscricao + QStringLiteral("Valor"), valor);
+            return;
+        }
+        const QString execucao = a.tributaria ? QStringLiteral("EDAT_") : QStringLiteral("EDANT_");
+        Definir(saida, linha, "CG_Identificacao", texto(m, "INSMF"));
+        Definir(saida, linha, execucao + QStringLiteral("NumProtocolo"), texto(m, "NUMPROTOC"));
+        Definir(saida, linha, execucao + QStringLiteral("Data"), D(texto(m, "DATAEXEC")));
+        Definir(saida, linha, execucao + QStringLiteral("Situacao"), texto(m, "SITUACAO"));
+        Definir(saida, linha, execucao + QStringLiteral("Valor"), valor);
     };
     return e;
-}
-
-PacketField s(const char* nome, int tamanho)
-{
-    return {QString::fromLatin1(nome), PacketFieldType::String, tamanho};
-}
-
-PacketField i(const char* nome)
-{
-    return {QString::fromLatin1(nome), PacketFieldType::Integer};
 }
 
 const TArquivoDividaAtiva InscricaoNaoTribut{QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), false, false};
@@ -459,25 +424,25 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         }
         // j.
         const int r = saida.appendRow();
-        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
-        saida.setValue(r, 1, inteiroOuVazio(texto(m, "TDVPB_CODIGO")));
-        saida.setValue(r, 2, formatado(QStringLiteral("D"), texto(m, "DVPB_DATA"), 10));
-        saida.setValue(r, 3, formatado(QStringLiteral("D"), texto(m, "DVPB_DATAPRIMEIRAPARCELA"), 10));
-        saida.setValue(r, 4, formatado(QStringLiteral("I"), texto(m, "DVPB_QTDEPARCELA").trimmed(), 0).toLongLong());
-        saida.setValue(r, 5, formatado(QStringLiteral("S"), texto(m, "TMO_CODIGO"), 1));
-        saida.setValue(r, 6, formatado(QStringLiteral("V"), texto(m, "DVPB_VALORCONTRATADO"), 2));
-        saida.setValue(r, 7, formatado(QStringLiteral("V"), texto(m, "DVPB_VALORPARCELA"), 2));
-        saida.setValue(r, 8, autorizado);
-        saida.setValue(r, 9, formatado(QStringLiteral("S"), documento, 20));
-        saida.setValue(r, 10, tipo11 ? inteiroOuVazio(texto(m, "DVPB_SEQINSCRICAO")) : QVariant());
-        saida.setValue(r, 11, formatado(QStringLiteral("S"), titulo, 1));
-        saida.setValue(r, 12, tipoContrato.isEmpty() ? QVariant() : QVariant(tipoContrato.toLongLong()));
-        saida.setValue(r, 13, formatado(QStringLiteral("S"), m.VarContNumero, 16));
-        saida.setValue(r, 14, formatado(QStringLiteral("S"), m.VarContNumAdit, 16));
-        saida.setValue(r, 15, formatado(QStringLiteral("S"), banco, 3));
-        saida.setValue(r, 16, formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
-        saida.setValue(r, 17, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
-        saida.setValue(r, 18, formatado(QStringLiteral("S"), outro, 50));
+        Definir(saida, r, "DVPB_NumSequencial", inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        Definir(saida, r, "TDVPB_Codigo", inteiroOuVazio(texto(m, "TDVPB_CODIGO")));
+        Definir(saida, r, "DVPB_Data", D(texto(m, "DVPB_DATA")));
+        Definir(saida, r, "DVPB_DataPrimeiraParcela", D(texto(m, "DVPB_DATAPRIMEIRAPARCELA")));
+        Definir(saida, r, "DVPB_QtdeParcela", formatado(QStringLiteral("I"), texto(m, "DVPB_QTDEPARCELA").trimmed(), 0).toLongLong());
+        Definir(saida, r, "TMO_Codigo", texto(m, "TMO_CODIGO"));
+        Definir(saida, r, "DVPB_ValorContratado", V(texto(m, "DVPB_VALORCONTRATADO")));
+        Definir(saida, r, "DVPB_ValorParcela", V(texto(m, "DVPB_VALORPARCELA")));
+        Definir(saida, r, "DVPB_ValorAutorizadoLei", autorizado);
+        Definir(saida, r, "DVPB_NumDocumento", documento);
+        Definir(saida, r, "DVPB_SeqInscricao", tipo11 ? inteiroOuVazio(texto(m, "DVPB_SEQINSCRICAO")) : QVariant());
+        Definir(saida, r, "DVPB_ContratoTitulo", titulo);
+        Definir(saida, r, "CONT_Tipo", tipoContrato.isEmpty() ? QVariant() : QVariant(tipoContrato.toLongLong()));
+        Definir(saida, r, "CONT_Numero", m.VarContNumero);
+        Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+        Definir(saida, r, "BCO_Codigo", banco);
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "TDVPB_Outro", outro);
     };
     return e;
 }
@@ -503,9 +468,10 @@ TEscritorTabela EscritorDividaPublicaSaldo(const TParametrosDividas& par)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
-        saida.setValue(r, 1, formatado(QStringLiteral("V"), texto(m, "SALDO"), 2));
-        saida.setValue(r, 2, formatado(QStringLiteral("I"), texto(m, "PARCELAS").trimmed(), 0).toLongLong());
+        Definir(saida, r, "DVPB_NumSequencial", inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        Definir(saida, r, "DVPBS_Saldo", V(texto(m, "SALDO")));
+        Definir(saida, r, "DVPBS_QtdeParcelasRestantes",
+                formatado(QStringLiteral("I"), texto(m, "PARCELAS").trimmed(), 0).toLongLong());
     };
     return e;
 }
@@ -678,24 +644,23 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
                                   QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: ") + empenho,
                                   m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        saida.setValue(r, 0, inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
-        saida.setValue(r, 1, formatado(QStringLiteral("D"), texto(m, "MDVPB_DATA"), 10));
-        saida.setValue(r, 2, inteiroOuVazio(k));
-        saida.setValue(r, 3, m.CdsGeral.RecNo());
-        saida.setValue(r, 4, formatado(QStringLiteral("V"), texto(m, "MDVPB_VALOR"), 2));
+        Definir(saida, r, "DVPB_NumSequencial", inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
+        Definir(saida, r, "MDVPB_Data", D(texto(m, "MDVPB_DATA")));
+        Definir(saida, r, "MDVPB_Tipo", inteiroOuVazio(k));
+        Definir(saida, r, "MDVPB_NumSequencial", m.CdsGeral.RecNo());
+        Definir(saida, r, "MDVPB_Valor", V(texto(m, "MDVPB_VALOR")));
         if (!pagamento)
             return;
-        saida.setValue(r, 5, inteiroOuVazio(parcela));
-        saida.setValue(r, 6, formatado(QStringLiteral("D"), texto(m, "MDVPB_DATAVENCIMENTO"), 10));
-        saida.setValue(r, 7, formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO"), 2));
+        Definir(saida, r, "MDVPB_NumParcela", inteiroOuVazio(parcela));
+        Definir(saida, r, "MDVPB_DataVencimento", D(texto(m, "MDVPB_DATAVENCIMENTO")));
+        Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
         const QString unidade = texto(m, "UNOR_CODIGO");
         if (m.CkZeroADireitaNaUnidade == QLatin1String("S"))
             m.VarUNOR_Codigo = QString(unidade + QLatin1Char('0')).left(3);
         else
             m.VarUNOR_Codigo = QString(QLatin1Char('0') + unidade).left(3);
-        saida.setValue(r, 8, formatado(QStringLiteral("S"), m.VarUNOR_Codigo, 3));
-        saida.setValue(r, 9,
-                       formatado(QStringLiteral("S"), ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "EMP_ANO"), 11));
+        Definir(saida, r, "UNOR_Codigo", m.VarUNOR_Codigo);
+        Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "EMP_ANO"));
     };
     return e;
 }
@@ -703,69 +668,84 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
 
 const QList<PacketField>& LayoutDividaPublica()
 {
-    static const QList<PacketField> campos = {
-        i("DVPB_NumSequencial"),      i("TDVPB_Codigo"),           s("DVPB_Data", 10),
-        s("DVPB_DataPrimeiraParcela", 10), i("DVPB_QtdeParcela"),  s("TMO_Codigo", 1),
-        s("DVPB_ValorContratado", 17), s("DVPB_ValorParcela", 17),  s("DVPB_ValorAutorizadoLei", 17),
-        s("DVPB_NumDocumento", 20),   i("DVPB_SeqInscricao"),      s("DVPB_ContratoTitulo", 1),
-        i("CONT_Tipo"),               s("CONT_Numero", 16),        s("CONT_NumAditivo", 16),
-        s("BCO_Codigo", 3),           s("CG_Identificacao", 20),   s("LEI_Numero", 10),
-        s("TDVPB_Outro", 50)};
+    static const TLeiaute campos = {
+        CampoInteiro("DVPB_NumSequencial"),   CampoInteiro("TDVPB_Codigo"),         CampoData("DVPB_Data"),
+        CampoData("DVPB_DataPrimeiraParcela"), CampoInteiro("DVPB_QtdeParcela"),    CampoTexto("TMO_Codigo", 1),
+        CampoValor("DVPB_ValorContratado"),   CampoValor("DVPB_ValorParcela"),      CampoValor("DVPB_ValorAutorizadoLei"),
+        CampoTexto("DVPB_NumDocumento", 20),  CampoInteiro("DVPB_SeqInscricao"),    CampoTexto("DVPB_ContratoTitulo", 1),
+        CampoInteiro("CONT_Tipo"),            CampoTexto("CONT_Numero", 16),        CampoTexto("CONT_NumAditivo", 16),
+        CampoTexto("BCO_Codigo", 3),          CampoTexto("CG_Identificacao", 20),   CampoTexto("LEI_Numero", 10),
+        CampoTexto("TDVPB_Outro", 50)};
     return campos;
 }
 
 const QList<PacketField>& LayoutMovimentoDividaPublica()
 {
-    static const QList<PacketField> campos = {
-        i("DVPB_NumSequencial"),     s("MDVPB_Data", 10),     i("MDVPB_Tipo"),          i("MDVPB_NumSequencial"),
-        s("MDVPB_Valor", 17),        i("MDVPB_NumParcela"),   s("MDVPB_DataVencimento", 10), s("ORG_Codigo", 2),
-        s("UNOR_Codigo", 3),         s("EMP_Numero", 11)};
+    static const TLeiaute campos = {
+        CampoInteiro("DVPB_NumSequencial"), CampoData("MDVPB_Data"),          CampoInteiro("MDVPB_Tipo"),
+        CampoInteiro("MDVPB_NumSequencial"), CampoValor("MDVPB_Valor"),       CampoInteiro("MDVPB_NumParcela"),
+        CampoData("MDVPB_DataVencimento"),  CampoTexto("ORG_Codigo", 2),      CampoTexto("UNOR_Codigo", 3),
+        CampoTexto("EMP_Numero", 11)};
     return campos;
 }
 
 const QList<PacketField>& LayoutDividaPublicaSaldo()
 {
-    static const QList<PacketField> campos = {i("DVPB_NumSequencial"), s("DVPBS_Saldo", 17),
-                                              i("DVPBS_QtdeParcelasRestantes")};
+    static const TLeiaute campos = {CampoInteiro("DVPB_NumSequencial"), CampoValor("DVPBS_Saldo"),
+                                    CampoInteiro("DVPBS_QtdeParcelasRestantes")};
     return campos;
 }
 
 const QList<PacketField>& LayoutInscricaoDivAtivaNaoTribut()
 {
-    static const QList<PacketField> campos = {
-        s("CG_Identificacao", 20),    s("ESPRC_Codigo", 23),         s("TOPR_Codigo", 2),
-        s("IDVATN_AnoInscricao", 4),  s("IDVATN_AnoReferencia", 4),  s("IDVATN_MesInscricao", 2),
-        i("IDVATN_NumSequencial"),    s("IDVATN_Descricao", 100),    s("IDVATN_NumProcessoTCE", 14),
-        s("IDVATN_Valor", 17)};
+    static const TLeiaute campos = {
+        CampoTexto("CG_Identificacao", 20),    CampoTexto("ESPRC_Codigo", 23),         CampoTexto("TOPR_Codigo", 2),
+        CampoTexto("IDVATN_AnoInscricao", 4),  CampoTexto("IDVATN_AnoReferencia", 4),  CampoTexto("IDVATN_MesInscricao", 2),
+        CampoInteiro("IDVATN_NumSequencial"),  CampoTexto("IDVATN_Descricao", 100),    CampoTexto("IDVATN_NumProcessoTCE", 14),
+        CampoValor("IDVATN_Valor")};
     return campos;
 }
 
 const QList<PacketField>& LayoutInscricaoDivAtivaTribut()
 {
-    static const QList<PacketField> campos = {s("ESPRC_Codigo", 23),        s("TOPR_Codigo", 2),
-                                              s("IDVAT_AnoInscricao", 4),   s("IDVAT_AnoReferencia", 4),
-                                              s("IDVAT_MesInscricao", 2),   s("IDVAT_TipoInscricao", 1),
-                                              s("IDVAT_Valor", 17)};
+    static const TLeiaute campos = {CampoTexto("ESPRC_Codigo", 23),       CampoTexto("TOPR_Codigo", 2),
+                                    CampoTexto("IDVAT_AnoInscricao", 4),  CampoTexto("IDVAT_AnoReferencia", 4),
+                                    CampoTexto("IDVAT_MesInscricao", 2),  CampoTexto("IDVAT_TipoInscricao", 1),
+                                    CampoValor("IDVAT_Valor")};
     return campos;
 }
 
+namespace {
+
+// A collection names its inscription as the inscription file does, and then
+// the protocol, date, situation and amount of the collection.
+TLeiaute camposExecucao(const char* protocolo, const char* data, const char* situacao, const char* valor)
+{
+    return {CampoTexto(protocolo, 16), CampoData(data), CampoTexto(situacao, 1), CampoValor(valor)};
+}
+
+} // namespace
+
 const QList<PacketField>& LayoutExecucaoDivAtivaNaoTribut()
 {
-    static const QList<PacketField> campos = {
-        s("CG_Identificacao", 20),   s("ESPRC_Codigo", 23),        s("TOPR_Codigo", 2),
-        s("IDVATN_AnoInscricao", 4), s("IDVATN_AnoReferencia", 4), s("IDVATN_MesInscricao", 2),
-        i("IDVATN_NumSequencial"),   s("EDANT_NumProtocolo", 16),  s("EDANT_Data", 10),
-        s("EDANT_Situacao", 1),      s("EDANT_Valor", 17)};
+    static const TLeiaute campos = TDerivacaoLeiaute(LayoutInscricaoDivAtivaNaoTribut())
+                                       .Remover(QStringLiteral("IDVATN_Descricao"))
+                                       .Remover(QStringLiteral("IDVATN_NumProcessoTCE"))
+                                       .Remover(QStringLiteral("IDVATN_Valor"))
+                                       .InserirApos(QStringLiteral("IDVATN_NumSequencial"),
+                                                    camposExecucao("EDANT_NumProtocolo", "EDANT_Data",
+                                                                   "EDANT_Situacao", "EDANT_Valor"));
     return campos;
 }
 
 const QList<PacketField>& LayoutExecucaoDivAtivaTributaria()
 {
-    static const QList<PacketField> campos = {
-        s("ESPRC_Codigo", 23),      s("TOPR_Codigo", 2),        s("IDVAT_AnoInscricao", 4),
-        s("IDVAT_AnoReferencia", 4), s("IDVAT_MesInscricao", 2), s("IDVAT_TipoInscricao", 1),
-        s("CG_Identificacao", 20),  s("EDAT_NumProtocolo", 16), s("EDAT_Data", 10),
-        s("EDAT_Situacao", 1),      s("EDAT_Valor", 17)};
+    static const TLeiaute campos = TDerivacaoLeiaute(LayoutInscricaoDivAtivaTribut())
+                                       .Remover(QStringLiteral("IDVAT_Valor"))
+                                       .InserirApos(QStringLiteral("IDVAT_TipoInscricao"),
+                                                    Compor({{CampoTexto("CG_Identificacao", 20)},
+                                                            camposExecucao("EDAT_NumProtocolo", "EDAT_Data",
+                                                                           "EDAT_Situacao", "EDAT_Valor")}));
     return campos;
 }
 

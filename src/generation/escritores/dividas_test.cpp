@@ -5,6 +5,7 @@
 #include "generation/escritores/dividas.h"
 #include "support/caminhos.h"
 
+#include "generation/errogeracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
@@ -334,6 +335,22 @@ TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
                 codigos << r.erro;
         EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), c.codigos);
     }
+}
+
+// A contracted amount too long for its field is not cut into another amount: the
+// run stops naming the file and the field, and leaves no file behind.
+TEST_F(Dividas2026, AnAmountTooLongForItsFieldStopsTheRunNamingFileAndField)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET VALORCONTRATADO = 1234567890123456.78 WHERE CODIGO = 1 AND DB = 3"));
+    try {
+        rodar("valor_longo", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
+        ADD_FAILURE() << "no error";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem().toStdString(),
+                  "O valor \"1234567890123456.78\" do campo DVPB_ValorContratado do arquivo DIVIDA_PUBLICA.XML tem 19 "
+                  "caracteres e não cabe nos 17 do leiaute; um valor não pode ser cortado.");
+    }
+    EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("DIVIDA_PUBLICA.XML")));
 }
 
 // Every finding of the debt file carries its title and the inscription screen.

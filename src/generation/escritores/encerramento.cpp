@@ -11,8 +11,6 @@
 
 namespace {
 
-using T = PacketFieldType;
-
 // How a field takes its value from the source row.
 enum class TFormato {
     S,       // "S": the column's first `largura` characters (a date as DD/MM/YYYY)
@@ -124,12 +122,13 @@ QVariant valor(TDmArqs& m, const TCampo& c)
     return QVariant();
 }
 
-QList<PacketField> layoutDe(const QList<TCampo>& campos)
+TLeiaute layoutDe(const QList<TCampo>& campos)
 {
-    QList<PacketField> l;
+    TLeiaute l;
     for (const TCampo& c : campos)
-        l << (c.largura > 0 ? PacketField{QString::fromLatin1(c.nome), T::String, c.largura}
-                            : PacketField{QString::fromLatin1(c.nome), T::Integer});
+        l << (c.formato == TFormato::V ? CampoValor(c.nome, c.largura)
+              : c.largura > 0          ? CampoTexto(c.nome, c.largura)
+                                       : CampoInteiro(c.nome));
     return l;
 }
 
@@ -237,19 +236,15 @@ const QString TagDecisoes = QStringLiteral("RPPS_RN122020_DECISOESTCE");
 
 const QList<PacketField>& layoutDemonstrativo()
 {
-    static const QList<PacketField> l = {{QStringLiteral("TDC_Codigo"), T::Integer},
-                                         {QStringLiteral("DAINV_ValorRendaFixa"), T::String, 17},
-                                         {QStringLiteral("DAINV_ValorRendaVariavel"), T::String, 17},
-                                         {QStringLiteral("DAINV_ValorImoveis"), T::String, 17}};
+    static const TLeiaute l = {CampoInteiro("TDC_Codigo"), CampoValor("DAINV_ValorRendaFixa"),
+                               CampoValor("DAINV_ValorRendaVariavel"), CampoValor("DAINV_ValorImoveis")};
     return l;
 }
 
 const QList<PacketField>& layoutDecisoes()
 {
-    static const QList<PacketField> l = {{QStringLiteral("DTCE_NumeroAcordaoTCE"), T::String, 20},
-                                         {QStringLiteral("DTCE_Determinacao"), T::String, 255},
-                                         {QStringLiteral("DTCE_Recomendacao"), T::String, 255},
-                                         {QStringLiteral("DTCE_Providencias"), T::String, 255}};
+    static const TLeiaute l = {CampoTexto("DTCE_NumeroAcordaoTCE", 20), CampoTexto("DTCE_Determinacao", 255),
+                               CampoTexto("DTCE_Recomendacao", 255), CampoTexto("DTCE_Providencias", 255)};
     return l;
 }
 
@@ -481,8 +476,8 @@ TEscritorTabela escritor(const TArquivo& a)
     definirConsulta(e, a.consulta);
     e.mapear = [a](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        for (int k = 0; k < a.campos.size(); ++k)
-            saida.setValue(r, k, valor(m, a.campos.at(k)));
+        for (const TCampo& c : a.campos)
+            Definir(saida, r, c.nome, valor(m, c));
         exportarDocumentos(m, a);
     };
     return e;

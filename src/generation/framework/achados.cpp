@@ -5,9 +5,18 @@
 void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
                              const QString& problema, int linha, const QString& detalheDica)
 {
+    RegistrarAchadoDeTitulo(m, tabela, codigo, titulo, problema, linha, QStringList{detalheDica});
+}
+
+void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
+                             const QString& problema, int linha, const QStringList& detalhesDica)
+{
     for (const TAchadoEscritor& a : tabela)
         if (a.codigo == codigo && (titulo.isEmpty() || a.titulo == titulo)) {
-            const QString dica = a.dica.contains(QLatin1String("%1")) ? a.dica.arg(detalheDica) : a.dica;
+            // Each "%n" replaced once, the last first, so that a value holding "%1" stays as it is.
+            QString dica = a.dica;
+            for (qsizetype i = detalhesDica.size(); i >= 1; --i)
+                dica.replace(QLatin1Char('%') + QString::number(i), detalhesDica.at(i - 1));
             const QString tituloRegistrado =
                 a.titulo == TituloTabelaReceitaDaRodada() ? m.TituloEspecificacaoReceita() : a.titulo;
             m.RegistrarOcorrencia(a.codigo, tituloRegistrado, a.tipo, m.Arq, problema, dica, linha);

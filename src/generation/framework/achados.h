@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct TAchadoEscritor {
     QString codigo, titulo, tipo, dica;
@@ -30,3 +31,6 @@ void RegistrarAchado(TDmArqs& m, const TTabelaAchados& tabela, const QString& co
 // The same for a code that serves two findings, told apart by their titles.
 void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
                              const QString& problema, int linha, const QString& detalheDica = QString());
+// A hint with "%1", "%2", ... takes the values in their order.
+void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
+                             const QString& problema, int linha, const QStringList& detalhesDica);

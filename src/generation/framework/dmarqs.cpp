@@ -3,6 +3,7 @@
 #include "app/packet/packetwriter.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/leiaute.h"
 #include "generation/framework/marcacaoenvio.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/gravacaoarquivo.h"
@@ -304,9 +305,14 @@ void TDmArqs::ExecutarDespacho()
             PularArquivo();
             continue;
         }
-        if (const TEscritor* escritor = m_ambiente.registro->Buscar(m_politica.ano, item.tag))
-            (*escritor)(*this);
-        else
+        if (const TEscritor* escritor = m_ambiente.registro->Buscar(m_politica.ano, item.tag)) {
+            try {
+                (*escritor)(*this);
+            } catch (const ErroValorLeiaute& e) {
+                // An amount or date too long for its field: the user is told which file.
+                throw e.NoArquivo(ArqXML);
+            }
+        } else
             ArquivoNaoGerado(item.tag);
     }
 }

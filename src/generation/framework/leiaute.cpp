@@ -14,6 +14,46 @@ PacketField CampoInteiro(const char* nome)
     return {QString::fromLatin1(nome), PacketFieldType::Integer};
 }
 
+PacketField CampoValor(const char* nome, int largura)
+{
+    PacketField f{QString::fromLatin1(nome), PacketFieldType::String, largura};
+    f.content = PacketField::Content::Amount;
+    return f;
+}
+
+PacketField CampoData(const char* nome)
+{
+    PacketField f{QString::fromLatin1(nome), PacketFieldType::String, 10};
+    f.content = PacketField::Content::Date;
+    return f;
+}
+
+namespace {
+
+QString mensagemValorLongo(const PacketField& campo, const QString& valor, const QString& arquivo)
+{
+    const bool data = campo.content == PacketField::Content::Date;
+    const QString onde = arquivo.isEmpty() ? QStringLiteral("do campo %1").arg(campo.name)
+                                           : QStringLiteral("do campo %1 do arquivo %2").arg(campo.name, arquivo);
+    return QStringLiteral("%1 \"%2\" %3 tem %4 caracteres e não cabe nos %5 do leiaute; %6 não pode ser cortad%7.")
+        .arg(data ? QStringLiteral("A data") : QStringLiteral("O valor"), valor, onde)
+        .arg(valor.size())
+        .arg(campo.effectiveWidth())
+        .arg(data ? QStringLiteral("uma data") : QStringLiteral("um valor"), data ? QStringLiteral("a") : QStringLiteral("o"));
+}
+
+} // namespace
+
+ErroValorLeiaute::ErroValorLeiaute(const PacketField& campo, const QString& valor, const QString& arquivo)
+    : ErroGeracao(mensagemValorLongo(campo, valor, arquivo)), m_campo(campo), m_valor(valor)
+{
+}
+
+ErroValorLeiaute ErroValorLeiaute::NoArquivo(const QString& arquivo) const
+{
+    return ErroValorLeiaute(m_campo, m_valor, arquivo);
+}
+
 namespace {
 
 [[noreturn]] void campoAusente(const QString& campo)
@@ -117,7 +157,13 @@ void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant&
     const PacketField& f = saida.field(i);
     if (f.isText() && f.type != PacketFieldType::Memo && valor.metaType().id() == QMetaType::QString) {
         const QString s = valor.toString();
-        saida.setValue(linha, i, s.size() > f.effectiveWidth() ? s.left(f.effectiveWidth()) : s);
+        if (s.size() > f.effectiveWidth()) {
+            if (f.content != PacketField::Content::Text)
+                throw ErroValorLeiaute(f, s);
+            saida.setValue(linha, i, s.left(f.effectiveWidth()));
+            return;
+        }
+        saida.setValue(linha, i, s);
         return;
     }
     saida.setValue(linha, i, valor);

@@ -2,10 +2,14 @@
 // A writer's output layout as a table: each field's name, type and width in
 // packet order. The mapping sets a field by its name and value only; the table
 // gives the width a text is cut to, and a name the table lacks is an error of
-// the writer, never a field silently left empty. An older layout year's table
+// the writer, never a field silently left empty. Amounts and dates are text
+// fields of the packet, but the table knows them apart from free text: a free
+// text is cut to its width, an amount or a date too long for its field is an
+// error (cut, it would be another value). An older layout year's table
 // is the newer one with its differences, one line each (a field inserted,
 // removed or changed), as the year's dispatch is derived from the newer one.
 #include "app/packet/datapacket.h"
+#include "generation/errogeracao.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +23,23 @@ using TLeiaute = QList<PacketField>;
 // A text field of `largura` characters, an integer field.
 PacketField CampoTexto(const char* nome, int largura);
 PacketField CampoInteiro(const char* nome);
+// An amount written as text ("1234.56", 17 characters unless told) and a date
+// "DD/MM/YYYY" (10 characters): text fields of the packet that are never cut.
+PacketField CampoValor(const char* nome, int largura = 17);
+PacketField CampoData(const char* nome);
+
+// An amount or a date longer than its field. Definir raises it naming the field;
+// the run's dispatch adds the file the writer was writing.
+class ErroValorLeiaute : public ErroGeracao {
+public:
+    ErroValorLeiaute(const PacketField& campo, const QString& valor, const QString& arquivo = QString());
+    // The same error naming the file.
+    ErroValorLeiaute NoArquivo(const QString& arquivo) const;
+
+private:
+    PacketField m_campo;
+    QString m_valor;
+};
 
 // Blocks of fields shared by several layouts, joined in packet order
 // (`Compor({ChaveLicitacao(), {CampoTexto("IPLIC_...", 4)}})`).
@@ -53,10 +74,11 @@ private:
 // The layout's field of that name; ErroGeracao when it has none.
 const PacketField& CampoDoLeiaute(const TLeiaute& leiaute, const QString& campo);
 
-// Sets the field `campo` of row `linha` by name: a text is cut to the layout's
-// width, a null or empty value leaves the field empty, other values go as they
-// are (the packet checks them against the field's type). A name the layout
-// lacks raises ErroGeracao naming the field.
+// Sets the field `campo` of row `linha` by name: a free text is cut to the
+// layout's width, an amount or a date longer than its field raises
+// ErroValorLeiaute, a null or empty value leaves the field empty, other values go
+// as they are (the packet checks them against the field's type). A name the
+// layout lacks raises ErroGeracao naming the field.
 void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant& valor);
 inline void Definir(DataPacket& saida, int linha, const char* campo, const QVariant& valor)
 {

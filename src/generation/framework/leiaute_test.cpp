@@ -1,6 +1,7 @@
 // Layout tables: an older layout derived from a newer one step by step, the
-// blocks composed, and the names a derivation or a mapping gets wrong raising
-// instead of leaving a field out or empty.
+// blocks composed, the names a derivation or a mapping gets wrong raising
+// instead of leaving a field out or empty, and an amount or a date too long for
+// its field refused where a text is cut.
 #include "generation/errogeracao.h"
 #include "generation/framework/leiaute.h"
 
@@ -123,6 +124,56 @@ TEST(DefinirCampo, SetsByNameCutsTextsToTheLayoutWidthAndRefusesAnUnknownName)
     }
     // the row is as it was
     EXPECT_EQ(saida.value(r, 1), QVariant(QStringLiteral("SECRETARIA")));
+}
+
+// Amounts and dates are texts of the packet, but the layout tells them apart: a
+// free text is cut to its width, an amount or a date that does not fit is an
+// error naming the field (and, from the dispatch, the file), the row untouched.
+TEST(DefinirCampo, CutsAFreeTextButRefusesAnAmountOrADateTooLongForItsField)
+{
+    const TLeiaute l = {CampoTexto("T_Nome", 5), CampoValor("V_Valor", 8), CampoData("D_Data")};
+    EXPECT_EQ(CampoDoLeiaute(l, QStringLiteral("V_Valor")).type, PacketFieldType::String);
+    EXPECT_EQ(CampoDoLeiaute(l, QStringLiteral("V_Valor")).width, 8);
+    EXPECT_EQ(CampoDoLeiaute(l, QStringLiteral("D_Data")).width, 10);
+    DataPacket saida(l);
+    const int r = saida.appendRow();
+    Definir(saida, r, "T_Nome", QStringLiteral("SECRETARIA"));
+    Definir(saida, r, "V_Valor", QStringLiteral("12345.67"));
+    Definir(saida, r, "D_Data", QStringLiteral("31/12/2023"));
+    EXPECT_EQ(saida.value(r, 0), QVariant(QStringLiteral("SECRE")));
+    EXPECT_EQ(saida.value(r, 1), QVariant(QStringLiteral("12345.67")));
+    EXPECT_EQ(saida.value(r, 2), QVariant(QStringLiteral("31/12/2023")));
+
+    const struct {
+        const char* campo;
+        QString valor;
+        QString mensagem;
+        QString noArquivo;
+    } casos[] = {
+        {"V_Valor", QStringLiteral("123456.78"),
+         QStringLiteral("O valor \"123456.78\" do campo V_Valor tem 9 caracteres e não cabe nos 8 do leiaute; "
+                        "um valor não pode ser cortado."),
+         QStringLiteral("O valor \"123456.78\" do campo V_Valor do arquivo X.XML tem 9 caracteres e não cabe nos 8 "
+                        "do leiaute; um valor não pode ser cortado.")},
+        {"D_Data", QStringLiteral("31/12/20233"),
+         QStringLiteral("A data \"31/12/20233\" do campo D_Data tem 11 caracteres e não cabe nos 10 do leiaute; "
+                        "uma data não pode ser cortada."),
+         QStringLiteral("A data \"31/12/20233\" do campo D_Data do arquivo X.XML tem 11 caracteres e não cabe nos 10 "
+                        "do leiaute; uma data não pode ser cortada.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        try {
+            Definir(saida, r, c.campo, c.valor);
+            ADD_FAILURE() << "no error";
+        } catch (const ErroValorLeiaute& e) {
+            EXPECT_EQ(e.mensagem(), c.mensagem);
+            EXPECT_EQ(e.NoArquivo(QStringLiteral("X.XML")).mensagem(), c.noArquivo);
+        }
+    }
+    // the row is as it was
+    EXPECT_EQ(saida.value(r, 1), QVariant(QStringLiteral("12345.67")));
+    EXPECT_EQ(saida.value(r, 2), QVariant(QStringLiteral("31/12/2023")));
 }
 
 } // namespace
