@@ -3,25 +3,24 @@
 // with the scripts its incluir.txt names), one database for the suite and the
 // loads one after the other, every file of the load ticked: each file is
 // written, read back by both readers and hashed, the hash file names exactly the
-// files written, nothing is "not generated", and the journal and account files
-// have rows. In March the closed account whose two documents share the default
-// name sends the first one's PDF and reports the second.
+// files written, nothing is "not generated", and the journal, account, bank and
+// debt files have rows where the demo gives them. In March the closed account
+// whose two documents share the default name sends the first one's PDF and
+// reports the second; December names only the statement whose PDF is stored.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/y2023/dmarqs2023.h"
+#include "generation/y2024/cargasdemoteste.h"
 #include "generation/y2025/demo2025_test.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QMap>
-#include <QPair>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,77 +74,67 @@ protected:
     static inline fbtest::TempDatabase* db = nullptr;
 };
 
-// The hash file as name -> MD5, and the same computed from the XML files of the folder.
-QPair<QMap<QString, QByteArray>, QMap<QString, QByteArray>> HashLidoECalculado(const QString& pasta)
-{
-    QMap<QString, QByteArray> lido, calculado;
-    for (const QByteArray& linha : demo2025::ler(pasta + NomeArquivoHash).split('\n'))
-        if (const qsizetype p = linha.indexOf(';'); p > 0)
-            lido.insert(QString::fromUtf8(linha.left(p)), linha.mid(p + 1).trimmed());
-    for (const QString& nome : QDir(pasta).entryList({QStringLiteral("*.XML")}, QDir::Files))
-        calculado.insert(nome, QCryptographicHash::hash(demo2025::ler(pasta + nome), QCryptographicHash::Md5).toHex().toUpper());
-    return {lido, calculado};
-}
-
-// The files of the journal and the bank accounts that the demo gives rows in each load.
+// The files of the journal, account, bank and debt layouts that the demo gives rows in each load.
 QStringList ComLinhas(const Carga& c)
 {
     QStringList l = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV")};
-    if (c.tipo == TiposCarga::Encerramento || QLatin1String(c.mes) == QLatin1String("12"))
+    const QLatin1String mes(c.mes);
+    if (c.tipo == TiposCarga::Encerramento || mes == QLatin1String("12"))
         l << QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
-    if (QLatin1String(c.mes) == QLatin1String("03"))
-        l << QStringLiteral("AGENCIA") << QStringLiteral("CONTA_BANCARIA_INATIVA")
-          << QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
+    if (c.tipo == TiposCarga::CargaInicial)
+        l << QStringLiteral("CONCILIACAO_BANCARIA") << QStringLiteral("DIVIDA_PUBLICA")
+          << QStringLiteral("DIVIDA_PUBLICA_SALDO") << QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")
+          << QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT");
+    if (mes == QLatin1String("03"))
+        l << QStringLiteral("AGENCIA") << QStringLiteral("CONTA_BANCARIA") << QStringLiteral("CONTA_BANCARIA_INATIVA")
+          << QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO") << QStringLiteral("CONCILIACAO_BANCARIA")
+          << QStringLiteral("DIVIDA_PUBLICA") << QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")
+          << QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT") << QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT")
+          << QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA") << QStringLiteral("DECRETO");
+    if (mes == QLatin1String("12"))
+        l << QStringLiteral("CONCILIACAO_BANCARIA") << QStringLiteral("DIVIDA_PUBLICA")
+          << QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA");
     return l;
 }
 
 TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
 {
     const Carga carga = GetParam();
-    const QList<TItemDespacho>& itens = TDmArqs_2023::Despacho2023().value(carga.tipo);
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes),
-                            ListasDoDespacho(TDmArqs_2023::Despacho2023()).value(carga.tipo)};
-    p.ano = QStringLiteral("2023");
-    p.particao = 1;
-    const int mes = p.mes.toInt();
-    if (mes >= 1 && mes <= 12)
-        p.dia = QString::number(QDate(2023, mes, 1).daysInMonth());
-    p.valores = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")},
-                 {QStringLiteral("GerarAssinatura"), QStringLiteral("S")}};
-    rodada.rodar<TDmArqs_2023>(db->params(), p, pasta.path());
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TDmArqs_2023>(rodada, db->params(), TDmArqs_2023::Despacho2023(), carga,
+                                                            {2023, {}}, pasta.path()));
+    for (const QString& tag : ComLinhas(carga))
+        EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
 
-    QStringList escritos;
-    for (const TItemDespacho& i : itens) {
-        const QString arquivo = i.tag + QStringLiteral(".XML");
-        if (i.marcador) {
-            EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo)) << i.tag.toStdString();
-            continue;
-        }
-        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
-        ASSERT_NE(linha, nullptr) << i.tag.toStdString();
-        EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado) << i.tag.toStdString();
-        if (QFileInfo::exists(rodada.saida + arquivo) && !escritos.contains(arquivo)) {
-            escritos << arquivo;
-            demo2025::ConferirLeitura(rodada.saida + arquivo);
-        }
+    if (carga.tipo == TiposCarga::CargaInicial) {
+        // No account is opened in month "00"; debt 3521's balance at the end of 2022 is the
+        // only one dated before the exercise.
+        EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("CONTA_BANCARIA")), 0);
+        EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("DIVIDA_PUBLICA_SALDO")), 1);
+        EXPECT_TRUE(rodada.arquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"))
+                        .contains(R"(DVPB_NumSequencial="3521" DVPBS_Saldo="1750000.00" DVPBS_QtdeParcelasRestantes="70")"));
+    } else if (carga.tipo == TiposCarga::CargaMensal) {
+        // The monthly loads send no debt balance.
+        EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("DIVIDA_PUBLICA_SALDO")), 0);
     }
-    for (const QString& tag : ComLinhas(carga)) {
-        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(tag + QStringLiteral(".XML"));
-        ASSERT_NE(linha, nullptr) << tag.toStdString();
-        EXPECT_GT(linha->dados.registros.toInt(), 0) << tag.toStdString();
+    if (QLatin1String(carga.mes) == QLatin1String("12")) {
+        // The precatory of December; debt 3521's liquidation of the month, not the one of
+        // December 2022; account 2001's statement named and beside the file, its
+        // reconciliation report (no PDF stored) not named.
+        EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("DIVIDA_PUBLICA")), 1);
+        EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")), 1);
+        EXPECT_TRUE(rodada.arquivo(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).contains(R"(MDVPB_Data="11/12/2023")"));
+        const QByteArray conciliacao = rodada.arquivo(QStringLiteral("CONCILIACAO_BANCARIA.XML"));
+        EXPECT_TRUE(conciliacao.contains(R"(CNBCO_NomeArqPDFExtrato="EXTRATO_2001_1223.PDF")")) << conciliacao.toStdString();
+        EXPECT_FALSE(conciliacao.contains("CONCIL_2001_1223")) << conciliacao.toStdString();
+        EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("EXTRATO_2001_1223.PDF")).contains("DEZEMBRO 2023"));
     }
-    EXPECT_TRUE(rodada.achados().filter(TDmArqs::CodigoArquivoNaoGerado).isEmpty());
-    const auto [lido, calculado] = HashLidoECalculado(rodada.saida);
-    EXPECT_EQ(lido, calculado);
-    escritos.sort();
-    EXPECT_EQ(escritos, QStringList(calculado.keys()));
-
     if (QLatin1String(carga.mes) == QLatin1String("03")) {
+        // The account opened in March is sent; the one registered on 01.01.2009 never is.
+        EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("CONTA_BANCARIA")), 1);
+        EXPECT_TRUE(rodada.arquivo(QStringLiteral("CONTA_BANCARIA.XML")).contains(R"(CCBCO_DataAbertura="04/03/2023")"));
         // Account 2306: its request (131) and statement (132) both take the default name;
         // the request's PDF is the one in the folder, the statement is reported.
         const QString padrao = QStringLiteral("CCBCOID_202303_02306.PDF");

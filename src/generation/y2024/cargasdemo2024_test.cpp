@@ -9,6 +9,7 @@
 #include "support/rodadageracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/y2024/cargasdemoteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/demo2025_test.h"
 #include "platform/fb/attachment.h"
@@ -63,24 +64,6 @@ QPair<QStringList, QStringList> Licitacoes(const fb::ConnectParams& params)
     return bids;
 }
 
-// The hash file's names, each checked against the MD5 of the file it names.
-QStringList NomesDoHash(const QString& pasta)
-{
-    QStringList nomes;
-    const QList<QByteArray> linhas = demo2025::ler(pasta + NomeArquivoHash).split('\n');
-    for (const QByteArray& linha : linhas) {
-        if (linha.isEmpty())
-            continue;
-        const qsizetype ponto = linha.indexOf(';');
-        const QString nome = QString::fromUtf8(linha.left(ponto));
-        EXPECT_EQ(linha.mid(ponto + 1),
-                  QCryptographicHash::hash(demo2025::ler(pasta + nome), QCryptographicHash::Md5).toHex().toUpper() + '\r')
-            << nome.toStdString();
-        nomes << nome;
-    }
-    return nomes;
-}
-
 // The plan's, budget's and follow-up files the demo gives rows in the load
 // (planning load, January, December).
 QStringList PlanoComLinhas(const Carga& carga)
@@ -103,53 +86,17 @@ QStringList PlanoComLinhas(const Carga& carga)
 TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
 {
     const Carga carga = GetParam();
-    const QList<TItemDespacho>& itens = TDmArqs_2024::Despacho2024().value(carga.tipo);
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    // Every file of the load ticked.
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes),
-                            ListasDoDespacho(TDmArqs_2024::Despacho2024()).value(carga.tipo)};
-    p.ano = QStringLiteral("2024");
-    p.particao = 1;
-    const int mes = p.mes.toInt();
-    if (mes >= 1 && mes <= 12)
-        p.dia = QString::number(QDate(2024, mes, 1).daysInMonth());
-    p.valores = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")},
-                 {QStringLiteral("GerarAssinatura"), QStringLiteral("S")},
-                 {QStringLiteral("DtEdital"), QStringLiteral("S")}};
+    cargasdemo::TOpcoesCarga opcoes{2024, {{QStringLiteral("DtEdital"), QStringLiteral("S")}}};
     if (carga.tipo == TiposCarga::EnvioImediato)
-        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2024"));
+        opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2024"));
     const QPair<QStringList, QStringList> antes = Licitacoes(db->params());
-    rodada.rodar<TDmArqs_2024>(db->params(), p, pasta.path());
-    ASSERT_TRUE(rodada.resultado);
-
-    QStringList escritos;
-    for (const TItemDespacho& i : itens) {
-        const QString arquivo = i.tag + QStringLiteral(".XML");
-        if (i.marcador) {
-            EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo)) << i.tag.toStdString();
-            continue;
-        }
-        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
-        ASSERT_NE(linha, nullptr) << i.tag.toStdString();
-        EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado) << i.tag.toStdString();
-        // PPA_EXECUCAO is only written in the months that close a four-month period.
-        if (QFileInfo::exists(rodada.saida + arquivo) && !escritos.contains(arquivo)) {
-            escritos << arquivo;
-            demo2025::ConferirLeitura(rodada.saida + arquivo);
-        }
-    }
-    EXPECT_TRUE(rodada.achados().filter(TDmArqs::CodigoArquivoNaoGerado).isEmpty());
+    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TDmArqs_2024>(rodada, db->params(), TDmArqs_2024::Despacho2024(), carga,
+                                                            opcoes, pasta.path()));
     for (const QString& tag : PlanoComLinhas(carga))
-        EXPECT_GT(demo2025::ler(rodada.saida + tag + QStringLiteral(".XML")).count("<ROW "), 0) << tag.toStdString();
-    QStringList hash = NomesDoHash(rodada.saida);
-    hash.sort();
-    QStringList naPasta = QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(hash, naPasta);
-    escritos.sort();
-    EXPECT_EQ(escritos, naPasta);
+        EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
 
     // Only the immediate-send load marks bids, and only its own.
     const QPair<QStringList, QStringList> depois = Licitacoes(db->params());
@@ -289,24 +236,15 @@ TEST_F(ArquivosDemo2024, EachLoadWritesTheJournalBankAndDebtFilesWithRows)
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
         fbtest::RodadaGeracao rodada;
-        rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
         QStringList tags;
         for (const Esperado& e : c.arquivos)
             tags << QString::fromLatin1(e.tag);
-        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), tags};
-        p.ano = QStringLiteral("2024");
-        p.particao = 1;
-        const int mes = p.mes.toInt();
-        if (mes >= 1 && mes <= 12)
-            p.dia = QString::number(QDate(2024, mes, 1).daysInMonth());
-        p.valores = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
-        rodada.rodar<TDmArqs_2024>(db->params(), p, pasta.path());
-        ASSERT_TRUE(rodada.resultado);
+        ASSERT_TRUE(cargasdemo::RodarCarga<TDmArqs_2024>(rodada, db->params(), {c.tipo, c.mes}, tags, {2024, {}},
+                                                         pasta.path()));
         for (const Esperado& e : c.arquivos) {
             SCOPED_TRACE(e.tag);
-            const QString arquivo = QString::fromLatin1(e.tag) + QStringLiteral(".XML");
-            ASSERT_TRUE(QFileInfo::exists(rodada.saida + arquivo));
-            const qsizetype linhas = rodada.arquivo(arquivo).count("<ROW ");
+            ASSERT_TRUE(QFileInfo::exists(rodada.saida + QString::fromLatin1(e.tag) + QStringLiteral(".XML")));
+            const qsizetype linhas = cargasdemo::LinhasDoArquivo(rodada, QString::fromLatin1(e.tag));
             if (e.linhas < 0)
                 EXPECT_GT(linhas, 0);
             else
