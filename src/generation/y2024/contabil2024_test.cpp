@@ -47,11 +47,8 @@ protected:
                const QString& aplic = QString())
     {
         rodada.ambiente.pathAplic = aplic.isEmpty() ? aplicVazia.path() + QLatin1Char('/') : aplic;
-        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
-        p.ano = QStringLiteral("2024");
-        p.dia = tipo == TiposCarga::CargaMensal ? UltimoDiaMesTexto(p.mes, p.ano) : QStringLiteral("00");
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
+        rodada.rodar<Modulo>(db.params(), teste2024::PedidoDoExercicio(tipo, mes, arquivos, QStringLiteral("2024")),
+                         pasta.path(), subpasta);
         ASSERT_TRUE(rodada.resultado);
     }
 

@@ -6,6 +6,8 @@
 // kept file, a written file against its golden and a run's findings by code.
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
+#include "app/shared/funcoes.h"
+#include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
 
 #include <QByteArray>
@@ -43,6 +45,18 @@ inline QByteArray ler(const QString& caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The request of one entity-1 run of the exercise `ano`: the month's last day in the
+// monthly load ("00" otherwise), files without rows written.
+inline fbtest::PedidoGeracao PedidoDoExercicio(const QString& tipo, const char* mes, const QStringList& arquivos,
+                                               const QString& ano)
+{
+    fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
+    p.ano = ano;
+    p.dia = tipo == TiposCarga::CargaMensal ? UltimoDiaMesTexto(p.mes, p.ano) : QStringLiteral("00");
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    return p;
 }
 
 // The run's file `tag` equals the golden kept in `pasta` + `subpasta`, and the

@@ -28,6 +28,7 @@ ENTRADAS = {
     'src/entry/pension/ui/testdata/aplic_titulos': 'tabelas de referência',
     'src/generation/escritores/testdata/bancos_familia/aplic': 'tabelas de referência',
     'src/generation/escritores/testdata/contabil/aplic': 'tabelas de referência',
+    'src/generation/y2023/testdata/contabil2023/aplic': 'tabelas de referência',
     'src/generation/escritores/testdata/diaria_familia/aplic': 'tabelas de referência',
     'src/generation/escritores/testdata/dividas_familia/aplic': 'tabelas de referência',
     'src/generation/escritores/testdata/empenho/aplic': 'tabelas de referência',
