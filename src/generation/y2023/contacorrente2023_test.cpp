@@ -68,7 +68,8 @@ const QString AtoLinha = QStringLiteral("|00123/2023|00045/2023|");
 
 // 2023: a change type is "10" as it is, else its first digit ("11" gives "1"); tag 83 takes
 // it from the DESALD entry even when the line has its own; tag 70 sends the act on its line
-// as tags 30 and 40 do; tag 21 without asset group sends its MOV_NUMRP.
+// as tags 30 and 40 do; tag 21 without asset group sends its MOV_NUMRP. The types "10" and
+// "4-" read alike in both layouts: their rows hold the 2023 key beside the types that differ.
 const Caso Casos[] = {
     {"Tag10TipoMs11", T(alteracaoR1(s, "10", "11")), Alocacao + "|1", Alocacao + "|11"},
     {"Tag10TipoMs10", T(alteracaoR1(s, "10", "10")), Alocacao + "|10", Alocacao + "|10"},
@@ -108,7 +109,7 @@ QString montar(const Caso& c, const TParametrosContaCorrente& parametros, QStrin
     return chave;
 }
 
-TEST_P(ContaCorrente2023, KeyOfThe2023LayoutNotThe2026One)
+TEST_P(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026One)
 {
     const Caso& c = GetParam();
     QStringList achados;
