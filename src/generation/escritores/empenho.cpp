@@ -311,16 +311,18 @@ QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l)
 
 const QList<PacketField>& LayoutEmpenho2026()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11), CampoTexto("FN_Codigo", 2),
-        CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4), CampoTexto("PRAT_Numero", 5), CampoTexto("CTEC_Codigo", 1),
-        CampoTexto("NDESP_Codigo", 1), CampoTexto("MDAP_Codigo", 2), CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2),
-        CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_CODIGO", 7), CampoTexto("CG_Identificacao", 20),
-        CampoTexto("EMP_Data", 10), CampoTexto("EMP_Descricao", 255), CampoTexto("EMP_Tipo", 1), CampoTexto("EMP_Valor", 17),
-        CampoTexto("EMP_BenefAssistenciaSocial", 1), CampoInteiro("EMP_InstrumentoContrato"),
-        CampoInteiro("EMP_TipoServicoEngenharia"), CampoInteiro("EMP_TipoDespesaRPPS"), CampoInteiro("EMP_FundamentoCompraDireta"),
-        CampoTexto("EMP_CompraDiretaProcesso", 1), CampoTexto("PLIC_Numero", 16), CampoTexto("MLIC_Codigo", 2),
-        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("FN_Codigo", 2), CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4),
+                 CampoTexto("PRAT_Numero", 5), CampoTexto("CTEC_Codigo", 1), CampoTexto("NDESP_Codigo", 1),
+                 CampoTexto("MDAP_Codigo", 2), CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2),
+                 CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_CODIGO", 7),
+                 CampoTexto("CG_Identificacao", 20), CampoTexto("EMP_Data", 10), CampoTexto("EMP_Descricao", 255),
+                 CampoTexto("EMP_Tipo", 1), CampoTexto("EMP_Valor", 17), CampoTexto("EMP_BenefAssistenciaSocial", 1),
+                 CampoInteiro("EMP_InstrumentoContrato"), CampoInteiro("EMP_TipoServicoEngenharia"),
+                 CampoInteiro("EMP_TipoDespesaRPPS"), CampoInteiro("EMP_FundamentoCompraDireta"),
+                 CampoTexto("EMP_CompraDiretaProcesso", 1), CampoTexto("PLIC_Numero", 16),
+                 CampoTexto("MLIC_Codigo", 2), CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)}});
     return c;
 }
 
@@ -335,18 +337,20 @@ const QList<PacketField>& LayoutEmpenho2025()
 
 const QList<PacketField>& LayoutAnulacaoEmpenho()
 {
-    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),       CampoTexto("UNOR_Codigo", 3),
-                                         CampoTexto("EMP_Numero", 11),      CampoTexto("ANUL_NumNotaAnulacao", 11),
-                                         CampoTexto("ANUL_Data", 10),       CampoTexto("ANUL_Valor", 17),
-                                         CampoTexto("ANUL_Motivo", 120),    CampoInteiro("ANUL_CodigoMotivo"),
-                                         CampoTexto("ANUL_NumProcessoTCE", 14)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10), CampoTexto("ANUL_Valor", 17),
+                 CampoTexto("ANUL_Motivo", 120), CampoInteiro("ANUL_CodigoMotivo"),
+                 CampoTexto("ANUL_NumProcessoTCE", 14)}});
     return c;
 }
 
 const QList<PacketField>& LayoutEmpenhoObraProjeto()
 {
-    static const QList<PacketField> c = {CampoInteiro("EMPOP_Tipo"), CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3),
-                                         CampoTexto("EMP_Numero", 11), CampoTexto("EMPOP_Codigo", 20)};
+    static const QList<PacketField> c =
+        Compor({{CampoInteiro("EMPOP_Tipo")},
+                CamposChaveEmpenho(),
+                {CampoTexto("EMPOP_Codigo", 20)}});
     return c;
 }
 
@@ -363,21 +367,21 @@ const QList<PacketField>& LayoutLiquidacaoEmpenho()
 
 const QList<PacketField>& LayoutItemLiquidacaoEmpenho()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),   CampoTexto("UNOR_Codigo", 3),        CampoTexto("EMP_Numero", 11),
-        CampoTexto("LIQ_Numero", 11),  CampoTexto("ELDE_Codigo", 2),        CampoTexto("SELDE_Codigo", 2),
-        CampoTexto("DELDE_Codigo", 2), CampoTexto("ILIQ_TipoLancamento", 1), CampoTexto("ILIQ_Data", 10),
-        CampoTexto("ILIQ_Quantidade", 13), CampoTexto("ILIQ_UnidadeMedida", 2), CampoTexto("ILIQ_Valor", 17),
-        CampoInteiro("ILIQ_TipoServicoEngenharia")};
+    static const QList<PacketField> c =
+        Compor({CamposChaveLiquidacao(),
+                {CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
+                 CampoTexto("ILIQ_TipoLancamento", 1), CampoTexto("ILIQ_Data", 10), CampoTexto("ILIQ_Quantidade", 13),
+                 CampoTexto("ILIQ_UnidadeMedida", 2), CampoTexto("ILIQ_Valor", 17),
+                 CampoInteiro("ILIQ_TipoServicoEngenharia")}});
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoLiquidacaoEmpenho()
 {
-    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3),
-                                         CampoTexto("EMP_Numero", 11), CampoTexto("LIQ_Numero", 11),
-                                         CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10),
-                                         CampoTexto("ANUL_Valor", 17), CampoTexto("ANUL_Motivo", 120)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveLiquidacao(),
+                {CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10), CampoTexto("ANUL_Valor", 17),
+                 CampoTexto("ANUL_Motivo", 120)}});
     return c;
 }
 
@@ -447,9 +451,9 @@ const QList<PacketField>& LayoutPagamentoEmpenhoDocumento()
 
 const QList<PacketField>& LayoutPagamentoEmpenhoLiquidacao()
 {
-    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11),
-                                         CampoTexto("LIQ_Numero", 11), CampoTexto("PGTO_Numero", 16),
-                                         CampoTexto("PGTO_JustificativaForaOrdem", 255)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveLiquidacao(),
+                {CampoTexto("PGTO_Numero", 16), CampoTexto("PGTO_JustificativaForaOrdem", 255)}});
     return c;
 }
 
@@ -1583,24 +1587,25 @@ void verificarUnidadeResto(TDmArqs& m, const QString& arquivo)
 
 const QList<PacketField>& LayoutInscricaoRestoPagar()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),      CampoTexto("UNOR_Codigo", 3),   CampoTexto("EMP_Numero", 11),
-        CampoTexto("IRP_Tipo", 1),        CampoTexto("CG_Identificacao", 20), CampoTexto("FN_Codigo", 2),
-        CampoTexto("SFN_Codigo", 3),      CampoTexto("CTEC_CODIGO", 1),   CampoTexto("NDESP_CODIGO", 1),
-        CampoTexto("MDAP_CODIGO", 2),     CampoTexto("ELDE_CODIGO", 2),   CampoTexto("SELDE_Codigo", 2),
-        CampoTexto("DRGRP_Codigo", 1),    CampoTexto("DRESP_Codigo", 3),  CampoTexto("DESTREC_Codigo", 7),
-        CampoTexto("IRP_Data", 10),       CampoTexto("IRP_DataExigibilidade", 10), CampoTexto("IRP_Valor", 17),
-        CampoTexto("IRP_DescricaoEmpenho", 255), CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("IRP_Tipo", 1), CampoTexto("CG_Identificacao", 20), CampoTexto("FN_Codigo", 2),
+                 CampoTexto("SFN_Codigo", 3), CampoTexto("CTEC_CODIGO", 1), CampoTexto("NDESP_CODIGO", 1),
+                 CampoTexto("MDAP_CODIGO", 2), CampoTexto("ELDE_CODIGO", 2), CampoTexto("SELDE_Codigo", 2),
+                 CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_Codigo", 7),
+                 CampoTexto("IRP_Data", 10), CampoTexto("IRP_DataExigibilidade", 10), CampoTexto("IRP_Valor", 17),
+                 CampoTexto("IRP_DescricaoEmpenho", 255), CampoTexto("CONV_Numero", 16),
+                 CampoTexto("CONV_NumAditivo", 16)}});
     return c;
 }
 
 const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),   CampoTexto("UNOR_Codigo", 3),  CampoTexto("EMP_Numero", 11),
-        CampoTexto("IRP_Tipo", 1),     CampoTexto("MOVRP_Data", 10),  CampoInteiro("TMOVRP_ModalidadeMovimento"),
-        CampoTexto("ELDE_Codigo", 2),  CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
-        CampoTexto("IRP_Quantidade", 13), CampoTexto("IRP_UnidadeMedida", 2), CampoTexto("IRP_Valor", 17)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("IRP_Tipo", 1), CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
+                 CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
+                 CampoTexto("IRP_Quantidade", 13), CampoTexto("IRP_UnidadeMedida", 2), CampoTexto("IRP_Valor", 17)}});
     return c;
 }
 
@@ -1787,11 +1792,12 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&)
 
 const QList<PacketField>& LayoutMovimentoRestoPagar()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11),
-        CampoTexto("IRP_Tipo", 1),    CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
-        CampoTexto("MOVRP_Valor", 17), CampoTexto("MOVRP_MotivoCancelamento", 120), CampoTexto("MOVRP_JustificativaForaOrdem", 255),
-        CampoTexto("LEI_Numero", 10), CampoTexto("DECR_Numero", 10)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("IRP_Tipo", 1), CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
+                 CampoTexto("MOVRP_Valor", 17), CampoTexto("MOVRP_MotivoCancelamento", 120),
+                 CampoTexto("MOVRP_JustificativaForaOrdem", 255), CampoTexto("LEI_Numero", 10),
+                 CampoTexto("DECR_Numero", 10)}});
     return c;
 }
 
@@ -2000,13 +2006,15 @@ bool nomeArquivoSimples(const QString& nome)
 
 const QList<PacketField>& LayoutNotaFiscal()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("CG_Identificacao", 20),         CampoTexto("ORG_Codigo", 2),          CampoTexto("UNOR_Codigo", 3),
-        CampoTexto("EMP_Numero", 11),               CampoTexto("LIQ_Numero", 11),         CampoTexto("NTFSC_Numero", 13),
-        CampoTexto("NTFSC_Serie", 3),               CampoInteiro("NTFSC_Modelo"),         CampoTexto("NTFSC_NumeroNFE", 44),
-        CampoTexto("NTFSC_NumComprovanteSEFAZMT", 9), CampoTexto("NTFSC_CodVerificacaoNFISS", 20), CampoTexto("NTFSC_DataNota", 10),
-        CampoTexto("NTFSC_Objeto", 255),            CampoTexto("NTFSC_ValorDesconto", 17), CampoTexto("NTFSC_ValorNota", 17),
-        CampoTexto("NTFSC_ValorLiquido", 17),       CampoTexto("NTFSC_NomeArqPDF", 22)};
+    static const QList<PacketField> c =
+        Compor({{CampoTexto("CG_Identificacao", 20)},
+                CamposChaveLiquidacao(),
+                {CampoTexto("NTFSC_Numero", 13), CampoTexto("NTFSC_Serie", 3), CampoInteiro("NTFSC_Modelo"),
+                 CampoTexto("NTFSC_NumeroNFE", 44), CampoTexto("NTFSC_NumComprovanteSEFAZMT", 9),
+                 CampoTexto("NTFSC_CodVerificacaoNFISS", 20), CampoTexto("NTFSC_DataNota", 10),
+                 CampoTexto("NTFSC_Objeto", 255), CampoTexto("NTFSC_ValorDesconto", 17),
+                 CampoTexto("NTFSC_ValorNota", 17), CampoTexto("NTFSC_ValorLiquido", 17),
+                 CampoTexto("NTFSC_NomeArqPDF", 22)}});
     return c;
 }
 
@@ -2173,11 +2181,11 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 
 const QList<PacketField>& LayoutReciboPagtoEventual()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("RPGPS_Numero", 10),         CampoTexto("CG_Identificacao", 20),   CampoTexto("ORG_Codigo", 2),
-        CampoTexto("UNOR_Codigo", 3),           CampoTexto("EMP_Numero", 11),         CampoTexto("LIQ_Numero", 11),
-        CampoTexto("RCPGTOEV_DataEmissao", 10), CampoTexto("RCPGTOEV_Descricao", 120), CampoTexto("RCPGTOEV_ValorBruto", 17),
-        CampoTexto("RCPGTOEV_ValorLiquido", 17)};
+    static const QList<PacketField> c =
+        Compor({{CampoTexto("RPGPS_Numero", 10), CampoTexto("CG_Identificacao", 20)},
+                CamposChaveLiquidacao(),
+                {CampoTexto("RCPGTOEV_DataEmissao", 10), CampoTexto("RCPGTOEV_Descricao", 120),
+                 CampoTexto("RCPGTOEV_ValorBruto", 17), CampoTexto("RCPGTOEV_ValorLiquido", 17)}});
     return c;
 }
 
@@ -2304,14 +2312,14 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
 
 const QList<PacketField>& LayoutItemLiquidacaoProcLicit()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),           CampoTexto("UNOR_Codigo", 3),          CampoTexto("EMP_Numero", 11),
-        CampoTexto("LIQ_Numero", 11),          CampoTexto("ELDE_Codigo", 2),          CampoTexto("SELDE_Codigo", 2),
-        CampoTexto("DELDE_Codigo", 2),         CampoTexto("ILIQ_Data", 10),           CampoTexto("ILIQ_TipoLancamento", 1),
-        CampoInteiro("ILIQPLIC_NumSequencial"), CampoTexto("PLIC_Numero", 16),        CampoTexto("MLIC_Codigo", 2),
-        CampoInteiro("PLICLOTE_NumeroLote"),   CampoInteiro("IPLIC_NumeroItem"),      CampoTexto("TIPL_Codigo", 12),
-        CampoInteiro("UNDFRN_Codigo"),         CampoTexto("ILIQPLIC_Quantidade", 15), CampoTexto("ILIQPLIC_ValorUnitario", 19),
-        CampoTexto("ILIQPLIC_ValorTotal", 17)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveLiquidacao(),
+                {CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
+                 CampoTexto("ILIQ_Data", 10), CampoTexto("ILIQ_TipoLancamento", 1),
+                 CampoInteiro("ILIQPLIC_NumSequencial"), CampoTexto("PLIC_Numero", 16), CampoTexto("MLIC_Codigo", 2),
+                 CampoInteiro("PLICLOTE_NumeroLote"), CampoInteiro("IPLIC_NumeroItem"), CampoTexto("TIPL_Codigo", 12),
+                 CampoInteiro("UNDFRN_Codigo"), CampoTexto("ILIQPLIC_Quantidade", 15),
+                 CampoTexto("ILIQPLIC_ValorUnitario", 19), CampoTexto("ILIQPLIC_ValorTotal", 17)}});
     return c;
 }
 

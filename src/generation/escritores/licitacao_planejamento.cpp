@@ -77,7 +77,7 @@ void chavePlano(TDmArqs& m, DataPacket& saida, int r)
     Definir(saida, r, "PLIC_Numero", numeroPlano(m));
     Definir(saida, r, "MLIC_Codigo", modalidadePlano(m));
     Definir(saida, r, "PLICP_Data", formatado(QStringLiteral("D"), texto(m, "DTPUBLIC"), 10));
-    Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), texto(m, "SITUACAO"), 0).toInt());
+    Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
 }
 
 const QString ColunasPlano = QStringLiteral("A.DB, A.EMPRESA, A.NUMERO, A.ANO, A.MODALIDADE, A.DTPUBLIC, A.SITUACAO");
@@ -124,7 +124,7 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&, const TParametrosL
                             0);
         const int r = saida.appendRow();
         chavePlano(m, saida, r);
-        Definir(saida, r, "PLICP_TIPO", formatado(QStringLiteral("I"), texto(m, "TPPLANEJAMENTO"), 0).toInt());
+        Definir(saida, r, "PLICP_TIPO", InteiroDoCampo(texto(m, "TPPLANEJAMENTO")));
         Definir(saida, r, "PLICP_OBJETO", objeto);
         Definir(saida, r, "PLICP_VALOR", formatado(QStringLiteral("V"), texto(m, "VALOR"), 2));
         Definir(saida, r, "PLICP_NOMEARQPDF", texto(m, "NOMEARQ"));
@@ -174,15 +174,15 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&)
         chavePlano(m, saida, r);
         const QString situacao = texto(m, "SITUACAOFASE").trimmed();
         Definir(saida, r, "PLICPS_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
-        Definir(saida, r, "PLICPS_Situacao", formatado(QStringLiteral("I"), situacao, 0).toInt());
+        Definir(saida, r, "PLICPS_Situacao", InteiroDoCampo(situacao));
         // Each phase carries only its own detail.
         if (situacao == QLatin1String("15"))
             Definir(saida, r, "PLICPS_ContratacaoViavel", texto(m, "CONTRATOVIAVEL").trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                                           : QStringLiteral("N"));
         else if (situacao == QLatin1String("18"))
-            Definir(saida, r, "EE_Codigo", formatado(QStringLiteral("I"), texto(m, "EVENTO"), 0).toInt());
+            Definir(saida, r, "EE_Codigo", InteiroDoCampo(texto(m, "EVENTO")));
         else if (situacao == QLatin1String("20"))
-            Definir(saida, r, "ME_Codigo", formatado(QStringLiteral("I"), texto(m, "MOTIVO"), 0).toInt());
+            Definir(saida, r, "ME_Codigo", InteiroDoCampo(texto(m, "MOTIVO")));
         Definir(saida, r, "PLICPS_NomeArqPDF", texto(m, "NOMEARQ"));
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"),
                  QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SIT"), 23, true);
@@ -235,8 +235,8 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&)
         const int r = saida.appendRow();
         chavePlano(m, saida, r);
         Definir(saida, r, "PLICPS_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
-        Definir(saida, r, "PLICPS_Situacao", formatado(QStringLiteral("I"), texto(m, "SITUACAOFASE"), 0).toInt());
-        Definir(saida, r, "PLICPDOC_TipoDocumento", formatado(QStringLiteral("I"), texto(m, "TIPODOCUMENTO"), 0).toInt());
+        Definir(saida, r, "PLICPS_Situacao", InteiroDoCampo(texto(m, "SITUACAOFASE")));
+        Definir(saida, r, "PLICPDOC_TipoDocumento", InteiroDoCampo(texto(m, "TIPODOCUMENTO")));
         Definir(saida, r, "PLICPDOC_NumeroDocumento", texto(m, "NRODOCUMENTO"));
         Definir(saida, r, "PLICPDOC_VeicComunicacao", texto(m, "VEICCOUMUNIC"));
         Definir(saida, r, "PLICPDOC_NomeArqPDF", texto(m, "NOMEARQ"));
