@@ -42,6 +42,12 @@ const QString CodigoConversao = QStringLiteral("CONVERSAO_CAMPO.00001");
 const QString CodigoChaveNfe = QStringLiteral("NOTA_FISCAL.00005");
 const QString TituloChaveNfe = QStringLiteral("Número da NF-e");
 const QString CodigoCopiaPdf = QStringLiteral("NOTA_FISCAL.00006");
+// EMPENHO.00004 is one finding or the other, by the layout (TParametrosEmpenho::achadoDes35).
+const QString TituloValorEmpenho = QStringLiteral("Valor do Empenho");
+const QString TituloDes35 = QStringLiteral("Validação DES35");
+// The direct-purchase grounds that need no bid on the commitment (DES35).
+const QSet<QString> FundamentosSemLicitacao = {QStringLiteral("2"),  QStringLiteral("3"),  QStringLiteral("4"),
+                                               QStringLiteral("49"), QStringLiteral("50"), QStringLiteral("59")};
 
 } // namespace
 
@@ -53,7 +59,10 @@ const TTabelaAchados& AchadosEmpenho()
         {QStringLiteral("EMPENHO.00003"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"),
          DicaEmpenho + QStringLiteral(" \r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
                                       "conteúdo do campo \"FN_Codigo\" for \"08\"")},
-        {QStringLiteral("EMPENHO.00004"), QStringLiteral("Valor do Empenho"), QStringLiteral("E"), DicaEmpenho},
+        {QStringLiteral("EMPENHO.00004"), TituloValorEmpenho, QStringLiteral("E"), DicaEmpenho},
+        {QStringLiteral("EMPENHO.00004"), TituloDes35, QStringLiteral("A"),
+         QStringLiteral("É obrigatório informar os campos PLIC_Numero e MLIC_Codigo ( Campos referente a Licitação no "
+                        "Empenho )\r( Verificar Empenho: %1) ")},
         {QStringLiteral("ANULACAO_EMPENHO.00001"), QStringLiteral("Histórico do Empenho"), QStringLiteral("E"),
          DicaEmpenho},
         {QStringLiteral("EMPENHO_OBRA_PROJETO.00001"), QStringLiteral("Conteúdo do Campo"), QStringLiteral("E"),
@@ -519,7 +528,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [des35 = parametros.achadoDes35](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
         m.VarContNumero.clear();
@@ -553,9 +562,10 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
                           + QLatin1Char(')'),
                       linha);
         const std::optional<Decimal> valorDecimal = decimal(valor);
-        if (EmBranco(valor) || (valorDecimal && valorDecimal->isZero()))
-            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"),
-                      QStringLiteral("Valor do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'), linha);
+        if (!des35 && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
+            RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloValorEmpenho,
+                                    QStringLiteral("Valor do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'),
+                                    linha);
         // 5: social-assistance beneficiary, only for function 08
         const QString beneficiario = funcao == QLatin1String("08") ? assistencia : QString();
         // 6: direct-purchase process flag for the grounds that call for one
@@ -572,6 +582,13 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
             m.PLIC_Numero.clear();
             m.MLIC_Codigo.clear();
         }
+        // The ground as selected, untrimmed, against the grounds without a bid.
+        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && m.PLIC_Numero.isEmpty())
+            RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloDes35,
+                                    QStringLiteral("Se EMP_FundamentoCompraDireta for diferente de 2, 3, 4, 49, 50 ou 59; "
+                                                   "EMP_FundamentoCompraDireta: ")
+                                        + fundamento + QStringLiteral(") "),
+                                    linha, numero + QLatin1Char('/') + texto(m, "ANOEMPENHO"));
         // 8: engineering service type for works and engineering services
         const QString elemento = ZerosAEsquerda(RemoveEspacos(texto(m, "ELDE_CODIGO")), 2);
         const QString subelemento = ZerosAEsquerda(RemoveEspacos(texto(m, "SELDE_CODIGO")), 2);
