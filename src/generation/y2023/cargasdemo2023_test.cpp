@@ -27,10 +27,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
-using demo2025::Carga;
+// A load type, its month and the entity it runs for.
+struct Carga {
+    QString tipo;
+    const char* mes;
+    const char* entidade = "1";
+};
+
+void PrintTo(const Carga& c, std::ostream* os)
+{
+    *os << c.tipo.toStdString() << " " << c.mes << " " << c.entidade;
+}
 
 // The 2023 exercise's own scripts and those of other exercises its incluir.txt
 // names, in the order of their file names (as scripts/demo-db.sh runs them).
@@ -87,15 +98,35 @@ QPair<QMap<QString, QByteArray>, QMap<QString, QByteArray>> HashLidoECalculado(c
     return {lido, calculado};
 }
 
-// The files of the journal and the bank accounts that the demo gives rows in each load.
+// The files of the journal and the bank accounts that the demo gives rows in each load,
+// and those of the expenditure, bids, contracts and the pension fund.
 QStringList ComLinhas(const Carga& c)
 {
-    QStringList l = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV")};
+    if (QLatin1String(c.entidade) == QLatin1String("3")) {
+        QStringList l = {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")};
+        if (c.tipo == TiposCarga::CargaInicial)
+            l << QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC");
+        return l;
+    }
+    if (c.tipo == TiposCarga::EnvioImediato)
+        return {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+                QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("CADASTRO_GERAL")};
+    if (c.tipo == TiposCarga::ContratoConvenio)
+        return {QStringLiteral("CONTRATO"), QStringLiteral("CONTRATADO")};
+    if (c.tipo != TiposCarga::CargaInicial && c.tipo != TiposCarga::CargaMensal && c.tipo != TiposCarga::Encerramento)
+        return {};
+    // The demo's journal has entries in the initial load, January, March, December and the closing.
+    QStringList l;
+    if (QStringList{QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("12"),
+                    QStringLiteral("13")}
+            .contains(QLatin1String(c.mes)))
+        l << QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE") << QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
     if (c.tipo == TiposCarga::Encerramento || QLatin1String(c.mes) == QLatin1String("12"))
         l << QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
     if (QLatin1String(c.mes) == QLatin1String("03"))
         l << QStringLiteral("AGENCIA") << QStringLiteral("CONTA_BANCARIA_INATIVA")
-          << QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
+          << QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO") << QStringLiteral("EMPENHO") << QStringLiteral("CADASTRO_GERAL");
     return l;
 }
 
@@ -107,7 +138,7 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes),
+    fbtest::PedidoGeracao p{carga.tipo, QString::fromLatin1(carga.entidade), QString::fromLatin1(carga.mes),
                             ListasDoDespacho(TDmArqs_2023::Despacho2023()).value(carga.tipo)};
     p.ano = QStringLiteral("2023");
     p.particao = 1;
@@ -116,6 +147,8 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
         p.dia = QString::number(QDate(2023, mes, 1).daysInMonth());
     p.valores = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")},
                  {QStringLiteral("GerarAssinatura"), QStringLiteral("S")}};
+    if (carga.tipo == TiposCarga::EnvioImediato)
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2023"));
     rodada.rodar<TDmArqs_2023>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
@@ -145,7 +178,41 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     escritos.sort();
     EXPECT_EQ(escritos, QStringList(calculado.keys()));
 
-    if (QLatin1String(carga.mes) == QLatin1String("03")) {
+    if (carga.tipo == TiposCarga::CargaMensal && QLatin1String(carga.mes) == QLatin1String("03")
+        && QLatin1String(carga.entidade) == QLatin1String("1")) {
+        // The commitment bought without bid on ground 1 gets the warning DES35, and the person
+        // without a mobile number is reported.
+        QStringList des35;
+        for (const TRegistroLog& l : rodada.log.Registros())
+            if (l.erro == QLatin1String("EMPENHO.00004") && l.solucao.contains(QLatin1String("Verificar Empenho: 231/2023)")))
+                des35 << l.descricao;
+        EXPECT_EQ(des35, QStringList{QStringLiteral("Validação DES35")})
+            << rodada.achados().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(rodada.achados().filter(QStringLiteral("CADASTRO_GERAL.00018|E|")).size(), 1);
+    }
+    if (carga.tipo == TiposCarga::EnvioImediato) {
+        // The retified bid at situation 2 on its retification date; the run's bids marked sent.
+        const QByteArray abertura = demo2025::ler(rodada.saida + QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
+        EXPECT_TRUE(abertura.contains(R"(PLIC_Numero="00000000023/2023" MLIC_Codigo="13" PLIC_Data="08/03/2023" )"
+                                      R"(PLIC_Situacao="2")"))
+            << abertura.toStdString();
+        EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO.XML"))
+                        .contains(R"(PLIC_Numero="000000012/2023")"));
+        fb::Attachment att(db->params());
+        TBaseGeracaoFb base(att);
+        const TResultadoConsulta r =
+            base.Consultar(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND NUMLIC = 23 AND ENVIOTCE = 'S'"));
+        EXPECT_EQ(r.linhas.value(0).value(0).toInt(), 1);
+    }
+    if (carga.tipo == TiposCarga::ContratoConvenio) {
+        // Without a counter of the contract documents the two texts of 0007/23 take one name:
+        // the first is in the folder, the second is reported.
+        EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("CONT_202303_00007.RTF")).contains("Contrato 0007}"));
+        EXPECT_EQ(rodada.achados().filter(QStringLiteral("SEQUENCIA_DOCUMENTOS.00003|E|CONTRATO|")).size(), 1)
+            << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    }
+    if (carga.tipo == TiposCarga::CargaMensal && QLatin1String(carga.mes) == QLatin1String("03")
+        && QLatin1String(carga.entidade) == QLatin1String("1")) {
         // Account 2306: its request (131) and statement (132) both take the default name;
         // the request's PDF is the one in the folder, the statement is reported.
         const QString padrao = QStringLiteral("CCBCOID_202303_02306.PDF");
@@ -175,13 +242,23 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     }
 }
 
-// The initial load, the monthly load in January, March and December, and the closing load.
+// Every load type of the layout for the city hall (the monthly load in January, March,
+// April, June and December), and the initial and March loads of the pension institute.
 INSTANTIATE_TEST_SUITE_P(Cargas2023, CargasDemo2023,
-                         ::testing::Values(Carga{TiposCarga::CargaInicial, "00"}, Carga{TiposCarga::CargaMensal, "01"},
-                                           Carga{TiposCarga::CargaMensal, "03"}, Carga{TiposCarga::CargaMensal, "12"},
-                                           Carga{TiposCarga::Encerramento, "13"}),
+                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
+                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
+                                           Carga{TiposCarga::CargaMensal, "04"}, Carga{TiposCarga::CargaMensal, "06"},
+                                           Carga{TiposCarga::CargaMensal, "12"}, Carga{TiposCarga::DecretoLegislativo, "00"},
+                                           Carga{TiposCarga::EspecialPpa, "00"}, Carga{TiposCarga::EspecialLdo, "00"},
+                                           Carga{TiposCarga::EspecialLoa, "00"}, Carga{TiposCarga::EspecialGoverno, "00"},
+                                           Carga{TiposCarga::EnvioImediato, "00"}, Carga{TiposCarga::ContratoConvenio, "03"},
+                                           Carga{TiposCarga::Patrimonio, "04"}, Carga{TiposCarga::Encerramento, "13"},
+                                           Carga{TiposCarga::CargaInicial, "00", "3"}, Carga{TiposCarga::CargaMensal, "03", "3"}),
                          [](const ::testing::TestParamInfo<Carga>& i) {
-                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
+                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes)
+                                            + (QLatin1String(i.param.entidade) == QLatin1String("1")
+                                                   ? QString()
+                                                   : QStringLiteral("Entidade") + QLatin1String(i.param.entidade)))
                                  .remove(QLatin1Char('-'))
                                  .toStdString();
                          });
