@@ -61,19 +61,7 @@ protected:
     }
 
     // The rows of a query as "a|b|c" lines.
-    QStringList linhas(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        QStringList l;
-        for (const QList<QVariant>& linha : base.Consultar(sql).linhas) {
-            QStringList campos;
-            for (const QVariant& v : linha)
-                campos << (v.isNull() ? QStringLiteral("NULL") : TextoDoValor(v));
-            l << campos.join(QLatin1Char('|'));
-        }
-        return l;
-    }
+    QStringList linhas(const QString& sql) { return fbtest::LinhasDaConsulta(db.params(), sql); }
 
     QStringList nomesDocumentos()
     {

@@ -31,65 +31,18 @@ const QString Pasta = ORVEK_DADOS_TESTE("/familias2023/");
 
 using teste2024::ler;
 
-struct Carga {
-    const char* script; // the fixture
-    QString tipo;
-    const char* mes;
-    const char* entidade;
-    QStringList arquivos;
-    QMap<QString, QString> valores;
-};
+using Carga = teste2024::CargaFixture;
 
-// One run of the 2023 module (or of its altered twin) on a fresh database.
-class Rodada2023 {
+// One run of the 2023 module (or of its altered twin) on a fresh database of the load's script.
+class Rodada2023 : public teste2024::RodadaFixture {
 public:
     explicit Rodada2023(const Carga& c, const QStringList& extras = {})
+        : RodadaFixture(QStringLiteral("2023"), Pasta + QString::fromLatin1(c.script), extras)
     {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QString::fromLatin1(c.script));
-        for (const QString& sql : extras) {
-            fb::Transaction tr(att);
-            tr.execute(sql);
-            tr.commit();
-        }
     }
-
-    // Runs the load; a run that raises counts as failed.
-    template <class Modulo>
-    void rodar(const Carga& c, const QString& subpasta)
-    {
-        fbtest::PedidoGeracao p{c.tipo, QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes), c.arquivos};
-        p.ano = QStringLiteral("2023");
-        p.dia = c.tipo == TiposCarga::CargaMensal ? QStringLiteral("31") : QStringLiteral("00");
-        p.valores = c.valores;
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        try {
-            rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
-        } catch (const std::exception&) {
-            rodada.resultado = false;
-        }
-    }
-
-    QStringList achados(const QString& prefixo) const { return teste2024::AchadosComPrefixo(rodada, prefixo); }
 
     // The rows of a query as "a|b|c" lines (NULL for a null).
-    QStringList linhas(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        QStringList l;
-        for (const QList<QVariant>& linha : base.Consultar(sql).linhas) {
-            QStringList campos;
-            for (const QVariant& v : linha)
-                campos << (v.isNull() ? QStringLiteral("NULL") : TextoDoValor(v).trimmed());
-            l << campos.join(QLatin1Char('|'));
-        }
-        return l;
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
+    QStringList linhas(const QString& sql) const { return fbtest::LinhasDaConsulta(db.params(), sql); }
 };
 
 void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& subpasta, const char* tag)
