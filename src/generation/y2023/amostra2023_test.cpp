@@ -3,7 +3,8 @@
 // 2023 layout and rules are the newer years', are byte for byte the families'
 // goldens; EMPENHO is the family's rows under the 2023 layout (the consortium's
 // CONC_Numero and CONC_Tipo, empty there), the fields of the 2023 golden of
-// testdata/familias2023.
+// testdata/familias2023; CONTRATO and PROCESSO_LICITATORIO against the 2023
+// packets typed in testdata/familias2023/gabaritos.py (amostra/).
 #include "support/caminhos.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "generation/y2024/modulo2024alteradoteste.h"
@@ -64,6 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAmostra{"pagamento", "empenho/mes.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("PAGAMENTO_EMPENHO")}, {}},
                     "PAGAMENTO_EMPENHO", "src/generation/escritores/testdata/empenho/mensal/PAGAMENTO_EMPENHO.XML", nullptr},
+        CasoAmostra{"contrato", "contratos_familia/contratos.sql",
+                    {"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}},
+                    "CONTRATO", "src/generation/y2023/testdata/familias2023/amostra/CONTRATO.XML", nullptr},
+        CasoAmostra{"processo", "licitacao_familia/licitacao.sql",
+                    {"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROCESSO_LICITATORIO")},
+                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
+                    "PROCESSO_LICITATORIO", "src/generation/y2023/testdata/familias2023/amostra/PROCESSO_LICITATORIO.XML",
+                    nullptr},
         CasoAmostra{"investimento", "previdencia_familia/previdencia.sql",
                     {"", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_INVESTIMENTO")}, {}},
                     "RPPS_INVESTIMENTO", "src/generation/escritores/testdata/previdencia_familia/mensal/RPPS_INVESTIMENTO.XML", nullptr}),

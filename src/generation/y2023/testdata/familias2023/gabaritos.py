@@ -110,3 +110,61 @@ packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', DOCUMENTO, [
     row(DOCUMENTO, '000000012/2023', '5', '01/02/2023', '1', '10/02/2023', '15', None, '3', 'ETP 7/2023',
         'DIÁRIO OFICIAL DO MUNICÍPIO', 'PLICPDOC_12_2023.PDF'),
 ])
+
+# ---- the families' shared samples under the 2023 layout (amostra/; escritores/testdata, the
+# March 2026 rows of partition 3, entity 1) ----
+# contratos_familia/contratos.sql, the contracts load of March: the 2023 CONTRATO adds the legal
+# officer (no CPFLEG and no opinion type "O": RESPON, empty, and the digits of RESPON_DOC,
+# none, left-filled to 10) and the consortium (none) after the due date.
+CONTRATO23 = [('CONT_Tipo', 'i'), ('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Natureza', 1),
+              ('CONT_Objetivo', 255), ('TMO_Codigo', 1), ('CONT_Valor', 17), ('CONT_PercCaucao', 6),
+              ('CONT_DataAssinatura', 10), ('CONT_PossuiDataVencimento', 1), ('CONT_DataVencimento', 10),
+              ('CONT_NomeRespJuridico', 50), ('CONT_NumOAB', 10), ('CONC_Numero', 16), ('CONC_Tipo', 'i'),
+              ('CONV_Numero', 16), ('CONV_NumAditivo', 16), ('PLIC_Numero', 16), ('MLIC_Codigo', 2),
+              ('CONT_NomeArqPDFFundamento', 21), ('CONT_NomeArqRTF', 21)]
+# 0012/26 (bid 000004/26 of a presencial auction, agreement 3/2026) and its amendment 00001/26
+# (nature 6, negated); 0020/26 without due date nor modality (08); 1234/25's amendments 00002/26
+# (nature 99, written 9) and 00003/26 (nature 2, no due date, its stored name).
+c12 = dict(CONT_Tipo='1', CONT_Numero='00000000012/2026', CONT_Objetivo='MANUTENÇÃO DE VEÍCULOS', TMO_Codigo='1',
+           CONT_PercCaucao='0.00', CONT_PossuiDataVencimento='S', CONT_DataVencimento='31/12/2026',
+           CONT_NumOAB='0000000000', CONV_Numero='00000000003/2026', CONV_NumAditivo='00000000000/2026',
+           PLIC_Numero='00000000004/2026', MLIC_Codigo='12', CONT_NomeArqPDFFundamento='CONT_202603_01201.PDF')
+c1234 = dict(CONT_Tipo='2', CONT_Numero='00000001234/2025', CONT_Objetivo='LIMPEZA URBANA', TMO_Codigo='1',
+             CONT_PercCaucao='0.00', CONT_NumOAB='0000000000', MLIC_Codigo='09')
+packet('amostra', 'CONTRATO', CONTRATO23, [
+    dict(c12, CONT_NumAditivo='00000000000/2026', CONT_Natureza='1', CONT_Valor='15000.00',
+         CONT_DataAssinatura='05/03/2026', CONT_NomeArqRTF='CONT_202603_00012.RTF'),
+    dict(c12, CONT_NumAditivo='00000000001/2026', CONT_Natureza='6', CONT_Valor='-1500.50',
+         CONT_DataAssinatura='20/03/2026'),
+    dict(CONT_Tipo='0', CONT_Numero='00000000020/2026', CONT_NumAditivo='00000000000/2026', CONT_Natureza='1',
+         TMO_Codigo='1', CONT_Valor='0.00', CONT_PercCaucao='0.00', CONT_DataAssinatura='28/03/2026',
+         CONT_PossuiDataVencimento='S', CONT_DataVencimento='00/00/0000', CONT_NumOAB='0000000000', MLIC_Codigo='08'),
+    dict(c1234, CONT_NumAditivo='00000000002/2026', CONT_Natureza='9', CONT_Valor='0.00',
+         CONT_DataAssinatura='02/03/2026', CONT_PossuiDataVencimento='S', CONT_DataVencimento='30/06/2026'),
+    dict(c1234, CONT_NumAditivo='00000000003/2026', CONT_Natureza='2', CONT_Valor='300.00',
+         CONT_DataAssinatura='25/03/2026', CONT_PossuiDataVencimento='N', CONT_NomeArqRTF='CONT_202603_99999.RTF'),
+])
+# licitacao_familia/licitacao.sql, the immediate-send load of 10/03/2026: the 2023 fields with
+# PLIC_Lei14133 "N" (no ARTIGO_INCISO names law 14.133).
+cnpj1 = '12.345.678/0001-90'
+packet('amostra', 'PROCESSO_LICITATORIO', PROCESSO, [
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', CG_IdentificAutorProjeto=cnpj1, PLIC_Lei14133='N',
+         PLIC_IdPNCP='12345678000190-1-000015/2026', PLIC_AmparoLegal='3'),
+    # the adhesion (17): the managing organ without court unit code, participation 2
+    dict(PLIC_Numero='00000000011/2026', MLIC_Codigo='17', CG_Identificacao='98.765.432/0001-10',
+         CG_IdentificAutorProjeto=cnpj1, PLIC_NUMLICITACAO='00000000045/2025', PLIC_MODALIDADE='05',
+         PLIC_NUMATA='00000000007/2025', PLIC_TipoParticipacao='2', PLIC_Lei14133='N',
+         PLIC_IdPNCP='12345678000190-1-000000/2026', PLIC_AmparoLegal='1'),
+    # the competition of plan 4/2026
+    dict(PLIC_Numero='00000000012/2026', MLIC_Codigo='50', CG_IdentificAutorProjeto=cnpj1,
+         PLIC_NUMPMIMPI='0000000000000003', PLIC_NumeroPlanejamento='000000004/2026', MLIC_CodigoPlanejamento='05',
+         PLICP_Data='01/02/2026', PLIC_SituacaoPlanejamento='1', PLIC_Lei14133='N',
+         PLIC_IdPNCP='12345678000190-1-000003/2026', PLIC_AmparoLegal='2'),
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='06', CG_IdentificAutorProjeto=cnpj1, PLIC_Lei14133='N',
+         PLIC_IdPNCP='12345678000190-1-000000/0000', PLIC_AmparoLegal='0'),
+    # a planned modality (63) without plan nor PMI number
+    dict(PLIC_Numero='00000000019/2026', MLIC_Codigo='63', CG_IdentificAutorProjeto=cnpj1,
+         PLIC_NUMPMIMPI='0000000000000000', MLIC_CodigoPlanejamento='00', PLICP_Data='00/00/0000',
+         PLIC_SituacaoPlanejamento='0', PLIC_Lei14133='N', PLIC_IdPNCP='12345678000190-3-000007/2026',
+         PLIC_AmparoLegal='5'),
+])
