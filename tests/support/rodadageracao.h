@@ -46,6 +46,21 @@ struct PedidoGeracao {
     std::optional<int> particao = 3;
 };
 
+// The rows of a query on the database of `params` as "a|b|c" lines (NULL for a null).
+inline QStringList LinhasDaConsulta(const fb::ConnectParams& params, const QString& sql)
+{
+    fb::Attachment att(params);
+    TBaseGeracaoFb base(att);
+    QStringList l;
+    for (const QList<QVariant>& linha : base.Consultar(sql).linhas) {
+        QStringList campos;
+        for (const QVariant& v : linha)
+            campos << (v.isNull() ? QStringLiteral("NULL") : TextoDoValor(v));
+        l << campos.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
 // The options the form would hand the module for the request.
 inline TOpcoesGeracao OpcoesDoPedido(const PedidoGeracao& p, const QString& saida)
 {

@@ -176,6 +176,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.empenho.chaveNfeEmBrancoAusente"), ea.chaveNfeEmBrancoAusente,
             eb.chaveNfeEmBrancoAusente);
     c.campo(QStringLiteral("familias.empenho.validarChaveNfe"), ea.validarChaveNfe, eb.validarChaveNfe);
+    c.campo(QStringLiteral("familias.empenho.achadoDes35"), ea.achadoDes35, eb.achadoDes35);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;
@@ -224,6 +225,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.documentosObrigatorios);
     c.campo(QStringLiteral("familias.licitacao.tamanhoMinimoObjetoPlanejamento"),
             fa.licitacao.tamanhoMinimoObjetoPlanejamento, fb.licitacao.tamanhoMinimoObjetoPlanejamento);
+    c.campo(QStringLiteral("familias.licitacao.numeroPlanoNoveDigitos"), fa.licitacao.numeroPlanoNoveDigitos,
+            fb.licitacao.numeroPlanoNoveDigitos);
+    c.campo(QStringLiteral("familias.licitacao.documentoPlanoComContratacaoViavel"),
+            fa.licitacao.documentoPlanoComContratacaoViavel, fb.licitacao.documentoPlanoComContratacaoViavel);
     c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),
@@ -278,6 +283,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.previdencia.complementoDaPrimeiraLinha);
     c.campo(QStringLiteral("familias.previdencia.despesasSemAnexo"), fa.previdencia.despesasSemAnexo,
             fb.previdencia.despesasSemAnexo);
+    c.campo(QStringLiteral("familias.previdencia.devidoSemMesContabilizacao"),
+            fa.previdencia.devidoSemMesContabilizacao, fb.previdencia.devidoSemMesContabilizacao);
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);

@@ -24,6 +24,24 @@ QString formatado(const QString& tipo, const QString& valor, int tamanho)
     return r;
 }
 
+int InteiroDoCampo(const QString& valor)
+{
+    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toInt();
+}
+
+const QList<PacketField>& CamposChaveEmpenho()
+{
+    static const QList<PacketField> campos = {CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3),
+                                              CampoTexto("EMP_Numero", 11)};
+    return campos;
+}
+
+const QList<PacketField>& CamposChaveLiquidacao()
+{
+    static const QList<PacketField> campos = Compor({CamposChaveEmpenho(), {CampoTexto("LIQ_Numero", 11)}});
+    return campos;
+}
+
 QString texto(const TDmArqs& m, const char* campo)
 {
     return m.CdsGeral.Texto(QString::fromLatin1(campo));

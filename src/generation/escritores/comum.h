@@ -24,6 +24,10 @@ void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVarian
 // The value in the court's format (FormatarCampo).
 QString formatado(const QString& tipo, const QString& valor, int tamanho);
 
+// An integer field as the court's "I" gives it: the value without its blanks as
+// a number, 0 when it is empty or not one.
+int InteiroDoCampo(const QString& valor);
+
 // The column of the general query's current row, as text.
 QString texto(const TDmArqs& m, const char* campo);
 
@@ -45,6 +49,12 @@ QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& param
 // closed (the writer goes on without its checks) and the reason is returned, for
 // the writer's own ".0000" finding; nothing when it loaded.
 std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino);
+
+// The commitment key every file on a commitment writes in one block: the
+// allocation's organ and unit and the commitment number; with the liquidation
+// number after it, the key of the files on a liquidation.
+const QList<PacketField>& CamposChaveEmpenho();
+const QList<PacketField>& CamposChaveLiquidacao();
 
 // ---- conditions of the run ------------------------------------------------------
 

@@ -45,12 +45,6 @@ const TTabelaAchados& Achados()
 
 // ---- Small pieces ---------------------------------------------------------------
 
-// An integer field: the value as "I" gives it ("0" when empty).
-QVariant inteiro(const QString& valor)
-{
-    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toInt();
-}
-
 QString V2(const QString& valor)
 {
     return formatado(QStringLiteral("V"), valor, 2);
@@ -198,7 +192,7 @@ TEscritorTabela EscritorContratado()
         const int r = saida.appendRow();
         Definir(saida, r, "CONT_Numero", numero);
         Definir(saida, r, "CONT_NumAditivo", texto(m, "CONT_NUMADITIVO"));
-        Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+        Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
         Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
     };
     return e;
@@ -411,7 +405,7 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
                   dicaContrato);
 
     const int r = saida.appendRow();
-    Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+    Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
     Definir(saida, r, "CONT_Numero", m.VarContNumero);
     Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
     Definir(saida, r, "CONT_Natureza", natureza);
@@ -473,7 +467,7 @@ int linhaContrato(TDmArqs& m, DataPacket& saida)
     const int r = saida.appendRow();
     Definir(saida, r, "CONT_Numero", m.VarContNumero);
     Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
-    Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+    Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
     return r;
 }
 
@@ -711,7 +705,7 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
                       QStringLiteral("Complete para o contrato: ") + texto(mod, "CONT_NUMERO"));
         const int r = linhaContrato(mod, saida);
         Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(ApenasDigitos(cpf)));
-        Definir(saida, r, "CONTF_TipoPeriodo", inteiro(texto(mod, "CONTF_TIPOPERIODO")));
+        Definir(saida, r, "CONTF_TipoPeriodo", InteiroDoCampo(texto(mod, "CONTF_TIPOPERIODO")));
         // DD/MM/YYYY whatever the machine's settings; empty without a date.
         Definir(saida, r, "CONTF_Data", texto(mod, "CONTF_DATA"));
         Definir(saida, r, "CONTF_NOMEARQPDF", mod.VarArqPDF);
@@ -876,7 +870,7 @@ TEscritorTabela EscritorParalisacaoRescisao()
         const int r = saida.appendRow();
         Definir(saida, r, "CONT_Numero", m.VarContNumero);
         Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
-        Definir(saida, r, "CONT_Tipo", inteiro(texto(m, "CONT_TIPO")));
+        Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
         Definir(saida, r, "PRCONT_Data", D(texto(m, "PRCONT_DATA")));
         Definir(saida, r, "PRCONT_Tipo", tipo);
         Definir(saida, r, "PRCONT_Motivo", texto(m, "PRCONT_MOTIVO"));
@@ -1040,7 +1034,7 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     Definir(saida, r, "CONV_TipoAditivoValor", texto(m, "CONV_TIPOADITIVOVALOR"));
     Definir(saida, r, "CONV_Valor", V2(texto(m, "CONV_VALOR")));
     if (!modalidade2)
-        Definir(saida, r, "CONV_NumParcela", inteiro(texto(m, "CONV_NUMPARCELA")));
+        Definir(saida, r, "CONV_NumParcela", InteiroDoCampo(texto(m, "CONV_NUMPARCELA")));
     Definir(saida, r, "CONV_TipoPrestacaoZiduze", texto(m, "CONV_TIPOPRESTACAOZIDUZE"));
     Definir(saida, r, "CONV_NomeArqPDF", m.VarArqPDF);
     Definir(saida, r, "BCO_Codigo", texto(m, "BCO_CODIGO"));
@@ -1219,9 +1213,9 @@ const QList<PacketField>& LayoutContratoDotacao()
 
 const QList<PacketField>& LayoutContratoEmpenho()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
-        CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11)};
+    static const QList<PacketField> c =
+        Compor({{CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo")},
+                CamposChaveEmpenho()});
     return c;
 }
 

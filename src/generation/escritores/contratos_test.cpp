@@ -61,19 +61,7 @@ protected:
     }
 
     // The rows of a query as "a|b|c" lines.
-    QStringList linhas(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        QStringList l;
-        for (const QList<QVariant>& linha : base.Consultar(sql).linhas) {
-            QStringList campos;
-            for (const QVariant& v : linha)
-                campos << (v.isNull() ? QStringLiteral("NULL") : TextoDoValor(v));
-            l << campos.join(QLatin1Char('|'));
-        }
-        return l;
-    }
+    QStringList linhas(const QString& sql) { return fbtest::LinhasDaConsulta(db.params(), sql); }
 
     QStringList nomesDocumentos()
     {
@@ -407,6 +395,26 @@ INSTANTIATE_TEST_SUITE_P(
                      {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
                      nullptr}),
     [](const ::testing::TestParamInfo<CasoContador>& i) { return std::string(i.param.nome); });
+
+// Without a counter row two documents of one contract, number and type would take one
+// name: the first keeps it and its file, the second is neither named nor written over it,
+// and the run asks for the counter.
+TEST_F(Contratos2026, WithoutCounterASecondDocumentOfTheSameNameIsNotWrittenOver)
+{
+    executar(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMERO, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                            "ARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (3, 199, 9, 1, '0012/26', NULL, DATE '2026-03-06', "
+                            "'RTF', '{\\rtf1 segunda via}', NULL)"));
+    rodar("repetido", {QStringLiteral("CONTRATO")});
+    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ID_DOC, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE DB = 3 AND ID_DOC "
+                                    "IN (101, 199) ORDER BY ID_DOC")),
+              QStringList({"101|CONT_202603_00012.RTF", "199|NULL"}));
+    EXPECT_EQ(rodada.achados().filter(QStringLiteral("SEQUENCIA_DOCUMENTOS.")),
+              QStringList{QStringLiteral(
+                  "SEQUENCIA_DOCUMENTOS.00003|E|CONTRATO|0|O documento 199 não foi copiado: o nome "
+                  "\"CONT_202603_00012.RTF\" já foi dado nesta geração a outro documento. Cadastre o contador "
+                  "\"Contrato.xml\" do exercício 2026 para que cada documento receba o seu número.")});
+}
 
 // A counter that does not hold a number names nothing and says so.
 TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)

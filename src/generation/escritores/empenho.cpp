@@ -42,6 +42,12 @@ const QString CodigoConversao = QStringLiteral("CONVERSAO_CAMPO.00001");
 const QString CodigoChaveNfe = QStringLiteral("NOTA_FISCAL.00005");
 const QString TituloChaveNfe = QStringLiteral("Número da NF-e");
 const QString CodigoCopiaPdf = QStringLiteral("NOTA_FISCAL.00006");
+// EMPENHO.00004 is one finding or the other, by the layout (TParametrosEmpenho::achadoDes35).
+const QString TituloValorEmpenho = QStringLiteral("Valor do Empenho");
+const QString TituloDes35 = QStringLiteral("Validação DES35");
+// The direct-purchase grounds that need no bid on the commitment (DES35).
+const QSet<QString> FundamentosSemLicitacao = {QStringLiteral("2"),  QStringLiteral("3"),  QStringLiteral("4"),
+                                               QStringLiteral("49"), QStringLiteral("50"), QStringLiteral("59")};
 
 } // namespace
 
@@ -53,7 +59,10 @@ const TTabelaAchados& AchadosEmpenho()
         {QStringLiteral("EMPENHO.00003"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"),
          DicaEmpenho + QStringLiteral(" \r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
                                       "conteúdo do campo \"FN_Codigo\" for \"08\"")},
-        {QStringLiteral("EMPENHO.00004"), QStringLiteral("Valor do Empenho"), QStringLiteral("E"), DicaEmpenho},
+        {QStringLiteral("EMPENHO.00004"), TituloValorEmpenho, QStringLiteral("E"), DicaEmpenho},
+        {QStringLiteral("EMPENHO.00004"), TituloDes35, QStringLiteral("A"),
+         QStringLiteral("É obrigatório informar os campos PLIC_Numero e MLIC_Codigo ( Campos referente a Licitação no "
+                        "Empenho )\r( Verificar Empenho: %1) ")},
         {QStringLiteral("ANULACAO_EMPENHO.00001"), QStringLiteral("Histórico do Empenho"), QStringLiteral("E"),
          DicaEmpenho},
         {QStringLiteral("EMPENHO_OBRA_PROJETO.00001"), QStringLiteral("Conteúdo do Campo"), QStringLiteral("E"),
@@ -311,16 +320,18 @@ QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l)
 
 const QList<PacketField>& LayoutEmpenho2026()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11), CampoTexto("FN_Codigo", 2),
-        CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4), CampoTexto("PRAT_Numero", 5), CampoTexto("CTEC_Codigo", 1),
-        CampoTexto("NDESP_Codigo", 1), CampoTexto("MDAP_Codigo", 2), CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2),
-        CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_CODIGO", 7), CampoTexto("CG_Identificacao", 20),
-        CampoTexto("EMP_Data", 10), CampoTexto("EMP_Descricao", 255), CampoTexto("EMP_Tipo", 1), CampoTexto("EMP_Valor", 17),
-        CampoTexto("EMP_BenefAssistenciaSocial", 1), CampoInteiro("EMP_InstrumentoContrato"),
-        CampoInteiro("EMP_TipoServicoEngenharia"), CampoInteiro("EMP_TipoDespesaRPPS"), CampoInteiro("EMP_FundamentoCompraDireta"),
-        CampoTexto("EMP_CompraDiretaProcesso", 1), CampoTexto("PLIC_Numero", 16), CampoTexto("MLIC_Codigo", 2),
-        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("FN_Codigo", 2), CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4),
+                 CampoTexto("PRAT_Numero", 5), CampoTexto("CTEC_Codigo", 1), CampoTexto("NDESP_Codigo", 1),
+                 CampoTexto("MDAP_Codigo", 2), CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2),
+                 CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_CODIGO", 7),
+                 CampoTexto("CG_Identificacao", 20), CampoTexto("EMP_Data", 10), CampoTexto("EMP_Descricao", 255),
+                 CampoTexto("EMP_Tipo", 1), CampoTexto("EMP_Valor", 17), CampoTexto("EMP_BenefAssistenciaSocial", 1),
+                 CampoInteiro("EMP_InstrumentoContrato"), CampoInteiro("EMP_TipoServicoEngenharia"),
+                 CampoInteiro("EMP_TipoDespesaRPPS"), CampoInteiro("EMP_FundamentoCompraDireta"),
+                 CampoTexto("EMP_CompraDiretaProcesso", 1), CampoTexto("PLIC_Numero", 16),
+                 CampoTexto("MLIC_Codigo", 2), CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)}});
     return c;
 }
 
@@ -335,18 +346,20 @@ const QList<PacketField>& LayoutEmpenho2025()
 
 const QList<PacketField>& LayoutAnulacaoEmpenho()
 {
-    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),       CampoTexto("UNOR_Codigo", 3),
-                                         CampoTexto("EMP_Numero", 11),      CampoTexto("ANUL_NumNotaAnulacao", 11),
-                                         CampoTexto("ANUL_Data", 10),       CampoTexto("ANUL_Valor", 17),
-                                         CampoTexto("ANUL_Motivo", 120),    CampoInteiro("ANUL_CodigoMotivo"),
-                                         CampoTexto("ANUL_NumProcessoTCE", 14)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10), CampoTexto("ANUL_Valor", 17),
+                 CampoTexto("ANUL_Motivo", 120), CampoInteiro("ANUL_CodigoMotivo"),
+                 CampoTexto("ANUL_NumProcessoTCE", 14)}});
     return c;
 }
 
 const QList<PacketField>& LayoutEmpenhoObraProjeto()
 {
-    static const QList<PacketField> c = {CampoInteiro("EMPOP_Tipo"), CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3),
-                                         CampoTexto("EMP_Numero", 11), CampoTexto("EMPOP_Codigo", 20)};
+    static const QList<PacketField> c =
+        Compor({{CampoInteiro("EMPOP_Tipo")},
+                CamposChaveEmpenho(),
+                {CampoTexto("EMPOP_Codigo", 20)}});
     return c;
 }
 
@@ -363,21 +376,21 @@ const QList<PacketField>& LayoutLiquidacaoEmpenho()
 
 const QList<PacketField>& LayoutItemLiquidacaoEmpenho()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),   CampoTexto("UNOR_Codigo", 3),        CampoTexto("EMP_Numero", 11),
-        CampoTexto("LIQ_Numero", 11),  CampoTexto("ELDE_Codigo", 2),        CampoTexto("SELDE_Codigo", 2),
-        CampoTexto("DELDE_Codigo", 2), CampoTexto("ILIQ_TipoLancamento", 1), CampoTexto("ILIQ_Data", 10),
-        CampoTexto("ILIQ_Quantidade", 13), CampoTexto("ILIQ_UnidadeMedida", 2), CampoTexto("ILIQ_Valor", 17),
-        CampoInteiro("ILIQ_TipoServicoEngenharia")};
+    static const QList<PacketField> c =
+        Compor({CamposChaveLiquidacao(),
+                {CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
+                 CampoTexto("ILIQ_TipoLancamento", 1), CampoTexto("ILIQ_Data", 10), CampoTexto("ILIQ_Quantidade", 13),
+                 CampoTexto("ILIQ_UnidadeMedida", 2), CampoTexto("ILIQ_Valor", 17),
+                 CampoInteiro("ILIQ_TipoServicoEngenharia")}});
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoLiquidacaoEmpenho()
 {
-    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3),
-                                         CampoTexto("EMP_Numero", 11), CampoTexto("LIQ_Numero", 11),
-                                         CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10),
-                                         CampoTexto("ANUL_Valor", 17), CampoTexto("ANUL_Motivo", 120)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveLiquidacao(),
+                {CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10), CampoTexto("ANUL_Valor", 17),
+                 CampoTexto("ANUL_Motivo", 120)}});
     return c;
 }
 
@@ -447,9 +460,9 @@ const QList<PacketField>& LayoutPagamentoEmpenhoDocumento()
 
 const QList<PacketField>& LayoutPagamentoEmpenhoLiquidacao()
 {
-    static const QList<PacketField> c = {CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11),
-                                         CampoTexto("LIQ_Numero", 11), CampoTexto("PGTO_Numero", 16),
-                                         CampoTexto("PGTO_JustificativaForaOrdem", 255)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveLiquidacao(),
+                {CampoTexto("PGTO_Numero", 16), CampoTexto("PGTO_JustificativaForaOrdem", 255)}});
     return c;
 }
 
@@ -515,7 +528,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [des35 = parametros.achadoDes35](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
         m.VarContNumero.clear();
@@ -549,9 +562,10 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
                           + QLatin1Char(')'),
                       linha);
         const std::optional<Decimal> valorDecimal = decimal(valor);
-        if (EmBranco(valor) || (valorDecimal && valorDecimal->isZero()))
-            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"),
-                      QStringLiteral("Valor do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'), linha);
+        if (!des35 && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
+            RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloValorEmpenho,
+                                    QStringLiteral("Valor do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'),
+                                    linha);
         // 5: social-assistance beneficiary, only for function 08
         const QString beneficiario = funcao == QLatin1String("08") ? assistencia : QString();
         // 6: direct-purchase process flag for the grounds that call for one
@@ -568,6 +582,13 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
             m.PLIC_Numero.clear();
             m.MLIC_Codigo.clear();
         }
+        // The ground as selected, untrimmed, against the grounds without a bid.
+        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && m.PLIC_Numero.isEmpty())
+            RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloDes35,
+                                    QStringLiteral("Se EMP_FundamentoCompraDireta for diferente de 2, 3, 4, 49, 50 ou 59; "
+                                                   "EMP_FundamentoCompraDireta: ")
+                                        + fundamento + QStringLiteral(") "),
+                                    linha, numero + QLatin1Char('/') + texto(m, "ANOEMPENHO"));
         // 8: engineering service type for works and engineering services
         const QString elemento = ZerosAEsquerda(RemoveEspacos(texto(m, "ELDE_CODIGO")), 2);
         const QString subelemento = ZerosAEsquerda(RemoveEspacos(texto(m, "SELDE_CODIGO")), 2);
@@ -1583,24 +1604,25 @@ void verificarUnidadeResto(TDmArqs& m, const QString& arquivo)
 
 const QList<PacketField>& LayoutInscricaoRestoPagar()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),      CampoTexto("UNOR_Codigo", 3),   CampoTexto("EMP_Numero", 11),
-        CampoTexto("IRP_Tipo", 1),        CampoTexto("CG_Identificacao", 20), CampoTexto("FN_Codigo", 2),
-        CampoTexto("SFN_Codigo", 3),      CampoTexto("CTEC_CODIGO", 1),   CampoTexto("NDESP_CODIGO", 1),
-        CampoTexto("MDAP_CODIGO", 2),     CampoTexto("ELDE_CODIGO", 2),   CampoTexto("SELDE_Codigo", 2),
-        CampoTexto("DRGRP_Codigo", 1),    CampoTexto("DRESP_Codigo", 3),  CampoTexto("DESTREC_Codigo", 7),
-        CampoTexto("IRP_Data", 10),       CampoTexto("IRP_DataExigibilidade", 10), CampoTexto("IRP_Valor", 17),
-        CampoTexto("IRP_DescricaoEmpenho", 255), CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("IRP_Tipo", 1), CampoTexto("CG_Identificacao", 20), CampoTexto("FN_Codigo", 2),
+                 CampoTexto("SFN_Codigo", 3), CampoTexto("CTEC_CODIGO", 1), CampoTexto("NDESP_CODIGO", 1),
+                 CampoTexto("MDAP_CODIGO", 2), CampoTexto("ELDE_CODIGO", 2), CampoTexto("SELDE_Codigo", 2),
+                 CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_Codigo", 7),
+                 CampoTexto("IRP_Data", 10), CampoTexto("IRP_DataExigibilidade", 10), CampoTexto("IRP_Valor", 17),
+                 CampoTexto("IRP_DescricaoEmpenho", 255), CampoTexto("CONV_Numero", 16),
+                 CampoTexto("CONV_NumAditivo", 16)}});
     return c;
 }
 
 const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),   CampoTexto("UNOR_Codigo", 3),  CampoTexto("EMP_Numero", 11),
-        CampoTexto("IRP_Tipo", 1),     CampoTexto("MOVRP_Data", 10),  CampoInteiro("TMOVRP_ModalidadeMovimento"),
-        CampoTexto("ELDE_Codigo", 2),  CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
-        CampoTexto("IRP_Quantidade", 13), CampoTexto("IRP_UnidadeMedida", 2), CampoTexto("IRP_Valor", 17)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("IRP_Tipo", 1), CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
+                 CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
+                 CampoTexto("IRP_Quantidade", 13), CampoTexto("IRP_UnidadeMedida", 2), CampoTexto("IRP_Valor", 17)}});
     return c;
 }
 
@@ -1787,11 +1809,12 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&)
 
 const QList<PacketField>& LayoutMovimentoRestoPagar()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11),
-        CampoTexto("IRP_Tipo", 1),    CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
-        CampoTexto("MOVRP_Valor", 17), CampoTexto("MOVRP_MotivoCancelamento", 120), CampoTexto("MOVRP_JustificativaForaOrdem", 255),
-        CampoTexto("LEI_Numero", 10), CampoTexto("DECR_Numero", 10)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveEmpenho(),
+                {CampoTexto("IRP_Tipo", 1), CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
+                 CampoTexto("MOVRP_Valor", 17), CampoTexto("MOVRP_MotivoCancelamento", 120),
+                 CampoTexto("MOVRP_JustificativaForaOrdem", 255), CampoTexto("LEI_Numero", 10),
+                 CampoTexto("DECR_Numero", 10)}});
     return c;
 }
 
@@ -2000,13 +2023,15 @@ bool nomeArquivoSimples(const QString& nome)
 
 const QList<PacketField>& LayoutNotaFiscal()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("CG_Identificacao", 20),         CampoTexto("ORG_Codigo", 2),          CampoTexto("UNOR_Codigo", 3),
-        CampoTexto("EMP_Numero", 11),               CampoTexto("LIQ_Numero", 11),         CampoTexto("NTFSC_Numero", 13),
-        CampoTexto("NTFSC_Serie", 3),               CampoInteiro("NTFSC_Modelo"),         CampoTexto("NTFSC_NumeroNFE", 44),
-        CampoTexto("NTFSC_NumComprovanteSEFAZMT", 9), CampoTexto("NTFSC_CodVerificacaoNFISS", 20), CampoTexto("NTFSC_DataNota", 10),
-        CampoTexto("NTFSC_Objeto", 255),            CampoTexto("NTFSC_ValorDesconto", 17), CampoTexto("NTFSC_ValorNota", 17),
-        CampoTexto("NTFSC_ValorLiquido", 17),       CampoTexto("NTFSC_NomeArqPDF", 22)};
+    static const QList<PacketField> c =
+        Compor({{CampoTexto("CG_Identificacao", 20)},
+                CamposChaveLiquidacao(),
+                {CampoTexto("NTFSC_Numero", 13), CampoTexto("NTFSC_Serie", 3), CampoInteiro("NTFSC_Modelo"),
+                 CampoTexto("NTFSC_NumeroNFE", 44), CampoTexto("NTFSC_NumComprovanteSEFAZMT", 9),
+                 CampoTexto("NTFSC_CodVerificacaoNFISS", 20), CampoTexto("NTFSC_DataNota", 10),
+                 CampoTexto("NTFSC_Objeto", 255), CampoTexto("NTFSC_ValorDesconto", 17),
+                 CampoTexto("NTFSC_ValorNota", 17), CampoTexto("NTFSC_ValorLiquido", 17),
+                 CampoTexto("NTFSC_NomeArqPDF", 22)}});
     return c;
 }
 
@@ -2173,11 +2198,11 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 
 const QList<PacketField>& LayoutReciboPagtoEventual()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("RPGPS_Numero", 10),         CampoTexto("CG_Identificacao", 20),   CampoTexto("ORG_Codigo", 2),
-        CampoTexto("UNOR_Codigo", 3),           CampoTexto("EMP_Numero", 11),         CampoTexto("LIQ_Numero", 11),
-        CampoTexto("RCPGTOEV_DataEmissao", 10), CampoTexto("RCPGTOEV_Descricao", 120), CampoTexto("RCPGTOEV_ValorBruto", 17),
-        CampoTexto("RCPGTOEV_ValorLiquido", 17)};
+    static const QList<PacketField> c =
+        Compor({{CampoTexto("RPGPS_Numero", 10), CampoTexto("CG_Identificacao", 20)},
+                CamposChaveLiquidacao(),
+                {CampoTexto("RCPGTOEV_DataEmissao", 10), CampoTexto("RCPGTOEV_Descricao", 120),
+                 CampoTexto("RCPGTOEV_ValorBruto", 17), CampoTexto("RCPGTOEV_ValorLiquido", 17)}});
     return c;
 }
 
@@ -2304,14 +2329,14 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
 
 const QList<PacketField>& LayoutItemLiquidacaoProcLicit()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("ORG_Codigo", 2),           CampoTexto("UNOR_Codigo", 3),          CampoTexto("EMP_Numero", 11),
-        CampoTexto("LIQ_Numero", 11),          CampoTexto("ELDE_Codigo", 2),          CampoTexto("SELDE_Codigo", 2),
-        CampoTexto("DELDE_Codigo", 2),         CampoTexto("ILIQ_Data", 10),           CampoTexto("ILIQ_TipoLancamento", 1),
-        CampoInteiro("ILIQPLIC_NumSequencial"), CampoTexto("PLIC_Numero", 16),        CampoTexto("MLIC_Codigo", 2),
-        CampoInteiro("PLICLOTE_NumeroLote"),   CampoInteiro("IPLIC_NumeroItem"),      CampoTexto("TIPL_Codigo", 12),
-        CampoInteiro("UNDFRN_Codigo"),         CampoTexto("ILIQPLIC_Quantidade", 15), CampoTexto("ILIQPLIC_ValorUnitario", 19),
-        CampoTexto("ILIQPLIC_ValorTotal", 17)};
+    static const QList<PacketField> c =
+        Compor({CamposChaveLiquidacao(),
+                {CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
+                 CampoTexto("ILIQ_Data", 10), CampoTexto("ILIQ_TipoLancamento", 1),
+                 CampoInteiro("ILIQPLIC_NumSequencial"), CampoTexto("PLIC_Numero", 16), CampoTexto("MLIC_Codigo", 2),
+                 CampoInteiro("PLICLOTE_NumeroLote"), CampoInteiro("IPLIC_NumeroItem"), CampoTexto("TIPL_Codigo", 12),
+                 CampoInteiro("UNDFRN_Codigo"), CampoTexto("ILIQPLIC_Quantidade", 15),
+                 CampoTexto("ILIQPLIC_ValorUnitario", 19), CampoTexto("ILIQPLIC_ValorTotal", 17)}});
     return c;
 }
 

@@ -28,6 +28,10 @@ struct TParametrosEmpenho {
     // An NF-e key that is there is checked (ValidarChaveNFe2); off, only a missing
     // key is reported (NOTA_FISCAL.00001).
     bool validarChaveNfe = true;
+    // EMPENHO.00004 is the warning "Validação DES35": a direct-purchase ground other
+    // than 2, 3, 4, 49, 50 and 59 asks for the commitment's bid. Off, it is the
+    // error on a commitment without value.
+    bool achadoDes35 = false;
 };
 
 const QList<PacketField>& LayoutEmpenho2026();

@@ -29,6 +29,13 @@ struct TParametrosLicitacao {
     // A bidding plan whose object is blank or shorter than this many characters
     // gets the warning PROC_LICT_PLANEJAMENTO.
     int tamanhoMinimoObjetoPlanejamento = 10;
+    // The bidding-plan files number a plan as PROCESSO_LICITATORIO does: its number
+    // left-filled with "0" to 9, "/", its year, and its modality as stored; off, the
+    // number to 11 and "0" for an empty modality.
+    bool numeroPlanoNoveDigitos = false;
+    // PROC_LICIT_PLANEJAMENTO_DOCUMENTO carries an empty PLICPS_ContratacaoViavel
+    // after the situation and names the document's PDF in PLICPS_NomeArqPDF.
+    bool documentoPlanoComContratacaoViavel = false;
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };
@@ -120,10 +127,12 @@ TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs& modulo);
 // their PDFs (plans and situations also from the file service).
 const QList<PacketField>& LayoutProcLicitPlanejamento();
 const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao();
-const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento();
+const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratacaoViavel = false);
 TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs& modulo);
-TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs& modulo,
+                                                      const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs& modulo,
+                                                       const TParametrosLicitacao& parametros = {});
 
 // Registers the bid files under the layout year.
 void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const TParametrosLicitacao& parametros = {});

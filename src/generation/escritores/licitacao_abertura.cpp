@@ -296,7 +296,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
         Definir(saida, r, "PLIC_Numero", numero);
         Definir(saida, r, "MLIC_Codigo", modalidade);
         Definir(saida, r, "PLIC_Data", formatado(QStringLiteral("D"), dataLic, 10));
-        Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), situacao.trimmed(), 0).toInt());
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
         Definir(saida, r, "PLIC_Tipo", criterio);
         Definir(saida, r, "PLIC_LoteItem", loteItem);
         const QString sessao = texto(m, "DT_SESSAO");
@@ -316,7 +316,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             Definir(saida, r, "PLIC_ValorCustoCopia", QStringLiteral("0.00"));
         Definir(saida, r, "PLIC_Objeto", texto(m, "DISCR"));
         Definir(saida, r, "CMPLIC_NumPortaria", portaria);
-        Definir(saida, r, "PLIC_ParaMicroEmpresa", formatado(QStringLiteral("I"), texto(m, "MICROEMPRESA").trimmed(), 0).toInt());
+        Definir(saida, r, "PLIC_ParaMicroEmpresa", InteiroDoCampo(texto(m, "MICROEMPRESA")));
 
         if (texto(m, "REGISTROPRECO") == QLatin1String("S")) {
             const QString adesao = texto(m, "EXISTEPREVISAOADESAO").trimmed();

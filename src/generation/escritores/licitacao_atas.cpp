@@ -145,11 +145,6 @@ QString sequenciaAta(const QString& ata, bool* vazia, bool* malFormada)
     return ZerosAEsquerda(ApenasDigitos(ata.left(11)), 11).mid(6, 5);
 }
 
-QString inteiro(const QString& valor)
-{
-    return formatado(QStringLiteral("I"), valor, 0);
-}
-
 } // namespace
 
 // ---- PROC_LICIT_ATA_REGISTRO_PRECO -----------------------------------------------
@@ -304,7 +299,7 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m)
             const int r = saida.appendRow();
             Definir(saida, r, "PLIC_Numero", numero);
             Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
-            Definir(saida, r, "PLIC_Situacao", inteiro(texto(m, "SITUACAO")).toInt());
+            Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
             Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
             Definir(saida, r, "PLICATA_NumAta", vazia ? QString() : NumeroAtaRegistro(ata));
             Definir(saida, r, "PLICATA_DataAssinatura", assinatura);
@@ -464,13 +459,13 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&)
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", numero);
         Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
-        Definir(saida, r, "PLIC_Situacao", inteiro(texto(m, "SITUACAO")).toInt());
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
         Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
         Definir(saida, r, "PLICATA_NumAta", ata);
-        Definir(saida, r, "PLIC_SituacaoItem", inteiro(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem).toInt());
+        Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
         Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(m.LOTE_NumeroLote).toInt());
-        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")).toInt());
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
+        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "PLICATAI_QtdeGerencParticip", formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
         Definir(saida, r, "PLICATAI_QtdeMaxAdesoes", formatado(QStringLiteral("V"), QString::number(quantidade * fator, 'f', 4), 2));
     };
@@ -574,13 +569,13 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", numero);
         Definir(saida, r, "MLIC_Codigo", ZerosAEsquerda(texto(m, "ESPECIETCE").trimmed(), 2));
-        Definir(saida, r, "PLIC_Situacao", inteiro(texto(m, "SITUACAO")).toInt());
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
         Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
         Definir(saida, r, "PLICATA_NumAta", ata);
-        Definir(saida, r, "PLIC_SituacaoItem", inteiro(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem).toInt());
+        Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
         Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(m.LOTE_NumeroLote).toInt());
-        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")).toInt());
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
+        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
         Definir(saida, r, "PLICATAI_CNPJParticipante", texto(m, "INSMF"));
         const double quantidade = texto(m, "QUAN1").toDouble();
@@ -639,11 +634,11 @@ TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs&)
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", numero);
         Definir(saida, r, "MLIC_Codigo", modalidade);
-        Definir(saida, r, "PLIC_Situacao", inteiro(situacao).toInt());
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
         Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-        Definir(saida, r, "IPLA_NumeroItem", inteiro(texto(m, "ITEM")).toInt());
+        Definir(saida, r, "IPLA_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "TIPL_Codigo", texto(m, "CADPROTCE"));
-        Definir(saida, r, "UNDFRN_Codigo", inteiro(texto(m, "UNIDTCEFORNEC")).toInt());
+        Definir(saida, r, "UNDFRN_Codigo", InteiroDoCampo(texto(m, "UNIDTCEFORNEC")));
         Definir(saida, r, "IPLA_Quantidade", formatado(QStringLiteral("V"), texto(m, "QTD"), 2));
         Definir(saida, r, "IPLA_ValorUnitario", formatado(QStringLiteral("V"), texto(m, "VALOR"), 4));
         Definir(saida, r, "IPLA_ValorTotal", formatado(QStringLiteral("V"), texto(m, "TOTAL"), 2));

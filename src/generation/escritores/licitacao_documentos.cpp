@@ -272,9 +272,9 @@ void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<in
     Definir(saida, r, "MLIC_Codigo", modalidade);
     Definir(saida, r, "PLIC_DataSituacao", data);
     Definir(saida, r, "PLIC_Numero", numero);
-    Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), situacao, 0).toInt());
+    Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
     Definir(saida, r, "PLICDOC_TipoDocumento",
-            formatado(QStringLiteral("I"), codigoOk ? QString::number(tipo) : QString(), 0).toInt());
+            InteiroDoCampo(codigoOk ? QString::number(tipo) : QString()));
     Definir(saida, r, "PLICDOC_NumeroDocumento", texto(m, "NUMERODOCUMENTO_TCE"));
     Definir(saida, r, rtf ? "PLICDOC_NOMEARQRTF" : "PLICDOC_NomeArqPDF", nomeArquivo);
     Definir(saida, r, "PLICDOC_VeicComunicacao", veiculo);

@@ -93,11 +93,6 @@ QString modalidadeDaLinha(const TDmArqs& m)
     return ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
 }
 
-int inteiro(const QString& valor)
-{
-    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toInt();
-}
-
 // The bid's court situation of the row (any, or its opening only), with the
 // lookup's own finding when there is none.
 QString situacaoDaLinha(TDmArqs& m, bool somenteAbertura = false)
@@ -140,7 +135,7 @@ int novoRegistro(DataPacket& saida, const TCabecalho& c)
     Definir(saida, r, "PLIC_Numero", c.numero);
     Definir(saida, r, "MLIC_Codigo", c.modalidade);
     Definir(saida, r, "PLIC_Data", c.data);
-    Definir(saida, r, "PLIC_Situacao", inteiro(c.situacao));
+    Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(c.situacao));
     return r;
 }
 
@@ -223,7 +218,7 @@ QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic)
 
 QString MotivoCancelamento(const QString& fase)
 {
-    switch (inteiro(fase)) {
+    switch (InteiroDoCampo(fase)) {
     case 4:
         return QStringLiteral("ANULADA");
     case 5:
@@ -405,9 +400,9 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
         Definir(saida, r, "PLIC_Numero", numero);
         Definir(saida, r, "MLIC_Codigo", modalidade);
         Definir(saida, r, "PLIC_Data", dataLic);
-        Definir(saida, r, "PLIC_Situacao", inteiro(situacao));
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(lote));
-        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")));
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(lote));
+        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "IPLIC_Quantidade", formatado(QStringLiteral("V"), v.quantidade, 2));
         Definir(saida, r, "IPLIC_ValorUnitarioEstimado", formatado(QStringLiteral("V"), v.unitario, 4));
         Definir(saida, r, "IPLIC_ValEstimado", formatado(QStringLiteral("V"), v.total, 2));
@@ -426,7 +421,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
         if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(situacao))
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
                                  QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao"),
-                                 chave({numero.left(16), modalidade, dataLic, QString::number(inteiro(situacao))}));
+                                 chave({numero.left(16), modalidade, dataLic, QString::number(InteiroDoCampo(situacao))}));
         if (ApenasDigitos(lote).toLongLong() != 0)
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("PLICLOTE_NumeroLote"), lote);
         ++*registros;
@@ -498,7 +493,7 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&)
         const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
         const QString lote = porLote ? loteLinha : QStringLiteral("0");
 
-        int decisao = inteiro(texto(m, "MFRAC_CODIGO"));
+        int decisao = InteiroDoCampo(texto(m, "MFRAC_CODIGO"));
         if (decisao < 1 || decisao > 3) {
             // An undecided item is reported only when its bids in the session do
             // not settle it.
@@ -533,9 +528,9 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&)
         Definir(saida, r, "PLIC_Numero", numeroDaLinha(m));
         Definir(saida, r, "MLIC_Codigo", modalidadeDaLinha(m));
         Definir(saida, r, "PLIC_Data", dataLic);
-        Definir(saida, r, "PLIC_Situacao", inteiro(situacao));
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(lote));
-        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")));
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(lote));
+        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "MFRAC_Codigo", decisao);
         Definir(saida, r, "PLIC_SituacaoPLS", situacaoPosterior);
         Definir(saida, r, "PLIC_DataSituacaoPLS", dataPosterior);
@@ -573,7 +568,7 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs&)
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const TCabecalho c = cabecalhoDaLinha(m);
-        const int item = inteiro(texto(m, "ITEM"));
+        const int item = InteiroDoCampo(texto(m, "ITEM"));
         if (cabecalhoCompleto(c))
             m.ValidarChaveXmlPai(
                 QStringLiteral("ITEM_PROC_LICIT"),
@@ -582,7 +577,7 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs&)
                        QString::number(item), formatado(QStringLiteral("I"), c.lote, 0)}));
         const int r = novoRegistro(saida, c);
         Definir(saida, r, "IPLIC_NumeroItem", item);
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(c.lote));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(c.lote));
         Definir(saida, r, "CILIC_Data", c.data);
         Definir(saida, r, "CILIC_Motivo", MotivoCancelamento(texto(m, "COMP")));
     };
@@ -639,7 +634,7 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&)
                                  QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data"),
                                  chave({c.numero.left(16), c.modalidade, c.data}));
         const int r = novoRegistro(saida, c);
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(c.lote));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(c.lote));
         Definir(saida, r, "PLICLOTE_DescricaoLote", texto(m, "DESCR"));
         Definir(saida, r, "PLICLOTE_QuantidadeItem", formatado(QStringLiteral("V"), texto(m, "QTD_ITENS"), 2));
         Definir(saida, r, "PLICLOTE_ValEstimado", formatado(QStringLiteral("V"), texto(m, "ESTIMADO"), 2));
@@ -685,7 +680,7 @@ TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs&)
                                         formatado(QStringLiteral("I"), c.situacao, 0),
                                         formatado(QStringLiteral("I"), c.lote, 0)}));
         const int r = novoRegistro(saida, c);
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(c.lote));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(c.lote));
         Definir(saida, r, "CLLIC_Data", c.data);
         Definir(saida, r, "CLLIC_Motivo", MotivoCancelamento(texto(m, "COMP")));
     };

@@ -16,11 +16,6 @@ namespace {
 // Judged by global price: the criterion's text holds "GLOBAL" in any case.
 const QString PorPrecoGlobal = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
 
-QString inteiro(const QString& valor)
-{
-    return formatado(QStringLiteral("I"), valor, 0);
-}
-
 QString decimal(const QString& valor, int casas)
 {
     return formatado(QStringLiteral("V"), valor, casas);
@@ -246,10 +241,10 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
         Definir(saida, r, "PLIC_Numero", NumeroDaLinha(m));
         Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
         Definir(saida, r, "PLIC_Data", dataLicitacao);
-        Definir(saida, r, "PLIC_Situacao", inteiro(situacao).toInt());
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(m.LOTE_NumeroLote).toInt());
-        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEMP")).toInt());
-        Definir(saida, r, "PLIC_SituacaoPLS", inteiro(texto(m, "SITUACAOPLS")).toInt());
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
+        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEMP")));
+        Definir(saida, r, "PLIC_SituacaoPLS", InteiroDoCampo(texto(m, "SITUACAOPLS")));
         Definir(saida, r, "PLIC_DataSituacaoPLS", dataHomologacao);
         Definir(saida, r, "CG_Identificacao", cpfCnpj);
         Definir(saida, r, "PCPLIC_Vencedor", vencedor);
@@ -356,10 +351,10 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&)
         Definir(saida, r, "PLIC_Data", dataLicitacao);
         Definir(saida, r, "PLIC_Situacao", 1);
         Definir(saida, r, "CG_Identificacao", cpfCnpj);
-        Definir(saida, r, "PLICLOTE_NumeroLote", inteiro(lote).toInt());
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(lote));
         Definir(saida, r, "PCPLICLOTE_Vencedor", vencedor);
         Definir(saida, r, "PLIC_DataSituacaoPLS", dataHomologacao);
-        Definir(saida, r, "PLIC_SituacaoPLS", inteiro(texto(m, "SITUACAOPLS")).toInt());
+        Definir(saida, r, "PLIC_SituacaoPLS", InteiroDoCampo(texto(m, "SITUACAOPLS")));
         Definir(saida, r, "PCPLICLOTE_DataProposta", formatado(QStringLiteral("D"), texto(m, "DTENV"), 10));
         Definir(saida, r, "PCPLICLOTE_TipoValor", tipoValor);
         Definir(saida, r, "PCPLICLOTE_Percentual", percentual);
@@ -455,11 +450,11 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&)
         Definir(saida, r, "PLIC_Data", DataLicitacaoDaLinha(m));
         Definir(saida, r, "PLIC_Situacao", 1);
         Definir(saida, r, "PLICLOTE_NumeroLote", numeroLote);
-        Definir(saida, r, "PLIC_SituacaoPLS", inteiro(texto(m, "SITUACAOPLS")).toInt());
+        Definir(saida, r, "PLIC_SituacaoPLS", InteiroDoCampo(texto(m, "SITUACAOPLS")));
         Definir(saida, r, "PLIC_DataSituacaoPLS", DataHomologacaoDaLinha(m));
         Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(texto(m, "INSMF")));
         Definir(saida, r, "PCPLICLOTE_Vencedor", QStringLiteral("S"));
-        Definir(saida, r, "IPLIC_NumeroItem", inteiro(texto(m, "ITEM")).toInt());
+        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "PLICLOTEIH_Quantidade", decimal(textoNumero(q), 2));
         Definir(saida, r, "PLICLOTEIH_ValorUnitario", decimal(textoNumero(u), 4));
         Definir(saida, r, "PLICLOTEIH_ValorTotal", decimal(textoNumero(t), 2));

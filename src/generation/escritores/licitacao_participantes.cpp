@@ -128,10 +128,10 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs&)
         Definir(saida, r, "PLIC_Numero", numeroDaLinha(m));
         Definir(saida, r, "MLIC_Codigo", modalidadeDaLinha(m));
         Definir(saida, r, "PLIC_Data", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), situacao, 0).toInt());
-        Definir(saida, r, "PLICLOTE_NumeroLote", formatado(QStringLiteral("I"), lote, 0).toInt());
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(lote));
         Definir(saida, r, "CG_Identificacao", cpfCnpj);
-        Definir(saida, r, "IPLIC_NumeroItem", formatado(QStringLiteral("I"), texto(m, "ITEMP"), 0).toInt());
+        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEMP")));
         Definir(saida, r, "SPLI_IdentifSubcontratado", texto(m, "INSMF"));
         Definir(saida, r, "SPLI_ValorSubcontratacao", formatado(QStringLiteral("V"), abaixoDeUmCentavo ? QStringLiteral("0.01") : valor, 2));
         Definir(saida, r, "SPLI_PercentualSubcontratacao", lote != QLatin1String("0") ? formatado(QStringLiteral("V"), texto(m, "PERCENTUAL"), 2)

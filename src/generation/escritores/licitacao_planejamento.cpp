@@ -37,25 +37,28 @@ QString planosDaRodada(TDmArqs& m, QVariantList& p, const QString& tabela)
            + CondicaoLicitacoesDaRodada(m, QStringLiteral("B"), p);
 }
 
-// The plan's number: its number ("0" when none) left-filled to 11, "/", its year.
-QString numeroPlano(const TDmArqs& m)
+// The plan's number: its number ("0" when none) left-filled to 11 (to 9 with
+// `noveDigitos`), "/", its year.
+QString numeroPlano(const TDmArqs& m, bool noveDigitos)
 {
     const QString numero = texto(m, "NUMERO").trimmed();
-    return ZerosAEsquerda(numero.isEmpty() ? QStringLiteral("0") : numero, 11) + QLatin1Char('/') + texto(m, "ANO");
+    return ZerosAEsquerda(numero.isEmpty() ? QStringLiteral("0") : numero, noveDigitos ? 9 : 11) + QLatin1Char('/')
+           + texto(m, "ANO");
 }
 
-QString modalidadePlano(const TDmArqs& m)
+// The plan's modality, "0" when empty unless it is written as stored.
+QString modalidadePlano(const TDmArqs& m, bool comoGravada)
 {
     const QString modalidade = texto(m, "MODALIDADE").trimmed();
-    return formatado(QStringLiteral("S"), modalidade.isEmpty() ? QStringLiteral("0") : modalidade, 2);
+    return formatado(QStringLiteral("S"), modalidade.isEmpty() && !comoGravada ? QStringLiteral("0") : modalidade, 2);
 }
 
 // The record's PDF: from the file service when the run uses it and the row has a
 // file there (`servico`), else the BLOB of the row by its own key.
 void exportar(TDmArqs& m, const QString& tag, const QString& tabela, const QString& colunaChave, int tamanho,
-              bool servico)
+              bool servico, bool noveDigitos)
 {
-    const QString numero = numeroPlano(m);
+    const QString numero = numeroPlano(m, noveDigitos);
     TAnexo anexo;
     anexo.nomeArquivo = texto(m, "NOMEARQ").trimmed();
     anexo.tamanhoMaximo = tamanho;
@@ -72,12 +75,12 @@ void exportar(TDmArqs& m, const QString& tag, const QString& tabela, const QStri
 }
 
 // The plan key columns every file writes first.
-void chavePlano(TDmArqs& m, DataPacket& saida, int r)
+void chavePlano(TDmArqs& m, DataPacket& saida, int r, bool noveDigitos)
 {
-    Definir(saida, r, "PLIC_Numero", numeroPlano(m));
-    Definir(saida, r, "MLIC_Codigo", modalidadePlano(m));
+    Definir(saida, r, "PLIC_Numero", numeroPlano(m, noveDigitos));
+    Definir(saida, r, "MLIC_Codigo", modalidadePlano(m, noveDigitos));
     Definir(saida, r, "PLICP_Data", formatado(QStringLiteral("D"), texto(m, "DTPUBLIC"), 10));
-    Definir(saida, r, "PLIC_Situacao", formatado(QStringLiteral("I"), texto(m, "SITUACAO"), 0).toInt());
+    Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
 }
 
 const QString ColunasPlano = QStringLiteral("A.DB, A.EMPRESA, A.NUMERO, A.ANO, A.MODALIDADE, A.DTPUBLIC, A.SITUACAO");
@@ -115,21 +118,22 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&, const TParametrosL
     });
     e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
     const int minimo = parametros.tamanhoMinimoObjetoPlanejamento;
-    e.mapear = [minimo](TDmArqs& m, DataPacket& saida) {
+    const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
+    e.mapear = [minimo, noveDigitos](TDmArqs& m, DataPacket& saida) {
         const QString objeto = texto(m, "OBJETO");
         if (EmBranco(objeto) || objeto.size() < minimo)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICT_PLANEJAMENTO"),
                             QStringLiteral("Em Lancamento Manual > 14-Licitação > 14.03-Planejamento  : \"")
-                                + numeroPlano(m) + QStringLiteral("\" "),
+                                + numeroPlano(m, noveDigitos) + QStringLiteral("\" "),
                             0);
         const int r = saida.appendRow();
-        chavePlano(m, saida, r);
-        Definir(saida, r, "PLICP_TIPO", formatado(QStringLiteral("I"), texto(m, "TPPLANEJAMENTO"), 0).toInt());
+        chavePlano(m, saida, r, noveDigitos);
+        Definir(saida, r, "PLICP_TIPO", InteiroDoCampo(texto(m, "TPPLANEJAMENTO")));
         Definir(saida, r, "PLICP_OBJETO", objeto);
         Definir(saida, r, "PLICP_VALOR", formatado(QStringLiteral("V"), texto(m, "VALOR"), 2));
         Definir(saida, r, "PLICP_NOMEARQPDF", texto(m, "NOMEARQ"));
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"),
-                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true);
+                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true, noveDigitos);
     };
     e.aoTerminar = [](TDmArqs& m) {
         InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO.00002"),
@@ -155,7 +159,7 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&)
+TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO");
@@ -169,23 +173,24 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&)
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.DTPUBLICSIT, A.SITUACAOFASE, 1");
     });
     e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
+    e.mapear = [noveDigitos](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        chavePlano(m, saida, r);
+        chavePlano(m, saida, r, noveDigitos);
         const QString situacao = texto(m, "SITUACAOFASE").trimmed();
         Definir(saida, r, "PLICPS_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
-        Definir(saida, r, "PLICPS_Situacao", formatado(QStringLiteral("I"), situacao, 0).toInt());
+        Definir(saida, r, "PLICPS_Situacao", InteiroDoCampo(situacao));
         // Each phase carries only its own detail.
         if (situacao == QLatin1String("15"))
             Definir(saida, r, "PLICPS_ContratacaoViavel", texto(m, "CONTRATOVIAVEL").trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                                           : QStringLiteral("N"));
         else if (situacao == QLatin1String("18"))
-            Definir(saida, r, "EE_Codigo", formatado(QStringLiteral("I"), texto(m, "EVENTO"), 0).toInt());
+            Definir(saida, r, "EE_Codigo", InteiroDoCampo(texto(m, "EVENTO")));
         else if (situacao == QLatin1String("20"))
-            Definir(saida, r, "ME_Codigo", formatado(QStringLiteral("I"), texto(m, "MOTIVO"), 0).toInt());
+            Definir(saida, r, "ME_Codigo", InteiroDoCampo(texto(m, "MOTIVO")));
         Definir(saida, r, "PLICPS_NomeArqPDF", texto(m, "NOMEARQ"));
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"),
-                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SIT"), 23, true);
+                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SIT"), 23, true, noveDigitos);
     };
     e.aoTerminar = [](TDmArqs& m) {
         InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO.00002"),
@@ -196,7 +201,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&)
 
 // ---- PROC_LICIT_PLANEJAMENTO_DOCUMENTO -----------------------------------------------
 
-const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento()
+const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratacaoViavel)
 {
     static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
@@ -208,14 +213,21 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento()
         {QStringLiteral("PLICPDOC_VeicComunicacao"), PacketFieldType::String, 255},
         {QStringLiteral("PLICPDOC_NomeArqPDF"), PacketFieldType::String, 25},
     }});
-    return campos;
+    // The situation's feasibility (never filled here) after the situation, and the
+    // PDF's name under the situation's field name.
+    static const QList<PacketField> comViavel =
+        TDerivacaoLeiaute(campos)
+            .InserirApos(QStringLiteral("PLICPS_Situacao"), {CampoTexto("PLICPS_ContratacaoViavel", 1)})
+            .Remover(QStringLiteral("PLICPDOC_NomeArqPDF"))
+            .InserirApos(QStringLiteral("PLICPDOC_VeicComunicacao"), {CampoTexto("PLICPS_NomeArqPDF", 25)});
+    return comContratacaoViavel ? comViavel : campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&)
+TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO");
-    e.campos = LayoutProcLicitPlanejamentoDocumento();
+    e.campos = LayoutProcLicitPlanejamentoDocumento(parametros.documentoPlanoComContratacaoViavel);
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         // The documents of every situation of the plans (alias A the situation, D the document).
@@ -231,18 +243,21 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&)
                                              "AND D.DB IS NOT DISTINCT FROM A.DB WHERE "))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, D.DTPUBLICSIT, D.SITUACAOFASE, 1");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
+    const QString campoPdf = parametros.documentoPlanoComContratacaoViavel ? QStringLiteral("PLICPS_NomeArqPDF")
+                                                                           : QStringLiteral("PLICPDOC_NomeArqPDF");
+    e.mapear = [noveDigitos, campoPdf](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        chavePlano(m, saida, r);
+        chavePlano(m, saida, r, noveDigitos);
         Definir(saida, r, "PLICPS_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
-        Definir(saida, r, "PLICPS_Situacao", formatado(QStringLiteral("I"), texto(m, "SITUACAOFASE"), 0).toInt());
-        Definir(saida, r, "PLICPDOC_TipoDocumento", formatado(QStringLiteral("I"), texto(m, "TIPODOCUMENTO"), 0).toInt());
+        Definir(saida, r, "PLICPS_Situacao", InteiroDoCampo(texto(m, "SITUACAOFASE")));
+        Definir(saida, r, "PLICPDOC_TipoDocumento", InteiroDoCampo(texto(m, "TIPODOCUMENTO")));
         Definir(saida, r, "PLICPDOC_NumeroDocumento", texto(m, "NRODOCUMENTO"));
         Definir(saida, r, "PLICPDOC_VeicComunicacao", texto(m, "VEICCOUMUNIC"));
-        Definir(saida, r, "PLICPDOC_NomeArqPDF", texto(m, "NOMEARQ"));
+        Definir(saida, r, campoPdf, texto(m, "NOMEARQ"));
         // Plan documents are kept in the database only.
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
-                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC"), 25, false);
+                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC"), 25, false, noveDigitos);
     };
     return e;
 }

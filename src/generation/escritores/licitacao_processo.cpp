@@ -36,11 +36,6 @@ const QList<TAchadoEscritor>& AchadosProcesso()
     return tabela;
 }
 
-QVariant inteiro(const QString& valor)
-{
-    return formatado(QStringLiteral("I"), valor.trimmed(), 0).toInt();
-}
-
 // Modalities of an adhesion to another organ's price-registration minute, and
 // those that come from a bidding plan.
 bool modalidadeCarona(const QString& codigo)
@@ -183,7 +178,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
             Definir(saida, r, "MLIC_CodigoPlanejamento",
                     ZerosAEsquerda(modalidadePlano.isEmpty() ? QStringLiteral("0") : modalidadePlano, 2));
             Definir(saida, r, "PLICP_Data", formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
-            Definir(saida, r, "PLIC_SituacaoPlanejamento", inteiro(texto(m, "PLANO_SITUACAO")));
+            Definir(saida, r, "PLIC_SituacaoPlanejamento", InteiroDoCampo(texto(m, "PLANO_SITUACAO")));
         }
         if (modalidadeCarona(codigo)) {
             const bool carona = texto(m, "CARONA") == QLatin1String("S");
@@ -219,7 +214,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         if (comLei14133)
             Definir(saida, r, "PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
         Definir(saida, r, "PLIC_IdPNCP", idPncp);
-        Definir(saida, r, "PLIC_AmparoLegal", inteiro(texto(m, "AMPARO_LEGAL")));
+        Definir(saida, r, "PLIC_AmparoLegal", InteiroDoCampo(texto(m, "AMPARO_LEGAL")));
     };
     return e;
 }
@@ -292,7 +287,7 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&)
         const int r = saida.appendRow();
         Definir(saida, r, "CMPLIC_NumPortaria", numero);
         Definir(saida, r, "MCMPLIC_Tipo", QStringLiteral("1"));
-        Definir(saida, r, "MCMPLIC_NumSequencial", inteiro(texto(m, "CODIGO")));
+        Definir(saida, r, "MCMPLIC_NumSequencial", InteiroDoCampo(texto(m, "CODIGO")));
         Definir(saida, r, "MCMPLIC_Funcao", FuncaoMembro(texto(m, "CARGO")));
         Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
     };

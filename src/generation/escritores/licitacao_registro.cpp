@@ -57,7 +57,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamento(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoSituacao(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoSituacao(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoDocumento(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitPlanejamentoDocumento(m, parametros)); });
 }

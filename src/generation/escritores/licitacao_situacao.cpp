@@ -261,7 +261,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", numero);
         Definir(saida, r, "MLIC_Codigo", modalidade);
-        Definir(saida, r, "PLIC_Situacao", modalidade == QLatin1String("17") ? 12 : formatado(QStringLiteral("I"), situacao, 0).toInt());
+        Definir(saida, r, "PLIC_Situacao", modalidade == QLatin1String("17") ? 12 : InteiroDoCampo(situacao));
         Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
         Definir(saida, r, "PLIC_DataJulgamentoProposta", julgamento);
         Definir(saida, r, "PLIC_DataAdjudicacao", homologada ? formatado(QStringLiteral("D"), texto(m, "DTADJ"), 10) : QString());

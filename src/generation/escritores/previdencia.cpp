@@ -355,12 +355,19 @@ TEscritorTabela novo(const QString& tag, bool filtroEntidade)
 
 const QString TagDevido = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO");
 
-// The contributions due of the month: recorded for it or accounted in it.
-QString condicaoDevido(TDmArqs& m, QVariantList& p)
+// The contributions due of the month: recorded for it or accounted in it (only
+// recorded for it with `soMes`).
+QString condicaoDevido(TDmArqs& m, QVariantList& p, bool soMes)
 {
-    p << anoNumero(m) << mesNumero(m) << mesNumero(m);
-    QString c = QStringLiteral(" WHERE A.EXERCICIO = ? AND (A.MES = ? OR A.MESCONTABILIZACAO = ?)")
-                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+    p << anoNumero(m) << mesNumero(m);
+    QString c = QStringLiteral(" WHERE A.EXERCICIO = ? AND ");
+    if (soMes) {
+        c += QStringLiteral("A.MES = ?");
+    } else {
+        c += QStringLiteral("(A.MES = ? OR A.MESCONTABILIZACAO = ?)");
+        p << mesNumero(m);
+    }
+    c += m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
     c += somenteFundo(m, p);
     return c;
 }
@@ -381,23 +388,24 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(TagDevido, false);
     const bool primeiraLinha = par.complementoDaPrimeiraLinha;
-    definirConsulta(e, [primeiraLinha](TDmArqs& m, QVariantList& p) -> QString {
+    const bool soMes = par.devidoSemMesContabilizacao;
+    definirConsulta(e, [primeiraLinha, soMes](TDmArqs& m, QVariantList& p) -> QString {
         return QStringLiteral("SELECT A.EMPRESA, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES, SUM(A.VALOR) AS VALOR, ")
                + doPrimeiroJustificado(m, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
                + doPrimeiroJustificado(m, "JUSTIFICATIVA", primeiraLinha)
                + QStringLiteral(" AS JUSTIFICATIVA FROM ZOVEV_RPPS_DEVIDO A "
                                 "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
-               + condicaoDevido(m, p)
+               + condicaoDevido(m, p, soMes)
                + QStringLiteral(" GROUP BY A.EMPRESA, 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES "
                                 "ORDER BY 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES");
     });
     // Before the rows: every entity of the month without a court code, once.
-    e.aoAbrir = [](TDmArqs& m) {
+    e.aoAbrir = [soMes](TDmArqs& m) {
         QVariantList p;
         const QString sql = QStringLiteral("SELECT DISTINCT A.EMPRESA FROM ZOVEV_RPPS_DEVIDO A "
                                            "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
-                            + condicaoDevido(m, p)
+                            + condicaoDevido(m, p, soMes)
                             + QStringLiteral(" AND (B.COD_TCE IS NULL OR TRIM(B.COD_TCE) = '') ORDER BY A.EMPRESA");
         for (const QVariantList& r : m.Base().Consultar(sql, p).linhas)
             RegistrarAchado(m, achados(), CodigoCodigoTce,

@@ -24,6 +24,9 @@ struct TParametrosPrevidencia {
     bool complementoDaPrimeiraLinha = false;
     // RPPS_DESPESAS_ADMINISTRATIVAS only names its PDF (DA_NomeArqPDF) and exports none.
     bool despesasSemAnexo = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO takes the dues of the run's month (MES; month 0 in the
+    // initial load) alone; off, also those accounted in it (MESCONTABILIZACAO).
+    bool devidoSemMesContabilizacao = false;
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };

@@ -7,8 +7,10 @@
 #include "generation/framework/exportaranexo.h"
 #include "platform/gravacaoarquivo.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
+#include <QMap>
 
 #include <memory>
 #include <optional>
@@ -251,6 +253,7 @@ namespace {
 
 const QString CodigoContador = QStringLiteral("SEQUENCIA_DOCUMENTOS.00001");
 const QString CodigoNomeDocumento = QStringLiteral("SEQUENCIA_DOCUMENTOS.00002");
+const QString CodigoNomeRepetido = QStringLiteral("SEQUENCIA_DOCUMENTOS.00003");
 const QString DicaContador =
     QStringLiteral("Configurações > Parâmetros Gerais > Numeração sequencial dos documentos de contratos");
 
@@ -351,6 +354,7 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
 
     // Names first, so that a document left out takes no number.
     QList<Copia> nomeadas;
+    QMap<QString, QByteArray> nomesDaRodada = m.AnexosGravados;
     for (Copia& c : copias) {
         const QString tipo = c.documento.tipoArquivo.trimmed();
         const QString provisorio = m_numeracao.prefixo + m.Ano_ + m.Mes_ + QStringLiteral("_00000.") + tipo;
@@ -370,6 +374,25 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
             sequencia = ZerosAEsquerda(m_numeracao.sequenciaDerivada(m, c.documento), 5);
         }
         c.nome = m_numeracao.prefixo + m.Ano_ + m.Mes_ + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo;
+        // A name the run already gave to another file (without a counter, two documents
+        // of one contract, number and type): the first keeps it, this one is not
+        // written over it nor named after it.
+        const QString chave = c.nome.toUpper();
+        const QByteArray resumo = QCryptographicHash::hash(c.bytes, QCryptographicHash::Md5);
+        const auto anterior = nomesDaRodada.constFind(chave);
+        if (anterior != nomesDaRodada.constEnd() && *anterior != resumo) {
+            m.RegistrarOcorrencia(
+                CodigoNomeRepetido, QStringLiteral("Contador de Documentos"), QStringLiteral("E"), m.Arq,
+                QStringLiteral("O documento %1 não foi copiado: o nome \"%2\" já foi dado nesta geração a outro "
+                               "documento. Cadastre o contador \"%3\" do exercício %4 para que cada documento receba "
+                               "o seu número.")
+                    .arg(TextoDoValor(c.documento.idDoc), c.nome,
+                         m_numeracao.tabelaContador.isEmpty() ? m_numeracao.prefixo : m_numeracao.tabelaContador,
+                         m.Ano_.trimmed()),
+                DicaContador, 0);
+            continue;
+        }
+        nomesDaRodada.insert(chave, resumo);
         nomeadas.append(c);
     }
     if (nomeadas.isEmpty())
@@ -422,6 +445,7 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         }
         m_gravados.append(g);
         m_nomes.append(c.nome);
+        m.AnexosGravados.insert(c.nome.toUpper(), QCryptographicHash::hash(c.bytes, QCryptographicHash::Md5));
     }
 }
 

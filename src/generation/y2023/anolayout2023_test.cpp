@@ -27,6 +27,13 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.imagemErroLista",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
+        // EMPENHO.00004 the warning DES35
+        "familias.empenho.achadoDes35",
+        // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten
+        "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.documentoPlanoComContratacaoViavel",
+        "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
+        // the contributions due of the month they belong to
+        "familias.previdencia.devidoSemMesContabilizacao",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2024::Ano(), TDmArqs_2023::Ano());
     diferencas.sort();

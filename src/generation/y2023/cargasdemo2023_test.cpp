@@ -4,9 +4,11 @@
 // loads one after the other, every file of the load ticked: each file is
 // written, read back by both readers and hashed, the hash file names exactly the
 // files written, nothing is "not generated", and the journal, account, bank and
-// debt files have rows where the demo gives them. In March the closed account
-// whose two documents share the default name sends the first one's PDF and
-// reports the second; December names only the statement whose PDF is stored.
+// debt files have rows where the demo gives them, and so do the guidelines,
+// budget, revenue and plan files, the expenditure, bid, contract and
+// pension-fund files. In March the closed account whose two documents share the
+// default name sends the first one's PDF and reports the second; December names
+// only the statement whose PDF is stored.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
@@ -75,25 +77,59 @@ protected:
 };
 
 // The files of the journal, account, bank and debt layouts that the demo gives rows in each load.
+// The files that the demo gives rows in each load: the guidelines, budget, revenue and plan
+// files, the journal, account, bank and debt files, and those of the expenditure, bids,
+// contracts and the pension fund.
 QStringList ComLinhas(const Carga& c)
 {
-    QStringList l = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV")};
+    const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
+    if (QLatin1String(c.entidade) == QLatin1String("3")) {
+        QStringList l = {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")};
+        if (c.tipo == TiposCarga::CargaInicial)
+            l << QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC");
+        return l;
+    }
+    if (c.tipo == TiposCarga::PecasPlanejamento)
+        return lista("LDO LDO_AMF_META_FISCAL LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_AMF_COMPENSACAO LDO_ARF_PASSIVO_RISCOS "
+                     "DOTACAO LRF_ESTIMATIVA_IMPACTO LEI LEI_ALTERADA LOA LOA_UG_DETALHE ORGAO ORGAO_TIPO "
+                     "UNIDADE_ORCAMENTARIA PREVISAO_RECEITA TRANSFERENCIA_FINANCEIRA_PRVST PPA PROGRAMA "
+                     "PROGRAMA_CATEGORIA_ECONOMICA PLANO_ESTRATEGICO_PPA PLANO_ESTRATEGICO_OBJETIVO "
+                     "PLANO_ESTRAT_OBJET_ORGAO PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR "
+                     "PLANO_ESTRATEGICO_INICIATIVA PLANO_ESTRAT_INDIC_INIC");
+    if (c.tipo == TiposCarga::EnvioImediato)
+        return lista("PROCESSO_LICITATORIO PROC_LICIT_ABERTURA_RETIFIC PROC_LICIT_PLANEJAMENTO "
+                     "PROC_LICIT_PLANEJAMENTO_SITUACAO PROC_LICIT_PLANEJAMENTO_DOCUMENTO CADASTRO_GERAL");
+    if (c.tipo == TiposCarga::ContratoConvenio)
+        return {QStringLiteral("CONTRATO"), QStringLiteral("CONTRATADO")};
+    if (c.tipo != TiposCarga::CargaInicial && c.tipo != TiposCarga::CargaMensal && c.tipo != TiposCarga::Encerramento)
+        return {};
     const QLatin1String mes(c.mes);
+    QStringList l;
+    // The demo's journal has entries in the initial load, January, March, December and the closing.
+    if (QStringList{QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("12"),
+                    QStringLiteral("13")}
+            .contains(mes))
+        l << QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE") << QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
+    if (c.tipo == TiposCarga::CargaMensal)
+        l << QStringLiteral("LDO");
     if (c.tipo == TiposCarga::Encerramento || mes == QLatin1String("12"))
         l << QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
     if (c.tipo == TiposCarga::CargaInicial)
-        l << QStringLiteral("CONCILIACAO_BANCARIA") << QStringLiteral("DIVIDA_PUBLICA")
-          << QStringLiteral("DIVIDA_PUBLICA_SALDO") << QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")
-          << QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT");
+        l << lista("CONCILIACAO_BANCARIA DIVIDA_PUBLICA DIVIDA_PUBLICA_SALDO INSCRICAO_DIV_ATIVA_NAO_TRIBUT "
+                   "INSCRICAO_DIV_ATIVA_TRIBUT");
+    if (mes == QLatin1String("01"))
+        l << lista("ALTERACAO_LDO ALTERACAO_PPA LEI LRF_CRONOGRAMA_DESEMBOLSO LRF_META_ARRECADACAO PPA "
+                   "PROGRAMA_CATEGORIA_ECONOMICA PLANO_ESTRATEGICO_OBJETIVO PLANO_ESTRAT_OBJET_ORGAO "
+                   "PLANO_ESTRATEGICO_INICIATIVA");
     if (mes == QLatin1String("03"))
-        l << QStringLiteral("AGENCIA") << QStringLiteral("CONTA_BANCARIA") << QStringLiteral("CONTA_BANCARIA_INATIVA")
-          << QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO") << QStringLiteral("CONCILIACAO_BANCARIA")
-          << QStringLiteral("DIVIDA_PUBLICA") << QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")
-          << QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT") << QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT")
-          << QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA") << QStringLiteral("DECRETO");
-    if (mes == QLatin1String("12"))
-        l << QStringLiteral("CONCILIACAO_BANCARIA") << QStringLiteral("DIVIDA_PUBLICA")
-          << QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA");
+        l << lista("ALTERACAO_LDO ALTERACAO_PPA ALTERACAO_LOA DOTACAO LRF_ESTIMATIVA_IMPACTO LEI LEI_ALTERADA ORGAO "
+                   "ORGAO_TIPO UNIDADE_ORCAMENTARIA AGENCIA CONTA_BANCARIA CONTA_BANCARIA_INATIVA "
+                   "CONTA_BANCARIA_INAT_DOCUMENTO CONCILIACAO_BANCARIA DIVIDA_PUBLICA INSCRICAO_DIV_ATIVA_NAO_TRIBUT "
+                   "INSCRICAO_DIV_ATIVA_TRIBUT EXECUCAO_DIV_ATIVA_NAO_TRIBUT EXECUCAO_DIV_ATIVA_TRIBUTARIA DECRETO "
+                   "EMPENHO CADASTRO_GERAL");
+    if (c.tipo == TiposCarga::CargaMensal && mes == QLatin1String("12"))
+        l << lista("PLANO_ESTRAT_META_ACOMPANHAM PLANO_ESTRAT_OBJET_ACOMPANHAM PLANO_ESTRAT_INDIC_ACOMPANHAM PPA_EXECUCAO "
+                   "CONCILIACAO_BANCARIA DIVIDA_PUBLICA MOVIMENTO_DIVIDA_PUBLICA");
     return l;
 }
 
@@ -103,23 +139,39 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
+    // The data folder with the PPA execution the exercise's screen keeps there.
+    QTemporaryDir dados;
+    ASSERT_TRUE(dados.isValid());
+    {
+        QFile execucao(dados.path() + QStringLiteral("/PPAExecucao.XML"));
+        ASSERT_TRUE(execucao.open(QIODevice::WriteOnly));
+        execucao.write(demo2025::ler(ORVEK_FONTE("/db/demo/dados/PPAExecucao.XML")).replace("@ANO@", "2023"));
+    }
+    rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
+    cargasdemo::TOpcoesCarga opcoes{2023, {}};
+    if (carga.tipo == TiposCarga::EnvioImediato)
+        opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2023"));
     ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TDmArqs_2023>(rodada, db->params(), TDmArqs_2023::Despacho2023(), carga,
-                                                            {2023, {}}, pasta.path()));
+                                                            opcoes, pasta.path()));
     for (const QString& tag : ComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
 
-    if (carga.tipo == TiposCarga::CargaInicial) {
+    const bool prefeitura = QLatin1String(carga.entidade) == QLatin1String("1");
+    // The planning load's impact estimate of 2022 sends its own PDF under the run's name.
+    if (carga.tipo == TiposCarga::PecasPlanejamento)
+        EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("LRFEI_202300_00007.PDF")).contains("ESTIMATIVA 07"));
+    if (prefeitura && carga.tipo == TiposCarga::CargaInicial) {
         // No account is opened in month "00"; debt 3521's balance at the end of 2022 is the
         // only one dated before the exercise.
         EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("CONTA_BANCARIA")), 0);
         EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("DIVIDA_PUBLICA_SALDO")), 1);
         EXPECT_TRUE(rodada.arquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"))
                         .contains(R"(DVPB_NumSequencial="3521" DVPBS_Saldo="1750000.00" DVPBS_QtdeParcelasRestantes="70")"));
-    } else if (carga.tipo == TiposCarga::CargaMensal) {
+    } else if (prefeitura && carga.tipo == TiposCarga::CargaMensal) {
         // The monthly loads send no debt balance.
         EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("DIVIDA_PUBLICA_SALDO")), 0);
     }
-    if (QLatin1String(carga.mes) == QLatin1String("12")) {
+    if (prefeitura && carga.tipo == TiposCarga::CargaMensal && QLatin1String(carga.mes) == QLatin1String("12")) {
         // The precatory of December; debt 3521's liquidation of the month, not the one of
         // December 2022; account 2001's statement named and beside the file, its
         // reconciliation report (no PDF stored) not named.
@@ -131,7 +183,37 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
         EXPECT_FALSE(conciliacao.contains("CONCIL_2001_1223")) << conciliacao.toStdString();
         EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("EXTRATO_2001_1223.PDF")).contains("DEZEMBRO 2023"));
     }
-    if (QLatin1String(carga.mes) == QLatin1String("03")) {
+    if (carga.tipo == TiposCarga::EnvioImediato) {
+        // The retified bid at situation 2 on its retification date; the run's bids marked sent.
+        const QByteArray abertura = demo2025::ler(rodada.saida + QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
+        EXPECT_TRUE(abertura.contains(R"(PLIC_Numero="00000000023/2023" MLIC_Codigo="13" PLIC_Data="08/03/2023" )"
+                                      R"(PLIC_Situacao="2")"))
+            << abertura.toStdString();
+        EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO.XML"))
+                        .contains(R"(PLIC_Numero="000000012/2023")"));
+        fb::Attachment att(db->params());
+        TBaseGeracaoFb base(att);
+        const TResultadoConsulta r =
+            base.Consultar(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND NUMLIC = 23 AND ENVIOTCE = 'S'"));
+        EXPECT_EQ(r.linhas.value(0).value(0).toInt(), 1);
+    }
+    if (carga.tipo == TiposCarga::ContratoConvenio) {
+        // Without a counter of the contract documents the two texts of 0007/23 take one name:
+        // the first is in the folder, the second is reported.
+        EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("CONT_202303_00007.RTF")).contains("Contrato 0007}"));
+        EXPECT_EQ(rodada.achados().filter(QStringLiteral("SEQUENCIA_DOCUMENTOS.00003|E|CONTRATO|")).size(), 1)
+            << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    }
+    if (prefeitura && carga.tipo == TiposCarga::CargaMensal && QLatin1String(carga.mes) == QLatin1String("03")) {
+        // The commitment bought without bid on ground 1 gets the warning DES35, and the person
+        // without a mobile number is reported.
+        QStringList des35;
+        for (const TRegistroLog& l : rodada.log.Registros())
+            if (l.erro == QLatin1String("EMPENHO.00004") && l.solucao.contains(QLatin1String("Verificar Empenho: 231/2023)")))
+                des35 << l.descricao;
+        EXPECT_EQ(des35, QStringList{QStringLiteral("Validação DES35")})
+            << rodada.achados().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(rodada.achados().filter(QStringLiteral("CADASTRO_GERAL.00018|E|")).size(), 1);
         // The account opened in March is sent; the one registered on 01.01.2009 never is.
         EXPECT_EQ(cargasdemo::LinhasDoArquivo(rodada, QStringLiteral("CONTA_BANCARIA")), 1);
         EXPECT_TRUE(rodada.arquivo(QStringLiteral("CONTA_BANCARIA.XML")).contains(R"(CCBCO_DataAbertura="04/03/2023")"));
@@ -164,13 +246,23 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     }
 }
 
-// The initial load, the monthly load in January, March and December, and the closing load.
+// Every load type of the layout for the city hall (the monthly load in January, March,
+// April, June and December), and the initial and March loads of the pension institute.
 INSTANTIATE_TEST_SUITE_P(Cargas2023, CargasDemo2023,
-                         ::testing::Values(Carga{TiposCarga::CargaInicial, "00"}, Carga{TiposCarga::CargaMensal, "01"},
-                                           Carga{TiposCarga::CargaMensal, "03"}, Carga{TiposCarga::CargaMensal, "12"},
-                                           Carga{TiposCarga::Encerramento, "13"}),
+                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
+                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
+                                           Carga{TiposCarga::CargaMensal, "04"}, Carga{TiposCarga::CargaMensal, "06"},
+                                           Carga{TiposCarga::CargaMensal, "12"}, Carga{TiposCarga::DecretoLegislativo, "00"},
+                                           Carga{TiposCarga::EspecialPpa, "00"}, Carga{TiposCarga::EspecialLdo, "00"},
+                                           Carga{TiposCarga::EspecialLoa, "00"}, Carga{TiposCarga::EspecialGoverno, "00"},
+                                           Carga{TiposCarga::EnvioImediato, "00"}, Carga{TiposCarga::ContratoConvenio, "03"},
+                                           Carga{TiposCarga::Patrimonio, "04"}, Carga{TiposCarga::Encerramento, "13"},
+                                           Carga{TiposCarga::CargaInicial, "00", "3"}, Carga{TiposCarga::CargaMensal, "03", "3"}),
                          [](const ::testing::TestParamInfo<Carga>& i) {
-                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
+                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes)
+                                            + (QLatin1String(i.param.entidade) == QLatin1String("1")
+                                                   ? QString()
+                                                   : QStringLiteral("Entidade") + QLatin1String(i.param.entidade)))
                                  .remove(QLatin1Char('-'))
                                  .toStdString();
                          });

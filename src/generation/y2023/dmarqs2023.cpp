@@ -29,6 +29,17 @@ const TAnoLayout& TDmArqs_2023::Ano()
         f.contabil.sequencialReiniciaAposLancamentoZero = true;
         // The monthly journal gives no new entry numbers to the class-'10' groups.
         f.contabil.numeracaoLancamentos = TNumeracaoLancamentos::Nenhuma;
+        // Expenditure, bids and pension fund.
+        // EMPENHO.00004 is the warning DES35 (a ground that needs a bid, none on the commitment).
+        f.empenho.achadoDes35 = true;
+        // A bidding plan is numbered as the bidding process numbers it (nine digits, modality as stored).
+        f.licitacao.numeroPlanoNoveDigitos = true;
+        // A plan document carries the situation's feasibility field and names its PDF as a situation's.
+        f.licitacao.documentoPlanoComContratacaoViavel = true;
+        // A bidding plan's object under ten characters is reported (2024: ten or fewer).
+        f.licitacao.tamanhoMinimoObjetoPlanejamento = 10;
+        // The contributions due are those of the month they belong to, not of the month they were accounted.
+        f.previdencia.devidoSemMesContabilizacao = true;
         return v;
     }();
     return valor;

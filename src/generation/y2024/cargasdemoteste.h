@@ -1,7 +1,7 @@
 #pragma once
 // For the demo-load tests of the layout years (header-only; the libraries do not
 // use it): one load on a year's demo with every file of its dispatch ticked, for
-// entity 1 of partition 1, each file written even without rows and signed; then
+// the load's entity of partition 1, each file written even without rows and signed; then
 // every dispatched file has its row in the form's list (none "not generated"),
 // a placeholder leaves no file, each file written is read back by our reader and
 // by the independent one, and the hash file names exactly the XML files of the
@@ -54,7 +54,7 @@ bool RodarCarga(fbtest::RodadaGeracao& rodada, const fb::ConnectParams& banco, c
                 const QStringList& tags, const TOpcoesCarga& opcoes, const QString& pasta)
 {
     rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes), tags};
+    fbtest::PedidoGeracao p{carga.tipo, QString::fromLatin1(carga.entidade), QString::fromLatin1(carga.mes), tags};
     p.ano = QString::number(opcoes.ano);
     p.particao = 1;
     const int mes = p.mes.toInt();

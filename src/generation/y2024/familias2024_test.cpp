@@ -28,46 +28,15 @@ const QString Pasta = ORVEK_DADOS_TESTE("/familias2024/");
 using teste2024::ler;
 using teste2024::Modulo2024Alterado;
 
-struct Carga {
-    const char* script;     // the fixture
-    QString tipo;
-    const char* mes;
-    const char* entidade;
-    QStringList arquivos;
-    QMap<QString, QString> valores;
-};
+using Carga = teste2024::CargaFixture;
 
 // One run of the 2024 module (or of its altered twin) on a fresh database.
-class Rodada2024 {
+class Rodada2024 : public teste2024::RodadaFixture {
 public:
     explicit Rodada2024(const QString& script, const QStringList& extras = {})
+        : RodadaFixture(QStringLiteral("2024"), script, extras)
     {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, script);
-        for (const QString& sql : extras) {
-            fb::Transaction tr(att);
-            tr.execute(sql);
-            tr.commit();
-        }
     }
-
-    template <class Modulo>
-    void rodar(const Carga& c, const QString& subpasta)
-    {
-        fbtest::PedidoGeracao p{c.tipo, QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes), c.arquivos};
-        p.ano = QStringLiteral("2024");
-        p.dia = c.tipo == TiposCarga::CargaMensal ? QStringLiteral("31") : QStringLiteral("00");
-        p.valores = c.valores;
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
-    }
-
-    // The findings whose code starts with `prefixo`.
-    QStringList achados(const QString& prefixo) const { return teste2024::AchadosComPrefixo(rodada, prefixo); }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& subpasta, const QString& tag)

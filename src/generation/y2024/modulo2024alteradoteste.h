@@ -4,20 +4,27 @@
 // a part of the value does by setting it back to 2025's
 // (`Modulo2024Alterado::mudanca = [](TAnoLayout& v) { ... }`), the bytes of a
 // kept file, a written file against its golden and a run's findings by code.
+#include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/shared/funcoes.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
+#include <utility>
 
 namespace teste2024 {
 
@@ -83,5 +90,60 @@ inline QStringList AchadosComPrefixo(const fbtest::RodadaGeracao& rodada, const 
             l << a;
     return l;
 }
+
+// A load over a fixture: its script, the load type, month and entity, the files
+// ticked and the form's further choices.
+struct CargaFixture {
+    const char* script;
+    QString tipo;
+    const char* mes;
+    const char* entidade;
+    QStringList arquivos;
+    QMap<QString, QString> valores;
+};
+
+// Runs of a layout year's module (or of its altered twin) for the exercise `ano`
+// on a fresh database made of `script` and the statements `extras`. A run that
+// raises counts as failed, its message in `erro`.
+class RodadaFixture {
+public:
+    RodadaFixture(QString ano, const QString& script, const QStringList& extras = {}) : m_ano(std::move(ano))
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, script);
+        for (const QString& sql : extras) {
+            fb::Transaction tr(att);
+            tr.execute(sql);
+            tr.commit();
+        }
+    }
+
+    template <class Modulo>
+    void rodar(const CargaFixture& c, const QString& subpasta)
+    {
+        fbtest::PedidoGeracao p{c.tipo, QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes), c.arquivos};
+        p.ano = m_ano;
+        p.dia = c.tipo == TiposCarga::CargaMensal ? QStringLiteral("31") : QStringLiteral("00");
+        p.valores = c.valores;
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        try {
+            rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
+        } catch (const std::exception& e) {
+            rodada.resultado = false;
+            erro = QString::fromUtf8(e.what());
+        }
+    }
+
+    // The findings whose code starts with `prefixo`.
+    QStringList achados(const QString& prefixo) const { return AchadosComPrefixo(rodada, prefixo); }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+    QString erro;
+
+private:
+    QString m_ano;
+};
 
 } // namespace teste2024

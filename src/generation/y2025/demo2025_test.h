@@ -32,11 +32,13 @@ inline QByteArray ler(const QString& caminho)
 struct Carga {
     QString tipo;
     const char* mes;
+    // The entity the load runs for.
+    const char* entidade = "1";
 };
 
 inline void PrintTo(const Carga& c, std::ostream* os)
 {
-    *os << c.tipo.toStdString() << " " << c.mes;
+    *os << c.tipo.toStdString() << " " << c.mes << " " << c.entidade;
 }
 
 // The packet written is read back with as many rows by our reader and by the
