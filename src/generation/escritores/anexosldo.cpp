@@ -263,7 +263,7 @@ void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& par)
         Definir(saida, r, "LAMFRRAD_Tipo", tipo);
         Definir(saida, r, "LAMFRRAD_NumSequencial", seq);
         Definir(saida, r, "LAMFRRAD_Valor", quantia);
-        Definir(saida, r, "LAMFRRAD_Descricao", formatado(QStringLiteral("S"), descricao, 255));
+        Definir(saida, r, "LAMFRRAD_Descricao", descricao);
     };
     const TResultadoConsulta r = renuncias(m);
     for (const QVariantList& linha : r.linhas)
@@ -332,7 +332,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
             Definir(saida, s, "LAMFRRAD_NumSequencial", seq);
             Definir(saida, s, "LAMFC_NumSequencial", seq);
             Definir(saida, s, "LAMFC_Valor", valorDaLinha(linha, 3));
-            Definir(saida, s, "LAMFC_Descricao", formatado(QStringLiteral("S"), TextoDoValor(linha.value(4)), 255));
+            Definir(saida, s, "LAMFC_Descricao", TextoDoValor(linha.value(4)));
         }
     }
     m.FinalizarArquivo(saida.rowCount(), saida);
@@ -364,9 +364,9 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
             tipos.insert(codigo);
             Definir(saida, r, "TPC_Codigo", codigo);
         }
-        Definir(saida, r, "LARFPR_DescricaoPassivo", formatado(QStringLiteral("S"), texto(m, "PASSIVO"), 255));
+        Definir(saida, r, "LARFPR_DescricaoPassivo", texto(m, "PASSIVO"));
         Definir(saida, r, "LARFPR_Valor", valor(texto(m, "VALOR")));
-        Definir(saida, r, "LARFPR_DescricaoProvidencias", formatado(QStringLiteral("S"), texto(m, "PROVIDENCIA"), 255));
+        Definir(saida, r, "LARFPR_DescricaoProvidencias", texto(m, "PROVIDENCIA"));
         m.ProximoRegistro();
     }
     // Every type the court requires, each as a whole code.

@@ -1,6 +1,7 @@
 #include "generation/escritores/planejamento.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/fonteplano.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
@@ -28,6 +29,28 @@ bool zero(const QString& valor)
     return formatado(QStringLiteral("V"), valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2)
            == QLatin1String("0.00");
 }
+
+// What the plan files read differently from each plan source.
+struct TFontePlanejamento {
+    // The approved LDO law of the partition: its number and the year of its
+    // date as the query's two columns.
+    QString (*consultaLeiLdo)(TDmArqs& m, QVariantList& p);
+    // PPA.XML's rows (the plan's four years as the layout writes them).
+    QString (*consultaPpa)(TDmArqs& m, bool mensal, const QStringList& anos, QVariantList& p);
+    // The planning load leaves out a plan year without financial or physical
+    // goal (its warning given), instead of writing it.
+    bool ppaOmiteAnoSemMeta;
+    // LDO.XML whole.
+    void (*gerarLdo)(TDmArqs& m, const TParametrosPlanejamento& parametros);
+    // The alterations of the plan's goals (ALTERACAO_PPA with `ppa`, else
+    // ALTERACAO_LDO), from the plan's four years.
+    QString (*consultaAlteracao)(TDmArqs& m, const QStringList& anos, bool ppa, QVariantList& p);
+    // ALTERACAO_LDO: an inclusion by the guidelines' own law keeps its types, as
+    // an inclusion by the plan's own law does in ALTERACAO_PPA.
+    bool ldoTiposDaLeiDeCriacao;
+};
+
+const TPorFontePlano<TFontePlanejamento>& fontes();
 
 } // namespace
 
@@ -87,19 +110,28 @@ const QList<PacketField>& LayoutLdo()
     return campos;
 }
 
+namespace {
+
+QString consultaLeiLdoTabelas(TDmArqs& m, QVariantList& p)
+{
+    return QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
+           + QStringLiteral(", ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+           + QStringLiteral(" FROM RDB$DATABASE");
+}
+
+QString consultaLeiLdoCadastro(TDmArqs& m, QVariantList&)
+{
+    return QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
+                          "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
+           + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
+}
+
+} // namespace
+
 std::optional<TLeiLdo> LeiLdoAprovada(TDmArqs& m)
 {
     QVariantList p;
-    QString sql;
-    if (PlanoNoCadastroPpa(m.Politica()))
-        sql = QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
-                             "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
-              + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
-    else
-        sql = QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
-              + QStringLiteral(", ")
-              + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-              + QStringLiteral(" FROM RDB$DATABASE");
+    const QString sql = fontes().DaRodada(m).consultaLeiLdo(m, p);
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     if (r.linhas.isEmpty())
         return std::nullopt;
@@ -122,7 +154,7 @@ namespace {
 // actions as first registered, summed per action and year; outside the plans
 // of 2014, 2018 and 2022 only the plan still in force (ANOFIM '2099').
 // Monthly load: the actions the month's laws included, with zero goals.
-QString consultaPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
+QString consultaPpaCadastro(TDmArqs& m, bool mensal, const QStringList&, QVariantList& p)
 {
     const QString tabelas = QStringLiteral(
         "FROM PPA_ACOES A "
@@ -162,6 +194,55 @@ QString consultaPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
     return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
+// The plan file from the plan tables: the planning load one block per plan
+// year of every action with its initial goals; the monthly load the actions
+// the month's alteration laws included, with zero goals.
+QString consultaPpaTabelas(TDmArqs& m, bool mensal, const QStringList& anos, QVariantList& p)
+{
+    if (!mensal) {
+        // One block per plan year; the plan's law is the partition's.
+        QStringList blocos;
+        for (int k = 1; k <= anos.size(); ++k) {
+            p << anos.at(k - 1);
+            const QString bloco =
+                QStringLiteral("SELECT A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
+                + NumeroAcaoTce(QStringLiteral("B"))
+                + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
+                                 "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
+                      .arg(k)
+                + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
+                + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
+                                 "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
+                + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
+            blocos << bloco;
+        }
+        // Within an action, its years in order.
+        return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    }
+    // The actions included by alteration laws of the month, once each.
+    p << anos.value(0);
+    const QString mes = condicaoMes(m, QStringLiteral("D.DTLEI"), p);
+    return QStringLiteral("SELECT DISTINCT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
+                          "H.PROGRAMA AS PRG_CODIGO, ")
+           + NumeroAcaoTce(QStringLiteral("I"))
+           + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, '0' AS PPA_VALORMETAFINANCEIRA, "
+                            "'0' AS PPA_VALORMETAFISICA, EXTRACT(YEAR FROM D.DTLEI) AS ANOLEI, D.LEI AS LEI_NUMERO "
+                            "FROM PLA_PPAACOES A "
+                            "INNER JOIN PLA_PPAACOESDET B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                            "INNER JOIN PLA_PPAACOESDETMOV C ON C.FK_PLA_PPAACOESDET = B.PK_PLA_PPAACOESDET "
+                            "INNER JOIN AUTORCAM D ON D.PK_AUTORCAM = A.FK_AUTORCAM "
+                            "INNER JOIN TABFUNCAO E ON E.PK_TABFUNCAO = A.FK_TABFUNCAO "
+                            "INNER JOIN TABSUBFUNCAO F ON F.PK_TABSUBFUNCAO = A.FK_TABSUBFUNCAO "
+                            "INNER JOIN PLA_PPAPROG G ON G.PK_PLA_PPAPROG = A.FK_PLA_PPAPROG "
+                            "INNER JOIN TABPROGRAMA H ON H.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
+                            "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
+                            "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
+           + mes
+           + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+}
+
 } // namespace
 
 TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros)
@@ -172,54 +253,12 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
     const QStringList anos = parametros.anosPlano;
-    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
-    definirConsulta(e, [mensal, anos, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (planoPpaCadastro)
-            return consultaPpaCadastro(m, mensal, p);
-        if (!mensal) {
-            // One block per plan year; the plan's law is the partition's.
-            QStringList blocos;
-            for (int k = 1; k <= anos.size(); ++k) {
-                p << anos.at(k - 1);
-                const QString bloco =
-                    QStringLiteral("SELECT A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-                    + NumeroAcaoTce(QStringLiteral("B"))
-                    + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
-                                     "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
-                          .arg(k)
-                    + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
-                    + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-                    + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
-                                     "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
-                    + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
-                blocos << bloco;
-            }
-            // Within an action, its years in order.
-            return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
-        }
-        // The actions included by alteration laws of the month, once each.
-        p << anos.value(0);
-        const QString mes = condicaoMes(m, QStringLiteral("D.DTLEI"), p);
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
-                              "H.PROGRAMA AS PRG_CODIGO, ")
-               + NumeroAcaoTce(QStringLiteral("I"))
-               + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, '0' AS PPA_VALORMETAFINANCEIRA, "
-                                "'0' AS PPA_VALORMETAFISICA, EXTRACT(YEAR FROM D.DTLEI) AS ANOLEI, D.LEI AS LEI_NUMERO "
-                                "FROM PLA_PPAACOES A "
-                                "INNER JOIN PLA_PPAACOESDET B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
-                                "INNER JOIN PLA_PPAACOESDETMOV C ON C.FK_PLA_PPAACOESDET = B.PK_PLA_PPAACOESDET "
-                                "INNER JOIN AUTORCAM D ON D.PK_AUTORCAM = A.FK_AUTORCAM "
-                                "INNER JOIN TABFUNCAO E ON E.PK_TABFUNCAO = A.FK_TABFUNCAO "
-                                "INNER JOIN TABSUBFUNCAO F ON F.PK_TABSUBFUNCAO = A.FK_TABSUBFUNCAO "
-                                "INNER JOIN PLA_PPAPROG G ON G.PK_PLA_PPAPROG = A.FK_PLA_PPAPROG "
-                                "INNER JOIN TABPROGRAMA H ON H.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
-                                "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
-                                "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
-               + mes
-               + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    const TFontePlanejamento& fonte = fontes().DaRodada(modulo);
+    definirConsulta(e, [mensal, anos, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        return fonte.consultaPpa(m, mensal, anos, p);
     });
-    e.mapear = [mensal, planoPpaCadastro](TDmArqs& m, DataPacket& saida) {
+    const bool omiteAnoSemMeta = fonte.ppaOmiteAnoSemMeta;
+    e.mapear = [mensal, omiteAnoSemMeta](TDmArqs& m, DataPacket& saida) {
         const QString funcao = texto(m, "FN_CODIGO");
         const QString subfuncao = texto(m, "SFN_CODIGO");
         const QString programa = texto(m, "PRG_CODIGO");
@@ -235,7 +274,7 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
                                       + QStringLiteral(" Função: ") + funcao + QStringLiteral(" Subfunção: ") + subfuncao
                                       + QStringLiteral(" Ação: ") + acao,
                                   0);
-        if (planoPpaCadastro && !mensal && (zero(financeira) || zero(fisica)))
+        if (omiteAnoSemMeta && !mensal && (zero(financeira) || zero(fisica)))
             return;
         const int r = saida.appendRow();
         Definir(saida, r, "FN_Codigo", funcao);
@@ -466,15 +505,17 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo&)
                                              "e o da LDO.")
                                   .arg(exercicioLdo));
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), ZerosAEsquerda(a.programa.trimmed(), 4), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), a.funcao, 2));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), a.subfuncao, 3));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), a.projativ, 5));
-        saida.setValue(r, 4, planejamento ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo)], 'f', 4), 2)
-                                          : QStringLiteral("0.00"));
-        saida.setValue(r, 5, planejamento ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
-                                          : QStringLiteral("0.00"));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        Definir(saida, r, "PRG_Codigo", ZerosAEsquerda(a.programa.trimmed(), 4));
+        Definir(saida, r, "FN_Codigo", a.funcao);
+        Definir(saida, r, "SFN_Codigo", a.subfuncao);
+        Definir(saida, r, "PRAT_Numero", a.projativ);
+        Definir(saida, r, "LDO_ValorMetaFinanceira",
+                planejamento ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo)], 'f', 4), 2)
+                             : QStringLiteral("0.00"));
+        Definir(saida, r, "LDO_ValorMetaFisica",
+                planejamento ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
+                             : QStringLiteral("0.00"));
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
         m.Progresso().ProgParcialAvancar();
         m.Progresso().ProcessarEventos();
     }
@@ -518,6 +559,19 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
                  .arg(k)
            + (incluido ? ProgramaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
            + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+}
+
+// The alterations in the plan tables: the guidelines law (`ppa` off) has the
+// first plan year only. Changes, then inclusions; within them by year,
+// programme and action.
+QString consultaAlteracaoTabelas(TDmArqs& m, const QStringList& anosPlano, bool ppa, QVariantList& p)
+{
+    const QStringList anos = ppa ? anosPlano : anosPlano.mid(0, 1);
+    QStringList blocos;
+    for (const bool incluido : {false, true})
+        for (int k = 1; k <= anos.size(); ++k)
+            blocos << blocoAlteracao(m, k, anos.at(k - 1), incluido, p);
+    return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 7, 3, 4, 5, 6, 8, 9");
 }
 
 // The alterations in the plan module of the exercises before 2026, of the
@@ -653,23 +707,15 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosP
     e.tag = ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO");
     e.campos = ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo();
     e.filtroEntidade = true;
-    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
-    // The plans before 2026 find the guidelines' year among the plan's four.
-    const QStringList anos = ppa || planoPpaCadastro ? parametros.anosPlano : parametros.anosPlano.mid(0, 1);
-    definirConsulta(e, [anos, ppa, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (planoPpaCadastro)
-            return consultaAlteracaoPpaCadastro(m, anos, ppa, p);
-        QStringList blocos;
-        for (const bool incluido : {false, true})
-            for (int k = 1; k <= anos.size(); ++k)
-                blocos << blocoAlteracao(m, k, anos.at(k - 1), incluido, p);
-        // Changes, then inclusions; within them by year, programme and action.
-        return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 7, 3, 4, 5, 6, 8, 9");
+    const TFontePlanejamento& fonte = fontes().DaRodada(modulo);
+    const QStringList anos = parametros.anosPlano;
+    definirConsulta(e, [anos, ppa, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        return fonte.consultaAlteracao(m, anos, ppa, p);
     });
     auto leisCriacao = std::make_shared<QSet<QString>>();
-    // An inclusion keeps its types when the plan's own law made it (PPA); in the
-    // plans before 2026 also the guidelines' own law (LDO).
-    const bool tiposDaLeiDeCriacao = ppa || planoPpaCadastro;
+    // An inclusion keeps its types when the plan's own law made it (PPA), or,
+    // where the source says so, the guidelines' own law (LDO).
+    const bool tiposDaLeiDeCriacao = ppa || fonte.ldoTiposDaLeiDeCriacao;
     if (tiposDaLeiDeCriacao)
         e.aoAbrir = [leisCriacao, ppa](TDmArqs& m) {
             *leisCriacao = leisDeCriacaoDoPlano(m, ppa ? QStringLiteral("PPA") : QStringLiteral("LDO"));
@@ -693,17 +739,20 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosP
         auto quantia = [ppa](const TMudancaMeta& mm) -> QString {
             return !ppa && mm.tipo == QLatin1String("0") ? QString() : formatado(QStringLiteral("V"), mm.valor.toString(2), 2);
         };
-        QStringList valores = {formatado(QStringLiteral("S"), texto(m, "FN_CODIGO"), 2),
-                               formatado(QStringLiteral("S"), texto(m, "SFN_CODIGO"), 3),
-                               formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4)};
-        if (ppa)
-            valores << formatado(QStringLiteral("S"), texto(m, "PPA_EXERCICIO"), 4);
-        valores << formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5)
-                << formatado(QStringLiteral("S"), texto(m, "DATAMOV"), 10) << financeira.tipo << fisica.tipo
-                << quantia(financeira) << quantia(fisica) << formatado(QStringLiteral("S"), lei, 10);
+        const QString prefixo = ppa ? QStringLiteral("ALTPPA_") : QStringLiteral("ALTLDO_");
         const int r = saida.appendRow();
-        for (int i = 0; i < valores.size(); ++i)
-            saida.setValue(r, i, valores.at(i));
+        Definir(saida, r, "FN_Codigo", texto(m, "FN_CODIGO"));
+        Definir(saida, r, "SFN_Codigo", texto(m, "SFN_CODIGO"));
+        Definir(saida, r, "PRG_Codigo", texto(m, "PRG_CODIGO"));
+        if (ppa)
+            Definir(saida, r, "PPA_Exercicio", texto(m, "PPA_EXERCICIO"));
+        Definir(saida, r, "PRAT_Numero", texto(m, "PRAT_NUMERO"));
+        Definir(saida, r, prefixo + QStringLiteral("Data"), texto(m, "DATAMOV"));
+        Definir(saida, r, prefixo + QStringLiteral("TipoMetaFinanceira"), financeira.tipo);
+        Definir(saida, r, prefixo + QStringLiteral("TipoMetaFisica"), fisica.tipo);
+        Definir(saida, r, prefixo + QStringLiteral("ValorMetaFinanceira"), quantia(financeira));
+        Definir(saida, r, prefixo + QStringLiteral("ValorMetaFisica"), quantia(fisica));
+        Definir(saida, r, "LEI_Numero", lei);
     };
     return e;
 }
@@ -712,13 +761,8 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
 {
     registro.Registrar(ano, QStringLiteral("PPA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m, parametros)); });
-    // The year's plan source (the run's policy) picks the LDO writer.
-    registro.Registrar(ano, QStringLiteral("LDO"), [parametros](TDmArqs& m) {
-        if (PlanoNoCadastroPpa(m.Politica()))
-            GerarLdoCadastroPpa(m, parametros.ldo);
-        else
-            GerarArquivoTabela(m, EscritorLdo(m, parametros));
-    });
+    registro.Registrar(ano, QStringLiteral("LDO"),
+                       [parametros](TDmArqs& m) { fontes().DaRodada(m).gerarLdo(m, parametros); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LDO"), [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorAlteracaoPlano(m, parametros, false));
     });
@@ -733,3 +777,37 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
           std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
         registro.Registrar(ano, tag, [anexos, escritor](TDmArqs& m) { escritor(m, anexos); });
 }
+
+namespace {
+
+void gerarLdoTabelas(TDmArqs& m, const TParametrosPlanejamento& parametros)
+{
+    GerarArquivoTabela(m, EscritorLdo(m, parametros));
+}
+
+void gerarLdoCadastro(TDmArqs& m, const TParametrosPlanejamento& parametros)
+{
+    GerarLdoCadastroPpa(m, parametros.ldo);
+}
+
+const TPorFontePlano<TFontePlanejamento>& fontes()
+{
+    static const TPorFontePlano<TFontePlanejamento> f{
+        .tabelasPlano = {.consultaLeiLdo = consultaLeiLdoTabelas,
+                         .consultaPpa = consultaPpaTabelas,
+                         .ppaOmiteAnoSemMeta = false,
+                         .gerarLdo = gerarLdoTabelas,
+                         .consultaAlteracao = consultaAlteracaoTabelas,
+                         .ldoTiposDaLeiDeCriacao = false},
+        .cadastroPpa = {.consultaLeiLdo = consultaLeiLdoCadastro,
+                        .consultaPpa = consultaPpaCadastro,
+                        .ppaOmiteAnoSemMeta = true,
+                        .gerarLdo = gerarLdoCadastro,
+                        // The guidelines' year is found among the plan's four.
+                        .consultaAlteracao = consultaAlteracaoPpaCadastro,
+                        .ldoTiposDaLeiDeCriacao = true},
+    };
+    return f;
+}
+
+} // namespace
