@@ -359,43 +359,35 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
                               "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
                + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
     });
-    if (parametros.estimativaSemAnexo) {
-        // The PDF is named after the run and the estimate, and the user adds it to
-        // the package: each record says which file is expected.
-        e.mapear = [](TDmArqs& m, DataPacket& saida) {
-            const QString codigo = texto(m, "CODIGO").trimmed();
-            m.VarArqPDF = QStringLiteral("LRFEI_") + m.Ano_.trimmed() + m.Mes_.trimmed() + QLatin1Char('_')
-                          + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF");
-            const int r = saida.appendRow();
-            Definir(saida, r, "LRFEI_NumSequencial", formatado(QStringLiteral("I"), codigo, 0));
-            Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
-            Definir(saida, r, "TIMPLRF_Codigo", formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
-            Definir(saida, r, "LRFEI_ExisteDeclaracao", texto(m, "DECLARACAO"));
-            Definir(saida, r, "LRFEI_NomeArqPDF", m.VarArqPDF);
-            Definir(saida, r, "LRFEI_Ato", texto(m, "ATO"));
-            // Titled by the load, as the other notices of a file to add by hand.
-            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.TipoArq_, QStringLiteral("A"), m.Arq,
-                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.VarArqPDF
-                                      + QStringLiteral(" confome solicitado pelo Aplic"),
-                                  QString(), m.CdsGeral.RecNo());
-        };
-        return e;
-    }
-    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const bool nomeDaRodada = parametros.estimativaNomeDaRodada;
+    const bool pdfPeloUsuario = parametros.estimativaPdfPeloUsuario;
+    if (!pdfPeloUsuario)
+        e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = [nomeDaRodada, pdfPeloUsuario](TDmArqs& m, DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO").trimmed();
-        const QString nome = texto(m, "LRFEI_NOMEARQPDF").trimmed();
+        // The name the estimate keeps, or one after the run and the estimate.
+        m.VarArqPDF = nomeDaRodada ? QStringLiteral("LRFEI_") + m.Ano_.trimmed() + m.Mes_.trimmed() + QLatin1Char('_')
+                                         + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF")
+                                   : texto(m, "LRFEI_NOMEARQPDF").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, "LRFEI_NumSequencial", formatado(QStringLiteral("I"), codigo, 0));
         Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
         Definir(saida, r, "TIMPLRF_Codigo", formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
         Definir(saida, r, "LRFEI_ExisteDeclaracao", texto(m, "DECLARACAO"));
-        Definir(saida, r, "LRFEI_NomeArqPDF", nome);
+        Definir(saida, r, "LRFEI_NomeArqPDF", m.VarArqPDF);
         Definir(saida, r, "LRFEI_Ato", texto(m, "ATO"));
+        if (pdfPeloUsuario) {
+            // Titled by the load, as the other notices of a file to add by hand.
+            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.TipoArq_, QStringLiteral("A"), m.Arq,
+                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.VarArqPDF
+                                      + QStringLiteral(" confome solicitado pelo Aplic"),
+                                  QString(), m.CdsGeral.RecNo());
+            return;
+        }
         // The PDF goes under the very name the record gives; a longer name than the
         // field holds is the record's error, never a file of another name.
         TAnexo anexo;
-        anexo.nomeArquivo = nome;
+        anexo.nomeArquivo = m.VarArqPDF;
         anexo.tamanhoMaximo = 22;
         anexo.tabela = QStringLiteral("ZOVEV_LRF_ESTIMATIVA");
         anexo.condicaoChave = QStringLiteral("CODIGO = ?");
@@ -408,6 +400,8 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         anexo.sufixo = QStringLiteral(" Sequencial n.º ") + codigo;
         ExportarAnexo(m, anexo);
     };
+    if (pdfPeloUsuario)
+        return e;
     e.aoTerminar = [](TDmArqs& m) {
         InformarServidorArquivos(m, QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
     };
@@ -416,14 +410,15 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
 
 // ---- DOTACAO --------------------------------------------------------------------
 
-TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
+TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOTACAO");
     e.campos = LayoutDotacao();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    const bool comValorZero = parametros.dotacaoComValorZero;
+    definirConsulta(e, [mensal, comValorZero](TDmArqs& m, QVariantList& p) -> QString {
         // The planning load lists the approved budget's lines (DESORC); the monthly
         // load the lines created in the month outside it (DESDIS), at value zero.
         const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
@@ -441,7 +436,8 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
                                        "A.FONINDUSO, SUM(A.DOTAC) AS DOT_VALORORCADO FROM ")
                       + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
         if (!mensal) {
-            sql += QStringLiteral("WHERE A.DOTAC <> 0") + m.FiltraDB(QStringLiteral("A"));
+            sql += (comValorZero ? QStringLiteral("WHERE 1 = 1") : QStringLiteral("WHERE A.DOTAC <> 0"))
+                   + m.FiltraDB(QStringLiteral("A"));
         } else {
             p << m.Mes_.trimmed().toInt();
             sql += QStringLiteral("WHERE A.EXTRA = 'N' AND A.DOTAC = 0 AND NOT EXISTS (SELECT 1 FROM DESORC O "
@@ -1106,7 +1102,8 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m)); });
     registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m, parametros)); });
-    registro.Registrar(ano, QStringLiteral("DOTACAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("DOTACAO"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),

@@ -390,20 +390,59 @@ int AnoLdoNoPlano(TDmArqs& m, QString* exercicioLdo)
 
 namespace {
 
-// The plan's actions of the programmes the LDO takes up (PPA_PROGRAMA.LDO 'S')
-// of the partition, summed per action key. Planning load (no date): the
-// actions as first registered, without those whose LDO year has neither value
-// nor goal. Monthly load (`ate`, the month's last day): the actions included or
-// altered by the plan's laws in force by then, less those a law in force
-// excluded; their values are not sent.
-QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const QDate& ate, int anoLdo)
+// Whether the partition's plan parameters ask the guidelines for every action
+// with zero values (PPA_PARAMETRO.LDO_ZERO "S").
+bool ldoComValoresZero(TDmArqs& m)
 {
-    const bool planejamento = m.TipoArq_ == TiposCarga::PecasPlanejamento;
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 LDO_ZERO FROM PPA_PARAMETRO")
+        + m.FiltraDB(QStringLiteral("PPA_PARAMETRO"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY PK_PPA_PARAMETRO"));
+    return !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("S");
+}
+
+// How the guidelines' actions are read in a run.
+struct TLeituraAcoes {
+    // The month's last day (monthly load); invalid in the planning load.
+    QDate ate;
+    // The plan year (0-3) of the LDO; -1 when there is none.
+    int anoLdo = -1;
+    // The launch types read: "'NV'", "'NV', 'IN'" or "'IN', 'AL'".
+    QString tipos;
+    // The zero test applies (the LDO's year has neither value nor goal: left out).
+    bool testeZero = false;
+};
+
+// The sum of the alterations in force on `ate` (PPA_ACAOALT 'AL' of a law whose
+// change starts by then) of an action's value and goal of plan year k (1-4).
+std::pair<double, double> alteracoesEmVigor(TDmArqs& m, const QVariant& codacao, const QVariant& codprog,
+                                             const QDate& ate, int k)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT COALESCE(SUM(X.ANO%1), 0), COALESCE(SUM(X.META%1), 0) FROM PPA_ACAOALT X "
+                       "INNER JOIN PPA_CADASTRO Y ON Y.CODLEI = X.CODLEI AND Y.DB = X.DB "
+                       "WHERE X.CODACAO = ? AND X.CODPROG = ? AND X.SITUACAO = 'AL' AND Y.DTINIALT <= ?")
+                .arg(k)
+            + m.FiltraDB(QStringLiteral("X")),
+        {codacao, codprog, ate});
+    if (r.linhas.isEmpty())
+        return {0.0, 0.0};
+    return {numero(r.linhas.first().value(0)), numero(r.linhas.first().value(1))};
+}
+
+// The plan's actions of the programmes the LDO takes up (PPA_PROGRAMA.LDO 'S')
+// of the partition, of the launch types the run reads, each row once, summed
+// per action key. In the monthly load an inclusion counts once its law is in
+// force by the month's last day, and an action a law in force excluded is left
+// out. With the zero test, a row whose LDO year has neither value nor goal (the
+// law's plus the alterations in force) is left out.
+QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
+{
     if (m.Base()
             .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM PPA_CADASTRO WHERE MODULO = 'LDO'")
                        + m.FiltraDB(QStringLiteral("PPA_CADASTRO")))
             .linhas.isEmpty())
         return {};
+    const QDate& ate = leitura.ate;
     QVariantList p;
     QString sql = QStringLiteral(
         "SELECT A.CODLEI, A.CODACAO, A.CODPROG, B.PROGRAMA, A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, A.TIPO_LANC, "
@@ -414,11 +453,10 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const QDate& ate, int anoLdo)
         "FROM PPA_ACOES A "
         "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
         "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB "
-        "WHERE B.LDO = 'S'");
-    if (!ate.isValid()) {
-        sql += QStringLiteral(" AND A.TIPO_LANC = 'NV'");
-    } else {
-        sql += QStringLiteral(" AND A.TIPO_LANC IN ('IN', 'AL') AND NOT EXISTS ("
+        "WHERE B.LDO = 'S' AND A.TIPO_LANC IN (")
+                  + leitura.tipos + QLatin1Char(')');
+    if (ate.isValid()) {
+        sql += QStringLiteral(" AND NOT EXISTS ("
                               "SELECT 1 FROM PPA_ACAOALT X "
                               "INNER JOIN PPA_CADASTRO Y ON Y.CODLEI = X.CODLEI AND Y.DB = X.DB "
                               "WHERE X.CODACAO = A.CODACAO AND X.DB = A.DB AND X.SITUACAO = 'EX' AND Y.DTINIALT <= ?")
@@ -450,8 +488,13 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const QDate& ate, int anoLdo)
                                          + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
                                      {linha.value(0), ate})
                           .linhas.isEmpty();
-        if (manter && planejamento && anoLdo >= 0)
-            manter = a.valores[size_t(anoLdo)] != 0.0 || a.valores[size_t(anoLdo + 4)] != 0.0;
+        if (manter && leitura.testeZero && leitura.anoLdo >= 0) {
+            const size_t k = size_t(leitura.anoLdo);
+            std::pair<double, double> alteracoes{0.0, 0.0};
+            if (ate.isValid())
+                alteracoes = alteracoesEmVigor(m, linha.value(1), linha.value(2), ate, leitura.anoLdo + 1);
+            manter = a.valores[k] + alteracoes.first != 0.0 || a.valores[k + 4] + alteracoes.second != 0.0;
+        }
         if (manter) {
             auto it = std::find_if(acoes.begin(), acoes.end(), [&a](const AcaoPlano& o) { return o.mesmaChave(a); });
             if (it == acoes.end()) {
@@ -469,7 +512,7 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const QDate& ate, int anoLdo)
 
 } // namespace
 
-void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo&)
+void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
 {
     m.ArqXML = QStringLiteral("LDO.XML");
     m.VarChavePrimaria.clear();
@@ -486,7 +529,19 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo&)
         if (!ate.isValid())
             throw ErroGeracao(QStringLiteral("Mês de referência inválido para o arquivo LDO.XML: %1.").arg(m.DatFim_));
     }
-    QList<AcaoPlano> acoes = AcoesDoPlano(m, ate, anoLdo);
+    // With LDO_ZERO "S" every action goes, its values zero.
+    const bool valoresZero = parametros.ldoZeroParametro && ldoComValoresZero(m);
+    TLeituraAcoes leitura;
+    leitura.ate = ate;
+    leitura.anoLdo = anoLdo;
+    if (planejamento)
+        leitura.tipos = QStringLiteral("'NV'");
+    else if (parametros.janeiroComoNovo && m.Mes_.trimmed() == QLatin1String("01"))
+        leitura.tipos = QStringLiteral("'NV', 'IN'");
+    else
+        leitura.tipos = QStringLiteral("'IN', 'AL'");
+    leitura.testeZero = !valoresZero && (planejamento || parametros.testeZeroEmTodaCarga);
+    QList<AcaoPlano> acoes = AcoesDoPlano(m, leitura);
     // Only the run's entity; a run for all entities sends none.
     const QString entidade = m.Entidade_.trimmed();
     acoes.removeIf([&entidade](const AcaoPlano& a) { return a.empresa.trimmed() != entidade; });
@@ -499,7 +554,8 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo&)
     m.Progresso().ProgParcialIniciar(int(acoes.size()) + 1);
     m.Progresso().LabParcial(QStringLiteral("Gerando => ") + m.ArqXML);
     for (const AcaoPlano& a : acoes) {
-        if (planejamento && anoLdo < 0)
+        const bool comValores = planejamento && !valoresZero;
+        if (comValores && anoLdo < 0)
             throw ErroGeracao(QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
                                              "no arquivo LDO.XML. Verifique em PPA > Lei do PPA o ano inicial do PPA "
                                              "e o da LDO.")
@@ -510,11 +566,11 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo&)
         Definir(saida, r, "SFN_Codigo", a.subfuncao);
         Definir(saida, r, "PRAT_Numero", a.projativ);
         Definir(saida, r, "LDO_ValorMetaFinanceira",
-                planejamento ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo)], 'f', 4), 2)
-                             : QStringLiteral("0.00"));
+                comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo)], 'f', 4), 2)
+                           : QStringLiteral("0.00"));
         Definir(saida, r, "LDO_ValorMetaFisica",
-                planejamento ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
-                             : QStringLiteral("0.00"));
+                comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
+                           : QStringLiteral("0.00"));
         Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
         m.Progresso().ProgParcialAvancar();
         m.Progresso().ProcessarEventos();

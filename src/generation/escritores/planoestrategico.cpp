@@ -35,7 +35,7 @@ const TTabelaAchados& AchadosPlano()
     return tabela;
 }
 
-// ---- Shared pieces ----------------------------------------------------------
+// ---- Shared fragments ------------------------------------------------------
 
 // The query of one strategic file from one plan source, built when the file
 // is selected (`mensal`: the monthly load).

@@ -295,7 +295,9 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
         {"decretoAlteracaoLoa",
          [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado; }, {},
          &Marco, [](const Rodada& r) { return r.achados(QStringLiteral("ALTERACAO_LOA.00004")).size() == 1; }},
-        {"estimativaSemAnexo", [](TAnoLayout& v) { v.familias.orcamento.estimativaSemAnexo = false; }, {}, &Planejamento,
+        {"estimativaNomeDaRodada, estimativaPdfPeloUsuario",
+         [](TAnoLayout& v) { v.familias.orcamento.estimativaNomeDaRodada = v.familias.orcamento.estimativaPdfPeloUsuario = false; },
+         {}, &Planejamento,
          [](const Rodada& r) {
              return r.igualAoGabarito(QStringLiteral("planejamento"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"))
                     && QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty();
