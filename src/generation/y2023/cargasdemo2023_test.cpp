@@ -87,15 +87,32 @@ QPair<QMap<QString, QByteArray>, QMap<QString, QByteArray>> HashLidoECalculado(c
     return {lido, calculado};
 }
 
-// The files of the journal and the bank accounts that the demo gives rows in each load.
+// The files that the demo gives rows in each load: the guidelines, budget, revenue and
+// plan files, the journal and the bank accounts.
 QStringList ComLinhas(const Carga& c)
 {
+    const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
+    if (c.tipo == TiposCarga::PecasPlanejamento)
+        return lista("LDO LDO_AMF_META_FISCAL LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_AMF_COMPENSACAO LDO_ARF_PASSIVO_RISCOS "
+                     "DOTACAO LRF_ESTIMATIVA_IMPACTO LEI LEI_ALTERADA LOA LOA_UG_DETALHE ORGAO ORGAO_TIPO "
+                     "UNIDADE_ORCAMENTARIA PREVISAO_RECEITA TRANSFERENCIA_FINANCEIRA_PRVST PPA PROGRAMA "
+                     "PROGRAMA_CATEGORIA_ECONOMICA PLANO_ESTRATEGICO_PPA PLANO_ESTRATEGICO_OBJETIVO "
+                     "PLANO_ESTRAT_OBJET_ORGAO PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR "
+                     "PLANO_ESTRATEGICO_INICIATIVA PLANO_ESTRAT_INDIC_INIC");
     QStringList l = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV")};
+    if (c.tipo == TiposCarga::CargaMensal)
+        l << QStringLiteral("LDO");
+    if (QLatin1String(c.mes) == QLatin1String("01"))
+        l << lista("ALTERACAO_LDO ALTERACAO_PPA LEI LRF_CRONOGRAMA_DESEMBOLSO LRF_META_ARRECADACAO PPA "
+                   "PROGRAMA_CATEGORIA_ECONOMICA PLANO_ESTRATEGICO_OBJETIVO PLANO_ESTRAT_OBJET_ORGAO "
+                   "PLANO_ESTRATEGICO_INICIATIVA");
+    if (c.tipo == TiposCarga::CargaMensal && QLatin1String(c.mes) == QLatin1String("12"))
+        l << lista("PLANO_ESTRAT_META_ACOMPANHAM PLANO_ESTRAT_OBJET_ACOMPANHAM PLANO_ESTRAT_INDIC_ACOMPANHAM PPA_EXECUCAO");
     if (c.tipo == TiposCarga::Encerramento || QLatin1String(c.mes) == QLatin1String("12"))
         l << QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
     if (QLatin1String(c.mes) == QLatin1String("03"))
-        l << QStringLiteral("AGENCIA") << QStringLiteral("CONTA_BANCARIA_INATIVA")
-          << QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
+        l << lista("ALTERACAO_LDO ALTERACAO_PPA ALTERACAO_LOA DOTACAO LRF_ESTIMATIVA_IMPACTO LEI LEI_ALTERADA ORGAO "
+                   "ORGAO_TIPO UNIDADE_ORCAMENTARIA AGENCIA CONTA_BANCARIA_INATIVA CONTA_BANCARIA_INAT_DOCUMENTO");
     return l;
 }
 
@@ -107,6 +124,15 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    // The data folder with the PPA execution the exercise's screen keeps there.
+    QTemporaryDir dados;
+    ASSERT_TRUE(dados.isValid());
+    {
+        QFile execucao(dados.path() + QStringLiteral("/PPAExecucao.XML"));
+        ASSERT_TRUE(execucao.open(QIODevice::WriteOnly));
+        execucao.write(demo2025::ler(ORVEK_FONTE("/db/demo/dados/PPAExecucao.XML")).replace("@ANO@", "2023"));
+    }
+    rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
     fbtest::PedidoGeracao p{carga.tipo, QStringLiteral("1"), QString::fromLatin1(carga.mes),
                             ListasDoDespacho(TDmArqs_2023::Despacho2023()).value(carga.tipo)};
     p.ano = QStringLiteral("2023");
@@ -145,6 +171,10 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     escritos.sort();
     EXPECT_EQ(escritos, QStringList(calculado.keys()));
 
+    // The planning load's impact estimate of 2022 sends its own PDF under the run's name.
+    if (carga.tipo == TiposCarga::PecasPlanejamento)
+        EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("LRFEI_202300_00007.PDF")).contains("ESTIMATIVA 07"));
+
     if (QLatin1String(carga.mes) == QLatin1String("03")) {
         // Account 2306: its request (131) and statement (132) both take the default name;
         // the request's PDF is the one in the folder, the statement is reported.
@@ -175,9 +205,10 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     }
 }
 
-// The initial load, the monthly load in January, March and December, and the closing load.
+// The planning and initial loads, the monthly load in January, March and December, and the closing load.
 INSTANTIATE_TEST_SUITE_P(Cargas2023, CargasDemo2023,
-                         ::testing::Values(Carga{TiposCarga::CargaInicial, "00"}, Carga{TiposCarga::CargaMensal, "01"},
+                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"},
+                                           Carga{TiposCarga::CargaInicial, "00"}, Carga{TiposCarga::CargaMensal, "01"},
                                            Carga{TiposCarga::CargaMensal, "03"}, Carga{TiposCarga::CargaMensal, "12"},
                                            Carga{TiposCarga::Encerramento, "13"}),
                          [](const ::testing::TestParamInfo<Carga>& i) {
