@@ -10,7 +10,9 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
+#include "support/rodadagabarito.h"
 #include "generation/y2023/dmarqs2023.h"
+#include "generation/y2023/modulo2023alteradoteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
@@ -24,32 +26,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString gabarito(const QString& subpasta, const QString& tag)
-{
-    return ORVEK_DADOS_TESTE("/plano2023/") + subpasta + QLatin1Char('/') + tag + QStringLiteral(".XML");
-}
-
-// The 2023 module whose families are registered from the 2023 value with one change.
-class TDmArqs2023Trocado : public TDmArqs {
-public:
-    static inline std::function<void(TAnoLayout&)> troca;
-
-    explicit TDmArqs2023Trocado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(TDmArqs_2023::Ano().politica, TDmArqs_2023::Ano().despacho, ambiente)
-    {
-        TAnoLayout v = TDmArqs_2023::Ano();
-        if (troca)
-            troca(v);
-        RegistrarAnoLayout(*ambiente.registro, v);
-    }
-};
 
 struct Pedido {
     QString tipo;
@@ -70,62 +46,25 @@ Pedido mensal(const char* mes, const QStringList& arquivos)
 const QString Ldo = QStringLiteral("LDO");
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
-class Rodada {
+class Rodada : public fbtest::RodadaGabarito {
 public:
     explicit Rodada(const QStringList& mudancas = {})
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2023/plano.sql"), ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas)
     {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/plano2023/plano.sql"));
-        for (const QString& sql : mudancas) {
-            fb::Transaction tr(att);
-            tr.execute(sql);
-            tr.commit();
-        }
     }
 
     template <class Modulo = TDmArqs_2023>
     void rodar(const Pedido& pedido)
     {
-        fbtest::PedidoGeracao p{pedido.tipo, QStringLiteral("1"), QString::fromLatin1(pedido.mes), pedido.arquivos};
-        p.ano = QStringLiteral("2023");
-        const int mes = p.mes.toInt();
-        p.dia = mes >= 1 && mes <= 12 ? QString::number(QDate(2023, mes, 1).daysInMonth()) : QStringLiteral("00");
-        p.particao = 3;
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<Modulo>(db.params(), p, pasta.path());
+        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos);
     }
 
     void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
     {
-        TDmArqs2023Trocado::troca = troca;
-        rodar<TDmArqs2023Trocado>(pedido);
-        TDmArqs2023Trocado::troca = nullptr;
+        TDmArqs2023Alterado::mudanca = troca;
+        rodar<TDmArqs2023Alterado>(pedido);
+        TDmArqs2023Alterado::mudanca = nullptr;
     }
-
-    bool igualAoGabarito(const QString& subpasta, const QString& tag) const
-    {
-        return rodada.arquivo(tag + QStringLiteral(".XML")) == lerArquivo(gabarito(subpasta, tag));
-    }
-
-    void conferir(const QString& subpasta, const QString& tag) const
-    {
-        SCOPED_TRACE(tag.toStdString());
-        const QByteArray esperado = lerArquivo(gabarito(subpasta, tag));
-        ASSERT_FALSE(esperado.isEmpty());
-        EXPECT_EQ(rodada.arquivo(tag + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + tag + QStringLiteral(".XML"));
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(esperado.count("<ROW ")))) << l.saida.toStdString();
-    }
-
-    QStringList achados(const QString& prefixo) const
-    {
-        return rodada.achados().filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefixo)));
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 // ---- LDO ------------------------------------------------------------------------
@@ -248,6 +187,12 @@ TEST(Plano2023, FindingsOfTheYear)
          planejamento({QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES")}), false,
          {QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                          "registrado maior que 99999 )")},
+         QStringLiteral("LDO_AMF_META_FISCAL"), false},
+        // A law without digits: the same, with its own error.
+        {"lei sem dígitos", {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = 'S/N' WHERE CODLEI = 10 AND DB = 3")},
+         planejamento({QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES")}), false,
+         {QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
+                         "registrado sem números: \"S/N\" )")},
          QStringLiteral("LDO_AMF_META_FISCAL"), false},
         // Without the revenue catalogue of 2023 each revenue file warns once with the 2023 title.
         {"PREVISAO_RECEITA sem a tabela", {}, planejamento({QStringLiteral("PREVISAO_RECEITA")}), true,
