@@ -94,7 +94,7 @@ bool preparar(TDmArqs& m, const QString& tag)
 // law (or a blank number), no reference.
 QString leiDoAnexo(TDmArqs& m, const TParametrosAnexosLdo& par)
 {
-    if (!par.leiSemVerificacao)
+    if (par.lei == TLeiAnexosLdo::Verificada)
         return LeiLdoVerificada(m);
     const std::optional<TLeiLdo> lei = LeiLdoAprovada(m);
     if (!lei || EmBranco(lei->lei))
@@ -105,7 +105,7 @@ QString leiDoAnexo(TDmArqs& m, const TParametrosAnexosLdo& par)
 // The law reference of the fiscal goals as the register keeps it: its digits
 // as a number of five (the last five kept) and its year. Nothing when the
 // file must not go: the finding is recorded.
-std::optional<QString> leiDaMetaFiscal(TDmArqs& m)
+std::optional<QString> leiDaMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
 {
     const std::optional<TLeiLdo> lei = LeiLdoAprovada(m);
     if (!lei || EmBranco(lei->lei))
@@ -122,7 +122,10 @@ std::optional<QString> leiDaMetaFiscal(TDmArqs& m)
     const qint64 numero = digitos.toLongLong(&ok);
     if (!ok || numero > 999999) {
         RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_META_FISCAL.00001"),
-                        QStringLiteral("Verificar o Nro da Lei da LDO ( Está registrado maior que 999999 )"), 0);
+                        par.lei == TLeiAnexosLdo::DoCadastroAvisoCincoNoves
+                            ? QStringLiteral("Verificar o Nro da Lei da LDO ( Está registrado maior que 99999 )")
+                            : QStringLiteral("Verificar o Nro da Lei da LDO ( Está registrado maior que 999999 )"),
+                        0);
         return std::nullopt;
     }
     return ZerosAEsquerdaNumero(5, numero) + QLatin1Char('/') + lei->ano;
@@ -177,8 +180,8 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
     if (!preparar(m, TagMetaFiscal))
         return;
     DataPacket saida(LayoutLdoAmfMetaFiscal());
-    if (par.leiSemVerificacao) {
-        const std::optional<QString> lei = leiDaMetaFiscal(m);
+    if (par.lei != TLeiAnexosLdo::Verificada) {
+        const std::optional<QString> lei = leiDaMetaFiscal(m, par);
         if (!lei) {
             m.DescartarArquivo();
             return;
@@ -263,7 +266,7 @@ void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& par)
         Definir(saida, r, "LAMFRRAD_Tipo", tipo);
         Definir(saida, r, "LAMFRRAD_NumSequencial", seq);
         Definir(saida, r, "LAMFRRAD_Valor", quantia);
-        Definir(saida, r, "LAMFRRAD_Descricao", formatado(QStringLiteral("S"), descricao, 255));
+        Definir(saida, r, "LAMFRRAD_Descricao", descricao);
     };
     const TResultadoConsulta r = renuncias(m);
     for (const QVariantList& linha : r.linhas)
@@ -332,7 +335,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
             Definir(saida, s, "LAMFRRAD_NumSequencial", seq);
             Definir(saida, s, "LAMFC_NumSequencial", seq);
             Definir(saida, s, "LAMFC_Valor", valorDaLinha(linha, 3));
-            Definir(saida, s, "LAMFC_Descricao", formatado(QStringLiteral("S"), TextoDoValor(linha.value(4)), 255));
+            Definir(saida, s, "LAMFC_Descricao", TextoDoValor(linha.value(4)));
         }
     }
     m.FinalizarArquivo(saida.rowCount(), saida);
@@ -364,9 +367,9 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
             tipos.insert(codigo);
             Definir(saida, r, "TPC_Codigo", codigo);
         }
-        Definir(saida, r, "LARFPR_DescricaoPassivo", formatado(QStringLiteral("S"), texto(m, "PASSIVO"), 255));
+        Definir(saida, r, "LARFPR_DescricaoPassivo", texto(m, "PASSIVO"));
         Definir(saida, r, "LARFPR_Valor", valor(texto(m, "VALOR")));
-        Definir(saida, r, "LARFPR_DescricaoProvidencias", formatado(QStringLiteral("S"), texto(m, "PROVIDENCIA"), 255));
+        Definir(saida, r, "LARFPR_DescricaoProvidencias", texto(m, "PROVIDENCIA"));
         m.ProximoRegistro();
     }
     // Every type the court requires, each as a whole code.

@@ -240,11 +240,14 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.conferido(QStringLiteral("familias.dividas"), fa.dividas, fb.dividas, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.anexosLdo.metasDaLinhaUm"), fa.anexosLdo.metasDaLinhaUm, fb.anexosLdo.metasDaLinhaUm);
-    c.campo(QStringLiteral("familias.anexosLdo.leiSemVerificacao"), fa.anexosLdo.leiSemVerificacao,
-            fb.anexosLdo.leiSemVerificacao);
+    c.campo(QStringLiteral("familias.anexosLdo.lei"), fa.anexosLdo.lei, fb.anexosLdo.lei);
     c.conferido(QStringLiteral("familias.anexosLdo"), fa.anexosLdo, fb.anexosLdo, antes);
     antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.ldo.ldoZeroParametro"), fa.ldo.ldoZeroParametro, fb.ldo.ldoZeroParametro);
+    c.campo(QStringLiteral("familias.ldo.testeZeroEmTodaCarga"), fa.ldo.testeZeroEmTodaCarga, fb.ldo.testeZeroEmTodaCarga);
+    c.campo(QStringLiteral("familias.ldo.janeiroComoNovo"), fa.ldo.janeiroComoNovo, fb.ldo.janeiroComoNovo);
     c.conferido(QStringLiteral("familias.ldo"), fa.ldo, fb.ldo, antes);
+    antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.planoEstrategico.colunaMetaAcompanhamento"),
             fa.planoEstrategico.colunaMetaAcompanhamento, fb.planoEstrategico.colunaMetaAcompanhamento);
     c.conferido(QStringLiteral("familias.planoEstrategico"), fa.planoEstrategico, fb.planoEstrategico, antes);
@@ -253,8 +256,12 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.orcamento.tipoAlteracaoSoDoTipoMs);
     c.campo(QStringLiteral("familias.orcamento.decretoAlteracaoLoa"), fa.orcamento.decretoAlteracaoLoa,
             fb.orcamento.decretoAlteracaoLoa);
-    c.campo(QStringLiteral("familias.orcamento.estimativaSemAnexo"), fa.orcamento.estimativaSemAnexo,
-            fb.orcamento.estimativaSemAnexo);
+    c.campo(QStringLiteral("familias.orcamento.estimativaNomeDaRodada"), fa.orcamento.estimativaNomeDaRodada,
+            fb.orcamento.estimativaNomeDaRodada);
+    c.campo(QStringLiteral("familias.orcamento.estimativaPdfPeloUsuario"), fa.orcamento.estimativaPdfPeloUsuario,
+            fb.orcamento.estimativaPdfPeloUsuario);
+    c.campo(QStringLiteral("familias.orcamento.dotacaoComValorZero"), fa.orcamento.dotacaoComValorZero,
+            fb.orcamento.dotacaoComValorZero);
     c.conferido(QStringLiteral("familias.orcamento"), fa.orcamento, fb.orcamento, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contabil.sequencialReiniciaAposLancamentoZero"),

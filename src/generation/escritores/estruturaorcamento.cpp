@@ -1,6 +1,7 @@
 #include "generation/escritores/estruturaorcamento.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/fonteplano.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -19,6 +20,19 @@ bool cargaMensal(const TDmArqs& m)
 {
     return m.TipoArq_ == TiposCarga::CargaMensal;
 }
+
+// What the programme and project files read differently from each plan source.
+struct TFonteEstrutura {
+    // PROGRAMA's rows; `anoInicialPpa` the plan's first exercise.
+    QString (*consultaProgramas)(TDmArqs& m, bool mensal, int anoInicialPpa, QVariantList& p);
+    // PROJETO_ATIVIDADE's field order, its rows and, in the monthly load, the
+    // check run when the file opens (none: nullptr).
+    const QList<PacketField>& (*layoutProjetos)();
+    QString (*consultaProjetos)(TDmArqs& m, bool mensal, QVariantList& p);
+    void (*projetosDoMesAoAbrir)(TDmArqs& m);
+};
+
+const TPorFontePlano<TFonteEstrutura>& fontes();
 
 
 
@@ -332,6 +346,9 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
 
 namespace {
 
+// The programme's court type (alias to fill in).
+const QString TipoPrograma = QStringLiteral("CASE WHEN %1.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO");
+
 // The programmes in the plan module of the exercises before 2026, with the law
 // of their plan registration (PPA_PROGRAMA.CODLEI). Planning load: the
 // programmes of the approved budget with their approved allocation. Monthly
@@ -340,8 +357,9 @@ namespace {
 // plus the month's changes. The approved allocation is summed per programme
 // and entity before the join, so that neither a programme's several lines nor
 // its several plan rows count it more than once.
-QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, const QString& tipo, QVariantList& p)
+QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, int, QVariantList& p)
 {
+    const QString tipo = TipoPrograma.arg(QStringLiteral("TP"));
     const QString aprovado = QStringLiteral("(SELECT O.EMPRESA, O.PROGRAMA, SUM(O.DOTAC) AS DOTAC FROM DESORC O")
                              + m.FiltraDB(QStringLiteral("O"), QStringLiteral("WHERE")) + QStringLiteral(" GROUP BY 1, 2) DR ");
     const QString colunas = QStringLiteral("TP.NOME AS PRG_DESCRICAO, "
@@ -369,6 +387,62 @@ QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, const QString& tip
     return sql;
 }
 
+// The programmes of the plan tables: the planning load the plan's programmes
+// with the plan's value of the exercise, the monthly load those the month's
+// budget laws created outside the plan's PPA and LDO laws.
+QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVariantList& p)
+{
+    const QString tipo = TipoPrograma;
+    if (!mensal) {
+        // The plan's value of the exercise: one of its four yearly columns.
+        const int anoDoPlano = m.Ano_.trimmed().toInt() - anoInicialPpa + 1;
+        const QString valor = (anoInicialPpa > 0 && anoDoPlano >= 1 && anoDoPlano <= 4)
+                                  ? QStringLiteral("PA.VLR%1_INI").arg(anoDoPlano)
+                                  : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
+        return QStringLiteral("SELECT PA.EMPRESA, TP.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
+                              "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
+               + tipo.arg(QStringLiteral("TP"))
+               + QStringLiteral(", LP.LEI AS LEI_NUMERO, LP.ANO AS ANOLEI, SUM(") + valor
+               + QStringLiteral(") AS PRG_VALORFINANCEIRO FROM PLA_PPAPROG PP "
+                                "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
+                                "INNER JOIN PLA_PPAACOES PA ON PA.FK_PLA_PPAPROG = PP.PK_PLA_PPAPROG "
+                                // the plan's approved PPA law
+                                "LEFT JOIN (SELECT FIRST 1 L.LEI, EXTRACT(YEAR FROM L.DTLEI) AS ANO FROM AUTORCAM L "
+                                "WHERE L.TIPOLEI = 'PPA' AND L.FASE = 'Aprovada'")
+               + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM) LP ON 1 = 1")
+               + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    }
+    // The programmes created in the month by budget laws, outside the plan's
+    // PPA and LDO laws.
+    p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Dia_);
+    const QString sql =
+        QStringLiteral("SELECT e.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
+                       "CAST(SUBSTRING(c.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
+        + tipo.arg(QStringLiteral("c"))
+        + QStringLiteral(", h.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM h.DTLEI) AS ANOLEI, "
+                         "SUM(COALESCE(o.DOTAC, 0)) + SUM(a.ALTDO) AS PRG_VALORFINANCEIRO "
+                         "FROM DESPESA_NIVEL(?, ?) a "
+                         "INNER JOIN DESDIS b ON b.FICHA = a.FICHA AND b.DB = a.DB "
+                         "INNER JOIN TABPROGRAMA c ON c.PROGRAMA = b.PROGRAMA "
+                         // the initial budget of the programme and the line's entity
+                         "LEFT JOIN (SELECT O.PROGRAMA, O.EMPRESA, SUM(O.DOTAC) AS DOTAC FROM DESORC O "
+                         "GROUP BY O.PROGRAMA, O.EMPRESA) o ON o.PROGRAMA = c.PROGRAMA AND o.EMPRESA = b.EMPRESA "
+                         "INNER JOIN PLA_PPAPROG d ON d.FK_TABPROGRAMA = c.PK_TABPROGRAMA "
+                         "INNER JOIN PLA_PPAACOES e ON e.FK_PLA_PPAPROG = d.PK_PLA_PPAPROG "
+                         "INNER JOIN AUTORCAM h ON h.PK_AUTORCAM = e.FK_AUTORCAM "
+                         "INNER JOIN PLA_PPAACOESDET i ON i.FK_PLA_PPAACOES = e.PK_PLA_PPAACOES "
+                         "INNER JOIN PLA_PPAACOESDETMOV j ON j.FK_PLA_PPAACOESDET = i.PK_PLA_PPAACOESDET "
+                         "WHERE ")
+        + condicaoMes(m, QStringLiteral("h.DTLEI"), p)
+        + QStringLiteral(" AND j.TIPOMOV = 'A' AND h.TIPOLEI NOT IN ('PPA', 'LDO') "
+                         "AND c.PK_TABPROGRAMA NOT IN (SELECT g.FK_TABPROGRAMA FROM PLA_PPAPROG g "
+                         "INNER JOIN AUTORCAM k ON k.PK_AUTORCAM = g.FK_AUTORCAM_LEIPPA "
+                         "WHERE k.TIPOLEI IN ('PPA', 'LDO') AND g.FK_TABPROGRAMA IS NOT NULL) "
+                         "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    return sql;
+}
+
 } // namespace
 
 TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
@@ -379,59 +453,9 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
     const int anoInicialPpa = parametros.anoInicialPpa;
-    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
-    definirConsulta(e, [mensal, anoInicialPpa, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
-        const QString tipo = QStringLiteral("CASE WHEN %1.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO");
-        if (planoPpaCadastro)
-            return consultaProgramasPpaCadastro(m, mensal, tipo.arg(QStringLiteral("TP")), p);
-        if (!mensal) {
-            // The plan's value of the exercise: one of its four yearly columns.
-            const int anoDoPlano = m.Ano_.trimmed().toInt() - anoInicialPpa + 1;
-            const QString valor = (anoInicialPpa > 0 && anoDoPlano >= 1 && anoDoPlano <= 4)
-                                      ? QStringLiteral("PA.VLR%1_INI").arg(anoDoPlano)
-                                      : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
-            return QStringLiteral("SELECT PA.EMPRESA, TP.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
-                                  "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
-                   + tipo.arg(QStringLiteral("TP"))
-                   + QStringLiteral(", LP.LEI AS LEI_NUMERO, LP.ANO AS ANOLEI, SUM(") + valor
-                   + QStringLiteral(") AS PRG_VALORFINANCEIRO FROM PLA_PPAPROG PP "
-                                    "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
-                                    "INNER JOIN PLA_PPAACOES PA ON PA.FK_PLA_PPAPROG = PP.PK_PLA_PPAPROG "
-                                    // the plan's approved PPA law
-                                    "LEFT JOIN (SELECT FIRST 1 L.LEI, EXTRACT(YEAR FROM L.DTLEI) AS ANO FROM AUTORCAM L "
-                                    "WHERE L.TIPOLEI = 'PPA' AND L.FASE = 'Aprovada'")
-                   + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM) LP ON 1 = 1")
-                   + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
-                   + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
-        }
-        // The programmes created in the month by budget laws, outside the plan's
-        // PPA and LDO laws.
-        p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Dia_);
-        const QString sql =
-            QStringLiteral("SELECT e.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
-                           "CAST(SUBSTRING(c.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
-            + tipo.arg(QStringLiteral("c"))
-            + QStringLiteral(", h.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM h.DTLEI) AS ANOLEI, "
-                             "SUM(COALESCE(o.DOTAC, 0)) + SUM(a.ALTDO) AS PRG_VALORFINANCEIRO "
-                             "FROM DESPESA_NIVEL(?, ?) a "
-                             "INNER JOIN DESDIS b ON b.FICHA = a.FICHA AND b.DB = a.DB "
-                             "INNER JOIN TABPROGRAMA c ON c.PROGRAMA = b.PROGRAMA "
-                             // the initial budget of the programme and the line's entity
-                             "LEFT JOIN (SELECT O.PROGRAMA, O.EMPRESA, SUM(O.DOTAC) AS DOTAC FROM DESORC O "
-                             "GROUP BY O.PROGRAMA, O.EMPRESA) o ON o.PROGRAMA = c.PROGRAMA AND o.EMPRESA = b.EMPRESA "
-                             "INNER JOIN PLA_PPAPROG d ON d.FK_TABPROGRAMA = c.PK_TABPROGRAMA "
-                             "INNER JOIN PLA_PPAACOES e ON e.FK_PLA_PPAPROG = d.PK_PLA_PPAPROG "
-                             "INNER JOIN AUTORCAM h ON h.PK_AUTORCAM = e.FK_AUTORCAM "
-                             "INNER JOIN PLA_PPAACOESDET i ON i.FK_PLA_PPAACOES = e.PK_PLA_PPAACOES "
-                             "INNER JOIN PLA_PPAACOESDETMOV j ON j.FK_PLA_PPAACOESDET = i.PK_PLA_PPAACOESDET "
-                             "WHERE ")
-            + condicaoMes(m, QStringLiteral("h.DTLEI"), p)
-            + QStringLiteral(" AND j.TIPOMOV = 'A' AND h.TIPOLEI NOT IN ('PPA', 'LDO') "
-                             "AND c.PK_TABPROGRAMA NOT IN (SELECT g.FK_TABPROGRAMA FROM PLA_PPAPROG g "
-                             "INNER JOIN AUTORCAM k ON k.PK_AUTORCAM = g.FK_AUTORCAM_LEIPPA "
-                             "WHERE k.TIPOLEI IN ('PPA', 'LDO') AND g.FK_TABPROGRAMA IS NOT NULL) "
-                             "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
-        return sql;
+    const TFonteEstrutura& fonte = fontes().DaRodada(modulo);
+    definirConsulta(e, [mensal, anoInicialPpa, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        return fonte.consultaProgramas(m, mensal, anoInicialPpa, p);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
@@ -541,45 +565,57 @@ void projetosSemInclusao(TDmArqs& m)
     }
 }
 
+// The projects and activities of the plan tables: the planning load every
+// action of the plan; the monthly load the new projects and activities of the
+// month on lines outside the initial budget, unless the plan already has them
+// under the same programme.
+QString consultaProjetosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
+{
+    if (!mensal)
+        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
+               + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA AS PRG_CODIGO, "
+                                "(SELECT FIRST 1 U.ORGAO FROM TABUNIDADE U WHERE U.PK_TABUNIDADE = PA.FK_TABUNIDADE) "
+                                "AS ORG_CODIGO, PRJ.NOME AS PRAT_DESCRICAO, "
+                                "COALESCE(CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 255) AS VARCHAR(255)), PRJ.NOME) "
+                                "AS PRAT_OBJETIVO, ")
+               + tipoProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" AS TPRAT_CODIGO, PRJ.PROJATIV AS PRUM_CODIGO ")
+               + acoesDoPlano() + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
+               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+    // New projects/activities of the month on lines outside the initial
+    // budget, unless the plan already has them under the same programme.
+    return QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, ")
+           + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" AS PRAT_NUMERO, ")
+           + tipoProjetoAtividade(QStringLiteral("B"))
+           + QStringLiteral(" AS TPRAT_CODIGO, B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, "
+                            "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "
+                            "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                            "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                            "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL) AND ")
+           + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
+           + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" || A.PROGRAMA NOT IN (SELECT ")
+           + numeroProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" || TP.PROGRAMA ") + acoesDoPlano()
+           + QStringLiteral("WHERE ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
+           + QStringLiteral(" || TP.PROGRAMA IS NOT NULL") + m.FiltraDB(QStringLiteral("PA"))
+           + QLatin1Char(')') + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+}
+
+QString consultaProjetosCadastro(TDmArqs& m, bool mensal, QVariantList& p)
+{
+    return consultaProjetosPpaCadastro(m, mensal, false, p);
+}
+
 } // namespace
 
 TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROJETO_ATIVIDADE");
-    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
-    e.campos = planoPpaCadastro ? LayoutProjetoAtividadePpaCadastro() : LayoutProjetoAtividade();
+    const TFonteEstrutura& fonte = fontes().DaRodada(modulo);
+    e.campos = fonte.layoutProjetos();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
-    definirConsulta(e, [mensal, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (planoPpaCadastro)
-            return consultaProjetosPpaCadastro(m, mensal, false, p);
-        if (!mensal)
-            return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
-                   + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA AS PRG_CODIGO, "
-                                    "(SELECT FIRST 1 U.ORGAO FROM TABUNIDADE U WHERE U.PK_TABUNIDADE = PA.FK_TABUNIDADE) "
-                                    "AS ORG_CODIGO, PRJ.NOME AS PRAT_DESCRICAO, "
-                                    "COALESCE(CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 255) AS VARCHAR(255)), PRJ.NOME) "
-                                    "AS PRAT_OBJETIVO, ")
-                   + tipoProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" AS TPRAT_CODIGO, PRJ.PROJATIV AS PRUM_CODIGO ")
-                   + acoesDoPlano() + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
-                   + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
-        // New projects/activities of the month on lines outside the initial
-        // budget, unless the plan already has them under the same programme.
-        return QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, ")
-               + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" AS PRAT_NUMERO, ")
-               + tipoProjetoAtividade(QStringLiteral("B"))
-               + QStringLiteral(" AS TPRAT_CODIGO, B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, "
-                                "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "
-                                "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
-                                "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
-                                "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL) AND ")
-               + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
-               + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" || A.PROGRAMA NOT IN (SELECT ")
-               + numeroProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" || TP.PROGRAMA ") + acoesDoPlano()
-               + QStringLiteral("WHERE ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
-               + QStringLiteral(" || TP.PROGRAMA IS NOT NULL") + m.FiltraDB(QStringLiteral("PA"))
-               + QLatin1Char(')') + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+    definirConsulta(e, [mensal, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        return fonte.consultaProjetos(m, mensal, p);
     });
     if (!mensal)
         e.aoAbrir = [](TDmArqs& m) {
@@ -589,21 +625,20 @@ TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametro
                                       QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
                                       DicaProjetoAtividade, m.CdsGeral.RecNo());
         };
-    else if (planoPpaCadastro)
-        e.aoAbrir = projetosSemInclusao;
+    else if (fonte.projetosDoMesAoAbrir)
+        e.aoAbrir = fonte.projetosDoMesAoAbrir;
     // By name: the layouts before 2026 hold the same fields in another order.
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString descricao = texto(m, "PRAT_DESCRICAO");
         const QString objetivo = texto(m, "PRAT_OBJETIVO");
         const int r = saida.appendRow();
-        saida.setValue(r, QStringLiteral("PRG_Codigo"), formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4));
-        saida.setValue(r, QStringLiteral("PRAT_Numero"), formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5));
-        saida.setValue(r, QStringLiteral("ORG_Codigo"), formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO"), 2));
-        saida.setValue(r, QStringLiteral("TPRAT_Codigo"), formatado(QStringLiteral("S"), texto(m, "TPRAT_CODIGO"), 1));
-        saida.setValue(r, QStringLiteral("PRUM_Codigo"), formatado(QStringLiteral("S"), texto(m, "PRUM_CODIGO"), 10));
-        saida.setValue(r, QStringLiteral("PRAT_Descricao"), formatado(QStringLiteral("S"), descricao, 120));
-        saida.setValue(r, QStringLiteral("PRAT_Objetivo"),
-                       formatado(QStringLiteral("S"), objetivo.isEmpty() ? descricao : objetivo, 255));
+        Definir(saida, r, "PRG_Codigo", texto(m, "PRG_CODIGO"));
+        Definir(saida, r, "PRAT_Numero", texto(m, "PRAT_NUMERO"));
+        Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
+        Definir(saida, r, "TPRAT_Codigo", texto(m, "TPRAT_CODIGO"));
+        Definir(saida, r, "PRUM_Codigo", texto(m, "PRUM_CODIGO"));
+        Definir(saida, r, "PRAT_Descricao", descricao);
+        Definir(saida, r, "PRAT_Objetivo", objetivo.isEmpty() ? descricao : objetivo);
     };
     return e;
 }
@@ -621,3 +656,23 @@ void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int an
     registro.Registrar(ano, QStringLiteral("PROJETO_ATIVIDADE"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProjetoAtividade(m, parametros)); });
 }
+
+namespace {
+
+const TPorFontePlano<TFonteEstrutura>& fontes()
+{
+    static const TPorFontePlano<TFonteEstrutura> f{
+        .tabelasPlano = {.consultaProgramas = consultaProgramasTabelas,
+                         .layoutProjetos = LayoutProjetoAtividade,
+                         .consultaProjetos = consultaProjetosTabelas,
+                         .projetosDoMesAoAbrir = nullptr},
+        .cadastroPpa = {.consultaProgramas = consultaProgramasPpaCadastro,
+                        .layoutProjetos = LayoutProjetoAtividadePpaCadastro,
+                        .consultaProjetos = consultaProjetosCadastro,
+                        // Each project of the month the plan did not include is an error.
+                        .projetosDoMesAoAbrir = projetosSemInclusao},
+    };
+    return f;
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "generation/escritores/orcamento.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/fonteplano.h"
 #include "generation/escritores/receita.h"
 
 #include "app/shared/funcoes.h"
@@ -21,6 +22,23 @@ bool cargaMensal(const TDmArqs& m)
 {
     return m.TipoArq_ == TiposCarga::CargaMensal;
 }
+
+// What the product and programme-category files read differently from each
+// plan source.
+struct TFonteOrcamento {
+    // PRODUTO_UNIDADE_MEDIDA's rows and the findings on a row's unit and
+    // description (product code, unit, description, record).
+    QString (*consultaProdutos)(TDmArqs& m, bool mensal, QVariantList& p);
+    void (*achadosProduto)(TDmArqs& m, const QString& produto, const QString& unidade, const QString& descricao,
+                           int linha);
+    // PROGRAMA_CATEGORIA_ECONOMICA: the planning load's values per programme,
+    // category and plan year (EMPRESA, PRG_CODIGO, CTEC_CODIGO, EXERC_COMPET,
+    // PRGCTEC_VALOR), and the monthly load's rows.
+    QString (*valoresDoPlano)(TDmArqs& m, const QStringList& anos, QVariantList& p);
+    QString (*categoriasDoMes)(TDmArqs& m, const QStringList& anos, QVariantList& p);
+};
+
+const TPorFontePlano<TFonteOrcamento>& fontes();
 
 // The court's action number of a budget line: the project/activity's own court
 // number when it has one, else 1001 becomes 10001 (PRJ: TABPROJATIV, `linha`: the line).
@@ -73,22 +91,22 @@ Decimal absoluto(const Decimal& d)
 // The fourteen codes of an allocation as DOTACAO writes them (organ to
 // sub-element, then the fund source's group, code and destination), from the
 // columns of the row in hand; `unidade` is the unit in the court's form.
-QStringList codigosDaDotacao(const TDmArqs& m, const QString& unidade)
+TCamposLinha codigosDaDotacao(const TDmArqs& m, const QString& unidade)
 {
-    return {formatado(QStringLiteral("S"), texto(m, "ORG_CODIGO").trimmed(), 2),
-            unidade.left(3),
-            formatado(QStringLiteral("S"), texto(m, "FN_CODIGO"), 2),
-            formatado(QStringLiteral("S"), texto(m, "SFN_CODIGO"), 3),
-            formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4),
-            formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5),
-            formatado(QStringLiteral("S"), texto(m, "CTEC_CODIGO"), 1),
-            formatado(QStringLiteral("S"), texto(m, "NDESP_CODIGO"), 1),
-            formatado(QStringLiteral("S"), texto(m, "MDAP_CODIGO"), 2),
-            formatado(QStringLiteral("S"), texto(m, "ELDE_CODIGO"), 2),
-            formatado(QStringLiteral("S"), texto(m, "DESDOBRO"), 2),
-            formatado(QStringLiteral("S"), numeroOuVazio(texto(m, "DRGRP_CODIGO")), 1),
-            formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "DRESP_CODIGO").trimmed(), 3), 3),
-            formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, "DESTREC_CODIGO").trimmed(), 7), 7)};
+    return {{QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO").trimmed()},
+            {QStringLiteral("UNOR_Codigo"), unidade},
+            {QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO")},
+            {QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO")},
+            {QStringLiteral("PRG_Codigo"), texto(m, "PRG_CODIGO")},
+            {QStringLiteral("PRAT_Numero"), texto(m, "PRAT_NUMERO")},
+            {QStringLiteral("CTEC_Codigo"), texto(m, "CTEC_CODIGO")},
+            {QStringLiteral("NDESP_Codigo"), texto(m, "NDESP_CODIGO")},
+            {QStringLiteral("MDAP_Codigo"), texto(m, "MDAP_CODIGO")},
+            {QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO")},
+            {QStringLiteral("SELDE_Codigo"), texto(m, "DESDOBRO")},
+            {QStringLiteral("DRGRP_Codigo"), numeroOuVazio(texto(m, "DRGRP_CODIGO"))},
+            {QStringLiteral("DRESP_Codigo"), ZerosAEsquerda(texto(m, "DRESP_CODIGO").trimmed(), 3)},
+            {QStringLiteral("DESTREC_CODIGO"), ZerosAEsquerda(texto(m, "DESTREC_CODIGO").trimmed(), 7)}};
 }
 
 } // namespace
@@ -341,43 +359,35 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
                               "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
                + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
     });
-    if (parametros.estimativaSemAnexo) {
-        // The PDF is named after the run and the estimate, and the user adds it to
-        // the package: each record says which file is expected.
-        e.mapear = [](TDmArqs& m, DataPacket& saida) {
-            const QString codigo = texto(m, "CODIGO").trimmed();
-            m.VarArqPDF = QStringLiteral("LRFEI_") + m.Ano_.trimmed() + m.Mes_.trimmed() + QLatin1Char('_')
-                          + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF");
-            const int r = saida.appendRow();
-            Definir(saida, r, "LRFEI_NumSequencial", formatado(QStringLiteral("I"), codigo, 0));
-            Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
-            Definir(saida, r, "TIMPLRF_Codigo", formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
-            Definir(saida, r, "LRFEI_ExisteDeclaracao", formatado(QStringLiteral("S"), texto(m, "DECLARACAO"), 1));
-            Definir(saida, r, "LRFEI_NomeArqPDF", formatado(QStringLiteral("S"), m.VarArqPDF, 22));
-            Definir(saida, r, "LRFEI_Ato", formatado(QStringLiteral("S"), texto(m, "ATO"), 255));
-            // Titled by the load, as the other notices of a file to add by hand.
-            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.TipoArq_, QStringLiteral("A"), m.Arq,
-                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.VarArqPDF
-                                      + QStringLiteral(" confome solicitado pelo Aplic"),
-                                  QString(), m.CdsGeral.RecNo());
-        };
-        return e;
-    }
-    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const bool nomeDaRodada = parametros.estimativaNomeDaRodada;
+    const bool pdfPeloUsuario = parametros.estimativaPdfPeloUsuario;
+    if (!pdfPeloUsuario)
+        e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = [nomeDaRodada, pdfPeloUsuario](TDmArqs& m, DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO").trimmed();
-        const QString nome = texto(m, "LRFEI_NOMEARQPDF").trimmed();
+        // The name the estimate keeps, or one after the run and the estimate.
+        m.VarArqPDF = nomeDaRodada ? QStringLiteral("LRFEI_") + m.Ano_.trimmed() + m.Mes_.trimmed() + QLatin1Char('_')
+                                         + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF")
+                                   : texto(m, "LRFEI_NOMEARQPDF").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, "LRFEI_NumSequencial", formatado(QStringLiteral("I"), codigo, 0));
         Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
         Definir(saida, r, "TIMPLRF_Codigo", formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
         Definir(saida, r, "LRFEI_ExisteDeclaracao", texto(m, "DECLARACAO"));
-        Definir(saida, r, "LRFEI_NomeArqPDF", nome);
+        Definir(saida, r, "LRFEI_NomeArqPDF", m.VarArqPDF);
         Definir(saida, r, "LRFEI_Ato", texto(m, "ATO"));
+        if (pdfPeloUsuario) {
+            // Titled by the load, as the other notices of a file to add by hand.
+            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.TipoArq_, QStringLiteral("A"), m.Arq,
+                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.VarArqPDF
+                                      + QStringLiteral(" confome solicitado pelo Aplic"),
+                                  QString(), m.CdsGeral.RecNo());
+            return;
+        }
         // The PDF goes under the very name the record gives; a longer name than the
         // field holds is the record's error, never a file of another name.
         TAnexo anexo;
-        anexo.nomeArquivo = nome;
+        anexo.nomeArquivo = m.VarArqPDF;
         anexo.tamanhoMaximo = 22;
         anexo.tabela = QStringLiteral("ZOVEV_LRF_ESTIMATIVA");
         anexo.condicaoChave = QStringLiteral("CODIGO = ?");
@@ -390,6 +400,8 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         anexo.sufixo = QStringLiteral(" Sequencial n.º ") + codigo;
         ExportarAnexo(m, anexo);
     };
+    if (pdfPeloUsuario)
+        return e;
     e.aoTerminar = [](TDmArqs& m) {
         InformarServidorArquivos(m, QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
     };
@@ -398,14 +410,15 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
 
 // ---- DOTACAO --------------------------------------------------------------------
 
-TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
+TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOTACAO");
     e.campos = LayoutDotacao();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    const bool comValorZero = parametros.dotacaoComValorZero;
+    definirConsulta(e, [mensal, comValorZero](TDmArqs& m, QVariantList& p) -> QString {
         // The planning load lists the approved budget's lines (DESORC); the monthly
         // load the lines created in the month outside it (DESDIS), at value zero.
         const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
@@ -423,7 +436,8 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
                                        "A.FONINDUSO, SUM(A.DOTAC) AS DOT_VALORORCADO FROM ")
                       + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
         if (!mensal) {
-            sql += QStringLiteral("WHERE A.DOTAC <> 0") + m.FiltraDB(QStringLiteral("A"));
+            sql += (comValorZero ? QStringLiteral("WHERE 1 = 1") : QStringLiteral("WHERE A.DOTAC <> 0"))
+                   + m.FiltraDB(QStringLiteral("A"));
         } else {
             p << m.Mes_.trimmed().toInt();
             sql += QStringLiteral("WHERE A.EXTRA = 'N' AND A.DOTAC = 0 AND NOT EXISTS (SELECT 1 FROM DESORC O "
@@ -457,17 +471,13 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo)
                                     fonte,
                                     destinacao};
         // The sub-element goes as "00": the allocation is sent at element level.
-        QStringList codigos = codigosDaDotacao(m, unidade);
-        codigos[10] = QStringLiteral("00");
         const int r = saida.appendRow();
-        for (int i = 0; i <= 10; ++i)
-            saida.setValue(r, i, codigos.at(i));
-        Definir(saida, r, "DOT_MesCriacao", mensal ? formatado(QStringLiteral("S"), m.Mes_.trimmed(), 2) : QStringLiteral("00"));
+        DefinirCampos(saida, r, codigosDaDotacao(m, unidade));
+        Definir(saida, r, "SELDE_Codigo", QStringLiteral("00"));
+        Definir(saida, r, "DOT_MesCriacao", mensal ? m.Mes_.trimmed() : QStringLiteral("00"));
         Definir(saida, r, "DOT_ValorOrcado", formatado(QStringLiteral("V"), texto(m, "DOT_VALORORCADO"), 2));
         Definir(saida, r, "DOT_CodigoResumido", partes.join(QLatin1Char('.')));
         Definir(saida, r, "DOT_NivelDetalhamento", formatado(QStringLiteral("I"), texto(m, "DOT_NIVELDETALHAMENTO"), 0));
-        for (int i = 11; i < codigos.size(); ++i)
-            saida.setValue(r, i + 4, codigos.at(i));
     };
     return e;
 }
@@ -526,6 +536,50 @@ void achadosProdutoPpaCadastro(TDmArqs& m, const QString& produto, const QString
                               cadastro, linha);
 }
 
+// The products of the plan tables: the planning load those of the plan's
+// actions, with the unit of the action's indicator; the monthly load those
+// registered in the month for lines created outside the budget.
+QString consultaProdutosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
+{
+    if (!mensal)
+        // The products of the plan's actions, with the unit of the action's indicator.
+        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PRJ.PROJATIV AS PRUM_CODIGO, "
+                              "(SELECT FIRST 1 U.SIGLA_TCE FROM PLA_PPACADINDICADOR I "
+                              "INNER JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = I.FK_PPA_CADUNIMEDIDA "
+                              "WHERE I.PK_PLA_PPACADINDICADOR = PA.FK_PLA_PPACADINDICADOR) AS UNMED_CODIGO, "
+                              "PRJ.NOME AS PRUM_DESCRICAOPRODUTO FROM PLA_PPAACOES PA "
+                              "INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG "
+                              "INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV")
+               + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+    // The products registered in the month for lines created outside the budget.
+    p << m.Mes_.trimmed().toInt();
+    return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
+                          "(SELECT FIRST 1 U.SIGLA_TCE FROM PPA_CADUNIMEDIDA U "
+                          "WHERE U.PK_PPA_CADUNIMEDIDA = B.FK_PPA_CADUNIMEDIDA) AS UNMED_CODIGO, "
+                          "B.NOME AS PRUM_DESCRICAOPRODUTO FROM DESDIS A "
+                          "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                          "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                          "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
+           + m.FiltraDB(QStringLiteral("O"))
+           + QStringLiteral(") AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? AND EXTRACT(YEAR FROM B.DT_INSERIR) = ")
+           + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+}
+
+// The product's findings on the plan tables: the unit's court code and the
+// product's description.
+void achadosProdutoTabelas(TDmArqs& m, const QString& produto, const QString& unidade, const QString& descricao,
+                           int linha)
+{
+    if (EmBranco(unidade))
+        RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"),
+                        QStringLiteral("Cod. da Unidade de Medida do TCE/MT do Indicador da Ação n.º ") + produto
+                            + QStringLiteral(" não Informado"),
+                        linha);
+    if (EmBranco(descricao))
+        RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"),
+                        QStringLiteral("Descrição do Produto n.º ") + produto + QStringLiteral(" não Informado"), linha);
+}
+
 } // namespace
 
 TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
@@ -535,50 +589,16 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParam
     e.campos = LayoutProdutoUnidadeMedida();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
-    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
-    definirConsulta(e, [mensal, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (planoPpaCadastro)
-            return consultaProdutosPpaCadastro(m, mensal, p);
-        if (!mensal)
-            // The products of the plan's actions, with the unit of the action's indicator.
-            return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PRJ.PROJATIV AS PRUM_CODIGO, "
-                                  "(SELECT FIRST 1 U.SIGLA_TCE FROM PLA_PPACADINDICADOR I "
-                                  "INNER JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = I.FK_PPA_CADUNIMEDIDA "
-                                  "WHERE I.PK_PLA_PPACADINDICADOR = PA.FK_PLA_PPACADINDICADOR) AS UNMED_CODIGO, "
-                                  "PRJ.NOME AS PRUM_DESCRICAOPRODUTO FROM PLA_PPAACOES PA "
-                                  "INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG "
-                                  "INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV")
-                   + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
-        // The products registered in the month for lines created outside the budget.
-        p << m.Mes_.trimmed().toInt();
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
-                              "(SELECT FIRST 1 U.SIGLA_TCE FROM PPA_CADUNIMEDIDA U "
-                              "WHERE U.PK_PPA_CADUNIMEDIDA = B.FK_PPA_CADUNIMEDIDA) AS UNMED_CODIGO, "
-                              "B.NOME AS PRUM_DESCRICAOPRODUTO FROM DESDIS A "
-                              "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
-                              "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
-                              "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
-               + m.FiltraDB(QStringLiteral("O"))
-               + QStringLiteral(") AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? AND EXTRACT(YEAR FROM B.DT_INSERIR) = ")
-               + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+    const TFonteOrcamento& fonte = fontes().DaRodada(modulo);
+    definirConsulta(e, [mensal, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        return fonte.consultaProdutos(m, mensal, p);
     });
-    e.mapear = [planoPpaCadastro](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [&fonte](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString produto = texto(m, "PRUM_CODIGO");
         const QString unidade = texto(m, "UNMED_CODIGO");
         const QString descricao = texto(m, "PRUM_DESCRICAOPRODUTO");
-        if (planoPpaCadastro)
-            achadosProdutoPpaCadastro(m, produto, unidade, descricao, linha);
-        else if (EmBranco(unidade))
-            RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"),
-                                     QStringLiteral("Cod. da Unidade de Medida do TCE/MT do Indicador da Ação n.º ")
-                                         + produto + QStringLiteral(" não Informado"),
-                                     linha);
-        if (!planoPpaCadastro && EmBranco(descricao))
-            RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"),
-                                     QStringLiteral("Descrição do Produto n.º ") + produto
-                                         + QStringLiteral(" não Informado"),
-                                     linha);
+        fonte.achadosProduto(m, produto, unidade, descricao, linha);
         const int r = saida.appendRow();
         Definir(saida, r, "PRUM_Codigo", produto);
         Definir(saida, r, "UNMED_Codigo", unidade);
@@ -591,27 +611,29 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParam
 
 namespace {
 
-// The plan's values per programme and category and plan year (tabAux): from the
-// actions detailed by category when the partition keeps them, else from the
-// actions with category "0". Consortia do not count.
-QString valoresDoPlano(TDmArqs& m, const QStringList& anos, bool planoPpaCadastro, QVariantList& p)
+// The plan's values per programme and category and plan year (tabAux), from
+// the plan module of the exercises before 2026: its actions' final values per
+// plan year, with the action's category. Consortia do not count.
+QString valoresDoPlanoCadastro(TDmArqs& m, const QStringList& anos, QVariantList& p)
 {
-    if (planoPpaCadastro) {
-        // The plan module of the exercises before 2026: its actions' final values
-        // per plan year, with the action's category.
-        QStringList blocos;
-        for (int k = 1; k <= anos.size(); ++k) {
-            p << anos.at(k - 1);
-            blocos << QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
-                                     "CAST(? AS VARCHAR(4)) AS EXERC_COMPET, SUM(A.ANO%1_FINAL) AS PRGCTEC_VALOR "
-                                     "FROM PPA_LISTA_ACOES('I', '') A "
-                                     "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
-                                     "WHERE COALESCE(B.TIPO, 0) <> 11")
-                          .arg(k)
-                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
-        }
-        return blocos.join(QStringLiteral(" UNION ALL "));
+    QStringList blocos;
+    for (int k = 1; k <= anos.size(); ++k) {
+        p << anos.at(k - 1);
+        blocos << QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
+                                 "CAST(? AS VARCHAR(4)) AS EXERC_COMPET, SUM(A.ANO%1_FINAL) AS PRGCTEC_VALOR "
+                                 "FROM PPA_LISTA_ACOES('I', '') A "
+                                 "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                                 "WHERE COALESCE(B.TIPO, 0) <> 11")
+                      .arg(k)
+                  + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
     }
+    return blocos.join(QStringLiteral(" UNION ALL "));
+}
+
+// The same from the plan tables: from the actions detailed by category when the
+// partition keeps them, else from the actions with category "0".
+QString valoresDoPlanoTabelas(TDmArqs& m, const QStringList& anos, QVariantList& p)
+{
     const TResultadoConsulta sonda = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 A.EMPRESA FROM PLA_PPA_LISTA_ACOES_DET('I', '') A")
         + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
@@ -683,6 +705,32 @@ QString programasIncluidosPpaCadastro(TDmArqs& m, const QStringList& anos, QVari
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1");
 }
 
+// The plan tables, monthly load: the programmes that alteration laws of the
+// month brought into the plan, with the first plan year's final values.
+QString categoriasDoMesTabelas(TDmArqs& m, const QStringList& anos, QVariantList& p)
+{
+    p << anos.value(0) << anos.value(0) << ultimoDiaDoMes(m);
+    const QString mes = condicaoMes(m, QStringLiteral("H.DTLEI"), p);
+    return QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
+                          "SUM(A.ANO1_FINAL) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
+                          "CAST(? AS VARCHAR(4)) AS FIM FROM PLA_PPA_LISTA_ACOES_DET('A', ?) A "
+                          "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                          "INNER JOIN AUTORCAM H ON H.PK_AUTORCAM = A.FK_AUTORCAM "
+                          "WHERE COALESCE(B.TIPO, 0) <> 11 AND ")
+           + mes
+           // An action moved several times counts once.
+           + QStringLiteral(" AND EXISTS (SELECT 1 FROM PLA_PPAACOESDET I "
+                            "INNER JOIN PLA_PPAACOESDETMOV J ON J.FK_PLA_PPAACOESDET = I.PK_PLA_PPAACOESDET "
+                            "WHERE I.FK_PLA_PPAACOES = A.FK_PLA_PPAACOES AND J.TIPOMOV = 'A') "
+                            "AND H.TIPOLEI NOT IN ('PPA', 'LDO') "
+                            "AND A.PROGRAMA NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
+                            "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
+                            "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
+                            "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
+           + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")") + m.FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
+}
+
 } // namespace
 
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
@@ -693,41 +741,18 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const 
     e.filtroEntidade = true;
     const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
     const QStringList anos = parametros.anosPlano;
-    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
-    definirConsulta(e, [planejamento, anos, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (planoPpaCadastro && !planejamento)
-            return programasIncluidosPpaCadastro(m, anos, p);
-        if (planejamento) {
-            // A programme's reference years are the first and last plan years it has
-            // rows in, whatever the category and the entity.
-            const QString uniao = valoresDoPlano(m, anos, planoPpaCadastro, p);
-            return QStringLiteral("WITH TABAUX AS (") + uniao
-                   + QStringLiteral(") SELECT X.EMPRESA, X.PRG_CODIGO, X.CTEC_CODIGO, SUM(X.PRGCTEC_VALOR) AS PRGCTEC_VALOR, "
-                                    "(SELECT MIN(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS INICIO, "
-                                    "(SELECT MAX(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS FIM "
-                                    "FROM TABAUX X GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
-        }
-        // The programmes that alteration laws of the month brought into the plan.
-        p << anos.value(0) << anos.value(0) << ultimoDiaDoMes(m);
-        const QString mes = condicaoMes(m, QStringLiteral("H.DTLEI"), p);
-        return QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
-                              "SUM(A.ANO1_FINAL) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
-                              "CAST(? AS VARCHAR(4)) AS FIM FROM PLA_PPA_LISTA_ACOES_DET('A', ?) A "
-                              "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
-                              "INNER JOIN AUTORCAM H ON H.PK_AUTORCAM = A.FK_AUTORCAM "
-                              "WHERE COALESCE(B.TIPO, 0) <> 11 AND ")
-               + mes
-               // An action moved several times counts once.
-               + QStringLiteral(" AND EXISTS (SELECT 1 FROM PLA_PPAACOESDET I "
-                                "INNER JOIN PLA_PPAACOESDETMOV J ON J.FK_PLA_PPAACOESDET = I.PK_PLA_PPAACOESDET "
-                                "WHERE I.FK_PLA_PPAACOES = A.FK_PLA_PPAACOES AND J.TIPOMOV = 'A') "
-                                "AND H.TIPOLEI NOT IN ('PPA', 'LDO') "
-                                "AND A.PROGRAMA NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
-                                "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
-                                "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
-                                "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
-               + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")") + m.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
+    const TFonteOrcamento& fonte = fontes().DaRodada(modulo);
+    definirConsulta(e, [planejamento, anos, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        if (!planejamento)
+            return fonte.categoriasDoMes(m, anos, p);
+        // A programme's reference years are the first and last plan years it has
+        // rows in, whatever the category and the entity.
+        const QString uniao = fonte.valoresDoPlano(m, anos, p);
+        return QStringLiteral("WITH TABAUX AS (") + uniao
+               + QStringLiteral(") SELECT X.EMPRESA, X.PRG_CODIGO, X.CTEC_CODIGO, SUM(X.PRGCTEC_VALOR) AS PRGCTEC_VALOR, "
+                                "(SELECT MIN(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS INICIO, "
+                                "(SELECT MAX(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS FIM "
+                                "FROM TABAUX X GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString valor = formatado(QStringLiteral("V"), texto(m, "PRGCTEC_VALOR"), 2);
@@ -959,48 +984,42 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
         const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade).left(3);
         m.VarUNOR_Codigo = unidade;
         auto z = [&m](const char* campo, int largura) -> QString {
-            return formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, campo).trimmed(), largura), largura);
+            return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
         };
         const QString lei = m.VarLeiNumero.isEmpty() ? QStringLiteral("00000/0000") : m.VarLeiNumero;
-        // Field values in packet order; the amount (17) is set apart.
-        const QStringList valores = {formatado(QStringLiteral("S"), m.Ano_.trimmed(), 4),
-                                     z("ORG_CODIGO", 2),
-                                     unidade,
-                                     z("PRAT_NUMERO", 5),
-                                     z("CTEC_CODIGO", 1),
-                                     z("NDESP_CODIGO", 1),
-                                     z("MDAP_CODIGO", 2),
-                                     z("ELDE_CODIGO", 2),
-                                     z("SELDE_CODIGO", 2),
-                                     z("FN_CODIGO", 2),
-                                     z("SFN_CODIGO", 3),
-                                     z("PRG_CODIGO", 4),
-                                     formatado(QStringLiteral("D"), data, 0),
-                                     formatado(QStringLiteral("S"), lei, 10),
-                                     formatado(QStringLiteral("S"), decreto, 10),
-                                     formatado(QStringLiteral("S"), tipo, 2),
-                                     recursos,
-                                     QString(),
-                                     z("DRGRP_CODIGO", 1),
-                                     z("DRESP_CODIGO", 3),
-                                     z("DESTREC_CODIGO", 7)};
-        // Rows equal in every field but the amount are one alteration: their amounts add up.
-        QStringList chave = valores;
-        chave.removeAt(17);
-        const QString textoChave = chave.join(QChar(0x1f));
+        // The fields but the amount, which is set apart.
+        const TCamposLinha campos = {{QStringLiteral("LOA_AnoExercicio"), m.Ano_.trimmed()},
+                                     {QStringLiteral("ORG_Codigo"), z("ORG_CODIGO", 2)},
+                                     {QStringLiteral("UNOR_Codigo"), unidade},
+                                     {QStringLiteral("PRAT_Numero"), z("PRAT_NUMERO", 5)},
+                                     {QStringLiteral("CTEC_Codigo"), z("CTEC_CODIGO", 1)},
+                                     {QStringLiteral("NDESP_Codigo"), z("NDESP_CODIGO", 1)},
+                                     {QStringLiteral("MDAP_Codigo"), z("MDAP_CODIGO", 2)},
+                                     {QStringLiteral("ELDE_Codigo"), z("ELDE_CODIGO", 2)},
+                                     {QStringLiteral("SELDE_Codigo"), z("SELDE_CODIGO", 2)},
+                                     {QStringLiteral("FN_Codigo"), z("FN_CODIGO", 2)},
+                                     {QStringLiteral("SFN_Codigo"), z("SFN_CODIGO", 3)},
+                                     {QStringLiteral("PRG_Codigo"), z("PRG_CODIGO", 4)},
+                                     {QStringLiteral("AORC_Data"), formatado(QStringLiteral("D"), data, 0)},
+                                     {QStringLiteral("LEI_Numero"), lei},
+                                     {QStringLiteral("DECR_Numero"), decreto},
+                                     {QStringLiteral("ALTLOA_TipoAlteracao"), tipo.toInt()},
+                                     {QStringLiteral("ALTLOA_TipoRecursos"), recursos},
+                                     {QStringLiteral("DRGRP_CODIGO"), z("DRGRP_CODIGO", 1)},
+                                     {QStringLiteral("DRESP_CODIGO"), z("DRESP_CODIGO", 3)},
+                                     {QStringLiteral("DESTREC_CODIGO"), z("DESTREC_CODIGO", 7)}};
+        // Rows equal in every field but the amount (as the fields keep them) are
+        // one alteration: their amounts add up.
+        const QString textoChave = ChaveDosCampos(LayoutAlteracaoLoa(), campos);
         const auto achado = estado->linhas.constFind(textoChave);
         if (achado != estado->linhas.constEnd()) {
             Decimal& soma = estado->somas[*achado];
             soma += valor;
-            saida.setValue(*achado, 17, soma.toString(2));
+            Definir(saida, *achado, "ALTLOA_Valor", soma.toString(2));
             return;
         }
         const int r = saida.appendRow();
-        for (int i = 0; i < valores.size(); ++i)
-            if (i == 15)
-                saida.setValue(r, i, valores.at(i).toInt());
-            else if (i != 17)
-                saida.setValue(r, i, valores.at(i));
+        DefinirCampos(saida, r, campos);
         Definir(saida, r, "ALTLOA_Valor", valor.toString(2));
         estado->linhas.insert(textoChave, r);
         estado->somas.insert(r, valor);
@@ -1062,12 +1081,10 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs&)
         };
         for (int mes = 1; mes <= 12; ++mes) {
             m.VarUNOR_Codigo = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade);
-            const QStringList codigos = codigosDaDotacao(m, m.VarUNOR_Codigo);
             const int r = saida.appendRow();
-            for (int i = 0; i < codigos.size(); ++i)
-                saida.setValue(r, i, codigos.at(i));
-            saida.setValue(r, 14, ZerosAEsquerdaNumero(2, mes));
-            saida.setValue(r, 15, emReais(mes == 12 ? centavos - 11 * mensal : mensal));
+            DefinirCampos(saida, r, codigosDaDotacao(m, m.VarUNOR_Codigo));
+            Definir(saida, r, "LRFCD_MesReferencia", ZerosAEsquerdaNumero(2, mes));
+            Definir(saida, r, "LRFCD_Valor", emReais(mes == 12 ? centavos - 11 * mensal : mensal));
         }
     };
     return e;
@@ -1085,7 +1102,8 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m)); });
     registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m, parametros)); });
-    registro.Registrar(ano, QStringLiteral("DOTACAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m)); });
+    registro.Registrar(ano, QStringLiteral("DOTACAO"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
@@ -1095,3 +1113,22 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfCronogramaDesembolso(m)); });
 }
+
+namespace {
+
+const TPorFontePlano<TFonteOrcamento>& fontes()
+{
+    static const TPorFontePlano<TFonteOrcamento> f{
+        .tabelasPlano = {.consultaProdutos = consultaProdutosTabelas,
+                         .achadosProduto = achadosProdutoTabelas,
+                         .valoresDoPlano = valoresDoPlanoTabelas,
+                         .categoriasDoMes = categoriasDoMesTabelas},
+        .cadastroPpa = {.consultaProdutos = consultaProdutosPpaCadastro,
+                        .achadosProduto = achadosProdutoPpaCadastro,
+                        .valoresDoPlano = valoresDoPlanoCadastro,
+                        .categoriasDoMes = programasIncluidosPpaCadastro},
+    };
+    return f;
+}
+
+} // namespace

@@ -34,11 +34,16 @@ struct TParametrosOrcamento {
     // (credit) or 10 (reduction) unless its decree is an annulment ('A').
     bool tipoAlteracaoSoDoTipoMs = false;
     TDecretoAlteracaoLoa decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado;
-    // LRF_ESTIMATIVA_IMPACTO names each estimate's PDF "LRFEI_" + year + month +
-    // "_" + its code (five digits) + ".PDF" and exports none: each record warns
-    // that the PDF goes into the package by hand. Off: the name the estimate
-    // keeps and its PDF beside the files.
-    bool estimativaSemAnexo = false;
+    // LRF_ESTIMATIVA_IMPACTO names each estimate's PDF "LRFEI_" + year + month
+    // ("00" in the planning load) + "_" + its code (five digits) + ".PDF"; off,
+    // the name the estimate keeps.
+    bool estimativaNomeDaRodada = false;
+    // ...and exports none: each record warns that the PDF goes into the package
+    // by hand. Off: the estimate's PDF goes beside the files under that name.
+    bool estimativaPdfPeloUsuario = false;
+    // DOTACAO's planning load sends every line of the approved budget, those
+    // without allocation too ("0.00"); off, the lines whose allocation is not 0.
+    bool dotacaoComValorZero = false;
     // From the older plan module's register (the year's plan source: PPA_ACOES,
     // PPA_PROGRAMA, PPA_CADASTRO, TABPROJATIV's indicator and unit) the products
     // and the programmes' values per category are read from there, with that
@@ -70,7 +75,7 @@ QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade);
 TEscritorTabela EscritorLoa(const TDmArqs& modulo);
 TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo);
 TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
-TEscritorTabela EscritorDotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
 TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs& modulo);

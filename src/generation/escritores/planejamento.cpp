@@ -1,6 +1,7 @@
 #include "generation/escritores/planejamento.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/fonteplano.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
@@ -28,6 +29,28 @@ bool zero(const QString& valor)
     return formatado(QStringLiteral("V"), valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2)
            == QLatin1String("0.00");
 }
+
+// What the plan files read differently from each plan source.
+struct TFontePlanejamento {
+    // The approved LDO law of the partition: its number and the year of its
+    // date as the query's two columns.
+    QString (*consultaLeiLdo)(TDmArqs& m, QVariantList& p);
+    // PPA.XML's rows (the plan's four years as the layout writes them).
+    QString (*consultaPpa)(TDmArqs& m, bool mensal, const QStringList& anos, QVariantList& p);
+    // The planning load leaves out a plan year without financial or physical
+    // goal (its warning given), instead of writing it.
+    bool ppaOmiteAnoSemMeta;
+    // LDO.XML whole.
+    void (*gerarLdo)(TDmArqs& m, const TParametrosPlanejamento& parametros);
+    // The alterations of the plan's goals (ALTERACAO_PPA with `ppa`, else
+    // ALTERACAO_LDO), from the plan's four years.
+    QString (*consultaAlteracao)(TDmArqs& m, const QStringList& anos, bool ppa, QVariantList& p);
+    // ALTERACAO_LDO: an inclusion by the guidelines' own law keeps its types, as
+    // an inclusion by the plan's own law does in ALTERACAO_PPA.
+    bool ldoTiposDaLeiDeCriacao;
+};
+
+const TPorFontePlano<TFontePlanejamento>& fontes();
 
 } // namespace
 
@@ -87,19 +110,28 @@ const QList<PacketField>& LayoutLdo()
     return campos;
 }
 
+namespace {
+
+QString consultaLeiLdoTabelas(TDmArqs& m, QVariantList& p)
+{
+    return QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
+           + QStringLiteral(", ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+           + QStringLiteral(" FROM RDB$DATABASE");
+}
+
+QString consultaLeiLdoCadastro(TDmArqs& m, QVariantList&)
+{
+    return QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
+                          "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
+           + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
+}
+
+} // namespace
+
 std::optional<TLeiLdo> LeiLdoAprovada(TDmArqs& m)
 {
     QVariantList p;
-    QString sql;
-    if (PlanoNoCadastroPpa(m.Politica()))
-        sql = QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
-                             "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
-              + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
-    else
-        sql = QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
-              + QStringLiteral(", ")
-              + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-              + QStringLiteral(" FROM RDB$DATABASE");
+    const QString sql = fontes().DaRodada(m).consultaLeiLdo(m, p);
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     if (r.linhas.isEmpty())
         return std::nullopt;
@@ -122,7 +154,7 @@ namespace {
 // actions as first registered, summed per action and year; outside the plans
 // of 2014, 2018 and 2022 only the plan still in force (ANOFIM '2099').
 // Monthly load: the actions the month's laws included, with zero goals.
-QString consultaPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
+QString consultaPpaCadastro(TDmArqs& m, bool mensal, const QStringList&, QVariantList& p)
 {
     const QString tabelas = QStringLiteral(
         "FROM PPA_ACOES A "
@@ -162,6 +194,55 @@ QString consultaPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
     return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
+// The plan file from the plan tables: the planning load one block per plan
+// year of every action with its initial goals; the monthly load the actions
+// the month's alteration laws included, with zero goals.
+QString consultaPpaTabelas(TDmArqs& m, bool mensal, const QStringList& anos, QVariantList& p)
+{
+    if (!mensal) {
+        // One block per plan year; the plan's law is the partition's.
+        QStringList blocos;
+        for (int k = 1; k <= anos.size(); ++k) {
+            p << anos.at(k - 1);
+            const QString bloco =
+                QStringLiteral("SELECT A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
+                + NumeroAcaoTce(QStringLiteral("B"))
+                + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
+                                 "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
+                      .arg(k)
+                + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
+                + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
+                                 "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
+                + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
+            blocos << bloco;
+        }
+        // Within an action, its years in order.
+        return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    }
+    // The actions included by alteration laws of the month, once each.
+    p << anos.value(0);
+    const QString mes = condicaoMes(m, QStringLiteral("D.DTLEI"), p);
+    return QStringLiteral("SELECT DISTINCT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
+                          "H.PROGRAMA AS PRG_CODIGO, ")
+           + NumeroAcaoTce(QStringLiteral("I"))
+           + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, '0' AS PPA_VALORMETAFINANCEIRA, "
+                            "'0' AS PPA_VALORMETAFISICA, EXTRACT(YEAR FROM D.DTLEI) AS ANOLEI, D.LEI AS LEI_NUMERO "
+                            "FROM PLA_PPAACOES A "
+                            "INNER JOIN PLA_PPAACOESDET B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                            "INNER JOIN PLA_PPAACOESDETMOV C ON C.FK_PLA_PPAACOESDET = B.PK_PLA_PPAACOESDET "
+                            "INNER JOIN AUTORCAM D ON D.PK_AUTORCAM = A.FK_AUTORCAM "
+                            "INNER JOIN TABFUNCAO E ON E.PK_TABFUNCAO = A.FK_TABFUNCAO "
+                            "INNER JOIN TABSUBFUNCAO F ON F.PK_TABSUBFUNCAO = A.FK_TABSUBFUNCAO "
+                            "INNER JOIN PLA_PPAPROG G ON G.PK_PLA_PPAPROG = A.FK_PLA_PPAPROG "
+                            "INNER JOIN TABPROGRAMA H ON H.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
+                            "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
+                            "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
+           + mes
+           + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+}
+
 } // namespace
 
 TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros)
@@ -172,54 +253,12 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
     const QStringList anos = parametros.anosPlano;
-    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
-    definirConsulta(e, [mensal, anos, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (planoPpaCadastro)
-            return consultaPpaCadastro(m, mensal, p);
-        if (!mensal) {
-            // One block per plan year; the plan's law is the partition's.
-            QStringList blocos;
-            for (int k = 1; k <= anos.size(); ++k) {
-                p << anos.at(k - 1);
-                const QString bloco =
-                    QStringLiteral("SELECT A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-                    + NumeroAcaoTce(QStringLiteral("B"))
-                    + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
-                                     "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
-                          .arg(k)
-                    + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
-                    + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-                    + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
-                                     "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
-                    + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
-                blocos << bloco;
-            }
-            // Within an action, its years in order.
-            return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
-        }
-        // The actions included by alteration laws of the month, once each.
-        p << anos.value(0);
-        const QString mes = condicaoMes(m, QStringLiteral("D.DTLEI"), p);
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
-                              "H.PROGRAMA AS PRG_CODIGO, ")
-               + NumeroAcaoTce(QStringLiteral("I"))
-               + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, '0' AS PPA_VALORMETAFINANCEIRA, "
-                                "'0' AS PPA_VALORMETAFISICA, EXTRACT(YEAR FROM D.DTLEI) AS ANOLEI, D.LEI AS LEI_NUMERO "
-                                "FROM PLA_PPAACOES A "
-                                "INNER JOIN PLA_PPAACOESDET B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
-                                "INNER JOIN PLA_PPAACOESDETMOV C ON C.FK_PLA_PPAACOESDET = B.PK_PLA_PPAACOESDET "
-                                "INNER JOIN AUTORCAM D ON D.PK_AUTORCAM = A.FK_AUTORCAM "
-                                "INNER JOIN TABFUNCAO E ON E.PK_TABFUNCAO = A.FK_TABFUNCAO "
-                                "INNER JOIN TABSUBFUNCAO F ON F.PK_TABSUBFUNCAO = A.FK_TABSUBFUNCAO "
-                                "INNER JOIN PLA_PPAPROG G ON G.PK_PLA_PPAPROG = A.FK_PLA_PPAPROG "
-                                "INNER JOIN TABPROGRAMA H ON H.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
-                                "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
-                                "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
-               + mes
-               + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    const TFontePlanejamento& fonte = fontes().DaRodada(modulo);
+    definirConsulta(e, [mensal, anos, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        return fonte.consultaPpa(m, mensal, anos, p);
     });
-    e.mapear = [mensal, planoPpaCadastro](TDmArqs& m, DataPacket& saida) {
+    const bool omiteAnoSemMeta = fonte.ppaOmiteAnoSemMeta;
+    e.mapear = [mensal, omiteAnoSemMeta](TDmArqs& m, DataPacket& saida) {
         const QString funcao = texto(m, "FN_CODIGO");
         const QString subfuncao = texto(m, "SFN_CODIGO");
         const QString programa = texto(m, "PRG_CODIGO");
@@ -235,7 +274,7 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
                                       + QStringLiteral(" Função: ") + funcao + QStringLiteral(" Subfunção: ") + subfuncao
                                       + QStringLiteral(" Ação: ") + acao,
                                   0);
-        if (planoPpaCadastro && !mensal && (zero(financeira) || zero(fisica)))
+        if (omiteAnoSemMeta && !mensal && (zero(financeira) || zero(fisica)))
             return;
         const int r = saida.appendRow();
         Definir(saida, r, "FN_Codigo", funcao);
@@ -351,20 +390,59 @@ int AnoLdoNoPlano(TDmArqs& m, QString* exercicioLdo)
 
 namespace {
 
-// The plan's actions of the programmes the LDO takes up (PPA_PROGRAMA.LDO 'S')
-// of the partition, summed per action key. Planning load (no date): the
-// actions as first registered, without those whose LDO year has neither value
-// nor goal. Monthly load (`ate`, the month's last day): the actions included or
-// altered by the plan's laws in force by then, less those a law in force
-// excluded; their values are not sent.
-QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const QDate& ate, int anoLdo)
+// Whether the partition's plan parameters ask the guidelines for every action
+// with zero values (PPA_PARAMETRO.LDO_ZERO "S").
+bool ldoComValoresZero(TDmArqs& m)
 {
-    const bool planejamento = m.TipoArq_ == TiposCarga::PecasPlanejamento;
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 LDO_ZERO FROM PPA_PARAMETRO")
+        + m.FiltraDB(QStringLiteral("PPA_PARAMETRO"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY PK_PPA_PARAMETRO"));
+    return !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("S");
+}
+
+// How the guidelines' actions are read in a run.
+struct TLeituraAcoes {
+    // The month's last day (monthly load); invalid in the planning load.
+    QDate ate;
+    // The plan year (0-3) of the LDO; -1 when there is none.
+    int anoLdo = -1;
+    // The launch types read: "'NV'", "'NV', 'IN'" or "'IN', 'AL'".
+    QString tipos;
+    // The zero test applies (the LDO's year has neither value nor goal: left out).
+    bool testeZero = false;
+};
+
+// The sum of the alterations in force on `ate` (PPA_ACAOALT 'AL' of a law whose
+// change starts by then) of an action's value and goal of plan year k (1-4).
+std::pair<double, double> alteracoesEmVigor(TDmArqs& m, const QVariant& codacao, const QVariant& codprog,
+                                             const QDate& ate, int k)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT COALESCE(SUM(X.ANO%1), 0), COALESCE(SUM(X.META%1), 0) FROM PPA_ACAOALT X "
+                       "INNER JOIN PPA_CADASTRO Y ON Y.CODLEI = X.CODLEI AND Y.DB = X.DB "
+                       "WHERE X.CODACAO = ? AND X.CODPROG = ? AND X.SITUACAO = 'AL' AND Y.DTINIALT <= ?")
+                .arg(k)
+            + m.FiltraDB(QStringLiteral("X")),
+        {codacao, codprog, ate});
+    if (r.linhas.isEmpty())
+        return {0.0, 0.0};
+    return {numero(r.linhas.first().value(0)), numero(r.linhas.first().value(1))};
+}
+
+// The plan's actions of the programmes the LDO takes up (PPA_PROGRAMA.LDO 'S')
+// of the partition, of the launch types the run reads, each row once, summed
+// per action key. In the monthly load an inclusion counts once its law is in
+// force by the month's last day, and an action a law in force excluded is left
+// out. With the zero test, a row whose LDO year has neither value nor goal (the
+// law's plus the alterations in force) is left out.
+QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
+{
     if (m.Base()
             .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM PPA_CADASTRO WHERE MODULO = 'LDO'")
                        + m.FiltraDB(QStringLiteral("PPA_CADASTRO")))
             .linhas.isEmpty())
         return {};
+    const QDate& ate = leitura.ate;
     QVariantList p;
     QString sql = QStringLiteral(
         "SELECT A.CODLEI, A.CODACAO, A.CODPROG, B.PROGRAMA, A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, A.TIPO_LANC, "
@@ -375,11 +453,10 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const QDate& ate, int anoLdo)
         "FROM PPA_ACOES A "
         "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
         "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB "
-        "WHERE B.LDO = 'S'");
-    if (!ate.isValid()) {
-        sql += QStringLiteral(" AND A.TIPO_LANC = 'NV'");
-    } else {
-        sql += QStringLiteral(" AND A.TIPO_LANC IN ('IN', 'AL') AND NOT EXISTS ("
+        "WHERE B.LDO = 'S' AND A.TIPO_LANC IN (")
+                  + leitura.tipos + QLatin1Char(')');
+    if (ate.isValid()) {
+        sql += QStringLiteral(" AND NOT EXISTS ("
                               "SELECT 1 FROM PPA_ACAOALT X "
                               "INNER JOIN PPA_CADASTRO Y ON Y.CODLEI = X.CODLEI AND Y.DB = X.DB "
                               "WHERE X.CODACAO = A.CODACAO AND X.DB = A.DB AND X.SITUACAO = 'EX' AND Y.DTINIALT <= ?")
@@ -411,8 +488,13 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const QDate& ate, int anoLdo)
                                          + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
                                      {linha.value(0), ate})
                           .linhas.isEmpty();
-        if (manter && planejamento && anoLdo >= 0)
-            manter = a.valores[size_t(anoLdo)] != 0.0 || a.valores[size_t(anoLdo + 4)] != 0.0;
+        if (manter && leitura.testeZero && leitura.anoLdo >= 0) {
+            const size_t k = size_t(leitura.anoLdo);
+            std::pair<double, double> alteracoes{0.0, 0.0};
+            if (ate.isValid())
+                alteracoes = alteracoesEmVigor(m, linha.value(1), linha.value(2), ate, leitura.anoLdo + 1);
+            manter = a.valores[k] + alteracoes.first != 0.0 || a.valores[k + 4] + alteracoes.second != 0.0;
+        }
         if (manter) {
             auto it = std::find_if(acoes.begin(), acoes.end(), [&a](const AcaoPlano& o) { return o.mesmaChave(a); });
             if (it == acoes.end()) {
@@ -430,7 +512,7 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const QDate& ate, int anoLdo)
 
 } // namespace
 
-void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo&)
+void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
 {
     m.ArqXML = QStringLiteral("LDO.XML");
     m.VarChavePrimaria.clear();
@@ -447,7 +529,19 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo&)
         if (!ate.isValid())
             throw ErroGeracao(QStringLiteral("Mês de referência inválido para o arquivo LDO.XML: %1.").arg(m.DatFim_));
     }
-    QList<AcaoPlano> acoes = AcoesDoPlano(m, ate, anoLdo);
+    // With LDO_ZERO "S" every action goes, its values zero.
+    const bool valoresZero = parametros.ldoZeroParametro && ldoComValoresZero(m);
+    TLeituraAcoes leitura;
+    leitura.ate = ate;
+    leitura.anoLdo = anoLdo;
+    if (planejamento)
+        leitura.tipos = QStringLiteral("'NV'");
+    else if (parametros.janeiroComoNovo && m.Mes_.trimmed() == QLatin1String("01"))
+        leitura.tipos = QStringLiteral("'NV', 'IN'");
+    else
+        leitura.tipos = QStringLiteral("'IN', 'AL'");
+    leitura.testeZero = !valoresZero && (planejamento || parametros.testeZeroEmTodaCarga);
+    QList<AcaoPlano> acoes = AcoesDoPlano(m, leitura);
     // Only the run's entity; a run for all entities sends none.
     const QString entidade = m.Entidade_.trimmed();
     acoes.removeIf([&entidade](const AcaoPlano& a) { return a.empresa.trimmed() != entidade; });
@@ -460,21 +554,24 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo&)
     m.Progresso().ProgParcialIniciar(int(acoes.size()) + 1);
     m.Progresso().LabParcial(QStringLiteral("Gerando => ") + m.ArqXML);
     for (const AcaoPlano& a : acoes) {
-        if (planejamento && anoLdo < 0)
+        const bool comValores = planejamento && !valoresZero;
+        if (comValores && anoLdo < 0)
             throw ErroGeracao(QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
                                              "no arquivo LDO.XML. Verifique em PPA > Lei do PPA o ano inicial do PPA "
                                              "e o da LDO.")
                                   .arg(exercicioLdo));
         const int r = saida.appendRow();
-        saida.setValue(r, 0, formatado(QStringLiteral("S"), ZerosAEsquerda(a.programa.trimmed(), 4), 4));
-        saida.setValue(r, 1, formatado(QStringLiteral("S"), a.funcao, 2));
-        saida.setValue(r, 2, formatado(QStringLiteral("S"), a.subfuncao, 3));
-        saida.setValue(r, 3, formatado(QStringLiteral("S"), a.projativ, 5));
-        saida.setValue(r, 4, planejamento ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo)], 'f', 4), 2)
-                                          : QStringLiteral("0.00"));
-        saida.setValue(r, 5, planejamento ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
-                                          : QStringLiteral("0.00"));
-        saida.setValue(r, 6, formatado(QStringLiteral("S"), m.VarLeiNumero, 10));
+        Definir(saida, r, "PRG_Codigo", ZerosAEsquerda(a.programa.trimmed(), 4));
+        Definir(saida, r, "FN_Codigo", a.funcao);
+        Definir(saida, r, "SFN_Codigo", a.subfuncao);
+        Definir(saida, r, "PRAT_Numero", a.projativ);
+        Definir(saida, r, "LDO_ValorMetaFinanceira",
+                comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo)], 'f', 4), 2)
+                           : QStringLiteral("0.00"));
+        Definir(saida, r, "LDO_ValorMetaFisica",
+                comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
+                           : QStringLiteral("0.00"));
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
         m.Progresso().ProgParcialAvancar();
         m.Progresso().ProcessarEventos();
     }
@@ -518,6 +615,19 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
                  .arg(k)
            + (incluido ? ProgramaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
            + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+}
+
+// The alterations in the plan tables: the guidelines law (`ppa` off) has the
+// first plan year only. Changes, then inclusions; within them by year,
+// programme and action.
+QString consultaAlteracaoTabelas(TDmArqs& m, const QStringList& anosPlano, bool ppa, QVariantList& p)
+{
+    const QStringList anos = ppa ? anosPlano : anosPlano.mid(0, 1);
+    QStringList blocos;
+    for (const bool incluido : {false, true})
+        for (int k = 1; k <= anos.size(); ++k)
+            blocos << blocoAlteracao(m, k, anos.at(k - 1), incluido, p);
+    return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 7, 3, 4, 5, 6, 8, 9");
 }
 
 // The alterations in the plan module of the exercises before 2026, of the
@@ -653,23 +763,15 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosP
     e.tag = ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO");
     e.campos = ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo();
     e.filtroEntidade = true;
-    const bool planoPpaCadastro = PlanoNoCadastroPpa(modulo.Politica());
-    // The plans before 2026 find the guidelines' year among the plan's four.
-    const QStringList anos = ppa || planoPpaCadastro ? parametros.anosPlano : parametros.anosPlano.mid(0, 1);
-    definirConsulta(e, [anos, ppa, planoPpaCadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (planoPpaCadastro)
-            return consultaAlteracaoPpaCadastro(m, anos, ppa, p);
-        QStringList blocos;
-        for (const bool incluido : {false, true})
-            for (int k = 1; k <= anos.size(); ++k)
-                blocos << blocoAlteracao(m, k, anos.at(k - 1), incluido, p);
-        // Changes, then inclusions; within them by year, programme and action.
-        return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 7, 3, 4, 5, 6, 8, 9");
+    const TFontePlanejamento& fonte = fontes().DaRodada(modulo);
+    const QStringList anos = parametros.anosPlano;
+    definirConsulta(e, [anos, ppa, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        return fonte.consultaAlteracao(m, anos, ppa, p);
     });
     auto leisCriacao = std::make_shared<QSet<QString>>();
-    // An inclusion keeps its types when the plan's own law made it (PPA); in the
-    // plans before 2026 also the guidelines' own law (LDO).
-    const bool tiposDaLeiDeCriacao = ppa || planoPpaCadastro;
+    // An inclusion keeps its types when the plan's own law made it (PPA), or,
+    // where the source says so, the guidelines' own law (LDO).
+    const bool tiposDaLeiDeCriacao = ppa || fonte.ldoTiposDaLeiDeCriacao;
     if (tiposDaLeiDeCriacao)
         e.aoAbrir = [leisCriacao, ppa](TDmArqs& m) {
             *leisCriacao = leisDeCriacaoDoPlano(m, ppa ? QStringLiteral("PPA") : QStringLiteral("LDO"));
@@ -693,17 +795,20 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosP
         auto quantia = [ppa](const TMudancaMeta& mm) -> QString {
             return !ppa && mm.tipo == QLatin1String("0") ? QString() : formatado(QStringLiteral("V"), mm.valor.toString(2), 2);
         };
-        QStringList valores = {formatado(QStringLiteral("S"), texto(m, "FN_CODIGO"), 2),
-                               formatado(QStringLiteral("S"), texto(m, "SFN_CODIGO"), 3),
-                               formatado(QStringLiteral("S"), texto(m, "PRG_CODIGO"), 4)};
-        if (ppa)
-            valores << formatado(QStringLiteral("S"), texto(m, "PPA_EXERCICIO"), 4);
-        valores << formatado(QStringLiteral("S"), texto(m, "PRAT_NUMERO"), 5)
-                << formatado(QStringLiteral("S"), texto(m, "DATAMOV"), 10) << financeira.tipo << fisica.tipo
-                << quantia(financeira) << quantia(fisica) << formatado(QStringLiteral("S"), lei, 10);
+        const QString prefixo = ppa ? QStringLiteral("ALTPPA_") : QStringLiteral("ALTLDO_");
         const int r = saida.appendRow();
-        for (int i = 0; i < valores.size(); ++i)
-            saida.setValue(r, i, valores.at(i));
+        Definir(saida, r, "FN_Codigo", texto(m, "FN_CODIGO"));
+        Definir(saida, r, "SFN_Codigo", texto(m, "SFN_CODIGO"));
+        Definir(saida, r, "PRG_Codigo", texto(m, "PRG_CODIGO"));
+        if (ppa)
+            Definir(saida, r, "PPA_Exercicio", texto(m, "PPA_EXERCICIO"));
+        Definir(saida, r, "PRAT_Numero", texto(m, "PRAT_NUMERO"));
+        Definir(saida, r, prefixo + QStringLiteral("Data"), texto(m, "DATAMOV"));
+        Definir(saida, r, prefixo + QStringLiteral("TipoMetaFinanceira"), financeira.tipo);
+        Definir(saida, r, prefixo + QStringLiteral("TipoMetaFisica"), fisica.tipo);
+        Definir(saida, r, prefixo + QStringLiteral("ValorMetaFinanceira"), quantia(financeira));
+        Definir(saida, r, prefixo + QStringLiteral("ValorMetaFisica"), quantia(fisica));
+        Definir(saida, r, "LEI_Numero", lei);
     };
     return e;
 }
@@ -712,13 +817,8 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
 {
     registro.Registrar(ano, QStringLiteral("PPA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m, parametros)); });
-    // The year's plan source (the run's policy) picks the LDO writer.
-    registro.Registrar(ano, QStringLiteral("LDO"), [parametros](TDmArqs& m) {
-        if (PlanoNoCadastroPpa(m.Politica()))
-            GerarLdoCadastroPpa(m, parametros.ldo);
-        else
-            GerarArquivoTabela(m, EscritorLdo(m, parametros));
-    });
+    registro.Registrar(ano, QStringLiteral("LDO"),
+                       [parametros](TDmArqs& m) { fontes().DaRodada(m).gerarLdo(m, parametros); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LDO"), [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorAlteracaoPlano(m, parametros, false));
     });
@@ -733,3 +833,37 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
           std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
         registro.Registrar(ano, tag, [anexos, escritor](TDmArqs& m) { escritor(m, anexos); });
 }
+
+namespace {
+
+void gerarLdoTabelas(TDmArqs& m, const TParametrosPlanejamento& parametros)
+{
+    GerarArquivoTabela(m, EscritorLdo(m, parametros));
+}
+
+void gerarLdoCadastro(TDmArqs& m, const TParametrosPlanejamento& parametros)
+{
+    GerarLdoCadastroPpa(m, parametros.ldo);
+}
+
+const TPorFontePlano<TFontePlanejamento>& fontes()
+{
+    static const TPorFontePlano<TFontePlanejamento> f{
+        .tabelasPlano = {.consultaLeiLdo = consultaLeiLdoTabelas,
+                         .consultaPpa = consultaPpaTabelas,
+                         .ppaOmiteAnoSemMeta = false,
+                         .gerarLdo = gerarLdoTabelas,
+                         .consultaAlteracao = consultaAlteracaoTabelas,
+                         .ldoTiposDaLeiDeCriacao = false},
+        .cadastroPpa = {.consultaLeiLdo = consultaLeiLdoCadastro,
+                        .consultaPpa = consultaPpaCadastro,
+                        .ppaOmiteAnoSemMeta = true,
+                        .gerarLdo = gerarLdoCadastro,
+                        // The guidelines' year is found among the plan's four.
+                        .consultaAlteracao = consultaAlteracaoPpaCadastro,
+                        .ldoTiposDaLeiDeCriacao = true},
+    };
+    return f;
+}
+
+} // namespace

@@ -10,18 +10,27 @@
 
 #include <optional>
 
+// Where the annexes of the guidelines law take their law from.
+enum class TLeiAnexosLdo {
+    // Checked against the court's register (VERIF.LEI findings).
+    Verificada,
+    // As the plan register keeps it, unchecked: the fiscal goals take its digits
+    // as a number of five (the last five), refusing a law without digits
+    // (LDO_AMF_META_FISCAL.00002) or above 999999 (.00001, its text naming
+    // 999999), no file and the run goes on; the other annexes take the number
+    // zero-filled to five, never cut.
+    DoCadastro,
+    // The same, the .00001 text naming 99999.
+    DoCadastroAvisoCincoNoves,
+};
+
 // How the annexes of the guidelines law read their goal lines and their law.
 struct TParametrosAnexosLdo {
     // Every goal type takes the annex's line 1 (LDO_META and LDO_COMPARADA of
     // COD 1), its amounts under each goal type 1 to 5; off: each goal type its
     // own line (1, 8, 20, 25, 24) and the compared goals line 8.
     bool metasDaLinhaUm = false;
-    // The law as the plan register keeps it, not checked against the court's
-    // register (no VERIF.LEI finding): the fiscal goals take its digits as a
-    // number of five (the last five), refusing a law without digits or above
-    // 999999 (LDO_AMF_META_FISCAL.00002 / .00001: no file, the run goes on); the
-    // other annexes the number zero-filled to five, never cut.
-    bool leiSemVerificacao = false;
+    TLeiAnexosLdo lei = TLeiAnexosLdo::Verificada;
 
     bool operator==(const TParametrosAnexosLdo&) const = default;
 };
@@ -43,6 +52,19 @@ struct TParametrosPlanoEstrategico {
 // source CadastroPpa): the layouts that write it this way share one writer, and
 // what one of them does otherwise is a field here.
 struct TParametrosLdo {
+    // PPA_PARAMETRO.LDO_ZERO "S" of the partition keeps every action the
+    // guidelines take up, with all its values "0.00"; off, the parameter is not
+    // read.
+    bool ldoZeroParametro = false;
+    // An action whose value and goal of the LDO's year (the law's plus the
+    // alterations in force) are both 0 is left out in every load; off, in the
+    // planning load only.
+    bool testeZeroEmTodaCarga = false;
+    // January's load takes the plan law's actions (NV) and those included (IN)
+    // by a law in force, as the other months take the included and altered ones
+    // (IN, AL); off, every month takes the included and altered ones.
+    bool janeiroComoNovo = false;
+
     bool operator==(const TParametrosLdo&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "generation/escritores/planoestrategico.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/fonteplano.h"
 #include "generation/framework/exportaranexo.h"
 
 #include "app/packet/packetreader.h"
@@ -13,47 +14,54 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 // ---- Findings ---------------------------------------------------------------
 
-struct TAchadoPlano {
-    const char* codigo;
-    const char* titulo;
-    const char* tipo;
-    const char* problema;
-    const char* dica;
-};
+const QString DicaPpaExecucao = QStringLiteral("Menu Aplic > Lançamento Manual > 17 - PPA > Percentual Atualizado");
 
-const char* const DicaPpaExecucao = "Menu Aplic > Lançamento Manual > 17 - PPA > Percentual Atualizado";
-
-const QList<TAchadoPlano>& Achados()
+const TTabelaAchados& AchadosPlano()
 {
-    static const QList<TAchadoPlano> tabela = {
-        {"PPA_EXECUCAO.00001", "ARQUIVO NÃO ENCONTRADO", "E",
-         "Não foi encontrado o PPA Execução cadastrado neste Periodo.", DicaPpaExecucao},
+    static const TTabelaAchados tabela = {
+        {QStringLiteral("PPA_EXECUCAO.00001"), QStringLiteral("ARQUIVO NÃO ENCONTRADO"), QStringLiteral("E"),
+         DicaPpaExecucao},
         // The exchange file is there but cannot be read as a packet of its fields.
-        {"PPA_EXECUCAO.00002", "ARQUIVO INVÁLIDO", "E", "O arquivo do PPA Execução não pôde ser lido: %1",
+        {QStringLiteral("PPA_EXECUCAO.00002"), QStringLiteral("ARQUIVO INVÁLIDO"), QStringLiteral("E"),
          DicaPpaExecucao},
     };
     return tabela;
 }
 
-void registrar(TDmArqs& m, const QString& codigo, const QString& detalhe, int linha)
-{
-    for (const TAchadoPlano& a : Achados())
-        if (codigo == QLatin1String(a.codigo)) {
-            QString problema = QString::fromUtf8(a.problema);
-            if (problema.contains(QLatin1String("%1")))
-                problema = problema.arg(detalhe);
-            m.RegistrarOcorrencia(codigo, QString::fromUtf8(a.titulo), QString::fromLatin1(a.tipo), m.Arq, problema,
-                                  QString::fromUtf8(a.dica), linha);
-            return;
-        }
-    throw ErroGeracao(QStringLiteral("Ocorrência desconhecida: %1").arg(codigo));
-}
+// ---- Shared fragments ------------------------------------------------------
 
-// ---- Shared pieces ----------------------------------------------------------
+// The query of one strategic file from one plan source, built when the file
+// is selected (`mensal`: the monthly load).
+using TConsultaEstrategica = QString (*)(TDmArqs& m, bool mensal, const TParametrosPlanejamento& parametros,
+                                         QVariantList& p);
+
+// What the strategic files read differently from each plan source: each
+// file's query, and where the objectives' evaluation report is kept (its
+// table and the condition on the objective's code).
+struct TFonteEstrategica {
+    TConsultaEstrategica planoPpa, objetivo, objetivoOrgao, iniciativa, iniciativaProjeto, meta, indicador,
+        indicadorIniciativa, metaAcompanhamento, objetivoAcompanhamento, indicadorAcompanhamento;
+    const char* tabelaRelatorio;
+    const char* chaveRelatorio;
+};
+
+const TPorFontePlano<TFonteEstrategica>& fontes();
+
+void consultaDaFonte(TEscritorTabela& e, TConsultaEstrategica TFonteEstrategica::*consulta,
+                     const TFonteEstrategica& fonte, bool mensal, const TParametrosPlanejamento& parametros)
+{
+    const TConsultaEstrategica montar = fonte.*consulta;
+    definirConsulta(e, [montar, mensal, parametros](TDmArqs& m, QVariantList& p) -> QString {
+        return montar(m, mensal, parametros, p);
+    });
+}
 
 bool cargaMensal(const TDmArqs& m)
 {
@@ -64,11 +72,6 @@ bool cargaMensal(const TDmArqs& m)
 QString ultimos4(const TDmArqs& m, const char* campo)
 {
     return texto(m, campo).trimmed().right(4);
-}
-
-QString s(const TDmArqs& m, const char* campo, int tamanho)
-{
-    return formatado(QStringLiteral("S"), texto(m, campo), tamanho);
 }
 
 QString v(const TDmArqs& m, const char* campo)
@@ -113,11 +116,12 @@ TEscritorTabela escritor(const QString& tag, QList<PacketField> campos)
     return e;
 }
 
-void preencher(DataPacket& saida, const QStringList& valores)
+// One row, each field set by name.
+void preencher(DataPacket& saida, std::initializer_list<std::pair<const char*, QString>> campos)
 {
     const int r = saida.appendRow();
-    for (int i = 0; i < valores.size(); ++i)
-        saida.setValue(r, i, valores.at(i));
+    for (const auto& [campo, valor] : campos)
+        Definir(saida, r, campo, valor);
 }
 
 PacketField t(const char* nome, int largura)
@@ -204,256 +208,105 @@ const QString IncluidoNoMes = QStringLiteral(" AND (PP.TIPO_LANC = 'IN' OR PA.TI
 
 // ---- The strategic plan -----------------------------------------------------
 
-TEscritorTabela escritorPlanoPpa(bool cadastro)
+TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_PPA"), {t("LEI_Numero", 10), inteiro("PLNEPPA_Tipo")});
-    definirConsulta(e, [cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro)
-            // One row per entity of the actions of the plan laws.
-            return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI "
-                                  "FROM PPA_CADASTRO PC "
-                                  "LEFT JOIN PPA_ACOES PA ON PA.CODLEI = PC.CODLEI AND PA.DB = PC.DB "
-                                  "WHERE PC.MODULO = 'PPA' AND PC.TIPO_LANC = 'NV'")
-                   + m.FiltraDB(QStringLiteral("PC")) + QStringLiteral(" ORDER BY 1, 2, 3");
-        // One row per entity of the plan, with the partition's approved PPA law.
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, ")
-               + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
-               + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-               + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A")
-               + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1");
-    });
+    consultaDaFonte(e, &TFonteEstrategica::planoPpa, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QStringLiteral("07"), true);
-        preencher(saida, {formatado(QStringLiteral("S"), m.VarLeiNumero, 10), QStringLiteral("2")});
+        preencher(saida, {{"LEI_Numero", m.VarLeiNumero}, {"PLNEPPA_Tipo", QStringLiteral("2")}});
     };
     return e;
 }
 
-TEscritorTabela escritorObjetivo(bool mensal, bool cadastro)
+TEscritorTabela escritorObjetivo(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
                                  {t("OBJ_Codigo", 4), t("OBJ_Descricao", 255), t("PRG_Codigo", 4)});
-    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro)
-            return selecaoPlano(m, mensal,
-                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, "
-                                               "SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, PP.CODPROG AS OBJ_CODIGO")
-                                        .arg(linhas(mensal))
-                                    + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
-                                QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
-                                QStringLiteral("ORDER BY 4, 2, 1"), p);
-        return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, "
-                                      "TP.PROGRAMA AS OBJ_CODIGO")
-                           + JuncoesAcao,
-                       QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 1"), p);
-    });
+    consultaDaFonte(e, &TFonteEstrategica::objetivo, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "OBJ_CODIGO", 4), s(m, "NOME", 255), s(m, "PROGRAMA", 4)});
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"OBJ_Descricao", texto(m, "NOME")}, {"PRG_Codigo", texto(m, "PROGRAMA")}});
     };
     return e;
 }
 
-TEscritorTabela escritorObjetivoOrgao(bool mensal, bool cadastro)
+TEscritorTabela escritorObjetivoOrgao(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), {t("OBJ_Codigo", 4), t("ORG_Codigo", 2)});
-    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro)
-            return selecaoPlano(m, mensal,
-                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO")
-                                        .arg(linhas(mensal))
-                                    + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
-                                QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
-                                QStringLiteral("ORDER BY 2, 3, 1"), p);
-        return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO, TP.PROGRAMA AS OBJ_CODIGO")
-                           + JuncoesAcao + QStringLiteral(" INNER JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = PA.FK_TABUNIDADE"),
-                       QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
-    });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) { preencher(saida, {s(m, "OBJ_CODIGO", 4), s(m, "ORGAO", 2)}); };
+    consultaDaFonte(e, &TFonteEstrategica::objetivoOrgao, fonte, mensal, parametros);
+    e.mapear = [](TDmArqs& m, DataPacket& saida) { preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"ORG_Codigo", texto(m, "ORGAO")}}); };
     return e;
 }
 
-TEscritorTabela escritorIniciativa(bool mensal, bool cadastro)
+TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
                                  {t("OBJ_Codigo", 4), t("INIC_Codigo", 4), t("INIC_Descricao", 255),
                                   t("PESS_Matricula", 10)});
-    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro)
-            // The initiative is described by its programme's objective.
-            return selecaoPlano(m, mensal,
-                                QStringLiteral("SELECT PA.EMPRESA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO, "
-                                               "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
-                                               "CAST(NULL AS VARCHAR(1)) AS NOME FROM PPA_ACOES PA")
-                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
-                                                               "AND C.DB = PA.DB")
-                                              : QString())
-                                    + QStringLiteral(" INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
-                                                     "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB")
-                                    + (mensal ? juncaoLinhas(true) : QString()),
-                                QStringLiteral("C.DTINIALT"), IncluidoNoMes, QStringLiteral("PA"),
-                                QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
-        // Texts of the project as the layout reads them: the first 5000 characters.
-        return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, PRJ.PROJATIV, "
-                                      "CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 5000) AS VARCHAR(5000)) AS DESCRICAO, "
-                                      "CAST(SUBSTRING(PRJ.NOME FROM 1 FOR 5000) AS VARCHAR(5000)) AS NOME, "
-                                      "TP.PROGRAMA AS OBJ_CODIGO, PRJ.PROJATIV AS INIC_CODIGO")
-                           + JuncoesAcao + JuncaoProjeto,
-                       QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
-    });
+    consultaDaFonte(e, &TFonteEstrategica::iniciativa, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         QString descricao = RemoveQuebrasLinha(texto(m, "DESCRICAO"));
         if (descricao.isEmpty())
             descricao = RemoveQuebrasLinha(texto(m, "NOME"));
-        preencher(saida, {s(m, "OBJ_CODIGO", 4), s(m, "INIC_CODIGO", 4), formatado(QStringLiteral("S"), descricao, 255),
-                          QString()});
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")},
+                          {"INIC_Descricao", descricao}, {"PESS_Matricula", QString()}});
     };
     return e;
 }
 
-TEscritorTabela escritorIniciativaProjeto(bool mensal, bool cadastro)
+TEscritorTabela escritorIniciativaProjeto(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
                                  {t("PRAT_Numero", 5), t("PRG_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)});
-    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro) {
-            const QString colunas =
-                QStringLiteral("SELECT PA.EMPRESA, COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(PA.PROJATIV FROM 1 FOR 1) || '0' || "
-                               "SUBSTRING(PA.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, PP.PROGRAMA, "
-                               "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO FROM PPA_ACOES PA ");
-            const QString projeto =
-                QStringLiteral("LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB");
-            const QString resto = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 4, 5, 2, 1");
-            if (!mensal)
-                return colunas
-                       + QStringLiteral("INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
-                                        "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB ")
-                       + projeto + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + resto;
-            // The inclusions whose change starts in the month, with or without a budget line.
-            p << m.Ano_.trimmed().toInt() << m.Mes_.trimmed().toInt();
-            return colunas
-                   + QStringLiteral("LEFT JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI AND C.DB = PA.DB "
-                                    "LEFT JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB ")
-                   + projeto
-                   + QStringLiteral(" WHERE (PA.TIPO_LANC = 'IN' OR PP.TIPO_LANC = 'IN') "
-                                    "AND EXTRACT(YEAR FROM C.DTINIALT) = ? AND EXTRACT(MONTH FROM C.DTINIALT) = ?")
-                   + m.FiltraDB(QStringLiteral("PA")) + resto;
-        }
-        return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroAcaoTce(QStringLiteral("PRJ"))
-                           + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA, PRJ.PROJATIV, TP.PROGRAMA AS OBJ_CODIGO, "
-                                            "PRJ.PROJATIV AS INIC_CODIGO")
-                           + JuncoesAcao + JuncaoProjeto,
-                       QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("3, 4, 2, 1"), p);
-    });
+    consultaDaFonte(e, &TFonteEstrategica::iniciativaProjeto, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PRAT_NUMERO", 5), s(m, "PROGRAMA", 4), s(m, "OBJ_CODIGO", 4), s(m, "INIC_CODIGO", 4)});
+        preencher(saida, {{"PRAT_Numero", texto(m, "PRAT_NUMERO")}, {"PRG_Codigo", texto(m, "PROGRAMA")},
+                          {"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")}});
     };
     return e;
 }
 
-TEscritorTabela escritorMeta(bool mensal, bool cadastro, const TParametrosPlanejamento& parametros)
+TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"),
                                  {t("OBJ_Codigo", 4), t("META_Codigo", 4), t("META_Descricao", 255),
                                   t("META_DataFinal", 10), t("META_UnidadeMedida", 60), t("META_Quantidade", 17),
                                   t("PESS_Matricula", 10)});
-    const QStringList anos = parametros.anosPlano;
-    definirConsulta(e, [mensal, anos, cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro)
-            return selecaoPlano(m, mensal,
-                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
-                                               "PM.CODMETA AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS "
-                                               "DESCRICAO, PM.UNIDADE AS SIGLA, PM.INDICEF AS QUANTIDADE")
-                                        .arg(linhas(mensal))
-                                    + PlanoMetas
-                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG "
-                                                               "AND PA.DB = PP.DB INNER JOIN PPA_CADASTRO C ON "
-                                                               "C.CODLEI = PA.CODLEI AND C.DB = PA.DB")
-                                              : QString())
-                                    + juncaoLinhas(mensal),
-                                QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
-                                QStringLiteral("ORDER BY 2, 3, 1"), p);
-        // The exercise's expected value: the column of its plan year; none after the plan.
-        const int k = int(anos.indexOf(m.Ano_.trimmed())) + 1;
-        const QString valor = k > 0 ? QStringLiteral("a.INDICE%1_INI").arg(k)
-                                    : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
-        return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, a.PK_PLA_PPAINDICADOR, "
-                                      "f.SIGLA || ' - ' || e.DESCRICAO AS DESCRICAO, f.SIGLA, ")
-                           + valor
-                           + QStringLiteral(" AS QUANTIDADE, c.PROGRAMA AS OBJ_CODIGO, a.PK_PLA_PPAINDICADOR AS META_CODIGO")
-                           + JuncoesIndicador,
-                       QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
-    });
+    consultaDaFonte(e, &TFonteEstrategica::meta, fonte, mensal, parametros);
     // The plan's last day.
     const QString fim = QStringLiteral("31/12/") + parametros.anosPlano.value(parametros.anosPlano.size() - 1);
     e.mapear = [fim](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "OBJ_CODIGO", 4), ultimos4(m, "META_CODIGO"), s(m, "DESCRICAO", 255),
-                          formatado(QStringLiteral("D"), fim, 10), s(m, "SIGLA", 60), v(m, "QUANTIDADE"), QString()});
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"META_Codigo", ultimos4(m, "META_CODIGO")},
+                          {"META_Descricao", texto(m, "DESCRICAO")}, {"META_DataFinal", formatado(QStringLiteral("D"), fim, 10)},
+                          {"META_UnidadeMedida", texto(m, "SIGLA")}, {"META_Quantidade", v(m, "QUANTIDADE")},
+                          {"PESS_Matricula", QString()}});
     };
     return e;
 }
 
-TEscritorTabela escritorIndicador(bool mensal, bool cadastro)
+TEscritorTabela escritorIndicador(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
                                  {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("IND_Descricao", 255),
                                   t("IND_UnidadeMedida", 60), t("IND_IndiceInicial", 17), t("IND_IndiceDesejado", 17)});
-    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro)
-            return selecaoPlano(m, mensal,
-                                QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
-                                               "SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, PM.UNIDADE AS SIGLA, "
-                                               "PM.INDICER AS INDICER_INI, PM.INDICEF AS INDICEF_INI")
-                                        .arg(linhas(mensal))
-                                    + PlanoMetas + juncaoLinhas(mensal) + leiDoPrograma(mensal),
-                                QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"),
-                                QStringLiteral("ORDER BY 2, 3, 1"), p);
-        return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, e.DESCRICAO, "
-                                      "f.SIGLA, a.INDICER_INI, a.INDICEF_INI, e.PK_PLA_PPACADINDICADOR AS IND_CODIGO")
-                           + JuncoesIndicador,
-                       QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
-    });
+    consultaDaFonte(e, &TFonteEstrategica::indicador, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "IND_CODIGO"), s(m, "DESCRICAO", 255),
-                          s(m, "SIGLA", 60), v(m, "INDICER_INI"), v(m, "INDICEF_INI")});
+        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
+                          {"IND_Descricao", texto(m, "DESCRICAO")}, {"IND_UnidadeMedida", texto(m, "SIGLA")},
+                          {"IND_IndiceInicial", v(m, "INDICER_INI")}, {"IND_IndiceDesejado", v(m, "INDICEF_INI")}});
     };
     return e;
 }
 
-TEscritorTabela escritorIndicadorIniciativa(bool mensal, bool cadastro)
+TEscritorTabela escritorIndicadorIniciativa(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
                                  {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)});
-    definirConsulta(e, [mensal, cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro)
-            // Every goal of a programme with every action of it.
-            return selecaoPlano(m, mensal,
-                                QStringLiteral("SELECT DISTINCT PA.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
-                                               "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO")
-                                    + PlanoMetas
-                                    + QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG AND PA.DB = PP.DB")
-                                    + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
-                                                               "AND C.DB = PA.DB")
-                                                    + juncaoLinhas(true)
-                                              : QString()),
-                                QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
-                                QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
-        return selecao(m, mensal,
-                       QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, h.PROJATIV, "
-                                      "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO, c.PROGRAMA AS OBJ_CODIGO, "
-                                      "h.PROJATIV AS INIC_CODIGO")
-                           + JuncoesIndicador
-                           + QStringLiteral(" INNER JOIN TABPROJATIV h ON h.PK_TABPROJATIV = g.FK_TABPROJATIV"),
-                       QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 4, 1"), p);
-    });
+    consultaDaFonte(e, &TFonteEstrategica::indicadorIniciativa, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "IND_CODIGO"), s(m, "OBJ_CODIGO", 4), s(m, "INIC_CODIGO", 4)});
+        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
+                          {"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")}});
     };
     return e;
 }
@@ -468,8 +321,333 @@ QString mesAcompanhamento(const TDmArqs& m)
     return m.Mes_.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
 }
 
-TEscritorTabela escritorMetaAcompanhamento(bool cadastro, const QString& colunaMeta)
+// ---- The queries of each plan source ------------------------------------------
+
+QString planoPpaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
 {
+    // One row per entity of the actions of the plan laws.
+    return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI "
+                          "FROM PPA_CADASTRO PC "
+                          "LEFT JOIN PPA_ACOES PA ON PA.CODLEI = PC.CODLEI AND PA.DB = PC.DB "
+                          "WHERE PC.MODULO = 'PPA' AND PC.TIPO_LANC = 'NV'")
+           + m.FiltraDB(QStringLiteral("PC")) + QStringLiteral(" ORDER BY 1, 2, 3");
+}
+
+QString planoPpaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    // One row per entity of the plan, with the partition's approved PPA law.
+    return QStringLiteral("SELECT DISTINCT A.EMPRESA, ")
+           + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
+           + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+           + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A")
+           + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1");
+}
+
+QString objetivoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecaoPlano(m, mensal,
+                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, "
+                                       "SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, PP.CODPROG AS OBJ_CODIGO")
+                                .arg(linhas(mensal))
+                            + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
+                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
+                        QStringLiteral("ORDER BY 4, 2, 1"), p);
+}
+
+QString objetivoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecao(m, mensal,
+                   QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, "
+                                  "TP.PROGRAMA AS OBJ_CODIGO")
+                       + JuncoesAcao,
+                   QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 1"), p);
+}
+
+QString objetivoOrgaoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecaoPlano(m, mensal,
+                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO")
+                                .arg(linhas(mensal))
+                            + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
+                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
+                        QStringLiteral("ORDER BY 2, 3, 1"), p);
+}
+
+QString objetivoOrgaoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecao(m, mensal,
+                   QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO, TP.PROGRAMA AS OBJ_CODIGO")
+                       + JuncoesAcao + QStringLiteral(" INNER JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = PA.FK_TABUNIDADE"),
+                   QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+}
+
+QString iniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    // The initiative is described by its programme's objective.
+    return selecaoPlano(m, mensal,
+                        QStringLiteral("SELECT PA.EMPRESA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO, "
+                                       "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
+                                       "CAST(NULL AS VARCHAR(1)) AS NOME FROM PPA_ACOES PA")
+                            + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
+                                                       "AND C.DB = PA.DB")
+                                      : QString())
+                            + QStringLiteral(" INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
+                                             "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB")
+                            + (mensal ? juncaoLinhas(true) : QString()),
+                        QStringLiteral("C.DTINIALT"), IncluidoNoMes, QStringLiteral("PA"),
+                        QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
+}
+
+QString iniciativaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    // Texts of the project as the layout reads them: the first 5000 characters.
+    return selecao(m, mensal,
+                   QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, PRJ.PROJATIV, "
+                                  "CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 5000) AS VARCHAR(5000)) AS DESCRICAO, "
+                                  "CAST(SUBSTRING(PRJ.NOME FROM 1 FOR 5000) AS VARCHAR(5000)) AS NOME, "
+                                  "TP.PROGRAMA AS OBJ_CODIGO, PRJ.PROJATIV AS INIC_CODIGO")
+                       + JuncoesAcao + JuncaoProjeto,
+                   QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+}
+
+QString iniciativaProjetoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    const QString colunas =
+        QStringLiteral("SELECT PA.EMPRESA, COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(PA.PROJATIV FROM 1 FOR 1) || '0' || "
+                       "SUBSTRING(PA.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, PP.PROGRAMA, "
+                       "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO FROM PPA_ACOES PA ");
+    const QString projeto =
+        QStringLiteral("LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB");
+    const QString resto = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 4, 5, 2, 1");
+    if (!mensal)
+        return colunas
+               + QStringLiteral("INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
+                                "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB ")
+               + projeto + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + resto;
+    // The inclusions whose change starts in the month, with or without a budget line.
+    p << m.Ano_.trimmed().toInt() << m.Mes_.trimmed().toInt();
+    return colunas
+           + QStringLiteral("LEFT JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI AND C.DB = PA.DB "
+                            "LEFT JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB ")
+           + projeto
+           + QStringLiteral(" WHERE (PA.TIPO_LANC = 'IN' OR PP.TIPO_LANC = 'IN') "
+                            "AND EXTRACT(YEAR FROM C.DTINIALT) = ? AND EXTRACT(MONTH FROM C.DTINIALT) = ?")
+           + m.FiltraDB(QStringLiteral("PA")) + resto;
+}
+
+QString iniciativaProjetoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecao(m, mensal,
+                   QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroAcaoTce(QStringLiteral("PRJ"))
+                       + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA, PRJ.PROJATIV, TP.PROGRAMA AS OBJ_CODIGO, "
+                                        "PRJ.PROJATIV AS INIC_CODIGO")
+                       + JuncoesAcao + JuncaoProjeto,
+                   QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("3, 4, 2, 1"), p);
+}
+
+QString metaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecaoPlano(m, mensal,
+                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
+                                       "PM.CODMETA AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS "
+                                       "DESCRICAO, PM.UNIDADE AS SIGLA, PM.INDICEF AS QUANTIDADE")
+                                .arg(linhas(mensal))
+                            + PlanoMetas
+                            + (mensal ? QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG "
+                                                       "AND PA.DB = PP.DB INNER JOIN PPA_CADASTRO C ON "
+                                                       "C.CODLEI = PA.CODLEI AND C.DB = PA.DB")
+                                      : QString())
+                            + juncaoLinhas(mensal),
+                        QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
+                        QStringLiteral("ORDER BY 2, 3, 1"), p);
+}
+
+QString metaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    const QStringList& anos = parametros.anosPlano;
+    // The exercise's expected value: the column of its plan year; none after the plan.
+    const int k = int(anos.indexOf(m.Ano_.trimmed())) + 1;
+    const QString valor = k > 0 ? QStringLiteral("a.INDICE%1_INI").arg(k)
+                                : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
+    return selecao(m, mensal,
+                   QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, a.PK_PLA_PPAINDICADOR, "
+                                  "f.SIGLA || ' - ' || e.DESCRICAO AS DESCRICAO, f.SIGLA, ")
+                       + valor
+                       + QStringLiteral(" AS QUANTIDADE, c.PROGRAMA AS OBJ_CODIGO, a.PK_PLA_PPAINDICADOR AS META_CODIGO")
+                       + JuncoesIndicador,
+                   QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+}
+
+QString indicadorCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecaoPlano(m, mensal,
+                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
+                                       "SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, PM.UNIDADE AS SIGLA, "
+                                       "PM.INDICER AS INDICER_INI, PM.INDICEF AS INDICEF_INI")
+                                .arg(linhas(mensal))
+                            + PlanoMetas + juncaoLinhas(mensal) + leiDoPrograma(mensal),
+                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"),
+                        QStringLiteral("ORDER BY 2, 3, 1"), p);
+}
+
+QString indicadorTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecao(m, mensal,
+                   QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, e.DESCRICAO, "
+                                  "f.SIGLA, a.INDICER_INI, a.INDICEF_INI, e.PK_PLA_PPACADINDICADOR AS IND_CODIGO")
+                       + JuncoesIndicador,
+                   QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+}
+
+QString indicadorIniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    // Every goal of a programme with every action of it.
+    return selecaoPlano(m, mensal,
+                        QStringLiteral("SELECT DISTINCT PA.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
+                                       "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO")
+                            + PlanoMetas
+                            + QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG AND PA.DB = PP.DB")
+                            + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
+                                                       "AND C.DB = PA.DB")
+                                            + juncaoLinhas(true)
+                                      : QString()),
+                        QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
+                        QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
+}
+
+QString indicadorIniciativaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    return selecao(m, mensal,
+                   QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, h.PROJATIV, "
+                                  "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO, c.PROGRAMA AS OBJ_CODIGO, "
+                                  "h.PROJATIV AS INIC_CODIGO")
+                       + JuncoesIndicador
+                       + QStringLiteral(" INNER JOIN TABPROJATIV h ON h.PK_TABPROJATIV = g.FK_TABPROJATIV"),
+                   QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 4, 1"), p);
+}
+
+QString objetivoAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    p << mesAcompanhamento(m);
+    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE")
+           + PlanoProgramas
+           + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                            "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+           + exercicio(m) + m.FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
+}
+
+QString objetivoAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    p << mesAcompanhamento(m);
+    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, TP.PROGRAMA, PP.NOME_ARQDIGITAL_TCE "
+                          "FROM PLA_PPAPROG PP "
+                          "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
+                          "INNER JOIN DESDIS DD ON DD.PROGRAMA = TP.PROGRAMA AND DD.DB = TP.DB "
+                          "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+           + exercicio(m) + m.FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
+}
+
+QString indicadorAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    p << mesAcompanhamento(m);
+    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
+                          "PM.INDICER AS INDICER_ATU")
+           + PlanoMetas
+           + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                            "WHERE CAST(? AS VARCHAR(2)) = '12' AND PM.INDICER > 0 "
+                            "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+           + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+}
+
+QString indicadorAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    p << mesAcompanhamento(m);
+    return QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU, "
+                          "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO "
+                          "FROM PLA_PPAINDICADOR a "
+                          "INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG "
+                          "INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA "
+                          "INNER JOIN DESDIS DD ON DD.PROGRAMA = c.PROGRAMA AND DD.DB = c.DB "
+                          "INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR "
+                          "INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG "
+                          "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+           + exercicio(m) + m.FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
+}
+
+QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    const QString& colunaMeta = parametros.planoEstrategico.colunaMetaAcompanhamento;
+    if (!colunaMeta.isEmpty()) {
+        // The goals as the plan registered them: the value of the exercise's plan year.
+        p << mesAcompanhamento(m);
+        return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
+                              "PM.%1 AS INDICEDEZ")
+                   .arg(colunaMeta)
+               + PlanoMetas
+               + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                                "WHERE CAST(? AS VARCHAR(2)) = '12' AND PM.%1 > 0 "
+                                "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+                     .arg(colunaMeta)
+               + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+    }
+    // The goals in force at the exercise's end with what they reached by December.
+    p << QString(QStringLiteral("31.12.") + m.Ano_.trimmed()) << mesAcompanhamento(m);
+    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
+                          "MT.INDICEDEZ FROM PPA_LISTA_METAS('A', ?) PM "
+                          "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB "
+                          "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                          "LEFT JOIN PPA_METAS_EXEC MT ON MT.CODMETA = PM.CODMETA AND MT.DB = PM.DB "
+                          "WHERE CAST(? AS VARCHAR(2)) = '12' AND MT.INDICEDEZ > 0 "
+                          "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
+           + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+}
+
+QString metaAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
+    QVariantList& p)
+{
+    // The goals of the action's own programme (X): an indicator register
+    // shared by several programmes does not pair one programme with the
+    // goal of another.
+    p << mesAcompanhamento(m);
+    return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROGRAMA, D.PK_PLA_PPAINDICADOR, "
+                          "COALESCE(B.INDICEDEZ, 0) AS INDICEDEZ, A.PROGRAMA AS OBJ_CODIGO, "
+                          "D.PK_PLA_PPAINDICADOR AS META_CODIGO "
+                          "FROM PLA_PPA_LISTA_ACOES('A', '31.12.2016') A "
+                          "LEFT JOIN PLA_PPA_ACOES_EXEC B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                          "INNER JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR "
+                          "INNER JOIN PLA_PPAACOES X ON X.PK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                          "INNER JOIN PLA_PPAINDICADOR D ON D.FK_PLA_PPACADINDICADOR = C.PK_PLA_PPACADINDICADOR "
+                          "AND D.FK_PLA_PPAPROG = X.FK_PLA_PPAPROG "
+                          "INNER JOIN DESDIS E ON E.PROGRAMA = A.PROGRAMA AND E.DB = A.DB "
+                          "WHERE CAST(? AS VARCHAR(2)) = '12' AND B.INDICEDEZ > 0 AND EXTRACT(YEAR FROM E.DT_INSERIR) = ")
+           + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
+}
+
+TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica& fonte,
+                                           const TParametrosPlanejamento& parametros)
+{
+    const QString& colunaMeta = parametros.planoEstrategico.colunaMetaAcompanhamento;
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
                                  {t("OBJ_Codigo", 4), t("META_Codigo", 4), inteiro("PEMA_MesCompetencia"),
                                   t("PEMA_QtdeAtual", 17)});
@@ -477,94 +655,37 @@ TEscritorTabela escritorMetaAcompanhamento(bool cadastro, const QString& colunaM
         && !QStringList({QStringLiteral("ANO1"), QStringLiteral("ANO2"), QStringLiteral("ANO3"), QStringLiteral("ANO4")})
                 .contains(colunaMeta))
         throw ErroGeracao(QStringLiteral("Coluna de meta do PPA desconhecida: %1.").arg(colunaMeta));
-    definirConsulta(e, [cadastro, colunaMeta](TDmArqs& m, QVariantList& p) -> QString {
-        if (cadastro && !colunaMeta.isEmpty()) {
-            // The goals as the plan registered them: the value of the exercise's plan year.
-            p << mesAcompanhamento(m);
-            return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
-                                  "PM.%1 AS INDICEDEZ")
-                       .arg(colunaMeta)
-                   + PlanoMetas
-                   + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                                    "WHERE CAST(? AS VARCHAR(2)) = '12' AND PM.%1 > 0 "
-                                    "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-                         .arg(colunaMeta)
-                   + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
-        }
-        if (cadastro) {
-            // The goals in force at the exercise's end with what they reached by December.
-            p << QString(QStringLiteral("31.12.") + m.Ano_.trimmed()) << mesAcompanhamento(m);
-            return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
-                                  "MT.INDICEDEZ FROM PPA_LISTA_METAS('A', ?) PM "
-                                  "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB "
-                                  "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                                  "LEFT JOIN PPA_METAS_EXEC MT ON MT.CODMETA = PM.CODMETA AND MT.DB = PM.DB "
-                                  "WHERE CAST(? AS VARCHAR(2)) = '12' AND MT.INDICEDEZ > 0 "
-                                  "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-                   + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
-        }
-        // The goals of the action's own programme (X): an indicator register
-        // shared by several programmes does not pair one programme with the
-        // goal of another.
-        p << mesAcompanhamento(m);
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROGRAMA, D.PK_PLA_PPAINDICADOR, "
-                              "COALESCE(B.INDICEDEZ, 0) AS INDICEDEZ, A.PROGRAMA AS OBJ_CODIGO, "
-                              "D.PK_PLA_PPAINDICADOR AS META_CODIGO "
-                              "FROM PLA_PPA_LISTA_ACOES('A', '31.12.2016') A "
-                              "LEFT JOIN PLA_PPA_ACOES_EXEC B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
-                              "INNER JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR "
-                              "INNER JOIN PLA_PPAACOES X ON X.PK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
-                              "INNER JOIN PLA_PPAINDICADOR D ON D.FK_PLA_PPACADINDICADOR = C.PK_PLA_PPACADINDICADOR "
-                              "AND D.FK_PLA_PPAPROG = X.FK_PLA_PPAPROG "
-                              "INNER JOIN DESDIS E ON E.PROGRAMA = A.PROGRAMA AND E.DB = A.DB "
-                              "WHERE CAST(? AS VARCHAR(2)) = '12' AND B.INDICEDEZ > 0 AND EXTRACT(YEAR FROM E.DT_INSERIR) = ")
-               + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
-    });
+    consultaDaFonte(e, &TFonteEstrategica::metaAcompanhamento, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "OBJ_CODIGO", 4), ultimos4(m, "META_CODIGO"), QStringLiteral("12"), v(m, "INDICEDEZ")});
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"META_Codigo", ultimos4(m, "META_CODIGO")},
+                          {"PEMA_MesCompetencia", QStringLiteral("12")}, {"PEMA_QtdeAtual", v(m, "INDICEDEZ")}});
     };
     return e;
 }
 
-TEscritorTabela escritorObjetivoAcompanhamento(bool cadastro)
+TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                                  {t("OBJ_Codigo", 4), inteiro("PEOA_MesCompetencia"), t("PEOA_NomeArqPDF", 21)});
-    definirConsulta(e, [cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        p << mesAcompanhamento(m);
-        if (cadastro)
-            return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE")
-                   + PlanoProgramas
-                   + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                                    "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-                   + exercicio(m) + m.FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
-        return QStringLiteral("SELECT DISTINCT DD.EMPRESA, TP.PROGRAMA, PP.NOME_ARQDIGITAL_TCE "
-                              "FROM PLA_PPAPROG PP "
-                              "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
-                              "INNER JOIN DESDIS DD ON DD.PROGRAMA = TP.PROGRAMA AND DD.DB = TP.DB "
-                              "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-               + exercicio(m) + m.FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
-    });
+    consultaDaFonte(e, &TFonteEstrategica::objetivoAcompanhamento, fonte, mensal, parametros);
     // The objective's code: the programme's (from 2026), or the plan programme's
     // own (before), whose row keeps the document.
-    e.mapear = [cadastro](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [&fonte](TDmArqs& m, DataPacket& saida) {
         const QString programa = texto(m, "PROGRAMA").trimmed();
         QString nome = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
         if (nome.isEmpty())
             nome = QStringLiteral("PEOA_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
                    + ZerosAEsquerdaNumero(5, programa.toLongLong()) + QStringLiteral(".PDF");
         m.VarArqPDF = nome;
-        preencher(saida, {formatado(QStringLiteral("S"), programa, 4), mesAcompanhamento(m),
-                          formatado(QStringLiteral("S"), nome, 21)});
+        preencher(saida, {{"OBJ_Codigo", programa}, {"PEOA_MesCompetencia", mesAcompanhamento(m)},
+                          {"PEOA_NomeArqPDF", nome}});
         // The evaluation report goes beside the files under the name written;
         // a name the field cannot hold is the record's error.
         TAnexo anexo;
         anexo.nomeArquivo = nome;
         anexo.tamanhoMaximo = 21;
-        anexo.tabela = cadastro ? QStringLiteral("PPA_PROGRAMA") : QStringLiteral("PLA_PPAPROG");
-        anexo.condicaoChave = cadastro ? QStringLiteral("CODPROG = ?")
-                                       : QStringLiteral("FK_TABPROGRAMA IN (SELECT T.PK_TABPROGRAMA FROM TABPROGRAMA T "
-                                                        "WHERE T.PROGRAMA = ? AND T.DB IS NOT DISTINCT FROM PLA_PPAPROG.DB)");
+        anexo.tabela = QString::fromLatin1(fonte.tabelaRelatorio);
+        anexo.condicaoChave = QString::fromLatin1(fonte.chaveRelatorio);
         anexo.chave = {programa};
         anexo.guarda = !programa.isEmpty();
         anexo.codigoErro = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001");
@@ -575,34 +696,15 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool cadastro)
     return e;
 }
 
-TEscritorTabela escritorIndicadorAcompanhamento(bool cadastro)
+TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
                                  {t("PRG_Codigo", 4), t("IND_Codigo", 4), inteiro("PEIA_MesCompetencia"),
                                   t("PEIA_IndiceAtual", 17)});
-    definirConsulta(e, [cadastro](TDmArqs& m, QVariantList& p) -> QString {
-        p << mesAcompanhamento(m);
-        if (cadastro)
-            return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
-                                  "PM.INDICER AS INDICER_ATU")
-                   + PlanoMetas
-                   + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                                    "WHERE CAST(? AS VARCHAR(2)) = '12' AND PM.INDICER > 0 "
-                                    "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-                   + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
-        return QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU, "
-                              "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO "
-                              "FROM PLA_PPAINDICADOR a "
-                              "INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG "
-                              "INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA "
-                              "INNER JOIN DESDIS DD ON DD.PROGRAMA = c.PROGRAMA AND DD.DB = c.DB "
-                              "INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR "
-                              "INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG "
-                              "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-               + exercicio(m) + m.FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
-    });
+    consultaDaFonte(e, &TFonteEstrategica::indicadorAcompanhamento, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        preencher(saida, {s(m, "PROGRAMA", 4), ultimos4(m, "IND_CODIGO"), mesAcompanhamento(m), v(m, "INDICER_ATU")});
+        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
+                          {"PEIA_MesCompetencia", mesAcompanhamento(m)}, {"PEIA_IndiceAtual", v(m, "INDICER_ATU")}});
     };
     return e;
 }
@@ -678,7 +780,8 @@ void gerarPpaExecucao(TDmArqs& m)
     }
     const QString arquivo = CaminhoNaPasta(pastaDados(m), QStringLiteral("PPAExecucao.XML"));
     if (!QFileInfo(arquivo).isFile()) {
-        registrar(m, QStringLiteral("PPA_EXECUCAO.00001"), QString(), 0);
+        RegistrarAchado(m, AchadosPlano(), QStringLiteral("PPA_EXECUCAO.00001"),
+                        QStringLiteral("Não foi encontrado o PPA Execução cadastrado neste Periodo."), 0);
         m.FinalizarArquivo(0, saida);
         return;
     }
@@ -689,7 +792,8 @@ void gerarPpaExecucao(TDmArqs& m)
                                   "PPA_Competencia", "PPAEX_PercMetaFinanceira", "PPAEX_PercMetaFisica"})
             troca.requireField(QString::fromLatin1(campo));
     } catch (const std::exception& e) {
-        registrar(m, QStringLiteral("PPA_EXECUCAO.00002"), QString::fromUtf8(e.what()), 0);
+        RegistrarAchado(m, AchadosPlano(), QStringLiteral("PPA_EXECUCAO.00002"),
+                        QStringLiteral("O arquivo do PPA Execução não pôde ser lido: ") + QString::fromUtf8(e.what()), 0);
         m.FinalizarArquivo(0, saida);
         return;
     }
@@ -702,50 +806,57 @@ void gerarPpaExecucao(TDmArqs& m)
         if (textoPacote(troca, i, QStringLiteral("PPA_Competencia")) != mes)
             continue;
         const QString projeto = textoPacote(troca, i, QStringLiteral("PRAT_Numero"));
-        preencher(saida, {formatado(QStringLiteral("S"), textoPacote(troca, i, QStringLiteral("FN_Codigo")), 2),
-                          formatado(QStringLiteral("S"), textoPacote(troca, i, QStringLiteral("SFN_Codigo")), 3),
-                          formatado(QStringLiteral("S"), textoPacote(troca, i, QStringLiteral("PRG_Codigo")), 4),
-                          formatado(QStringLiteral("S"), projeto.isEmpty() ? QString() : projetos.value(projeto), 5),
-                          formatado(QStringLiteral("S"), textoPacote(troca, i, QStringLiteral("PPA_Exercicio")), 4),
-                          QString::number(mes.toInt()),
-                          formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFinanceira")), 2),
-                          formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFisica")), 2)});
+        preencher(saida, {{"FN_Codigo", textoPacote(troca, i, QStringLiteral("FN_Codigo"))},
+                          {"SFN_Codigo", textoPacote(troca, i, QStringLiteral("SFN_Codigo"))},
+                          {"PRG_Codigo", textoPacote(troca, i, QStringLiteral("PRG_Codigo"))},
+                          {"PRAT_Numero", projeto.isEmpty() ? QString() : projetos.value(projeto)},
+                          {"PPA_Exercicio", textoPacote(troca, i, QStringLiteral("PPA_Exercicio"))},
+                          {"PPAEX_Competencia", QString::number(mes.toInt())},
+                          {"PPAEX_PercMetaFinanceira",
+                           formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFinanceira")), 2)},
+                          {"PPAEX_PercMetaFisica",
+                           formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFisica")), 2)}});
         m.Progresso().ProcessarEventos();
     }
     m.FinalizarArquivo(saida.rowCount(), saida);
+}
+
+const TPorFontePlano<TFonteEstrategica>& fontes()
+{
+    static const TPorFontePlano<TFonteEstrategica> f{
+        .tabelasPlano = {planoPpaTabelas, objetivoTabelas, objetivoOrgaoTabelas, iniciativaTabelas,
+                         iniciativaProjetoTabelas, metaTabelas, indicadorTabelas, indicadorIniciativaTabelas,
+                         metaAcompanhamentoTabelas, objetivoAcompanhamentoTabelas, indicadorAcompanhamentoTabelas,
+                         "PLA_PPAPROG",
+                         "FK_TABPROGRAMA IN (SELECT T.PK_TABPROGRAMA FROM TABPROGRAMA T "
+                         "WHERE T.PROGRAMA = ? AND T.DB IS NOT DISTINCT FROM PLA_PPAPROG.DB)"},
+        // The objective is the plan programme (its own code), whose row keeps the report.
+        .cadastroPpa = {planoPpaCadastro, objetivoCadastro, objetivoOrgaoCadastro, iniciativaCadastro,
+                        iniciativaProjetoCadastro, metaCadastro, indicadorCadastro, indicadorIniciativaCadastro,
+                        metaAcompanhamentoCadastro, objetivoAcompanhamentoCadastro, indicadorAcompanhamentoCadastro,
+                        "PPA_PROGRAMA", "CODPROG = ?"},
+    };
+    return f;
 }
 
 } // namespace
 
 void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
 {
-    // The year's plan source (the run's policy) picks each file's query.
-    const auto c = [](const TDmArqs& m) { return PlanoNoCadastroPpa(m.Politica()); };
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_PPA"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorPlanoPpa(c(m))); });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivo(cargaMensal(m), c(m))); });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoOrgao(cargaMensal(m), c(m))); });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativa(cargaMensal(m), c(m))); });
-    registro.Registrar(ano, QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIniciativaProjeto(cargaMensal(m), c(m))); });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_META"), [c, parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, escritorMeta(cargaMensal(m), c(m), parametros));
-    });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicador(cargaMensal(m), c(m))); });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorIniciativa(cargaMensal(m), c(m))); });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-                       [c, parametros](TDmArqs& m) {
-                           GerarArquivoTabela(
-                               m, escritorMetaAcompanhamento(c(m), parametros.planoEstrategico.colunaMetaAcompanhamento));
-                       });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorObjetivoAcompanhamento(c(m))); });
-    registro.Registrar(ano, QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
-                       [c](TDmArqs& m) { GerarArquivoTabela(m, escritorIndicadorAcompanhamento(c(m))); });
+    for (const auto& [tag, criar] :
+         {std::pair{QStringLiteral("PLANO_ESTRATEGICO_PPA"), &escritorPlanoPpa},
+          std::pair{QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), &escritorObjetivo},
+          std::pair{QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), &escritorObjetivoOrgao},
+          std::pair{QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), &escritorIniciativa},
+          std::pair{QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), &escritorIniciativaProjeto},
+          std::pair{QStringLiteral("PLANO_ESTRATEGICO_META"), &escritorMeta},
+          std::pair{QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"), &escritorIndicador},
+          std::pair{QStringLiteral("PLANO_ESTRAT_INDIC_INIC"), &escritorIndicadorIniciativa},
+          std::pair{QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), &escritorMetaAcompanhamento},
+          std::pair{QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), &escritorObjetivoAcompanhamento},
+          std::pair{QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), &escritorIndicadorAcompanhamento}})
+        registro.Registrar(ano, tag, [criar, parametros](TDmArqs& m) {
+            GerarArquivoTabela(m, criar(cargaMensal(m), fontes().DaRodada(m), parametros));
+        });
     registro.Registrar(ano, QStringLiteral("PPA_EXECUCAO"), gerarPpaExecucao);
 }

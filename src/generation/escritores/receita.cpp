@@ -11,6 +11,22 @@
 #include <QHash>
 #include <QLocale>
 
+void DefinirCampos(DataPacket& saida, int linha, const TCamposLinha& campos)
+{
+    for (const auto& [campo, valor] : campos)
+        Definir(saida, linha, campo, valor);
+}
+
+QString ChaveDosCampos(const QList<PacketField>& leiaute, const TCamposLinha& campos)
+{
+    QStringList partes;
+    for (const auto& [campo, valor] : campos) {
+        const PacketField& f = CampoDoLeiaute(leiaute, campo);
+        partes << (f.isText() ? valor.toString().left(f.effectiveWidth()) : valor.toString());
+    }
+    return partes.join(QChar(0x1f));
+}
+
 namespace {
 
 // The findings of the revenue files: code, title, kind and hint.
@@ -138,29 +154,28 @@ QString valorExibido(const Decimal& valor)
     return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') + semSinal.mid(ponto + 1);
 }
 
-// The output rows by their key (fields 1 to 7), with the amounts so far.
+// The output rows by their key (every field but the amount), with the amounts so far.
 class TLinhasPrevisao {
 public:
     explicit TLinhasPrevisao(DataPacket& saida) : m_saida(saida) {}
 
     // Adds the amount to the row of the key; false when there is none yet.
-    bool Somar(const QStringList& chave, const Decimal& valor)
+    bool Somar(const TCamposLinha& chave, const Decimal& valor)
     {
-        const auto it = m_linhas.find(chave.join(QChar(0x1f)));
+        const auto it = m_linhas.find(ChaveDosCampos(LayoutPrevisaoReceita(), chave));
         if (it == m_linhas.end())
             return false;
         it->second += valor;
-        m_saida.setValue(it->first, 7, it->second.toString(2));
+        Definir(m_saida, it->first, "PVRC_Valor", it->second.toString(2));
         return true;
     }
 
-    void Incluir(const QStringList& chave, const Decimal& valor)
+    void Incluir(const TCamposLinha& chave, const Decimal& valor)
     {
         const int r = m_saida.appendRow();
-        for (int i = 0; i < chave.size(); ++i)
-            m_saida.setValue(r, i, i == 6 ? QVariant(chave.at(i).toInt()) : QVariant(chave.at(i)));
-        m_saida.setValue(r, 7, valor.toString(2));
-        m_linhas.insert(chave.join(QChar(0x1f)), {r, valor});
+        DefinirCampos(m_saida, r, chave);
+        Definir(m_saida, r, "PVRC_Valor", valor.toString(2));
+        m_linhas.insert(ChaveDosCampos(LayoutPrevisaoReceita(), chave), {r, valor});
     }
 
 private:
@@ -168,14 +183,19 @@ private:
     QHash<QString, std::pair<int, Decimal>> m_linhas;
 };
 
-// Fields 1 to 7 of the row in hand, in packet order, with the court code.
-QStringList chaveDaLinha(const TDmArqs& m, const QString& codigoTce)
+// The fields but the amount of the row in hand, with the court code.
+TCamposLinha chaveDaLinha(const TDmArqs& m, const QString& codigoTce)
 {
     auto z = [&m](const char* campo, int largura) -> QString {
-        return formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, campo).trimmed(), largura), largura);
+        return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
     };
-    return {z("DRGRP_CODIGO", 1), z("DRESP_CODIGO", 3), z("DESTREC_CODIGO", 7), z("TOPR_CODIGO", 2),
-            codigoTce,           QStringLiteral("00"),  z("PVRC_TIPOPREVISAO", 1)};
+    return {{QStringLiteral("DRGRP_Codigo"), z("DRGRP_CODIGO", 1)},
+            {QStringLiteral("DRESP_Codigo"), z("DRESP_CODIGO", 3)},
+            {QStringLiteral("DESTREC_Codigo"), z("DESTREC_CODIGO", 7)},
+            {QStringLiteral("TOPR_Codigo"), z("TOPR_CODIGO", 2)},
+            {QStringLiteral("ESPRC_Codigo"), codigoTce},
+            {QStringLiteral("PVRC_MesReferencia"), QStringLiteral("00")},
+            {QStringLiteral("PVRC_TipoPrevisao"), z("PVRC_TIPOPREVISAO", 1).left(1).toInt()}};
 }
 
 Decimal absoluto(const Decimal& d)
@@ -240,7 +260,7 @@ void GerarPrevisaoReceita(TDmArqs& m)
         const QString codigo = m.LocalizarReceita(texto(m, "ESPRC_CODIGO"));
         if (!codigo.isEmpty()) {
             const Decimal valor = decimalDaColuna(m, "VALOR");
-            const QStringList chave = chaveDaLinha(m, codigo);
+            const TCamposLinha chave = chaveDaLinha(m, codigo);
             if (!linhas.Somar(chave, absoluto(valor))) {
                 const Decimal orcado = decimalDaColuna(m, "TOTOR");
                 if (!codigo.startsWith(QLatin1Char('9')) && valor.rescaled(2) != orcado.rescaled(2))
@@ -261,7 +281,7 @@ void GerarPrevisaoReceita(TDmArqs& m)
     m.AbrirConsultaGeral(deducoes, false, p);
     while (!m.CdsGeral.Eof()) {
         // A deduction is sent even when its code is not in the catalogue.
-        const QStringList chave = chaveDaLinha(m, m.LocalizarReceita(texto(m, "ESPRC_CODIGO")));
+        const TCamposLinha chave = chaveDaLinha(m, m.LocalizarReceita(texto(m, "ESPRC_CODIGO")));
         const Decimal valor = absoluto(decimalDaColuna(m, "VALOR"));
         if (!linhas.Somar(chave, valor))
             linhas.Incluir(chave, valor);
@@ -401,7 +421,7 @@ void GerarLrfMetaArrecadacao(TDmArqs& m)
     const QString mesReceitas = janeiro ? QStringLiteral("00") : m.Mes_.trimmed();
 
     auto z = [&m](const char* campo, int largura) -> QString {
-        return formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, campo).trimmed(), largura), largura);
+        return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
     };
     struct TPasse {
         bool deducoes;
@@ -429,14 +449,14 @@ void GerarLrfMetaArrecadacao(TDmArqs& m)
                 valor = absoluto(valor);
             if (valor.sign() != 0) {
                 const int r = saida.appendRow();
-                saida.setValue(r, 0, formatado(QStringLiteral("S"), codigo, 23));
-                saida.setValue(r, 1, passe.deducoes ? z("TOPR_CODIGO", 2) : QStringLiteral("00"));
-                saida.setValue(r, 2, passe.deducoes ? QStringLiteral("00") : formatado(QStringLiteral("S"), mesReceitas, 2));
-                saida.setValue(r, 3, z("DRGRP_CODIGO", 1));
-                saida.setValue(r, 4, z("DRESP_CODIGO", 3));
-                saida.setValue(r, 5, z("DESTREC_CODIGO", 7));
-                saida.setValue(r, 6, texto(m, "BIMESTRE").trimmed().toInt());
-                saida.setValue(r, 7, valor.toString(2));
+                Definir(saida, r, "ESPRC_Codigo", codigo);
+                Definir(saida, r, "TOPR_Codigo", passe.deducoes ? z("TOPR_CODIGO", 2) : QStringLiteral("00"));
+                Definir(saida, r, "PVRC_MesReferencia", passe.deducoes ? QStringLiteral("00") : mesReceitas);
+                Definir(saida, r, "DRGRP_Codigo", z("DRGRP_CODIGO", 1));
+                Definir(saida, r, "DRESP_Codigo", z("DRESP_CODIGO", 3));
+                Definir(saida, r, "DESTREC_CODIGO", z("DESTREC_CODIGO", 7));
+                Definir(saida, r, "LRFMA_BimestreReferencia", texto(m, "BIMESTRE").trimmed().toInt());
+                Definir(saida, r, "LRFMA_Valor", valor.toString(2));
             }
             m.ProximoRegistro();
         }

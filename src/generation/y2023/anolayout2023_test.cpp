@@ -34,6 +34,15 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         // the contributions due of the month they belong to
         "familias.previdencia.devidoSemMesContabilizacao",
+        // the LDO: the zero parameter, the zero test in every load, January as the plan law's
+        "familias.ldo.ldoZeroParametro", "familias.ldo.testeZeroEmTodaCarga", "familias.ldo.janeiroComoNovo",
+        // the fiscal goals' text of a law above 999999
+        "familias.anexosLdo.lei",
+        // the goals' follow-up of the plan's second year
+        "familias.planoEstrategico.colunaMetaAcompanhamento",
+        // DOTACAO with the lines without allocation, the estimates' PDF exported, the decree test
+        "familias.orcamento.dotacaoComValorZero", "familias.orcamento.estimativaPdfPeloUsuario",
+        "familias.orcamento.decretoAlteracaoLoa",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2024::Ano(), TDmArqs_2023::Ano());
     diferencas.sort();

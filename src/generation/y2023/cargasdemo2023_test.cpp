@@ -76,7 +76,6 @@ protected:
     static inline fbtest::TempDatabase* db = nullptr;
 };
 
-// The files of the journal, account, bank and debt layouts that the demo gives rows in each load.
 // The files that the demo gives rows in each load: the guidelines, budget, revenue and plan
 // files, the journal, account, bank and debt files, and those of the expenditure, bids,
 // contracts and the pension fund.

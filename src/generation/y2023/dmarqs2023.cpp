@@ -40,6 +40,23 @@ const TAnoLayout& TDmArqs_2023::Ano()
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 10;
         // The contributions due are those of the month they belong to, not of the month they were accounted.
         f.previdencia.devidoSemMesContabilizacao = true;
+        // Plan and budget.
+        // LDO: PPA_PARAMETRO.LDO_ZERO "S" sends every action with zero values...
+        f.ldo.ldoZeroParametro = true;
+        // ...an action with nothing in the LDO's year is left out in the monthly load too...
+        f.ldo.testeZeroEmTodaCarga = true;
+        // ...and January takes the plan law's actions and the inclusions in force.
+        f.ldo.janeiroComoNovo = true;
+        // The fiscal goals' law above 999999 is reported naming 99999.
+        f.anexosLdo.lei = TLeiAnexosLdo::DoCadastroAvisoCincoNoves;
+        // DOTACAO's planning load sends the approved lines without allocation too.
+        f.orcamento.dotacaoComValorZero = true;
+        // The impact estimates' PDF goes beside the files under the name after the run and the estimate.
+        f.orcamento.estimativaPdfPeloUsuario = false;
+        // ALTERACAO_LOA.00004 for a blank decree number only.
+        f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::EmBranco;
+        // The goals' follow-up is the plan's value of the exercise, its second year (PPA_METAS.ANO2).
+        f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO2");
         return v;
     }();
     return valor;

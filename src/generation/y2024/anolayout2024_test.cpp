@@ -45,7 +45,7 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type
         // and decree, the impact estimates' PDF only named
         "familias.planoEstrategico.colunaMetaAcompanhamento", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
-        "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaSemAnexo",
+        "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
         // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
         // tag 70 read as 30/40
         "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",

@@ -60,8 +60,9 @@ const TAnoLayout& TDmArqs_2024::Ano()
         f.orcamento.tipoAlteracaoSoDoTipoMs = true;
         // ...and a decree number without a digit is ALTERACAO_LOA.00004.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito;
-        // The impact estimates only name their PDF, which the user adds to the package.
-        f.orcamento.estimativaSemAnexo = true;
+        // The impact estimates only name their PDF, after the run and the estimate, which the user adds to the package.
+        f.orcamento.estimativaNomeDaRodada = true;
+        f.orcamento.estimativaPdfPeloUsuario = true;
         // Accounting, banks and public debt.
         // A DESALD entry's change type is sent as "10", else its first digit ("11" gives "1"): tags 10
         // and 83, and 30, 40 and 70 without an act on the line.

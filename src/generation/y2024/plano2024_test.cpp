@@ -9,6 +9,7 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
+#include "support/rodadagabarito.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
@@ -23,17 +24,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString gabarito(const QString& subpasta, const QString& tag)
-{
-    return ORVEK_DADOS_TESTE("/plano2024/") + subpasta + QLatin1Char('/') + tag + QStringLiteral(".XML");
-}
 
 // The 2024 module whose families are registered from the 2024 value with one change.
 class TDmArqs2024Trocado : public TDmArqs {
@@ -69,55 +59,18 @@ const QStringList Acompanhamentos = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHA
 const Pedido Dezembro{TiposCarga::CargaMensal, "12", Acompanhamentos};
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
-class Rodada {
+class Rodada : public fbtest::RodadaGabarito {
 public:
     explicit Rodada(const QStringList& mudancas = {})
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2024/plano.sql"), ORVEK_DADOS_TESTE("/plano2024/"), 2024, mudancas)
     {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/plano2024/plano.sql"));
-        for (const QString& sql : mudancas) {
-            fb::Transaction tr(att);
-            tr.execute(sql);
-            tr.commit();
-        }
     }
 
     template <class Modulo = TDmArqs_2024>
     void rodar(const Pedido& pedido)
     {
-        fbtest::PedidoGeracao p{pedido.tipo, QStringLiteral("1"), QString::fromLatin1(pedido.mes), pedido.arquivos};
-        p.ano = QStringLiteral("2024");
-        const int mes = p.mes.toInt();
-        p.dia = mes >= 1 && mes <= 12 ? QString::number(QDate(2024, mes, 1).daysInMonth()) : QStringLiteral("00");
-        p.particao = 3;
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(pedido.mes));
+        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos, QString::fromLatin1(pedido.mes));
     }
-
-    bool igualAoGabarito(const QString& subpasta, const QString& tag) const
-    {
-        return rodada.arquivo(tag + QStringLiteral(".XML")) == lerArquivo(gabarito(subpasta, tag));
-    }
-
-    void conferir(const QString& subpasta, const QString& tag) const
-    {
-        SCOPED_TRACE(tag.toStdString());
-        const QByteArray esperado = lerArquivo(gabarito(subpasta, tag));
-        ASSERT_FALSE(esperado.isEmpty());
-        EXPECT_EQ(rodada.arquivo(tag + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + tag + QStringLiteral(".XML"));
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(esperado.count("<ROW ")))) << l.saida.toStdString();
-    }
-
-    QStringList achados(const QString& prefixo) const
-    {
-        return rodada.achados().filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefixo)));
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 // ---- goldens ------------------------------------------------------------------
@@ -295,7 +248,9 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
         {"decretoAlteracaoLoa",
          [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado; }, {},
          &Marco, [](const Rodada& r) { return r.achados(QStringLiteral("ALTERACAO_LOA.00004")).size() == 1; }},
-        {"estimativaSemAnexo", [](TAnoLayout& v) { v.familias.orcamento.estimativaSemAnexo = false; }, {}, &Planejamento,
+        {"estimativaNomeDaRodada, estimativaPdfPeloUsuario",
+         [](TAnoLayout& v) { v.familias.orcamento.estimativaNomeDaRodada = v.familias.orcamento.estimativaPdfPeloUsuario = false; },
+         {}, &Planejamento,
          [](const Rodada& r) {
              return r.igualAoGabarito(QStringLiteral("planejamento"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"))
                     && QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty();

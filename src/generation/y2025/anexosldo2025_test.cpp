@@ -189,7 +189,7 @@ TEST_F(AnexosLdo2025, EachSwitchTurnedBackFailsTheGoldens)
     EXPECT_TRUE(meta.contains(R"(TMF_Codigo="1" TVMF_Codigo="7" LAMF_Valor="3.00")")) << meta.toStdString();
 
     // The law checked against the court's register, which does not hold it.
-    TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.anexosLdo.leiSemVerificacao = false; };
+    TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.anexosLdo.lei = TLeiAnexosLdo::Verificada; };
     rodar<TDmArqs2025Alterado>("lei");
     QStringList codigos;
     for (const TRegistroLog& r : rodada.log.Registros())

@@ -54,7 +54,7 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
         // the LDO annexes' goal line and law
-        "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.leiSemVerificacao",
+        "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.lei",
         // the journal's line counter and current account
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.contaCorrente.tiposAlteracao",
         "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",

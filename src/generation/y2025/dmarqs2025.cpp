@@ -101,7 +101,7 @@ const TAnoLayout& TDmArqs_2025::Ano()
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.
         f.anexosLdo.metasDaLinhaUm = true;
         // The annexes send the LDO law as the plan register keeps it, unchecked.
-        f.anexosLdo.leiSemVerificacao = true;
+        f.anexosLdo.lei = TLeiAnexosLdo::DoCadastro;
         // The journal starts the entry after lines without entry number at line 1.
         f.contabil.sequencialReiniciaAposLancamentoZero = true;
         // Tag 83 keeps the change types 10, 11 and 12, as tag 10 does.

@@ -1,0 +1,109 @@
+# Expected packets of the 2023 layout over plano.sql (entity 1 of partition 3), typed by hand
+# from the court's 2023 layouts and the fixture rows.
+from pacote import packet
+
+LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
+       ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
+LEI_LDO = '01110/2022'
+acao1 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='12345', LEI_Numero=LEI_LDO)
+acao8 = dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20008', LEI_Numero=LEI_LDO)
+zero = dict(LDO_ValorMetaFinanceira='0.00', LDO_ValorMetaFisica='0.00')
+
+# ---- planning load ----
+# The LDO of 2023 is the plan's second year (ANO2, META2): the actions of the plan law
+# (1 and 8; 8 is excluded only from January on), action 2 left out, having nothing in 2023.
+packet('planejamento', 'LDO', LDO, [
+    dict(acao1, LDO_ValorMetaFinanceira='200.00', LDO_ValorMetaFisica='2.00'),
+    dict(acao8, LDO_ValorMetaFinanceira='80.00', LDO_ValorMetaFisica='8.00'),
+])
+# LDO_ZERO "S": every action of the plan law, action 2 too, with zero values.
+packet('ldozero', 'LDO', LDO, [
+    dict(acao1, **zero),
+    dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20002', LEI_Numero=LEI_LDO, **zero),
+    dict(acao8, **zero),
+])
+DOTACAO = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4),
+           ('PRAT_Numero', 5), ('CTEC_Codigo', 1), ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2),
+           ('SELDE_Codigo', 2), ('DOT_MesCriacao', 2), ('DOT_ValorOrcado', 17), ('DOT_CodigoResumido', 51),
+           ('DOT_NivelDetalhamento', 'i'), ('DRGRP_Codigo', 1), ('DRESP_Codigo', 3), ('DESTREC_CODIGO', 7)]
+# Every approved line, line 5 without allocation too, at the level of the modality (element 00, level 1).
+packet('planejamento', 'DOTACAO', DOTACAO, [
+    dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='12345',
+         CTEC_Codigo='3', NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='00', SELDE_Codigo='00', DOT_MesCriacao='00',
+         DOT_ValorOrcado='1000.00', DOT_CodigoResumido='02.001.04.122.0001.12345.3.3.90.00.00.1.500.0000000',
+         DOT_NivelDetalhamento='1', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='0000000'),
+    dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='12', SFN_Codigo='361', PRG_Codigo='0002', PRAT_Numero='20002',
+         CTEC_Codigo='3', NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='00', SELDE_Codigo='00', DOT_MesCriacao='00',
+         DOT_ValorOrcado='0.00', DOT_CodigoResumido='02.001.12.361.0002.20002.3.3.90.00.00.1.500.0000000',
+         DOT_NivelDetalhamento='1', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='0000000'),
+])
+LRFEI = [('LRFEI_NumSequencial', 'i'), ('LRFEI_Data', 10), ('TIMPLRF_Codigo', 'i'), ('LRFEI_ExisteDeclaracao', 1),
+         ('LRFEI_NomeArqPDF', 22), ('LRFEI_Ato', 255)]
+# The estimate made before the exercise, its PDF named with the month 00 and the code padded to 5.
+packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', LRFEI, [
+    dict(LRFEI_NumSequencial='7', LRFEI_Data='10/11/2022', TIMPLRF_Codigo='1', LRFEI_ExisteDeclaracao='S',
+         LRFEI_NomeArqPDF='LRFEI_202300_00007.PDF', LRFEI_Ato='DECRETO 10/2022'),
+])
+# The law 123456 of the LDO: its last five digits. Line 1 under every goal type, the compared
+# goals' line 1 (7 the third year back, 9 the first).
+META_FISCAL = [('LEI_Numero', 10), ('TMF_Codigo', 'i'), ('TVMF_Codigo', 'i'), ('LAMF_Valor', 17)]
+metas = []
+for meta in range(1, 6):
+    for tipo, v in enumerate(['1.00', '2.00', '3.00', '4.00', '5.00', '6.00'], start=1):
+        metas.append(dict(LEI_Numero='23456/2022', TMF_Codigo=str(meta), TVMF_Codigo=str(tipo), LAMF_Valor=v))
+for meta in range(1, 6):
+    for tipo, v in ((7, '9.00'), (8, '8.00'), (9, '7.00')):
+        metas.append(dict(LEI_Numero='23456/2022', TMF_Codigo=str(meta), TVMF_Codigo=str(tipo), LAMF_Valor=v))
+packet('metafiscal', 'LDO_AMF_META_FISCAL', META_FISCAL, metas)
+
+# ---- January ----
+# The actions of the plan law and those included by a law in force (3, law 20 of 10/01), less
+# the one excluded by it (8) and the one with nothing in 2023 (2); 4 and 7 are not in force yet.
+packet('janeiro', 'LDO', LDO, [
+    dict(acao1, **zero),
+    dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='10003', LEI_Numero=LEI_LDO, **zero),
+])
+
+# ---- March ----
+# The included and altered actions in force on 31/03, each once: 5 (altered), 3 and 4
+# (included); 6 has nothing left in 2023 after its alteration, 7's law is in force in April.
+packet('marco', 'LDO', LDO, [
+    dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='20005', LEI_Numero=LEI_LDO, **zero),
+    dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='10003', LEI_Numero=LEI_LDO, **zero),
+    dict(PRG_Codigo='0004', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='10004', LEI_Numero=LEI_LDO, **zero),
+])
+# Programme 4, included by law 21 of March with a line outside the budget: its action's 2023
+# value (ANO2), not the 2024 one.
+PRGCTEC = [('PRG_Codigo', 4), ('CTEC_Codigo', 1), ('PRGCTEC_AnoReferenciaInicio', 4), ('PRGCTEC_AnoReferenciaFim', 4),
+           ('PRGCTEC_Valor', 17)]
+packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', PRGCTEC, [
+    dict(PRG_Codigo='0004', CTEC_Codigo='3', PRGCTEC_AnoReferenciaInicio='2023', PRGCTEC_AnoReferenciaFim='2023',
+         PRGCTEC_Valor='40.00'),
+])
+ALTLOA = [('LOA_AnoExercicio', 4), ('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('PRAT_Numero', 5), ('CTEC_Codigo', 1),
+          ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2), ('FN_Codigo', 2),
+          ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('AORC_Data', 10), ('LEI_Numero', 10), ('DECR_Numero', 10),
+          ('ALTLOA_TipoAlteracao', 'i'), ('ALTLOA_TipoRecursos', 1), ('ALTLOA_Valor', 17), ('DRGRP_CODIGO', 1),
+          ('DRESP_CODIGO', 3), ('DESTREC_CODIGO', 7)]
+linha1 = dict(LOA_AnoExercicio='2023', ORG_Codigo='02', UNOR_Codigo='001', PRAT_Numero='12345', CTEC_Codigo='3',
+              NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='00', SELDE_Codigo='00', FN_Codigo='04',
+              SFN_Codigo='122', PRG_Codigo='0001', DRGRP_CODIGO='1', DRESP_CODIGO='500', DESTREC_CODIGO='0000000')
+# The level of the modality. 10/03: "1-" and "11-" are both type 1, one record of 700 + 300.
+# 12/03: the decree without number (reported). 25/03: the reallocation of indicator 9 keeps
+# its type 6 and stands on the budget law 1200 of 2022.
+packet('marco', 'ALTERACAO_LOA', ALTLOA, [
+    dict(linha1, AORC_Data='10/03/2023', LEI_Numero='00031/2023', DECR_Numero='00031/2023', ALTLOA_TipoAlteracao='1',
+         ALTLOA_TipoRecursos='1', ALTLOA_Valor='1000.00'),
+    dict(linha1, AORC_Data='12/03/2023', LEI_Numero='00031/2023', DECR_Numero='00000/2023', ALTLOA_TipoAlteracao='2',
+         ALTLOA_TipoRecursos='1', ALTLOA_Valor='250.00'),
+    dict(linha1, AORC_Data='25/03/2023', LEI_Numero='01200/2022', DECR_Numero='00031/2023', ALTLOA_TipoAlteracao='6',
+         ALTLOA_TipoRecursos='1', ALTLOA_Valor='60.00'),
+])
+
+# ---- December ----
+# The goals of the programmes with a line of 2023 whose 2023 value (ANO2) is above 0 (goal 2's is 0).
+META_ACOMP = [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)]
+packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
+    dict(OBJ_Codigo='1', META_Codigo='1', PEMA_MesCompetencia='12', PEMA_QtdeAtual='60.00'),
+    dict(OBJ_Codigo='2', META_Codigo='3', PEMA_MesCompetencia='12', PEMA_QtdeAtual='5400.00'),
+])
