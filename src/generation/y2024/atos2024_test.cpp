@@ -68,23 +68,29 @@ public:
 
 TEST(Decreto2024, MonthlyAndAssetsLoadsWriteTheGoldensAndTheirPdfs)
 {
+    struct Caso {
+        QString tipo;
+        const char* subpasta;
+        const char* pdf;         // the only PDF beside the file
+        const char* conteudoPdf; // the line naming the decree in its bytes
+    };
+    const QList<Caso> casos = {
+        // Monthly: decree 7's court-module row of its number and law (not partition 4's, stored
+        // first) gives name and PDF; decree 8 has none (its linked row has another law).
+        {TiposCarga::CargaMensal, "mensal", "DECRETO_7_2024.PDF", "DECRETO 7/2024"},
+        // Assets: the decree registered in March, its PDF under its court name.
+        {TiposCarga::Patrimonio, "patrimonio", "DECR_15_2024.PDF", "DECRETO 15/2024"},
+    };
     Rodada2024 r;
-    // Monthly: decree 7's court-module row of its number and law (not partition 4's, stored
-    // first) gives name and PDF; decree 8 has none (its linked row has another law).
-    r.rodar<TDmArqs_2024>(TiposCarga::CargaMensal, QStringLiteral("mensal"));
-    ASSERT_TRUE(r.rodada.resultado);
-    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("mensal"), QStringLiteral("DECRETO"));
-    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECRETO_7_2024.PDF"}));
-    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECRETO_7_2024.PDF")), pdf("DECRETO 7/2024"));
-    EXPECT_EQ(r.rodada.achados(), QStringList());
-
-    // Assets: the decree registered in March, its PDF under its court name.
-    r.rodar<TDmArqs_2024>(TiposCarga::Patrimonio, QStringLiteral("patrimonio"));
-    ASSERT_TRUE(r.rodada.resultado);
-    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("patrimonio"), QStringLiteral("DECRETO"));
-    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_15_2024.PDF"}));
-    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_15_2024.PDF")), pdf("DECRETO 15/2024"));
-    EXPECT_EQ(r.rodada.achados(), QStringList());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.subpasta);
+        r.rodar<TDmArqs_2024>(c.tipo, QString::fromLatin1(c.subpasta));
+        ASSERT_TRUE(r.rodada.resultado);
+        teste2024::ConferirGabarito(r.rodada, Pasta, QString::fromLatin1(c.subpasta), QStringLiteral("DECRETO"));
+        EXPECT_EQ(r.escritos(), QStringList({QStringLiteral("DECRETO.XML"), QString::fromLatin1(c.pdf)}));
+        EXPECT_EQ(r.rodada.arquivo(QString::fromLatin1(c.pdf)), pdf(c.conteudoPdf));
+        EXPECT_EQ(r.rodada.achados(), QStringList());
+    }
 }
 
 // With the newer layouts' rule the same month names decree 7 by its number and decree 8 by
