@@ -29,7 +29,7 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     contabil.diario = f.contabil;
     RegistrarEscritoresContabil(registro, ano, contabil);
     RegistrarEscritoresEmpenho(registro, ano, f.empenho);
-    RegistrarEscritoresAtos(registro, ano);
+    RegistrarEscritoresAtos(registro, ano, f.atos);
     RegistrarEscritoresContratos(registro, ano, f.contratos);
     TParametrosPlanejamento planejamento;
     planejamento.anosPlano = anosPlano;
@@ -293,6 +293,9 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.previdencia.devidoSemMesContabilizacao"),
             fa.previdencia.devidoSemMesContabilizacao, fb.previdencia.devidoSemMesContabilizacao);
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
+    antes = c.diferencas.size();
+    c.campo(QStringLiteral("familias.atos.pdfDecretoMensal"), fa.atos.pdfDecretoMensal, fb.atos.pdfDecretoMensal);
+    c.conferido(QStringLiteral("familias.atos"), fa.atos, fb.atos, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);
     c.campo(QStringLiteral("naoEscritos"), a.naoEscritos, b.naoEscritos);

@@ -5,6 +5,7 @@
 // year. The newest year's value is written whole in its folder; an older year's
 // is the next newer year's value with its differences, one line each, in the
 // older year's folder (src/generation/README.md).
+#include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/cadastro.h"
 #include "generation/escritores/conselhos.h"
@@ -46,6 +47,7 @@ struct TParametrosFamilias {
     TParametrosDiarioTce contabil;
     TParametrosBancos bancos;
     TParametrosPrevidencia previdencia;
+    TParametrosAtos atos;
 };
 
 struct TAnoLayout {

@@ -8,6 +8,7 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -502,8 +503,10 @@ QString consultaDecretoPatrimonio(TDmArqs& m, QVariantList& p)
            + QStringLiteral(" ORDER BY A.DECR_DATA, A.CODIGO");
 }
 
-// The decree's PDF from the court-module decree row, by its key.
-void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
+// The decree's PDF from the court-module decree row, by its key (CODIGO, or the row's
+// own key when `colunaChave` names it) and its file-service identifier.
+void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo,
+                        const QVariant& idArquivo, const QString& colunaChave = QStringLiteral("CODIGO"))
 {
     const QString numero = texto(m, "DECR_NUMERO");
     TAnexo anexo = anexoDe("DECRETO.00002", QStringLiteral("API. Não retornou o pdf do decreto n.º ") + numero,
@@ -511,11 +514,44 @@ void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
     anexo.nomeArquivo = nome;
     anexo.tamanhoMaximo = 21;
     anexo.tabela = QStringLiteral("ZOVEV_DECRETO");
-    anexo.condicaoChave = QStringLiteral("CODIGO = ?");
+    anexo.condicaoChave = colunaChave + QStringLiteral(" = ?");
     anexo.chave = {codigo};
     anexo.guarda = !codigo.isNull();
-    anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+    anexo.idArquivo = idArquivo;
     ExportarAnexo(m, anexo);
+}
+
+void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
+{
+    exportarPdfDecreto(m, nome, codigo, m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO")));
+}
+
+// A monthly decree's name and PDF from the first court-module decree row of its number and
+// year and its law's (the four compared as the texts they are, none of them empty): the
+// row's name, when it has one, replaces the position-numbered default, and the PDF goes
+// beside the files when the row has both name and PDF.
+void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
+{
+    m.VarArqPDF = QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+                  + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
+    const QVariantList chave = {texto(m, "DECR_NUMERO"), texto(m, "ANODECRETO"), texto(m, "LEI_NUMERO"),
+                                texto(m, "ANOLEI")};
+    for (const QVariant& v : chave)
+        if (v.toString().trimmed().isEmpty())
+            return;
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT FIRST 1 PK_ZOVEV_DECRETO, NOME_ARQDIGITAL_TCE, ID_FX_ARQUIVO FROM ZOVEV_DECRETO "
+                       "WHERE DECR_NUMERO = ? AND DECR_ANO = ? AND LEI_NUMERO = ? AND LEI_ANO = ?")
+            + m.FiltraDB(QStringLiteral("ZOVEV_DECRETO")) + QStringLiteral(" ORDER BY PK_ZOVEV_DECRETO"),
+        chave);
+    if (r.linhas.isEmpty())
+        return;
+    const QList<QVariant>& linha = r.linhas.first();
+    const QString nome = linha.value(1).isNull() ? QString() : TextoDoValor(linha.value(1));
+    if (!nome.trimmed().isEmpty())
+        m.VarArqPDF = nome;
+    // A row without PDF writes nothing (ExportarAnexo).
+    exportarPdfDecreto(m, nome, linha.value(0), linha.value(2), QStringLiteral("PK_ZOVEV_DECRETO"));
 }
 
 void verificarVeiculoDecreto(TDmArqs& m)
@@ -527,17 +563,21 @@ void verificarVeiculoDecreto(TDmArqs& m)
                   m.CdsGeral.RecNo());
 }
 
-void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida)
+void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida, const TParametrosAtos& parametros)
 {
     const QString numero = texto(m, "DECR_NUMERO");
     m.VarLeiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                     texto(m, "EMPRESA"), QString(), true);
-    const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
-    m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()
-                      ? nomeGuardado
-                      : QString(QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_') + ZerosAEsquerda(numero, 5)
-                                + QStringLiteral(".PDF"));
-    exportarPdfDecreto(m, m.VarArqPDF, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
+    if (parametros.pdfDecretoMensal == TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei) {
+        nomeEPdfDoDecretoPorNumeroELei(m);
+    } else {
+        const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
+        m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()
+                          ? nomeGuardado
+                          : QString(QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+                                    + ZerosAEsquerda(numero, 5) + QStringLiteral(".PDF"));
+        exportarPdfDecreto(m, m.VarArqPDF, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
+    }
     verificarVeiculoDecreto(m);
 
     const bool adicional = texto(m, "DECR_ADICIONACREDITOORCAMENTO") == QLatin1String("S");
@@ -580,7 +620,7 @@ void mapearDecretoPatrimonio(TDmArqs& m, DataPacket& saida)
 
 } // namespace
 
-TEscritorTabela EscritorDecreto(const TDmArqs& modulo)
+TEscritorTabela EscritorDecreto(const TDmArqs& modulo, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DECRETO");
@@ -588,7 +628,10 @@ TEscritorTabela EscritorDecreto(const TDmArqs& modulo)
     e.filtroEntidade = true;
     const bool patrimonio = modulo.TipoArq_ == TiposCarga::Patrimonio;
     definirConsulta(e, patrimonio ? consultaDecretoPatrimonio : consultaDecretoOrcamento);
-    e.mapear = patrimonio ? mapearDecretoPatrimonio : mapearDecretoOrcamento;
+    if (patrimonio)
+        e.mapear = mapearDecretoPatrimonio;
+    else
+        e.mapear = [parametros](TDmArqs& m, DataPacket& saida) { mapearDecretoOrcamento(m, saida, parametros); };
     comAvisoServidorArquivos(e, "DECRETO.00003");
     return e;
 }
@@ -797,12 +840,12 @@ TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TParametrosAtos& parametros)
 {
-    const QList<QPair<QString, TEscritorTabela (*)(const TDmArqs&)>> escritores = {
+    const QList<QPair<QString, std::function<TEscritorTabela(const TDmArqs&)>>> escritores = {
         {QStringLiteral("LEI"), &EscritorLei},
         {QStringLiteral("LEI_ALTERADA"), &EscritorLeiAlterada},
-        {QStringLiteral("DECRETO"), &EscritorDecreto},
+        {QStringLiteral("DECRETO"), [parametros](const TDmArqs& m) { return EscritorDecreto(m, parametros); }},
         {QStringLiteral("DECRETO_LEGISLATIVO"), &EscritorDecretoLegislativo},
         {QStringLiteral("CONSELHO_MUNICIPAL"), &EscritorConselhoMunicipal},
         {QStringLiteral("DOCUMENTO_DIVERSO"), &EscritorDocumentoDiverso},

@@ -7,6 +7,25 @@
 // database.
 #include "generation/framework/dmarqs.h"
 
+// Where a monthly decree (a budget decree of the accounting product) takes its PDF
+// and its default PDF name from.
+enum class TPdfDecretoMensal {
+    // The court-module decree row linked to the budget decree (ZOVEV_DECRETO.DECRETO):
+    // its name, else "DECR_" + year + month + "_" + the decree number in five digits + ".PDF".
+    DecretoVinculado,
+    // The first court-module decree row with the decree's number and year and its law's
+    // number and year (all four given): its name when it has one, its PDF when it has
+    // both; else "DECR_" + year + month + "_" + the record's position in five digits + ".PDF".
+    NumeroEAnoDoDecretoEDaLei,
+};
+
+// What a year's layout takes for the acts files.
+struct TParametrosAtos {
+    TPdfDecretoMensal pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado;
+
+    bool operator==(const TParametrosAtos&) const = default;
+};
+
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutLei();
 const QList<PacketField>& LayoutLeiAlterada();
@@ -20,7 +39,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioLimites();
 // The writers for the run's load type.
 TEscritorTabela EscritorLei(const TDmArqs& modulo);
 TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo);
-TEscritorTabela EscritorDecreto(const TDmArqs& modulo);
+TEscritorTabela EscritorDecreto(const TDmArqs& modulo, const TParametrosAtos& parametros = {});
 TEscritorTabela EscritorDecretoLegislativo(const TDmArqs& modulo);
 TEscritorTabela EscritorConselhoMunicipal(const TDmArqs& modulo);
 TEscritorTabela EscritorDocumentoDiverso(const TDmArqs& modulo);
@@ -28,4 +47,4 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs& modulo);
 TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs& modulo);
 
 // Registers the eight writers under the layout year.
-void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TParametrosAtos& parametros = {});

@@ -78,6 +78,9 @@ const TAnoLayout& TDmArqs_2024::Ano()
         f.dividas.somenteTabelasModulo = true;
         // The balances of the public debt are sent in the initial load only.
         f.dividas.saldoSoNaCargaInicial = true;
+        // A monthly decree's PDF and name come from the court-module row of its number and law, the default
+        // name numbered by the record's position.
+        f.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei;
 
         // The form offers the files the 2024 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

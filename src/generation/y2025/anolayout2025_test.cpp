@@ -107,6 +107,8 @@ TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
          [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO2"); }},
         {"familias.orcamento.decretoAlteracaoLoa",
          [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::EmBranco; }},
+        {"familias.atos.pdfDecretoMensal",
+         [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei; }},
     };
     for (const Caso& c : casos) {
         TAnoLayout v = TDmArqs_2025::Ano();

@@ -1,0 +1,168 @@
+// The decrees file of the 2024 layout on a real database (testdata/atos2024): the
+// monthly and assets loads against hand-written goldens, the PDFs beside them byte
+// for byte and nothing else; the monthly run with the newer layouts' rule, which
+// names and exports the decrees otherwise; and what a court-module name that does
+// not fit, a name without PDF and a name two decrees share give.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/rodadageracao.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2024/dmarqs2024.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/atos2024/");
+
+using teste2024::Modulo2024Alterado;
+
+// The fixture's PDFs: "%PDF-1.4", a line naming the decree, "%%EOF".
+QByteArray pdf(const char* decreto)
+{
+    return QByteArray("%PDF-1.4\n% ") + decreto + "\n%%EOF\n";
+}
+
+// A fresh database with the fixture (and the case's change), and its runs.
+class Rodada2024 {
+public:
+    explicit Rodada2024(const char* mudanca = nullptr)
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Pasta + QStringLiteral("atos2024.sql"));
+        if (mudanca) {
+            fb::Transaction tr(att);
+            tr.execute(QString::fromUtf8(mudanca));
+            tr.commit();
+        }
+    }
+
+    // DECRETO of March 2024 for entity 1 of partition 3, in the load given.
+    template <class Modulo>
+    void rodar(const QString& tipo, const QString& subpasta)
+    {
+        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("DECRETO")}};
+        p.ano = QStringLiteral("2024");
+        p.dia = QStringLiteral("31");
+        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
+    }
+
+    // The files the last run left in its folder, in character order.
+    QStringList escritos() const
+    {
+        QStringList l = QDir(rodada.saida).entryList(QDir::Files | QDir::Hidden);
+        l.sort();
+        return l;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+TEST(Decreto2024, MonthlyAndAssetsLoadsWriteTheGoldensAndTheirPdfs)
+{
+    struct Caso {
+        QString tipo;
+        const char* subpasta;
+        const char* pdf;         // the only PDF beside the file
+        const char* conteudoPdf; // the line naming the decree in its bytes
+    };
+    const QList<Caso> casos = {
+        // Monthly: decree 7's court-module row of its number and law (not partition 4's, stored
+        // first) gives name and PDF; decree 8 has none (its linked row has another law).
+        {TiposCarga::CargaMensal, "mensal", "DECRETO_7_2024.PDF", "DECRETO 7/2024"},
+        // Assets: the decree registered in March, its PDF under its court name.
+        {TiposCarga::Patrimonio, "patrimonio", "DECR_15_2024.PDF", "DECRETO 15/2024"},
+    };
+    Rodada2024 r;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.subpasta);
+        r.rodar<TDmArqs_2024>(c.tipo, QString::fromLatin1(c.subpasta));
+        ASSERT_TRUE(r.rodada.resultado);
+        teste2024::ConferirGabarito(r.rodada, Pasta, QString::fromLatin1(c.subpasta), QStringLiteral("DECRETO"));
+        EXPECT_EQ(r.escritos(), QStringList({QStringLiteral("DECRETO.XML"), QString::fromLatin1(c.pdf)}));
+        EXPECT_EQ(r.rodada.arquivo(QString::fromLatin1(c.pdf)), pdf(c.conteudoPdf));
+        EXPECT_EQ(r.rodada.achados(), QStringList());
+    }
+}
+
+// With the newer layouts' rule the same month names decree 7 by its number and decree 8 by
+// its linked row, whose PDF goes beside the file: the 2024 value is what makes the difference.
+TEST(Decreto2024, TheNewerLayoutsRuleNamesAndExportsOtherwise)
+{
+    Rodada2024 r;
+    Modulo2024Alterado::mudanca = [](TAnoLayout& v) {
+        v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado;
+    };
+    r.rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, QStringLiteral("mensal_2025"));
+    Modulo2024Alterado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado);
+    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("mensal_2025"), QStringLiteral("DECRETO"));
+    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_8_VINCULADO.PDF"}));
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_8_VINCULADO.PDF")), pdf("DECRETO 8/2024 VINCULADO"));
+}
+
+// The court-module row's name and PDF in the monthly load, case by case: the record's name,
+// the files beside it and the run's findings.
+TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QStringList nomesNoArquivo; // DECR_NomeArqPDF of the two decrees
+        QStringList arquivos;       // the run's folder
+        QStringList achados;
+    };
+    const QList<Caso> casos = {
+        // A name longer than the field: the record keeps its first 21 characters, and no file
+        // is written under a name the record does not carry.
+        {"nome_longo",
+         "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = 'DECRETO_7_2024_SUPLEMENTACAO.PDF' WHERE DB = 3 AND CODIGO = 50",
+         {"DECRETO_7_2024_SUPLEM", "DECR_202403_00002.PDF"},
+         {"DECRETO.XML"},
+         {"DECRETO.00002|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_7_2024_SUPLEMENTACAO.PDF\" tem mais de 21 "
+          "caracteres e não cabe no arquivo. Decreto n.º 7"}},
+        // A name without PDF names the record and writes nothing.
+        {"sem_pdf", "UPDATE ZOVEV_DECRETO SET ARQDIGITAL = NULL WHERE DB = 3 AND CODIGO = 50",
+         {"DECRETO_7_2024.PDF", "DECR_202403_00002.PDF"}, {"DECRETO.XML"}, {}},
+        // A PDF without name: the default name, nothing written.
+        {"sem_nome", "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = NULL WHERE DB = 3 AND CODIGO = 50",
+         {"DECR_202403_00001.PDF", "DECR_202403_00002.PDF"}, {"DECRETO.XML"}, {}},
+        // Decree 8 finds a row of its number and law under decree 7's name with another PDF:
+        // the first PDF stays and decree 8 is asked for its own name.
+        {"nome_repetido",
+         "UPDATE ZOVEV_DECRETO SET LEI_NUMERO = '5', NOME_ARQDIGITAL_TCE = 'DECRETO_7_2024.PDF' "
+         "WHERE DB = 3 AND CODIGO = 51",
+         {"DECRETO_7_2024.PDF", "DECRETO_7_2024.PDF"},
+         {"DECRETO.XML", "DECRETO_7_2024.PDF"},
+         {"DECRETO.00002|E|DECRETO|2|O arquivo PDF \"DECRETO_7_2024.PDF\" já foi gravado nesta geração com outro "
+          "documento e não foi substituído: informe o nome do arquivo PDF do Tribunal deste documento. Decreto n.º 8"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada2024 r(c.sql);
+        r.rodar<TDmArqs_2024>(TiposCarga::CargaMensal, QString::fromLatin1(c.nome));
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("DECRETO.XML"));
+        QStringList nomes;
+        for (qsizetype i = xml.indexOf("DECR_NomeArqPDF=\""); i >= 0; i = xml.indexOf("DECR_NomeArqPDF=\"", i + 1)) {
+            const qsizetype inicio = i + qsizetype(sizeof("DECR_NomeArqPDF=\"")) - 1;
+            nomes << QString::fromUtf8(xml.mid(inicio, xml.indexOf('"', inicio) - inicio));
+        }
+        EXPECT_EQ(nomes, c.nomesNoArquivo);
+        EXPECT_EQ(r.escritos(), c.arquivos);
+        EXPECT_EQ(r.rodada.achados(), c.achados);
+        if (c.arquivos.contains(QStringLiteral("DECRETO_7_2024.PDF"))) {
+            EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECRETO_7_2024.PDF")), pdf("DECRETO 7/2024"));
+        }
+    }
+}
+
+} // namespace
