@@ -4,7 +4,7 @@
 -- Bids: each copy K of a base bid gets the number NUMLIC + K*1000 and every row that
 -- hangs on the bid (register, publications, lots, items, sessions, participants,
 -- proposals, winners, minutes, adhesion items, documents, price survey) follows it; its
--- process number moves by K*1000 in the same width ("000001/26" -> "001001/26"); all its
+-- process number is renumbered densely in the same width ("000001/26" -> "000013/26"); all its
 -- dates move together by the bid's days, each kept inside its month; quantities and
 -- totals take the bid's factor (1 to 4), unit prices stay, so that a winner's total is
 -- still its quantity times its price.
@@ -23,6 +23,16 @@ BEGIN
   IF (T IS NULL OR POSITION('/' IN T) <= 1) THEN
     RETURN ESCALA_NUMERO(T, DESLOCAMENTO);
   RETURN ESCALA_NUMERO(SUBSTRING(T FROM 1 FOR POSITION('/' IN T) - 1), DESLOCAMENTO)
+         || SUBSTRING(T FROM POSITION('/' IN T));
+END^
+
+-- The same with the part before the bar renumbered in a dense series (010_copiar.sql).
+CREATE FUNCTION ESCALA_PREFIXO_DENSO (SERIE VARCHAR(31), T VARCHAR(40), K INTEGER) RETURNS VARCHAR(40)
+AS
+BEGIN
+  IF (T IS NULL OR POSITION('/' IN T) <= 1) THEN
+    RETURN ESCALA_DENSO_TEXTO(SERIE, T, K);
+  RETURN ESCALA_DENSO_TEXTO(SERIE, SUBSTRING(T FROM 1 FOR POSITION('/' IN T) - 1), K)
          || SUBSTRING(T FROM POSITION('/' IN T));
 END^
 
@@ -46,13 +56,13 @@ SET TERM ; ^
 
 -- bids: the number, the process and minute numbers and the totals
 INSERT INTO ESCALA_REGRA VALUES ('CADLIC', 'NUMLIC', 'S.NUMLIC + :K * 1000');
-INSERT INTO ESCALA_REGRA VALUES ('CADLIC', 'PROCLIC', 'ESCALA_PREFIXO(S.PROCLIC, :K * 1000)');
+INSERT INTO ESCALA_REGRA VALUES ('CADLIC', 'PROCLIC', 'ESCALA_PREFIXO_DENSO(''PROCLIC'', S.PROCLIC, :K)');
 INSERT INTO ESCALA_REGRA VALUES ('CADLIC', 'NUMPRO', 'S.NUMPRO + :K * 1000');
 INSERT INTO ESCALA_REGRA VALUES ('CADLIC', 'ESPECIETCE_NRO', 'ESCALA_NUMERO(S.ESPECIETCE_NRO, :K * 1000)');
 INSERT INTO ESCALA_REGRA VALUES ('CADLIC', 'CONTROLE_ATA_RP', 'ESCALA_PREFIXO(S.CONTROLE_ATA_RP, :K * 1000)');
 INSERT INTO ESCALA_REGRA VALUES ('CADLIC', 'VALOR1', 'S.VALOR1 * ESCALA_FATOR(S.NUMLIC, :K)');
 INSERT INTO ESCALA_REGRA VALUES ('CADLICITACAO', 'NUMLIC', 'S.NUMLIC + :K * 1000');
-INSERT INTO ESCALA_REGRA VALUES ('CADLICITACAO', 'PROCLIC', 'ESCALA_PREFIXO(S.PROCLIC, :K * 1000)');
+INSERT INTO ESCALA_REGRA VALUES ('CADLICITACAO', 'PROCLIC', 'ESCALA_PREFIXO_DENSO(''PROCLIC'', S.PROCLIC, :K)');
 -- "PP 001/2026" -> "PP 1001/2026"
 INSERT INTO ESCALA_REGRA VALUES ('CADLICITACAO', 'LICITACAO',
   'IIF(POSITION('' '' IN S.LICITACAO) > 0, SUBSTRING(S.LICITACAO FROM 1 FOR POSITION('' '' IN S.LICITACAO)) '
