@@ -436,6 +436,7 @@ TEST_F(EscalaDemoMaior, EveryCourtNumberKeepsItsWidthAndNoneRepeats)
         {"ANULACAO", 999999, 1},   // annulment numbers
         {"PROCLIC", 999999, 2},    // bid process numbers
         {"AUTORIZACAO", 99999, 1}, // investment authorisations
+        {"NUMORC", 999999, 1},     // price survey numbers ("N/AAAA" in eleven characters)
     };
     for (const auto& s : series) {
         SCOPED_TRACE(s.serie);
