@@ -111,30 +111,40 @@ TResultadoConsulta TBaseRegistradora::Consultar(const QString& sql, const QVaria
     return m_base.Consultar(sql, parametros);
 }
 
-int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
+std::optional<TArgumentosConsultas> LerArgumentosConsultas(const QStringList& argumentos, const QString& opcao,
+                                                          QTextStream& saida)
 {
     QHash<QString, QString> valores;
     for (int i = 0; i < argumentos.size(); ++i) {
         const QString& arg = argumentos.at(i);
-        if ((arg == QLatin1String("--piso") || arg == QLatin1String("--banco") || arg == QLatin1String("--usuario"))
+        if ((arg == opcao || arg == QLatin1String("--banco") || arg == QLatin1String("--usuario"))
             && i + 1 < argumentos.size()) {
             valores.insert(arg, argumentos.at(++i));
             continue;
         }
         saida << QStringLiteral("Argumento desconhecido ou sem valor: %1").arg(arg) << '\n';
-        return 3;
+        return std::nullopt;
     }
-    if (valores.value(QStringLiteral("--piso")).isEmpty() || valores.value(QStringLiteral("--banco")).isEmpty()) {
-        saida << QStringLiteral("Informe --piso e --banco.") << '\n';
-        return 3;
+    if (valores.value(opcao).isEmpty() || valores.value(QStringLiteral("--banco")).isEmpty()) {
+        saida << QStringLiteral("Informe %1 e --banco.").arg(opcao) << '\n';
+        return std::nullopt;
     }
+    TArgumentosConsultas a;
+    a.consultas = valores.value(opcao);
+    a.conexao.database = valores.value(QStringLiteral("--banco"));
+    a.conexao.user = valores.value(QStringLiteral("--usuario"));
+    a.conexao.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
+    return a;
+}
+
+int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
+{
+    const std::optional<TArgumentosConsultas> args = LerArgumentosConsultas(argumentos, QStringLiteral("--piso"), saida);
+    if (!args)
+        return 3;
     try {
-        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(valores.value(QStringLiteral("--piso")));
-        fb::ConnectParams parametros;
-        parametros.database = valores.value(QStringLiteral("--banco"));
-        parametros.user = valores.value(QStringLiteral("--usuario"));
-        parametros.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
-        fb::Attachment conexao(parametros);
+        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(args->consultas);
+        fb::Attachment conexao(args->conexao);
 
         QElapsedTimer relogio;
         relogio.start();

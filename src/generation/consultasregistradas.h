@@ -7,9 +7,14 @@
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/progressogeracao.h"
 
+#include "platform/fb/attachment.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 class QTextStream;
 
@@ -59,6 +64,16 @@ private:
     qsizetype m_principal = -1; // the last main query kept
     bool m_aguardandoPrincipal = false;
 };
+
+// The arguments of a command over a file of recorded queries: `opcao` (--piso,
+// --planos) and --banco with their values, --usuario optional; the password from
+// ORVEK_FB_PASSWORD. Bad arguments are told on `saida` and give nothing.
+struct TArgumentosConsultas {
+    QString consultas;
+    fb::ConnectParams conexao;
+};
+std::optional<TArgumentosConsultas> LerArgumentosConsultas(const QStringList& argumentos, const QString& opcao,
+                                                          QTextStream& saida);
 
 // orvek_gerar --piso CONSULTAS --banco ARQUIVO.FDB [--usuario U]
 // Runs the recorded queries once each, forward-only, reading every value of every

@@ -6,7 +6,6 @@
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -122,28 +121,12 @@ QList<TAchadoPlano> AnalisarPlano(const QString& planoDetalhado, const QStringLi
 
 int ExecutarPlanosConsultas(const QStringList& argumentos, QTextStream& saida)
 {
-    QHash<QString, QString> valores;
-    for (int i = 0; i < argumentos.size(); ++i) {
-        const QString& arg = argumentos.at(i);
-        if ((arg == QLatin1String("--planos") || arg == QLatin1String("--banco") || arg == QLatin1String("--usuario"))
-            && i + 1 < argumentos.size()) {
-            valores.insert(arg, argumentos.at(++i));
-            continue;
-        }
-        saida << QStringLiteral("Argumento desconhecido ou sem valor: %1").arg(arg) << '\n';
+    const std::optional<TArgumentosConsultas> args = LerArgumentosConsultas(argumentos, QStringLiteral("--planos"), saida);
+    if (!args)
         return 3;
-    }
-    if (valores.value(QStringLiteral("--planos")).isEmpty() || valores.value(QStringLiteral("--banco")).isEmpty()) {
-        saida << QStringLiteral("Informe --planos e --banco.") << '\n';
-        return 3;
-    }
     try {
-        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(valores.value(QStringLiteral("--planos")));
-        fb::ConnectParams parametros;
-        parametros.database = valores.value(QStringLiteral("--banco"));
-        parametros.user = valores.value(QStringLiteral("--usuario"));
-        parametros.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
-        fb::Attachment conexao(parametros);
+        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(args->consultas);
+        fb::Attachment conexao(args->conexao);
         fb::TransactionOptions opcoes;
         opcoes.readOnly = true;
         fb::Transaction tr(conexao, opcoes);
