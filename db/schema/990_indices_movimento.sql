@@ -1,10 +1,11 @@
 -- Join-key and date indexes of the movement tables, as an accounting database of this kind
 -- keeps them: the commitment chain (commitment, liquidation, payment, payment order,
 -- deductions, withholdings, invoices), the revenue entries, the court journal, contracts
--- and agreements with their amendments. The partition column DB is left out: it has a
--- handful of values and every join gives it beside the key.
--- The generator's queries are linear without them; with them the engine reaches a
--- month's rows and a row's few relatives without walking the year.
+-- and agreements with their amendments, bids and their items. The partition column DB is
+-- left out: it has a handful of values and every join gives it beside the key.
+-- Firebird 3 reads the inner side of an outer join and a correlated sub-query once per
+-- row: with these indexes each of those reads is a lookup of the row's few relatives,
+-- not a walk over the year (orvek_gerar --planos checks a run's queries for it).
 SET NAMES UTF8;
 
 -- commitments
@@ -61,4 +62,8 @@ CREATE INDEX IX_CONTRATOS_DESFOR_CONTRATO ON CONTRATOS_DESFOR (CONTRATO);
 CREATE INDEX IX_CONTRATOS_PUBLICACOES_CONTR ON CONTRATOS_PUBLICACOES (CONTRATO);
 CREATE INDEX IX_CADCONVADITAMENTO_CONVENIO ON CADCONVADITAMENTO (CONVENIO);
 CREATE INDEX IX_DOCUMENTOS_RTF_CHAVE ON DOCUMENTOS_RTF (CHAVE);
+
+-- bids: the commitment's bid number and the bid's items
+CREATE INDEX IX_CADLICITACAO_NLICITACAO ON CADLICITACAO (NLICITACAO);
+CREATE INDEX IX_CADPROLIC_NUMLIC ON CADPROLIC (NUMLIC, CADPRO);
 COMMIT;

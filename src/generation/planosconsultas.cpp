@@ -21,7 +21,10 @@ const QStringList& TabelasMovimento()
         QStringLiteral("RECEIT"),           QStringLiteral("CONDIA_TCE"),            QStringLiteral("CONTRATOS"),
         QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("CONTRATOSAPOSTILAMENTO"),
         QStringLiteral("CONTRATOS_DOTACAO"), QStringLiteral("CONTRATOS_DESFOR"),   QStringLiteral("CONTRATOS_PUBLICACOES"),
-        QStringLiteral("CADCONVADITAMENTO"), QStringLiteral("ZOVEV_INVEST_MOV")};
+        QStringLiteral("CADCONVADITAMENTO"), QStringLiteral("ZOVEV_INVEST_MOV"),
+        // bids and their trees grow with the movement too
+        QStringLiteral("CADLIC"), QStringLiteral("CADLICITACAO"), QStringLiteral("CADPRO"), QStringLiteral("CADPROLIC"),
+        QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("PUBLICLIC"), QStringLiteral("DOCUMENTOS_RTF")};
     return tabelas;
 }
 

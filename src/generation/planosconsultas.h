@@ -10,7 +10,8 @@
 class QTextStream;
 
 // The tables whose rows grow with the municipality's movement: commitments and their
-// chain, revenue entries, the journal, contracts, agreements and their amendments.
+// chain, revenue entries, the journal, contracts, agreements and their amendments,
+// bids and their items.
 const QStringList& TabelasMovimento();
 
 struct TAchadoPlano {

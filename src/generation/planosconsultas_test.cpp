@@ -96,12 +96,12 @@ TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
          "            -> Filter\n"
          "                -> Table \"VIEWLIQ\" as \"E\" Full Scan\n",
          {QStringLiteral("VIEWLIQ laço aninhado")}},
-        {"a sub-query over a movement table, and the key index walked whole",
+        {"a key index walked whole in sub-queries: a register's is no finding, a movement table's is",
          "Sub-query\n"
          "    -> First N Records\n"
          "        -> Filter\n"
-         "            -> Table \"CADPRO\" as \"P\" Access By ID\n"
-         "                -> Index \"PK_CADPRO\" Full Scan\n"
+         "            -> Table \"CADEST\" as \"P\" Access By ID\n"
+         "                -> Index \"PK_CADEST\" Full Scan\n"
          "Sub-query\n"
          "    -> Singularity Check\n"
          "        -> Filter\n"

@@ -1116,7 +1116,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes)
                                            "AND o2.PKEMP = e.PKEMP AND EXISTS (SELECT 1 FROM ORDPAG p2 "
                                            "WHERE p2.ORDPG = d.ORDPG_ANULA AND p2.DB = d.DB)")
                             + m.FiltraDB(QStringLiteral("r2"))
-                            + QStringLiteral(" ORDER BY r2.PK_DESSUB_RETENCAO) AS CODRETPAGO"))
+                            + QStringLiteral(" ORDER BY r2.PK_DESSUB_RETENCAO + 0) AS CODRETPAGO"))
                   : QStringLiteral("a.CODRETPAGO");
     QString sql = QStringLiteral("WITH TABAUX AS (SELECT a.DB, a.RECEIT, b.DTPAG, a.VALOR, ") + sequencia
                   + QStringLiteral(" FROM DESSUB_RETENCAO a INNER JOIN DESSUB b ON b.PKEMP = a.PKEMP "
