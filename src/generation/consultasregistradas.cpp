@@ -111,8 +111,8 @@ TResultadoConsulta TBaseRegistradora::Consultar(const QString& sql, const QVaria
     return m_base.Consultar(sql, parametros);
 }
 
-std::optional<TArgumentosConsultas> LerArgumentosConsultas(const QStringList& argumentos, const QString& opcao,
-                                                          QTextStream& saida)
+int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, QTextStream& saida,
+                           const std::function<int(const QList<TConsultaRegistrada>&, fb::Attachment&)>& corpo)
 {
     QHash<QString, QString> valores;
     for (int i = 0; i < argumentos.size(); ++i) {
@@ -123,87 +123,22 @@ std::optional<TArgumentosConsultas> LerArgumentosConsultas(const QStringList& ar
             continue;
         }
         saida << QStringLiteral("Argumento desconhecido ou sem valor: %1").arg(arg) << '\n';
-        return std::nullopt;
+        return 3;
     }
     if (valores.value(opcao).isEmpty() || valores.value(QStringLiteral("--banco")).isEmpty()) {
         saida << QStringLiteral("Informe %1 e --banco.").arg(opcao) << '\n';
-        return std::nullopt;
-    }
-    TArgumentosConsultas a;
-    a.consultas = valores.value(opcao);
-    a.conexao.database = valores.value(QStringLiteral("--banco"));
-    a.conexao.user = valores.value(QStringLiteral("--usuario"));
-    a.conexao.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
-    return a;
-}
-
-int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
-{
-    const std::optional<TArgumentosConsultas> args = LerArgumentosConsultas(argumentos, QStringLiteral("--piso"), saida);
-    if (!args)
         return 3;
+    }
+    fb::ConnectParams parametros;
+    parametros.database = valores.value(QStringLiteral("--banco"));
+    parametros.user = valores.value(QStringLiteral("--usuario"));
+    parametros.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
     try {
-        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(args->consultas);
-        fb::Attachment conexao(args->conexao);
-
-        QElapsedTimer relogio;
-        relogio.start();
-        qint64 linhas = 0, linhasPrincipais = 0;
-        int auxiliares = 0, principais = 0;
-        QList<QPair<qint64, QString>> porArquivo; // milliseconds, file
-        QMap<QString, qint64> tempoPorArquivo;    // a file's reads together
-        for (const TConsultaRegistrada& c : consultas) {
-            QElapsedTimer relogioConsulta;
-            relogioConsulta.start();
-            // Read as the run reads: a read-only transaction per query.
-            fb::TransactionOptions opcoes;
-            opcoes.readOnly = true;
-            fb::Transaction tr(conexao, opcoes);
-            fb::Statement st(tr, c.sql);
-            for (int i = 0; i < c.parametros.size(); ++i)
-                st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
-            st.execute();
-            const int colunas = st.columnCount();
-            while (st.fetch()) {
-                for (int i = 0; i < colunas; ++i)
-                    (void)TBaseGeracaoFb::ParaVariant(st.value(i));
-                ++linhas;
-                if (c.principal)
-                    ++linhasPrincipais;
-            }
-            st.close();
-            tr.commit();
-            if (c.principal) {
-                ++principais;
-                auxiliares += c.auxiliares;
-            }
-            tempoPorArquivo[c.arquivo] += relogioConsulta.elapsed();
-        }
-        for (auto it = tempoPorArquivo.cbegin(); it != tempoPorArquivo.cend(); ++it)
-            porArquivo.append({it.value(), it.key()});
-        const qint64 ms = relogio.elapsed();
-        // The slowest reads first: where a run's time goes.
-        std::stable_sort(porArquivo.begin(), porArquivo.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        saida << "CONSULTAS\t" << consultas.size() << '\n'
-              << "PRINCIPAIS\t" << principais << '\n'
-              << "LINHAS\t" << linhas << '\n'
-              << "LINHAS_PRINCIPAIS\t" << linhasPrincipais << '\n'
-              << "AUXILIARES\t" << auxiliares << '\n'
-              << "MS\t" << ms << '\n';
-        for (qsizetype i = 0; i < qMin<qsizetype>(porArquivo.size(), 10); ++i)
-            saida << "LENTA\t" << porArquivo.at(i).second << '\t' << porArquivo.at(i).first << '\n';
-        // The files that read most besides their main query (a look-up per row shows here).
-        QList<TConsultaRegistrada> comAuxiliares;
-        for (const TConsultaRegistrada& c : consultas)
-            if (c.principal)
-                comAuxiliares.append(c);
-        std::stable_sort(comAuxiliares.begin(), comAuxiliares.end(),
-                         [](const TConsultaRegistrada& a, const TConsultaRegistrada& b) { return a.auxiliares > b.auxiliares; });
-        for (qsizetype i = 0; i < qMin<qsizetype>(comAuxiliares.size(), 10) && comAuxiliares.at(i).auxiliares > 0; ++i)
-            saida << "AUXILIAR\t" << comAuxiliares.at(i).arquivo << '\t' << comAuxiliares.at(i).auxiliares << '\n';
+        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(valores.value(opcao));
+        fb::Attachment conexao(parametros);
+        const int codigo = corpo(consultas, conexao);
         saida.flush();
-        return 0;
+        return codigo;
     } catch (const ErroGeracao& e) {
         saida << QStringLiteral("FALHA: ") << e.mensagem() << '\n';
     } catch (const std::exception& e) {
@@ -211,4 +146,70 @@ int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
     }
     saida.flush();
     return 2;
+}
+
+int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
+{
+    return ExecutarSobreConsultas(
+        argumentos, QStringLiteral("--piso"), saida,
+        [&saida](const QList<TConsultaRegistrada>& consultas, fb::Attachment& conexao) {
+
+            QElapsedTimer relogio;
+            relogio.start();
+            qint64 linhas = 0, linhasPrincipais = 0;
+            int auxiliares = 0, principais = 0;
+            QList<QPair<qint64, QString>> porArquivo; // milliseconds, file
+            QMap<QString, qint64> tempoPorArquivo;    // a file's reads together
+            for (const TConsultaRegistrada& c : consultas) {
+                QElapsedTimer relogioConsulta;
+                relogioConsulta.start();
+                // Read as the run reads: a read-only transaction per query.
+                fb::TransactionOptions opcoes;
+                opcoes.readOnly = true;
+                fb::Transaction tr(conexao, opcoes);
+                fb::Statement st(tr, c.sql);
+                for (int i = 0; i < c.parametros.size(); ++i)
+                    st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
+                st.execute();
+                const int colunas = st.columnCount();
+                while (st.fetch()) {
+                    for (int i = 0; i < colunas; ++i)
+                        (void)TBaseGeracaoFb::ParaVariant(st.value(i));
+                    ++linhas;
+                    if (c.principal)
+                        ++linhasPrincipais;
+                }
+                st.close();
+                tr.commit();
+                if (c.principal) {
+                    ++principais;
+                    auxiliares += c.auxiliares;
+                }
+                tempoPorArquivo[c.arquivo] += relogioConsulta.elapsed();
+            }
+            for (auto it = tempoPorArquivo.cbegin(); it != tempoPorArquivo.cend(); ++it)
+                porArquivo.append({it.value(), it.key()});
+            const qint64 ms = relogio.elapsed();
+            // The slowest reads first: where a run's time goes.
+            std::stable_sort(porArquivo.begin(), porArquivo.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            saida << "CONSULTAS\t" << consultas.size() << '\n'
+                  << "PRINCIPAIS\t" << principais << '\n'
+                  << "LINHAS\t" << linhas << '\n'
+                  << "LINHAS_PRINCIPAIS\t" << linhasPrincipais << '\n'
+                  << "AUXILIARES\t" << auxiliares << '\n'
+                  << "MS\t" << ms << '\n';
+            for (qsizetype i = 0; i < qMin<qsizetype>(porArquivo.size(), 10); ++i)
+                saida << "LENTA\t" << porArquivo.at(i).second << '\t' << porArquivo.at(i).first << '\n';
+            // The files that read most besides their main query (a look-up per row shows here).
+            QList<TConsultaRegistrada> comAuxiliares;
+            for (const TConsultaRegistrada& c : consultas)
+                if (c.principal)
+                    comAuxiliares.append(c);
+            std::stable_sort(comAuxiliares.begin(), comAuxiliares.end(),
+                             [](const TConsultaRegistrada& a, const TConsultaRegistrada& b) { return a.auxiliares > b.auxiliares; });
+            for (qsizetype i = 0; i < qMin<qsizetype>(comAuxiliares.size(), 10) && comAuxiliares.at(i).auxiliares > 0; ++i)
+                saida << "AUXILIAR\t" << comAuxiliares.at(i).arquivo << '\t' << comAuxiliares.at(i).auxiliares << '\n';
+            return 0;
+        });
 }

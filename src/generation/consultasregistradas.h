@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <optional>
+#include <functional>
 
 class QTextStream;
 
@@ -65,15 +65,12 @@ private:
     bool m_aguardandoPrincipal = false;
 };
 
-// The arguments of a command over a file of recorded queries: `opcao` (--piso,
-// --planos) and --banco with their values, --usuario optional; the password from
-// ORVEK_FB_PASSWORD. Bad arguments are told on `saida` and give nothing.
-struct TArgumentosConsultas {
-    QString consultas;
-    fb::ConnectParams conexao;
-};
-std::optional<TArgumentosConsultas> LerArgumentosConsultas(const QStringList& argumentos, const QString& opcao,
-                                                          QTextStream& saida);
+// A command over a file of recorded queries: reads `opcao` (--piso, --planos) and
+// --banco with their values, --usuario optional, the password from ORVEK_FB_PASSWORD;
+// loads the queries, connects and hands both to `corpo`, whose code it returns.
+// Bad arguments give 3, a failure told as "FALHA: ..." gives 2.
+int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, QTextStream& saida,
+                           const std::function<int(const QList<TConsultaRegistrada>&, fb::Attachment&)>& corpo);
 
 // orvek_gerar --piso CONSULTAS --banco ARQUIVO.FDB [--usuario U]
 // Runs the recorded queries once each, forward-only, reading every value of every

@@ -1,15 +1,12 @@
 #include "generation/planosconsultas.h"
 
 #include "generation/consultasregistradas.h"
-#include "generation/errogeracao.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
 #include <QRegularExpression>
 #include <QTextStream>
-
-#include <exception>
 
 const QStringList& TabelasMovimento()
 {
@@ -124,34 +121,24 @@ QList<TAchadoPlano> AnalisarPlano(const QString& planoDetalhado, const QStringLi
 
 int ExecutarPlanosConsultas(const QStringList& argumentos, QTextStream& saida)
 {
-    const std::optional<TArgumentosConsultas> args = LerArgumentosConsultas(argumentos, QStringLiteral("--planos"), saida);
-    if (!args)
-        return 3;
-    try {
-        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(args->consultas);
-        fb::Attachment conexao(args->conexao);
-        fb::TransactionOptions opcoes;
-        opcoes.readOnly = true;
-        fb::Transaction tr(conexao, opcoes);
-        int total = 0;
-        for (const TConsultaRegistrada& c : consultas) {
-            // Prepared only: the plan is the engine's choice for these tables and indexes.
-            const fb::Statement st(tr, c.sql);
-            for (const TAchadoPlano& a : AnalisarPlano(st.plan(true))) {
-                saida << "PLANO\t" << c.arquivo << '\t' << a.tabela << '\t' << a.apelido << '\t' << a.acesso << '\t'
-                      << a.onde << '\n';
-                ++total;
+    return ExecutarSobreConsultas(
+        argumentos, QStringLiteral("--planos"), saida,
+        [&saida](const QList<TConsultaRegistrada>& consultas, fb::Attachment& conexao) {
+            fb::TransactionOptions opcoes;
+            opcoes.readOnly = true;
+            fb::Transaction tr(conexao, opcoes);
+            int total = 0;
+            for (const TConsultaRegistrada& c : consultas) {
+                // Prepared only: the plan is the engine's choice for these tables and indexes.
+                const fb::Statement st(tr, c.sql);
+                for (const TAchadoPlano& a : AnalisarPlano(st.plan(true))) {
+                    saida << "PLANO\t" << c.arquivo << '\t' << a.tabela << '\t' << a.apelido << '\t' << a.acesso << '\t'
+                          << a.onde << '\n';
+                    ++total;
+                }
             }
-        }
-        tr.commit();
-        saida << "CONSULTAS\t" << consultas.size() << '\n' << "ACHADOS\t" << total << '\n';
-        saida.flush();
-        return total > 0 ? 1 : 0;
-    } catch (const ErroGeracao& e) {
-        saida << QStringLiteral("FALHA: ") << e.mensagem() << '\n';
-    } catch (const std::exception& e) {
-        saida << QStringLiteral("FALHA: ") << QString::fromUtf8(e.what()) << '\n';
-    }
-    saida.flush();
-    return 2;
+            tr.commit();
+            saida << "CONSULTAS\t" << consultas.size() << '\n' << "ACHADOS\t" << total << '\n';
+            return total > 0 ? 1 : 0;
+        });
 }
