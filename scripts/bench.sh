@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Generation benchmark (a developer tool, not a test): builds the 1x, 4x and 16x demo
-# exercises when missing or older than the demo's scripts (scripts/demo-db.sh --escala N),
-# then on each runs a full December CARGA MENSAL of the city hall with every file ticked
-# (with the demo's court folder and data folder, as the form runs it), three times, and the
-# same run's main queries alone, fetched forward-only without writing anything (the
-# floor the generator cannot beat). Prints per scale the median wall time, the peak
-# resident memory, the rows written and the floor, then the two ratios that matter:
-# generator / floor at 16x, and 16x / 1x. The processor time (user + system) of the same
-# runs is shown beside: on a shared machine it wanders less than the wall time.
+# Generation benchmark (a developer tool, not a test): builds the demo exercises of the
+# scales below when missing or older than the schema or the demo's scripts
+# (scripts/demo-db.sh --escala N; 1500 is the state capital's size), then on each runs a
+# full December CARGA MENSAL of the city hall with every file ticked (with the demo's
+# court folder and data folder, as the form runs it), three times, and the same run's
+# reads alone (every query the run made, the files' main queries, their look-ups and
+# the journal's), fetched forward-only without writing anything: the floor the
+# generator cannot beat. Prints per scale the median wall time, the floor, the peak
+# resident memory and the rows written, then the ratios that matter: generator / floor
+# at the largest scale (target <= 1.5), time at the largest scale / time at a quarter of
+# it (target <= 4.4: linear, with room for the engine's caches) and the peak memory at
+# the largest scale (target < 500 MB). The processor time (user + system) of the same
+# runs is shown beside: on a shared machine it wanders less than the wall time. The
+# plans of the 64x run's queries are checked (orvek_gerar --planos): a movement table
+# read whole per row of another stream is listed and counted.
 # Usage: scripts/bench.sh [folder]   (default: build/bench; the databases are kept there)
-# Needs build/bin/orvek_gerar (or $ORVEK_BUILD_DIR/bin/orvek_gerar).
+#   BENCH_ESCALAS="1 64 375 1500" and BENCH_RODADAS=3 change the scales and the runs.
+# Needs build/bin/orvek_gerar (or $ORVEK_BUILD_DIR/bin/orvek_gerar). On a shared machine
+# run it pinned: taskset -c 6,7 scripts/bench.sh
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEK_BUILD_DIR:-$here/build}"
 pasta="${1:-$build/bench}"
 gerar="$build/bin/orvek_gerar"
-escalas=(1 4 16)
+read -r -a escalas <<< "${BENCH_ESCALAS:-1 64 375 1500}"
 # The court's reference tables and the exercise's own files, as the form reads them.
 aplic="$here/db/demo/aplic"
-rodadas=3
+rodadas="${BENCH_RODADAS:-3}"
 
 if [ ! -x "$gerar" ]; then
   echo "$gerar não encontrado: compile antes (scripts/build.sh)." >&2
@@ -114,8 +122,26 @@ for n in "${escalas[@]}"; do
   printf '%-7s %12s %12s %10s %10s %14s %14s\n' "${n}x" "${tempo[$n]}" "${piso[$n]}" "$(( memoria[$n] / 1024 ))" \
     "${linhas[$n]}" "${cpu[$n]}" "${cpupiso[$n]}"
 done
-awk -v g="${tempo[16]}" -v p="${piso[16]}" -v t1="${tempo[1]}" -v kb="${memoria[16]}" 'BEGIN {
-  printf "geração / piso em 16x: %.2f (meta <= 1,5)\n", g / p
-  printf "tempo 16x / tempo 1x:  %.2f (meta <= 18)\n", g / t1
-  printf "pico de memória em 16x: %d MB (meta < 500)\n", kb / 1024
+maior="${escalas[${#escalas[@]}-1]}"
+quarto=$(( maior / 4 ))
+if [ -n "${tempo[$quarto]:-}" ]; then
+  razao_quarto="${tempo[$quarto]}"
+else
+  razao_quarto=""
+fi
+awk -v n="$maior" -v q="$quarto" -v g="${tempo[$maior]}" -v p="${piso[$maior]}" -v tq="$razao_quarto" \
+    -v kb="${memoria[$maior]}" 'BEGIN {
+  printf "geração / piso em %sx: %.2f (meta <= 1,5)\n", n, g / p
+  if (tq != "") printf "tempo %sx / tempo %sx: %.2f (meta <= 4,4)\n", n, q, g / tq
+  else printf "tempo %sx / tempo %sx: sem a escala %sx\n", n, q, q
+  printf "pico de memória em %sx: %d MB (meta < 500)\n", n, kb / 1024
 }'
+if [ -f "$pasta/rodada64/consultas.bin" ]; then
+  cp "$pasta/demo64/ZEVA_8/ARQ2026/ZEVA2026.FDB" "$pasta/rodada64/planos.fdb"
+  codigo=0
+  "$gerar" --planos "$pasta/rodada64/consultas.bin" --banco "$pasta/rodada64/planos.fdb" > "$pasta/rodada64/planos.txt" 2>&1 \
+    || codigo=$?
+  grep '^PLANO' "$pasta/rodada64/planos.txt" || true
+  echo "planos em 64x: $(awk -F'\t' '$1 == "ACHADOS" {print $2}' "$pasta/rodada64/planos.txt") leitura(s) inteira(s) de tabela de movimento por linha"
+  [ "$codigo" -le 1 ] || { echo "A verificação dos planos falhou:" >&2; cat "$pasta/rodada64/planos.txt" >&2; exit 1; }
+fi

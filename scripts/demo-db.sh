@@ -6,7 +6,9 @@
 #   <folder>/ZEVA.INI, <folder>/ORVEK9.INI the settings files pointing at them
 # Usage: scripts/demo-db.sh [--ano AAAA] [--escala N] [folder]   (default: build/demo). The folder is replaced.
 #   --ano AAAA: the demo's exercise (default 2026); the previous exercise is AAAA-1.
-#   --escala N: the exercise with N times the base demo's movements (db/demo/escala/*.sql).
+#   --escala N: the exercise with N times the base demo's movements (db/demo/escala/*.sql),
+#     N from 1 to 4000; "capital" is the state capital's size (1500: a December of about
+#     6,000 commitments, 7,500 liquidations, 6,000 payments and 150,000 journal lines).
 # An exercise also gets the rows of db/demo/exercicioAAAA/*.sql when that folder exists
 # (and the scripts its incluir.txt names).
 set -euo pipefail
@@ -23,11 +25,12 @@ while [ $# -gt 0 ]; do
       esac
       shift 2 ;;
     --escala)
-      if ! [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || [ "$2" -gt 64 ]; then
-        echo "--escala espera um número inteiro de 1 a 64." >&2
+      escala="${2:-}"
+      [ "$escala" = capital ] && escala=1500
+      if ! [[ "$escala" =~ ^[1-9][0-9]*$ ]] || [ "$escala" -gt 4000 ]; then
+        echo "--escala espera um número inteiro de 1 a 4000 ou 'capital'." >&2
         exit 1
       fi
-      escala="$2"
       shift 2 ;;
     *) break ;;
   esac

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QTextStream>
 
 #include <algorithm>
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-1");
+const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-2");
 const QString CabecalhoArquivo = QStringLiteral("--############ ");
 
 } // namespace
@@ -32,7 +33,7 @@ void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaReg
         s.setVersion(QDataStream::Qt_6_4);
         s << Assinatura << qint32(consultas.size());
         for (const TConsultaRegistrada& c : consultas)
-            s << c.arquivo << c.sql << c.parametros << qint32(c.auxiliares);
+            s << c.arquivo << c.sql << c.parametros << qint32(c.auxiliares) << c.principal;
     }
     QString erro;
     if (!gravacao::GravarArquivo(caminho, bytes, &erro))
@@ -55,7 +56,7 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho)
     for (qint32 i = 0; i < quantidade; ++i) {
         TConsultaRegistrada c;
         qint32 auxiliares = 0;
-        s >> c.arquivo >> c.sql >> c.parametros >> auxiliares;
+        s >> c.arquivo >> c.sql >> c.parametros >> auxiliares >> c.principal;
         if (s.status() != QDataStream::Ok)
             throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está incompleto.").arg(caminho));
         c.auxiliares = auxiliares;
@@ -77,26 +78,46 @@ void TBaseRegistradora::AoAnexarSql(const QString& texto)
         m_aguardandoPrincipal = true;
 }
 
+namespace {
+
+// A read the floor may run again on its own: a SELECT that moves no generator (a run
+// draws the journal's entry numbers through GEN_ID, and some statements that write
+// return rows).
+bool leituraPura(const QString& sql)
+{
+    const QString t = sql.trimmed();
+    return (t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive))
+           && !t.contains(QLatin1String("GEN_ID"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 TResultadoConsulta TBaseRegistradora::Consultar(const QString& sql, const QVariantList& parametros)
 {
+    if (!leituraPura(sql))
+        return m_base.Consultar(sql, parametros);
     if (m_aguardandoPrincipal) {
         m_aguardandoPrincipal = false;
-        m_consultas.append({m_arquivo, sql, parametros, m_auxiliares});
+        m_principal = m_consultas.size();
+        m_consultas.append({m_arquivo, sql, parametros, m_auxiliares, true});
         m_auxiliares = 0;
-    } else if (!m_consultas.isEmpty() && m_consultas.last().arquivo == m_arquivo) {
-        ++m_consultas.last().auxiliares;
     } else {
-        ++m_auxiliares;
+        if (m_principal >= 0 && m_consultas.at(m_principal).arquivo == m_arquivo)
+            ++m_consultas[m_principal].auxiliares;
+        else
+            ++m_auxiliares;
+        m_consultas.append({m_arquivo, sql, parametros, 0, false});
     }
     return m_base.Consultar(sql, parametros);
 }
 
-int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
+int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, QTextStream& saida,
+                           const std::function<int(const QList<TConsultaRegistrada>&, fb::Attachment&)>& corpo)
 {
     QHash<QString, QString> valores;
     for (int i = 0; i < argumentos.size(); ++i) {
         const QString& arg = argumentos.at(i);
-        if ((arg == QLatin1String("--piso") || arg == QLatin1String("--banco") || arg == QLatin1String("--usuario"))
+        if ((arg == opcao || arg == QLatin1String("--banco") || arg == QLatin1String("--usuario"))
             && i + 1 < argumentos.size()) {
             valores.insert(arg, argumentos.at(++i));
             continue;
@@ -104,63 +125,20 @@ int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
         saida << QStringLiteral("Argumento desconhecido ou sem valor: %1").arg(arg) << '\n';
         return 3;
     }
-    if (valores.value(QStringLiteral("--piso")).isEmpty() || valores.value(QStringLiteral("--banco")).isEmpty()) {
-        saida << QStringLiteral("Informe --piso e --banco.") << '\n';
+    if (valores.value(opcao).isEmpty() || valores.value(QStringLiteral("--banco")).isEmpty()) {
+        saida << QStringLiteral("Informe %1 e --banco.").arg(opcao) << '\n';
         return 3;
     }
+    fb::ConnectParams parametros;
+    parametros.database = valores.value(QStringLiteral("--banco"));
+    parametros.user = valores.value(QStringLiteral("--usuario"));
+    parametros.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
     try {
-        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(valores.value(QStringLiteral("--piso")));
-        fb::ConnectParams parametros;
-        parametros.database = valores.value(QStringLiteral("--banco"));
-        parametros.user = valores.value(QStringLiteral("--usuario"));
-        parametros.password = qEnvironmentVariable("ORVEK_FB_PASSWORD");
+        const QList<TConsultaRegistrada> consultas = LerConsultasRegistradas(valores.value(opcao));
         fb::Attachment conexao(parametros);
-
-        QElapsedTimer relogio;
-        relogio.start();
-        qint64 linhas = 0;
-        int auxiliares = 0;
-        QList<QPair<qint64, QString>> porArquivo; // milliseconds, file
-        for (const TConsultaRegistrada& c : consultas) {
-            QElapsedTimer relogioConsulta;
-            relogioConsulta.start();
-            // Read as the run reads: a read-only transaction per query.
-            fb::TransactionOptions opcoes;
-            opcoes.readOnly = true;
-            fb::Transaction tr(conexao, opcoes);
-            fb::Statement st(tr, c.sql);
-            for (int i = 0; i < c.parametros.size(); ++i)
-                st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
-            st.execute();
-            const int colunas = st.columnCount();
-            while (st.fetch()) {
-                for (int i = 0; i < colunas; ++i)
-                    (void)TBaseGeracaoFb::ParaVariant(st.value(i));
-                ++linhas;
-            }
-            st.close();
-            tr.commit();
-            auxiliares += c.auxiliares;
-            porArquivo.append({relogioConsulta.elapsed(), c.arquivo});
-        }
-        const qint64 ms = relogio.elapsed();
-        // The slowest reads first: where a run's time goes.
-        std::stable_sort(porArquivo.begin(), porArquivo.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        saida << "CONSULTAS\t" << consultas.size() << '\n'
-              << "LINHAS\t" << linhas << '\n'
-              << "AUXILIARES\t" << auxiliares << '\n'
-              << "MS\t" << ms << '\n';
-        for (qsizetype i = 0; i < qMin<qsizetype>(porArquivo.size(), 10); ++i)
-            saida << "LENTA\t" << porArquivo.at(i).second << '\t' << porArquivo.at(i).first << '\n';
-        // The files that read most besides their main query (a look-up per row shows here).
-        QList<TConsultaRegistrada> comAuxiliares = consultas;
-        std::stable_sort(comAuxiliares.begin(), comAuxiliares.end(),
-                         [](const TConsultaRegistrada& a, const TConsultaRegistrada& b) { return a.auxiliares > b.auxiliares; });
-        for (qsizetype i = 0; i < qMin<qsizetype>(comAuxiliares.size(), 10) && comAuxiliares.at(i).auxiliares > 0; ++i)
-            saida << "AUXILIAR\t" << comAuxiliares.at(i).arquivo << '\t' << comAuxiliares.at(i).auxiliares << '\n';
+        const int codigo = corpo(consultas, conexao);
         saida.flush();
-        return 0;
+        return codigo;
     } catch (const ErroGeracao& e) {
         saida << QStringLiteral("FALHA: ") << e.mensagem() << '\n';
     } catch (const std::exception& e) {
@@ -168,4 +146,70 @@ int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
     }
     saida.flush();
     return 2;
+}
+
+int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
+{
+    return ExecutarSobreConsultas(
+        argumentos, QStringLiteral("--piso"), saida,
+        [&saida](const QList<TConsultaRegistrada>& consultas, fb::Attachment& conexao) {
+
+            QElapsedTimer relogio;
+            relogio.start();
+            qint64 linhas = 0, linhasPrincipais = 0;
+            int auxiliares = 0, principais = 0;
+            QList<QPair<qint64, QString>> porArquivo; // milliseconds, file
+            QMap<QString, qint64> tempoPorArquivo;    // a file's reads together
+            for (const TConsultaRegistrada& c : consultas) {
+                QElapsedTimer relogioConsulta;
+                relogioConsulta.start();
+                // Read as the run reads: a read-only transaction per query.
+                fb::TransactionOptions opcoes;
+                opcoes.readOnly = true;
+                fb::Transaction tr(conexao, opcoes);
+                fb::Statement st(tr, c.sql);
+                for (int i = 0; i < c.parametros.size(); ++i)
+                    st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
+                st.execute();
+                const int colunas = st.columnCount();
+                while (st.fetch()) {
+                    for (int i = 0; i < colunas; ++i)
+                        (void)TBaseGeracaoFb::ParaVariant(st.value(i));
+                    ++linhas;
+                    if (c.principal)
+                        ++linhasPrincipais;
+                }
+                st.close();
+                tr.commit();
+                if (c.principal) {
+                    ++principais;
+                    auxiliares += c.auxiliares;
+                }
+                tempoPorArquivo[c.arquivo] += relogioConsulta.elapsed();
+            }
+            for (auto it = tempoPorArquivo.cbegin(); it != tempoPorArquivo.cend(); ++it)
+                porArquivo.append({it.value(), it.key()});
+            const qint64 ms = relogio.elapsed();
+            // The slowest reads first: where a run's time goes.
+            std::stable_sort(porArquivo.begin(), porArquivo.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            saida << "CONSULTAS\t" << consultas.size() << '\n'
+                  << "PRINCIPAIS\t" << principais << '\n'
+                  << "LINHAS\t" << linhas << '\n'
+                  << "LINHAS_PRINCIPAIS\t" << linhasPrincipais << '\n'
+                  << "AUXILIARES\t" << auxiliares << '\n'
+                  << "MS\t" << ms << '\n';
+            for (qsizetype i = 0; i < qMin<qsizetype>(porArquivo.size(), 10); ++i)
+                saida << "LENTA\t" << porArquivo.at(i).second << '\t' << porArquivo.at(i).first << '\n';
+            // The files that read most besides their main query (a look-up per row shows here).
+            QList<TConsultaRegistrada> comAuxiliares;
+            for (const TConsultaRegistrada& c : consultas)
+                if (c.principal)
+                    comAuxiliares.append(c);
+            std::stable_sort(comAuxiliares.begin(), comAuxiliares.end(),
+                             [](const TConsultaRegistrada& a, const TConsultaRegistrada& b) { return a.auxiliares > b.auxiliares; });
+            for (qsizetype i = 0; i < qMin<qsizetype>(comAuxiliares.size(), 10) && comAuxiliares.at(i).auxiliares > 0; ++i)
+                saida << "AUXILIAR\t" << comAuxiliares.at(i).arquivo << '\t' << comAuxiliares.at(i).auxiliares << '\n';
+            return 0;
+        });
 }

@@ -1,22 +1,29 @@
 #pragma once
-// The main query of each file of a run, as the run read it (its text and bound
-// values), kept in a file so that the same reads can be timed again on their own:
-// fetched forward-only, no row held, nothing written. That time is the floor a
-// generation run cannot beat; scripts/bench.sh compares the two.
+// Every read of a run, as the run made it (its text and bound values): each file's
+// main query, its look-ups and the journal's reads, kept in a file so that the same
+// reads can be timed again on their own: fetched forward-only, no row held, nothing
+// written. That time is the floor a generation run cannot beat; scripts/bench.sh
+// compares the two.
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/progressogeracao.h"
 
+#include "platform/fb/attachment.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+#include <functional>
 
 class QTextStream;
 
 struct TConsultaRegistrada {
-    QString arquivo;      // the file the query was read for ("EMPENHO.XML")
+    QString arquivo;      // the file the query was read for ("EMPENHO.XML"; "" before the first file)
     QString sql;
     QVariantList parametros;
-    int auxiliares = 0;   // further reads the run made for that file (look-ups)
+    int auxiliares = 0;   // further reads the run made for that file (look-ups), on its main query
+    bool principal = true; // the file's main query; a look-up otherwise
 };
 
 // Saved with QDataStream, so the bound values keep their types (dates stay dates).
@@ -24,10 +31,10 @@ struct TConsultaRegistrada {
 void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaRegistrada>& consultas);
 QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho);
 
-// Stands between a run and its database, forwarding everything, and keeps the
-// main query of each file: the first read after the file's header reached the SQL
-// log (the general query opens right after it). Every other read from the file's
-// start to the next file's counts as that file's look-up.
+// Stands between a run and its database, forwarding everything, and keeps every
+// read: a file's main query is the first read after the file's header reached the
+// SQL log (the general query opens right after it); every other read from the file's
+// start to the next file's is that file's look-up, counted on its main query too.
 class TBaseRegistradora : public IBaseGeracao {
 public:
     explicit TBaseRegistradora(IBaseGeracao& base) : m_base(base) {}
@@ -54,11 +61,20 @@ private:
     QList<TConsultaRegistrada> m_consultas;
     QString m_arquivo;
     int m_auxiliares = 0; // look-ups of the file in hand before its main query
+    qsizetype m_principal = -1; // the last main query kept
     bool m_aguardandoPrincipal = false;
 };
 
+// A command over a file of recorded queries: reads `opcao` (--piso, --planos) and
+// --banco with their values, --usuario optional, the password from ORVEK_FB_PASSWORD;
+// loads the queries, connects and hands both to `corpo`, whose code it returns.
+// Bad arguments give 3, a failure told as "FALHA: ..." gives 2.
+int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, QTextStream& saida,
+                           const std::function<int(const QList<TConsultaRegistrada>&, fb::Attachment&)>& corpo);
+
 // orvek_gerar --piso CONSULTAS --banco ARQUIVO.FDB [--usuario U]
 // Runs the recorded queries once each, forward-only, reading every value of every
-// row and keeping none, and prints the queries, rows and milliseconds taken.
+// row and keeping none, and prints the queries (all, and the main ones), rows (all,
+// and the main queries') and milliseconds taken.
 // Exit codes as the generation run's: 0 done, 2 the reads failed, 3 bad arguments.
 int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida);

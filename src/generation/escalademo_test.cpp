@@ -9,6 +9,7 @@
 #include "support/caminhos.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
+#include "platform/decimal.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int Escala = 3;
+// The journal lines of the copied events come from here on (040_diario_eventos.sql).
+const QString LinhasDosEventos = QStringLiteral("1300000000");
 
 class EscalaDemo : public ::testing::Test {
 protected:
@@ -55,6 +58,7 @@ protected:
         const char* nome;
         QString sql;
         QString base;
+        int porCopia = 1; // rows a copy makes of each base row (a journal line is split in three)
     };
     static const QList<Caso>& Casos()
     {
@@ -67,8 +71,9 @@ protected:
             {"notas", QStringLiteral("SELECT COUNT(*) FROM NOTA S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_NOTA < 100000")},
             {"linhas do diário do mês",
              QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE S WHERE S.IE SIMILAR TO '[0-9]+' AND "
-                            "CAST(S.IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM S.DATAE) = 2026 {BASE}"),
-             QStringLiteral("AND S.SEQUENCIA < 100000")},
+                            "CAST(S.IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM S.DATAE) = 2026 "
+                            "AND S.SEQUENCIA < 1300000000 {BASE}"),
+             QStringLiteral("AND S.SEQUENCIA < 100000"), 3},
             {"movimentos de investimento", QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV S WHERE 1 = 1 {BASE}"),
              QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
             {"licitações", QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.NUMLIC < 1000")},
@@ -220,7 +225,8 @@ TEST_F(EscalaDemo, EveryMovementAndEveryLinkOfTheBaseHoldsInEachCopy)
         SCOPED_TRACE(c.nome);
         // the base rows are untouched, and the whole holds N times what they hold
         EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), c.base)), base.at(i));
-        EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), QString())), Escala * base.at(i));
+        EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), QString())),
+                  base.at(i) + (Escala - 1) * c.porCopia * base.at(i));
     }
     // the base demo has movements, bids and contracts to copy
     EXPECT_GT(base.at(0), 10);
@@ -273,6 +279,7 @@ TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
         const char* chave;
         const char* data;
         int passo; // what a copy adds to the key
+        const char* filtro = "";
     } tabelas[] = {
         {"empenhos", "DESPES", "PK_DESPES", "DATAE", 100000},
         {"liquidações", "VIEWLIQ", "PK_VIEWLIQ", "DATAE", 100000},
@@ -280,7 +287,7 @@ TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
         {"ordens de pagamento", "ORDPAG", "PK_ORDPAG", "DTPAG", 100000},
         {"notas fiscais", "NOTA", "PK_NOTA", "DTLAN", 100000},
         {"receitas", "RECEIT", "PK_RECEIT", "DTLAN", 100000},
-        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", 100000},
+        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", 100000, "AND C.SEQUENCIA < 1300000000 "},
         {"licitações", "CADLIC", "NUMLIC", "DATAE", 1000},
         {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", 100000},
     };
@@ -288,7 +295,8 @@ TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
         SCOPED_TRACE(t.nome);
         const QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %4) WHERE C.%2 >= %4 ")
                                    .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave))
-                                   .arg(t.passo);
+                                   .arg(t.passo)
+                               + QString::fromLatin1(t.filtro);
         const QString data = QString::fromLatin1(t.data);
         EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao), 0);
         EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
@@ -311,6 +319,56 @@ TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
     }
 }
 
+// Every copied commitment, liquidation, payment and revenue entry of the exercise has an
+// entry of its own in the journal: six lines on its day, in its entity, balanced, with
+// the event's amount on each pair; the base events have none added.
+TEST_F(EscalaDemo, EveryCopiedEventHasItsBalancedEntryOfSixLines)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    const QString linhas = QStringLiteral("FROM CONDIA_TCE J WHERE J.SEQUENCIA >= ") + LinhasDosEventos;
+    const struct {
+        const char* nome;
+        int tipo;
+        const char* eventos; // the copied events of the exercise, with their day and amount
+    } tipos[] = {
+        {"empenhos", 0, "SELECT C.PK_DESPES AS CHAVE, C.DATAE AS DIA, ABS(C.VADEM) AS VALOR FROM DESPES C "
+                        "WHERE C.PK_DESPES >= 100000 AND EXTRACT(YEAR FROM C.DATAE) = 2026 AND C.VADEM <> 0"},
+        {"liquidações", 1, "SELECT L.PK_VIEWLIQ, L.DATAE, ABS(L.VADEM) FROM VIEWLIQ L "
+                           "WHERE L.PK_VIEWLIQ >= 100000 AND EXTRACT(YEAR FROM L.DATAE) = 2026 AND L.VADEM <> 0"},
+        {"pagamentos", 2, "SELECT P.PK_DESSUB, P.DTPAG, ABS(L.VADEM) FROM DESSUB P JOIN VIEWLIQ L ON L.PKEMP = P.PKEMP "
+                          "AND L.NUMSUB = P.NUMLIQ AND L.DB = P.DB "
+                          "WHERE P.PK_DESSUB >= 100000 AND EXTRACT(YEAR FROM P.DTPAG) = 2026 AND L.VADEM <> 0"},
+        {"receitas", 3, "SELECT R.PK_RECEIT, R.DTLAN, ABS(R.VAREC) FROM RECEIT R "
+                        "WHERE R.PK_RECEIT >= 100000 AND EXTRACT(YEAR FROM R.DTLAN) = 2026 AND R.VAREC <> 0"},
+    };
+    qint64 total = 0;
+    for (const auto& t : tipos) {
+        SCOPED_TRACE(t.nome);
+        const QString eventos = QString::fromLatin1(t.eventos);
+        const qint64 quantos = contar(tr, QStringLiteral("SELECT COUNT(*) FROM (%1) E(CHAVE, DIA, VALOR)").arg(eventos));
+        EXPECT_GT(quantos, 0);
+        // one entry per event, numbered after the event's key, with six lines on its day
+        const QString entrada = QStringLiteral("CAST(10000000 + 500000000 * %1 + E.CHAVE AS VARCHAR(10))").arg(t.tipo);
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM (%1) E(CHAVE, DIA, VALOR) WHERE 6 = (SELECT COUNT(*) %2 "
+                                            "AND J.SEQ_SAGRES = %3 AND J.DATAE = E.DIA AND J.DEBIT + J.CREDI = E.VALOR)")
+                                 .arg(eventos, linhas, entrada)),
+                  quantos);
+        total += 6 * quantos;
+    }
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + linhas), total);
+    // balanced, in class 5, on accounts of the chart, in the month the line says
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM (SELECT J.SEQ_SAGRES %1 GROUP BY 1 "
+                                        "HAVING SUM(J.DEBIT) <> SUM(J.CREDI) OR COUNT(*) <> 6)")
+                             .arg(linhas)),
+              0);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) %1 AND (J.IE <> '5' OR CAST(J.MES AS INTEGER) <> "
+                                        "EXTRACT(MONTH FROM J.DATAE) OR NOT EXISTS (SELECT 1 FROM CONPLA_TCE B "
+                                        "WHERE B.BALCO = J.BALCO AND B.DB = J.DB))")
+                             .arg(linhas)),
+              0);
+}
+
 TEST_F(EscalaDemo, TheSchemaIsLeftAsItWasAndNewKeysComeAboveTheCopies)
 {
     fb::Attachment att(db->params());
@@ -327,6 +385,122 @@ TEST_F(EscalaDemo, TheSchemaIsLeftAsItWasAndNewKeysComeAboveTheCopies)
                                                      "WHERE SEQ_SAGRES SIMILAR TO '[0-9]+'"));
     EXPECT_GT(contar(tr, QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 1) FROM RDB$DATABASE")), entrada);
     tr.rollback();
+}
+
+// The numbering of the largest scale the builder accepts: the court's numbers keep their
+// width, no number of a copy repeats another one or a base one, and the keys stay within
+// their columns. Only the copy numbers and the series are built (010, 015): the numbers
+// are what a copy's rules take from them.
+class EscalaDemoMaior : public ::testing::Test {
+protected:
+    static constexpr int Maior = 4000;
+
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        fb::Attachment att(db->params());
+        fbtest::applyDemoScripts(att, 2026);
+        for (const char* nome : {"010_copiar.sql", "015_series.sql"}) {
+            QFile f(ORVEK_FONTE("/db/demo/escala/") + QString::fromLatin1(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+            fb::runScript(att,
+                          QString::fromUtf8(f.readAll())
+                              .replace(QStringLiteral("@ANO@"), QStringLiteral("2026"))
+                              .replace(QStringLiteral("@ESCALA@"), QString::number(Maior)),
+                          QString::fromLatin1(nome));
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    static qint64 contar(fb::Transaction& tr, const QString& sql) { return tr.queryValue(sql).toInt64(); }
+
+    static fbtest::TempDatabase* db;
+};
+
+fbtest::TempDatabase* EscalaDemoMaior::db = nullptr;
+
+TEST_F(EscalaDemoMaior, EveryCourtNumberKeepsItsWidthAndNoneRepeats)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM ESCALA_COPIA")), Maior - 1);
+    const struct {
+        const char* serie;
+        qint64 limite;   // the court's width
+        int minimo;      // base numbers the demo has at least
+    } series[] = {
+        {"NEMPG", 999999, 10},     // commitment numbers
+        {"ANULACAO", 999999, 1},   // annulment numbers
+        {"PROCLIC", 999999, 2},    // bid process numbers
+        {"AUTORIZACAO", 99999, 1}, // investment authorisations
+        {"NUMORC", 999999, 1},     // price survey numbers ("N/AAAA" in eleven characters)
+    };
+    for (const auto& s : series) {
+        SCOPED_TRACE(s.serie);
+        const QString serie = QString::fromLatin1(s.serie);
+        // the copies a series allows: every copy, but for the authorisations as many as fit
+        const qint64 copias = contar(tr, QStringLiteral("SELECT ESCALA_COPIAS_ATE('%1', %2, %3) FROM RDB$DATABASE")
+                                             .arg(serie).arg(s.limite).arg(Maior));
+        if (serie != QLatin1String("AUTORIZACAO"))
+            EXPECT_EQ(copias, Maior);
+        else
+            EXPECT_GT(copias, 64);
+        const QString numeros = QStringLiteral("FROM ESCALA_SERIE S CROSS JOIN ESCALA_COPIA C WHERE S.SERIE = '%1' "
+                                               "AND C.K < %2")
+                                    .arg(serie)
+                                    .arg(copias);
+        const qint64 base = contar(tr, QStringLiteral("SELECT COUNT(*) FROM ESCALA_SERIE WHERE SERIE = '%1'").arg(serie));
+        EXPECT_GE(base, s.minimo);
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + numeros), (copias - 1) * base);
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT ESCALA_DENSO(S.SERIE, S.VALOR, C.K)) ") + numeros),
+                  (copias - 1) * base);
+        EXPECT_LE(contar(tr, QStringLiteral("SELECT MAX(ESCALA_DENSO(S.SERIE, S.VALOR, C.K)) ") + numeros), s.limite);
+        // a copy's number is none of the base's
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + numeros
+                                 + QStringLiteral(" AND EXISTS (SELECT 1 FROM ESCALA_SERIE B WHERE B.SERIE = S.SERIE "
+                                                  "AND B.VALOR = ESCALA_DENSO(S.SERIE, S.VALOR, C.K))")),
+                  0);
+        // as text a number keeps at least the width it had
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + numeros
+                                 + QStringLiteral(" AND CHAR_LENGTH(ESCALA_DENSO_TEXTO(S.SERIE, LPAD(S.VALOR, 6, '0'), C.K)) <> 6")),
+                  0);
+    }
+    // an annulment's number never meets a base commitment's key nor a copy's (from 1000000)
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM ESCALA_SERIE S CROSS JOIN ESCALA_COPIA C "
+                                        "WHERE S.SERIE = 'ANULACAO' AND (ESCALA_DENSO(S.SERIE, S.VALOR, C.K) >= 1000000 "
+                                        "OR EXISTS (SELECT 1 FROM DESPES D WHERE D.PKEMP = ESCALA_DENSO(S.SERIE, S.VALOR, C.K)))")),
+              0);
+}
+
+TEST_F(EscalaDemoMaior, KeysStayWithinTheirColumnsAndSplitAmountsAddUp)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    const qint64 maiorInteiro = 2147483647;
+    const qint64 k = Maior - 1;
+    // identity keys + K*100000; commitment keys + 1000000 + K*100000; a journal line's
+    // three parts + (3K + part)*100000
+    EXPECT_LE(contar(tr, QStringLiteral("SELECT MAX(PK_DESPES) FROM DESPES")) + k * 100000, maiorInteiro);
+    EXPECT_LE(contar(tr, QStringLiteral("SELECT MAX(PKEMP) FROM DESPES")) + 1000000 + k * 100000, maiorInteiro);
+    EXPECT_LE(contar(tr, QStringLiteral("SELECT MAX(PK_CONDIA_TCE) FROM CONDIA_TCE")) + (3 * k + 2) * 100000, maiorInteiro);
+    EXPECT_LT(contar(tr, QStringLiteral("SELECT MAX(PK_CONDIA_TCE) FROM CONDIA_TCE")), 100000);
+    EXPECT_LT(contar(tr, QStringLiteral("SELECT MAX(SEQUENCIA) FROM CONDIA_TCE")), 100000);
+    for (const char* valor : {"0.00", "0.01", "0.02", "0.05", "100.00", "1234.57", "-5.00", "999999.99"}) {
+        SCOPED_TRACE(valor);
+        const QString v = QString::fromLatin1(valor);
+        // the parts add up to the amount, and none is more than two cents from a third of it
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ESCALA_PARCELA(%1, 0, 3) + ESCALA_PARCELA(%1, 1, 3) + "
+                                               "ESCALA_PARCELA(%1, 2, 3) FROM RDB$DATABASE")
+                                    .arg(v))
+                      .toDecimal(),
+                  Decimal::fromString(v));
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM ESCALA_PARTE P WHERE ABS(ESCALA_PARCELA(%1, P.P, 3) * 3 - %1) > 0.06")
+                                 .arg(v)),
+                  0);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/partidageracao.h"
+#include "generation/planosconsultas.h"
 #include "platform/fb/attachment.h"
 
 #include <QDir>
@@ -110,6 +111,8 @@ private:
 
 int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& saida)
 {
+    if (argumentos.value(0) == QLatin1String("--planos"))
+        return ExecutarPlanosConsultas(argumentos, saida);
     Argumentos a;
     QString erro;
     if (!lerArgumentos(argumentos, a, erro)) {

@@ -11,6 +11,8 @@
 //               [--consultas ARQUIVO] [--aplic PASTA] [--dados PASTA]
 // --consultas keeps the main query of each file, with its values, in ARQUIVO,
 // for timing them again alone (consultasregistradas.h).
+//   orvek_gerar --planos ARQUIVO --banco ARQUIVO.FDB checks the plans of those
+// queries instead of running a generation (planosconsultas.h).
 // --aplic is the court program's folder (its reference tables, as the form's
 // general settings give it); --dados the folder of the files the exercise's
 // screens keep beside its database (the PPA execution). Both must exist.

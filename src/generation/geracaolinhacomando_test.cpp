@@ -91,19 +91,32 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
     EXPECT_EQ(codigo, 0) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t1\t"))) << texto.toStdString();
 
+    // every read of the run is kept; one of them is the file's main query
     const QList<TConsultaRegistrada> lidas = LerConsultasRegistradas(consultas);
-    ASSERT_EQ(lidas.size(), 1);
-    EXPECT_EQ(lidas.first().arquivo, QStringLiteral("PROCESSO_LICITATORIO.XML"));
-    EXPECT_TRUE(lidas.first().sql.contains(QStringLiteral("CADLIC"), Qt::CaseInsensitive)) << lidas.first().sql.toStdString();
+    QList<TConsultaRegistrada> principais;
+    for (const TConsultaRegistrada& c : lidas) {
+        if (c.principal)
+            principais.append(c);
+        EXPECT_TRUE(c.sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)
+                    || c.sql.trimmed().startsWith(QStringLiteral("WITH"), Qt::CaseInsensitive))
+            << c.sql.toStdString();
+    }
+    EXPECT_GT(lidas.size(), 1);
+    ASSERT_EQ(principais.size(), 1);
+    EXPECT_EQ(principais.first().arquivo, QStringLiteral("PROCESSO_LICITATORIO.XML"));
+    EXPECT_TRUE(principais.first().sql.contains(QStringLiteral("CADLIC"), Qt::CaseInsensitive))
+        << principais.first().sql.toStdString();
     // the send date goes with the query as a date, not as text
-    EXPECT_TRUE(lidas.first().parametros.contains(QVariant(QDate(2026, 3, 10)))) << lidas.first().sql.toStdString();
+    EXPECT_TRUE(principais.first().parametros.contains(QVariant(QDate(2026, 3, 10)))) << principais.first().sql.toStdString();
 
     // the same read alone, on the database as the run found it: the one bid of the
     // send date; and nothing written (the bid is still unsent there)
     QString piso;
     QTextStream s(&piso);
     EXPECT_EQ(ExecutarPisoConsultas({"--piso", consultas, "--banco", antes}, s), 0) << piso.toStdString();
-    EXPECT_TRUE(piso.contains(QStringLiteral("CONSULTAS\t1\nLINHAS\t1\n"))) << piso.toStdString();
+    EXPECT_TRUE(piso.startsWith(QStringLiteral("CONSULTAS\t%1\nPRINCIPAIS\t1\nLINHAS\t").arg(lidas.size())))
+        << piso.toStdString();
+    EXPECT_TRUE(piso.contains(QStringLiteral("\nLINHAS_PRINCIPAIS\t1\n"))) << piso.toStdString();
     {
         fb::ConnectParams p = db.params();
         p.database = antes;

@@ -5,10 +5,11 @@
 -- as they are; bids and contracts are copied with their trees (030). Applied after
 -- db/demo/exercicio; the builder sets @ANO@ and @ESCALA@ (N).
 --
--- Each copy K gets new keys and numbers (keys + K*100000, commitment numbers + K*1000,
--- payment orders + K*10000, journal entries + K*1000), its dates moved a few days inside
--- their month (so each month keeps its share of the year), and its amounts multiplied
--- by 1 to 4.
+-- Each copy K gets new keys (keys + K*100000) and numbers of its own, its dates moved a
+-- few days inside their month (so each month keeps its share of the year), and its
+-- amounts multiplied by 1 to 4. A number the court sees keeps its width at any N up to
+-- 4000: it is numbered densely (ESCALA_DENSO: the copies of a series come after its
+-- highest base number, each copy taking as many numbers as the base has).
 -- Everything that hangs on one commitment (its liquidations, invoices, payments,
 -- deductions, payment orders, withholdings paid over) moves by the same days
 -- and takes the same factor, so the chain stays in order and its amounts add up;
@@ -16,9 +17,9 @@
 -- other exercises (commitments carried from the previous year) and the year's opening,
 -- planning and closing entries are left as they are.
 --
--- The copy runs inside Firebird: one INSERT ... SELECT per table and copy, its column
--- list read from the table's own definition, so a column added to the schema later is
--- copied as it is without touching this file.
+-- The copy runs inside Firebird: one INSERT ... SELECT per table over the copy numbers
+-- (ESCALA_COPIA), its column list read from the table's own definition, so a column
+-- added to the schema later is copied as it is without touching this file.
 SET NAMES UTF8;
 
 CREATE EXCEPTION ESCALA_SEM_TABELA 'Tabela não encontrada.';
@@ -26,6 +27,26 @@ CREATE TABLE ESCALA_REGRA (
     TABELA VARCHAR(63) NOT NULL,
     COLUNA VARCHAR(63) NOT NULL,
     EXPR   VARCHAR(4000) NOT NULL
+);
+-- The copy numbers 1 to N-1.
+CREATE TABLE ESCALA_COPIA (K INTEGER NOT NULL PRIMARY KEY);
+-- The parts a copied journal line is split into (020_movimentos.sql).
+CREATE TABLE ESCALA_PARTE (P INTEGER NOT NULL PRIMARY KEY);
+INSERT INTO ESCALA_PARTE (P) VALUES (0);
+INSERT INTO ESCALA_PARTE (P) VALUES (1);
+INSERT INTO ESCALA_PARTE (P) VALUES (2);
+-- The dense series: each base number of a series and its place among them (ORDEM from
+-- 1), and per series its highest base number and how many there are.
+CREATE TABLE ESCALA_SERIE (
+    SERIE VARCHAR(31) NOT NULL,
+    VALOR BIGINT NOT NULL,
+    ORDEM INTEGER NOT NULL,
+    PRIMARY KEY (SERIE, VALOR)
+);
+CREATE TABLE ESCALA_SERIE_TOPO (
+    SERIE VARCHAR(31) NOT NULL PRIMARY KEY,
+    TOPO  BIGINT NOT NULL,
+    QTD   INTEGER NOT NULL
 );
 COMMIT;
 
@@ -68,6 +89,89 @@ BEGIN
   RETURN 1 + MOD(COALESCE(ANCORA, 0) + K, 4);
 END^
 
+-- The copy numbers, and the series of the numbers the court sees (one SELECT of the
+-- base numbers each, read before any copy exists).
+CREATE PROCEDURE ESCALA_PREPARAR (COPIAS INTEGER)
+AS
+DECLARE K INTEGER = 1;
+BEGIN
+  WHILE (K < COPIAS) DO
+  BEGIN
+    INSERT INTO ESCALA_COPIA (K) VALUES (:K);
+    K = K + 1;
+  END
+END^
+
+CREATE PROCEDURE ESCALA_NUMERAR (SERIE VARCHAR(31), CONSULTA VARCHAR(2000))
+AS
+DECLARE VALOR BIGINT;
+DECLARE ORDEM INTEGER = 0;
+BEGIN
+  FOR EXECUTE STATEMENT 'SELECT DISTINCT V FROM (' || CONSULTA || ') X(V) WHERE V IS NOT NULL ORDER BY 1' INTO VALOR DO
+  BEGIN
+    ORDEM = ORDEM + 1;
+    INSERT INTO ESCALA_SERIE (SERIE, VALOR, ORDEM) VALUES (:SERIE, :VALOR, :ORDEM);
+  END
+  INSERT INTO ESCALA_SERIE_TOPO (SERIE, TOPO, QTD)
+    SELECT :SERIE, COALESCE(MAX(VALOR), 0), COUNT(*) FROM ESCALA_SERIE WHERE SERIE = :SERIE;
+END^
+
+-- Base number VALOR of SERIE in copy K: after the series' highest base number, copy K
+-- takes the K-th run of as many numbers as the base has, in the base's order. A number
+-- outside the series stays as it is.
+CREATE FUNCTION ESCALA_DENSO (SERIE VARCHAR(31), VALOR BIGINT, K INTEGER) RETURNS BIGINT
+AS
+DECLARE ORDEM INTEGER;
+DECLARE TOPO BIGINT;
+DECLARE QTD INTEGER;
+BEGIN
+  IF (VALOR IS NULL) THEN
+    RETURN NULL;
+  SELECT S.ORDEM, T.TOPO, T.QTD FROM ESCALA_SERIE S JOIN ESCALA_SERIE_TOPO T ON T.SERIE = S.SERIE
+   WHERE S.SERIE = :SERIE AND S.VALOR = :VALOR INTO ORDEM, TOPO, QTD;
+  IF (ORDEM IS NULL) THEN
+    RETURN VALOR;
+  RETURN TOPO + (K - 1) * QTD + ORDEM;
+END^
+
+-- The same for a number kept as text: all digits, it is renumbered and keeps at least
+-- its width; anything else stays as it is.
+CREATE FUNCTION ESCALA_DENSO_TEXTO (SERIE VARCHAR(31), T VARCHAR(40), K INTEGER) RETURNS VARCHAR(40)
+AS
+DECLARE NOVO VARCHAR(40);
+BEGIN
+  IF (T IS NULL OR NOT (T SIMILAR TO '[0-9]+') OR CHAR_LENGTH(T) > 18) THEN
+    RETURN T;
+  NOVO = CAST(ESCALA_DENSO(SERIE, CAST(T AS BIGINT), K) AS VARCHAR(40));
+  RETURN LPAD(NOVO, MAXVALUE(CHAR_LENGTH(T), CHAR_LENGTH(NOVO)), '0');
+END^
+
+-- How many copies a series' numbers allow within LIMITE (the court's width), at most COPIAS.
+CREATE FUNCTION ESCALA_COPIAS_ATE (SERIE VARCHAR(31), LIMITE BIGINT, COPIAS INTEGER) RETURNS INTEGER
+AS
+DECLARE TOPO BIGINT;
+DECLARE QTD INTEGER;
+BEGIN
+  SELECT TOPO, QTD FROM ESCALA_SERIE_TOPO WHERE SERIE = :SERIE INTO TOPO, QTD;
+  IF (QTD IS NULL OR QTD = 0) THEN
+    RETURN COPIAS;
+  RETURN MINVALUE(COPIAS, (LIMITE - TOPO) / QTD + 1);
+END^
+
+-- Part P (0 to PARTES - 1) of the amount V split in PARTES: the parts add up to V
+-- exactly, the last one taking what the rounding of the others left.
+CREATE FUNCTION ESCALA_PARCELA (V NUMERIC(18, 2), P INTEGER, PARTES INTEGER) RETURNS NUMERIC(18, 2)
+AS
+DECLARE PARTE NUMERIC(18, 2);
+BEGIN
+  IF (V IS NULL) THEN
+    RETURN NULL;
+  PARTE = CAST(V / PARTES AS NUMERIC(18, 2));
+  IF (P < PARTES - 1) THEN
+    RETURN PARTE;
+  RETURN V - PARTE * (PARTES - 1);
+END^
+
 -- A number kept as text, moved by DESLOCAMENTO when it is all digits (same width).
 CREATE FUNCTION ESCALA_NUMERO (T VARCHAR(40), DESLOCAMENTO BIGINT) RETURNS VARCHAR(40)
 AS
@@ -80,8 +184,9 @@ BEGIN
 END^
 
 -- Copies the rows of TABELA that ORIGEM (the table as S, with any join) and FILTRO
--- give, COPIAS - 1 times. A column takes its rule's expression (":K" stands for the copy
--- number), an identity key its value + K*100000, any other column its own value.
+-- give, COPIAS - 1 times, in one statement over the copy numbers. A column takes its
+-- rule's expression (":K" stands for the copy number), an identity key its value +
+-- K*100000, any other column its own value.
 CREATE PROCEDURE ESCALA_COPIAR (TABELA VARCHAR(63), ORIGEM VARCHAR(1000), FILTRO VARCHAR(2000), COPIAS INTEGER)
 AS
 DECLARE COLUNA VARCHAR(63);
@@ -89,7 +194,6 @@ DECLARE IDENTIDADE SMALLINT;
 DECLARE EXPR VARCHAR(4000);
 DECLARE LISTA VARCHAR(8000) = '';
 DECLARE VALORES VARCHAR(32000) = '';
-DECLARE K INTEGER = 1;
 BEGIN
   FOR SELECT TRIM(F.RDB$FIELD_NAME), F.RDB$IDENTITY_TYPE
         FROM RDB$RELATION_FIELDS F
@@ -109,12 +213,10 @@ BEGIN
   END
   IF (LISTA = '') THEN
     EXCEPTION ESCALA_SEM_TABELA 'Tabela ' || TABELA || ' não encontrada.';
-  WHILE (K < COPIAS) DO
-  BEGIN
-    EXECUTE STATEMENT 'INSERT INTO ' || TABELA || ' (' || LISTA || ') SELECT ' || REPLACE(VALORES, ':K', K)
-                      || ' FROM ' || ORIGEM || ' WHERE ' || FILTRO;
-    K = K + 1;
-  END
+  IF (COPIAS > 1) THEN
+    EXECUTE STATEMENT 'INSERT INTO ' || TABELA || ' (' || LISTA || ') SELECT ' || REPLACE(VALORES, ':K', 'ESCALA_K.K')
+                      || ' FROM ' || ORIGEM || ' CROSS JOIN ESCALA_COPIA ESCALA_K WHERE (' || FILTRO
+                      || ') AND ESCALA_K.K < ' || COPIAS;
 END^
 
 -- After the copies: identity keys and the journal's entry generator continue above the
@@ -138,3 +240,5 @@ BEGIN
     EXECUTE STATEMENT 'ALTER SEQUENCE GEN_CONPLA_SAGRES_ID RESTART WITH ' || MAIOR;
 END^
 SET TERM ; ^
+EXECUTE PROCEDURE ESCALA_PREPARAR(@ESCALA@);
+COMMIT;

@@ -121,8 +121,7 @@ int mesDaCarga(const TDmArqs& m)
 // A date column in the run's month of the exercise.
 QString noMesDoExercicio(TDmArqs& m, const QString& coluna, QVariantList& p)
 {
-    p << mesDaCarga(m) << exercicio(m);
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = ?").arg(coluna);
+    return DentroDoMes(coluna, exercicio(m), mesDaCarga(m), p);
 }
 
 // The competence month as the documents screen may have stored it: "3" or "03".
@@ -179,8 +178,7 @@ QString condicaoJanelaLei(TDmArqs& m, JanelaLei janela, bool alteradas, QVariant
             p << exercicio(m);
             return QStringLiteral("EXTRACT(YEAR FROM A.DATACADASTRO) = ?");
         }
-        p << 1 << exercicio(m);
-        return QStringLiteral("EXTRACT(MONTH FROM A.DATACADASTRO) = ? AND EXTRACT(YEAR FROM A.DATACADASTRO) = ?");
+        return DentroDoMes(QStringLiteral("A.DATACADASTRO"), exercicio(m), 1, p);
     case JanelaLei::Mensal:
         break;
     }

@@ -77,8 +77,25 @@ QString exercicio(const TDmArqs& m)
 
 QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& parametros)
 {
-    parametros << m.Mes_.trimmed().toInt();
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = %2").arg(coluna, exercicio(m));
+    // A range on the column itself, so an index on it serves; a month outside 1..12
+    // binds no value and selects nothing.
+    bool ok = false;
+    const int mes = m.Mes_.trimmed().toInt(&ok);
+    const QVariant valor = ok && mes >= 1 && mes <= 12 ? QVariant(mes) : QVariant();
+    parametros << valor << valor;
+    const QString primeiroDia = QStringLiteral("CAST(%1 || '-01-01' AS DATE)").arg(exercicio(m));
+    return QStringLiteral("%1 >= DATEADD(CAST(? AS INTEGER) - 1 MONTH TO %2) AND %1 < DATEADD(CAST(? AS INTEGER) MONTH TO %2)")
+        .arg(coluna, primeiroDia);
+}
+
+QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& parametros)
+{
+    const QDate inicio = mes >= 1 && mes <= 12 ? QDate(ano, mes, 1) : QDate();
+    if (inicio.isValid())
+        parametros << inicio << inicio.addMonths(1);
+    else
+        parametros << QVariant() << QVariant();
+    return QStringLiteral("%1 >= ? AND %1 < ?").arg(coluna);
 }
 
 std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino)

@@ -44,6 +44,9 @@ QString exercicio(const TDmArqs& m);
 
 // The month of a date column is the run's month of the exercise (the month bound).
 QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& parametros);
+// The date column falls in month `mes` of year `ano`, as a range on the column
+// ("col >= first day AND col < first day of the next month"); two values bound.
+QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& parametros);
 
 // Loads a court reference table into `destino`. On failure the table is left
 // closed (the writer goes on without its checks) and the reason is returned, for

@@ -1006,36 +1006,47 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m)
 
     // The balance before the month: January sends the opening lines, the closing
     // load the year below class 30 with the closing events of any class.
+    // The dates as a range from the first day of the exercise, so an index on the date serves.
+    const QDate inicioExercicio(exercicio, 1, 1);
+    const QDate fimPeriodo = mes == 1 ? inicioExercicio.addMonths(1)
+                                      : (mes >= 13 ? inicioExercicio.addYears(1) : inicioExercicio.addMonths(mes - 1));
     TComandoSql periodo;
+    periodo << QStringLiteral(" AND A.DATAE >= ") << ValorSql{inicioExercicio} << QStringLiteral(" AND A.DATAE < ")
+            << ValorSql{fimPeriodo} << QStringLiteral(" ");
     if (mes == 1)
-        periodo << QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) = 1 AND CAST(A.IE AS INTEGER) <= 2 ");
+        periodo << QStringLiteral(" AND CAST(A.IE AS INTEGER) <= 2 ");
     else if (mes == 13)
-        periodo << QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) < 13 AND ((A.EVENTO IN ") + EventosEncerramento
+        periodo << QStringLiteral(" AND ((A.EVENTO IN ") + EventosEncerramento
                        + QStringLiteral(") OR (CAST(A.IE AS INTEGER) < 30)) ");
-    else
-        periodo << QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) < ") << ValorSql{mes} << QStringLiteral(" ");
-    periodo << QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") << ValorSql{exercicio};
 
+    // The eight levels of each account in one pass over the journal: the month's sums
+    // by account first, then each account's share in the codes of its levels (1 to 7:
+    // the first 1, 2, 3, 4, 5, 7 or 9 digits completed with zeros; 8: the account).
+    // A level's rows are distinct as a union of one select per level would give them.
+    // The levels are the inner side of an outer join, so the journal's sums are read
+    // once and the levels' constant rows are what repeats.
     static const int digitos[] = {1, 2, 3, 4, 5, 7, 9};
+    QStringList niveis;
+    for (int nivelConta = 1; nivelConta <= 8; ++nivelConta)
+        niveis << QStringLiteral("SELECT %1 AS NIVEL, %2 AS DIGITOS, CAST('%3' AS VARCHAR(10)) AS ZEROS FROM RDB$DATABASE")
+                      .arg(nivelConta)
+                      .arg(nivelConta == 8 ? 11 : digitos[nivelConta - 1])
+                      .arg(nivelConta == 8 ? QString() : QString(11 - digitos[nivelConta - 1], QLatin1Char('0')));
     TComandoSql c;
-    for (int nivelConta = 1; nivelConta <= 8; ++nivelConta) {
-        if (nivelConta > 1)
-            c << QStringLiteral(" UNION ");
-        const QString codigo = nivelConta == 8
-                                   ? QStringLiteral("A.BALCO")
-                                   : QStringLiteral("SUBSTRING(A.BALCO FROM 1 FOR %1) || '%2'")
-                                         .arg(digitos[nivelConta - 1])
-                                         .arg(QString(11 - digitos[nivelConta - 1], QLatin1Char('0')));
-        c << QStringLiteral("SELECT DISTINCT A.UG AS EMPRESA, ") + codigo
-                 + QStringLiteral(" AS ECTCE_CODIGO, SUM(CAST(A.DEBIT AS NUMERIC(14,2))) AS SCC_VALORDEBITO, "
-                                  "SUM(CAST(A.CREDI AS NUMERIC(14,2))) AS SCC_VALORCREDITO FROM CONDIA_TCE A WHERE A.UG = ")
-          << ValorSql{entidade} << periodo;
-        if (nivelConta == 4 && nivel != QLatin1String("M"))
-            c << QStringLiteral(" AND A.BALCO NOT LIKE '3650%' ");
-        if (nivel == QLatin1String("M"))
-            c << ForaAlteracaoElemento;
-        c << m.FiltraDB(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2");
-    }
+    c << QStringLiteral("SELECT DISTINCT S.EMPRESA, S.ECTCE_CODIGO, S.SCC_VALORDEBITO, S.SCC_VALORCREDITO FROM ("
+                        "SELECT X.EMPRESA, N.NIVEL, CASE WHEN N.NIVEL = 8 THEN X.BALCO "
+                        "ELSE SUBSTRING(X.BALCO FROM 1 FOR N.DIGITOS) || N.ZEROS END AS ECTCE_CODIGO, "
+                        "SUM(X.DEBITO) AS SCC_VALORDEBITO, SUM(X.CREDITO) AS SCC_VALORCREDITO FROM ("
+                        "SELECT A.UG AS EMPRESA, A.BALCO, SUM(CAST(A.DEBIT AS NUMERIC(14,2))) AS DEBITO, "
+                        "SUM(CAST(A.CREDI AS NUMERIC(14,2))) AS CREDITO FROM CONDIA_TCE A WHERE A.UG = ")
+      << ValorSql{entidade} << periodo;
+    if (nivel == QLatin1String("M"))
+        c << ForaAlteracaoElemento;
+    c << m.FiltraDB(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2) X LEFT JOIN (")
+      << niveis.join(QStringLiteral(" UNION ALL ")) << QStringLiteral(") N ON 1 = 1");
+    if (nivel != QLatin1String("M"))
+        c << QStringLiteral(" WHERE N.NIVEL <> 4 OR X.BALCO NOT LIKE '3650%'");
+    c << QStringLiteral(" GROUP BY 1, 2, 3) S");
     c << QStringLiteral(" ORDER BY 1, 2, 3, 4");
     m.AbrirConsultaGeral(c.sql, true, c.parametros);
     while (!m.CdsGeral.Eof()) {

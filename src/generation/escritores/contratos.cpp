@@ -70,8 +70,7 @@ bool naPasta(const TDmArqs& m, const QString& nome)
 // the exercise given by the run (_Ano), as the contract query reads its documents.
 QString mesDoAno(const TDmArqs& m, const QString& coluna, QVariantList& p)
 {
-    p << m.Mes_.trimmed().toInt() << m.Ano_.trimmed().toInt();
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = ?").arg(coluna);
+    return DentroDoMes(coluna, m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p);
 }
 
 // The run's entity as the document queries compare it with the contract's.

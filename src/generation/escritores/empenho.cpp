@@ -197,8 +197,7 @@ QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const Q
 // The date column falls in the run's month of the exercise.
 QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p)
 {
-    p << m.Mes_.trimmed().toInt();
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = %2").arg(coluna, exercicio(m));
+    return condicaoMes(m, coluna, p);
 }
 
 QDate dataSql(const QString& texto)
@@ -1125,7 +1124,9 @@ namespace {
 // The withholdings paid over in the month by the run's entity (TABAUX), with the
 // deductions, liquidations and accounts they belong to. For the annulments each
 // withholding takes the sequence of the first payment-over of its revenue entry on
-// the same commitment, within the partition and in a fixed order.
+// the same commitment, within the partition and in a fixed order. The revenue entry is
+// an inner join: a deduction without one never met TABAUX anyway, and so the engine may
+// start from the month's withholdings instead of looking the entry up per deduction.
 QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes)
 {
     const QString sequencia =
@@ -1136,7 +1137,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes)
                                            "AND o2.PKEMP = e.PKEMP AND EXISTS (SELECT 1 FROM ORDPAG p2 "
                                            "WHERE p2.ORDPG = d.ORDPG_ANULA AND p2.DB = d.DB)")
                             + m.FiltraDB(QStringLiteral("r2"))
-                            + QStringLiteral(" ORDER BY r2.PK_DESSUB_RETENCAO) AS CODRETPAGO"))
+                            + QStringLiteral(" ORDER BY r2.PK_DESSUB_RETENCAO + 0) AS CODRETPAGO"))
                   : QStringLiteral("a.CODRETPAGO");
     QString sql = QStringLiteral("WITH TABAUX AS (SELECT a.DB, a.RECEIT, b.DTPAG, a.VALOR, ") + sequencia
                   + QStringLiteral(" FROM DESSUB_RETENCAO a INNER JOIN DESSUB b ON b.PKEMP = a.PKEMP "
@@ -1166,7 +1167,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes)
                           "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
                           "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
                           "INNER JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
-                          "LEFT JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB AND G.FICHA = A.FICHA "
+                          "INNER JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB AND G.FICHA = A.FICHA "
                           "AND G.DB = A.DB INNER JOIN TABAUX X ON X.RECEIT = G.NLANC AND X.DB = G.DB "
                           "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                           "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
@@ -2425,18 +2426,18 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
                              "(SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.NUMLIC = F.NUMLIC AND P.CADPRO = A.CADPRO "
                              "AND P.DB = A.DB AND ")
             + itemValido
-            + QStringLiteral(" ORDER BY P.PK_CADPRO) AS ITEM1, "
+            + QStringLiteral(" ORDER BY P.PK_CADPRO + 0) AS ITEM1, "
                              "(SELECT FIRST 1 P.ITEMP FROM ICADPED Q INNER JOIN CADPRO P ON P.NUMLIC = F.NUMLIC "
                              "AND P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT AND P.DB = Q.DB "
                              "WHERE Q.ID_CADPED = C.ID_CADPED AND Q.CADPRO = A.CADPRO AND Q.DB = A.DB "
                              "AND F.FLG_TABELA_REF = 'S' AND ")
             + itemValido
-            + QStringLiteral(" ORDER BY Q.PK_ICADPED, P.PK_CADPRO) AS ITEM2, "
+            + QStringLiteral(" ORDER BY Q.PK_ICADPED + 0, P.PK_CADPRO + 0) AS ITEM2, "
                              "(SELECT FIRST 1 L.ITEM FROM CADPROLIC L WHERE L.NUMLIC = F.NUMLIC AND L.CADPRO = A.CADPRO "
                              "AND L.DB = A.DB AND EXISTS (SELECT 1 FROM CADPRO P WHERE P.NUMLIC = L.NUMLIC "
                              "AND P.CADPRO = L.CADPRO AND P.DB = L.DB AND ")
             + itemValido
-            + QStringLiteral(") ORDER BY L.PK_CADPROLIC) AS ITEM3, F.NUMLIC, C.PROCLIC, A.CADPRO, "
+            + QStringLiteral(") ORDER BY L.PK_CADPROLIC + 0) AS ITEM3, F.NUMLIC, C.PROCLIC, A.CADPRO, "
                              "G.CADPROTCE AS TIPL_CODIGO, G.UNIDTCEFORNEC AS UNDFRN_CODIGO, A.DB, "
                              "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
                              "FROM VIEWLIQ_ITEM A "
@@ -2454,7 +2455,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
                              "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
                              "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ITEM1, T.ITEM2, T.ITEM3, "
                              "(SELECT FIRST 1 L.ITEM_CARONA FROM CADPROLIC L WHERE L.NUMLIC = T.NUMLIC "
-                             "AND L.CADPRO = T.CADPRO AND L.DB = T.DB ORDER BY L.PK_CADPROLIC) AS ITEM_CARONA, "
+                             "AND L.CADPRO = T.CADPRO AND L.DB = T.DB ORDER BY L.PK_CADPROLIC + 0) AS ITEM_CARONA, "
                              "T.NUMLIC, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
                              "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
                              "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
@@ -2518,7 +2519,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
             const TResultadoConsulta r = m.Base().Consultar(
                 QStringLiteral("SELECT FIRST 1 (SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.CADPRO = ? "
                                "AND P.CODIF = DESPES.CODIF AND P.NUMLIC = E.NUMLIC AND P.DB = DESPES.DB "
-                               "ORDER BY P.PK_CADPRO) AS NOVOITEM FROM DESPES "
+                               "ORDER BY P.PK_CADPRO + 0) AS NOVOITEM FROM DESPES "
                                "INNER JOIN DESDIS D ON D.FICHA = DESPES.FICHA AND D.DB = DESPES.DB "
                                "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
                                "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "

@@ -175,8 +175,7 @@ QString ug(const QString& empresa, const QString& registro)
 // A date column in the given month of the run's exercise.
 QString noMes(const QString& coluna, int mes, const TDmArqs& m, QVariantList& p)
 {
-    p << mes << anoNumero(m);
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = ?").arg(coluna);
+    return DentroDoMes(coluna, anoNumero(m), mes, p);
 }
 
 // The fund's rows of a table dated in the run's month of the exercise, in the

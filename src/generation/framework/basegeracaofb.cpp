@@ -68,7 +68,41 @@ fb::Value TBaseGeracaoFb::ParaValor(const QVariant& v)
 
 TBaseGeracaoFb::TBaseGeracaoFb(fb::Attachment& conexao) : m_conexao(conexao) {}
 
-TBaseGeracaoFb::~TBaseGeracaoFb() = default;
+TBaseGeracaoFb::~TBaseGeracaoFb()
+{
+    liberarComandos();
+}
+
+void TBaseGeracaoFb::liberarComandos()
+{
+    m_comandos.clear();
+}
+
+void TBaseGeracaoFb::comComando(fb::Transaction& tr, const QString& sql, const std::function<void(fb::Statement&)>& uso)
+{
+    if (!m_rodada || &tr != m_rodada.get()) {
+        fb::Statement st(tr, sql);
+        uso(st);
+        return;
+    }
+    std::shared_ptr<fb::Statement> st = m_comandos.value(sql);
+    if (!st) {
+        st = std::make_shared<fb::Statement>(tr, sql);
+        if (st->kind() == fb::StatementKind::Ddl) {
+            // Definitions change what the other statements were prepared against.
+            liberarComandos();
+            uso(*st);
+            return;
+        }
+        // A run reads a few hundred distinct texts; a text built per row would not
+        // be reused, and the cache stays bounded.
+        if (m_comandos.size() >= 512)
+            liberarComandos();
+        m_comandos.insert(sql, st);
+    }
+    st->clearBindings();
+    uso(*st);
+}
 
 fb::Transaction* TBaseGeracaoFb::transacaoAtual() const
 {
@@ -87,21 +121,22 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
         propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
         atual = propria.get();
     }
-    fb::Statement st(*atual, sql);
-    for (int i = 0; i < parametros.size(); ++i)
-        st.bind(i, ParaValor(parametros.at(i)));
-    st.execute();
     TResultadoConsulta r;
-    for (const fb::Column& c : st.columns())
-        r.colunas << c.name;
-    while (st.fetch()) {
-        QList<QVariant> linha;
-        linha.reserve(st.columnCount());
-        for (int i = 0; i < st.columnCount(); ++i)
-            linha.append(ParaVariant(st.value(i)));
-        r.linhas.append(linha);
-    }
-    st.close();
+    comComando(*atual, sql, [&](fb::Statement& st) {
+        for (int i = 0; i < parametros.size(); ++i)
+            st.bind(i, ParaValor(parametros.at(i)));
+        st.execute();
+        for (const fb::Column& c : st.columns())
+            r.colunas << c.name;
+        while (st.fetch()) {
+            QList<QVariant> linha;
+            linha.reserve(st.columnCount());
+            for (int i = 0; i < st.columnCount(); ++i)
+                linha.append(ParaVariant(st.value(i)));
+            r.linhas.append(linha);
+        }
+        st.close();
+    });
     if (propria)
         propria->commit();
     return r;
@@ -160,7 +195,11 @@ void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros
     if (fb::Transaction* atual = transacaoAtual()) {
         // A failed statement leaves the transaction as it was before it; the
         // caller decides whether the whole transaction goes.
-        atual->execute(sql, valoresDe(parametros));
+        comComando(*atual, sql, [&](fb::Statement& st) {
+            for (int i = 0; i < parametros.size(); ++i)
+                st.bind(i, ParaValor(parametros.at(i)));
+            st.execute();
+        });
         return;
     }
     ExecutarIsolado(sql, parametros);
@@ -168,6 +207,7 @@ void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros
 
 void TBaseGeracaoFb::ExecutarIsolado(const QString& sql, const QVariantList& parametros)
 {
+    liberarComandos();
     fb::Transaction tr(m_conexao);
     tr.execute(sql, valoresDe(parametros));
     tr.commit();
@@ -232,6 +272,7 @@ void TBaseGeracaoFb::ConfirmarTransacaoRodada()
 {
     if (!m_rodada)
         return;
+    liberarComandos();
     m_pontoAberto = false;
     std::unique_ptr<fb::Transaction> tr = std::move(m_rodada);
     tr->commit();
@@ -240,6 +281,7 @@ void TBaseGeracaoFb::ConfirmarTransacaoRodada()
 void TBaseGeracaoFb::DesfazerTransacaoRodada()
 {
     m_pontoAberto = false;
+    liberarComandos();
     if (!m_rodada)
         return;
     std::unique_ptr<fb::Transaction> tr = std::move(m_rodada);

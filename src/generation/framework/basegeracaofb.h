@@ -10,12 +10,15 @@
 // once, and the engine drops the lock with the connection of a dead process.
 #include "generation/framework/basegeracao.h"
 
+#include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace fb {
 class Attachment;
+class Statement;
 class Transaction;
 class Value;
 }
@@ -49,6 +52,14 @@ public:
 
 private:
     fb::Transaction* transacaoAtual() const;
+    // Runs `uso` with the statement prepared for `sql` in `tr`. In the run's
+    // transaction a statement is prepared once and reused for the run (the look-ups
+    // and updates a writer makes per row); elsewhere it lives for the call.
+    void comComando(fb::Transaction& tr, const QString& sql, const std::function<void(fb::Statement&)>& uso);
+    // Frees the run's prepared statements: before its transaction ends, and before a
+    // statement of a transaction of its own (a trigger switched on or off must find
+    // no statement of this connection holding its table).
+    void liberarComandos();
     void prepararTabelaTrava();
     void registrarDonoTrava();
     QString descreverDonoTrava();
@@ -59,4 +70,5 @@ private:
     bool m_pontoAberto = false; // a writer's savepoint inside the run's transaction
     std::unique_ptr<fb::Transaction> m_trava;
     int m_travas = 0;
+    QHash<QString, std::shared_ptr<fb::Statement>> m_comandos; // prepared in m_rodada
 };

@@ -290,6 +290,32 @@ TEST(BaseGeracaoFb, TransactionKeepsItsWritesUntilConfirmed)
     EXPECT_NO_THROW(base.DesfazerTransacao());
 }
 
+// In the run's transaction a statement is prepared once and run again with each call's
+// own values (a value left out is NULL, not the last call's); a trigger switched off
+// in a transaction of its own meanwhile finds no statement holding its table.
+TEST(BaseGeracaoFb, RunStatementsAreReusedWithEachCallsValues)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    aplicarTravas(att);
+    TBaseGeracaoFb base(att);
+    base.IniciarTransacaoRodada();
+    const QString insere = QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC) VALUES (?, ?, ?, ?)");
+    for (int i = 1; i <= 3; ++i)
+        base.Executar(insere, {i, 3, 1, QStringLiteral("L%1").arg(i)});
+    base.Executar(insere, {4, 3, 1}); // no process number given: NULL
+    const QString le = QStringLiteral("SELECT NUMLIC, PROCLIC FROM CADLIC WHERE DB = ? AND NUMLIC >= ? ORDER BY 1");
+    EXPECT_EQ(base.Consultar(le, {3, 2}).linhas.size(), 3);
+    const TResultadoConsulta r = base.Consultar(le, {3, 4});
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_TRUE(r.linhas.first().value(1).isNull());
+    base.ExecutarIsolado(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO INACTIVE"));
+    base.ExecutarIsolado(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO ACTIVE"));
+    EXPECT_EQ(base.Consultar(le, {3, 1}).linhas.size(), 4);
+    base.DesfazerTransacaoRodada();
+    EXPECT_EQ(base.Consultar(le, {3, 1}).linhas.size(), 0);
+}
+
 // A database stand-in that keeps no transactions refuses to start one.
 TEST(BaseGeracao, WithoutTransactionsTheStartIsRefused)
 {

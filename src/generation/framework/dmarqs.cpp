@@ -102,6 +102,7 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     TipoERRO.clear();
     ListaArq.clear();
     AnexosGravados.clear();
+    AnexosCaminhos.clear();
     m_progresso->LimparArquivos();
 
     // Whatever an earlier run left behind is mended before the first file.

@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -184,6 +185,9 @@ public:
     // The PDFs this run wrote into its folder: upper-cased name -> MD5 of the bytes
     // (ExportarAnexo never writes another document over one of them).
     QMap<QString, QByteArray> AnexosGravados;
+    // Their paths as written: the same document again under the very same path is
+    // not copied a second time.
+    QSet<QString> AnexosCaminhos;
     QString CodRECDeduz1, CodRECDeduz2;
     QString DataMovimento;
     QString Arq;

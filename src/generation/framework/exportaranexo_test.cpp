@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Bytes a text reader would mangle: a NUL, CR LF and bytes above 0x7F.
@@ -274,6 +276,55 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
     for (const TRegistroLog& r : log.Registros())
         EXPECT_EQ(r.solucao, QStringLiteral("Informe no cadastro do documento o nome do arquivo PDF do Tribunal, "
                                             "diferente do nome dos outros documentos."));
+}
+
+// The same document under the same name, asked again by later records of the run
+// (from the database or from the service), is copied once: the file on disk is the
+// first one written (every save puts a new file in place, so a second copy would
+// change it); the same name in other letters is still its own copy.
+TEST_F(AnexosNaBase, TheSameDocumentUnderTheSameNameIsCopiedOncePerRun)
+{
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    servico.Arquivo(60, PdfBanco);
+    TDmArqs m(Politica(), {}, Ambiente(base));
+    m.PathXml_ = pasta.path() + QLatin1Char('/');
+    m.ArqXML = QStringLiteral("LEI.XML");
+    m.Arq = QStringLiteral("LEI");
+    m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
+    const auto exportar = [&](const char* nome, int chave, qint64 id) {
+        m.UtilizaFileServer = chave == 0 ? QStringLiteral("S") : QStringLiteral("N");
+        TAnexo a;
+        a.nomeArquivo = QString::fromLatin1(nome);
+        a.tamanhoMaximo = 24;
+        a.tabela = QStringLiteral("ZOVEV_LEI");
+        a.condicaoChave = QStringLiteral("CODIGO = ?");
+        a.chave = {chave};
+        if (chave == 0)
+            a.idArquivo = id;
+        a.codigoErro = QStringLiteral("LEI.00006");
+        a.titulo = QStringLiteral("Lei");
+        return ExportarAnexo(m, a);
+    };
+    const auto noDisco = [&](const char* nome) {
+        struct stat st {};
+        const QByteArray caminho = QFile::encodeName(pasta.path() + QLatin1Char('/') + QString::fromLatin1(nome));
+        return ::stat(caminho.constData(), &st) == 0 ? static_cast<qint64>(st.st_ino) : qint64(-1);
+    };
+
+    ASSERT_EQ(exportar("LEI_00012.PDF", 1, 0), TResultadoAnexo::Gravado);
+    const qint64 primeiro = noDisco("LEI_00012.PDF");
+    ASSERT_NE(primeiro, -1);
+    EXPECT_EQ(exportar("LEI_00012.PDF", 1, 0), TResultadoAnexo::Gravado);
+    EXPECT_EQ(noDisco("LEI_00012.PDF"), primeiro);
+    EXPECT_EQ(exportar("LEI_00012.PDF", 0, 60), TResultadoAnexo::Gravado);
+    EXPECT_EQ(noDisco("LEI_00012.PDF"), primeiro);
+    EXPECT_EQ(exportar("lei_00012.pdf", 1, 0), TResultadoAnexo::Gravado);
+    EXPECT_NE(noDisco("lei_00012.pdf"), -1);
+    EXPECT_TRUE(log.Registros().isEmpty());
+    QFile f(pasta.path() + QStringLiteral("/LEI_00012.PDF"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), PdfBanco);
 }
 
 TEST(CaminhoNaPasta, JoinsWhateverSeparatorTheFolderEndsWith)

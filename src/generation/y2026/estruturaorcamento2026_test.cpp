@@ -97,7 +97,8 @@ TEST_F(BudgetStructure2026, PlanningThenMonthlyRunWriteTheLayoutsFiles)
     // the SQL tab shows each general query with the month bound to it
     const QString orgao = progresso.sql.at(progresso.sql.indexOf(QStringLiteral("--############ ORGAO.XML ############")) + 2);
     EXPECT_TRUE(orgao.startsWith(QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO"))) << orgao.toStdString();
-    EXPECT_TRUE(orgao.endsWith(QStringLiteral("\n-- valores dos parâmetros (?), na ordem:\n--   1: 3")))
+    // (the month bounds the range twice: from its first day, to the next month's)
+    EXPECT_TRUE(orgao.endsWith(QStringLiteral("\n-- valores dos parâmetros (?), na ordem:\n--   1: 3\n--   2: 3")))
         << orgao.toStdString();
 }
 

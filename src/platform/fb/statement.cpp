@@ -561,6 +561,18 @@ QString Statement::sql() const
     return d ? d->sql : QString();
 }
 
+QString Statement::plan(bool detalhado) const
+{
+    if (!d || !d->stmt)
+        throw Error(QStringLiteral("Comando não preparado"));
+    QString texto;
+    call([&](ThrowStatusWrapper* s) {
+        const char* p = d->stmt->getPlan(s, detalhado);
+        texto = p ? QString::fromUtf8(p) : QString();
+    });
+    return texto;
+}
+
 StatementKind Statement::kind() const
 {
     return d ? kindOf(d->type, d->parsed.sql) : StatementKind::Other;

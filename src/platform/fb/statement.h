@@ -63,6 +63,10 @@ public:
     void setTransaction(Transaction& tr);
     QString sql() const;        // as given
     StatementKind kind() const;
+    // The engine's access plan of the prepared statement: the explained form
+    // ("Select Expression / -> Nested Loop Join ... -> Table "X" as "A" Full Scan")
+    // when `detalhado`, else the classic "PLAN (...)" text. Throws fb::Error.
+    QString plan(bool detalhado = true) const;
 
     // Parameters (values stay bound between executions until changed).
     int paramCount() const;

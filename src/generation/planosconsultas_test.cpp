@@ -1,0 +1,177 @@
+// The plan check: the engine's own plans of queries on the program's schema, with and
+// without the movement tables' join-key indexes, and the reading of plan texts.
+#include "support/fbtestdb.h"
+#include "generation/consultasregistradas.h"
+#include "generation/planosconsultas.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString planoDe(fb::Attachment& att, const QString& sql)
+{
+    fb::Transaction tr(att);
+    const fb::Statement st(tr, sql);
+    const QString plano = st.plan(true);
+    tr.commit();
+    return plano;
+}
+
+QStringList resumo(const QList<TAchadoPlano>& achados)
+{
+    QStringList r;
+    for (const TAchadoPlano& a : achados)
+        r << a.tabela + QLatin1Char(' ') + a.onde;
+    return r;
+}
+
+// A commitment's amendments looked up per row, and a liquidation joined to the
+// liquidation it annuls: one read per row of the month, each a whole table without
+// the join-key indexes, a lookup with them.
+const QString ConsultaAditivo = QStringLiteral(
+    "SELECT A.NEMPG, (SELECT FIRST 1 CA.TERMO FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = A.CONTRATO "
+    "AND CA.DB = A.DB ORDER BY CA.DTLAN DESC) AS TERMO FROM DESPES A WHERE A.DATAE >= ? AND A.DATAE < ?");
+const QString ConsultaAnulacao = QStringLiteral(
+    "SELECT A.NUMSUB, E.DATAE FROM VIEWLIQ A LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA "
+    "AND E.DB = A.DB WHERE A.VADEM < 0 AND A.DATAE >= ? AND A.DATAE < ?");
+
+TEST(PlanosConsultas, TheMovementIndexesTurnEveryRepeatedWholeReadIntoALookup)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    EXPECT_EQ(resumo(AnalisarPlano(planoDe(att, ConsultaAditivo))), QStringList());
+    EXPECT_EQ(resumo(AnalisarPlano(planoDe(att, ConsultaAnulacao))), QStringList());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP INDEX IX_CONTRATOSADITAMENTO_CONTRATO"));
+        tr.execute(QStringLiteral("DROP INDEX IX_VIEWLIQ_PKEMP"));
+        tr.commit();
+    }
+    EXPECT_EQ(resumo(AnalisarPlano(planoDe(att, ConsultaAditivo))),
+              QStringList{QStringLiteral("CONTRATOSADITAMENTO subconsulta")});
+    const QList<TAchadoPlano> anulacao = AnalisarPlano(planoDe(att, ConsultaAnulacao));
+    ASSERT_EQ(anulacao.size(), 1) << planoDe(att, ConsultaAnulacao).toStdString();
+    EXPECT_EQ(anulacao.first().tabela, QStringLiteral("VIEWLIQ"));
+    EXPECT_EQ(anulacao.first().apelido, QStringLiteral("E")); // the looked-up side, not the month's rows
+    EXPECT_EQ(anulacao.first().onde, QStringLiteral("laço aninhado"));
+    // a table outside the movement is none of the check's business
+    EXPECT_EQ(resumo(AnalisarPlano(planoDe(att, ConsultaAditivo), {QStringLiteral("CADCLI")})), QStringList());
+}
+
+TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
+{
+    const struct {
+        const char* nome;
+        const char* plano;
+        QStringList esperado;
+    } casos[] = {
+        {"the driving stream of a join is read once",
+         "Select Expression\n"
+         "    -> Nested Loop Join (inner)\n"
+         "        -> Table \"DESPES\" as \"A\" Full Scan\n"
+         "        -> Filter\n"
+         "            -> Table \"DESDIS\" as \"B\" Access By ID\n"
+         "                -> Bitmap\n"
+         "                    -> Index \"IX_DESDIS\" Range Scan (full match)\n",
+         {}},
+        {"a hash join reads each side once",
+         "Select Expression\n"
+         "    -> Hash Join (inner)\n"
+         "        -> Table \"DESPES\" as \"A\" Full Scan\n"
+         "        -> Record Buffer (record length: 25)\n"
+         "            -> Table \"VIEWLIQ\" as \"B\" Full Scan\n",
+         {}},
+        {"the inner stream of a nested loop, below a filter",
+         "Select Expression\n"
+         "    -> Sort (record length: 52, key length: 8)\n"
+         "        -> Nested Loop Join (outer)\n"
+         "            -> Table \"VIEWLIQ\" as \"A\" Full Scan\n"
+         "            -> Filter\n"
+         "                -> Table \"VIEWLIQ\" as \"E\" Full Scan\n",
+         {QStringLiteral("VIEWLIQ laço aninhado")}},
+        {"a key index walked whole in sub-queries: a register's is no finding, a movement table's is",
+         "Sub-query\n"
+         "    -> First N Records\n"
+         "        -> Filter\n"
+         "            -> Table \"CADEST\" as \"P\" Access By ID\n"
+         "                -> Index \"PK_CADEST\" Full Scan\n"
+         "Sub-query\n"
+         "    -> Singularity Check\n"
+         "        -> Filter\n"
+         "            -> Table \"ORDPAG\" as \"O\" Access By ID\n"
+         "                -> Index \"PK_ORDPAG\" Full Scan\n"
+         "Select Expression\n"
+         "    -> Table \"DESPES\" as \"A\" Full Scan\n",
+         {QStringLiteral("ORDPAG subconsulta")}},
+        {"Firebird 3 heads its sub-queries as the statement, before it",
+         "Select Expression\n"
+         "    -> Singularity Check\n"
+         "        -> First N Records\n"
+         "            -> Sort (record length: 84, key length: 8)\n"
+         "                -> Filter\n"
+         "                    -> Table \"CONTRATOSADITAMENTO\" as \"CA\" Full Scan\n"
+         "Select Expression\n"
+         "    -> Filter\n"
+         "        -> Table \"DESPES\" as \"A\" Full Scan\n",
+         {QStringLiteral("CONTRATOSADITAMENTO subconsulta")}},
+        {"an invariant sub-query is read once",
+         "Sub-query (invariant)\n"
+         "    -> Table \"DESPES\" as \"X\" Full Scan\n"
+         "Select Expression\n"
+         "    -> Table \"CADCLI\" Full Scan\n",
+         {}},
+        {"a derived table's scan inside the loop's second stream",
+         "Select Expression\n"
+         "    -> Nested Loop Join (inner)\n"
+         "        -> Table \"DESDIS\" as \"B\" Full Scan\n"
+         "        -> Aggregate\n"
+         "            -> Filter\n"
+         "                -> Table \"CONDIA_TCE\" as \"X A\" Full Scan\n",
+         {QStringLiteral("CONDIA_TCE laço aninhado")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(resumo(AnalisarPlano(QString::fromUtf8(c.plano))), c.esperado);
+    }
+}
+
+TEST(PlanosConsultas, CommandLineReportsEachFindingAndFailsWithThem)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("consultas.bin"));
+    const QVariantList mes = {QDate(2026, 12, 1), QDate(2027, 1, 1)};
+    SalvarConsultasRegistradas(arquivo, {{QStringLiteral("EMPENHO.XML"), ConsultaAditivo, mes, 0},
+                                         {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"), ConsultaAnulacao, mes, 0}});
+    fbtest::TempDatabase db;
+    auto rodar = [&](const QStringList& args, QString& texto) {
+        texto.clear();
+        QTextStream s(&texto);
+        return ExecutarPlanosConsultas(args, s);
+    };
+    QString texto;
+    EXPECT_EQ(rodar({"--planos", arquivo, "--banco", db.file()}, texto), 0) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("CONSULTAS\t2\nACHADOS\t0\n"))) << texto.toStdString();
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP INDEX IX_VIEWLIQ_PKEMP"));
+        tr.commit();
+    }
+    EXPECT_EQ(rodar({"--planos", arquivo, "--banco", db.file()}, texto), 1) << texto.toStdString();
+    EXPECT_EQ(texto, QStringLiteral("PLANO\tANULACAO_LIQUIDACAO_EMPENHO.XML\tVIEWLIQ\tE\tFull Scan\tlaço aninhado\n"
+                                    "CONSULTAS\t2\nACHADOS\t1\n"));
+    EXPECT_EQ(rodar({"--planos", arquivo}, texto), 3);
+    EXPECT_EQ(texto, QStringLiteral("Informe --planos e --banco.\n"));
+    EXPECT_EQ(rodar({"--planos", QDir(pasta.path()).filePath(QStringLiteral("nada.bin")), "--banco", db.file()}, texto), 2);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("FALHA: Não foi possível ler"))) << texto.toStdString();
+}
+
+} // namespace
