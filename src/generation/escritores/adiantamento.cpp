@@ -75,8 +75,8 @@ const QList<PacketField>& LayoutAdiantamento()
 {
     static const QList<PacketField> c = {
         {QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("PESS_Matricula"), T::String, 10},
-        {QStringLiteral("ADTO_Tipo"), T::String, 1},          {QStringLiteral("ADTO_Data"), T::String, 10},
-        {QStringLiteral("ADTO_DataLimite"), T::String, 10},   {QStringLiteral("ADTO_Valor"), T::String, 17},
+        {QStringLiteral("ADTO_Tipo"), T::String, 1},          CampoData("ADTO_Data"),
+        CampoData("ADTO_DataLimite"),   CampoValor("ADTO_Valor"),
         {QStringLiteral("ADTO_Objetivo"), T::String, 120},    {QStringLiteral("LEI_Numero"), T::String, 10},
         {QStringLiteral("DECR_Numero"), T::String, 10},       {QStringLiteral("ORG_Codigo"), T::String, 2},
         {QStringLiteral("UNOR_Codigo"), T::String, 3},        {QStringLiteral("EMP_Numero"), T::String, 11}};
@@ -87,9 +87,9 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento()
 {
     static const QList<PacketField> c = {
         {QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("PESS_Matricula"), T::String, 10},
-        {QStringLiteral("ADTO_Tipo"), T::String, 1},          {QStringLiteral("DVADTO_Data"), T::String, 10},
+        {QStringLiteral("ADTO_Tipo"), T::String, 1},          CampoData("DVADTO_Data"),
         {QStringLiteral("DVADTO_TipoDocumento"), T::String, 1}, {QStringLiteral("DVADTO_NumDocumento"), T::String, 10},
-        {QStringLiteral("DVADTO_Valor"), T::String, 17}};
+        CampoValor("DVADTO_Valor")};
     return c;
 }
 

@@ -138,7 +138,7 @@ const QList<PacketField>& LayoutLdoAmfMetaFiscal()
     static const QList<PacketField> campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
                                               {QStringLiteral("TMF_Codigo"), PacketFieldType::Integer},
                                               {QStringLiteral("TVMF_Codigo"), PacketFieldType::Integer},
-                                              {QStringLiteral("LAMF_Valor"), PacketFieldType::String, 17}};
+                                              CampoValor("LAMF_Valor")};
     return campos;
 }
 
@@ -147,7 +147,7 @@ const QList<PacketField>& LayoutLdoAmfRenuncia()
     static const QList<PacketField> campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
                                               {QStringLiteral("LAMFRRAD_Tipo"), PacketFieldType::Integer},
                                               {QStringLiteral("LAMFRRAD_NumSequencial"), PacketFieldType::Integer},
-                                              {QStringLiteral("LAMFRRAD_Valor"), PacketFieldType::String, 17},
+                                              CampoValor("LAMFRRAD_Valor"),
                                               {QStringLiteral("LAMFRRAD_Descricao"), PacketFieldType::String, 255}};
     return campos;
 }
@@ -158,7 +158,7 @@ const QList<PacketField>& LayoutLdoAmfCompensacao()
                                               {QStringLiteral("LAMFRRAD_Tipo"), PacketFieldType::Integer},
                                               {QStringLiteral("LAMFRRAD_NumSequencial"), PacketFieldType::Integer},
                                               {QStringLiteral("LAMFC_NumSequencial"), PacketFieldType::Integer},
-                                              {QStringLiteral("LAMFC_Valor"), PacketFieldType::String, 17},
+                                              CampoValor("LAMFC_Valor"),
                                               {QStringLiteral("LAMFC_Descricao"), PacketFieldType::String, 255}};
     return campos;
 }
@@ -168,7 +168,7 @@ const QList<PacketField>& LayoutLdoArfPassivoRiscos()
     static const QList<PacketField> campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
                                               {QStringLiteral("TPC_Codigo"), PacketFieldType::Integer},
                                               {QStringLiteral("LARFPR_DescricaoPassivo"), PacketFieldType::String, 255},
-                                              {QStringLiteral("LARFPR_Valor"), PacketFieldType::String, 17},
+                                              CampoValor("LARFPR_Valor"),
                                               {QStringLiteral("LARFPR_DescricaoProvidencias"), PacketFieldType::String, 255}};
     return campos;
 }

@@ -228,10 +228,10 @@ const QList<PacketField>& LayoutLei()
     static const QList<PacketField> campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
                                               {QStringLiteral("LEI_EsferaOrigem"), PacketFieldType::String, 1},
                                               {QStringLiteral("LEI_Natureza"), PacketFieldType::Integer},
-                                              {QStringLiteral("LEI_DataAprovacao"), PacketFieldType::String, 10},
+                                              CampoData("LEI_DataAprovacao"),
                                               {QStringLiteral("LEI_Altera"), PacketFieldType::String, 1},
                                               {QStringLiteral("LEI_NomeArqPDF"), PacketFieldType::String, 20},
-                                              {QStringLiteral("LEI_DataPublicacao"), PacketFieldType::String, 10},
+                                              CampoData("LEI_DataPublicacao"),
                                               {QStringLiteral("LEI_VeicComunicacao"), PacketFieldType::String, 255}};
     return campos;
 }
@@ -249,22 +249,22 @@ const QList<PacketField>& LayoutDecreto()
     static const QList<PacketField> campos = {
         {QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
         {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
-        {QStringLiteral("DECR_Data"), PacketFieldType::String, 10},
+        CampoData("DECR_Data"),
         {QStringLiteral("DECR_Tipo"), PacketFieldType::String, 1},
         {QStringLiteral("DECR_NomeArqPDF"), PacketFieldType::String, 21},
         {QStringLiteral("LEI_NumeroDecrAlterado"), PacketFieldType::String, 10},
         {QStringLiteral("DECR_NumeroAlterado"), PacketFieldType::String, 10},
-        {QStringLiteral("DECR_DataPublicacao"), PacketFieldType::String, 10},
+        CampoData("DECR_DataPublicacao"),
         {QStringLiteral("DECR_VeicComunicacao"), PacketFieldType::String, 255},
         {QStringLiteral("DECR_AdicionaCreditoOrcamento"), PacketFieldType::String, 1},
-        {QStringLiteral("DECR_ValorCreditoAdicional"), PacketFieldType::String, 17}};
+        CampoValor("DECR_ValorCreditoAdicional")};
     return campos;
 }
 
 const QList<PacketField>& LayoutDecretoLegislativo()
 {
     static const QList<PacketField> campos = {{QStringLiteral("DECRL_Exercicio"), PacketFieldType::String, 4},
-                                              {QStringLiteral("DECRL_Data"), PacketFieldType::String, 10},
+                                              CampoData("DECRL_Data"),
                                               {QStringLiteral("DECRL_DecisaoCamara"), PacketFieldType::Integer},
                                               {QStringLiteral("DECRL_JulgamentoLegislativo"), PacketFieldType::Integer}};
     return campos;
@@ -274,7 +274,7 @@ const QList<PacketField>& LayoutConselhoMunicipal()
 {
     static const QList<PacketField> campos = {{QStringLiteral("TCMUNIC_Codigo"), PacketFieldType::String, 2},
                                               {QStringLiteral("CMUNIC_NaturezaCodigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("CMUNIC_DataInicio"), PacketFieldType::String, 10},
+                                              CampoData("CMUNIC_DataInicio"),
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
     return campos;
 }
@@ -297,7 +297,7 @@ const QList<PacketField>& LayoutDocumentoDiversoPublicacao()
                                               {QStringLiteral("DD_Numero"), PacketFieldType::String, 16},
                                               {QStringLiteral("LCPUBL_Codigo"), PacketFieldType::Integer},
                                               {QStringLiteral("DDP_TipoPublicacao"), PacketFieldType::Integer},
-                                              {QStringLiteral("DDP_DataPublicacao"), PacketFieldType::String, 10},
+                                              CampoData("DDP_DataPublicacao"),
                                               {QStringLiteral("DDP_LocalPublicacao"), PacketFieldType::String, 255},
                                               {QStringLiteral("DDP_NumDiario"), PacketFieldType::String, 10},
                                               {QStringLiteral("DDP_Pagina"), PacketFieldType::Integer},
@@ -309,12 +309,12 @@ const QList<PacketField>& LayoutDocumentoDiversoPublicacao()
 const QList<PacketField>& LayoutProcessoLicitatorioLimites()
 {
     static const QList<PacketField> campos = {{QStringLiteral("Lei_Numero"), PacketFieldType::String, 10},
-                                              {QStringLiteral("PLICLIM_ObraConvite"), PacketFieldType::String, 17},
-                                              {QStringLiteral("PLICLIM_ObraTomadaPreco"), PacketFieldType::String, 17},
-                                              {QStringLiteral("PLICLIM_ObraConcorrencia"), PacketFieldType::String, 17},
-                                              {QStringLiteral("PLICLIM_ComprasConvite"), PacketFieldType::String, 17},
-                                              {QStringLiteral("PLICLIM_ComprasTomadaPreco"), PacketFieldType::String, 17},
-                                              {QStringLiteral("PLICLIM_ComprasConcorrencia"), PacketFieldType::String, 17}};
+                                              CampoValor("PLICLIM_ObraConvite"),
+                                              CampoValor("PLICLIM_ObraTomadaPreco"),
+                                              CampoValor("PLICLIM_ObraConcorrencia"),
+                                              CampoValor("PLICLIM_ComprasConvite"),
+                                              CampoValor("PLICLIM_ComprasTomadaPreco"),
+                                              CampoValor("PLICLIM_ComprasConcorrencia")};
     return campos;
 }
 

@@ -129,7 +129,7 @@ const QList<PacketField>& LayoutCadastroGeralSocio()
 {
     static const QList<PacketField> c = {
         {QStringLiteral("CG_Identificacao"), T::String, 20}, {QStringLiteral("CGS_Identificacao"), T::String, 20},
-        {QStringLiteral("CGS_DataJuntaComercial"), T::String, 10}, {QStringLiteral("CGS_Nome"), T::String, 50},
+        CampoData("CGS_DataJuntaComercial"), {QStringLiteral("CGS_Nome"), T::String, 50},
         {QStringLiteral("CGS_Nacionalidade"), T::String, 1}};
     return c;
 }

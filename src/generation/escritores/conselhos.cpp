@@ -59,20 +59,20 @@ const QList<PacketField>& LayoutMembroConselhoMunicipal(bool comAnexos)
 {
     static const QList<PacketField> c = {
         {QStringLiteral("TCMUNIC_Codigo"), T::String, 2},
-        {QStringLiteral("CMUNIC_DataInicio"), T::String, 10},
+        CampoData("CMUNIC_DataInicio"),
         {QStringLiteral("CMUNIC_NaturezaCodigo"), T::String, 2},
         {QStringLiteral("MCMUNIC_CPF"), T::String, 14},
         {QStringLiteral("MCMUNIC_NumDocumento"), T::String, 16},
         {QStringLiteral("MCMUNIC_TipoDocumento"), T::String, 1},
-        {QStringLiteral("MCMUNIC_DataDocumento"), T::String, 10},
-        {QStringLiteral("MCMUNIC_DataVigencia"), T::String, 10},
+        CampoData("MCMUNIC_DataDocumento"),
+        CampoData("MCMUNIC_DataVigencia"),
         {QStringLiteral("MCMUNIC_IdentificTipo"), T::Integer},
         {QStringLiteral("MCMUNIC_Tipo"), T::String, 1},
         {QStringLiteral("MCMUNIC_Representatividade"), T::String, 120},
         {QStringLiteral("MCMUNIC_NomeArqPDF"), T::String, 24},
         {QStringLiteral("MCMUNIC_PossuiCertificacao"), T::String, 1},
         {QStringLiteral("MCMUNIC_CNPJEntidadeCertifica"), T::String, 20},
-        {QStringLiteral("MCMUNIC_DataValidadeCertifica"), T::String, 10},
+        CampoData("MCMUNIC_DataValidadeCertifica"),
         {QStringLiteral("MCMUNIC_NomeArqPDFCertificado"), T::String, 24}};
     // Without the attachments the record ends at the member's PDF name.
     static const QList<PacketField> semAnexos = c.mid(0, 12);
@@ -83,7 +83,7 @@ const QList<PacketField>& LayoutReuniaoConselhoMunicipal()
 {
     static const QList<PacketField> c = {
         {QStringLiteral("TCMUNIC_Codigo"), T::String, 2},        {QStringLiteral("CMUNIC_NaturezaCodigo"), T::String, 2},
-        {QStringLiteral("CMUNIC_DataInicio"), T::String, 10},    {QStringLiteral("RCMUNIC_Data"), T::String, 10},
+        CampoData("CMUNIC_DataInicio"),    CampoData("RCMUNIC_Data"),
         {QStringLiteral("RCMUNIC_TipoReuniao"), T::String, 1},   {QStringLiteral("RCMUNIC_NomeArqPDF"), T::String, 24},
         {QStringLiteral("RCMUNIC_NumSequencial"), T::Integer}};
     return c;

@@ -1173,8 +1173,8 @@ const QList<PacketField>& LayoutContrato()
     static const QList<PacketField> c = {
         CampoInteiro("CONT_Tipo"), CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16),
         CampoTexto("CONT_Natureza", 1), CampoTexto("CONT_Objetivo", 255), CampoTexto("TMO_Codigo", 1),
-        CampoTexto("CONT_Valor", 17), CampoTexto("CONT_PercCaucao", 6), CampoTexto("CONT_DataAssinatura", 10),
-        CampoTexto("CONT_PossuiDataVencimento", 1), CampoTexto("CONT_DataVencimento", 10),
+        CampoValor("CONT_Valor"), CampoValor("CONT_PercCaucao", 6), CampoData("CONT_DataAssinatura"),
+        CampoTexto("CONT_PossuiDataVencimento", 1), CampoData("CONT_DataVencimento"),
         CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16), CampoTexto("PLIC_Numero", 16),
         CampoTexto("MLIC_Codigo", 2), CampoTexto("CONT_NomeArqPDFFundamento", 21), CampoTexto("CONT_NomeArqRTF", 21)};
     return c;
@@ -1192,8 +1192,8 @@ const QList<PacketField>& LayoutContratoApostilamento()
 {
     static const QList<PacketField> c = {
         CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
-        CampoTexto("CONTA_Numero", 16), CampoTexto("CONTA_Data", 10), CampoTexto("CONTA_NomeArqPDF", 22),
-        CampoTexto("CONTA_Valor", 17)};
+        CampoTexto("CONTA_Numero", 16), CampoData("CONTA_Data"), CampoTexto("CONTA_NomeArqPDF", 22),
+        CampoValor("CONTA_Valor")};
     return c;
 }
 
@@ -1205,7 +1205,7 @@ const QList<PacketField>& LayoutContratoDotacao()
         CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4), CampoTexto("PRAT_Numero", 5),
         CampoTexto("CTEC_Codigo", 1), CampoTexto("NDESP_Codigo", 1), CampoTexto("MDAP_Codigo", 2),
         CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("CONTD_NaturezaValor", 1),
-        CampoTexto("CONTD_Valor", 17), CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3),
+        CampoValor("CONTD_Valor"), CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3),
         CampoTexto("DESTREC_CODIGO", 7)};
     return c;
 }
@@ -1222,7 +1222,7 @@ const QList<PacketField>& LayoutContratoFiscal()
 {
     static const QList<PacketField> c = {
         CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
-        CampoTexto("CG_Identificacao", 20), CampoInteiro("CONTF_TipoPeriodo"), CampoTexto("CONTF_Data", 10),
+        CampoTexto("CG_Identificacao", 20), CampoInteiro("CONTF_TipoPeriodo"), CampoData("CONTF_Data"),
         CampoTexto("CONTF_NOMEARQPDF", 22)};
     return c;
 }
@@ -1234,9 +1234,9 @@ const QList<PacketField>& LayoutConvenio()
         CampoTexto("CONV_Tipo", 1), CampoTexto("CONV_Modalidade", 1), CampoTexto("CONV_ParticFederal", 6),
         CampoTexto("CONV_ParticEstadual", 6), CampoTexto("CONV_ParticMunicipal", 6),
         CampoTexto("CONV_ParticNaoGovernamental", 6), CampoTexto("TMO_Codigo", 1),
-        CampoTexto("CONV_DataAssinatura", 10), CampoTexto("CONV_DataVencimento", 10),
-        CampoTexto("CONV_Objetivo", 255), CampoTexto("CONV_DataPublicacao", 10),
-        CampoTexto("CONV_TipoAditivoValor", 1), CampoTexto("CONV_Valor", 17), CampoInteiro("CONV_NumParcela"),
+        CampoData("CONV_DataAssinatura"), CampoData("CONV_DataVencimento"),
+        CampoTexto("CONV_Objetivo", 255), CampoData("CONV_DataPublicacao"),
+        CampoTexto("CONV_TipoAditivoValor", 1), CampoValor("CONV_Valor"), CampoInteiro("CONV_NumParcela"),
         CampoTexto("CONV_TipoPrestacaoZiduze", 2), CampoTexto("CONV_NomeArqPDF", 21), CampoTexto("BCO_Codigo", 3),
         CampoTexto("AGN_Codigo", 10), CampoTexto("CCBCO_Numero", 16), CampoTexto("CCBCO_Tipo", 1),
         CampoTexto("LEI_Numero", 10), CampoTexto("CONV_Obra", 1), CampoTexto("CONV_AreaAplicacao", 2)};
@@ -1247,7 +1247,7 @@ const QList<PacketField>& LayoutPublicacaoContrato()
 {
     static const QList<PacketField> c = {
         CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
-        CampoTexto("PCONT_Data", 10), CampoTexto("PCONT_Tipo", 1), CampoTexto("PCONT_VeicComunicacao", 255),
+        CampoData("PCONT_Data"), CampoTexto("PCONT_Tipo", 1), CampoTexto("PCONT_VeicComunicacao", 255),
         CampoTexto("PCONT_NomeArqPDF", 22)};
     return c;
 }
@@ -1256,7 +1256,7 @@ const QList<PacketField>& LayoutContratoAcompanhamento()
 {
     static const QList<PacketField> c = {
         CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
-        CampoTexto("CONTAC_DataRelatorio", 10), CampoTexto("CONTAC_NomeArqPDF", 23)};
+        CampoData("CONTAC_DataRelatorio"), CampoTexto("CONTAC_NomeArqPDF", 23)};
     return c;
 }
 
@@ -1264,7 +1264,7 @@ const QList<PacketField>& LayoutParalisacaoRescisaoContrato()
 {
     static const QList<PacketField> c = {
         CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
-        CampoTexto("PRCONT_Data", 10), CampoTexto("PRCONT_Tipo", 1), CampoTexto("PRCONT_Motivo", 120),
+        CampoData("PRCONT_Data"), CampoTexto("PRCONT_Tipo", 1), CampoTexto("PRCONT_Motivo", 120),
         CampoTexto("PRCONT_Prazo", 10)};
     return c;
 }
@@ -1273,14 +1273,14 @@ const QList<PacketField>& LayoutParticipanteConvenio()
 {
     static const QList<PacketField> c = {
         CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16), CampoTexto("CG_Identificacao", 20),
-        CampoTexto("PCONV_PercParticip", 6), CampoTexto("PCONV_ValorParticip", 17)};
+        CampoValor("PCONV_PercParticip", 6), CampoValor("PCONV_ValorParticip")};
     return c;
 }
 
 const QList<PacketField>& LayoutPublicacaoConvenio()
 {
     static const QList<PacketField> c = {
-        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16), CampoTexto("PCONV_Data", 10),
+        CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16), CampoData("PCONV_Data"),
         CampoTexto("PCONV_Tipo", 1), CampoTexto("PCONV_VeicComunicacao", 255)};
     return c;
 }
@@ -1288,8 +1288,8 @@ const QList<PacketField>& LayoutPublicacaoConvenio()
 const QList<PacketField>& LayoutRescisaoConvenio()
 {
     static const QList<PacketField> c = {
-        CampoTexto("CONV_NUMERO", 16), CampoTexto("CONV_NUMADITIVO", 16), CampoTexto("RCONV_DATA", 10),
-        CampoTexto("RCONV_MOTIVO", 120), CampoTexto("RCONV_DATAPUBLICACAO", 10)};
+        CampoTexto("CONV_NUMERO", 16), CampoTexto("CONV_NUMADITIVO", 16), CampoData("RCONV_DATA"),
+        CampoTexto("RCONV_MOTIVO", 120), CampoData("RCONV_DATAPUBLICACAO")};
     return c;
 }
 

@@ -249,7 +249,7 @@ const QList<PacketField>& LayoutContratadoCertidao()
         {QStringLiteral("CONT_Numero"), T::String, 16},       {QStringLiteral("CONT_NumAditivo"), T::String, 16},
         {QStringLiteral("CONT_Tipo"), T::Integer},             {QStringLiteral("CG_Identificacao"), T::String, 20},
         {QStringLiteral("CCERT_Numero"), T::String, 25},       {QStringLiteral("TCERT_Codigo"), T::String, 2},
-        {QStringLiteral("CCERT_DataEmissao"), T::String, 10},  {QStringLiteral("CCERT_DataValidade"), T::String, 10}};
+        CampoData("CCERT_DataEmissao"),  CampoData("CCERT_DataValidade")};
     return c;
 }
 
@@ -258,8 +258,8 @@ const QList<PacketField>& LayoutParticipanteConvenioCertidao()
     static const QList<PacketField> c = {
         {QStringLiteral("CONV_Numero"), T::String, 16},        {QStringLiteral("CONV_NumAditivo"), T::String, 16},
         {QStringLiteral("CG_Identificacao"), T::String, 20},   {QStringLiteral("PCONVC_Numero"), T::String, 25},
-        {QStringLiteral("TCERT_Codigo"), T::String, 2},        {QStringLiteral("PCONVC_DataEmissao"), T::String, 10},
-        {QStringLiteral("PCONVC_DataValidade"), T::String, 10}};
+        {QStringLiteral("TCERT_Codigo"), T::String, 2},        CampoData("PCONVC_DataEmissao"),
+        CampoData("PCONVC_DataValidade")};
     return c;
 }
 
@@ -269,16 +269,16 @@ const QList<PacketField>& LayoutPrestacaoZiduzeConvenio()
         {QStringLiteral("CONV_Numero"), T::String, 16},
         {QStringLiteral("CONV_NumAditivo"), T::String, 16},
         {QStringLiteral("PCCONV_NumParcela"), T::Integer},
-        {QStringLiteral("PCCONV_Data"), T::String, 10},
+        CampoData("PCCONV_Data"),
         {QStringLiteral("PCCONV_OrigemRecurso"), T::String, 1},
         {QStringLiteral("PCCONV_NumProtocolo"), T::String, 16},
         {QStringLiteral("PCCONV_NumOficioEncamin"), T::String, 16},
-        {QStringLiteral("PCCONV_DataOficioEncamin"), T::String, 10},
-        {QStringLiteral("PCCONV_Valor"), T::String, 17},
+        CampoData("PCCONV_DataOficioEncamin"),
+        CampoValor("PCCONV_Valor"),
         {QStringLiteral("PCCONV_Aprovada"), T::String, 1},
         {QStringLiteral("PCCONV_MotivoNaoAprovacao"), T::String, 250},
         {QStringLiteral("PCCONV_Providencias"), T::String, 250},
-        {QStringLiteral("PCCONV_RendimentoAplicacao"), T::String, 17}};
+        CampoValor("PCCONV_RendimentoAplicacao")};
     return c;
 }
 

@@ -101,19 +101,19 @@ const QList<PacketField>& LayoutDiaria()
         {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
         {QStringLiteral("DIAR_IdentificTipo"), T::Integer},
         {QStringLiteral("DIAR_CidadeOrigem"), T::String, 50},
-        {QStringLiteral("DIAR_DataSaida"), T::String, 10},
+        CampoData("DIAR_DataSaida"),
         {QStringLiteral("DIAR_Destino"), T::String, 50},
-        {QStringLiteral("DIAR_DataRetorno"), T::String, 10},
-        {QStringLiteral("DIAR_DataLiquidacao"), T::String, 10},
+        CampoData("DIAR_DataRetorno"),
+        CampoData("DIAR_DataLiquidacao"),
         {QStringLiteral("DIAR_Objetivo"), T::String, 120},
-        {QStringLiteral("DIAR_QtdeDiaria"), T::String, 6},
-        {QStringLiteral("DIAR_Valor"), T::String, 17},
+        CampoValor("DIAR_QtdeDiaria", 6),
+        CampoValor("DIAR_Valor"),
         {QStringLiteral("CFPESS_Codigo"), T::String, 7},
         {QStringLiteral("CFPESSUG_Codigo"), T::String, 10},
         {QStringLiteral("CFPESSUG_JornadaTrabalho"), T::String, 2},
         {QStringLiteral("CFPESSD_NaturezaDiaria"), T::String, 2},
         {QStringLiteral("CFPESSD_TipoDiaria"), T::String, 1},
-        {QStringLiteral("CFPESSD_DataDocumentoDiaria"), T::String, 10},
+        CampoData("CFPESSD_DataDocumentoDiaria"),
         {QStringLiteral("ORG_Codigo"), T::String, 2},
         {QStringLiteral("UNOR_Codigo"), T::String, 3},
         {QStringLiteral("EMP_Numero"), T::String, 11}};
@@ -124,7 +124,7 @@ const QList<PacketField>& LayoutAnulacaoEstornoDiaria()
 {
     static const QList<PacketField> c = {
         {QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
-        {QStringLiteral("AEDIAR_Data"), T::String, 10},       {QStringLiteral("AEDIAR_Valor"), T::String, 17},
+        CampoData("AEDIAR_Data"),       CampoValor("AEDIAR_Valor"),
         {QStringLiteral("AEDIAR_Motivo"), T::String, 120}};
     return c;
 }

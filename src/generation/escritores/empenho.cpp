@@ -325,8 +325,8 @@ const QList<PacketField>& LayoutEmpenho2026()
                  CampoTexto("PRAT_Numero", 5), CampoTexto("CTEC_Codigo", 1), CampoTexto("NDESP_Codigo", 1),
                  CampoTexto("MDAP_Codigo", 2), CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2),
                  CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_CODIGO", 7),
-                 CampoTexto("CG_Identificacao", 20), CampoTexto("EMP_Data", 10), CampoTexto("EMP_Descricao", 255),
-                 CampoTexto("EMP_Tipo", 1), CampoTexto("EMP_Valor", 17), CampoTexto("EMP_BenefAssistenciaSocial", 1),
+                 CampoTexto("CG_Identificacao", 20), CampoData("EMP_Data"), CampoTexto("EMP_Descricao", 255),
+                 CampoTexto("EMP_Tipo", 1), CampoValor("EMP_Valor"), CampoTexto("EMP_BenefAssistenciaSocial", 1),
                  CampoInteiro("EMP_InstrumentoContrato"), CampoInteiro("EMP_TipoServicoEngenharia"),
                  CampoInteiro("EMP_TipoDespesaRPPS"), CampoInteiro("EMP_FundamentoCompraDireta"),
                  CampoTexto("EMP_CompraDiretaProcesso", 1), CampoTexto("PLIC_Numero", 16),
@@ -347,7 +347,7 @@ const QList<PacketField>& LayoutAnulacaoEmpenho()
 {
     static const QList<PacketField> c =
         Compor({CamposChaveEmpenho(),
-                {CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10), CampoTexto("ANUL_Valor", 17),
+                {CampoTexto("ANUL_NumNotaAnulacao", 11), CampoData("ANUL_Data"), CampoValor("ANUL_Valor"),
                  CampoTexto("ANUL_Motivo", 120), CampoInteiro("ANUL_CodigoMotivo"),
                  CampoTexto("ANUL_NumProcessoTCE", 14)}});
     return c;
@@ -366,9 +366,9 @@ const QList<PacketField>& LayoutLiquidacaoEmpenho()
 {
     static const QList<PacketField> c = {
         CampoTexto("EMP_Numero", 11),     CampoTexto("ORG_Codigo", 2),       CampoTexto("UNOR_Codigo", 3),
-        CampoTexto("LIQ_Numero", 11),     CampoTexto("PESS_Matricula", 10),  CampoTexto("LIQ_Data", 10),
-        CampoTexto("LIQ_DataAtesto", 10), CampoTexto("LIQ_Valor", 17),       CampoTexto("PESS_MatriculaRespAtesto", 10),
-        CampoTexto("CONV_NumAditivo", 16), CampoTexto("CONV_Numero", 16),    CampoTexto("LIQ_DataExigibilidade", 10),
+        CampoTexto("LIQ_Numero", 11),     CampoTexto("PESS_Matricula", 10),  CampoData("LIQ_Data"),
+        CampoData("LIQ_DataAtesto"), CampoValor("LIQ_Valor"),       CampoTexto("PESS_MatriculaRespAtesto", 10),
+        CampoTexto("CONV_NumAditivo", 16), CampoTexto("CONV_Numero", 16),    CampoData("LIQ_DataExigibilidade"),
         CampoInteiro("LIQ_TipoDocumentoHabil")};
     return c;
 }
@@ -378,8 +378,8 @@ const QList<PacketField>& LayoutItemLiquidacaoEmpenho()
     static const QList<PacketField> c =
         Compor({CamposChaveLiquidacao(),
                 {CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
-                 CampoTexto("ILIQ_TipoLancamento", 1), CampoTexto("ILIQ_Data", 10), CampoTexto("ILIQ_Quantidade", 13),
-                 CampoTexto("ILIQ_UnidadeMedida", 2), CampoTexto("ILIQ_Valor", 17),
+                 CampoTexto("ILIQ_TipoLancamento", 1), CampoData("ILIQ_Data"), CampoValor("ILIQ_Quantidade", 13),
+                 CampoTexto("ILIQ_UnidadeMedida", 2), CampoValor("ILIQ_Valor"),
                  CampoInteiro("ILIQ_TipoServicoEngenharia")}});
     return c;
 }
@@ -388,7 +388,7 @@ const QList<PacketField>& LayoutAnulacaoLiquidacaoEmpenho()
 {
     static const QList<PacketField> c =
         Compor({CamposChaveLiquidacao(),
-                {CampoTexto("ANUL_NumNotaAnulacao", 11), CampoTexto("ANUL_Data", 10), CampoTexto("ANUL_Valor", 17),
+                {CampoTexto("ANUL_NumNotaAnulacao", 11), CampoData("ANUL_Data"), CampoValor("ANUL_Valor"),
                  CampoTexto("ANUL_Motivo", 120)}});
     return c;
 }
@@ -398,7 +398,7 @@ const QList<PacketField>& LayoutDescontoLiquidado()
     static const QList<PacketField> c = {CampoTexto("EMP_Numero", 11), CampoTexto("LIQ_Numero", 11),
                                          CampoTexto("ORG_Codigo", 2),  CampoTexto("UNOR_Codigo", 3),
                                          CampoInteiro("TDBG_Codigo"),  CampoTexto("DLIQ_OrigemDesconto", 1),
-                                         CampoTexto("DLIQ_Valor", 17), CampoTexto("TDBG_Outro", 255)};
+                                         CampoValor("DLIQ_Valor"), CampoTexto("TDBG_Outro", 255)};
     return c;
 }
 
@@ -407,7 +407,7 @@ const QList<PacketField>& LayoutAnulacaoEstornoDescLiquidad()
     static const QList<PacketField> c = {CampoTexto("DLIQ_OrigemDesconto", 1), CampoTexto("EMP_Numero", 11),
                                          CampoTexto("LIQ_Numero", 11),         CampoTexto("ORG_Codigo", 2),
                                          CampoInteiro("TDBG_Codigo"),          CampoTexto("UNOR_Codigo", 3),
-                                         CampoTexto("AEDLIQ_Motivo", 255),     CampoTexto("AEDLIQ_Valor", 17)};
+                                         CampoTexto("AEDLIQ_Motivo", 255),     CampoValor("AEDLIQ_Valor")};
     return c;
 }
 
@@ -416,8 +416,8 @@ const QList<PacketField>& LayoutDescontoLiquidadoPago()
     static const QList<PacketField> c = {
         CampoTexto("DLIQ_OrigemDesconto", 1), CampoTexto("EMP_Numero", 11),     CampoTexto("LIQ_Numero", 11),
         CampoTexto("ORG_Codigo", 2),          CampoInteiro("TDBG_Codigo"),      CampoTexto("UNOR_Codigo", 3),
-        CampoInteiro("DLP_NumSequencial"),    CampoTexto("DLP_Data", 10),       CampoTexto("DLP_ExercicioReferencia", 4),
-        CampoTexto("DLP_MesReferencia", 2),   CampoTexto("DLP_TipoDocumento", 1), CampoTexto("DLP_Valor", 17),
+        CampoInteiro("DLP_NumSequencial"),    CampoData("DLP_Data"),       CampoTexto("DLP_ExercicioReferencia", 4),
+        CampoTexto("DLP_MesReferencia", 2),   CampoTexto("DLP_TipoDocumento", 1), CampoValor("DLP_Valor"),
         CampoTexto("AGN_Codigo", 10),         CampoTexto("BCO_Codigo", 3),      CampoTexto("CCBCO_Numero", 16),
         CampoTexto("CCBCO_Tipo", 1)};
     return c;
@@ -429,20 +429,20 @@ const QList<PacketField>& LayoutAnulacaoEstornoDescLiqPago()
                                          CampoTexto("EMP_Numero", 11),         CampoTexto("LIQ_Numero", 11),
                                          CampoTexto("ORG_Codigo", 2),          CampoInteiro("TDBG_Codigo"),
                                          CampoTexto("UNOR_Codigo", 3),         CampoTexto("AEDLP_Motivo", 255),
-                                         CampoTexto("AEDLP_Valor", 17)};
+                                         CampoValor("AEDLP_Valor")};
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoPagamentoEmpenho()
 {
     static const QList<PacketField> c = {CampoTexto("PGTO_Numero", 16), CampoTexto("ANUL_NumNotaAnulacao", 11),
-                                         CampoTexto("ANUL_Data", 10), CampoTexto("ANUL_Valor", 17), CampoTexto("ANUL_Motivo", 120)};
+                                         CampoData("ANUL_Data"), CampoValor("ANUL_Valor"), CampoTexto("ANUL_Motivo", 120)};
     return c;
 }
 
 const QList<PacketField>& LayoutPagamentoEmpenho()
 {
-    static const QList<PacketField> c = {CampoTexto("PGTO_Numero", 16), CampoTexto("PGTO_Data", 10), CampoTexto("PGTO_Valor", 17),
+    static const QList<PacketField> c = {CampoTexto("PGTO_Numero", 16), CampoData("PGTO_Data"), CampoValor("PGTO_Valor"),
                                          CampoTexto("CONV_Numero", 16), CampoTexto("CONV_NumAditivo", 16)};
     return c;
 }
@@ -451,7 +451,7 @@ const QList<PacketField>& LayoutPagamentoEmpenhoDocumento()
 {
     static const QList<PacketField> c = {
         CampoTexto("PGTODOC_NumDocumento", 20), CampoTexto("PGTODOC_TipoDocumento", 1), CampoTexto("PGTO_Numero", 16),
-        CampoTexto("PGTODOC_Valor", 17),        CampoTexto("BCO_Codigo", 3),            CampoTexto("AGN_Codigo", 10),
+        CampoValor("PGTODOC_Valor"),        CampoTexto("BCO_Codigo", 3),            CampoTexto("AGN_Codigo", 10),
         CampoTexto("CCBCO_Numero", 16),         CampoTexto("CCBCO_Tipo", 1),            CampoTexto("BCO_CodigoCredor", 3),
         CampoTexto("AGN_CodigoCredor", 10),     CampoTexto("CCBCO_NumeroCredor", 16),   CampoTexto("CCBCO_TipoCredor", 1)};
     return c;
@@ -1611,7 +1611,7 @@ const QList<PacketField>& LayoutInscricaoRestoPagar()
                  CampoTexto("SFN_Codigo", 3), CampoTexto("CTEC_CODIGO", 1), CampoTexto("NDESP_CODIGO", 1),
                  CampoTexto("MDAP_CODIGO", 2), CampoTexto("ELDE_CODIGO", 2), CampoTexto("SELDE_Codigo", 2),
                  CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3), CampoTexto("DESTREC_Codigo", 7),
-                 CampoTexto("IRP_Data", 10), CampoTexto("IRP_DataExigibilidade", 10), CampoTexto("IRP_Valor", 17),
+                 CampoData("IRP_Data"), CampoData("IRP_DataExigibilidade"), CampoValor("IRP_Valor"),
                  CampoTexto("IRP_DescricaoEmpenho", 255), CampoTexto("CONV_Numero", 16),
                  CampoTexto("CONV_NumAditivo", 16)}});
     return c;
@@ -1621,9 +1621,9 @@ const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
 {
     static const QList<PacketField> c =
         Compor({CamposChaveEmpenho(),
-                {CampoTexto("IRP_Tipo", 1), CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
+                {CampoTexto("IRP_Tipo", 1), CampoData("MOVRP_Data"), CampoInteiro("TMOVRP_ModalidadeMovimento"),
                  CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
-                 CampoTexto("IRP_Quantidade", 13), CampoTexto("IRP_UnidadeMedida", 2), CampoTexto("IRP_Valor", 17)}});
+                 CampoTexto("IRP_Quantidade", 13), CampoTexto("IRP_UnidadeMedida", 2), CampoValor("IRP_Valor")}});
     return c;
 }
 
@@ -1812,8 +1812,8 @@ const QList<PacketField>& LayoutMovimentoRestoPagar()
 {
     static const QList<PacketField> c =
         Compor({CamposChaveEmpenho(),
-                {CampoTexto("IRP_Tipo", 1), CampoTexto("MOVRP_Data", 10), CampoInteiro("TMOVRP_ModalidadeMovimento"),
-                 CampoTexto("MOVRP_Valor", 17), CampoTexto("MOVRP_MotivoCancelamento", 120),
+                {CampoTexto("IRP_Tipo", 1), CampoData("MOVRP_Data"), CampoInteiro("TMOVRP_ModalidadeMovimento"),
+                 CampoValor("MOVRP_Valor"), CampoTexto("MOVRP_MotivoCancelamento", 120),
                  CampoTexto("MOVRP_JustificativaForaOrdem", 255), CampoTexto("LEI_Numero", 10),
                  CampoTexto("DECR_Numero", 10)}});
     return c;
@@ -2029,9 +2029,9 @@ const QList<PacketField>& LayoutNotaFiscal()
                 CamposChaveLiquidacao(),
                 {CampoTexto("NTFSC_Numero", 13), CampoTexto("NTFSC_Serie", 3), CampoInteiro("NTFSC_Modelo"),
                  CampoTexto("NTFSC_NumeroNFE", 44), CampoTexto("NTFSC_NumComprovanteSEFAZMT", 9),
-                 CampoTexto("NTFSC_CodVerificacaoNFISS", 20), CampoTexto("NTFSC_DataNota", 10),
-                 CampoTexto("NTFSC_Objeto", 255), CampoTexto("NTFSC_ValorDesconto", 17),
-                 CampoTexto("NTFSC_ValorNota", 17), CampoTexto("NTFSC_ValorLiquido", 17),
+                 CampoTexto("NTFSC_CodVerificacaoNFISS", 20), CampoData("NTFSC_DataNota"),
+                 CampoTexto("NTFSC_Objeto", 255), CampoValor("NTFSC_ValorDesconto"),
+                 CampoValor("NTFSC_ValorNota"), CampoValor("NTFSC_ValorLiquido"),
                  CampoTexto("NTFSC_NomeArqPDF", 22)}});
     return c;
 }
@@ -2202,15 +2202,15 @@ const QList<PacketField>& LayoutReciboPagtoEventual()
     static const QList<PacketField> c =
         Compor({{CampoTexto("RPGPS_Numero", 10), CampoTexto("CG_Identificacao", 20)},
                 CamposChaveLiquidacao(),
-                {CampoTexto("RCPGTOEV_DataEmissao", 10), CampoTexto("RCPGTOEV_Descricao", 120),
-                 CampoTexto("RCPGTOEV_ValorBruto", 17), CampoTexto("RCPGTOEV_ValorLiquido", 17)}});
+                {CampoData("RCPGTOEV_DataEmissao"), CampoTexto("RCPGTOEV_Descricao", 120),
+                 CampoValor("RCPGTOEV_ValorBruto"), CampoValor("RCPGTOEV_ValorLiquido")}});
     return c;
 }
 
 const QList<PacketField>& LayoutDescontoReciboPagtoEventual()
 {
     static const QList<PacketField> c = {CampoTexto("CG_Identificacao", 20), CampoTexto("RPGPS_Numero", 10),
-                                         CampoInteiro("TDBG_Codigo"), CampoTexto("TDBG_Outro", 50), CampoTexto("DRPGPS_Valor", 17)};
+                                         CampoInteiro("TDBG_Codigo"), CampoTexto("TDBG_Outro", 50), CampoValor("DRPGPS_Valor")};
     return c;
 }
 
@@ -2333,11 +2333,11 @@ const QList<PacketField>& LayoutItemLiquidacaoProcLicit()
     static const QList<PacketField> c =
         Compor({CamposChaveLiquidacao(),
                 {CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("DELDE_Codigo", 2),
-                 CampoTexto("ILIQ_Data", 10), CampoTexto("ILIQ_TipoLancamento", 1),
+                 CampoData("ILIQ_Data"), CampoTexto("ILIQ_TipoLancamento", 1),
                  CampoInteiro("ILIQPLIC_NumSequencial"), CampoTexto("PLIC_Numero", 16), CampoTexto("MLIC_Codigo", 2),
                  CampoInteiro("PLICLOTE_NumeroLote"), CampoInteiro("IPLIC_NumeroItem"), CampoTexto("TIPL_Codigo", 12),
-                 CampoInteiro("UNDFRN_Codigo"), CampoTexto("ILIQPLIC_Quantidade", 15),
-                 CampoTexto("ILIQPLIC_ValorUnitario", 19), CampoTexto("ILIQPLIC_ValorTotal", 17)}});
+                 CampoInteiro("UNDFRN_Codigo"), CampoValor("ILIQPLIC_Quantidade", 15),
+                 CampoValor("ILIQPLIC_ValorUnitario", 19), CampoValor("ILIQPLIC_ValorTotal")}});
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
+#include "generation/errogeracao.h"
 #include "generation/escritores/empenho.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/gravadorprogresso.h"
@@ -116,8 +117,9 @@ protected:
         try {
             modulo.Gera_Arquivos(o);
         } catch (...) {
-            ADD_FAILURE() << "run failed at " << modulo.ArqXML.toStdString() << ": "
-                          << (progresso.sql.isEmpty() ? std::string() : progresso.sql.last().toStdString());
+            if (!falhaEsperada)
+                ADD_FAILURE() << "run failed at " << modulo.ArqXML.toStdString() << ": "
+                              << (progresso.sql.isEmpty() ? std::string() : progresso.sql.last().toStdString());
             throw;
         }
     }
@@ -148,6 +150,8 @@ protected:
     QString pathAplic = ORVEK_DADOS_TESTE("/empenho/aplic/");
     int particao = 3;
     QHash<QString, QString> opcoes;
+    // The case expects the run to stop: its error is the test's to check.
+    bool falhaEsperada = false;
     TLogGeracao log;
     TGravadorProgresso progresso;
 };
@@ -176,6 +180,24 @@ TEST_F(ExpenditureFiles, MonthWritesTheFourteenFilesAsTheLayoutsGiveThem)
 }
 
 // Every finding of the fixture month: code, kind, file, record number and text.
+// A commitment's amount too long for its field is not cut into another amount:
+// the run stops naming the file and the field, and writes no commitment file.
+TEST_F(ExpenditureFiles, ACommitmentAmountTooLongForItsFieldStopsTheRun)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("UPDATE DESPES SET VADEM = 1234567890123456.78 WHERE PK_DESPES = 1"));
+    falhaEsperada = true;
+    try {
+        rodar(QStringLiteral("1"), {QStringLiteral("EMPENHO")}, QStringLiteral("VALOR_LONGO"));
+        ADD_FAILURE() << "no error";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem().toStdString(),
+                  "O valor \"1234567890123456.78\" do campo EMP_Valor do arquivo EMPENHO.XML tem 19 caracteres e "
+                  "não cabe nos 17 do leiaute; um valor não pode ser cortado.");
+    }
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("EMPENHO.XML")));
+}
+
 TEST_F(ExpenditureFiles, FindingsOfTheMonth)
 {
     carregar(QStringLiteral("mes.sql"));

@@ -13,7 +13,8 @@ namespace {
 
 // How a field takes its value from the source row.
 enum class TFormato {
-    S,       // "S": the column's first `largura` characters (a date as DD/MM/YYYY)
+    S,       // "S": the column's first `largura` characters
+    Data,    // a date column as DD/MM/YYYY, never cut
     V,       // "V" with the layout's argument: the amount with two decimals
     I,       // "I": the integer column, 0 when empty
     Zeros,   // the column left-filled with "0" to `largura`, then "S"
@@ -33,6 +34,11 @@ struct TCampo {
 TCampo s(const char* nome, int largura, const char* coluna)
 {
     return {nome, largura, TFormato::S, coluna};
+}
+
+TCampo d(const char* nome, const char* coluna)
+{
+    return {nome, 10, TFormato::Data, coluna};
 }
 
 TCampo v(const char* nome, const char* coluna, int argumento = 17, int largura = 17)
@@ -103,6 +109,8 @@ QVariant valor(TDmArqs& m, const TCampo& c)
     switch (c.formato) {
     case TFormato::S:
         return formatado(QStringLiteral("S"), texto(m, c.coluna), c.largura);
+    case TFormato::Data:
+        return texto(m, c.coluna);
     case TFormato::V:
         return formatado(QStringLiteral("V"), texto(m, c.coluna), c.argumento);
     case TFormato::I:
@@ -126,9 +134,10 @@ TLeiaute layoutDe(const QList<TCampo>& campos)
 {
     TLeiaute l;
     for (const TCampo& c : campos)
-        l << (c.formato == TFormato::V ? CampoValor(c.nome, c.largura)
-              : c.largura > 0          ? CampoTexto(c.nome, c.largura)
-                                       : CampoInteiro(c.nome));
+        l << (c.formato == TFormato::V      ? CampoValor(c.nome, c.largura)
+              : c.formato == TFormato::Data ? CampoData(c.nome)
+              : c.largura > 0               ? CampoTexto(c.nome, c.largura)
+                                            : CampoInteiro(c.nome));
     return l;
 }
 
@@ -257,10 +266,10 @@ const QList<TArquivo>& arquivos()
           v("ACP_PercAliquotaPatronal", "PERCALIQPATR", 2, 6), v("ACP_PercAliquotaSuplementar", "PERCALIQSUPL", 2, 6)},
          &sqlAliquotas},
         {QStringLiteral("RPPS_RN122020_APORTESPREVISTOS"),
-         {s("APPREV_Data", 10, "DT_APORTE"), v("APPREV_ValorAporte", "VLR_APORTE", 2)},
+         {d("APPREV_Data", "DT_APORTE"), v("APPREV_ValorAporte", "VLR_APORTE", 2)},
          aportes("P")},
         {QStringLiteral("RPPS_RN122020_APORTESREALIZADOS"),
-         {s("APREAL_Data", 10, "DT_APORTE"), v("APREAL_ValorAporte", "VLR_APORTE", 2)},
+         {d("APREAL_Data", "DT_APORTE"), v("APREAL_ValorAporte", "VLR_APORTE", 2)},
          aportes("R")},
         {QStringLiteral("RPPS_RN122020_CAPITALIZACAORECURSOS"),
          {s("CAPREC_Exercicio", 4, "EXERCICIO"), v("CAPREC_SaldoAnterior", "CAPREC_SALDOANTERIOR"),
@@ -269,8 +278,8 @@ const QList<TArquivo>& arquivos()
          daInformacao(QStringLiteral("A.CAPREC_SALDOANTERIOR, A.CAPREC_SALDOATUAL, A.CAPREC_MANIFESTACAO, "
                                      "A.CAPREC_OUTROSASPECTOS"))},
         {QStringLiteral("RPPS_RN122020_CENSORECADPROVAVIDA"),
-         {s("CRP_Exercicio", 4, "EXERCICIO"), s("CRP_DataCenso", 10, "CRP_DATACENSO"),
-          s("CRP_DataRecadastramento", 10, "CRP_DATARECADASTRAMENTO"), s("CRP_DataProvaVida", 10, "CRP_DATAPROVAVIDA"),
+         {s("CRP_Exercicio", 4, "EXERCICIO"), d("CRP_DataCenso", "CRP_DATACENSO"),
+          d("CRP_DataRecadastramento", "CRP_DATARECADASTRAMENTO"), d("CRP_DataProvaVida", "CRP_DATAPROVAVIDA"),
           s("CRP_NomeArqPDF", 21, "CRP_NOMEARQPDF")},
          daInformacao(QStringLiteral("A.CRP_DATACENSO, A.CRP_DATARECADASTRAMENTO, A.CRP_DATAPROVAVIDA, "
                                      "A.CRP_NOMEARQPDF, A.PK_ZOVEV_RPPS_RN_INFO, A.ID_FX_ARQUIVO_CRP")),
@@ -279,12 +288,12 @@ const QList<TArquivo>& arquivos()
            "EXERCICIO", 1}}},
         {QStringLiteral("RPPS_RN122020_CERTREGULARIDADEPREV"),
          {s("CRP_Exercicio", 4, "EXERCICIO"), i("CRP_Situacao", "CRP_SITUACAO"), i("CRP_Tipo", "CRP_TIPO"),
-          s("CRP_DataVigencia", 10, "CRP_DATAVIGENCIA"), s("CRP_Irregularidades", 255, "CRP_IRREGULARIDADES"),
+          d("CRP_DataVigencia", "CRP_DATAVIGENCIA"), s("CRP_Irregularidades", 255, "CRP_IRREGULARIDADES"),
           s("CRP_Providencias", 255, "CRP_PROVIDENCIAS")},
          daInformacao(QStringLiteral("A.CRP_SITUACAO, A.CRP_TIPO, A.CRP_DATAVIGENCIA, A.CRP_IRREGULARIDADES, "
                                      "A.CRP_PROVIDENCIAS"))},
         {QStringLiteral("RPPS_RN122020_COMPENSACAOPREV"),
-         {s("PESS_Matricula", 10, "PESS_MATRICULA"), s("RCPREV_DataRequerimento", 10, "RCPREV_DATAREQUERIMENTO")},
+         {s("PESS_Matricula", 10, "PESS_MATRICULA"), d("RCPREV_DataRequerimento", "RCPREV_DATAREQUERIMENTO")},
          doExercicio(QStringLiteral("B.MATRICULA AS PESS_MATRICULA, A.RCPREV_DATAREQUERIMENTO"),
                      QStringLiteral("ZOVEV_RPPS_RN_PREVID"), ComFornecedor)},
         {QStringLiteral("RPPS_RN122020_CONSULTORIA"),
@@ -309,7 +318,7 @@ const QList<TArquivo>& arquivos()
         // as the other contribution files write it.
         {QStringLiteral("RPPS_RN122020_CONTRIB_PREVIDENCIARIAS"),
          {i("TCONTRIB_Codigo", "TCONTRIB_CODIGO"), {"RNCP_MesCompetencia", 2, TFormato::Zeros, "RNCP_MESCOMPETENCIA"},
-          s("RNCP_DataPagamentos", 10, "RNCP_DATAPAGAMENTOS"), v("RNCP_ValorBaseCalculo", "RNCP_VALORBASECALCULO"),
+          d("RNCP_DataPagamentos", "RNCP_DATAPAGAMENTOS"), v("RNCP_ValorBaseCalculo", "RNCP_VALORBASECALCULO"),
           v("RNCP_ValorDevido", "RNCP_VALORDEVIDO"), v("RNCP_ValorPago", "RNCP_VALORPAGO"),
           v("RNCP_ValorMultaJurosDevidos", "RNCP_VALORMULTADEVIDOS"),
           v("RNCP_ValorMultaJurosPagos", "RNCP_VALORMULTAPAGOS"), v("RNCP_ValorSaldoDevedor", "RNCP_VALORDEVEDOR")},
@@ -357,7 +366,7 @@ const QList<TArquivo>& arquivos()
          {s("UG_Codigo", 7, "UG_CODIGO"), {"LEI_Numero", 10, TFormato::Lei},
           s("RP_PeriodoInicial", 7, "RP_PERIODOINICIAL"), s("RP_PeriodoFinal", 7, "RP_PERIODOFINAL"),
           i("RPM_NumeroParcela", "RPM_NUMEROPARCELA"), {"RPM_ValorMontanteParcelado", 17, TFormato::Nenhum},
-          s("RPM_DataPagamento", 10, "RPM_DATAPAGAMENTO"), v("RPM_ValorDevidoParcela", "RPM_VALORDEVIDOPARCELA"),
+          d("RPM_DataPagamento", "RPM_DATAPAGAMENTO"), v("RPM_ValorDevidoParcela", "RPM_VALORDEVIDOPARCELA"),
           v("RPM_ValorPagoParcela", "RPM_VALORPAGOPARCELA"),
           v("RPM_ValorMultaJurosDevidos", "RPM_VALORMULTAJUROSDEVIDOS"),
           v("RPM_ValorMultaJurosPagos", "RPM_VALORMULTAJUROSPAGOS")},

@@ -126,7 +126,7 @@ const QList<PacketField>& LayoutPrograma()
     static const QList<PacketField> campos = {{QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
                                               {QStringLiteral("PRG_Descricao"), PacketFieldType::String, 120},
                                               {QStringLiteral("PRG_Objetivo"), PacketFieldType::String, 255},
-                                              {QStringLiteral("PRG_ValorFinanceiro"), PacketFieldType::String, 17},
+                                              CampoValor("PRG_ValorFinanceiro"),
                                               {QStringLiteral("TPRG_Codigo"), PacketFieldType::Integer},
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
     return campos;

@@ -1,9 +1,31 @@
 // The layout tables of the writers: the 2025 commitment and invoice layouts,
 // derived from the current ones, field for field as the 2025 layout lists them
-// (typed here from the court's 2025 tables); and a mapping that names a field its
+// (typed here from the court's 2025 tables); a mapping that names a field its
 // layout lacks, which fails the writer on a real database instead of leaving the
-// field empty.
+// field empty; and every family's dates and amounts declared as such, so that a
+// value too long for its field is refused instead of cut.
+#include "generation/escritores/adiantamento.h"
+#include "generation/escritores/atos.h"
+#include "generation/escritores/bancos.h"
+#include "generation/escritores/cadastro.h"
+#include "generation/escritores/comum.h"
+#include "generation/escritores/conselhos.h"
+#include "generation/escritores/contabil.h"
+#include "generation/escritores/contratos.h"
+#include "generation/escritores/diaria.h"
+#include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
+#include "generation/escritores/encerramento.h"
+#include "generation/escritores/estruturaorcamento.h"
+#include "generation/escritores/licitacao.h"
+#include "generation/escritores/licitacao_comum.h"
+#include "generation/escritores/orcamento.h"
+#include "generation/escritores/patrimonio.h"
+#include "generation/escritores/planejamento.h"
+#include "generation/escritores/prestacao.h"
+#include "generation/escritores/previdencia.h"
+#include "generation/escritores/receita.h"
+#include "generation/opcoesgeracao.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/leiaute.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -11,6 +33,8 @@
 #include "support/rodadageracao.h"
 
 #include <QFile>
+#include <QPair>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -127,6 +151,158 @@ TEST_F(CampoDesconhecido, TheLayoutsNameWritesTheValueCutToItsWidth)
     EXPECT_EQ(rodar("ORG_Nome"), QString());
     const QByteArray xml = rodada.arquivo(QStringLiteral("ORGAO.XML"));
     EXPECT_TRUE(xml.contains("<ROW ORG_Codigo=\"7\" ORG_Nome=\"SECRETARIA\"/>")) << xml.toStdString();
+}
+
+// Every layout the families export, by the name of the function that gives it
+// (the pension-fund and closing files by their tag).
+QList<QPair<QString, QList<PacketField>>> leiautesDasFamilias()
+{
+#define LEIAUTE(f) {QStringLiteral(#f), f}
+    QList<QPair<QString, QList<PacketField>>> l = {
+        LEIAUTE(LayoutAdiantamento()), LEIAUTE(LayoutDevolucaoAdiantamento()),
+        LEIAUTE(LayoutLei()), LEIAUTE(LayoutLeiAlterada()), LEIAUTE(LayoutDecreto()),
+        LEIAUTE(LayoutDecretoLegislativo()), LEIAUTE(LayoutConselhoMunicipal()), LEIAUTE(LayoutDocumentoDiverso()),
+        LEIAUTE(LayoutDocumentoDiversoPublicacao()), LEIAUTE(LayoutProcessoLicitatorioLimites()),
+        LEIAUTE(LayoutAgencia()), LEIAUTE(LayoutContaBancaria()), LEIAUTE(LayoutContaBancariaInativa()),
+        LEIAUTE(LayoutContaBancariaReativada()), LEIAUTE(LayoutContaBancariaInatDocumento()),
+        LEIAUTE(LayoutConciliacaoBancaria()),
+        LEIAUTE(LayoutCadastroGeral()), LEIAUTE(LayoutCadastroGeralSocio()),
+        LEIAUTE(CamposChaveEmpenho()), LEIAUTE(CamposChaveLiquidacao()),
+        LEIAUTE(LayoutMembroConselhoMunicipal(true)), LEIAUTE(LayoutMembroConselhoMunicipal(false)),
+        LEIAUTE(LayoutReuniaoConselhoMunicipal()),
+        LEIAUTE(LayoutLancamentoContabilDiario()), LEIAUTE(LayoutMovimentoContaContabil()),
+        LEIAUTE(LayoutSaldoContaContabil()),
+        LEIAUTE(LayoutContratado()), LEIAUTE(LayoutContrato()), LEIAUTE(LayoutContratoComResponsavelJuridico()),
+        LEIAUTE(LayoutContratoApostilamento()), LEIAUTE(LayoutContratoDotacao()), LEIAUTE(LayoutContratoEmpenho()),
+        LEIAUTE(LayoutContratoFiscal()), LEIAUTE(LayoutConvenio()), LEIAUTE(LayoutPublicacaoContrato()),
+        LEIAUTE(LayoutContratoAcompanhamento()), LEIAUTE(LayoutParalisacaoRescisaoContrato()),
+        LEIAUTE(LayoutParticipanteConvenio()), LEIAUTE(LayoutPublicacaoConvenio()), LEIAUTE(LayoutRescisaoConvenio()),
+        LEIAUTE(LayoutContratadoCertidao()), LEIAUTE(LayoutParticipanteConvenioCertidao()),
+        LEIAUTE(LayoutPrestacaoZiduzeConvenio()),
+        LEIAUTE(LayoutDiaria()), LEIAUTE(LayoutAnulacaoEstornoDiaria()),
+        LEIAUTE(LayoutDividaPublica()), LEIAUTE(LayoutDividaPublicaSaldo()), LEIAUTE(LayoutMovimentoDividaPublica()),
+        LEIAUTE(LayoutInscricaoDivAtivaNaoTribut()), LEIAUTE(LayoutInscricaoDivAtivaTribut()),
+        LEIAUTE(LayoutExecucaoDivAtivaNaoTribut()), LEIAUTE(LayoutExecucaoDivAtivaTributaria()),
+        LEIAUTE(LayoutEmpenho2026()), LEIAUTE(LayoutEmpenho2025()), LEIAUTE(LayoutNotaFiscal2025()),
+        LEIAUTE(LayoutAnulacaoEmpenho()), LEIAUTE(LayoutEmpenhoObraProjeto()), LEIAUTE(LayoutLiquidacaoEmpenho()),
+        LEIAUTE(LayoutItemLiquidacaoEmpenho()), LEIAUTE(LayoutItemLiquidacaoProcLicit()),
+        LEIAUTE(LayoutAnulacaoLiquidacaoEmpenho()), LEIAUTE(LayoutDescontoLiquidado()),
+        LEIAUTE(LayoutAnulacaoEstornoDescLiquidad()), LEIAUTE(LayoutDescontoLiquidadoPago()),
+        LEIAUTE(LayoutAnulacaoEstornoDescLiqPago()), LEIAUTE(LayoutAnulacaoPagamentoEmpenho()),
+        LEIAUTE(LayoutPagamentoEmpenho()), LEIAUTE(LayoutPagamentoEmpenhoDocumento()),
+        LEIAUTE(LayoutPagamentoEmpenhoLiquidacao()), LEIAUTE(LayoutInscricaoRestoPagar()),
+        LEIAUTE(LayoutItemRestoPagarNaoProcessad()), LEIAUTE(LayoutMovimentoRestoPagar()),
+        LEIAUTE(LayoutNotaFiscal()), LEIAUTE(LayoutReciboPagtoEventual()), LEIAUTE(LayoutDescontoReciboPagtoEventual()),
+        LEIAUTE(LayoutOrgao()), LEIAUTE(LayoutOrgaoTipo()), LEIAUTE(LayoutUnidadeOrcamentaria()),
+        LEIAUTE(LayoutPrograma()), LEIAUTE(LayoutProjetoAtividade()), LEIAUTE(LayoutProjetoAtividadePpaCadastro()),
+        LEIAUTE(LayoutProcessoLicitatorio(false)), LEIAUTE(LayoutProcessoLicitatorio(true)),
+        LEIAUTE(LayoutComissaoProcLicit()), LEIAUTE(LayoutMembroComissaoProcLicit()),
+        LEIAUTE(LayoutProcessoLicitatorioDocumento()), LEIAUTE(LayoutProcessoLicitatorioDotacao()),
+        LEIAUTE(LayoutProcLicitOrgaoDemandante()), LEIAUTE(LayoutProcessoLicitatorioSituacao()),
+        LEIAUTE(LayoutProcLicitAberturaRetific(false)), LEIAUTE(LayoutProcLicitAberturaRetific(true)),
+        LEIAUTE(LayoutItemProcLicit()), LEIAUTE(LayoutItemProcLicitSituacao()), LEIAUTE(LayoutCancelamentoItemProcLicit()),
+        LEIAUTE(LayoutProcLicitLote()), LEIAUTE(LayoutCancelamentoProcLicitLote()), LEIAUTE(LayoutParticipanteProcLicit()),
+        LEIAUTE(LayoutSubcontratacaoProcLicit()), LEIAUTE(LayoutParticipanteProcLicitCertid()),
+        LEIAUTE(LayoutConvidadoProcLicit()), LEIAUTE(LayoutParticipacaoProcLicitItem()),
+        LEIAUTE(LayoutParticipacaoProcLicitLote()), LEIAUTE(LayoutProcLicitLoteItemHomolog()),
+        LEIAUTE(LayoutProcLicitAtaRegistroPreco()), LEIAUTE(LayoutProcLicitAtaRegPrecoItem()),
+        LEIAUTE(LayoutParticipAtaRegPrecoItem()), LEIAUTE(LayoutItemProcLicitAdesao()),
+        LEIAUTE(LayoutProcLicitFornecedorCotacao()), LEIAUTE(LayoutProcLicitPlanejamento()),
+        LEIAUTE(LayoutProcLicitPlanejamentoSituacao()), LEIAUTE(LayoutProcLicitPlanejamentoDocumento(false)),
+        LEIAUTE(LayoutProcLicitPlanejamentoDocumento(true)),
+        LEIAUTE(licitacao::CamposIdentificacao()), LEIAUTE(licitacao::CamposChave()),
+        LEIAUTE(licitacao::CamposChaveSituacao()),
+        LEIAUTE(LayoutLoa()), LEIAUTE(LayoutLoaUgDetalhe()), LEIAUTE(LayoutLrfEstimativaImpacto()),
+        LEIAUTE(LayoutDotacao()), LEIAUTE(LayoutProdutoUnidadeMedida()), LEIAUTE(LayoutProgramaCategoriaEconomica()),
+        LEIAUTE(LayoutTransferenciaFinanceiraPrvst()), LEIAUTE(LayoutAlteracaoLoa()),
+        LEIAUTE(LayoutLrfCronogramaDesembolso()),
+        LEIAUTE(LayoutRelacaoBensPatrimoniais()), LEIAUTE(LayoutRelacaoBensMovimentacao()), LEIAUTE(LayoutSolicitacao()),
+        LEIAUTE(LayoutPpa()), LEIAUTE(LayoutLdo()), LEIAUTE(LayoutAlteracaoLdo()), LEIAUTE(LayoutAlteracaoPpa()),
+        LEIAUTE(LayoutLdoAmfMetaFiscal()), LEIAUTE(LayoutLdoAmfRenuncia()), LEIAUTE(LayoutLdoAmfCompensacao()),
+        LEIAUTE(LayoutLdoArfPassivoRiscos()),
+        LEIAUTE(LayoutPrestacaoAdiantDoc()), LEIAUTE(LayoutPrestacaoAdiantamento()), LEIAUTE(LayoutPrestacaoDiaria()),
+        LEIAUTE(LayoutPrevisaoReceita()), LEIAUTE(LayoutLrfMetaArrecadacao()),
+    };
+#undef LEIAUTE
+    for (const QString& tag : ArquivosEncerramento())
+        l.append({tag, LayoutEncerramento(tag)});
+    QSet<QString> tags;
+    for (const QString& flag : TOpcoesGeracao::NomesFlags())
+        tags.insert(flag.mid(flag.indexOf(QLatin1Char('-')) + 1));
+    for (const QString& tag : tags)
+        if (!LayoutPrevidencia(tag).isEmpty())
+            l.append({tag, LayoutPrevidencia(tag)});
+    return l;
+}
+
+// A date field ("Data" in its name, 10 characters) is declared a date and an
+// amount field ("Valor" in its name, 17 characters) an amount: one declared as
+// free text would be cut to its width instead of refused. The table lists the
+// fields of those names that are neither.
+TEST(LeiautesCampos, EveryDateAndAmountFieldDeclaresItsKind)
+{
+    static const QSet<QString> naoSao = {
+        QStringLiteral("RPM_ValorMontanteParcelado"), // the closing file leaves it without a value
+    };
+    const auto leiautes = leiautesDasFamilias();
+    ASSERT_GT(leiautes.size(), 150);
+    int datas = 0, valores = 0;
+    for (const auto& [nome, campos] : leiautes) {
+        for (const PacketField& f : campos) {
+            if (naoSao.contains(f.name) || f.type != PacketFieldType::String)
+                continue;
+            if (f.width == 10 && f.name.contains(QLatin1String("Data"), Qt::CaseInsensitive)) {
+                ++datas;
+                EXPECT_EQ(f.content, PacketField::Content::Date) << nome.toStdString() << " " << f.name.toStdString();
+            }
+            if (f.width == 17 && f.name.contains(QLatin1String("Valor"), Qt::CaseInsensitive)) {
+                ++valores;
+                EXPECT_EQ(f.content, PacketField::Content::Amount) << nome.toStdString() << " " << f.name.toStdString();
+            }
+        }
+    }
+    // the table reached the families' fields
+    EXPECT_GT(datas, 150);
+    EXPECT_GT(valores, 140);
+}
+
+// An amount or a date too long for a family's field is refused naming the field,
+// never cut into another value; a free text of the same layout is still cut.
+TEST(LeiautesCampos, AFamilysAmountOrDateTooLongIsRefusedNamingTheField)
+{
+    struct Caso {
+        const char* leiaute;
+        QList<PacketField> campos;
+        const char* campo;
+        const char* valor;
+        const char* erro; // empty: the value is written cut to the field
+        const char* escrito;
+    };
+    const Caso casos[] = {
+        {"EMPENHO", LayoutEmpenho2026(), "EMP_Valor", "1234567890123456.78",
+         "O valor \"1234567890123456.78\" do campo EMP_Valor tem 19 caracteres e não cabe nos 17 do leiaute; "
+         "um valor não pode ser cortado.", ""},
+        {"ABERTURA", LayoutProcLicitAberturaRetific(true), "PLIC_ValorEstimado", "99999999999999999.00",
+         "O valor \"99999999999999999.00\" do campo PLIC_ValorEstimado tem 20 caracteres e não cabe nos 17 do "
+         "leiaute; um valor não pode ser cortado.", ""},
+        {"CONTRATO", LayoutContrato(), "CONT_DataAssinatura", "05/03/2026 10:30:00",
+         "A data \"05/03/2026 10:30:00\" do campo CONT_DataAssinatura tem 19 caracteres e não cabe nos 10 do "
+         "leiaute; uma data não pode ser cortada.", ""},
+        {"EMPENHO", LayoutEmpenho2026(), "EMP_Tipo", "OR", "", "O"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.leiaute) + " " + c.campo);
+        DataPacket saida(c.campos);
+        const int r = saida.appendRow();
+        try {
+            Definir(saida, r, c.campo, QString::fromUtf8(c.valor));
+            EXPECT_STREQ("", c.erro);
+            EXPECT_EQ(saida.value(r, QString::fromLatin1(c.campo)).toString().toStdString(), c.escrito);
+        } catch (const ErroValorLeiaute& e) {
+            EXPECT_EQ(e.mensagem().toStdString(), c.erro);
+            EXPECT_TRUE(saida.value(r, QString::fromLatin1(c.campo)).isNull());
+        }
+    }
 }
 
 } // namespace

@@ -278,14 +278,14 @@ const QList<PacketField>& CamposIdentificacao()
 const QList<PacketField>& CamposChave()
 {
     static const QList<PacketField> campos =
-        Compor({CamposIdentificacao(), {CampoTexto("PLIC_Data", 10), CampoInteiro("PLIC_Situacao")}});
+        Compor({CamposIdentificacao(), {CampoData("PLIC_Data"), CampoInteiro("PLIC_Situacao")}});
     return campos;
 }
 
 const QList<PacketField>& CamposChaveSituacao()
 {
     static const QList<PacketField> campos =
-        Compor({CamposIdentificacao(), {CampoInteiro("PLIC_Situacao"), CampoTexto("PLIC_DataSituacao", 10)}});
+        Compor({CamposIdentificacao(), {CampoInteiro("PLIC_Situacao"), CampoData("PLIC_DataSituacao")}});
     return campos;
 }
 

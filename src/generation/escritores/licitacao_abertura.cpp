@@ -170,18 +170,18 @@ const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia
         // The older layouts have the cost of the notice's copy after the estimated value.
         static const QList<PacketField> comCusto = TDerivacaoLeiaute(LayoutProcLicitAberturaRetific(false))
                                                        .InserirApos(QStringLiteral("PLIC_ValorEstimado"),
-                                                                    {CampoTexto("PLIC_ValorCustoCopia", 17)});
+                                                                    {CampoValor("PLIC_ValorCustoCopia")});
         return comCusto;
     }
     static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLIC_Tipo"), PacketFieldType::String, 2},
         {QStringLiteral("PLIC_LoteItem"), PacketFieldType::String, 1},
-        {QStringLiteral("PLIC_DataAberturaSessaoPublica"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_DataLimEntrProposta"), PacketFieldType::String, 10},
+        CampoData("PLIC_DataAberturaSessaoPublica"),
+        CampoData("PLIC_DataLimEntrProposta"),
         {QStringLiteral("PLIC_RegistroPreco"), PacketFieldType::String, 1},
         {QStringLiteral("PLIC_NomeRespJuridico"), PacketFieldType::String, 50},
         {QStringLiteral("PLIC_NumOAB"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_ValorEstimado"), PacketFieldType::String, 17},
+        CampoValor("PLIC_ValorEstimado"),
         {QStringLiteral("PLIC_Objeto"), PacketFieldType::String, 255},
         {QStringLiteral("CMPLIC_NumPortaria"), PacketFieldType::String, 16},
         {QStringLiteral("PLIC_ParaMicroEmpresa"), PacketFieldType::Integer},

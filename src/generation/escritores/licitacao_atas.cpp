@@ -171,9 +171,9 @@ const QList<PacketField>& LayoutProcLicitAtaRegistroPreco()
 {
     static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
         {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
-        {QStringLiteral("PLICATA_DataAssinatura"), PacketFieldType::String, 10},
-        {QStringLiteral("PLICATA_DataInicialVigencia"), PacketFieldType::String, 10},
-        {QStringLiteral("PLICATA_DataFimVigencia"), PacketFieldType::String, 10},
+        CampoData("PLICATA_DataAssinatura"),
+        CampoData("PLICATA_DataInicialVigencia"),
+        CampoData("PLICATA_DataFimVigencia"),
         {QStringLiteral("PLICATA_NomeArqPDF"), PacketFieldType::String, 24},
     }});
     return campos;
@@ -321,11 +321,11 @@ const QList<PacketField>& LayoutProcLicitAtaRegPrecoItem()
     static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
         {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
         {QStringLiteral("PLIC_SituacaoItem"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_DataSituacaoItem"), PacketFieldType::String, 10},
+        CampoData("PLIC_DataSituacaoItem"),
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
-        {QStringLiteral("PLICATAI_QtdeGerencParticip"), PacketFieldType::String, 17},
-        {QStringLiteral("PLICATAI_QtdeMaxAdesoes"), PacketFieldType::String, 17},
+        CampoValor("PLICATAI_QtdeGerencParticip"),
+        CampoValor("PLICATAI_QtdeMaxAdesoes"),
     }});
     return campos;
 }
@@ -479,12 +479,12 @@ const QList<PacketField>& LayoutParticipAtaRegPrecoItem()
     static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
         {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
         {QStringLiteral("PLIC_SituacaoItem"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_DataSituacaoItem"), PacketFieldType::String, 10},
+        CampoData("PLIC_DataSituacaoItem"),
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("PLICATAI_TipoParticipacao"), PacketFieldType::Integer},
         {QStringLiteral("PLICATAI_CNPJParticipante"), PacketFieldType::String, 20},
-        {QStringLiteral("PLICATAI_Quantidade"), PacketFieldType::String, 17},
+        CampoValor("PLICATAI_Quantidade"),
     }});
     return campos;
 }
@@ -592,9 +592,9 @@ const QList<PacketField>& LayoutItemProcLicitAdesao()
         {QStringLiteral("IPLA_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("TIPL_Codigo"), PacketFieldType::String, 12},
         {QStringLiteral("UNDFRN_Codigo"), PacketFieldType::Integer},
-        {QStringLiteral("IPLA_Quantidade"), PacketFieldType::String, 13},
-        {QStringLiteral("IPLA_ValorUnitario"), PacketFieldType::String, 19},
-        {QStringLiteral("IPLA_ValorTotal"), PacketFieldType::String, 17},
+        CampoValor("IPLA_Quantidade", 13),
+        CampoValor("IPLA_ValorUnitario", 19),
+        CampoValor("IPLA_ValorTotal"),
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
     }});
     return campos;

@@ -70,8 +70,8 @@ const QList<PacketField>& LayoutParticipanteProcLicitCertid()
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
         {QStringLiteral("CERTP_Numero"), PacketFieldType::String, 25},
         {QStringLiteral("TCERT_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("CERTP_DataEmissao"), PacketFieldType::String, 10},
-        {QStringLiteral("CERTP_DataValidade"), PacketFieldType::String, 10},
+        CampoData("CERTP_DataEmissao"),
+        CampoData("CERTP_DataValidade"),
         {QStringLiteral("CERTP_NomeArqPDF"), PacketFieldType::String, 22},
     }});
     return campos;
@@ -164,7 +164,7 @@ const QList<PacketField>& LayoutConvidadoProcLicit()
 {
     static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-        {QStringLiteral("CVLIC_DataRecConvite"), PacketFieldType::String, 10},
+        CampoData("CVLIC_DataRecConvite"),
         {QStringLiteral("CVLIC_NomeArqPDF"), PacketFieldType::String, 22},
     }});
     return campos;

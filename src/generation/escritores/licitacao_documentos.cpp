@@ -286,7 +286,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioDocumento()
 {
     static const QList<PacketField> campos = {
         {QStringLiteral("MLIC_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_DataSituacao"), PacketFieldType::String, 10},
+        CampoData("PLIC_DataSituacao"),
         {QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
         {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
         {QStringLiteral("PLICDOC_TipoDocumento"), PacketFieldType::Integer},

@@ -301,10 +301,10 @@ const QList<PacketField>& LayoutItemProcLicit()
         {QStringLiteral("DELDE_Codigo"), PacketFieldType::String, 2},
         {QStringLiteral("TIPL_CODIGO"), PacketFieldType::String, 12},
         {QStringLiteral("IPLIC_DescricaoItem"), PacketFieldType::String, 255},
-        {QStringLiteral("IPLIC_Quantidade"), PacketFieldType::String, 13},
+        CampoValor("IPLIC_Quantidade", 13),
         {QStringLiteral("IPLIC_UnidadeMedida"), PacketFieldType::String, 2},
-        {QStringLiteral("IPLIC_ValorUnitarioEstimado"), PacketFieldType::String, 19},
-        {QStringLiteral("IPLIC_ValEstimado"), PacketFieldType::String, 17},
+        CampoValor("IPLIC_ValorUnitarioEstimado", 19),
+        CampoValor("IPLIC_ValEstimado"),
         {QStringLiteral("IPLIC_QtdeGerenciadorParticip"), PacketFieldType::Integer},
         {QStringLiteral("IPLIC_QtdeCarona"), PacketFieldType::Integer},
         {QStringLiteral("IPLIC_ItemMicroEmpresa"), PacketFieldType::String, 1},
@@ -446,7 +446,7 @@ const QList<PacketField>& LayoutItemProcLicitSituacao()
         {QStringLiteral("MFRAC_Codigo"), PacketFieldType::Integer},
         {QStringLiteral("IPLICS_Motivo"), PacketFieldType::String, 255},
         {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_DataSituacaoPLS"), PacketFieldType::String, 10},
+        CampoData("PLIC_DataSituacaoPLS"),
         {QStringLiteral("IPLICS_NomeArqPDF"), PacketFieldType::String, 23},
     }});
     return campos;
@@ -545,7 +545,7 @@ const QList<PacketField>& LayoutCancelamentoItemProcLicit()
     static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("CILIC_Data"), PacketFieldType::String, 10},
+        CampoData("CILIC_Data"),
         {QStringLiteral("CILIC_Motivo"), PacketFieldType::String, 255},
     }});
     return campos;
@@ -591,8 +591,8 @@ const QList<PacketField>& LayoutProcLicitLote()
     static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
         {QStringLiteral("PLICLOTE_DescricaoLote"), PacketFieldType::String, 255},
-        {QStringLiteral("PLICLOTE_QuantidadeItem"), PacketFieldType::String, 13},
-        {QStringLiteral("PLICLOTE_ValEstimado"), PacketFieldType::String, 17},
+        CampoValor("PLICLOTE_QuantidadeItem", 13),
+        CampoValor("PLICLOTE_ValEstimado"),
         {QStringLiteral("PLICLOTE_LoteMicroEmpresa"), PacketFieldType::String, 1},
     }});
     return campos;
@@ -651,7 +651,7 @@ const QList<PacketField>& LayoutCancelamentoProcLicitLote()
 {
     static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("CLLIC_Data"), PacketFieldType::String, 10},
+        CampoData("CLLIC_Data"),
         {QStringLiteral("CLLIC_Motivo"), PacketFieldType::String, 255},
     }});
     return campos;

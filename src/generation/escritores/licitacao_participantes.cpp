@@ -83,8 +83,8 @@ const QList<PacketField>& LayoutSubcontratacaoProcLicit()
         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
         {QStringLiteral("SPLI_IdentifSubcontratado"), PacketFieldType::String, 20},
-        {QStringLiteral("SPLI_ValorSubcontratacao"), PacketFieldType::String, 17},
-        {QStringLiteral("SPLI_PercentualSubcontratacao"), PacketFieldType::String, 6},
+        CampoValor("SPLI_ValorSubcontratacao"),
+        CampoValor("SPLI_PercentualSubcontratacao", 6),
     }});
     return campos;
 }

@@ -94,11 +94,11 @@ const QList<PacketField>& LayoutProcLicitPlanejamento()
     static const QList<PacketField> campos = {
         {QStringLiteral("PLIC_NUMERO"), PacketFieldType::String, 16},
         {QStringLiteral("MLIC_CODIGO"), PacketFieldType::String, 2},
-        {QStringLiteral("PLICP_DATA"), PacketFieldType::String, 10},
+        CampoData("PLICP_DATA"),
         {QStringLiteral("PLIC_SITUACAO"), PacketFieldType::Integer},
         {QStringLiteral("PLICP_TIPO"), PacketFieldType::Integer},
         {QStringLiteral("PLICP_OBJETO"), PacketFieldType::String, 255},
-        {QStringLiteral("PLICP_VALOR"), PacketFieldType::String, 17},
+        CampoValor("PLICP_VALOR"),
         {QStringLiteral("PLICP_NOMEARQPDF"), PacketFieldType::String, 22},
     };
     return campos;
@@ -147,9 +147,9 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&, const TParametrosL
 const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
 {
     static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
+        CampoData("PLICP_Data"),
         {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLICPS_DataSituacao"), PacketFieldType::String, 10},
+        CampoData("PLICPS_DataSituacao"),
         {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
         {QStringLiteral("PLICPS_ContratacaoViavel"), PacketFieldType::String, 1},
         {QStringLiteral("EE_Codigo"), PacketFieldType::Integer},
@@ -204,9 +204,9 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&, const TPar
 const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratacaoViavel)
 {
     static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
+        CampoData("PLICP_Data"),
         {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLICPS_DataSituacao"), PacketFieldType::String, 10},
+        CampoData("PLICPS_DataSituacao"),
         {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
         {QStringLiteral("PLICPDOC_TipoDocumento"), PacketFieldType::Integer},
         {QStringLiteral("PLICPDOC_NumeroDocumento"), PacketFieldType::String, 20},

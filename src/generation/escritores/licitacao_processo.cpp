@@ -82,7 +82,7 @@ const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133)
         {QStringLiteral("PLIC_CodigoTCEUGCarona"), PacketFieldType::String, 7},
         {QStringLiteral("PLIC_NumeroPlanejamento"), PacketFieldType::String, 16},
         {QStringLiteral("MLIC_CodigoPlanejamento"), PacketFieldType::String, 2},
-        {QStringLiteral("PLICP_Data"), PacketFieldType::String, 10},
+        CampoData("PLICP_Data"),
         {QStringLiteral("PLIC_SituacaoPlanejamento"), PacketFieldType::Integer},
         {QStringLiteral("PLIC_IdPNCP"), PacketFieldType::String, 28},
         {QStringLiteral("PLIC_AmparoLegal"), PacketFieldType::Integer},
@@ -97,7 +97,7 @@ const QList<PacketField>& LayoutComissaoProcLicit()
 {
     static const QList<PacketField> campos = {
         {QStringLiteral("CMPLIC_NumPortaria"), PacketFieldType::String, 16},
-        {QStringLiteral("CMPLIC_DataPortaria"), PacketFieldType::String, 10},
+        CampoData("CMPLIC_DataPortaria"),
         {QStringLiteral("CMPLIC_NomeArqPDF"), PacketFieldType::String, 23},
     };
     return campos;

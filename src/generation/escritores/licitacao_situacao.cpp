@@ -199,9 +199,9 @@ QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic)
 const QList<PacketField>& LayoutProcessoLicitatorioSituacao()
 {
     static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
-        {QStringLiteral("PLIC_DataJulgamentoProposta"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_DataAdjudicacao"), PacketFieldType::String, 10},
-        {QStringLiteral("PLIC_ValTotalHomologado"), PacketFieldType::String, 17},
+        CampoData("PLIC_DataJulgamentoProposta"),
+        CampoData("PLIC_DataAdjudicacao"),
+        CampoValor("PLIC_ValTotalHomologado"),
     }});
     return campos;
 }

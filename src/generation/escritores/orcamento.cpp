@@ -117,10 +117,10 @@ const QList<PacketField>& LayoutLoa()
 {
     static const QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
-                                              {QStringLiteral("LOA_PercARO"), PacketFieldType::String, 6},
-                                              {QStringLiteral("LOA_PercCredSup"), PacketFieldType::String, 6},
-                                              {QStringLiteral("LOA_TOTALDESPESA"), PacketFieldType::String, 17},
-                                              {QStringLiteral("LOA_TOTALRECEITA"), PacketFieldType::String, 17}};
+                                              CampoValor("LOA_PercARO", 6),
+                                              CampoValor("LOA_PercCredSup", 6),
+                                              CampoValor("LOA_TOTALDESPESA"),
+                                              CampoValor("LOA_TOTALRECEITA")};
     return campos;
 }
 
@@ -128,15 +128,15 @@ const QList<PacketField>& LayoutLoaUgDetalhe()
 {
     static const QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
                                               {QStringLiteral("UG_CODIGO"), PacketFieldType::String, 7},
-                                              {QStringLiteral("ORCINI_VALORDESPESA"), PacketFieldType::String, 17},
-                                              {QStringLiteral("ORCINI_VALORRECEITA"), PacketFieldType::String, 17}};
+                                              CampoValor("ORCINI_VALORDESPESA"),
+                                              CampoValor("ORCINI_VALORRECEITA")};
     return campos;
 }
 
 const QList<PacketField>& LayoutLrfEstimativaImpacto()
 {
     static const QList<PacketField> campos = {{QStringLiteral("LRFEI_NumSequencial"), PacketFieldType::Integer},
-                                              {QStringLiteral("LRFEI_Data"), PacketFieldType::String, 10},
+                                              CampoData("LRFEI_Data"),
                                               {QStringLiteral("TIMPLRF_Codigo"), PacketFieldType::Integer},
                                               {QStringLiteral("LRFEI_ExisteDeclaracao"), PacketFieldType::String, 1},
                                               {QStringLiteral("LRFEI_NomeArqPDF"), PacketFieldType::String, 22},
@@ -158,7 +158,7 @@ const QList<PacketField>& LayoutDotacao()
                                               {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
                                               {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
                                               {QStringLiteral("DOT_MesCriacao"), PacketFieldType::String, 2},
-                                              {QStringLiteral("DOT_ValorOrcado"), PacketFieldType::String, 17},
+                                              CampoValor("DOT_ValorOrcado"),
                                               {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
                                               {QStringLiteral("DOT_NivelDetalhamento"), PacketFieldType::Integer},
                                               {QStringLiteral("DRGRP_Codigo"), PacketFieldType::String, 1},
@@ -181,7 +181,7 @@ const QList<PacketField>& LayoutProgramaCategoriaEconomica()
                                               {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
                                               {QStringLiteral("PRGCTEC_AnoReferenciaInicio"), PacketFieldType::String, 4},
                                               {QStringLiteral("PRGCTEC_AnoReferenciaFim"), PacketFieldType::String, 4},
-                                              {QStringLiteral("PRGCTEC_Valor"), PacketFieldType::String, 17}};
+                                              CampoValor("PRGCTEC_Valor")};
     return campos;
 }
 
@@ -189,7 +189,7 @@ const QList<PacketField>& LayoutTransferenciaFinanceiraPrvst()
 {
     static const QList<PacketField> campos = {{QStringLiteral("TTRF_Tipo"), PacketFieldType::String, 1},
                                               {QStringLiteral("TRFPREV_Cod_Entidade"), PacketFieldType::String, 7},
-                                              {QStringLiteral("TRFPREV_Valor"), PacketFieldType::String, 17}};
+                                              CampoValor("TRFPREV_Valor")};
     return campos;
 }
 
@@ -207,12 +207,12 @@ const QList<PacketField>& LayoutAlteracaoLoa()
                                               {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
                                               {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
                                               {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
-                                              {QStringLiteral("AORC_Data"), PacketFieldType::String, 10},
+                                              CampoData("AORC_Data"),
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
                                               {QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
                                               {QStringLiteral("ALTLOA_TipoAlteracao"), PacketFieldType::Integer},
                                               {QStringLiteral("ALTLOA_TipoRecursos"), PacketFieldType::String, 1},
-                                              {QStringLiteral("ALTLOA_Valor"), PacketFieldType::String, 17},
+                                              CampoValor("ALTLOA_Valor"),
                                               {QStringLiteral("DRGRP_CODIGO"), PacketFieldType::String, 1},
                                               {QStringLiteral("DRESP_CODIGO"), PacketFieldType::String, 3},
                                               {QStringLiteral("DESTREC_CODIGO"), PacketFieldType::String, 7}};
@@ -1037,7 +1037,7 @@ const QList<PacketField>& LayoutLrfCronogramaDesembolso()
         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17})
             c << dotacao.at(i);
         c << PacketField{QStringLiteral("LRFCD_MesReferencia"), PacketFieldType::String, 2}
-          << PacketField{QStringLiteral("LRFCD_Valor"), PacketFieldType::String, 17};
+          << CampoValor("LRFCD_Valor");
         return c;
     }();
     return campos;

@@ -64,9 +64,9 @@ const QList<PacketField>& LayoutRelacaoBensPatrimoniais()
 {
     static const QList<PacketField> c = {
         {QStringLiteral("RBP_Codigo"), T::String, 20},          {QStringLiteral("RBP_TipoAquisicao"), T::Integer},
-        {QStringLiteral("RBP_DataAquisicao"), T::String, 10},   {QStringLiteral("RBP_Descricao"), T::String, 120},
-        {QStringLiteral("RBP_TipoBemPatrimonial"), T::String, 1}, {QStringLiteral("RBP_ValAquisicao"), T::String, 17},
-        {QStringLiteral("RBP_ValResidual"), T::String, 17},     {QStringLiteral("RBP_ValLiquidoContabil"), T::String, 17},
+        CampoData("RBP_DataAquisicao"),   {QStringLiteral("RBP_Descricao"), T::String, 120},
+        {QStringLiteral("RBP_TipoBemPatrimonial"), T::String, 1}, CampoValor("RBP_ValAquisicao"),
+        CampoValor("RBP_ValResidual"),     CampoValor("RBP_ValLiquidoContabil"),
         {QStringLiteral("RBP_NumNF"), T::String, 10},           {QStringLiteral("DVPB_NumSequencial"), T::Integer}};
     return c;
 }
@@ -76,7 +76,7 @@ const QList<PacketField>& LayoutRelacaoBensMovimentacao()
     static const QList<PacketField> c = {
         {QStringLiteral("RBP_Codigo"), T::String, 20}, {QStringLiteral("RBP_TipoBemPatrimonial"), T::String, 1},
         {QStringLiteral("RBM_MesCompetencia"), T::String, 2}, {QStringLiteral("RBM_TipoMovimentacao"), T::Integer},
-        {QStringLiteral("RBM_Valor"), T::String, 17}};
+        CampoValor("RBM_Valor")};
     return c;
 }
 
@@ -84,7 +84,7 @@ const QList<PacketField>& LayoutSolicitacao()
 {
     static const QList<PacketField> c = {
         {QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("SOLIC_Tipo"), T::Integer},
-        {QStringLiteral("SOLIC_DataProcesso"), T::String, 10}, {QStringLiteral("SOLIC_Descricao"), T::String, 255},
+        CampoData("SOLIC_DataProcesso"), {QStringLiteral("SOLIC_Descricao"), T::String, 255},
         {QStringLiteral("PESS_Matricula"), T::String, 10}};
     return c;
 }

@@ -92,8 +92,8 @@ const QList<PacketField>& LayoutPpa()
                                               {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
                                               {QStringLiteral("PPA_Exercicio"), PacketFieldType::String, 4},
                                               {QStringLiteral("PRAT_NUMERO"), PacketFieldType::String, 5},
-                                              {QStringLiteral("PPA_ValorMetaFinanceira"), PacketFieldType::String, 17},
-                                              {QStringLiteral("PPA_ValorMetaFisica"), PacketFieldType::String, 17},
+                                              CampoValor("PPA_ValorMetaFinanceira"),
+                                              CampoValor("PPA_ValorMetaFisica"),
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
     return campos;
 }
@@ -104,8 +104,8 @@ const QList<PacketField>& LayoutLdo()
                                               {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
                                               {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
                                               {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
-                                              {QStringLiteral("LDO_ValorMetaFinanceira"), PacketFieldType::String, 17},
-                                              {QStringLiteral("LDO_ValorMetaFisica"), PacketFieldType::String, 17},
+                                              CampoValor("LDO_ValorMetaFinanceira"),
+                                              CampoValor("LDO_ValorMetaFisica"),
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
     return campos;
 }
@@ -729,11 +729,11 @@ const QList<PacketField>& LayoutAlteracaoLdo()
                                               {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
                                               {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
                                               {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
-                                              {QStringLiteral("ALTLDO_Data"), PacketFieldType::String, 10},
+                                              CampoData("ALTLDO_Data"),
                                               {QStringLiteral("ALTLDO_TipoMetaFinanceira"), PacketFieldType::String, 1},
                                               {QStringLiteral("ALTLDO_TipoMetaFisica"), PacketFieldType::String, 1},
-                                              {QStringLiteral("ALTLDO_ValorMetaFinanceira"), PacketFieldType::String, 17},
-                                              {QStringLiteral("ALTLDO_ValorMetaFisica"), PacketFieldType::String, 17},
+                                              CampoValor("ALTLDO_ValorMetaFinanceira"),
+                                              CampoValor("ALTLDO_ValorMetaFisica"),
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
     return campos;
 }
@@ -745,11 +745,11 @@ const QList<PacketField>& LayoutAlteracaoPpa()
                                               {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
                                               {QStringLiteral("PPA_Exercicio"), PacketFieldType::String, 4},
                                               {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
-                                              {QStringLiteral("ALTPPA_Data"), PacketFieldType::String, 10},
+                                              CampoData("ALTPPA_Data"),
                                               {QStringLiteral("ALTPPA_TipoMetaFinanceira"), PacketFieldType::String, 1},
                                               {QStringLiteral("ALTPPA_TipoMetaFisica"), PacketFieldType::String, 1},
-                                              {QStringLiteral("ALTPPA_ValorMetaFinanceira"), PacketFieldType::String, 17},
-                                              {QStringLiteral("ALTPPA_ValorMetaFisica"), PacketFieldType::String, 17},
+                                              CampoValor("ALTPPA_ValorMetaFinanceira"),
+                                              CampoValor("ALTPPA_ValorMetaFisica"),
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
     return campos;
 }

@@ -271,7 +271,7 @@ TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const 
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"),
                                  {t("OBJ_Codigo", 4), t("META_Codigo", 4), t("META_Descricao", 255),
-                                  t("META_DataFinal", 10), t("META_UnidadeMedida", 60), t("META_Quantidade", 17),
+                                  CampoData("META_DataFinal"), t("META_UnidadeMedida", 60), CampoValor("META_Quantidade"),
                                   t("PESS_Matricula", 10)});
     consultaDaFonte(e, &TFonteEstrategica::meta, fonte, mensal, parametros);
     // The plan's last day.
@@ -289,7 +289,7 @@ TEscritorTabela escritorIndicador(bool mensal, const TFonteEstrategica& fonte, c
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
                                  {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("IND_Descricao", 255),
-                                  t("IND_UnidadeMedida", 60), t("IND_IndiceInicial", 17), t("IND_IndiceDesejado", 17)});
+                                  t("IND_UnidadeMedida", 60), CampoValor("IND_IndiceInicial"), CampoValor("IND_IndiceDesejado")});
     consultaDaFonte(e, &TFonteEstrategica::indicador, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
@@ -650,7 +650,7 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
     const QString& colunaMeta = parametros.planoEstrategico.colunaMetaAcompanhamento;
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
                                  {t("OBJ_Codigo", 4), t("META_Codigo", 4), inteiro("PEMA_MesCompetencia"),
-                                  t("PEMA_QtdeAtual", 17)});
+                                  CampoValor("PEMA_QtdeAtual")});
     if (!colunaMeta.isEmpty()
         && !QStringList({QStringLiteral("ANO1"), QStringLiteral("ANO2"), QStringLiteral("ANO3"), QStringLiteral("ANO4")})
                 .contains(colunaMeta))
@@ -700,7 +700,7 @@ TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrate
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
                                  {t("PRG_Codigo", 4), t("IND_Codigo", 4), inteiro("PEIA_MesCompetencia"),
-                                  t("PEIA_IndiceAtual", 17)});
+                                  CampoValor("PEIA_IndiceAtual")});
     consultaDaFonte(e, &TFonteEstrategica::indicadorAcompanhamento, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
@@ -716,7 +716,7 @@ const QList<PacketField>& LayoutPpaExecucao()
     static const QList<PacketField> campos = {t("FN_Codigo", 2),         t("SFN_Codigo", 3),
                                               t("PRG_Codigo", 4),        t("PRAT_Numero", 5),
                                               t("PPA_Exercicio", 4),     inteiro("PPAEX_Competencia"),
-                                              t("PPAEX_PercMetaFinanceira", 6), t("PPAEX_PercMetaFisica", 6)};
+                                              CampoValor("PPAEX_PercMetaFinanceira", 6), CampoValor("PPAEX_PercMetaFisica", 6)};
     return campos;
 }
 

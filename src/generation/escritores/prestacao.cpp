@@ -129,9 +129,9 @@ const QList<PacketField>& LayoutPrestacaoAdiantDoc()
     static const QList<PacketField> c = {
         {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},       {QStringLiteral("PESS_Matricula"), T::String, 10},
         {QStringLiteral("PCADDOC_NumDocumento"), T::String, 44},    {QStringLiteral("PCADDOC_TipoDocumento"), T::Integer},
-        {QStringLiteral("ADTO_Tipo"), T::String, 1},                {QStringLiteral("PCAD_Data"), T::String, 10},
+        {QStringLiteral("ADTO_Tipo"), T::String, 1},                CampoData("PCAD_Data"),
         {QStringLiteral("PCADDOC_CPF_CNPJ"), T::String, 20},        {QStringLiteral("PCADDOC_Credor"), T::String, 80},
-        {QStringLiteral("PCADDOC_ObjetoDespesa"), T::String, 255},  {QStringLiteral("PCADDOC_Valor"), T::String, 17}};
+        {QStringLiteral("PCADDOC_ObjetoDespesa"), T::String, 255},  CampoValor("PCADDOC_Valor")};
     return c;
 }
 
@@ -139,7 +139,7 @@ const QList<PacketField>& LayoutPrestacaoAdiantamento()
 {
     static const QList<PacketField> c = {
         {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},        {QStringLiteral("PESS_Matricula"), T::String, 10},
-        {QStringLiteral("ADTO_Tipo"), T::String, 1},                 {QStringLiteral("PCAD_Data"), T::String, 10},
+        {QStringLiteral("ADTO_Tipo"), T::String, 1},                 CampoData("PCAD_Data"),
         {QStringLiteral("PCAD_Aprovada"), T::String, 1},             {QStringLiteral("PCAD_MotivoNaoAprovacao"), T::String, 250},
         {QStringLiteral("PCAD_Providencias"), T::String, 250}};
     return c;
@@ -150,8 +150,8 @@ const QList<PacketField>& LayoutPrestacaoDiaria()
     static const QList<PacketField> c = {
         {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
         {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
-        {QStringLiteral("PCDIARIA_Data"), T::String, 10},
-        {QStringLiteral("PCDIARIA_Valor"), T::String, 17},
+        CampoData("PCDIARIA_Data"),
+        CampoValor("PCDIARIA_Valor"),
         {QStringLiteral("PCDIARIA_Aprovada"), T::String, 1},
         {QStringLiteral("PCDIARIA_MotivoNaoAprovacao"), T::String, 250},
         {QStringLiteral("PCDIARIA_Providencias"), T::String, 250}};

@@ -214,7 +214,7 @@ const QList<PacketField>& LayoutPrevisaoReceita()
                                               {QStringLiteral("ESPRC_Codigo"), PacketFieldType::String, 23},
                                               {QStringLiteral("PVRC_MesReferencia"), PacketFieldType::String, 2},
                                               {QStringLiteral("PVRC_TipoPrevisao"), PacketFieldType::Integer},
-                                              {QStringLiteral("PVRC_Valor"), PacketFieldType::String, 17}};
+                                              CampoValor("PVRC_Valor")};
     return campos;
 }
 
@@ -398,7 +398,7 @@ const QList<PacketField>& LayoutLrfMetaArrecadacao()
                                               {QStringLiteral("DRESP_Codigo"), PacketFieldType::String, 3},
                                               {QStringLiteral("DESTREC_CODIGO"), PacketFieldType::String, 7},
                                               {QStringLiteral("LRFMA_BimestreReferencia"), PacketFieldType::Integer},
-                                              {QStringLiteral("LRFMA_Valor"), PacketFieldType::String, 17}};
+                                              CampoValor("LRFMA_Valor")};
     return campos;
 }
 
