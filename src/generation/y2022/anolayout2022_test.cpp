@@ -64,6 +64,13 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
     EXPECT_EQ(v.familias.anexosLdo.lei, TLeiAnexosLdo::DoCadastroAvisoCincoNoves);
     EXPECT_EQ(v.familias.atos.pdfDecretoMensal, TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei);
     EXPECT_EQ(v.familias.orcamento.decretoAlteracaoLoa, TDecretoAlteracaoLoa::EmBranco);
+    // The bank accounts opened in the run's month in every load (none in the initial load, of
+    // month "00"); December's statements named only with their PDF.
+    EXPECT_TRUE(v.familias.bancos.contasAbertasNoMesEmTodaCarga);
+    EXPECT_TRUE(v.familias.bancos.nomeConciliacaoSoComPdf);
+    // The debt from the court module's tables; its balances before the exercise in the initial load only.
+    EXPECT_TRUE(v.familias.dividas.somenteTabelasModulo);
+    EXPECT_TRUE(v.familias.dividas.saldoSoNaCargaInicial);
     EXPECT_TRUE(v.naoEscritos.isEmpty());
     EXPECT_TRUE(v.escritoresProprios.isEmpty());
 }
