@@ -1,4 +1,5 @@
 #include "generation/dmgeracaofactory.h"
+#include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -29,7 +30,7 @@ TEST(Factory, EachYearOfTheTableGivesItsModuleAndOthersAreRefused)
     QList<int> anos;
     for (const TAnoModulo& a : TDmGeracaoFactory::Anos())
         anos << a.ano;
-    EXPECT_EQ(anos, (QList<int>{2026, 2025, 2024, 2023}));
+    EXPECT_EQ(anos, (QList<int>{2026, 2025, 2024, 2023, 2022}));
 
     TAmbienteGeracao ambiente;
     TRegistroEscritores registro;
@@ -38,7 +39,7 @@ TEST(Factory, EachYearOfTheTableGivesItsModuleAndOthersAreRefused)
     const struct {
         int exercicio;
         int ano; // 0: refused
-    } casos[] = {{2026, 2026}, {2025, 2025}, {2024, 2024}, {2023, 2023}, {2022, 0}, {2021, 0}, {2020, 0}, {2019, 0},
+    } casos[] = {{2026, 2026}, {2025, 2025}, {2024, 2024}, {2023, 2023}, {2022, 2022}, {2021, 0}, {2020, 0}, {2019, 0},
                  {2018, 0},    {2027, 0},    {0, 0}};
     for (const auto& c : casos) {
         IDmGeracao* i = TDmGeracaoFactory::GetInstanciaDmGeracao(c.exercicio, &dono, ambiente);
@@ -58,6 +59,7 @@ TEST(Factory, EachYearOfTheTableGivesItsModuleAndOthersAreRefused)
         EXPECT_EQ(c.ano == 2025, dynamic_cast<TDmArqs_2025*>(i) != nullptr);
         EXPECT_EQ(c.ano == 2024, dynamic_cast<TDmArqs_2024*>(i) != nullptr);
         EXPECT_EQ(c.ano == 2023, dynamic_cast<TDmArqs_2023*>(i) != nullptr);
+        EXPECT_EQ(c.ano == 2022, dynamic_cast<TDmArqs_2022*>(i) != nullptr);
         // the module registers its year's writers
         EXPECT_TRUE(registro.Contem(c.ano, QStringLiteral("LOA")));
         delete m;

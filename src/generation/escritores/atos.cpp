@@ -528,7 +528,7 @@ void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
 // year and its law's (the four compared as the texts they are, none of them empty): the
 // row's name, when it has one, replaces the position-numbered default, and the PDF goes
 // beside the files when the row has both name and PDF.
-void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
+void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m, const TParametrosAtos& parametros)
 {
     m.VarArqPDF = QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
                   + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
@@ -549,7 +549,8 @@ void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
     if (!nome.trimmed().isEmpty())
         m.VarArqPDF = nome;
     // A row without PDF writes nothing (ExportarAnexo).
-    exportarPdfDecreto(m, nome, linha.value(0), linha.value(2), QStringLiteral("PK_ZOVEV_DECRETO"));
+    exportarPdfDecreto(m, parametros.pdfSemNomePeloNomePadrao ? m.VarArqPDF : nome, linha.value(0), linha.value(2),
+                       QStringLiteral("PK_ZOVEV_DECRETO"));
 }
 
 void verificarVeiculoDecreto(TDmArqs& m)
@@ -567,7 +568,7 @@ void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida, const TParametrosAtos
     m.VarLeiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                     texto(m, "EMPRESA"), QString(), true);
     if (parametros.pdfDecretoMensal == TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei) {
-        nomeEPdfDoDecretoPorNumeroELei(m);
+        nomeEPdfDoDecretoPorNumeroELei(m, parametros);
     } else {
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
         m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()
