@@ -27,8 +27,6 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.imagemErroLista",
         // the goals' follow-up of the plan's first year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
-        // a monthly decree's PDF without a name of its own sent under the record's default name
-        "familias.atos.pdfSemNomePeloNomePadrao",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

@@ -81,15 +81,16 @@ TEST(Decreto2022, APdfWithoutCourtNameGoesUnderTheRecordsDefaultName)
     EXPECT_EQ(r.rodada.achados(), QStringList());
 }
 
-// The 2023 value, on the same data, names decree 7 alike and writes no PDF for it: the
-// 2022 value is what sends it.
-TEST(Decreto2022, The2023ValueNamesThatRecordAndWritesNoFile)
+// The 2023 value, on the same data, sends decree 7's PDF under its record's name too: the
+// rule comes with the 2024 value, which the older years derive from.
+TEST(Decreto2022, The2023ValueSendsThatPdfAlike)
 {
     Rodada2022 r;
     r.rodar<TDmArqs_2023>(QStringLiteral("mensal_2023"));
     ASSERT_TRUE(r.rodada.resultado);
     EXPECT_EQ(r.nomesNoArquivo(), QStringList({"DECR_202203_00001.PDF", "DECR_9_2022.PDF"}));
-    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_9_2022.PDF"}));
+    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_202203_00001.PDF", "DECR_9_2022.PDF"}));
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_202203_00001.PDF")), pdf("DECRETO 7/2022"));
 }
 
 } // namespace

@@ -29,9 +29,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         TParametrosFamilias& f = v.familias;
         // 2022 is the plan's first year: the goals' follow-up is PPA_METAS.ANO1.
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1");
-        // A monthly decree's PDF without a court name of its own goes beside the files under the
-        // default name its record carries, so that the record never names a file that is not there.
-        f.atos.pdfSemNomePeloNomePadrao = true;
         return v;
     }();
     return valor;

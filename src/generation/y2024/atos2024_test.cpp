@@ -132,9 +132,10 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
         // A name without PDF names the record and writes nothing.
         {"sem_pdf", "UPDATE ZOVEV_DECRETO SET ARQDIGITAL = NULL WHERE DB = 3 AND CODIGO = 50",
          {"DECRETO_7_2024.PDF", "DECR_202403_00002.PDF"}, {"DECRETO.XML"}, {}},
-        // A PDF without name: the default name, nothing written.
+        // A PDF without name: the default name, and the PDF under it, so that the record never
+        // names a file that is not there.
         {"sem_nome", "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = NULL WHERE DB = 3 AND CODIGO = 50",
-         {"DECR_202403_00001.PDF", "DECR_202403_00002.PDF"}, {"DECRETO.XML"}, {}},
+         {"DECR_202403_00001.PDF", "DECR_202403_00002.PDF"}, {"DECRETO.XML", "DECR_202403_00001.PDF"}, {}},
         // Decree 8 finds a row of its number and law under decree 7's name with another PDF:
         // the first PDF stays and decree 8 is asked for its own name.
         {"nome_repetido",
@@ -159,9 +160,10 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
         EXPECT_EQ(nomes, c.nomesNoArquivo);
         EXPECT_EQ(r.escritos(), c.arquivos);
         EXPECT_EQ(r.rodada.achados(), c.achados);
-        if (c.arquivos.contains(QStringLiteral("DECRETO_7_2024.PDF"))) {
-            EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECRETO_7_2024.PDF")), pdf("DECRETO 7/2024"));
-        }
+        for (const QString nome : {QStringLiteral("DECRETO_7_2024.PDF"), QStringLiteral("DECR_202403_00001.PDF")})
+            if (c.arquivos.contains(nome)) {
+                EXPECT_EQ(r.rodada.arquivo(nome), pdf("DECRETO 7/2024")) << nome.toStdString();
+            }
     }
 }
 
