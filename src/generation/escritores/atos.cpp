@@ -526,9 +526,9 @@ void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
 
 // A monthly decree's name and PDF from the first court-module decree row of its number and
 // year and its law's (the four compared as the texts they are, none of them empty): the
-// row's name, when it has one, replaces the position-numbered default, and the PDF goes
-// beside the files when the row has both name and PDF.
-void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m, const TParametrosAtos& parametros)
+// row's name, when it has one, replaces the position-numbered default, and the row's PDF
+// goes beside the files under the name the record carries.
+void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
 {
     m.VarArqPDF = QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
                   + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
@@ -548,8 +548,9 @@ void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m, const TParametrosAtos& parametro
     const QString nome = linha.value(1).isNull() ? QString() : TextoDoValor(linha.value(1));
     if (!nome.trimmed().isEmpty())
         m.VarArqPDF = nome;
-    // A row without PDF writes nothing (ExportarAnexo).
-    exportarPdfDecreto(m, parametros.pdfSemNomePeloNomePadrao ? m.VarArqPDF : nome, linha.value(0), linha.value(2),
+    // The PDF goes under the name the record carries, its own or the default one, so that the
+    // record never names a file that is not there; a row without PDF writes nothing (ExportarAnexo).
+    exportarPdfDecreto(m, m.VarArqPDF, linha.value(0), linha.value(2),
                        QStringLiteral("PK_ZOVEV_DECRETO"));
 }
 
@@ -568,7 +569,7 @@ void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida, const TParametrosAtos
     m.VarLeiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                     texto(m, "EMPRESA"), QString(), true);
     if (parametros.pdfDecretoMensal == TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei) {
-        nomeEPdfDoDecretoPorNumeroELei(m, parametros);
+        nomeEPdfDoDecretoPorNumeroELei(m);
     } else {
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
         m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()

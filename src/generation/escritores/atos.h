@@ -22,10 +22,6 @@ enum class TPdfDecretoMensal {
 // What a year's layout takes for the acts files.
 struct TParametrosAtos {
     TPdfDecretoMensal pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado;
-    // NumeroEAnoDoDecretoEDaLei: a row with PDF and no name of its own sends its PDF
-    // under the default name the record carries (true), or names the record and
-    // writes no file (false).
-    bool pdfSemNomePeloNomePadrao = false;
 
     bool operator==(const TParametrosAtos&) const = default;
 };

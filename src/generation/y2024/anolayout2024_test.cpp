@@ -55,7 +55,7 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         // the public debt from the court module's tables, its balances in the initial load only
         "familias.dividas.somenteTabelasModulo", "familias.dividas.saldoSoNaCargaInicial",
         // a monthly decree's PDF from the court-module row of its number and law, named by position
-        "familias.atos.pdfDecretoMensal", "familias.atos.pdfSemNomePeloNomePadrao",
+        "familias.atos.pdfDecretoMensal",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2024::Ano());
     diferencas.sort();

@@ -81,9 +81,6 @@ const TAnoLayout& TDmArqs_2024::Ano()
         // A monthly decree's PDF and name come from the court-module row of its number and law, the default
         // name numbered by the record's position.
         f.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei;
-        // Its PDF without a court name of its own goes beside the files under the default name the
-        // record carries, so that the record never names a file that is not there.
-        f.atos.pdfSemNomePeloNomePadrao = true;
 
         // The form offers the files the 2024 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
