@@ -157,8 +157,9 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
 
     const bool prefeitura = QLatin1String(carga.entidade) == QLatin1String("1");
     // The planning load's impact estimate of 2022 sends its own PDF under the run's name.
-    if (carga.tipo == TiposCarga::PecasPlanejamento)
+    if (carga.tipo == TiposCarga::PecasPlanejamento) {
         EXPECT_TRUE(demo2025::ler(rodada.saida + QStringLiteral("LRFEI_202300_00007.PDF")).contains("ESTIMATIVA 07"));
+    }
     if (prefeitura && carga.tipo == TiposCarga::CargaInicial) {
         // No account is opened in month "00"; debt 3521's balance at the end of 2022 is the
         // only one dated before the exercise.

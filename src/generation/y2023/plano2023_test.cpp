@@ -231,15 +231,17 @@ TEST(Plano2023, FindingsOfTheYear)
                 }
             }
         EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(), c.esperados.join(QLatin1Char('\n')).toStdString());
-        if (c.semTabelas)
+        if (c.semTabelas) {
             EXPECT_EQ(titulos, QStringList{QStringLiteral("Tabela de Especificação Receitas 2023")});
+        }
         const QByteArray escrito = r.rodada.arquivo(c.arquivo + QStringLiteral(".XML"));
         EXPECT_EQ(!escrito.isEmpty(), c.arquivoEscrito);
         EXPECT_NE(escrito, QByteArray("antigo"));
         // The run went on with the next file.
         for (const QString& outro : c.pedido.arquivos)
-            if (outro != c.arquivo)
+            if (outro != c.arquivo) {
                 EXPECT_FALSE(r.rodada.arquivo(outro + QStringLiteral(".XML")).isEmpty()) << outro.toStdString();
+            }
     }
 }
 

@@ -160,7 +160,7 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
         EXPECT_EQ(nomes, c.nomesNoArquivo);
         EXPECT_EQ(r.escritos(), c.arquivos);
         EXPECT_EQ(r.rodada.achados(), c.achados);
-        for (const QString nome : {QStringLiteral("DECRETO_7_2024.PDF"), QStringLiteral("DECR_202403_00001.PDF")})
+        for (const QString& nome : {QStringLiteral("DECRETO_7_2024.PDF"), QStringLiteral("DECR_202403_00001.PDF")})
             if (c.arquivos.contains(nome)) {
                 EXPECT_EQ(r.rodada.arquivo(nome), pdf("DECRETO 7/2024")) << nome.toStdString();
             }
