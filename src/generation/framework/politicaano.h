@@ -64,6 +64,11 @@ struct TPoliticaAno {
     // the notice's publication); off, the option is never "S".
     bool leDataEdital = true;
 
+    // Whether the families join a row to its parent by the parent's natural key
+    // within the partition (juncoes.h) instead of the surrogate FK_/PK_ link the
+    // accounting product fills from the 2023 layout on.
+    bool juncoesPorChaveNatural = false;
+
     // State image of a finished file with errors in the form's list
     // (IProgressoGeracao::Imagem): 0, the error image; the 2023 layout shows 2.
     int imagemErroLista = 0;

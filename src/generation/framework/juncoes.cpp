@@ -1,0 +1,11 @@
+#include "generation/framework/juncoes.h"
+
+QString CondicaoJuncao(bool porChaveNatural, const TChaveJuncao& chave, const QString& filho, const QString& pai)
+{
+    if (!porChaveNatural)
+        return pai + QLatin1Char('.') + QLatin1String(chave.pkPai) + QStringLiteral(" = ") + filho + QLatin1Char('.')
+            + QLatin1String(chave.fkFilho);
+    return pai + QLatin1Char('.') + QLatin1String(chave.naturalPai) + QStringLiteral(" = ") + filho + QLatin1Char('.')
+        + QLatin1String(chave.naturalFilho) + QStringLiteral(" AND ") + pai + QStringLiteral(".DB = ") + filho
+        + QStringLiteral(".DB");
+}

@@ -1,0 +1,37 @@
+#pragma once
+// How a row reaches its parent row. From the 2023 layout on the accounting
+// product links them by surrogate keys (the child's FK_ column holds the
+// parent's PK_); the older layouts read the link the database had before those
+// keys were filled, the parent's natural key (a budget line's FICHA, a decree's
+// number). A natural key is unique only within one partition, so that join
+// always carries the partition condition of both sides.
+#include "generation/framework/politicaano.h"
+
+#include <QString>
+
+struct TChaveJuncao {
+    const char* fkFilho;      // the child's surrogate link, e.g. FK_DESDIS
+    const char* pkPai;        // the parent's surrogate key, e.g. PK_DESDIS
+    const char* naturalFilho; // the child's natural link, e.g. FICHA
+    const char* naturalPai;   // the parent's natural key, e.g. FICHA
+};
+
+namespace juncao {
+// A revenue forecast (PREREC) or deduction on its budget revenue line (RECORC).
+inline constexpr TChaveJuncao ReceitaOrcada{"FK_FICHARECORC", "PK_RECORC", "FICHARECORC", "FICHA"};
+// A budget alteration (DESALD) on its decree (CADDECRETO).
+inline constexpr TChaveJuncao DecretoAlteracao{"FK_DECRETO", "PK_CADDECRETO", "DECRETO", "DECRETO"};
+// An alteration (DESALD) or a commitment (DESPES) on its budget line (DESDIS).
+inline constexpr TChaveJuncao FichaDespesa{"FK_DESDIS", "PK_DESDIS", "FICHA", "FICHA"};
+} // namespace juncao
+
+// The join condition of child alias `filho` to parent alias `pai`, without a
+// leading connective: "P.PK_DESDIS = F.FK_DESDIS", or by natural key
+// "P.FICHA = F.FICHA AND P.DB = F.DB".
+QString CondicaoJuncao(bool porChaveNatural, const TChaveJuncao& chave, const QString& filho, const QString& pai);
+
+inline QString CondicaoJuncao(const TPoliticaAno& politica, const TChaveJuncao& chave, const QString& filho,
+                              const QString& pai)
+{
+    return CondicaoJuncao(politica.juncoesPorChaveNatural, chave, filho, pai);
+}
