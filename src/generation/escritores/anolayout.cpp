@@ -161,6 +161,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             pb.verificacaoLei.dicaLeiPpaAusente);
     c.campo(QStringLiteral("politica.fontePlano"), pa.fontePlano, pb.fontePlano);
     c.campo(QStringLiteral("politica.leDataEdital"), pa.leDataEdital, pb.leDataEdital);
+    c.campo(QStringLiteral("politica.juncoesPorChaveNatural"), pa.juncoesPorChaveNatural, pb.juncoesPorChaveNatural);
     c.campo(QStringLiteral("politica.imagemErroLista"), pa.imagemErroLista, pb.imagemErroLista);
     c.conferido(QStringLiteral("politica"), pa, pb, antes);
 
