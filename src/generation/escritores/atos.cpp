@@ -191,19 +191,17 @@ QString citado(QString valor)
     return QLatin1Char('\'') + valor.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-// Planning load: a nature with more than one law in the window.
+// Planning load: a nature with more than one law in the window. The check
+// counts the rows of every entity of the partition, whatever entity the run is
+// for: two entities' budget laws, or one law registered twice, are rows the
+// accountant must look at.
 void verificarNaturezasDuplicadas(TDmArqs& m)
 {
     QVariantList p;
     const QString janela = condicaoJanelaLei(m, JanelaLei::Planejamento, false, p);
-    const QString entidade = daEntidade(m, QStringLiteral("A.EMPRESA"), p);
-    // A law registered twice is one law: count entity, number and year once.
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT A.NATUREZA, COUNT(DISTINCT CAST(A.EMPRESA AS VARCHAR(12)) || '|' || A.LEI_NUMERO || '|' "
-                       "|| A.LEI_ANO) FROM ZOVEV_LEI A WHERE ")
-            + janela + entidade + m.FiltraDB(QStringLiteral("A"))
-            + QStringLiteral(" GROUP BY A.NATUREZA HAVING COUNT(DISTINCT CAST(A.EMPRESA AS VARCHAR(12)) || '|' || "
-                             "A.LEI_NUMERO || '|' || A.LEI_ANO) > 1 ORDER BY 1"),
+        QStringLiteral("SELECT A.NATUREZA, COUNT(*) FROM ZOVEV_LEI A WHERE ") + janela + m.FiltraDB(QStringLiteral("A"))
+            + QStringLiteral(" GROUP BY A.NATUREZA HAVING COUNT(*) > 1 ORDER BY 1"),
         p);
     for (const QList<QVariant>& linha : r.linhas)
         RegistrarAchado(m, Achados(), "LEI.00001",

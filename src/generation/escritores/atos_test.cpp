@@ -64,7 +64,7 @@ const QList<Carga>& Cargas()
           {"LDO_2026.PDF", pdf("LDO 2026")},
           // the law registered twice: the PDF of its first row
           {"LEI_202600_00003.PDF", pdf("LOA 2026 primeira")}},
-         {"LEI.00001|E|LEI|0|Existe mais de uma Lei com essa natureza ('06') em seus Registros. '2' Registros "
+         {"LEI.00001|E|LEI|0|Existe mais de uma Lei com essa natureza ('06') em seus Registros. '3' Registros "
           "Duplicados, verifique!",
           "LEI.00003|E|LEI|5|Data da Aprovação da Lei n.º 00003 não informado",
           "LEI.00004|E|LEI|5|Data da Publicação da Lei n.º 00003 não informado",
@@ -261,9 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"decreeWithoutLaw", "UPDATE PARAMORC SET LEI = NULL WHERE DB = 3", TiposCarga::CargaMensal, "1",
                  "03", "DECRETO", 2, {R"(<ROW DECR_Numero="00007/2026" DECR_Data="05/03/2026" )"},
                  {"VERIF.LEI.00001", "DECRETO.00001"}},
-        // The council's laws alone: its nature 06 law registered twice is one law.
+        // The council's laws alone: its nature 06 law registered twice is one row of
+        // the file, while the duplicate-nature check counts the nature's rows of
+        // every entity of the partition (the mayor's law 11 and the council's two).
         Variante{"planningOneEntity", nullptr, TiposCarga::PecasPlanejamento, "2", "00", "LEI", 1,
-                 {R"(LEI_NomeArqPDF="LEI_202600_00001.PDF")"}, {"LEI.00003", "LEI.00004", "LEI.00005"}},
+                 {R"(LEI_NomeArqPDF="LEI_202600_00001.PDF")"},
+                 {"LEI.00001", "LEI.00003", "LEI.00004", "LEI.00005"}},
         // No law registered in January: LEI.00002 and no file.
         Variante{"planningWithoutLaws", "DELETE FROM ZOVEV_LEI", TiposCarga::PecasPlanejamento, "1", "00", "LEI", -1,
                  {}, {"LEI.00002"}},
