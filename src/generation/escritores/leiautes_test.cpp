@@ -226,12 +226,8 @@ QList<QPair<QString, QList<PacketField>>> leiautesDasFamilias()
 #undef LEIAUTE
     for (const QString& tag : ArquivosEncerramento())
         l.append({tag, LayoutEncerramento(tag)});
-    QSet<QString> tags;
-    for (const QString& flag : TOpcoesGeracao::NomesFlags())
-        tags.insert(flag.mid(flag.indexOf(QLatin1Char('-')) + 1));
-    for (const QString& tag : tags)
-        if (!LayoutPrevidencia(tag).isEmpty())
-            l.append({tag, LayoutPrevidencia(tag)});
+    for (const QString& tag : ArquivosPrevidencia())
+        l.append({tag, LayoutPrevidencia(tag)});
     return l;
 }
 

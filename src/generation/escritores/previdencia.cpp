@@ -14,18 +14,6 @@
 
 namespace {
 
-using T = PacketFieldType;
-
-PacketField txt(const char* nome, int largura)
-{
-    return {QString::fromLatin1(nome), T::String, largura};
-}
-
-PacketField num(const char* nome)
-{
-    return {QString::fromLatin1(nome), T::Integer};
-}
-
 // ---- findings -----------------------------------------------------------------
 // The family's own findings; the PDF errors and the file-service notice of each
 // file with attachments are "<file>.00001" (E) and "<file>.00002" (A), with the
@@ -47,24 +35,10 @@ const TTabelaAchados& achados()
 
 // ---- values -----------------------------------------------------------------
 
-QString S(const TDmArqs& m, const char* coluna, int tamanho)
-{
-    return formatado(QStringLiteral("S"), texto(m, coluna), tamanho);
-}
-
-QString V(const TDmArqs& m, const char* coluna)
-{
-    return formatado(QStringLiteral("V"), texto(m, coluna), 2);
-}
-
-QString VNA10(const TDmArqs& m, const char* coluna)
+// A unit price with its ten decimals.
+QString precoUnitario(const TDmArqs& m, const char* coluna)
 {
     return formatado(QStringLiteral("VNA"), texto(m, coluna), 10);
-}
-
-QString D(const TDmArqs& m, const char* coluna)
-{
-    return formatado(QStringLiteral("D"), texto(m, coluna), 0);
 }
 
 // An integer field ("I": "0" when empty). A stored text that is no integer is
@@ -90,15 +64,15 @@ QVariant I(TDmArqs& m, const char* coluna)
 // Exercise and month of competence as the files write them ("2026", "03").
 QString ano4(const TDmArqs& m, const char* coluna)
 {
-    return formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, coluna).trimmed(), 4), 4);
+    return ZerosAEsquerda(texto(m, coluna).trimmed(), 4);
 }
 
 QString mes2(const TDmArqs& m, const char* coluna)
 {
-    return formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, coluna).trimmed(), 2), 2);
+    return ZerosAEsquerda(texto(m, coluna).trimmed(), 2);
 }
 
-// A law as "NNNNN/AAAA" cut to the field's ten characters; no law, no value
+// A law as "NNNNN/AAAA" (the field cuts it to its width); no law, no value
 // (a lone "00000/" would name a law that does not exist).
 QString lei(const TDmArqs& m, const char* numero, const char* ano)
 {
@@ -106,14 +80,7 @@ QString lei(const TDmArqs& m, const char* numero, const char* ano)
     const QString a = texto(m, ano).trimmed();
     if (n.isEmpty() && a.isEmpty())
         return QString();
-    return formatado(QStringLiteral("S"), ZerosAEsquerda(n, 5) + QLatin1Char('/') + a, 10);
-}
-
-void linha(DataPacket& saida, const QVariantList& valores)
-{
-    const int r = saida.appendRow();
-    for (int i = 0; i < valores.size(); ++i)
-        saida.setValue(r, i, valores.at(i));
+    return ZerosAEsquerda(n, 5) + QLatin1Char('/') + a;
 }
 
 // ---- query fragments ----------------------------------------------------------
@@ -236,109 +203,193 @@ void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d,
 
 // ---- layouts ------------------------------------------------------------------
 
-const QHash<QString, QList<PacketField>>& layouts()
+// The updating file's month of the update.
+const char* const CampoMesAtualizacao = "CPAM_MesAtualizacao";
+
+// Keys shared by several files, in the court's spelling of those files.
+
+// The contribution's type, unit, exercise and month: first in the updating and
+// annulment files (the due and paid files spell the same fields in capitals).
+TLeiaute chaveContribuicao()
 {
-    static const QHash<QString, QList<PacketField>> l = {
+    return {CampoInteiro("TCONTRIB_Codigo"), CampoTexto("UG_Codigo", 7), CampoTexto("CPD_ExercicioContribuicao", 4),
+            CampoTexto("CPD_MesCompetencia", 2)};
+}
+
+// The instalment agreement's law, number and unit: first in the annulment and
+// instalment files.
+TLeiaute chaveParcelamento()
+{
+    return {CampoTexto("LEI_Numero", 10), CampoTexto("PARC_Numero", 10), CampoTexto("UG_Codigo", 7)};
+}
+
+// The investment's number and type: first in its document and movement files.
+TLeiaute chaveInvestimento()
+{
+    return {CampoTexto("INVS_NumInvestimento", 10), CampoInteiro("TINV_Codigo")};
+}
+
+// The bond's purchase authorisation and type: first in every bond file.
+TLeiaute chaveTitulo()
+{
+    return {CampoTexto("TPUBS_NumAPRCompraTitulo", 10), CampoInteiro("TTPUB_Codigo")};
+}
+
+// The periodic contribution's type, exercise and month: first in its two files.
+TLeiaute chaveAporte()
+{
+    return {CampoInteiro("RAPI_Tipo"), CampoTexto("RAPI_Exercicio", 4), CampoTexto("RAPI_Competencia", 2)};
+}
+
+const QHash<QString, TLeiaute>& layouts()
+{
+    static const QHash<QString, TLeiaute> l = {
         {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"),
-         {num("TCONTRIB_CODIGO"), txt("UG_CODIGO", 7), txt("CPD_ExercicioContribuicao", 4), txt("CPD_MESCOMPETENCIA", 2),
-          CampoValor("CPD_VALOR"), txt("CPD_ContribuicaoComplementar", 1), txt("CPD_Justificativa", 255)}},
+         {CampoInteiro("TCONTRIB_CODIGO"), CampoTexto("UG_CODIGO", 7), CampoTexto("CPD_ExercicioContribuicao", 4),
+          CampoTexto("CPD_MESCOMPETENCIA", 2), CampoValor("CPD_VALOR"), CampoTexto("CPD_ContribuicaoComplementar", 1),
+          CampoTexto("CPD_Justificativa", 255)}},
         {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"),
-         {num("TCONTRIB_Codigo"), txt("UG_Codigo", 7), txt("CPD_ExercicioContribuicao", 4), txt("CPD_MesCompetencia", 2),
-          txt("CPAM_MesAtualizacao", 2), CampoValor("CPAM_ValorMulta"), CampoValor("CPAM_ValorJuros")}},
+         Compor({chaveContribuicao(),
+                 {CampoTexto(CampoMesAtualizacao, 2), CampoValor("CPAM_ValorMulta"), CampoValor("CPAM_ValorJuros")}})},
         {QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
-         {num("TCONTRIB_Codigo"), txt("UG_Codigo", 7), txt("CPD_ExercicioContribuicao", 4), txt("CPD_MesCompetencia", 2),
-          txt("LEI_Numero", 10), txt("PARC_Numero", 10), txt("UG_Codigo_Parcelamento", 7), CampoData("CPDA_Data"),
-          txt("CPDA_Motivo", 255), CampoValor("CPDA_Valor")}},
+         Compor({chaveContribuicao(),
+                 {CampoTexto("LEI_Numero", 10), CampoTexto("PARC_Numero", 10), CampoTexto("UG_Codigo_Parcelamento", 7),
+                  CampoData("CPDA_Data"), CampoTexto("CPDA_Motivo", 255), CampoValor("CPDA_Valor")}})},
         {QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"),
-         {num("TCONTRIB_CODIGO"), txt("UG_CODIGO", 7), txt("CPD_EXERCICIOCONTRIBUICAO", 4), txt("CPD_MESCOMPETENCIA", 2),
-          CampoValor("CPP_VALORMULTA"), CampoValor("CPP_VALORJUROS"), CampoValor("CPP_VALORPRINCIPAL"),
-          CampoData("CPP_DataPagamento")}},
+         {CampoInteiro("TCONTRIB_CODIGO"), CampoTexto("UG_CODIGO", 7), CampoTexto("CPD_EXERCICIOCONTRIBUICAO", 4),
+          CampoTexto("CPD_MESCOMPETENCIA", 2), CampoValor("CPP_VALORMULTA"), CampoValor("CPP_VALORJUROS"),
+          CampoValor("CPP_VALORPRINCIPAL"), CampoData("CPP_DataPagamento")}},
         {QStringLiteral("RPPS_INVESTIMENTO"),
-         {num("TINV_Codigo"), txt("INVS_NumInvestimento", 10), txt("INVS_CNPJFundoInstituicao", 20),
-          txt("INVS_CNPJInstituicaoFinan", 20), num("INVS_PossuiTaxaIngresso"), CampoValor("INVS_TaxaIngresso"),
-          num("INVS_PossuiTaxaSaida"), CampoValor("INVS_TaxaSaida"), num("INVS_PossuiTaxaPerformance"),
-          CampoValor("INVS_TaxaPerformance"), num("INVS_TipoTaxaAdministracao"), CampoValor("INVS_TaxaAdministracao"),
-          txt("INVS_AtivoExterior", 1), txt("INVS_InvestidoresQualificados", 1), txt("INVS_PossuiPrazoCarencia", 1),
-          num("INVS_PrazoCarencia"), txt("INVS_ObservacaoCarencia", 100), txt("INVS_PossuiPrazoCotizacao", 1),
-          num("INVS_PrazoCotizacao"), txt("INVS_ObservacaoCotizacao", 100)}},
+         {CampoInteiro("TINV_Codigo"), CampoTexto("INVS_NumInvestimento", 10), CampoTexto("INVS_CNPJFundoInstituicao", 20),
+          CampoTexto("INVS_CNPJInstituicaoFinan", 20), CampoInteiro("INVS_PossuiTaxaIngresso"),
+          CampoValor("INVS_TaxaIngresso"), CampoInteiro("INVS_PossuiTaxaSaida"), CampoValor("INVS_TaxaSaida"),
+          CampoInteiro("INVS_PossuiTaxaPerformance"), CampoValor("INVS_TaxaPerformance"),
+          CampoInteiro("INVS_TipoTaxaAdministracao"), CampoValor("INVS_TaxaAdministracao"),
+          CampoTexto("INVS_AtivoExterior", 1), CampoTexto("INVS_InvestidoresQualificados", 1),
+          CampoTexto("INVS_PossuiPrazoCarencia", 1), CampoInteiro("INVS_PrazoCarencia"),
+          CampoTexto("INVS_ObservacaoCarencia", 100), CampoTexto("INVS_PossuiPrazoCotizacao", 1),
+          CampoInteiro("INVS_PrazoCotizacao"), CampoTexto("INVS_ObservacaoCotizacao", 100)}},
         {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"),
-         {txt("INVS_NumInvestimento", 10), num("TINV_Codigo"), num("TDD_Codigo"), CampoData("INVDOC_Data"),
-          txt("INVDOC_NomeArqPDF", 23)}},
+         Compor({chaveInvestimento(),
+                 {CampoInteiro("TDD_Codigo"), CampoData("INVDOC_Data"), CampoTexto("INVDOC_NomeArqPDF", 23)}})},
         {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"),
-         {txt("INVRENTT_Exercicio", 4), CampoValor("INVRENTT_PercMetaPolExercAnt", 6), CampoValor("INVRENTT_PercMetaPolExercCorr", 6),
-          CampoValor("INVRENTT_PercRentabilidadeReal", 6)}},
+         {CampoTexto("INVRENTT_Exercicio", 4), CampoValor("INVRENTT_PercMetaPolExercAnt", 6),
+          CampoValor("INVRENTT_PercMetaPolExercCorr", 6), CampoValor("INVRENTT_PercRentabilidadeReal", 6)}},
         {QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),
-         {txt("PAINV_ExercicioReferencia", 4), num("PAINV_TipoDocumento"), CampoData("PAINV_DataDocumento"),
-          txt("PAINV_NomeArqPDF", 22)}},
+         {CampoTexto("PAINV_ExercicioReferencia", 4), CampoInteiro("PAINV_TipoDocumento"),
+          CampoData("PAINV_DataDocumento"), CampoTexto("PAINV_NomeArqPDF", 22)}},
         {QStringLiteral("RPPS_TITULOS_PUBLICOS"),
-         {txt("TPUBS_NumAPRCompraTitulo", 10), num("TTPUB_Codigo"), txt("TPUBS_CNPJIntermediaria", 20),
-          num("TPUBS_FormaRealizacaoOperacao"), CampoData("TPUBS_DataEmissao"), CampoData("TPUBS_DataNegociacao"),
-          CampoData("TPUBS_DataVencimento"), txt("TPUBS_PUReferenciaMercado", 25), txt("TPUBS_PUCompra", 25),
-          txt("TPUBS_PUAtual", 25), num("TPUBS_QuantidadeCompra"), CampoValor("TPUBS_TaxaJuros", 6),
-          CampoValor("TPUBS_TaxaJurosOperacao", 6)}},
+         Compor({chaveTitulo(),
+                 {CampoTexto("TPUBS_CNPJIntermediaria", 20), CampoInteiro("TPUBS_FormaRealizacaoOperacao"),
+                  CampoData("TPUBS_DataEmissao"), CampoData("TPUBS_DataNegociacao"), CampoData("TPUBS_DataVencimento"),
+                  CampoTexto("TPUBS_PUReferenciaMercado", 25), CampoTexto("TPUBS_PUCompra", 25),
+                  CampoTexto("TPUBS_PUAtual", 25), CampoInteiro("TPUBS_QuantidadeCompra"),
+                  CampoValor("TPUBS_TaxaJuros", 6), CampoValor("TPUBS_TaxaJurosOperacao", 6)}})},
         {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"),
-         {txt("TPUBS_NumAPRCompraTitulo", 10), num("TTPUB_Codigo"), num("TDD_Codigo"), CampoData("TPUBSDOC_Data"),
-          txt("TPUBSDOC_NomeArqPDF", 25)}},
+         Compor({chaveTitulo(),
+                 {CampoInteiro("TDD_Codigo"), CampoData("TPUBSDOC_Data"), CampoTexto("TPUBSDOC_NomeArqPDF", 25)}})},
         {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"),
-         {txt("TPUBS_NumAPRCompraTitulo", 10), num("TTPUB_Codigo"), txt("TPARES_NumAPR", 10), num("TPARES_TipoOperacao"),
-          CampoData("TPARES_DataOperacao"), num("TPARES_FormaRealizacaoOperacao"),
-          txt("TPARES_NumNotaNegociacaoTitulo", 20), txt("TPARES_PUOperacao", 25), CampoValor("TPARES_PUReferenciaMercado"),
-          num("TPARES_Quantidade"), CampoValor("TPARES_TaxaJurosOperacao", 7), CampoValor("TPARES_ValorTotalOperacao")}},
+         Compor({chaveTitulo(),
+                 {CampoTexto("TPARES_NumAPR", 10), CampoInteiro("TPARES_TipoOperacao"), CampoData("TPARES_DataOperacao"),
+                  CampoInteiro("TPARES_FormaRealizacaoOperacao"), CampoTexto("TPARES_NumNotaNegociacaoTitulo", 20),
+                  CampoTexto("TPARES_PUOperacao", 25), CampoValor("TPARES_PUReferenciaMercado"),
+                  CampoInteiro("TPARES_Quantidade"), CampoValor("TPARES_TaxaJurosOperacao", 7),
+                  CampoValor("TPARES_ValorTotalOperacao")}})},
         {QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
-         {num("BCDA_CODIGO"), txt("DA_EXERCICIO", 4), CampoValor("DA_VALOR"), txt("DA_MESCOMPETENCIA", 2),
-          txt("DA_PercentualTaxaAdministracao", 6), txt("DA_NomeArqPDF", 19)}},
+         {CampoInteiro("BCDA_CODIGO"), CampoTexto("DA_EXERCICIO", 4), CampoValor("DA_VALOR"),
+          CampoTexto("DA_MESCOMPETENCIA", 2), CampoTexto("DA_PercentualTaxaAdministracao", 6),
+          CampoTexto("DA_NomeArqPDF", 19)}},
         {QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"),
-         {txt("LTA_Exercicio", 4), num("TBTA_Codigo"), num("PTA_Codigo"), txt("LEI_Numero", 10),
-          CampoValor("LTA_PercentualTaxaPrevista", 6), CampoValor("LTA_ValorBaseDeCalculo"),
+         {CampoTexto("LTA_Exercicio", 4), CampoInteiro("TBTA_Codigo"), CampoInteiro("PTA_Codigo"),
+          CampoTexto("LEI_Numero", 10), CampoValor("LTA_PercentualTaxaPrevista", 6), CampoValor("LTA_ValorBaseDeCalculo"),
           CampoValor("LTA_ValorReservasConstituidas")}},
         {QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO"),
-         {txt("DAFP_ExercicioReferencia", 4), CampoValor("DAFP_ValorServidoresEstaduais"),
+         {CampoTexto("DAFP_ExercicioReferencia", 4), CampoValor("DAFP_ValorServidoresEstaduais"),
           CampoValor("DAFP_ValorServidoresPrefeitura"), CampoValor("DAFP_ValorServidoresCamara"),
           CampoValor("DAFP_ValorServidoresRPPSAtivos"), CampoValor("DAFP_ValorDemaisServidores"),
           CampoValor("DAFP_ValorAposentaReformaPensao")}},
         {QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"),
-         {txt("INVS_NumInvestimento", 10), num("TINV_Codigo"), num("INVAR_TipoOperacao"), CampoData("INVAR_Data"),
-          txt("INVAR_NumAPR", 10), txt("INVAR_QtdeQuota", 25), txt("INVAR_ValorQuota", 25), CampoValor("INVAR_ValorTotal"),
-          CampoValor("INVAR_ValorPatrimLiqdoFundo")}},
+         Compor({chaveInvestimento(),
+                 {CampoInteiro("INVAR_TipoOperacao"), CampoData("INVAR_Data"), CampoTexto("INVAR_NumAPR", 10),
+                  CampoTexto("INVAR_QtdeQuota", 25), CampoTexto("INVAR_ValorQuota", 25), CampoValor("INVAR_ValorTotal"),
+                  CampoValor("INVAR_ValorPatrimLiqdoFundo")}})},
         {QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"),
-         {num("TINV_Codigo"), txt("INVS_NumInvestimento", 10), CampoValor("INVRENT_PercRentabilidade", 6)}},
+         {CampoInteiro("TINV_Codigo"), CampoTexto("INVS_NumInvestimento", 10),
+          CampoValor("INVRENT_PercRentabilidade", 6)}},
         {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"),
-         {txt("TPUBS_NumAPRCompraTitulo", 10), num("TTPUB_Codigo"), txt("TPUBSCUST_CNPJ", 20),
-          CampoData("TPUBSCUST_DataInicio"), txt("TPUBSCUST_NomeArqPDF", 26)}},
+         Compor({chaveTitulo(),
+                 {CampoTexto("TPUBSCUST_CNPJ", 20), CampoData("TPUBSCUST_DataInicio"),
+                  CampoTexto("TPUBSCUST_NomeArqPDF", 26)}})},
         {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"),
-         {txt("RESP_IdentificResponsavel", 20), txt("RESPINV_PossuiCertificacao", 1),
-          txt("RESPINV_CNPJEntidadeCertifica", 20), CampoData("RESPINV_DataValidadeCertifica"),
-          txt("RESPINV_NomeArqPDF", 24)}},
+         {CampoTexto("RESP_IdentificResponsavel", 20), CampoTexto("RESPINV_PossuiCertificacao", 1),
+          CampoTexto("RESPINV_CNPJEntidadeCertifica", 20), CampoData("RESPINV_DataValidadeCertifica"),
+          CampoTexto("RESPINV_NomeArqPDF", 24)}},
         {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"),
-         {txt("RAINV_ExercicioReferencia", 4), num("RAINV_TipoPeriodo"), num("RAINV_PeriodoReferencia"),
-          txt("RAINV_NomeArqPDF", 22)}},
+         {CampoTexto("RAINV_ExercicioReferencia", 4), CampoInteiro("RAINV_TipoPeriodo"),
+          CampoInteiro("RAINV_PeriodoReferencia"), CampoTexto("RAINV_NomeArqPDF", 22)}},
         {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"),
-         {txt("RESC_Exercicio", 4), txt("RESC_NumAta", 16), CampoValor("RESC_Valor"), txt("RESC_NomeArqPDF", 21)}},
+         {CampoTexto("RESC_Exercicio", 4), CampoTexto("RESC_NumAta", 16), CampoValor("RESC_Valor"),
+          CampoTexto("RESC_NomeArqPDF", 21)}},
         {QStringLiteral("RPPS_PARCELAMENTO"),
-         {txt("LEI_Numero", 10), txt("PARC_NUMERO", 10), txt("UG_Codigo", 7), CampoData("PARC_DataInicio"),
-          CampoData("PARC_DataFim"), CampoValor("PARC_ValPrincipalDevido"), CampoValor("PARC_ValEncargosDevido"),
-          CampoValor("PARC_TotalDevido"), num("PARC_QtdeParcelas"), txt("PARC_NomeArqPDF", 21)}},
+         {CampoTexto("LEI_Numero", 10), CampoTexto("PARC_NUMERO", 10), CampoTexto("UG_Codigo", 7),
+          CampoData("PARC_DataInicio"), CampoData("PARC_DataFim"), CampoValor("PARC_ValPrincipalDevido"),
+          CampoValor("PARC_ValEncargosDevido"), CampoValor("PARC_TotalDevido"), CampoInteiro("PARC_QtdeParcelas"),
+          CampoTexto("PARC_NomeArqPDF", 21)}},
         {QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"),
-         {txt("LEI_Numero", 10), txt("PARC_Numero", 10), txt("UG_Codigo", 7), CampoData("PARCA_Data"),
-          txt("PARCA_Motivo", 255), CampoValor("PARCA_Valor"), txt("Lei_Numero_Parcelamento", 10),
-          txt("PARC_Numero_Parcelamento", 10)}},
+         Compor({chaveParcelamento(),
+                 {CampoData("PARCA_Data"), CampoTexto("PARCA_Motivo", 255), CampoValor("PARCA_Valor"),
+                  CampoTexto("Lei_Numero_Parcelamento", 10), CampoTexto("PARC_Numero_Parcelamento", 10)}})},
         {QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"),
-         {txt("LEI_Numero", 10), txt("PARC_Numero", 10), txt("UG_Codigo", 7), num("PARCMOV_NumParcela"),
-          CampoData("PARCMOV_DataPagamento"), CampoValor("PARCMOV_ValParcelaDevida"),
-          CampoValor("PARCMOV_ValAtualizacaoDevida"), CampoValor("PARCMOV_ValMultaJurosDevido"), CampoValor("PARCMOV_ValPago"),
-          CampoValor("PARCMOV_ValAtualizacaoPago"), CampoValor("PARCMOV_ValMultaJurosPago")}},
-        {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
-         {num("RAPI_Tipo"), txt("RAPI_Exercicio", 4), txt("RAPI_Competencia", 2), CampoValor("RAPI_Valor")}},
+         Compor({chaveParcelamento(),
+                 {CampoInteiro("PARCMOV_NumParcela"), CampoData("PARCMOV_DataPagamento"),
+                  CampoValor("PARCMOV_ValParcelaDevida"), CampoValor("PARCMOV_ValAtualizacaoDevida"),
+                  CampoValor("PARCMOV_ValMultaJurosDevido"), CampoValor("PARCMOV_ValPago"),
+                  CampoValor("PARCMOV_ValAtualizacaoPago"), CampoValor("PARCMOV_ValMultaJurosPago")}})},
+        {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), Compor({chaveAporte(), {CampoValor("RAPI_Valor")}})},
         {QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"),
-         {num("RAPI_Tipo"), txt("RAPI_Exercicio", 4), txt("RAPI_Competencia", 2), CampoData("RAPP_Data"),
-          CampoValor("RAPP_Valor")}},
+         Compor({chaveAporte(), {CampoData("RAPP_Data"), CampoValor("RAPP_Valor")}})},
         {QStringLiteral("RPPS_RESULTADO_ATUARIAL"),
-         {txt("RATUA_Exercicio", 4), txt("RATUA_MesReferencia", 2), CampoValor("RATUA_ValorExercicio"),
+         {CampoTexto("RATUA_Exercicio", 4), CampoTexto("RATUA_MesReferencia", 2), CampoValor("RATUA_ValorExercicio"),
           CampoValor("RATUA_ValorExercicioAnt_01"), CampoValor("RATUA_ValorExercicioAnt_02"),
-          txt("RATUA_NomeArqPDFAvaliacao", 22), txt("RATUA_NomeArqPDFNotaTecnica", 22),
-          txt("RATUA_NomeArqPDFAvaliacaoAtuarial", 22), txt("RATUA_NomeArqPDFViabilidadeCusteio", 22)}},
+          CampoTexto("RATUA_NomeArqPDFAvaliacao", 22), CampoTexto("RATUA_NomeArqPDFNotaTecnica", 22),
+          CampoTexto("RATUA_NomeArqPDFAvaliacaoAtuarial", 22), CampoTexto("RATUA_NomeArqPDFViabilidadeCusteio", 22)}},
     };
     return l;
+}
+
+// The shared keys from the row's columns (a field named as any of the files spells it).
+void escreverChaveContribuicao(TDmArqs& m, DataPacket& saida, int r)
+{
+    Definir(saida, r, "TCONTRIB_Codigo", I(m, "TIPO_CONTRIBUICAO"));
+    Definir(saida, r, "UG_Codigo", texto(m, "UG_CODIGO"));
+    Definir(saida, r, "CPD_ExercicioContribuicao", ano4(m, "EXERCICIO"));
+    Definir(saida, r, "CPD_MesCompetencia", mes2(m, "MES"));
+}
+
+void escreverChaveParcelamento(TDmArqs& m, DataPacket& saida, int r)
+{
+    Definir(saida, r, "LEI_Numero", lei(m, "LEI_NUMERO", "LEI_ANO"));
+    Definir(saida, r, "PARC_Numero", texto(m, "PARC_NUMERO"));
+    Definir(saida, r, "UG_Codigo", texto(m, "UG_CODIGO"));
+}
+
+void escreverChaveInvestimento(TDmArqs& m, DataPacket& saida, int r)
+{
+    Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
+    Definir(saida, r, "TINV_Codigo", I(m, "TIPO"));
+}
+
+void escreverChaveTitulo(TDmArqs& m, DataPacket& saida, int r)
+{
+    Definir(saida, r, "TPUBS_NumAPRCompraTitulo", texto(m, "NUMTITULO"));
+    Definir(saida, r, "TTPUB_Codigo", I(m, "TIPOTITULO"));
+}
+
+void escreverChaveAporte(TDmArqs& m, DataPacket& saida, int r)
+{
+    Definir(saida, r, "RAPI_Tipo", I(m, "TIPO_APORTE"));
+    Definir(saida, r, "RAPI_Exercicio", texto(m, "EXERCICIO"));
+    Definir(saida, r, "RAPI_Competencia", texto(m, "MES"));
 }
 
 TEscritorTabela novo(const QString& tag, bool filtroEntidade)
@@ -413,9 +464,12 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
     };
     e.mapear = [primeiraLinha](TDmArqs& m, DataPacket& saida) {
         const QString complementar = texto(m, "MESANTERIOR").trimmed();
-        const QString flag = primeiraLinha || !complementar.isEmpty() ? S(m, "MESANTERIOR", 1) : QStringLiteral("N");
-        linha(saida, {I(m, "TIPO_CONTRIBUICAO"), S(m, "UG_CODIGO", 7), ano4(m, "EXERCICIO"), mes2(m, "MES"),
-                      V(m, "VALOR"), flag, S(m, "JUSTIFICATIVA", 255)});
+        const QString flag = primeiraLinha || !complementar.isEmpty() ? texto(m, "MESANTERIOR") : QStringLiteral("N");
+        const int r = saida.appendRow();
+        escreverChaveContribuicao(m, saida, r);
+        Definir(saida, r, "CPD_VALOR", V(texto(m, "VALOR")));
+        Definir(saida, r, "CPD_ContribuicaoComplementar", flag);
+        Definir(saida, r, "CPD_Justificativa", texto(m, "JUSTIFICATIVA"));
     };
     return e;
 }
@@ -439,8 +493,11 @@ TEscritorTabela escritorAtualMulta()
         return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {I(m, "TIPO_CONTRIBUICAO"), S(m, "UG_CODIGO", 7), ano4(m, "EXERCICIO"), mes2(m, "MES"),
-                      mes2(m, "MES_ATUALIZACAO"), V(m, "VALOR_MULTA"), V(m, "VALOR_JUROS")});
+        const int r = saida.appendRow();
+        escreverChaveContribuicao(m, saida, r);
+        Definir(saida, r, CampoMesAtualizacao, mes2(m, "MES_ATUALIZACAO"));
+        Definir(saida, r, "CPAM_ValorMulta", V(texto(m, "VALOR_MULTA")));
+        Definir(saida, r, "CPAM_ValorJuros", V(texto(m, "VALOR_JUROS")));
     };
     return e;
 }
@@ -459,11 +516,14 @@ TEscritorTabela escritorAnulacaoDevido()
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString parcela = texto(m, "NUMERO_PARC").trimmed();
         const QString unidade = texto(m, "UG_CODIGO").trimmed();
-        linha(saida, {I(m, "TIPO_CONTRIBUICAO"), S(m, "UG_CODIGO", 7), ano4(m, "EXERCICIO"), mes2(m, "MES"),
-                      lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"),
-                      parcela.isEmpty() ? QString() : formatado(QStringLiteral("S"), ZerosAEsquerda(parcela, 4), 10),
-                      formatado(QStringLiteral("S"), ZerosAEsquerda(unidade, 4), 7), D(m, "DATAANULADO"),
-                      S(m, "MOTIVO", 255), V(m, "VALORANULADO")});
+        const int r = saida.appendRow();
+        escreverChaveContribuicao(m, saida, r);
+        Definir(saida, r, "LEI_Numero", lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"));
+        Definir(saida, r, "PARC_Numero", parcela.isEmpty() ? QString() : ZerosAEsquerda(parcela, 4));
+        Definir(saida, r, "UG_Codigo_Parcelamento", ZerosAEsquerda(unidade, 4));
+        Definir(saida, r, "CPDA_Data", D(texto(m, "DATAANULADO")));
+        Definir(saida, r, "CPDA_Motivo", texto(m, "MOTIVO"));
+        Definir(saida, r, "CPDA_Valor", V(texto(m, "VALORANULADO")));
     };
     return e;
 }
@@ -484,8 +544,12 @@ TEscritorTabela escritorPago()
         return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 6");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {I(m, "TIPO_CONTRIBUICAO"), S(m, "UG_CODIGO", 7), ano4(m, "EXERCICIO"), mes2(m, "MES"),
-                      V(m, "VALORMULTA"), V(m, "VALORJUROS"), V(m, "VALORPRINCIPAL"), D(m, "DATAPAGTO")});
+        const int r = saida.appendRow();
+        escreverChaveContribuicao(m, saida, r);
+        Definir(saida, r, "CPP_VALORMULTA", V(texto(m, "VALORMULTA")));
+        Definir(saida, r, "CPP_VALORJUROS", V(texto(m, "VALORJUROS")));
+        Definir(saida, r, "CPP_VALORPRINCIPAL", V(texto(m, "VALORPRINCIPAL")));
+        Definir(saida, r, "CPP_DataPagamento", D(texto(m, "DATAPAGTO")));
     };
     return e;
 }
@@ -497,7 +561,7 @@ QVariant taxa(const TDmArqs& m, const QString& indicador, const char* coluna)
 {
     if (indicador == QLatin1String("3"))
         return QVariant();
-    return V(m, coluna);
+    return V(texto(m, coluna));
 }
 
 // Days of a term, unless the fund says there is none ("N").
@@ -528,15 +592,29 @@ TEscritorTabela escritorInvestimento()
         const QString ingresso = texto(m, "POSSUITAXAINGRESSO").trimmed().left(1);
         const QString saidaTaxa = texto(m, "POSSUITAXASAIDA").trimmed().left(1);
         const QString performance = texto(m, "POSSUITAXAPERFORMANCE").trimmed().left(1);
-        const QString carencia = S(m, "POSSUIPRAZOCARENCIA", 1);
-        const QString cotizacao = S(m, "POSSUIPRAZOCOTIZACAO", 1);
-        linha(saida, {I(m, "TIPO"), S(m, "NUM_INVEST", 10), S(m, "CNPJ_FUNDO", 20), S(m, "CNPJ_FINAN", 20),
-                      inteiro(m, ingresso, "POSSUITAXAINGRESSO"), taxa(m, ingresso, "TAXAINGRESSO"),
-                      inteiro(m, saidaTaxa, "POSSUITAXASAIDA"), taxa(m, saidaTaxa, "TAXASAIDA"),
-                      inteiro(m, performance, "POSSUITAXAPERFORMANCE"), taxa(m, performance, "TAXAPERFORMANCE"),
-                      I(m, "TIPOTAXAADM"), V(m, "TAXAADM"), S(m, "ATIVOEXTERIOR", 1), S(m, "INVESTIDORESQUALIFICADOS", 1),
-                      carencia, prazo(m, carencia, "PRAZOCARENCIA"), S(m, "OBSERVACAOCARENCIA", 100), cotizacao,
-                      prazo(m, cotizacao, "PRAZOCOTIZACAO"), S(m, "OBSERVACAOCOTIZACAO", 100)});
+        const QString carencia = texto(m, "POSSUIPRAZOCARENCIA").left(1);
+        const QString cotizacao = texto(m, "POSSUIPRAZOCOTIZACAO").left(1);
+        const int r = saida.appendRow();
+        Definir(saida, r, "TINV_Codigo", I(m, "TIPO"));
+        Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
+        Definir(saida, r, "INVS_CNPJFundoInstituicao", texto(m, "CNPJ_FUNDO"));
+        Definir(saida, r, "INVS_CNPJInstituicaoFinan", texto(m, "CNPJ_FINAN"));
+        Definir(saida, r, "INVS_PossuiTaxaIngresso", inteiro(m, ingresso, "POSSUITAXAINGRESSO"));
+        Definir(saida, r, "INVS_TaxaIngresso", taxa(m, ingresso, "TAXAINGRESSO"));
+        Definir(saida, r, "INVS_PossuiTaxaSaida", inteiro(m, saidaTaxa, "POSSUITAXASAIDA"));
+        Definir(saida, r, "INVS_TaxaSaida", taxa(m, saidaTaxa, "TAXASAIDA"));
+        Definir(saida, r, "INVS_PossuiTaxaPerformance", inteiro(m, performance, "POSSUITAXAPERFORMANCE"));
+        Definir(saida, r, "INVS_TaxaPerformance", taxa(m, performance, "TAXAPERFORMANCE"));
+        Definir(saida, r, "INVS_TipoTaxaAdministracao", I(m, "TIPOTAXAADM"));
+        Definir(saida, r, "INVS_TaxaAdministracao", V(texto(m, "TAXAADM")));
+        Definir(saida, r, "INVS_AtivoExterior", texto(m, "ATIVOEXTERIOR"));
+        Definir(saida, r, "INVS_InvestidoresQualificados", texto(m, "INVESTIDORESQUALIFICADOS"));
+        Definir(saida, r, "INVS_PossuiPrazoCarencia", carencia);
+        Definir(saida, r, "INVS_PrazoCarencia", prazo(m, carencia, "PRAZOCARENCIA"));
+        Definir(saida, r, "INVS_ObservacaoCarencia", texto(m, "OBSERVACAOCARENCIA"));
+        Definir(saida, r, "INVS_PossuiPrazoCotizacao", cotizacao);
+        Definir(saida, r, "INVS_PrazoCotizacao", prazo(m, cotizacao, "PRAZOCOTIZACAO"));
+        Definir(saida, r, "INVS_ObservacaoCotizacao", texto(m, "OBSERVACAOCOTIZACAO"));
     };
     return e;
 }
@@ -558,8 +636,11 @@ TEscritorTabela escritorInvestimentoDocumento()
                    QStringLiteral("API. Não retornou o pdf do investimento n.º "), QStringLiteral(" Investimento n.º "),
                    23},
                   [](TDmArqs& m, DataPacket& saida) {
-                      linha(saida, {S(m, "NUM_INVEST", 10), I(m, "TIPO"), I(m, "TIPODOC"), D(m, "DATADOC"),
-                                    S(m, "NOMEARQ", 23)});
+                      const int r = saida.appendRow();
+                      escreverChaveInvestimento(m, saida, r);
+                      Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
+                      Definir(saida, r, "INVDOC_Data", D(texto(m, "DATADOC")));
+                      Definir(saida, r, "INVDOC_NomeArqPDF", texto(m, "NOMEARQ"));
                   });
     return e;
 }
@@ -574,7 +655,11 @@ TEscritorTabela escritorRentabilidadeTotal()
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 4, 5");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {S(m, "EXERCICIO", 4), V(m, "PERCMETA"), V(m, "PERCMETALIQ"), V(m, "PERCRENTAB")});
+        const int r = saida.appendRow();
+        Definir(saida, r, "INVRENTT_Exercicio", texto(m, "EXERCICIO"));
+        Definir(saida, r, "INVRENTT_PercMetaPolExercAnt", V(texto(m, "PERCMETA")));
+        Definir(saida, r, "INVRENTT_PercMetaPolExercCorr", V(texto(m, "PERCMETALIQ")));
+        Definir(saida, r, "INVRENTT_PercRentabilidadeReal", V(texto(m, "PERCRENTAB")));
     };
     return e;
 }
@@ -593,7 +678,11 @@ TEscritorTabela escritorPolitica()
                   {QStringLiteral("ZOVEV_RPPS_POL"), "NOMEARQ", "TIPODOC",
                    QStringLiteral("API. Não retornou o pdf do tipo n.º "), QStringLiteral(" Tipo n.º "), 22},
                   [](TDmArqs& m, DataPacket& saida) {
-                      linha(saida, {S(m, "ANO", 4), I(m, "TIPODOC"), D(m, "DATADOC"), S(m, "NOMEARQ", 22)});
+                      const int r = saida.appendRow();
+                      Definir(saida, r, "PAINV_ExercicioReferencia", texto(m, "ANO"));
+                      Definir(saida, r, "PAINV_TipoDocumento", I(m, "TIPODOC"));
+                      Definir(saida, r, "PAINV_DataDocumento", D(texto(m, "DATADOC")));
+                      Definir(saida, r, "PAINV_NomeArqPDF", texto(m, "NOMEARQ"));
                   });
     return e;
 }
@@ -620,9 +709,15 @@ TEscritorTabela escritorInvestimentoMovimentacao()
                + QStringLiteral(" ORDER BY B.DATAMOV, A.NUM_INVEST, B.PK_ZOVEV_INVEST_MOV");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {S(m, "NUM_INVEST", 10), I(m, "TIPO"), I(m, "TIPOOPERACAO"), D(m, "DATAMOV"),
-                      S(m, "NUMAUTORIZACAO", 10), quota(m, "QTDEQUOTAS"), quota(m, "VALORQUOTAS"), V(m, "VALORTOTAL"),
-                      V(m, "VALORPATRIM")});
+        const int r = saida.appendRow();
+        escreverChaveInvestimento(m, saida, r);
+        Definir(saida, r, "INVAR_TipoOperacao", I(m, "TIPOOPERACAO"));
+        Definir(saida, r, "INVAR_Data", D(texto(m, "DATAMOV")));
+        Definir(saida, r, "INVAR_NumAPR", texto(m, "NUMAUTORIZACAO"));
+        Definir(saida, r, "INVAR_QtdeQuota", quota(m, "QTDEQUOTAS"));
+        Definir(saida, r, "INVAR_ValorQuota", quota(m, "VALORQUOTAS"));
+        Definir(saida, r, "INVAR_ValorTotal", V(texto(m, "VALORTOTAL")));
+        Definir(saida, r, "INVAR_ValorPatrimLiqdoFundo", V(texto(m, "VALORPATRIM")));
     };
     return e;
 }
@@ -637,7 +732,10 @@ TEscritorTabela escritorRentabilidade()
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUM_INVEST, A.PK_ZOVEV_INVEST_RENTAB");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {inteiro(m, S(m, "TIPO", 4), "TIPO"), S(m, "NUM_INVEST", 10), V(m, "PERCRENTAB")});
+        const int r = saida.appendRow();
+        Definir(saida, r, "TINV_Codigo", inteiro(m, texto(m, "TIPO").left(4), "TIPO"));
+        Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
+        Definir(saida, r, "INVRENT_PercRentabilidade", V(texto(m, "PERCRENTAB")));
     };
     return e;
 }
@@ -658,8 +756,11 @@ TEscritorTabela escritorCustodiante()
                   {QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
                    QStringLiteral("API. Não retornou o pdf do titulo n.º "), QStringLiteral(" Titulo n.º "), 26},
                   [](TDmArqs& m, DataPacket& saida) {
-                      linha(saida, {S(m, "NUMTITULO", 10), I(m, "TIPOTITULO"), S(m, "INSMF", 20), D(m, "DATAINICIO"),
-                                    S(m, "NOMEARQ", 26)});
+                      const int r = saida.appendRow();
+                      escreverChaveTitulo(m, saida, r);
+                      Definir(saida, r, "TPUBSCUST_CNPJ", texto(m, "INSMF"));
+                      Definir(saida, r, "TPUBSCUST_DataInicio", D(texto(m, "DATAINICIO")));
+                      Definir(saida, r, "TPUBSCUST_NomeArqPDF", texto(m, "NOMEARQ"));
                   });
     return e;
 }
@@ -680,8 +781,13 @@ TEscritorTabela escritorResponsavel()
                    QStringLiteral("API. Não retornou o pdf do responsavel n.º "), QStringLiteral(" Responsavel n.º "),
                    24},
                   [](TDmArqs& m, DataPacket& saida) {
-                      linha(saida, {S(m, "PESS_MATRICULA", 10), S(m, "POSSUICERT", 1), S(m, "INSMF", 20),
-                                    D(m, "DATAVALCERT"), S(m, "NOMEARQ", 24)});
+                      const int r = saida.appendRow();
+                      // The registration number's first ten characters, though the field holds twenty.
+                      Definir(saida, r, "RESP_IdentificResponsavel", texto(m, "PESS_MATRICULA").left(10));
+                      Definir(saida, r, "RESPINV_PossuiCertificacao", texto(m, "POSSUICERT"));
+                      Definir(saida, r, "RESPINV_CNPJEntidadeCertifica", texto(m, "INSMF"));
+                      Definir(saida, r, "RESPINV_DataValidadeCertifica", D(texto(m, "DATAVALCERT")));
+                      Definir(saida, r, "RESPINV_NomeArqPDF", texto(m, "NOMEARQ"));
                   });
     return e;
 }
@@ -699,7 +805,11 @@ TEscritorTabela escritorAvaliacao()
                   {QStringLiteral("ZOVEV_RPPS_AVAL"), "NOMEARQ", "PERREF",
                    QStringLiteral("API. Não retornou o pdf do período n.º "), QStringLiteral(" Periodo n.º "), 22},
                   [](TDmArqs& m, DataPacket& saida) {
-                      linha(saida, {S(m, "ANO", 4), I(m, "TIPOPER"), I(m, "PERREF"), S(m, "NOMEARQ", 22)});
+                      const int r = saida.appendRow();
+                      Definir(saida, r, "RAINV_ExercicioReferencia", texto(m, "ANO"));
+                      Definir(saida, r, "RAINV_TipoPeriodo", I(m, "TIPOPER"));
+                      Definir(saida, r, "RAINV_PeriodoReferencia", I(m, "PERREF"));
+                      Definir(saida, r, "RAINV_NomeArqPDF", texto(m, "NOMEARQ"));
                   });
     return e;
 }
@@ -718,7 +828,11 @@ TEscritorTabela escritorReservas()
                   {QStringLiteral("ZOVEV_RPPS_RESERVA"), "NOMEARQ", "NUMATA",
                    QStringLiteral("API. Não retornou o pdf do codigo n.º "), QStringLiteral(" Ata n.º "), 21},
                   [](TDmArqs& m, DataPacket& saida) {
-                      linha(saida, {S(m, "ANORESERVA", 4), S(m, "NUMATA", 16), V(m, "VALORRESERVA"), S(m, "NOMEARQ", 21)});
+                      const int r = saida.appendRow();
+                      Definir(saida, r, "RESC_Exercicio", texto(m, "ANORESERVA"));
+                      Definir(saida, r, "RESC_NumAta", texto(m, "NUMATA"));
+                      Definir(saida, r, "RESC_Valor", V(texto(m, "VALORRESERVA")));
+                      Definir(saida, r, "RESC_NomeArqPDF", texto(m, "NOMEARQ"));
                   });
     return e;
 }
@@ -739,10 +853,19 @@ TEscritorTabela escritorTitulos()
     });
     // The bond's type is its court code here as in the document and operation files.
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {S(m, "NUMTITULO", 10), I(m, "TIPOTITULO"), S(m, "INSMF", 20), I(m, "TIPOOPE"),
-                      D(m, "DATAEMISSAO"), D(m, "DATANEG"), D(m, "DATAVCTO"), VNA10(m, "PRECO_REFERENCIA"),
-                      VNA10(m, "PRECO_COMPRA"), VNA10(m, "PRECO_ATUAL"), I(m, "QTDCOMPRA"), V(m, "TAXAJURO"),
-                      V(m, "TAXAJUROOPE")});
+        const int r = saida.appendRow();
+        escreverChaveTitulo(m, saida, r);
+        Definir(saida, r, "TPUBS_CNPJIntermediaria", texto(m, "INSMF"));
+        Definir(saida, r, "TPUBS_FormaRealizacaoOperacao", I(m, "TIPOOPE"));
+        Definir(saida, r, "TPUBS_DataEmissao", D(texto(m, "DATAEMISSAO")));
+        Definir(saida, r, "TPUBS_DataNegociacao", D(texto(m, "DATANEG")));
+        Definir(saida, r, "TPUBS_DataVencimento", D(texto(m, "DATAVCTO")));
+        Definir(saida, r, "TPUBS_PUReferenciaMercado", precoUnitario(m, "PRECO_REFERENCIA"));
+        Definir(saida, r, "TPUBS_PUCompra", precoUnitario(m, "PRECO_COMPRA"));
+        Definir(saida, r, "TPUBS_PUAtual", precoUnitario(m, "PRECO_ATUAL"));
+        Definir(saida, r, "TPUBS_QuantidadeCompra", I(m, "QTDCOMPRA"));
+        Definir(saida, r, "TPUBS_TaxaJuros", V(texto(m, "TAXAJURO")));
+        Definir(saida, r, "TPUBS_TaxaJurosOperacao", V(texto(m, "TAXAJUROOPE")));
     };
     return e;
 }
@@ -762,8 +885,11 @@ TEscritorTabela escritorTitulosDocumento()
                   {QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
                    QStringLiteral("API. Não retornou o pdf do doc n.º "), QStringLiteral(" Doc n.º "), 25},
                   [](TDmArqs& m, DataPacket& saida) {
-                      linha(saida, {S(m, "NUMTITULO", 10), I(m, "TIPOTITULO"), I(m, "TIPODOC"), D(m, "DATADOC"),
-                                    S(m, "NOMEARQ", 25)});
+                      const int r = saida.appendRow();
+                      escreverChaveTitulo(m, saida, r);
+                      Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
+                      Definir(saida, r, "TPUBSDOC_Data", D(texto(m, "DATADOC")));
+                      Definir(saida, r, "TPUBSDOC_NomeArqPDF", texto(m, "NOMEARQ"));
                   });
     return e;
 }
@@ -789,13 +915,18 @@ TEscritorTabela escritorTitulosMovimentacao()
         const QString apr = (t == QLatin1String("1") || t == QLatin1String("4"))
                                 ? QString(QStringLiteral("00000/") + texto(m, "NUMAUT").mid(6, 4))
                                 : texto(m, "NUMAUT");
-        linha(saida, {S(m, "NUMTITULO", 10), I(m, "TIPOTITULO"), formatado(QStringLiteral("S"), apr, 10),
-                      inteiro(m, t, "TIPOOPE"), D(m, "DATAOPE"), negociada ? I(m, "FORMAREA") : QVariant(),
-                      comNota ? QVariant(S(m, "NUMNOTA", 20)) : QVariant(),
-                      compraVenda ? QVariant(VNA10(m, "PRECOUNITARIO")) : QVariant(),
-                      negociada ? QVariant(V(m, "PRECOREFERENCIA")) : QVariant(),
-                      compraVenda ? I(m, "QTD") : QVariant(), negociada ? QVariant(V(m, "TAXAJURO")) : QVariant(),
-                      t == QLatin1String("4") ? QVariant(V(m, "VALORTOTAL")) : QVariant()});
+        const int r = saida.appendRow();
+        escreverChaveTitulo(m, saida, r);
+        Definir(saida, r, "TPARES_NumAPR", apr);
+        Definir(saida, r, "TPARES_TipoOperacao", inteiro(m, t, "TIPOOPE"));
+        Definir(saida, r, "TPARES_DataOperacao", D(texto(m, "DATAOPE")));
+        Definir(saida, r, "TPARES_FormaRealizacaoOperacao", negociada ? I(m, "FORMAREA") : QVariant());
+        Definir(saida, r, "TPARES_NumNotaNegociacaoTitulo", comNota ? QVariant(texto(m, "NUMNOTA")) : QVariant());
+        Definir(saida, r, "TPARES_PUOperacao", compraVenda ? QVariant(precoUnitario(m, "PRECOUNITARIO")) : QVariant());
+        Definir(saida, r, "TPARES_PUReferenciaMercado", negociada ? QVariant(V(texto(m, "PRECOREFERENCIA"))) : QVariant());
+        Definir(saida, r, "TPARES_Quantidade", compraVenda ? I(m, "QTD") : QVariant());
+        Definir(saida, r, "TPARES_TaxaJurosOperacao", negociada ? QVariant(V(texto(m, "TAXAJURO"))) : QVariant());
+        Definir(saida, r, "TPARES_ValorTotalOperacao", t == QLatin1String("4") ? QVariant(V(texto(m, "VALORTOTAL"))) : QVariant());
     };
     return e;
 }
@@ -819,8 +950,13 @@ TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& pa
     });
     // The fee is a floating value: its shortest text, with a point whatever the locale.
     const auto registro = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {I(m, "BASE_CALCULO"), S(m, "EXERCICIO", 4), V(m, "VALOR"), S(m, "MES", 2), S(m, "TAXAADM", 6),
-                      S(m, "NOMEARQ", 19)});
+        const int r = saida.appendRow();
+        Definir(saida, r, "BCDA_CODIGO", I(m, "BASE_CALCULO"));
+        Definir(saida, r, "DA_EXERCICIO", texto(m, "EXERCICIO"));
+        Definir(saida, r, "DA_VALOR", V(texto(m, "VALOR")));
+        Definir(saida, r, "DA_MESCOMPETENCIA", texto(m, "MES"));
+        Definir(saida, r, "DA_PercentualTaxaAdministracao", texto(m, "TAXAADM"));
+        Definir(saida, r, "DA_NomeArqPDF", texto(m, "NOMEARQ"));
     };
     if (par.despesasSemAnexo)
         e.mapear = registro;
@@ -847,9 +983,14 @@ TEscritorTabela escritorLimiteTaxa()
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         m.VarLeiNumero =
             m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), QString(), QString(), true);
-        linha(saida, {S(m, "LTA_EXERCICIO", 4), I(m, "TBTA_CODIGO"), I(m, "PTA_CODIGO"),
-                      formatado(QStringLiteral("S"), m.VarLeiNumero, 10), V(m, "LTA_PERCENTUALTAXAPREVISTA"),
-                      V(m, "LTA_VALORBASEDECALCULO"), V(m, "LTA_VALORRESERVASCONSTITUIDAS")});
+        const int r = saida.appendRow();
+        Definir(saida, r, "LTA_Exercicio", texto(m, "LTA_EXERCICIO"));
+        Definir(saida, r, "TBTA_Codigo", I(m, "TBTA_CODIGO"));
+        Definir(saida, r, "PTA_Codigo", I(m, "PTA_CODIGO"));
+        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LTA_PercentualTaxaPrevista", V(texto(m, "LTA_PERCENTUALTAXAPREVISTA")));
+        Definir(saida, r, "LTA_ValorBaseDeCalculo", V(texto(m, "LTA_VALORBASEDECALCULO")));
+        Definir(saida, r, "LTA_ValorReservasConstituidas", V(texto(m, "LTA_VALORRESERVASCONSTITUIDAS")));
     };
     return e;
 }
@@ -868,9 +1009,14 @@ TEscritorTabela escritorFolha()
         return sql + QStringLiteral(" ORDER BY A.PK_ZOVEV_FOLHAPAGAMENTO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {S(m, "EXERCICIO", 4), V(m, "DAFP_VALORSERVIDORESESTADUAIS"), V(m, "DAFP_VALORSERVIDORESPREFEITURA"),
-                      V(m, "DAFP_VALORSERVIDORESCAMARA"), V(m, "DAFP_VALORSERVIDORESRPPSATIVOS"),
-                      V(m, "DAFP_VALORDEMAISSERVIDORES"), V(m, "DAFP_VALORAPOSENTAREFORMAPENSAO")});
+        const int r = saida.appendRow();
+        Definir(saida, r, "DAFP_ExercicioReferencia", texto(m, "EXERCICIO"));
+        Definir(saida, r, "DAFP_ValorServidoresEstaduais", V(texto(m, "DAFP_VALORSERVIDORESESTADUAIS")));
+        Definir(saida, r, "DAFP_ValorServidoresPrefeitura", V(texto(m, "DAFP_VALORSERVIDORESPREFEITURA")));
+        Definir(saida, r, "DAFP_ValorServidoresCamara", V(texto(m, "DAFP_VALORSERVIDORESCAMARA")));
+        Definir(saida, r, "DAFP_ValorServidoresRPPSAtivos", V(texto(m, "DAFP_VALORSERVIDORESRPPSATIVOS")));
+        Definir(saida, r, "DAFP_ValorDemaisServidores", V(texto(m, "DAFP_VALORDEMAISSERVIDORES")));
+        Definir(saida, r, "DAFP_ValorAposentaReformaPensao", V(texto(m, "DAFP_VALORAPOSENTAREFORMAPENSAO")));
     };
     return e;
 }
@@ -891,10 +1037,15 @@ TEscritorTabela escritorParcelamento()
                             QStringLiteral("A.PARC_DATAINICIO, A.LEI_ANO, A.LEI_NUMERO, A.PARC_NUMERO, 1"));
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {lei(m, "LEI_NUMERO", "LEI_ANO"), S(m, "PARC_NUMERO", 10), S(m, "UG_CODIGO", 7),
-                      D(m, "PARC_DATAINICIO"), D(m, "PARC_DATAFIM"), V(m, "PARC_VALPRINCIPALDEVIDO"),
-                      V(m, "PARC_VALENCARGOSDEVIDO"), V(m, "PARC_TOTALDEVIDO"), I(m, "PARC_QTDEPARCELAS"),
-                      S(m, "NOMEARQ", 21)});
+        const int r = saida.appendRow();
+        escreverChaveParcelamento(m, saida, r);
+        Definir(saida, r, "PARC_DataInicio", D(texto(m, "PARC_DATAINICIO")));
+        Definir(saida, r, "PARC_DataFim", D(texto(m, "PARC_DATAFIM")));
+        Definir(saida, r, "PARC_ValPrincipalDevido", V(texto(m, "PARC_VALPRINCIPALDEVIDO")));
+        Definir(saida, r, "PARC_ValEncargosDevido", V(texto(m, "PARC_VALENCARGOSDEVIDO")));
+        Definir(saida, r, "PARC_TotalDevido", V(texto(m, "PARC_TOTALDEVIDO")));
+        Definir(saida, r, "PARC_QtdeParcelas", I(m, "PARC_QTDEPARCELAS"));
+        Definir(saida, r, "PARC_NomeArqPDF", texto(m, "NOMEARQ"));
         // The agreement's PDF is kept only in the database (the file service is not asked).
         TAnexo a;
         a.nomeArquivo = texto(m, "NOMEARQ");
@@ -923,9 +1074,13 @@ TEscritorTabela escritorParcelamentoAnulacao()
                             QStringLiteral("1, 5, 3, 2, 4"));
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {lei(m, "LEI_NUMERO", "LEI_ANO"), S(m, "PARC_NUMERO", 10), S(m, "UG_CODIGO", 7),
-                      D(m, "DATAANULACAO"), S(m, "MOTIVOANULACAO", 255), V(m, "VALORANULACAO"),
-                      lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"), S(m, "PARC_NUMERO_PARC", 10)});
+        const int r = saida.appendRow();
+        escreverChaveParcelamento(m, saida, r);
+        Definir(saida, r, "PARCA_Data", D(texto(m, "DATAANULACAO")));
+        Definir(saida, r, "PARCA_Motivo", texto(m, "MOTIVOANULACAO"));
+        Definir(saida, r, "PARCA_Valor", V(texto(m, "VALORANULACAO")));
+        Definir(saida, r, "Lei_Numero_Parcelamento", lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"));
+        Definir(saida, r, "PARC_Numero_Parcelamento", texto(m, "PARC_NUMERO_PARC"));
     };
     return e;
 }
@@ -943,9 +1098,16 @@ TEscritorTabela escritorParcelamentoMovimentacao()
                             QStringLiteral("1, 3, 2, 4, 5, 6"));
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {lei(m, "LEI_NUMERO", "LEI_ANO"), S(m, "PARC_NUMERO", 10), S(m, "UG_CODIGO", 7),
-                      I(m, "NUMPARCELA"), D(m, "DATAPAGAMENTO"), V(m, "VALPARCELADEVIDA"), V(m, "VALATUALIZACAODEVIDA"),
-                      V(m, "VALMULTAJUROSDEVIDO"), V(m, "VALPAGO"), V(m, "VALATUALIZACAOPAGO"), V(m, "VALMULTAJUROSPAGO")});
+        const int r = saida.appendRow();
+        escreverChaveParcelamento(m, saida, r);
+        Definir(saida, r, "PARCMOV_NumParcela", I(m, "NUMPARCELA"));
+        Definir(saida, r, "PARCMOV_DataPagamento", D(texto(m, "DATAPAGAMENTO")));
+        Definir(saida, r, "PARCMOV_ValParcelaDevida", V(texto(m, "VALPARCELADEVIDA")));
+        Definir(saida, r, "PARCMOV_ValAtualizacaoDevida", V(texto(m, "VALATUALIZACAODEVIDA")));
+        Definir(saida, r, "PARCMOV_ValMultaJurosDevido", V(texto(m, "VALMULTAJUROSDEVIDO")));
+        Definir(saida, r, "PARCMOV_ValPago", V(texto(m, "VALPAGO")));
+        Definir(saida, r, "PARCMOV_ValAtualizacaoPago", V(texto(m, "VALATUALIZACAOPAGO")));
+        Definir(saida, r, "PARCMOV_ValMultaJurosPago", V(texto(m, "VALMULTAJUROSPAGO")));
     };
     return e;
 }
@@ -969,7 +1131,9 @@ TEscritorTabela escritorAporteInscricao(const TParametrosPrevidencia& par)
                + QStringLiteral(" ORDER BY A.EXERCICIO, A.MES, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {I(m, "TIPO_APORTE"), S(m, "EXERCICIO", 4), S(m, "MES", 2), V(m, "VALOR")});
+        const int r = saida.appendRow();
+        escreverChaveAporte(m, saida, r);
+        Definir(saida, r, "RAPI_Valor", V(texto(m, "VALOR")));
     };
     return e;
 }
@@ -985,7 +1149,10 @@ TEscritorTabela escritorAportePagamento()
                + QStringLiteral(" ORDER BY A.DATAPAGAMENTO, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE_PAGO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {I(m, "TIPO_APORTE"), S(m, "EXERCICIO", 4), S(m, "MES", 2), D(m, "DATAPAGAMENTO"), V(m, "VALOR")});
+        const int r = saida.appendRow();
+        escreverChaveAporte(m, saida, r);
+        Definir(saida, r, "RAPP_Data", D(texto(m, "DATAPAGAMENTO")));
+        Definir(saida, r, "RAPP_Valor", V(texto(m, "VALOR")));
     };
     return e;
 }
@@ -1020,9 +1187,16 @@ TEscritorTabela escritorResultadoAtuarial()
         return sql + QStringLiteral(" ORDER BY 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        linha(saida, {S(m, "EXERCICIO", 4), S(m, "MESREFERENCIA", 2), V(m, "VALOREXERCICIO"),
-                      V(m, "VALOREXERCICIOANT_01"), V(m, "VALOREXERCICIOANT_02"), S(m, "NOMEARQPDFAVALIACAO", 22),
-                      S(m, "NOMEARQPDFNOTATECNICA", 22), S(m, "NOMEARQPDFATUARIAL", 22), S(m, "NOMEARQPDFCUSTEIO", 22)});
+        const int r = saida.appendRow();
+        Definir(saida, r, "RATUA_Exercicio", texto(m, "EXERCICIO"));
+        Definir(saida, r, "RATUA_MesReferencia", texto(m, "MESREFERENCIA"));
+        Definir(saida, r, "RATUA_ValorExercicio", V(texto(m, "VALOREXERCICIO")));
+        Definir(saida, r, "RATUA_ValorExercicioAnt_01", V(texto(m, "VALOREXERCICIOANT_01")));
+        Definir(saida, r, "RATUA_ValorExercicioAnt_02", V(texto(m, "VALOREXERCICIOANT_02")));
+        Definir(saida, r, "RATUA_NomeArqPDFAvaliacao", texto(m, "NOMEARQPDFAVALIACAO"));
+        Definir(saida, r, "RATUA_NomeArqPDFNotaTecnica", texto(m, "NOMEARQPDFNOTATECNICA"));
+        Definir(saida, r, "RATUA_NomeArqPDFAvaliacaoAtuarial", texto(m, "NOMEARQPDFATUARIAL"));
+        Definir(saida, r, "RATUA_NomeArqPDFViabilidadeCusteio", texto(m, "NOMEARQPDFCUSTEIO"));
         const QString periodo = texto(m, "EXERCICIO") + QLatin1Char('/') + texto(m, "MESREFERENCIA");
         for (int k = 0; k < 4; ++k) {
             const TDocumentoAtuarial& d = DocumentosAtuariais[k];
@@ -1093,6 +1267,14 @@ const QList<QPair<QString, TFabrica>>& fabricas()
 }
 
 } // namespace
+
+QStringList ArquivosPrevidencia()
+{
+    QStringList tags;
+    for (const auto& f : fabricas())
+        tags << f.first;
+    return tags;
+}
 
 const QList<PacketField>& LayoutPrevidencia(const QString& tag)
 {

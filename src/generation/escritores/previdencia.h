@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What the layouts differ in.
 struct TParametrosPrevidencia {
@@ -30,6 +31,9 @@ struct TParametrosPrevidencia {
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };
+
+// The tags of the pension-fund files.
+QStringList ArquivosPrevidencia();
 
 // The layout of a pension-fund file by its tag (empty for an unknown tag).
 const QList<PacketField>& LayoutPrevidencia(const QString& tag);
