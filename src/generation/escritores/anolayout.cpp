@@ -163,6 +163,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("politica.leDataEdital"), pa.leDataEdital, pb.leDataEdital);
     c.campo(QStringLiteral("politica.juncoesPorChaveNatural"), pa.juncoesPorChaveNatural, pb.juncoesPorChaveNatural);
     c.campo(QStringLiteral("politica.imagemErroLista"), pa.imagemErroLista, pb.imagemErroLista);
+    c.campo(QStringLiteral("politica.tabelaAusenteEncerraRodada"), pa.tabelaAusenteEncerraRodada,
+            pb.tabelaAusenteEncerraRodada);
     c.conferido(QStringLiteral("politica"), pa, pb, antes);
 
     c.porTipo(QStringLiteral("despacho"), a.despacho, b.despacho);

@@ -100,14 +100,8 @@ QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& param
 
 std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino)
 {
-    try {
-        m.CarregarTabelaAplic(tabela, destino);
-        return std::nullopt;
-    } catch (const std::exception& e) {
-        destino.Fechar();
-        const auto* g = dynamic_cast<const ErroGeracao*>(&e);
-        return g ? g->mensagem() : QString::fromUtf8(e.what());
-    }
+    return CarregarReferenciaOuMotivo([&] { m.CarregarTabelaAplic(tabela, destino); }, destino,
+                                  m.Politica().tabelaAusenteEncerraRodada);
 }
 
 qint64 EntidadeDaRodada(const TDmArqs& m)

@@ -50,7 +50,8 @@ QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& param
 
 // Loads a court reference table into `destino`. On failure the table is left
 // closed (the writer goes on without its checks) and the reason is returned, for
-// the writer's own ".0000" finding; nothing when it loaded.
+// the writer's own ".0000" finding; nothing when it loaded. A year whose policy
+// ends the run on a missing table (tabelaAusenteEncerraRodada) gets the error.
 std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino);
 
 // The commitment key every file on a commitment writes in one block: the

@@ -925,14 +925,11 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
         return sql;
     });
     e.aoAbrir = [](TDmArqs& m) {
-        try {
-            m.CarregarTabelaAplic(TabelasAplic::SubelementoDespesa, m.CdsVer3);
-        } catch (const ErroGeracao& erro) {
+        if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::SubelementoDespesa, m.CdsVer3))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")
-                          + erro.mensagem() + QLatin1Char('"'),
+                          + *erro + QLatin1Char('"'),
                       0);
-        }
     };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();

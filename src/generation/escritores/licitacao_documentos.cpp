@@ -319,16 +319,15 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m)
         // Read again: the rows now carry their numbers and names.
         m.AbrirConsultaGeral(sql, false, parametros);
         std::optional<QHash<int, bool>> tipos;
-        try {
+        const auto carregar = [&] {
             m.CarregarTabelaAplic(TabelasAplic::ProcLicitTipoDocumento, m.CdsVer);
             tipos = tiposDocumento(m.CdsVer);
-        } catch (const std::exception& e) {
-            m.CdsVer.Fechar();
+        };
+        if (const auto erro = CarregarReferenciaOuMotivo(carregar, m.CdsVer, m.Politica().tabelaAusenteEncerraRodada))
             RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")
-                          + MensagemDoErro(e) + QLatin1Char('"'),
+                          + *erro + QLatin1Char('"'),
                       0);
-        }
         while (!m.CdsGeral.Eof()) {
             mapearDocumento(m, saida, tipos);
             m.ProximoRegistro();

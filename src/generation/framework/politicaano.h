@@ -69,6 +69,11 @@ struct TPoliticaAno {
     // accounting product fills from the 2023 layout on.
     bool juncoesPorChaveNatural = false;
 
+    // A court reference table the court program's folder lacks, or that cannot be
+    // read: the run ends with the error naming table and folder (true), or each
+    // file that reads it records its ".0000" warning and goes on without it (false).
+    bool tabelaAusenteEncerraRodada = false;
+
     // State image of a finished file with errors in the form's list
     // (IProgressoGeracao::Imagem): 0, the error image; the 2023 layout shows 2.
     int imagemErroLista = 0;

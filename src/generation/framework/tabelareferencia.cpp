@@ -76,3 +76,18 @@ QString LocalizarArquivoSemCaixa(const QString& pasta, const QString& nome)
             return dir.filePath(n);
     return QString();
 }
+
+std::optional<QString> CarregarReferenciaOuMotivo(const std::function<void()>& carregar, TTabelaReferencia& destino,
+                                              bool encerraRodada)
+{
+    try {
+        carregar();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        if (encerraRodada)
+            throw;
+        destino.Fechar();
+        const auto* g = dynamic_cast<const ErroGeracao*>(&e);
+        return g ? g->mensagem() : QString::fromUtf8(e.what());
+    }
+}

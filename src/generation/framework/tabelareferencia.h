@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TTabelaReferencia {
 public:
@@ -50,3 +51,10 @@ private:
 // An exact match wins; else the first match in name order; empty when none.
 // `pasta` may end with "/" or "\".
 QString LocalizarArquivoSemCaixa(const QString& pasta, const QString& nome);
+
+// Runs `carregar`, the load of a court reference table into `destino`. When it
+// raises, either the error goes on and ends the run (`encerraRodada`), or
+// `destino` is left closed and the error's text is returned for the caller's own
+// warning; nothing when the table was loaded.
+std::optional<QString> CarregarReferenciaOuMotivo(const std::function<void()>& carregar, TTabelaReferencia& destino,
+                                              bool encerraRodada);

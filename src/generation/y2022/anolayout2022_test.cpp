@@ -28,6 +28,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.imagemErroLista", "politica.juncoesPorChaveNatural",
         // the goals' follow-up of the plan's first year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
+        // framework: a missing court reference table ends the run
+        "politica.tabelaAusenteEncerraRodada",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

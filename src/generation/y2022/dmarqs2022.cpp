@@ -28,6 +28,12 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // DECRETO, ...) within the partition, not by the surrogate FK_/PK_ link.
         p.juncoesPorChaveNatural = true;
 
+        // Framework (module, dispatch, reference tables).
+        // A court reference table missing from the court program's folder, or
+        // unreadable, ends the run naming table and folder (2023 on: each file
+        // warns and goes on without it).
+        p.tabelaAusenteEncerraRodada = true;
+
         // Families.
         TParametrosFamilias& f = v.familias;
         // 2022 is the plan's first year: the goals' follow-up is PPA_METAS.ANO1.
