@@ -8,6 +8,7 @@
 // fail.
 #include "support/caminhos.h"
 #include "support/fbtestdb.h"
+#include "support/moduloalteradoteste.h"
 #include "support/rodadagabarito.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/tipocarga.h"
@@ -23,24 +24,8 @@
 
 namespace {
 
-// The 2022 module whose families and policy come from the 2022 value with one change.
-class TDmArqs2022Alterado : public TDmArqs {
-public:
-    explicit TDmArqs2022Alterado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(Valor().politica, Valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, Valor());
-    }
-    static inline std::function<void(TAnoLayout&)> mudanca;
-
-    static TAnoLayout Valor()
-    {
-        TAnoLayout v = TDmArqs_2022::Ano();
-        if (mudanca)
-            mudanca(v);
-        return v;
-    }
-};
+// The 2022 module with one change of its value.
+using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
 struct Pedido {
     QString tipo;
