@@ -29,7 +29,7 @@ const QList<TAchadoEscritor>& AchadosAnexosLdo()
     static const QString dicaLei = QStringLiteral("LDO > Lei da LDO > Campo Lei e Data da Lei");
     static const QList<TAchadoEscritor> tabela = {
         // The law of the fiscal goals is sent as a number of five digits: one
-        // above 999999, or one without digits, is not sent at all.
+        // above the layout's limit, or one without digits, is not sent at all.
         {QStringLiteral("LDO_AMF_META_FISCAL.00001"), QStringLiteral("Nro da Lei da LDO"), QStringLiteral("E"), dicaLei},
         {QStringLiteral("LDO_AMF_META_FISCAL.00002"), QStringLiteral("Nro da Lei da LDO"), QStringLiteral("E"), dicaLei},
         {QStringLiteral("LDO_AMF_COMPENSACAO.00001"), QStringLiteral("COMPENSAÇÃO"), QStringLiteral("E"),
@@ -120,7 +120,7 @@ std::optional<QString> leiDaMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& p
     }
     bool ok = false;
     const qint64 numero = digitos.toLongLong(&ok);
-    if (!ok || numero > 999999) {
+    if (!ok || numero > par.limiteLeiMetaFiscal) {
         RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_META_FISCAL.00001"),
                         par.lei == TLeiAnexosLdo::DoCadastroAvisoCincoNoves
                             ? QStringLiteral("Verificar o Nro da Lei da LDO ( Está registrado maior que 99999 )")

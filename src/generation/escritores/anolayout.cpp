@@ -244,6 +244,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.anexosLdo.metasDaLinhaUm"), fa.anexosLdo.metasDaLinhaUm, fb.anexosLdo.metasDaLinhaUm);
     c.campo(QStringLiteral("familias.anexosLdo.lei"), fa.anexosLdo.lei, fb.anexosLdo.lei);
+    c.campo(QStringLiteral("familias.anexosLdo.limiteLeiMetaFiscal"), fa.anexosLdo.limiteLeiMetaFiscal,
+            fb.anexosLdo.limiteLeiMetaFiscal);
     c.conferido(QStringLiteral("familias.anexosLdo"), fa.anexosLdo, fb.anexosLdo, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.ldo.ldoZeroParametro"), fa.ldo.ldoZeroParametro, fb.ldo.ldoZeroParametro);

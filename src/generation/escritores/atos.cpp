@@ -6,6 +6,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
 
 #include <functional>
@@ -446,10 +447,12 @@ namespace {
 // The additional-credit movements of the decrees sharing A's DECRETO key (aliases X, Y, Z).
 QString movimentosCreditoAdicional(TDmArqs& m, const QString& selecao, const QString& particao)
 {
-    return QStringLiteral("SELECT ") + selecao
-           + QStringLiteral(" FROM DESDIS X INNER JOIN DESALD Y ON Y.FK_DESDIS = X.PK_DESDIS "
-                            "INNER JOIN CADDECRETO Z ON Z.PK_CADDECRETO = Y.FK_DECRETO "
-                            "WHERE Z.DECRETO = A.DECRETO AND X.CREDITO IS NOT NULL AND X.CREDITO <> 'OR' "
+    const TPoliticaAno& politica = m.Politica();
+    return QStringLiteral("SELECT ") + selecao + QStringLiteral(" FROM DESDIS X INNER JOIN DESALD Y ON ")
+           + CondicaoJuncao(politica, juncao::FichaDespesa, QStringLiteral("Y"), QStringLiteral("X"))
+           + QStringLiteral(" INNER JOIN CADDECRETO Z ON ")
+           + CondicaoJuncao(politica, juncao::DecretoAlteracao, QStringLiteral("Y"), QStringLiteral("Z"))
+           + QStringLiteral(" WHERE Z.DECRETO = A.DECRETO AND X.CREDITO IS NOT NULL AND X.CREDITO <> 'OR' "
                             "AND Y.IE IN ('2', '3', '4')")
            + m.FiltraDB(particao);
 }
@@ -476,10 +479,11 @@ QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p)
                             "CAST(COALESCE((")
            + movimentosCreditoAdicional(m, QStringLiteral("SUM(Y.VALOR)"), QStringLiteral("Y"))
            + QStringLiteral("), 0) AS NUMERIC(14, 2)) AS DECR_VALORCREDITOADICIONAL "
-                            "FROM CADDECRETO A "
-                            "INNER JOIN DESALD B ON B.FK_DECRETO = A.PK_CADDECRETO "
-                            "INNER JOIN DESDIS C ON C.PK_DESDIS = B.FK_DESDIS "
-                            "LEFT JOIN ZOVEV_DECRETO D ON D.DECRETO = A.DECRETO AND D.DB = A.DB "
+                            "FROM CADDECRETO A INNER JOIN DESALD B ON ")
+           + CondicaoJuncao(m.Politica(), juncao::DecretoAlteracao, QStringLiteral("B"), QStringLiteral("A"))
+           + QStringLiteral(" INNER JOIN DESDIS C ON ")
+           + CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("B"), QStringLiteral("C"))
+           + QStringLiteral(" LEFT JOIN ZOVEV_DECRETO D ON D.DECRETO = A.DECRETO AND D.DB = A.DB "
                             // the budget parameters of the partition: the budget law and the place of publication
                             "LEFT JOIN (SELECT FIRST 1 Q.LEI, Q.DTLEI, Q.LOCAL_PUBLICACAO FROM PARAMORC Q")
            + m.FiltraDB(QStringLiteral("Q"), QStringLiteral("WHERE"))

@@ -200,7 +200,7 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
                                   DicaTabelaDespesa, linha);
         const QString cortado = codigo.left(2);
         for (int r = 0; r < saida.rowCount(); ++r)
-            if (saida.value(r, 0).toString() == cortado) {
+            if (saida.value(r, QStringLiteral("ORG_Codigo")).toString() == cortado) {
                 m.RegistrarOcorrencia(QStringLiteral("ORGAO.00003"), QStringLiteral("Código do Orgão"),
                                       QStringLiteral("E"), m.Arq,
                                       QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigo + QLatin1Char(')'),

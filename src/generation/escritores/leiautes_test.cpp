@@ -22,6 +22,7 @@
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/patrimonio.h"
 #include "generation/escritores/planejamento.h"
+#include "generation/escritores/planoestrategico.h"
 #include "generation/escritores/prestacao.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/escritores/receita.h"
@@ -220,6 +221,12 @@ QList<QPair<QString, QList<PacketField>>> leiautesDasFamilias()
         LEIAUTE(LayoutPpa()), LEIAUTE(LayoutLdo()), LEIAUTE(LayoutAlteracaoLdo()), LEIAUTE(LayoutAlteracaoPpa()),
         LEIAUTE(LayoutLdoAmfMetaFiscal()), LEIAUTE(LayoutLdoAmfRenuncia()), LEIAUTE(LayoutLdoAmfCompensacao()),
         LEIAUTE(LayoutLdoArfPassivoRiscos()),
+        LEIAUTE(LayoutPlanoEstrategicoPpa()), LEIAUTE(LayoutPlanoEstrategicoObjetivo()),
+        LEIAUTE(LayoutPlanoEstratObjetOrgao()), LEIAUTE(LayoutPlanoEstrategicoIniciativa()),
+        LEIAUTE(LayoutIniciativaProjetoAtividade()), LEIAUTE(LayoutPlanoEstrategicoMeta()),
+        LEIAUTE(LayoutPlanoEstrategicoIndicador()), LEIAUTE(LayoutPlanoEstratIndicInic()),
+        LEIAUTE(LayoutPlanoEstratMetaAcompanham()), LEIAUTE(LayoutPlanoEstratObjetAcompanham()),
+        LEIAUTE(LayoutPlanoEstratIndicAcompanham()), LEIAUTE(LayoutPpaExecucao()),
         LEIAUTE(LayoutPrestacaoAdiantDoc()), LEIAUTE(LayoutPrestacaoAdiantamento()), LEIAUTE(LayoutPrestacaoDiaria()),
         LEIAUTE(LayoutPrevisaoReceita()), LEIAUTE(LayoutLrfMetaArrecadacao()),
     };

@@ -542,24 +542,31 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
         leitura.tipos = QStringLiteral("'IN', 'AL'");
     leitura.testeZero = !valoresZero && (planejamento || parametros.testeZeroEmTodaCarga);
     QList<AcaoPlano> acoes = AcoesDoPlano(m, leitura);
-    // Only the run's entity; a run for all entities sends none.
+    // Only the run's entity; a run for all entities ("0") sends every entity's actions.
     const QString entidade = m.Entidade_.trimmed();
-    acoes.removeIf([&entidade](const AcaoPlano& a) { return a.empresa.trimmed() != entidade; });
+    if (entidade != QLatin1String("0"))
+        acoes.removeIf([&entidade](const AcaoPlano& a) { return a.empresa.trimmed() != entidade; });
 
     m.AbrirConsultaGeral(QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO "
                                         "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
                              + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
                          false);
     m.VarLeiNumero = LeiLdoVerificada(m);
+    const bool comValores = planejamento && !valoresZero;
+    // The goals are those of the LDO's year in the plan: an LDO year outside the
+    // plan has none to send, so the file does not go and the run goes on.
+    if (comValores && anoLdo < 0 && !acoes.isEmpty()) {
+        m.RegistrarOcorrencia(QStringLiteral("LDO.00001"), QStringLiteral("Ano da LDO"), QStringLiteral("E"), m.Arq,
+                              QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
+                                             "no arquivo LDO.XML.")
+                                  .arg(exercicioLdo),
+                              QStringLiteral("PPA > Lei do PPA > Ano inicial do PPA e da LDO"), 0);
+        m.DescartarArquivo();
+        return;
+    }
     m.Progresso().ProgParcialIniciar(int(acoes.size()) + 1);
     m.Progresso().LabParcial(QStringLiteral("Gerando => ") + m.ArqXML);
     for (const AcaoPlano& a : acoes) {
-        const bool comValores = planejamento && !valoresZero;
-        if (comValores && anoLdo < 0)
-            throw ErroGeracao(QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
-                                             "no arquivo LDO.XML. Verifique em PPA > Lei do PPA o ano inicial do PPA "
-                                             "e o da LDO.")
-                                  .arg(exercicioLdo));
         const int r = saida.appendRow();
         Definir(saida, r, "PRG_Codigo", ZerosAEsquerda(a.programa.trimmed(), 4));
         Definir(saida, r, "FN_Codigo", a.funcao);

@@ -16,9 +16,10 @@ enum class TLeiAnexosLdo {
     Verificada,
     // As the plan register keeps it, unchecked: the fiscal goals take its digits
     // as a number of five (the last five), refusing a law without digits
-    // (LDO_AMF_META_FISCAL.00002) or above 999999 (.00001, its text naming
-    // 999999), no file and the run goes on; the other annexes take the number
-    // zero-filled to five, never cut.
+    // (LDO_AMF_META_FISCAL.00002) or above the layout's limit
+    // (`limiteLeiMetaFiscal`; .00001, its text naming 999999), no file and the
+    // run goes on; the other annexes take the number zero-filled to five, never
+    // cut.
     DoCadastro,
     // The same, the .00001 text naming 99999.
     DoCadastroAvisoCincoNoves,
@@ -31,6 +32,10 @@ struct TParametrosAnexosLdo {
     // own line (1, 8, 20, 25, 24) and the compared goals line 8.
     bool metasDaLinhaUm = false;
     TLeiAnexosLdo lei = TLeiAnexosLdo::Verificada;
+    // The largest law number the fiscal goals send (the law as the register
+    // keeps it): 999999 keeps the last five digits of a six-digit law; 99999
+    // refuses every law that does not fit the five digits of the field.
+    qint64 limiteLeiMetaFiscal = 999999;
 
     bool operator==(const TParametrosAnexosLdo&) const = default;
 };

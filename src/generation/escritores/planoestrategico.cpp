@@ -134,6 +134,97 @@ PacketField inteiro(const char* nome)
     return {QString::fromLatin1(nome), PacketFieldType::Integer};
 }
 
+} // namespace
+
+// ---- Layouts ----------------------------------------------------------------
+
+const QList<PacketField>& LayoutPlanoEstrategicoPpa()
+{
+    static const QList<PacketField> campos = {t("LEI_Numero", 10), inteiro("PLNEPPA_Tipo")};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstrategicoObjetivo()
+{
+    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), t("OBJ_Descricao", 255), t("PRG_Codigo", 4)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstratObjetOrgao()
+{
+    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), t("ORG_Codigo", 2)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstrategicoIniciativa()
+{
+    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), t("INIC_Codigo", 4), t("INIC_Descricao", 255),
+                                              t("PESS_Matricula", 10)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutIniciativaProjetoAtividade()
+{
+    static const QList<PacketField> campos = {t("PRAT_Numero", 5), t("PRG_Codigo", 4), t("OBJ_Codigo", 4),
+                                              t("INIC_Codigo", 4)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstrategicoMeta()
+{
+    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), t("META_Codigo", 4), t("META_Descricao", 255),
+                                              CampoData("META_DataFinal"), t("META_UnidadeMedida", 60),
+                                              CampoValor("META_Quantidade"), t("PESS_Matricula", 10)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstrategicoIndicador()
+{
+    static const QList<PacketField> campos = {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("IND_Descricao", 255),
+                                              t("IND_UnidadeMedida", 60), CampoValor("IND_IndiceInicial"),
+                                              CampoValor("IND_IndiceDesejado")};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstratIndicInic()
+{
+    static const QList<PacketField> campos = {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("OBJ_Codigo", 4),
+                                              t("INIC_Codigo", 4)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstratMetaAcompanham()
+{
+    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), t("META_Codigo", 4),
+                                              inteiro("PEMA_MesCompetencia"), CampoValor("PEMA_QtdeAtual")};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstratObjetAcompanham()
+{
+    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), inteiro("PEOA_MesCompetencia"),
+                                              t("PEOA_NomeArqPDF", 21)};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPlanoEstratIndicAcompanham()
+{
+    static const QList<PacketField> campos = {t("PRG_Codigo", 4), t("IND_Codigo", 4), inteiro("PEIA_MesCompetencia"),
+                                              CampoValor("PEIA_IndiceAtual")};
+    return campos;
+}
+
+const QList<PacketField>& LayoutPpaExecucao()
+{
+    static const QList<PacketField> campos = {t("FN_Codigo", 2),         t("SFN_Codigo", 3),
+                                              t("PRG_Codigo", 4),        t("PRAT_Numero", 5),
+                                              t("PPA_Exercicio", 4),     inteiro("PPAEX_Competencia"),
+                                              CampoValor("PPAEX_PercMetaFinanceira", 6), CampoValor("PPAEX_PercMetaFisica", 6)};
+    return campos;
+}
+
+namespace {
+
 // Joins of the goal and indicator files: a programme's indicator (a), its plan
 // programme (b) and programme (c), the indicator's register (e) and unit (f),
 // and the programme's actions (g), whose entity the rows carry.
@@ -210,7 +301,7 @@ const QString IncluidoNoMes = QStringLiteral(" AND (PP.TIPO_LANC = 'IN' OR PA.TI
 
 TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_PPA"), {t("LEI_Numero", 10), inteiro("PLNEPPA_Tipo")});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_PPA"), LayoutPlanoEstrategicoPpa());
     consultaDaFonte(e, &TFonteEstrategica::planoPpa, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
@@ -222,8 +313,7 @@ TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, co
 
 TEscritorTabela escritorObjetivo(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),
-                                 {t("OBJ_Codigo", 4), t("OBJ_Descricao", 255), t("PRG_Codigo", 4)});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), LayoutPlanoEstrategicoObjetivo());
     consultaDaFonte(e, &TFonteEstrategica::objetivo, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"OBJ_Descricao", texto(m, "NOME")}, {"PRG_Codigo", texto(m, "PROGRAMA")}});
@@ -233,7 +323,7 @@ TEscritorTabela escritorObjetivo(bool mensal, const TFonteEstrategica& fonte, co
 
 TEscritorTabela escritorObjetivoOrgao(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), {t("OBJ_Codigo", 4), t("ORG_Codigo", 2)});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), LayoutPlanoEstratObjetOrgao());
     consultaDaFonte(e, &TFonteEstrategica::objetivoOrgao, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) { preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"ORG_Codigo", texto(m, "ORGAO")}}); };
     return e;
@@ -241,9 +331,7 @@ TEscritorTabela escritorObjetivoOrgao(bool mensal, const TFonteEstrategica& font
 
 TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
-                                 {t("OBJ_Codigo", 4), t("INIC_Codigo", 4), t("INIC_Descricao", 255),
-                                  t("PESS_Matricula", 10)});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), LayoutPlanoEstrategicoIniciativa());
     consultaDaFonte(e, &TFonteEstrategica::iniciativa, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         QString descricao = RemoveQuebrasLinha(texto(m, "DESCRICAO"));
@@ -257,8 +345,7 @@ TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, 
 
 TEscritorTabela escritorIniciativaProjeto(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-                                 {t("PRAT_Numero", 5), t("PRG_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)});
+    TEscritorTabela e = escritor(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), LayoutIniciativaProjetoAtividade());
     consultaDaFonte(e, &TFonteEstrategica::iniciativaProjeto, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         preencher(saida, {{"PRAT_Numero", texto(m, "PRAT_NUMERO")}, {"PRG_Codigo", texto(m, "PROGRAMA")},
@@ -269,10 +356,7 @@ TEscritorTabela escritorIniciativaProjeto(bool mensal, const TFonteEstrategica& 
 
 TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"),
-                                 {t("OBJ_Codigo", 4), t("META_Codigo", 4), t("META_Descricao", 255),
-                                  CampoData("META_DataFinal"), t("META_UnidadeMedida", 60), CampoValor("META_Quantidade"),
-                                  t("PESS_Matricula", 10)});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"), LayoutPlanoEstrategicoMeta());
     consultaDaFonte(e, &TFonteEstrategica::meta, fonte, mensal, parametros);
     // The plan's last day.
     const QString fim = QStringLiteral("31/12/") + parametros.anosPlano.value(parametros.anosPlano.size() - 1);
@@ -287,9 +371,7 @@ TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const 
 
 TEscritorTabela escritorIndicador(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-                                 {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("IND_Descricao", 255),
-                                  t("IND_UnidadeMedida", 60), CampoValor("IND_IndiceInicial"), CampoValor("IND_IndiceDesejado")});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"), LayoutPlanoEstrategicoIndicador());
     consultaDaFonte(e, &TFonteEstrategica::indicador, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
@@ -301,8 +383,7 @@ TEscritorTabela escritorIndicador(bool mensal, const TFonteEstrategica& fonte, c
 
 TEscritorTabela escritorIndicadorIniciativa(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"),
-                                 {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"), LayoutPlanoEstratIndicInic());
     consultaDaFonte(e, &TFonteEstrategica::indicadorIniciativa, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
@@ -648,9 +729,7 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
                                            const TParametrosPlanejamento& parametros)
 {
     const QString& colunaMeta = parametros.planoEstrategico.colunaMetaAcompanhamento;
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-                                 {t("OBJ_Codigo", 4), t("META_Codigo", 4), inteiro("PEMA_MesCompetencia"),
-                                  CampoValor("PEMA_QtdeAtual")});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), LayoutPlanoEstratMetaAcompanham());
     if (!colunaMeta.isEmpty()
         && !QStringList({QStringLiteral("ANO1"), QStringLiteral("ANO2"), QStringLiteral("ANO3"), QStringLiteral("ANO4")})
                 .contains(colunaMeta))
@@ -665,8 +744,7 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
 
 TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                                 {t("OBJ_Codigo", 4), inteiro("PEOA_MesCompetencia"), t("PEOA_NomeArqPDF", 21)});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), LayoutPlanoEstratObjetAcompanham());
     consultaDaFonte(e, &TFonteEstrategica::objetivoAcompanhamento, fonte, mensal, parametros);
     // The objective's code: the programme's (from 2026), or the plan programme's
     // own (before), whose row keeps the document.
@@ -698,9 +776,7 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
 
 TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
-                                 {t("PRG_Codigo", 4), t("IND_Codigo", 4), inteiro("PEIA_MesCompetencia"),
-                                  CampoValor("PEIA_IndiceAtual")});
+    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), LayoutPlanoEstratIndicAcompanham());
     consultaDaFonte(e, &TFonteEstrategica::indicadorAcompanhamento, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
@@ -710,15 +786,6 @@ TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrate
 }
 
 // ---- PPA execution ------------------------------------------------------------
-
-const QList<PacketField>& LayoutPpaExecucao()
-{
-    static const QList<PacketField> campos = {t("FN_Codigo", 2),         t("SFN_Codigo", 3),
-                                              t("PRG_Codigo", 4),        t("PRAT_Numero", 5),
-                                              t("PPA_Exercicio", 4),     inteiro("PPAEX_Competencia"),
-                                              CampoValor("PPAEX_PercMetaFinanceira", 6), CampoValor("PPAEX_PercMetaFisica", 6)};
-    return campos;
-}
 
 QString pastaDados(const TDmArqs& m)
 {

@@ -11,6 +11,20 @@
 // execution screen writes in the data folder (PPAExecucao.XML).
 #include "generation/escritores/planejamento.h"
 
+// Output layouts, fields in file order.
+const QList<PacketField>& LayoutPlanoEstrategicoPpa();
+const QList<PacketField>& LayoutPlanoEstrategicoObjetivo();
+const QList<PacketField>& LayoutPlanoEstratObjetOrgao();
+const QList<PacketField>& LayoutPlanoEstrategicoIniciativa();
+const QList<PacketField>& LayoutIniciativaProjetoAtividade();
+const QList<PacketField>& LayoutPlanoEstrategicoMeta();
+const QList<PacketField>& LayoutPlanoEstrategicoIndicador();
+const QList<PacketField>& LayoutPlanoEstratIndicInic();
+const QList<PacketField>& LayoutPlanoEstratMetaAcompanham();
+const QList<PacketField>& LayoutPlanoEstratObjetAcompanham();
+const QList<PacketField>& LayoutPlanoEstratIndicAcompanham();
+const QList<PacketField>& LayoutPpaExecucao();
+
 // Registers the eight strategic-plan files, the three follow-ups and
 // PPA_EXECUCAO under the layout year.
 void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros);

@@ -30,6 +30,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         // framework: a missing court reference table ends the run
         "politica.tabelaAusenteEncerraRodada",
+        // Banks, laws and plan: the fiscal goals refuse a law above 99999
+        "familias.anexosLdo.limiteLeiMetaFiscal",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();
@@ -63,6 +65,7 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
     EXPECT_TRUE(v.familias.ldo.testeZeroEmTodaCarga);
     EXPECT_TRUE(v.familias.ldo.janeiroComoNovo);
     EXPECT_EQ(v.familias.anexosLdo.lei, TLeiAnexosLdo::DoCadastroAvisoCincoNoves);
+    EXPECT_EQ(v.familias.anexosLdo.limiteLeiMetaFiscal, 99999);
     EXPECT_EQ(v.familias.atos.pdfDecretoMensal, TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei);
     EXPECT_EQ(v.familias.orcamento.decretoAlteracaoLoa, TDecretoAlteracaoLoa::EmBranco);
     // The bank accounts opened in the run's month in every load (none in the initial load, of

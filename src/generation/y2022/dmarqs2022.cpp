@@ -38,6 +38,11 @@ const TAnoLayout& TDmArqs_2022::Ano()
         TParametrosFamilias& f = v.familias;
         // 2022 is the plan's first year: the goals' follow-up is PPA_METAS.ANO1.
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1");
+
+        // Banks, laws and plan.
+        // The fiscal goals' law fits the five digits of its field: a law above
+        // 99999 is refused (2023 sends the last five digits of a six-digit law).
+        f.anexosLdo.limiteLeiMetaFiscal = 99999;
         return v;
     }();
     return valor;

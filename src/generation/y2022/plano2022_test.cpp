@@ -1,0 +1,289 @@
+// The bank, decree, plan, guidelines and organ files of the 2022 layout on a real
+// database (testdata/plano2022/plano.sql: the plan 2022-2025 in its first year, with
+// the former plan registered before it, the LDO of 2022, March's decrees joined by
+// their natural keys, the city hall's bank accounts): goldens typed by hand from the
+// 2022 field tables and read back by the independent reader; the LDO's actions by load
+// and parameter; the fiscal goals' law and the LDO year as one table of findings; and
+// each switch of the year set back to the 2023 value, which the 2022 expectation must
+// fail.
+#include "support/caminhos.h"
+#include "support/fbtestdb.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadagabarito.h"
+#include "support/rodadageracao.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2022/dmarqs2022.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The 2022 module with one change of its value.
+using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
+
+struct Pedido {
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+    const char* entidade = "1";
+};
+
+Pedido planejamento(const QStringList& arquivos)
+{
+    return {TiposCarga::PecasPlanejamento, "00", arquivos};
+}
+
+Pedido mensal(const char* mes, const QStringList& arquivos)
+{
+    return {TiposCarga::CargaMensal, mes, arquivos};
+}
+
+const QString Ldo = QStringLiteral("LDO");
+const QString MetaFiscal = QStringLiteral("LDO_AMF_META_FISCAL");
+const QString Renuncia = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
+const QString Decreto = QStringLiteral("DECRETO");
+const QString Conta = QStringLiteral("CONTA_BANCARIA");
+const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
+// The court's bank table for the bank files.
+const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");
+
+// A fresh database with the fixture (and the case's changes), run on partition 3.
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    explicit Rodada(const QStringList& mudancas = {})
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2022/plano.sql"), ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
+    {
+        rodada.ambiente.pathAplic = Aplic;
+    }
+
+    template <class Modulo = TDmArqs_2022>
+    void rodar(const Pedido& pedido)
+    {
+        if (QLatin1String(pedido.entidade) == QLatin1String("1")) {
+            RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos);
+            return;
+        }
+        // Another entity ("0": all of them), the rest as the fixture's runs.
+        fbtest::PedidoGeracao p{pedido.tipo, QString::fromLatin1(pedido.entidade), QString::fromLatin1(pedido.mes),
+                                pedido.arquivos};
+        p.ano = QStringLiteral("2022");
+        p.dia = p.mes.toInt() >= 1 ? QString::number(QDate(2022, p.mes.toInt(), 1).daysInMonth()) : QStringLiteral("00");
+        p.particao = 3;
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString());
+    }
+
+    void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
+    {
+        TDmArqs2022Alterado::mudanca = troca;
+        rodar<TDmArqs2022Alterado>(pedido);
+        TDmArqs2022Alterado::mudanca = nullptr;
+    }
+};
+
+// ---- LDO ------------------------------------------------------------------------
+
+// The guidelines' actions by load, parameter and entity: each case against its golden,
+// and, where a switch of the year makes it, the same case with that switch off, which
+// must differ. The plan in force (2022-2025) gives the LDO its year, not the former plan
+// registered before it.
+TEST(Ldo2022, ActionsByLoadParameterAndEntity)
+{
+    struct Caso {
+        const char* nome;
+        QStringList mudancas;
+        Pedido pedido;
+        const char* subpasta;
+        std::function<void(TAnoLayout&)> semAChave; // nullptr: no switch makes the case
+    };
+    const QList<Caso> casos = {
+        {"planejamento, LDO_ZERO N", {}, planejamento({Ldo}), "planejamento", nullptr},
+        {"planejamento, LDO_ZERO S", {QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3")},
+         planejamento({Ldo}), "ldozero", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
+        {"planejamento, todas as entidades", {}, {TiposCarga::PecasPlanejamento, "00", {Ldo}, "0"}, "todas", nullptr},
+        {"janeiro, NV e IN", {}, mensal("01", {Ldo}), "janeiro",
+         [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }},
+        {"marco, IN e AL, zero depois da alteração", {}, mensal("03", {Ldo}), "marco",
+         [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(c.mudancas);
+        r.rodar(c.pedido);
+        ASSERT_TRUE(r.rodada.resultado);
+        r.conferir(QString::fromLatin1(c.subpasta), Ldo);
+        // The law is checked in the run's entity's register: entity "0" has none.
+        const qsizetype leis = QLatin1String(c.pedido.entidade) == QLatin1String("0") ? 1 : 0;
+        EXPECT_EQ(r.achados(QStringLiteral("VERIF.LEI.00011")).size(), leis) << r.rodada.achados().join('\n').toStdString();
+        EXPECT_EQ(r.achados(QStringLiteral("VERIF.LEI")).size(), leis) << r.rodada.achados().join('\n').toStdString();
+        EXPECT_TRUE(r.achados(QStringLiteral("LDO.")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+        if (c.semAChave) {
+            Rodada s(c.mudancas);
+            s.rodarTrocado(c.pedido, c.semAChave);
+            ASSERT_TRUE(s.rodada.resultado);
+            EXPECT_FALSE(s.igualAoGabarito(QString::fromLatin1(c.subpasta), Ldo));
+        }
+    }
+}
+
+// ---- goldens ------------------------------------------------------------------
+
+TEST(Plano2022, PlanningLoadWritesThePlanTheFiscalGoalsAndTheOrgans)
+{
+    const QStringList arquivos = {QStringLiteral("PPA"), MetaFiscal, QStringLiteral("ORGAO")};
+    Rodada r;
+    r.rodar(planejamento(arquivos));
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : arquivos)
+        r.conferir(QStringLiteral("planejamento"), tag);
+    // Action 2's first year has neither value nor goal: left out with its warning.
+    EXPECT_EQ(r.achados(QStringLiteral("PPA..00001")).size(), 1) << r.rodada.achados().join('\n').toStdString();
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
+TEST(Plano2022, MarchWritesTheDecreesWithTheirPdfAndTheOpenedAccount)
+{
+    Rodada r;
+    r.rodar(mensal("03", {Decreto, Conta}));
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), Decreto);
+    r.conferir(QStringLiteral("marco"), Conta);
+    // Decree 7's PDF under the name its record carries; decree 9 has none.
+    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
+              QStringList{QStringLiteral("DECR_202203_00001.PDF")});
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_202203_00001.PDF")),
+              QByteArray::fromHex("255044462D312E340A25454F460A"));
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
+TEST(Plano2022, TheInitialLoadOpensNoAccountAndDecemberFollowsTheFirstYearsGoals)
+{
+    Rodada r;
+    r.rodar({TiposCarga::CargaInicial, "00", {Conta}});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("inicial"), Conta);
+
+    Rodada d;
+    d.rodar(mensal("12", {MetaAcompanhamento}));
+    ASSERT_TRUE(d.rodada.resultado);
+    d.conferir(QStringLiteral("dezembro"), MetaAcompanhamento);
+}
+
+// ---- findings as one table ------------------------------------------------------
+
+// A law the fiscal goals cannot send, or an LDO year outside the plan: the error, no file
+// (an older one removed) and the run goes on with the next file; the largest law that
+// fits is sent.
+TEST(Plano2022, LawsAndYearsTheGuidelinesCannotSend)
+{
+    struct Caso {
+        const char* nome;
+        QStringList mudancas;
+        QStringList arquivos;   // the first is the one that counts, the second must be written
+        QString esperado;       // code|kind|file|line|problem; empty: no finding of the file
+        const char* gabarito;   // the file's golden when written, else nullptr
+    };
+    const QString leiLdo = QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '%1' WHERE CODLEI = 10 AND DB = 3");
+    const QList<Caso> casos = {
+        {"lei 100000", {leiLdo.arg(QStringLiteral("100000"))}, {MetaFiscal, Renuncia},
+         QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
+                        "registrado maior que 99999 )"),
+         nullptr},
+        {"lei com o ano, 12/2021", {leiLdo.arg(QStringLiteral("12/2021"))}, {MetaFiscal, Renuncia},
+         QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
+                        "registrado maior que 99999 )"),
+         nullptr},
+        {"lei sem dígitos", {leiLdo.arg(QStringLiteral("S/N"))}, {MetaFiscal, Renuncia},
+         QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
+                        "registrado sem números: \"S/N\" )"),
+         nullptr},
+        {"lei 99999", {leiLdo.arg(QStringLiteral("99999"))}, {MetaFiscal, Renuncia}, QString(), "lei99999"},
+        {"ano da LDO fora do plano",
+         {QStringLiteral("UPDATE PPA_CADASTRO SET ANOINI = '2026' WHERE CODLEI = 10 AND DB = 3")},
+         {Ldo, QStringLiteral("PPA")},
+         QStringLiteral("LDO.00001|E|LDO|0|O ano da LDO (2026) não é um dos quatro anos do PPA: não há metas a enviar "
+                        "no arquivo LDO.XML."),
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(c.mudancas);
+        const QString arquivo = c.arquivos.first();
+        // An older file of the same name in the output folder.
+        QFile antigo(r.pasta.path() + QLatin1Char('/') + arquivo + QStringLiteral(".XML"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+        antigo.close();
+        r.rodar(planejamento(c.arquivos));
+        ASSERT_TRUE(r.rodada.resultado);
+        QStringList vistos;
+        for (const TRegistroLog& l : r.rodada.log.Registros())
+            if (l.Arquivo == arquivo)
+                vistos << QStringLiteral("%1|%2|%3|%4|%5").arg(l.erro, l.tipo, l.Arquivo).arg(l.linha).arg(l.problema);
+        EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(), c.esperado.toStdString());
+        if (c.gabarito) {
+            r.conferir(QString::fromLatin1(c.gabarito), arquivo);
+        } else {
+            EXPECT_FALSE(QFile::exists(r.rodada.saida + arquivo + QStringLiteral(".XML")));
+        }
+        EXPECT_FALSE(r.rodada.arquivo(c.arquivos.at(1) + QStringLiteral(".XML")).isEmpty());
+    }
+}
+
+// ---- each switch of the year set back to the 2023 value fails the 2022 expectation ----
+
+TEST(Chaves2022Plano, EachSwitchSetBackTo2023FailsThe2022Expectation)
+{
+    struct CasoChave {
+        const char* chave;
+        std::function<void(TAnoLayout&)> mudar;
+        QStringList mudancas;
+        Pedido pedido;
+        // Holds on the 2022 run and must fail on the altered one.
+        std::function<bool(const Rodada&)> esperado2022;
+    };
+    const QList<CasoChave> casos = {
+        // The decrees' alterations carry only the natural keys.
+        {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, {},
+         mensal("03", {Decreto}), [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), Decreto); }},
+        // A decree's court-module row of its number and law, not one linked by key.
+        {"atos.pdfDecretoMensal", [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado; },
+         {}, mensal("03", {Decreto}),
+         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), Decreto); }},
+        // A six-digit law is refused, not cut to its last five digits.
+        {"anexosLdo.limiteLeiMetaFiscal", [](TAnoLayout& v) { v.familias.anexosLdo.limiteLeiMetaFiscal = 999999; },
+         {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '100000' WHERE CODLEI = 10 AND DB = 3")},
+         planejamento({MetaFiscal}),
+         [](const Rodada& r) {
+             return !QFile::exists(r.rodada.saida + MetaFiscal + QStringLiteral(".XML"))
+                    && r.achados(QStringLiteral("LDO_AMF_META_FISCAL.00001")).size() == 1;
+         }},
+        {"bancos.contasAbertasNoMesEmTodaCarga", [](TAnoLayout& v) { v.familias.bancos.contasAbertasNoMesEmTodaCarga = false; },
+         {}, {TiposCarga::CargaInicial, "00", {Conta}},
+         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("inicial"), Conta); }},
+        {"planoEstrategico.colunaMetaAcompanhamento",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO2"); }, {},
+         mensal("12", {MetaAcompanhamento}),
+         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("dezembro"), MetaAcompanhamento); }},
+    };
+    for (const CasoChave& c : casos) {
+        SCOPED_TRACE(c.chave);
+        for (const bool alterado : {false, true}) {
+            Rodada r(c.mudancas);
+            if (alterado)
+                r.rodarTrocado(c.pedido, c.mudar);
+            else
+                r.rodar(c.pedido);
+            ASSERT_TRUE(r.rodada.resultado);
+            EXPECT_EQ(c.esperado2022(r), !alterado) << (alterado ? "altered" : "2022");
+        }
+    }
+}
+
+} // namespace

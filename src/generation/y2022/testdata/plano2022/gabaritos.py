@@ -1,0 +1,125 @@
+# Expected packets of the 2022 layout over plano.sql (entity 1 of partition 3), typed by hand
+# from the court's 2022 layouts and the fixture rows.
+from pacote import packet
+
+# ---- LDO ----
+LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
+       ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
+LEI_LDO = '01110/2021'
+acao1 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='12345', LEI_Numero=LEI_LDO)
+acao2 = dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20002', LEI_Numero=LEI_LDO)
+acao3 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='10003', LEI_Numero=LEI_LDO)
+acao5 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='20005', LEI_Numero=LEI_LDO)
+acao8 = dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20008', LEI_Numero=LEI_LDO)
+acao9 = dict(PRG_Codigo='0001', FN_Codigo='01', SFN_Codigo='031', PRAT_Numero='20009', LEI_Numero=LEI_LDO)
+zero = dict(LDO_ValorMetaFinanceira='0.00', LDO_ValorMetaFisica='0.00')
+
+# Planning load: the LDO of 2022 is the plan's first year (ANO1, META1) of the plan in force
+# (2022-2025, not the former one registered first): the actions of the plan law of the city
+# hall, 1 and 8 (8 is excluded only from January on); 2 left out, having nothing in 2022.
+packet('planejamento', 'LDO', LDO, [
+    dict(acao1, LDO_ValorMetaFinanceira='100.00', LDO_ValorMetaFisica='1.00'),
+    dict(acao8, LDO_ValorMetaFinanceira='80.00', LDO_ValorMetaFisica='8.00'),
+])
+# LDO_ZERO "S": every action of the plan law, 2 too, with zero values.
+packet('ldozero', 'LDO', LDO, [dict(acao1, **zero), dict(acao2, **zero), dict(acao8, **zero)])
+# A run for all entities: the council's action 9 as well.
+packet('todas', 'LDO', LDO, [
+    dict(acao1, LDO_ValorMetaFinanceira='100.00', LDO_ValorMetaFisica='1.00'),
+    dict(acao8, LDO_ValorMetaFinanceira='80.00', LDO_ValorMetaFisica='8.00'),
+    dict(acao9, LDO_ValorMetaFinanceira='90.00', LDO_ValorMetaFisica='9.00'),
+])
+# January: the plan law's actions and those included by a law in force (3, law 20 of 10/01),
+# less the one that law excluded (8) and the one with nothing in 2022 (2).
+packet('janeiro', 'LDO', LDO, [dict(acao1, **zero), dict(acao3, **zero)])
+# March: the included and altered actions in force on 31/03, each once: 5 (altered, law 1)
+# and 3 (included, law 20); 6 has nothing left in 2022 after its alteration.
+packet('marco', 'LDO', LDO, [dict(acao5, **zero), dict(acao3, **zero)])
+
+# ---- LDO_AMF_META_FISCAL ----
+# The law 1110 of 2021 in five digits. Line 1 under every goal type, then the compared goals'
+# line 1 (7 the third year back, 9 the first) for each goal type.
+META_FISCAL = [('LEI_Numero', 10), ('TMF_Codigo', 'i'), ('TVMF_Codigo', 'i'), ('LAMF_Valor', 17)]
+
+
+def metas_fiscais(lei):
+    metas = []
+    for meta in range(1, 6):
+        for tipo, v in enumerate(['1.00', '2.00', '3.00', '4.00', '5.00', '6.00'], start=1):
+            metas.append(dict(LEI_Numero=lei, TMF_Codigo=str(meta), TVMF_Codigo=str(tipo), LAMF_Valor=v))
+    for meta in range(1, 6):
+        for tipo, v in ((7, '9.00'), (8, '8.00'), (9, '7.00')):
+            metas.append(dict(LEI_Numero=lei, TMF_Codigo=str(meta), TVMF_Codigo=str(tipo), LAMF_Valor=v))
+    return metas
+
+
+packet('planejamento', 'LDO_AMF_META_FISCAL', META_FISCAL, metas_fiscais(LEI_LDO))
+# The largest law the field holds, 99999.
+packet('lei99999', 'LDO_AMF_META_FISCAL', META_FISCAL, metas_fiscais('99999/2021'))
+
+# ---- PPA ----
+# The actions of the plan law of the city hall, one row per plan year 2022-2025; action 2's
+# 2022 (no value, no goal) left out with its warning.
+PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
+       ('PPA_ValorMetaFinanceira', 17), ('PPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
+LEI_PPA = '01050/2021'
+packet('planejamento', 'PPA', PPA, [
+    ['04', '122', '0001', '2022', '12345', '100.00', '1.00', LEI_PPA],
+    ['04', '122', '0001', '2023', '12345', '200.00', '2.00', LEI_PPA],
+    ['04', '122', '0001', '2024', '12345', '300.00', '3.00', LEI_PPA],
+    ['04', '122', '0001', '2025', '12345', '400.00', '4.00', LEI_PPA],
+    ['12', '361', '0002', '2023', '20002', '60.00', '6.00', LEI_PPA],
+    ['12', '361', '0002', '2024', '20002', '70.00', '7.00', LEI_PPA],
+    ['12', '361', '0002', '2025', '20002', '80.00', '8.00', LEI_PPA],
+    ['12', '361', '0002', '2022', '20008', '80.00', '8.00', LEI_PPA],
+    ['12', '361', '0002', '2023', '20008', '10.00', '1.00', LEI_PPA],
+    ['12', '361', '0002', '2024', '20008', '20.00', '2.00', LEI_PPA],
+    ['12', '361', '0002', '2025', '20008', '30.00', '3.00', LEI_PPA],
+])
+
+# ---- ORGAO ----
+# The organs of every entity's approved budget, their names without accents and in upper
+# case; 03 (extra-budgetary) and 04 (court type 24, for a city hall) left out.
+packet('planejamento', 'ORGAO', [('ORG_Codigo', 2), ('ORG_Nome', 120)], [
+    ['02', 'SECRETARIA DE EDUCACAO'],
+    ['05', 'CAMARA MUNICIPAL'],
+])
+
+# ---- DECRETO ----
+# March's decrees by date, found through their alterations' natural keys. 7: a supplementary
+# credit of 1500.50; its court-module row has the PDF and no name: the record's default name
+# by its position. 9: no additional credit, no court-module row: the default name, no PDF.
+# The place of publication from the budget parameters.
+DECRETO = [('DECR_Numero', 10), ('LEI_Numero', 10), ('DECR_Data', 10), ('DECR_Tipo', 1), ('DECR_NomeArqPDF', 21),
+           ('LEI_NumeroDecrAlterado', 10), ('DECR_NumeroAlterado', 10), ('DECR_DataPublicacao', 10),
+           ('DECR_VeicComunicacao', 255), ('DECR_AdicionaCreditoOrcamento', 1), ('DECR_ValorCreditoAdicional', 17)]
+packet('marco', 'DECRETO', DECRETO, [
+    dict(DECR_Numero='00007/2022', LEI_Numero='00020/2022', DECR_Data='05/03/2022',
+         DECR_NomeArqPDF='DECR_202203_00001.PDF', DECR_DataPublicacao='05/03/2022',
+         DECR_VeicComunicacao='DIÁRIO OFICIAL DO MUNICÍPIO', DECR_AdicionaCreditoOrcamento='S',
+         DECR_ValorCreditoAdicional='1500.50'),
+    dict(DECR_Numero='00009/2022', LEI_Numero='00020/2022', DECR_Data='20/03/2022',
+         DECR_NomeArqPDF='DECR_202203_00002.PDF', DECR_DataPublicacao='20/03/2022',
+         DECR_VeicComunicacao='DIÁRIO OFICIAL DO MUNICÍPIO', DECR_AdicionaCreditoOrcamento='N'),
+])
+
+# ---- CONTA_BANCARIA ----
+CONTA = [('BCO_Codigo', 3), ('AGN_Codigo', 10), ('CCBCO_Numero', 16), ('CCBCO_Tipo', 1), ('CB_ContaUG', 1),
+         ('CG_Identificacao', 20), ('CCBCO_DataAbertura', 10), ('ECTCE_Codigo', 11)]
+# March: account 11, opened on 05/03/2022; not 13 (March of 2021), not 902 (the cash account),
+# not 12 (01.01.2009), not partition 4's. Branch 0099 by its court code 1234; class 1 and
+# ledger 3114: type "1"; the entity's CNPJ punctuated.
+packet('marco', 'CONTA_BANCARIA', CONTA, [
+    ['104', '1234', '600123-9', '1', 'S', '15.024.018/0001-09', '05/03/2022', '11111190200'],
+])
+# The initial load runs with month "00": no account is opened in it.
+packet('inicial', 'CONTA_BANCARIA', CONTA, [])
+
+# ---- PLANO_ESTRAT_META_ACOMPANHAM ----
+# December: the goals of the programmes with a line of 2022 whose 2022 value (ANO1) is above 0
+# (goal 2's is 0).
+META_ACOMP = [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)]
+packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
+    dict(OBJ_Codigo='1', META_Codigo='1', PEMA_MesCompetencia='12', PEMA_QtdeAtual='50.00'),
+    dict(OBJ_Codigo='2', META_Codigo='3', PEMA_MesCompetencia='12', PEMA_QtdeAtual='5200.00'),
+])
