@@ -22,14 +22,14 @@ TPoliticaAno politica()
 
 // A module over an optional database, partition 3, exercise 2026, month 03.
 struct Modulo {
-    explicit Modulo(IBaseGeracao* base = nullptr)
+    explicit Modulo(IBaseGeracao* base = nullptr, const TPoliticaAno& p = politica())
     {
         TAmbienteGeracao a;
         a.base = base;
         a.filtraDB = [](const QString& alias, const QString& conectivo) {
             return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
         };
-        m = std::make_unique<TDmArqs>(politica(), TTabelaDespacho(), a);
+        m = std::make_unique<TDmArqs>(p, TTabelaDespacho(), a);
         m->Ano_ = QStringLiteral("2026");
         m->Mes_ = QStringLiteral("03");
         m->TipoArq_ = TiposCarga::CargaMensal;
@@ -90,6 +90,44 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
                   {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QString::fromUtf8(c.ano),
                    QString::fromUtf8(c.contratoXml), QString::fromUtf8(c.aditivoXml)});
         FormatarNumeroContrato(*mod.m, QString::fromLatin1(c.natureza), c.registrar);
+        EXPECT_EQ(mod.m->VarContNumero.toStdString(), c.esperadoNumero);
+        EXPECT_EQ(mod.m->VarContNumAdit.toStdString(), c.esperadoAditivo);
+        const QStringList esperado =
+            *c.problema ? QStringList{QStringLiteral("CONTRATO.ADITIVO.00001|A|Natureza de Contrato|1|")
+                                      + QString::fromUtf8(c.problema) + QLatin1Char('|') + DicaContrato}
+                        : QStringList();
+        EXPECT_EQ(mod.achados(), esperado);
+    }
+}
+
+// A year that asks for digits: an amendment's contract or amendment number with a letter
+// is reported as not given and left empty, as a zero number is; the contract itself
+// (nature 1) is formed as always.
+TEST(ContractNumbers, ANumberWithLettersIsNoNumberWhereTheYearAsksForDigits)
+{
+    struct Caso {
+        const char *natureza, *numero, *aditivo;
+        const char *esperadoNumero, *esperadoAditivo, *problema;
+    } casos[] = {
+        {"2", "A-15/2026", "00001/26", "", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado."},
+        {"2", "15/2026", "0000X/26", "00000000015/2026", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser "
+         "vazio"},
+        // blanks inside the number are dropped before the test
+        {"2", "1 5/2026", "00001/26", "00000000015/2026", "00000000001/2026", ""},
+        {"1", "A-15/2026", "00000000000/2026", "0000000A-15/2026", "00000000000/2026", ""},
+    };
+    TPoliticaAno p = politica();
+    p.numeroContratoSoDigitos = true;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
+        Modulo mod(nullptr, p);
+        mod.m->vsZOVEV_Contrato = QStringLiteral("N");
+        mod.linha({"CONT_NUMERO", "CONT_NUMADITIVO", "CONT_ANO", "CONTRATO_XML", "ADITIVO_XML"},
+                  {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QStringLiteral("2026"), QString(),
+                   QString()});
+        FormatarNumeroContrato(*mod.m, QString::fromLatin1(c.natureza), true);
         EXPECT_EQ(mod.m->VarContNumero.toStdString(), c.esperadoNumero);
         EXPECT_EQ(mod.m->VarContNumAdit.toStdString(), c.esperadoAditivo);
         const QStringList esperado =
