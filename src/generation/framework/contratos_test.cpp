@@ -61,6 +61,8 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         const char *natureza, *numero, *aditivo, *ano, *contratoXml, *aditivoXml;
         bool numeracaoPropria, registrar;
         const char *esperadoNumero, *esperadoAditivo, *problema;
+        // the year asks for digits (numeroContratoSoDigitos)
+        bool soDigitos = false;
     } casos[] = {
         {"1", "15/2026", "00000000000/2026", "2026", "", "", false, true, "00000000015/2026", "00000000000/2026", ""},
         {"2", "15/2026", "00001/26", "2026", "", "", false, true, "00000000015/2026", "00000000001/2026", ""},
@@ -80,54 +82,29 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         {"2", "A-15/2026", "0000X/26", "2026", "", "", false, true, "0000000A-15/2026", "0000000000X/206", ""},
         {"1", "123456789012/2026", "00000000000/2026", "2026", "", "", false, true, "123456789012/2026",
          "00000000000/2026", ""},
+        // Where the year asks for digits, an amendment's number with a letter is no number: reported
+        // and left empty as a zero one; blanks are dropped first; the contract itself is formed as always.
+        {"2", "A-15/2026", "00001/26", "2026", "", "", false, true, "", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado.", true},
+        {"2", "15/2026", "0000X/26", "2026", "", "", false, true, "00000000015/2026", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser "
+         "vazio",
+         true},
+        {"2", "1 5/2026", "00001/26", "2026", "", "", false, true, "00000000015/2026", "00000000001/2026", "", true},
+        {"1", "A-15/2026", "00000000000/2026", "2026", "", "", false, true, "0000000A-15/2026", "00000000000/2026", "",
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
-        Modulo mod;
+        TPoliticaAno p = politica();
+        p.numeroContratoSoDigitos = c.soDigitos;
+        Modulo mod(nullptr, p);
         mod.m->vsZOVEV_Contrato = c.numeracaoPropria ? QStringLiteral("D") : QStringLiteral("N");
         mod.m->VarContNumero = QStringLiteral("antigo");
         mod.linha({"CONT_NUMERO", "CONT_NUMADITIVO", "CONT_ANO", "CONTRATO_XML", "ADITIVO_XML"},
                   {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QString::fromUtf8(c.ano),
                    QString::fromUtf8(c.contratoXml), QString::fromUtf8(c.aditivoXml)});
         FormatarNumeroContrato(*mod.m, QString::fromLatin1(c.natureza), c.registrar);
-        EXPECT_EQ(mod.m->VarContNumero.toStdString(), c.esperadoNumero);
-        EXPECT_EQ(mod.m->VarContNumAdit.toStdString(), c.esperadoAditivo);
-        const QStringList esperado =
-            *c.problema ? QStringList{QStringLiteral("CONTRATO.ADITIVO.00001|A|Natureza de Contrato|1|")
-                                      + QString::fromUtf8(c.problema) + QLatin1Char('|') + DicaContrato}
-                        : QStringList();
-        EXPECT_EQ(mod.achados(), esperado);
-    }
-}
-
-// A year that asks for digits: an amendment's contract or amendment number with a letter
-// is reported as not given and left empty, as a zero number is; the contract itself
-// (nature 1) is formed as always.
-TEST(ContractNumbers, ANumberWithLettersIsNoNumberWhereTheYearAsksForDigits)
-{
-    struct Caso {
-        const char *natureza, *numero, *aditivo;
-        const char *esperadoNumero, *esperadoAditivo, *problema;
-    } casos[] = {
-        {"2", "A-15/2026", "00001/26", "", "",
-         "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado."},
-        {"2", "15/2026", "0000X/26", "00000000015/2026", "",
-         "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser "
-         "vazio"},
-        // blanks inside the number are dropped before the test
-        {"2", "1 5/2026", "00001/26", "00000000015/2026", "00000000001/2026", ""},
-        {"1", "A-15/2026", "00000000000/2026", "0000000A-15/2026", "00000000000/2026", ""},
-    };
-    TPoliticaAno p = politica();
-    p.numeroContratoSoDigitos = true;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
-        Modulo mod(nullptr, p);
-        mod.m->vsZOVEV_Contrato = QStringLiteral("N");
-        mod.linha({"CONT_NUMERO", "CONT_NUMADITIVO", "CONT_ANO", "CONTRATO_XML", "ADITIVO_XML"},
-                  {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QStringLiteral("2026"), QString(),
-                   QString()});
-        FormatarNumeroContrato(*mod.m, QString::fromLatin1(c.natureza), true);
         EXPECT_EQ(mod.m->VarContNumero.toStdString(), c.esperadoNumero);
         EXPECT_EQ(mod.m->VarContNumAdit.toStdString(), c.esperadoAditivo);
         const QStringList esperado =

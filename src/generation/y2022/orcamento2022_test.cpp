@@ -5,6 +5,7 @@
 // the year turned back to the 2023 value, one case a switch, which the 2022
 // expectation must fail.
 #include "support/caminhos.h"
+#include "support/modulocommudanca.h"
 #include "support/rodadagabarito.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -18,25 +19,8 @@
 
 namespace {
 
-// The 2022 module over the 2022 value with one change (`mudanca`), to show what a
-// part of the value does by turning it back.
-class TDmArqs2022Trocado : public TDmArqs {
-public:
-    explicit TDmArqs2022Trocado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(Valor().politica, Valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, Valor());
-    }
-    static inline std::function<void(TAnoLayout&)> mudanca;
-
-    static TAnoLayout Valor()
-    {
-        TAnoLayout v = TDmArqs_2022::Ano();
-        if (mudanca)
-            mudanca(v);
-        return v;
-    }
-};
+// The 2022 module over the 2022 value with one change.
+using TDmArqs2022Trocado = fbtest::TModuloComMudanca<&TDmArqs_2022::Ano>;
 
 // The court's revenue specification of 2022 as far as the fixture's codes go.
 const char* const EspecificacaoReceita =
