@@ -162,6 +162,9 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("politica.fontePlano"), pa.fontePlano, pb.fontePlano);
     c.campo(QStringLiteral("politica.leDataEdital"), pa.leDataEdital, pb.leDataEdital);
     c.campo(QStringLiteral("politica.juncoesPorChaveNatural"), pa.juncoesPorChaveNatural, pb.juncoesPorChaveNatural);
+    c.campo(QStringLiteral("politica.totalReceitaInstrucaoNoProblema"), pa.totalReceitaInstrucaoNoProblema,
+            pb.totalReceitaInstrucaoNoProblema);
+    c.campo(QStringLiteral("politica.numeroContratoSoDigitos"), pa.numeroContratoSoDigitos, pb.numeroContratoSoDigitos);
     c.campo(QStringLiteral("politica.imagemErroLista"), pa.imagemErroLista, pb.imagemErroLista);
     c.campo(QStringLiteral("politica.tabelaAusenteEncerraRodada"), pa.tabelaAusenteEncerraRodada,
             pb.tabelaAusenteEncerraRodada);
@@ -267,6 +270,20 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.orcamento.estimativaPdfPeloUsuario);
     c.campo(QStringLiteral("familias.orcamento.dotacaoComValorZero"), fa.orcamento.dotacaoComValorZero,
             fb.orcamento.dotacaoComValorZero);
+    c.campo(QStringLiteral("familias.orcamento.transposicaoNaLeiOrcamento"), fa.orcamento.transposicaoNaLeiOrcamento,
+            fb.orcamento.transposicaoNaLeiOrcamento);
+    c.campo(QStringLiteral("familias.orcamento.previsaoSemNivelOnze"), fa.orcamento.previsaoSemNivelOnze,
+            fb.orcamento.previsaoSemNivelOnze);
+    c.campo(QStringLiteral("familias.orcamento.metaNegativaAbsoluta"), fa.orcamento.metaNegativaAbsoluta,
+            fb.orcamento.metaNegativaAbsoluta);
+    c.campo(QStringLiteral("familias.orcamento.metaAvisoSemValor"), fa.orcamento.metaAvisoSemValor,
+            fb.orcamento.metaAvisoSemValor);
+    c.campo(QStringLiteral("familias.orcamento.metaDeducaoSoPorFichaDeduz"), fa.orcamento.metaDeducaoSoPorFichaDeduz,
+            fb.orcamento.metaDeducaoSoPorFichaDeduz);
+    c.campo(QStringLiteral("familias.orcamento.metaDestinacaoDaDeducao"), fa.orcamento.metaDestinacaoDaDeducao,
+            fb.orcamento.metaDestinacaoDaDeducao);
+    c.campo(QStringLiteral("familias.orcamento.metaDeducoesEmDuasConsultas"), fa.orcamento.metaDeducoesEmDuasConsultas,
+            fb.orcamento.metaDeducoesEmDuasConsultas);
     c.conferido(QStringLiteral("familias.orcamento"), fa.orcamento, fb.orcamento, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contabil.sequencialReiniciaAposLancamentoZero"),

@@ -6,6 +6,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QDate>
@@ -523,6 +524,12 @@ QString sqlParte(TDmArqs& m, QVariantList& p, const TParteMovimento& t)
     return sql;
 }
 
+// The commitment's (E) budget line (D).
+QString fichaDoEmpenho(const TDmArqs& m)
+{
+    return CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("E"), QStringLiteral("D"));
+}
+
 // The court-module movements: liquidations and payment apportionments of the
 // commitments of the debt elements, the debt named by the commitment.
 QList<TParteMovimento> partesModulo(const TDmArqs& m)
@@ -530,13 +537,13 @@ QList<TParteMovimento> partesModulo(const TDmArqs& m)
     const QString elementos = QStringLiteral("E.ELEMENTO IN ('71', '72', '73', '74', '77')");
     const QString juros = QStringLiteral("(E.CATEC STARTING WITH '3.2.90.21' OR E.CATEC STARTING WITH '3.2.90.22')");
     const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES")
-                               + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS")
+                               + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m)
                                + m.FiltraDB(QStringLiteral("D"));
     const QString rateio =
         QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + m.FiltraDB(QStringLiteral("E"))
         + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
         + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + m.FiltraDB(QStringLiteral("L"))
-        + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS") + m.FiltraDB(QStringLiteral("D"));
+        + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m) + m.FiltraDB(QStringLiteral("D"));
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
         return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DATAE AS DATE)"),
                 QString(), valor, QString(), QString(), QString(), QStringLiteral("E.NEMPG"),
@@ -568,7 +575,7 @@ QList<TParteMovimento> partesIntegradas(const TDmArqs& m)
         + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + m.FiltraDB(QStringLiteral("V"))
         + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
         + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
-        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS")
+        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m)
         + m.FiltraDB(QStringLiteral("D"));
     const QString pagamento =
         QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")

@@ -10,6 +10,7 @@
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
+#include "support/modulocommudanca.h"
 #include "support/rodadageracao.h"
 
 #include <QDir>
@@ -155,6 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
               {"RECEITA|A|INSCRICAO_DIV_ATIVA_TRIBUT" + Desconhecida,
                "INSCRICAO_DIV_ATIVA_TRIBUT|A|INSCRICAO_DIV_ATIVA_TRIBUT" + NaoValida}}),
     [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+
+// A year whose rows carry only their natural keys: the commitments without FK_DESDIS
+// still reach their budget line (FICHA 50 of the partition), and so its entity and
+// unit, and March's movements are those of the golden; by the surrogate key they
+// reach none and no movement is the entity's.
+TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
+{
+    executar(QStringLiteral("UPDATE DESPES SET FK_DESDIS = NULL"));
+    using Natural = fbtest::TModuloComMudanca<&TDmArqs_2026::Ano>;
+    Natural::mudanca = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = true; };
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
+                            {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}};
+    rodada.rodar<Natural>(db.params(), p, pasta.path(), QStringLiteral("natural"));
+    Natural::mudanca = nullptr;
+    EXPECT_EQ(ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString(),
+              ler(Dados + QStringLiteral("movimento_mensal/MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString());
+
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("substituta"));
+    EXPECT_EQ(ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
+}
 
 // The revenue code of inscription 12 (of the process-number revenue in the
 // fixture) as each case resolves it, in March's non-tax inscription file.

@@ -8,6 +8,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/decimal.h"
 
@@ -858,9 +859,10 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
             + ie + QStringLiteral(" AS IE, ") + tipo
             + QStringLiteral(" AS ALTLOA_TIPOALTERACAO, SUBSTRING(A.TIPO_RECURSO FROM 1 FOR 1) AS ALTLOA_TIPORECURSOS, "
                              "C.DOTAC, C.CREDITO, SUM(A.VALOR) AS ALTLOA_VALOR "
-                             "FROM DESALD A "
-                             "INNER JOIN CADDECRETO B ON B.PK_CADDECRETO = A.FK_DECRETO "
-                             "INNER JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS")
+                             "FROM DESALD A INNER JOIN CADDECRETO B ON ")
+            + CondicaoJuncao(m.Politica(), juncao::DecretoAlteracao, QStringLiteral("A"), QStringLiteral("B"))
+            + QStringLiteral(" INNER JOIN DESDIS C ON ")
+            + CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
             + juncoes + QStringLiteral("WHERE ") + mes + QStringLiteral(" AND ") + condicao
             + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 26)
             + QStringLiteral(" HAVING CAST(SUM(A.VALOR) AS NUMERIC(14, 2)) <> 0");
@@ -915,6 +917,8 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
     auto estado = std::make_shared<TEstadoAlteracao>();
     const bool tipoSoDoTipoMs = parametros.tipoAlteracaoSoDoTipoMs;
     const TDecretoAlteracaoLoa verificaDecreto = parametros.decretoAlteracaoLoa;
+    // The last type that stands on the budget law (types 5 up to it).
+    const int ultimoTipoNaLeiOrcamento = parametros.transposicaoNaLeiOrcamento ? 10 : 8;
     definirConsulta(e, [tipoSoDoTipoMs](TDmArqs& m, QVariantList& p) -> QString {
         const TResultadoConsulta nivel = m.Base().Consultar(
             QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
@@ -931,7 +935,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
             estado->anoLeiOrcamento = TextoDoValor(r.linhas.first().value(1)).mid(6, 4);
         }
     };
-    e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto, ultimoTipoNaLeiOrcamento](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         m.VarLeiNumero.clear();
         QString decreto;
@@ -955,8 +959,9 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
         const int numeroTipo = tipo.toInt();
         if (!tipo.isEmpty())
             decreto = ZerosAEsquerda(numeroDecreto.trimmed(), 5) + QLatin1Char('/') + texto(m, "ANODECRETO").trimmed();
-        if (numeroTipo >= 5 && numeroTipo <= 8) {
-            // Transpositions and the like stand on the budget law itself.
+        if (numeroTipo >= 5 && numeroTipo <= ultimoTipoNaLeiOrcamento) {
+            // Changes of detail and of source (and, in some layouts, the
+            // transpositions) stand on the budget law itself.
             m.VarLeiNumero = ZerosAEsquerda(estado->leiOrcamento, 5) + QLatin1Char('/') + estado->anoLeiOrcamento;
         } else if (!tipo.isEmpty()) {
             if (EmBranco(texto(m, "LEI_NUMERO")) || EmBranco(texto(m, "ANOLEI")))
@@ -1108,8 +1113,10 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m, parametros)); });
-    registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"), [](TDmArqs& m) { GerarPrevisaoReceita(m); });
-    registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"), [](TDmArqs& m) { GerarLrfMetaArrecadacao(m); });
+    registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"),
+                       [parametros](TDmArqs& m) { GerarPrevisaoReceita(m, parametros); });
+    registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"),
+                       [parametros](TDmArqs& m) { GerarLrfMetaArrecadacao(m, parametros); });
     registro.Registrar(ano, QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfCronogramaDesembolso(m)); });
 }

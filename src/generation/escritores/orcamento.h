@@ -44,6 +44,30 @@ struct TParametrosOrcamento {
     // DOTACAO's planning load sends every line of the approved budget, those
     // without allocation too ("0.00"); off, the lines whose allocation is not 0.
     bool dotacaoComValorZero = false;
+    // ALTERACAO_LOA reports the transpositions (types 9 and 10) under the budget
+    // law, as types 5 to 8: no law check and none of .00003, .00004 and .00005.
+    // Off, they stand on the decree's own law as types 1 to 4.
+    bool transposicaoNaLeiOrcamento = false;
+    // PREVISAO_RECEITA stops at level 10 of the revenue classification. A level-11
+    // code differs from its level-10 code only in the two digits the court's
+    // code has no place for, so its row would fall on the level-10 court code and
+    // be counted twice there.
+    bool previsaoSemNivelOnze = false;
+    // LRF_META_ARRECADACAO: a negative bimester of the first revenue query is
+    // written as its absolute value (its warning stays); off, negative.
+    bool metaNegativaAbsoluta = false;
+    // ...the warning's hint ends at the court code, without " Valor: " and the amount.
+    bool metaAvisoSemValor = false;
+    // ...the deductions find their forecast by the deduction line alone
+    // (PREREC.FICHADEDUZ), whatever type the forecast's own revenue line gives;
+    // off, the types must agree as well.
+    bool metaDeducaoSoPorFichaDeduz = false;
+    // ...a deduction's destination of resources is its own budget line's
+    // (RECORC.FONRO of the deduction); off, that of its forecast's revenue line.
+    bool metaDestinacaoDaDeducao = false;
+    // ...the deductions are read in two queries, the code prefixes of 1 to 9
+    // characters and those of 11 to 20; off, in three (1 to 4, 7 to 14, 17 and 20).
+    bool metaDeducoesEmDuasConsultas = false;
     // From the older plan module's register (the year's plan source: PPA_ACOES,
     // PPA_PROGRAMA, PPA_CADASTRO, TABPROJATIV's indicator and unit) the products
     // and the programmes' values per category are read from there, with that

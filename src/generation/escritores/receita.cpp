@@ -83,11 +83,11 @@ QString colunasFonte()
                           "LPAD(COALESCE(RO.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, '1' AS PVRC_TIPOPREVISAO, ");
 }
 
-// The budgeted revenues of the entity at each of the eleven levels.
-QString consultaReceitas(TDmArqs& m, QVariantList& p)
+// The budgeted revenues of the entity at each level from 1 to `ultimoNivel`.
+QString consultaReceitas(TDmArqs& m, int ultimoNivel, QVariantList& p)
 {
     QStringList blocos;
-    for (int k = 1; k <= 11; ++k) {
+    for (int k = 1; k <= ultimoNivel; ++k) {
         p << m.Entidade_.trimmed().toLongLong();
         blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte()
                       + QStringLiteral("'00' AS TOPR_CODIGO, RO.FONINDUSO, SUM(PR.TOTAL) AS VALOR, SUM(RO.TOTOR) AS TOTOR FROM ")
@@ -228,7 +228,7 @@ QString TipoDeducaoReceita(const QString& contaDeducao)
     return tipos.value(contaDeducao.trimmed().left(3), QStringLiteral("99"));
 }
 
-void GerarPrevisaoReceita(TDmArqs& m)
+void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
 {
     m.ArqXML = QStringLiteral("PREVISAO_RECEITA.XML");
     m.VarChavePrimaria.clear();
@@ -251,7 +251,9 @@ void GerarPrevisaoReceita(TDmArqs& m)
 
     QVariantList p;
     m.AnalisarTotalReceita();
-    const QString receitas = consultaReceitas(m, p);
+    // Without level 11: its code reaches the court's code of its level 10, where
+    // its forecast would be added a second time.
+    const QString receitas = consultaReceitas(m, parametros.previsaoSemNivelOnze ? 10 : 11, p);
     m.AbrirConsultaGeral(receitas, false, p);
     if (m.CdsGeral.RecordCount() == 0)
         RegistrarAchado(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
@@ -348,9 +350,13 @@ QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
 }
 
 // The entity's deductions at the levels de..ate: the deduction lines of the
-// partition with their court code and type, the forecast of their own type.
-QString passeDeducoes(TDmArqs& m, int de, int ate, QVariantList& p)
+// partition with their court code and type, the forecasts of the line of their
+// own type (of any type, `metaDeducaoSoPorFichaDeduz`); the destination of
+// resources of the forecast's revenue line (of the deduction's own line,
+// `metaDestinacaoDaDeducao`).
+QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& par, QVariantList& p)
 {
+    const QString destinacao = par.metaDestinacaoDaDeducao ? QStringLiteral("RO") : QStringLiteral("X");
     QStringList meses;
     for (const auto& b : MesesBimestre)
         meses << QStringLiteral("P.") + QString::fromLatin1(b[0]) << QStringLiteral("P.") + QString::fromLatin1(b[1]);
@@ -359,14 +365,15 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, QVariantList& p)
         for (int b = 0; b < 6; ++b) {
             p << m.CodRECDeduz1 << m.Entidade_.trimmed().toLongLong();
             blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(X.FONCODIGO, '0'), 3, '0') AS "
-                                     "DRESP_CODIGO, LPAD(COALESCE(X.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, "
+                                     "DRESP_CODIGO, LPAD(COALESCE(%5.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, "
                                      "RD.TOPR_CODIGO, SUBSTRING(RD.COD_TCE FROM 1 FOR %1) AS ESPRC_CODIGO, "
                                      "CAST('0%2' AS VARCHAR(2)) AS BIMESTRE, "
                                      "SUM(COALESCE(A.%3, 0) + COALESCE(A.%4, 0)) AS VALOR FROM "
                                      "(SELECT DISTINCT D.DB, D.FICHA, D.COD_TCE, ")
                               .arg(NiveisLrf[nivel - 1].prefixo)
                               .arg(b + 1)
-                              .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
+                              .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]),
+                                   destinacao)
                           + casoTipoDeducao(QStringLiteral("D.CODRE_REF"))
                           + QStringLiteral(" AS TOPR_CODIGO FROM RECORC_DEDUCOES D WHERE D.CODRE_REF STARTING WITH ?")
                           + m.FiltraDB(QStringLiteral("D"))
@@ -377,8 +384,9 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, QVariantList& p)
                           + QStringLiteral(" AS TOPR_CODIGO2 FROM PREREC P LEFT JOIN RECORC Y ON Y.FICHA = P.FICHARECORC "
                                            "AND Y.DB = P.DB WHERE 1 = 1")
                           + m.FiltraDB(QStringLiteral("P"))
-                          + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "
-                                           "A.DB = RD.DB "
+                          + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND ")
+                          + (par.metaDeducaoSoPorFichaDeduz ? QString() : QStringLiteral("A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "))
+                          + QStringLiteral("A.DB = RD.DB "
                                            "LEFT JOIN RECORC X ON X.FICHA = A.FICHARECORC AND X.DB = A.DB "
                                            "WHERE RO.EMPRESA = ?")
                           + condicaoNivelLrf(nivel, QStringLiteral("RD.COD_TCE"))
@@ -402,7 +410,7 @@ const QList<PacketField>& LayoutLrfMetaArrecadacao()
     return campos;
 }
 
-void GerarLrfMetaArrecadacao(TDmArqs& m)
+void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
 {
     m.ArqXML = QStringLiteral("LRF_META_ARRECADACAO.XML");
     m.VarChavePrimaria.clear();
@@ -427,13 +435,19 @@ void GerarLrfMetaArrecadacao(TDmArqs& m)
         bool deducoes;
         int de, ate;
     };
-    for (const TPasse& passe : {TPasse{false, 1, 7}, TPasse{false, 8, 10}, TPasse{true, 1, 4}, TPasse{true, 5, 8},
-                                TPasse{true, 9, 10}}) {
+    // The passes in their order: the revenues of the prefixes up to 11
+    // characters, then of 14 to 20; the deductions in three passes or in two
+    // (prefixes up to 9 characters, then 11 to 20).
+    const QList<TPasse> passes =
+        parametros.metaDeducoesEmDuasConsultas
+            ? QList<TPasse>{{false, 1, 7}, {false, 8, 10}, {true, 1, 6}, {true, 7, 10}}
+            : QList<TPasse>{{false, 1, 7}, {false, 8, 10}, {true, 1, 4}, {true, 5, 8}, {true, 9, 10}};
+    for (const TPasse& passe : passes) {
         // No revenue row can match outside January: its passes are not read.
         if (!passe.deducoes && !janeiro)
             continue;
         QVariantList p;
-        const QString sql = passe.deducoes ? passeDeducoes(m, passe.de, passe.ate, p) : passeReceitas(m, passe.de, passe.ate, p);
+        const QString sql = passe.deducoes ? passeDeducoes(m, passe.de, passe.ate, parametros, p) : passeReceitas(m, passe.de, passe.ate, p);
         m.AbrirConsultaGeral(sql, false, p);
         const bool primeiro = !passe.deducoes && passe.de == 1;
         while (!m.CdsGeral.Eof()) {
@@ -444,8 +458,10 @@ void GerarLrfMetaArrecadacao(TDmArqs& m)
                                          QStringLiteral("Previsão de Receita no cronograma com montante negativo."),
                                          m.CdsGeral.RecNo(),
                                          QStringLiteral("Verifique a previsão da categoria: ") + codigo
-                                             + QStringLiteral(" Valor: ") + valor.toString(2));
-            if (!primeiro)
+                                             + (parametros.metaAvisoSemValor
+                                                    ? QString()
+                                                    : QStringLiteral(" Valor: ") + valor.toString(2)));
+            if (!primeiro || parametros.metaNegativaAbsoluta)
                 valor = absoluto(valor);
             if (valor.sign() != 0) {
                 const int r = saida.appendRow();

@@ -2,6 +2,7 @@
 // The revenue forecast of the budget law (PREVISAO_RECEITA): per level of the
 // court's revenue classification and per fund source, the forecast amount; the
 // deductions from revenue as further rows with their deduction type.
+#include "generation/escritores/orcamento.h"
 #include "generation/framework/dmarqs.h"
 
 #include <QList>
@@ -26,10 +27,10 @@ QString TipoDeducaoReceita(const QString& contaDeducao);
 
 // The whole file: the catalogue, the revenue analyses, the revenue pass and
 // the deduction pass, merged per row key.
-void GerarPrevisaoReceita(TDmArqs& m);
+void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros = {});
 
 // The LRF bimonthly revenue collection targets (LRF_META_ARRECADACAO): per level
 // of the court's classification, fund source and bimester, the revenues (with
 // January's load) and the deductions (every month).
 const QList<PacketField>& LayoutLrfMetaArrecadacao();
-void GerarLrfMetaArrecadacao(TDmArqs& m);
+void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros = {});

@@ -131,13 +131,17 @@ void FormatarNumeroContrato(TDmArqs& m, const QString& natureza, bool registrar)
         m.VarContNumAdit = parteAditivo + QLatin1Char('/') + (ano.isEmpty() ? m.Ano_ : ano);
         return;
     }
-    if (valorZero(parteNumero)) {
+    // A number that is not one (letters in it) is no number, where the year asks for digits.
+    auto semNumero = [&m](const QString& parte) {
+        return valorZero(parte) || (m.Politica().numeroContratoSoDigitos && ApenasDigitos(parte) != parte);
+    };
+    if (semNumero(parteNumero)) {
         if (registrar)
             aviso(QStringLiteral("Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado."));
         return;
     }
     m.VarContNumero = numeroComAno;
-    if (valorZero(parteAditivo)) {
+    if (semNumero(parteAditivo)) {
         if (registrar)
             aviso(QStringLiteral("Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: ")
                   + numero + QStringLiteral(") não pode ser vazio"));

@@ -22,14 +22,14 @@ TPoliticaAno politica()
 
 // A module over an optional database, partition 3, exercise 2026, month 03.
 struct Modulo {
-    explicit Modulo(IBaseGeracao* base = nullptr)
+    explicit Modulo(IBaseGeracao* base = nullptr, const TPoliticaAno& p = politica())
     {
         TAmbienteGeracao a;
         a.base = base;
         a.filtraDB = [](const QString& alias, const QString& conectivo) {
             return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
         };
-        m = std::make_unique<TDmArqs>(politica(), TTabelaDespacho(), a);
+        m = std::make_unique<TDmArqs>(p, TTabelaDespacho(), a);
         m->Ano_ = QStringLiteral("2026");
         m->Mes_ = QStringLiteral("03");
         m->TipoArq_ = TiposCarga::CargaMensal;
@@ -61,6 +61,8 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         const char *natureza, *numero, *aditivo, *ano, *contratoXml, *aditivoXml;
         bool numeracaoPropria, registrar;
         const char *esperadoNumero, *esperadoAditivo, *problema;
+        // the year asks for digits (numeroContratoSoDigitos)
+        bool soDigitos = false;
     } casos[] = {
         {"1", "15/2026", "00000000000/2026", "2026", "", "", false, true, "00000000015/2026", "00000000000/2026", ""},
         {"2", "15/2026", "00001/26", "2026", "", "", false, true, "00000000015/2026", "00000000001/2026", ""},
@@ -80,10 +82,23 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         {"2", "A-15/2026", "0000X/26", "2026", "", "", false, true, "0000000A-15/2026", "0000000000X/206", ""},
         {"1", "123456789012/2026", "00000000000/2026", "2026", "", "", false, true, "123456789012/2026",
          "00000000000/2026", ""},
+        // Where the year asks for digits, an amendment's number with a letter is no number: reported
+        // and left empty as a zero one; blanks are dropped first; the contract itself is formed as always.
+        {"2", "A-15/2026", "00001/26", "2026", "", "", false, true, "", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado.", true},
+        {"2", "15/2026", "0000X/26", "2026", "", "", false, true, "00000000015/2026", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser "
+         "vazio",
+         true},
+        {"2", "1 5/2026", "00001/26", "2026", "", "", false, true, "00000000015/2026", "00000000001/2026", "", true},
+        {"1", "A-15/2026", "00000000000/2026", "2026", "", "", false, true, "0000000A-15/2026", "00000000000/2026", "",
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
-        Modulo mod;
+        TPoliticaAno p = politica();
+        p.numeroContratoSoDigitos = c.soDigitos;
+        Modulo mod(nullptr, p);
         mod.m->vsZOVEV_Contrato = c.numeracaoPropria ? QStringLiteral("D") : QStringLiteral("N");
         mod.m->VarContNumero = QStringLiteral("antigo");
         mod.linha({"CONT_NUMERO", "CONT_NUMADITIVO", "CONT_ANO", "CONTRATO_XML", "ADITIVO_XML"},

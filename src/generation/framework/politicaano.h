@@ -73,6 +73,17 @@ struct TPoliticaAno {
     // read: the run ends with the error naming table and folder (true), or each
     // file that reads it records its ".0000" warning and goes on without it (false).
     bool tabelaAusenteEncerraRodada = false;
+    // ANÁLISE.00002 (the revenue schedule's total against the budget's): the
+    // instruction "Recalcular o Cronograma de Receita" as the problem and the two
+    // totals as the hint (true), or the totals as the problem and the
+    // instruction as the hint (false).
+    bool totalReceitaInstrucaoNoProblema = false;
+
+    // An amendment's contract or amendment number (FormatarNumeroContrato) with
+    // anything but digits and blanks before its "/" counts as not given: warning
+    // CONTRATO.ADITIVO.00001 and the number left empty. Off, it is written as it
+    // stands.
+    bool numeroContratoSoDigitos = false;
 
     // State image of a finished file with errors in the form's list
     // (IProgressoGeracao::Imagem): 0, the error image; the 2023 layout shows 2.

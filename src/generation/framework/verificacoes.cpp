@@ -7,6 +7,7 @@
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 
 #include <QDir>
 #include <QHash>
@@ -275,7 +276,9 @@ void TDmArqs::AnalisarTotalReceita()
         // Both totals of the partition's budget.
         QStringLiteral("SELECT "
                        "(SELECT CAST(SUM(P.TOTAL) AS NUMERIC(18, 2)) FROM PREREC P "
-                       "INNER JOIN RECORC R ON R.PK_RECORC = P.FK_FICHARECORC WHERE R.EMPRESA = ?")
+                       "INNER JOIN RECORC R ON ")
+            + CondicaoJuncao(m_politica, juncao::ReceitaOrcada, QStringLiteral("P"), QStringLiteral("R"))
+            + QStringLiteral(" WHERE R.EMPRESA = ?")
             + FiltraDB(QStringLiteral("R")) + FiltraDB(QStringLiteral("P"))
             + QStringLiteral(") AS CRONOGRAMA, "
                              "(SELECT CAST(SUM(R.TOTOR) AS NUMERIC(18, 2)) FROM RECORC R WHERE R.EMPRESA = ?")
@@ -285,11 +288,12 @@ void TDmArqs::AnalisarTotalReceita()
     const QString orcamento = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(1));
     if (cronograma == orcamento)
         return;
+    const QString totais = QStringLiteral("O Total da Receita do Cronograma: \"") + cronograma
+                           + QStringLiteral("\" está diferente que do Orçamento: ") + orcamento;
+    const QString instrucao = QStringLiteral("Recalcular o Cronograma de Receita");
+    const bool instrucaoNoProblema = m_politica.totalReceitaInstrucaoNoProblema;
     RegistrarOcorrencia(QStringLiteral("ANÁLISE.00002"), QStringLiteral("Análise Total Receita"), QStringLiteral("E"),
-                        Arq,
-                        QStringLiteral("O Total da Receita do Cronograma: \"") + cronograma
-                            + QStringLiteral("\" está diferente que do Orçamento: ") + orcamento,
-                        QStringLiteral("Recalcular o Cronograma de Receita"), 0);
+                        Arq, instrucaoNoProblema ? instrucao : totais, instrucaoNoProblema ? totais : instrucao, 0);
 }
 
 void TDmArqs::DefinirDataCorteCarga()

@@ -32,6 +32,13 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.tabelaAusenteEncerraRodada",
         // Banks, laws and plan: the fiscal goals refuse a law above 99999
         "familias.anexosLdo.limiteLeiMetaFiscal",
+        // Budget, revenue and debt: ANÁLISE.00002's wording; ALTERACAO_LOA's transpositions on the
+        // budget law; PREVISAO_RECEITA without level 11; LRF_META_ARRECADACAO's negative bimesters,
+        // warning, deduction join, destination and passes
+        "politica.totalReceitaInstrucaoNoProblema", "politica.numeroContratoSoDigitos", "familias.orcamento.transposicaoNaLeiOrcamento",
+        "familias.orcamento.previsaoSemNivelOnze", "familias.orcamento.metaNegativaAbsoluta",
+        "familias.orcamento.metaAvisoSemValor", "familias.orcamento.metaDeducaoSoPorFichaDeduz",
+        "familias.orcamento.metaDestinacaoDaDeducao", "familias.orcamento.metaDeducoesEmDuasConsultas",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

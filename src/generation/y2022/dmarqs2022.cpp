@@ -43,6 +43,24 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // The fiscal goals' law fits the five digits of its field: a law above
         // 99999 is refused (2023 sends the last five digits of a six-digit law).
         f.anexosLdo.limiteLeiMetaFiscal = 99999;
+
+        // Budget, revenue and debt.
+        // ANÁLISE.00002 states the instruction as the problem and the two totals as the hint.
+        p.totalReceitaInstrucaoNoProblema = true;
+        // An amendment's contract number with letters is reported as missing and left empty, not sent.
+        p.numeroContratoSoDigitos = true;
+        // ALTERACAO_LOA: the transpositions (types 9 and 10) stand on the budget law, as types 5 to 8.
+        f.orcamento.transposicaoNaLeiOrcamento = true;
+        // PREVISAO_RECEITA ends at level 10: a level-11 row would count twice on its level-10 court code.
+        f.orcamento.previsaoSemNivelOnze = true;
+        // LRF_META_ARRECADACAO: a negative bimester is written positive, its warning's hint without the amount...
+        f.orcamento.metaNegativaAbsoluta = true;
+        f.orcamento.metaAvisoSemValor = true;
+        // ...a deduction takes every forecast of its line and its own destination of resources...
+        f.orcamento.metaDeducaoSoPorFichaDeduz = true;
+        f.orcamento.metaDestinacaoDaDeducao = true;
+        // ...and the deductions are read in two queries, code prefixes up to 9 characters and from 11.
+        f.orcamento.metaDeducoesEmDuasConsultas = true;
         return v;
     }();
     return valor;

@@ -1,0 +1,243 @@
+// The budget and revenue files of the 2022 layout on a real database
+// (testdata/orcamento2022/orcamento.sql: the 2022 budget, its rows linked by natural
+// key only): the planning load, March and January against goldens typed by hand
+// from the 2022 field tables, with the findings they raise; then each switch of
+// the year turned back to the 2023 value, one case a switch, which the 2022
+// expectation must fail.
+#include "support/caminhos.h"
+#include "support/modulocommudanca.h"
+#include "support/rodadagabarito.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2022/dmarqs2022.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The 2022 module over the 2022 value with one change.
+using TDmArqs2022Trocado = fbtest::TModuloComMudanca<&TDmArqs_2022::Ano>;
+
+// The court's revenue specification of 2022 as far as the fixture's codes go.
+const char* const EspecificacaoReceita =
+    R"(<?xml version="1.0" standalone="yes"?>
+<DATAPACKET Version="2.0">
+  <METADATA><FIELDS><FIELD attrname="ESPRC_CODIGO" fieldtype="string" width="30"/></FIELDS><PARAMS/></METADATA>
+  <ROWDATA>
+    <ROW ESPRC_CODIGO="1.0.0.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.0.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.1.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.1.2.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.1.2.50.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.1.2.50.0.1.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.7.0.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.7.2.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.7.2.1.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.7.2.1.50.0.0.00.00.00"/>
+  </ROWDATA>
+</DATAPACKET>
+)";
+
+struct Pedido {
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+    const char* subpasta;
+};
+
+const Pedido Planejamento{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("LOA"), QStringLiteral("PREVISAO_RECEITA")},
+                          "planejamento"};
+const Pedido Marco{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_LOA")}, "marco"};
+const Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_ARRECADACAO")}, "janeiro"};
+
+// A fresh database with the fixture (and the case's changes), run as entity 1 of
+// partition 3 of 2022, with the court's revenue table in the program's folder.
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    explicit Rodada(const QStringList& mudancas = {})
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/orcamento2022/orcamento.sql"), ORVEK_DADOS_TESTE("/orcamento2022/"), 2022,
+                         mudancas)
+    {
+        QFile f(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2022.xml"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EspecificacaoReceita);
+        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+    }
+
+    template <class Modulo = TDmArqs_2022>
+    void rodar(const Pedido& p)
+    {
+        RodadaGabarito::rodar<Modulo>(p.tipo, p.mes, p.arquivos);
+    }
+
+    void rodarTrocado(const Pedido& p, const std::function<void(TAnoLayout&)>& troca)
+    {
+        TDmArqs2022Trocado::mudanca = troca;
+        rodar<TDmArqs2022Trocado>(p);
+        TDmArqs2022Trocado::mudanca = nullptr;
+    }
+
+    bool iguaisAosGabaritos(const Pedido& p) const
+    {
+        for (const QString& tag : p.arquivos)
+            if (!igualAoGabarito(QString::fromLatin1(p.subpasta), tag))
+                return false;
+        return true;
+    }
+
+    // The hints of the findings of a code, in run order.
+    QStringList dicas(const QString& codigo) const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.erro == codigo)
+                l << r.solucao;
+        return l;
+    }
+
+    QTemporaryDir aplic;
+};
+
+QStringList alertasMeta()
+{
+    // The negative second bimester of each of the six prefixes, six query rows apart.
+    QStringList l;
+    for (int linha : {2, 8, 14, 20, 26, 32})
+        l << QStringLiteral("LRF_META_ARRECADACAO.00001|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no cronograma com "
+                            "montante negativo.")
+                 .arg(linha);
+    return l;
+}
+
+TEST(Orcamento2022, EachLoadWritesItsGoldensWithItsFindings)
+{
+    struct Caso {
+        Pedido pedido;
+        QStringList achados;
+    };
+    const QList<Caso> casos = {
+        {Planejamento, {}},
+        // D2's special credit stands on its own law with a decree without number; its
+        // transpositions stand on the budget law and are not checked.
+        {Marco,
+         {QStringLiteral("ALTERACAO_LOA.00004|E|ALTERACAO_LOA|2|Decreto não pode ser vazio quando "
+                         "ALTLOA_TipoAlteracao = 1,2,3 ou 4")}},
+        {Janeiro, alertasMeta()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido.subpasta);
+        Rodada r;
+        r.rodar(c.pedido);
+        ASSERT_TRUE(r.rodada.resultado);
+        for (const QString& tag : c.pedido.arquivos)
+            r.conferir(QString::fromLatin1(c.pedido.subpasta), tag);
+        EXPECT_EQ(r.rodada.achados(), c.achados);
+    }
+}
+
+// The warning of a negative bimester names the court code and no amount.
+TEST(Orcamento2022, NegativeBimesterWarningNamesTheCategoryOnly)
+{
+    Rodada r;
+    r.rodar(Janeiro);
+    ASSERT_TRUE(r.rodada.resultado);
+    const QStringList dicas = r.dicas(QStringLiteral("LRF_META_ARRECADACAO.00001"));
+    ASSERT_EQ(dicas.size(), 6);
+    EXPECT_EQ(dicas.first(), QStringLiteral("Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00"));
+    EXPECT_EQ(dicas.last(), QStringLiteral("Verifique a previsão da categoria: 1.1.1.2.50.0.1.00.00.00"));
+}
+
+// ANÁLISE.00002 when the schedule (900.00) and the budget (1100.00) differ: the
+// instruction in the problem column, the totals in the hint; the 2023 wording the other
+// way round.
+TEST(Orcamento2022, RevenueTotalsAnalysisPutsTheInstructionFirst)
+{
+    const QStringList mudancas = {QStringLiteral("UPDATE RECORC SET TOTOR = 1200 WHERE DB = 3 AND FICHA = 1")};
+    const QString instrucao = QStringLiteral("Recalcular o Cronograma de Receita");
+    const QString totais =
+        QStringLiteral("O Total da Receita do Cronograma: \"900.00\" está diferente que do Orçamento: 1100.00");
+    struct Caso {
+        const char* nome;
+        std::function<void(TAnoLayout&)> troca;
+        QString problema, dica;
+    };
+    const QList<Caso> casos = {
+        {"2022", nullptr, instrucao, totais},
+        {"2023", [](TAnoLayout& v) { v.politica.totalReceitaInstrucaoNoProblema = false; }, totais, instrucao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(mudancas);
+        r.rodarTrocado(Planejamento, c.troca);
+        ASSERT_TRUE(r.rodada.resultado);
+        QList<TRegistroLog> analises;
+        for (const TRegistroLog& l : r.rodada.log.Registros())
+            if (l.erro == QStringLiteral("ANÁLISE.00002"))
+                analises << l;
+        ASSERT_EQ(analises.size(), 1);
+        EXPECT_EQ(analises.first().problema, c.problema);
+        EXPECT_EQ(analises.first().solucao, c.dica);
+        EXPECT_EQ(analises.first().descricao, QStringLiteral("Análise Total Receita"));
+        EXPECT_EQ(analises.first().tipo, QStringLiteral("E"));
+    }
+}
+
+// Each switch of the 2022 value turned back to 2023's: the run no longer writes the
+// goldens (or raises another finding).
+TEST(Orcamento2022, EverySwitchBackAtThe2023ValueFailsTheExpectation)
+{
+    struct Caso {
+        const char* nome;
+        Pedido pedido;
+        std::function<void(TAnoLayout&)> troca;
+        // A finding the 2023 value raises that 2022 does not (empty: the files differ).
+        QString achado;
+    };
+    const QList<Caso> casos = {
+        // The schedule rows carry FICHARECORC and no FK_FICHARECORC: joined by the
+        // surrogate key the schedule's total is empty, against the budget's 900.00.
+        {"PREREC by natural key", Planejamento, [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; },
+         QStringLiteral("ANÁLISE.00002")},
+        // The movements carry DECRETO and FICHA and no FK_: none found by the surrogate keys.
+        {"DESALD by natural key", Marco, [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, {}},
+        // Level 11 adds its 1000.00 a second time on the level-7 court code.
+        {"level 11", Planejamento, [](TAnoLayout& v) { v.familias.orcamento.previsaoSemNivelOnze = false; }, {}},
+        // Types 9 and 10 on the decree's law 40, with .00004 for the decree without number.
+        {"types 9 and 10", Marco, [](TAnoLayout& v) { v.familias.orcamento.transposicaoNaLeiOrcamento = false; }, {}},
+        // The second bimester written -30.00.
+        {"negative bimester", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.metaNegativaAbsoluta = false; }, {}},
+        // The forecast of line 2 (type 10) does not match the deductions' type 01: no deduction rows.
+        {"deductions by fichadeduz", Janeiro,
+         [](TAnoLayout& v) { v.familias.orcamento.metaDeducaoSoPorFichaDeduz = false; }, {}},
+        // Line 3's deductions with the destination of the forecast's line 2 (0000000).
+        {"deduction's destination", Janeiro,
+         [](TAnoLayout& v) { v.familias.orcamento.metaDestinacaoDaDeducao = false; }, {}},
+        // Three queries: 1112.50 and 1721.50 after 1721.
+        {"deductions in two queries", Janeiro,
+         [](TAnoLayout& v) { v.familias.orcamento.metaDeducoesEmDuasConsultas = false; }, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r;
+        r.rodarTrocado(c.pedido, c.troca);
+        ASSERT_TRUE(r.rodada.resultado);
+        if (c.achado.isEmpty()) {
+            EXPECT_FALSE(r.iguaisAosGabaritos(c.pedido));
+        } else {
+            EXPECT_TRUE(r.iguaisAosGabaritos(c.pedido));
+            EXPECT_FALSE(r.achados(c.achado).isEmpty());
+        }
+    }
+    // The warning's hint with the amount.
+    Rodada r;
+    r.rodarTrocado(Janeiro, [](TAnoLayout& v) { v.familias.orcamento.metaAvisoSemValor = false; });
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(r.dicas(QStringLiteral("LRF_META_ARRECADACAO.00001")).value(0),
+              QStringLiteral("Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00 Valor: -30.00"));
+}
+
+} // namespace
