@@ -32,6 +32,16 @@ const TAnoLayout& TDmArqs_2022::Ano()
         TParametrosFamilias& f = v.familias;
         // 2022 is the plan's first year: the goals' follow-up is PPA_METAS.ANO1.
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1");
+        // Journal, ledger and balances (contabil).
+        // Every load numbers the ledger in the five passes (unnumbered lines per date, the fund groups per
+        // date and group, the unbalanced entries of a date under one number, the class-13 fund-group lines).
+        f.contabil.numeracaoLancamentos = TNumeracaoLancamentos::CincoPassagens;
+        // The ledger's closing events include the transfer 8.14.02.
+        f.contabil.eventosEncerramento << QStringLiteral("8.14.02");
+        // Every revenue code is looked up for its origin, every earlier commitment for its category.
+        f.contabil.contaCorrente.atalhosDaCarga = false;
+        // Tag 21 without the asset-number option: a line without asset group or plate has an empty key.
+        f.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = false;
         return v;
     }();
     return valor;
