@@ -162,7 +162,9 @@ const CasoPassagem CasosPassagem[] = {
     {"pass 3: the unbalanced entry of 11.03 another", {3044, 3045}, "906"},
     {"pass 4: class-13 fund group 1 of 15.03 (one number for both groups before)", {3051, 3052}, "907"},
     {"pass 4: class-13 fund group 3, its own", {3053, 3054}, "908"},
-    {"pass 5: the unbalanced fund-group entries 700 and 701 of 20.03, group 2", {3061, 3062}, "909"},
+    {"pass 5: the unbalanced fund-group entry 701 of 20.03, group 1", {3063}, "909"},
+    {"pass 5: the unbalanced entries 700 and 702 of group 2, one number though 701 lies between",
+     {3061, 3062}, "910"},
 };
 
 TEST_F(Contabil2022, MarchPassesNumberTheLedgerAndTheJournalEqualsItsGolden)
@@ -176,8 +178,8 @@ TEST_F(Contabil2022, MarchPassesNumberTheLedgerAndTheJournalEqualsItsGolden)
         for (int linha : c.linhas)
             EXPECT_EQ(n.value(linha), c.numero) << linha;
     }
-    // Nine numbers drawn; entity 2 and partition 4 untouched; the lock as it was.
-    EXPECT_EQ(gerador(), 909);
+    // Ten numbers drawn; entity 2 and partition 4 untouched; the lock as it was.
+    EXPECT_EQ(gerador(), 910);
     EXPECT_EQ(numeros(2).value(3071), QStringLiteral("NULL"));
     EXPECT_EQ(numeros(1, 4).value(3072), QStringLiteral("NULL"));
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
@@ -207,7 +209,7 @@ TEST_F(Contabil2022, TheClassTenBatchesInPlaceOfThePassesFailThem)
     // Every case of the passes fails but the two entries they leave alone.
     EXPECT_EQ(n.value(3001), QStringLiteral("NULL"));
     EXPECT_EQ(n.value(3041), QStringLiteral("500"));
-    EXPECT_EQ(falhas, 33 - 4);
+    EXPECT_EQ(falhas, 34 - 4);
     EXPECT_NE(rodada.arquivo(Diario + QStringLiteral(".XML")), ler(Dados + QStringLiteral("mensal/") + Diario + ".XML"));
 }
 

@@ -23,8 +23,9 @@ def entrada(numero, data, tipo, linhas):
 # Pass 1: the ten lines of 05/03 take 901, the four of 07/03 take 902; pass 2: the fund
 # group 1 of 06/03 takes 903, group 2 904; pass 3: entries 500 and 501 of 10/03 take 905
 # together, 502 of 11/03 takes 906; pass 4: the class-13 lines of 15/03 (one number, 600)
-# take 907 (group 1) and 908 (group 3); pass 5: the fund-group entries 700 and 701 of
-# 20/03 (group 2) take 909. Entries 7 and 12 keep theirs; 7 comes first (as a number).
+# take 907 (group 1) and 908 (group 3); pass 5, by date and group: entry 701 of group 1
+# takes 909, the entries 700 and 702 of group 2 of 20/03 take 910 together (701's number
+# between them does not part them). Entries 7 and 12 keep theirs; 7 comes first (as a number).
 cinco = [(CONTROLE, 'DIA CINCO', '10.00', '0.00'), (CONTROLE, 'DIA CINCO', '0.00', '10.00')] * 5
 sete = [(CONTROLE, 'DIA SETE', '20.00', '0.00'), (CONTROLE, 'DIA SETE', '0.00', '20.00')] * 2
 packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', DIARIO,
@@ -47,8 +48,9 @@ packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', DIARIO,
                                             (FONTE_C, 'CLASSE TREZE GRUPO 1', '0.00', '70.00')])
        + entrada('908', '15/03/2022', '2', [(FONTE_D, 'CLASSE TREZE GRUPO 3', '20.00', '0.00'),
                                             (FONTE_C, 'CLASSE TREZE GRUPO 3', '0.00', '20.00')])
-       + entrada('909', '20/03/2022', '2', [(FONTE_D, 'FONTE SETECENTOS', '10.00', '0.00'),
-                                            (FONTE_C, 'FONTE SETECENTOS E UM', '0.00', '10.00')]))
+       + entrada('909', '20/03/2022', '2', [(FONTE_D, 'FONTE SETECENTOS E UM', '4.00', '0.00')])
+       + entrada('910', '20/03/2022', '2', [(FONTE_D, 'FONTE SETECENTOS', '10.00', '0.00'),
+                                            (FONTE_C, 'FONTE SETECENTOS E DOIS', '0.00', '10.00')]))
 
 # ---- the initial load (inicial2022.sql) ----
 # Classes 0 and 1, type 1, dated the cut-off 01/01/2022 (DATAMOVDIARIO "INICIAL"). Pass 1
