@@ -298,6 +298,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa, fb.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa);
     c.campo(QStringLiteral("familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp"),
             fa.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp, fb.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp);
+    c.campo(QStringLiteral("familias.contabil.eventosEncerramento"), fa.contabil.eventosEncerramento,
+            fb.contabil.eventosEncerramento);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.atalhosDaCarga"),
+            fa.contabil.contaCorrente.atalhosDaCarga, fb.contabil.contaCorrente.atalhosDaCarga);
     c.conferido(QStringLiteral("familias.contabil"), fa.contabil, fb.contabil, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.bancos.contasAbertasNoMesEmTodaCarga"), fa.bancos.contasAbertasNoMesEmTodaCarga,

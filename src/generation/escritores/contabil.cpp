@@ -6,6 +6,7 @@
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QFile>
@@ -18,8 +19,16 @@ const QString ArquivoDiario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 const QString ArquivoMovimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
 const QString ArquivoSaldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
-// The closing events and the accounts the closing load leaves out.
-const QString EventosEncerramento = QStringLiteral("('8.13-22','8.13-23','8.13-24')");
+// The closing events as an SQL list of texts: "('8.13-22','8.13-23')".
+QString listaSql(const QStringList& textos)
+{
+    QStringList citados;
+    for (QString t : textos)
+        citados << QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QLatin1Char('(') + citados.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// The accounts the closing load leaves out.
 const QString ContasForaEncerramento = QStringLiteral("('62213010000','62213020000','62213030000')");
 // Element changes of the budget (detail level "M" sends the element, not the change).
 const QString ForaAlteracaoElemento = QStringLiteral(
@@ -160,6 +169,20 @@ void passo(const QString& mensagem, F&& corpo)
     }
 }
 
+// The budget changes (DESALD.NLANC) of the decrees that change an element, not of
+// origin 'EX': their ledger lines of event 9.14-03 stay out of the closing load.
+QString alteracoesDeElemento(TDmArqs& m)
+{
+    const TPoliticaAno& p = m.Politica();
+    return QStringLiteral("SELECT DESALD.NLANC FROM DESALD INNER JOIN CADDECRETO ON ")
+           + CondicaoJuncao(p, juncao::DecretoAlteracao, QStringLiteral("DESALD"), QStringLiteral("CADDECRETO"))
+           + QStringLiteral(" INNER JOIN DESDIS ON ")
+           + CondicaoJuncao(p, juncao::FichaDespesa, QStringLiteral("DESALD"), QStringLiteral("DESDIS"))
+           + QStringLiteral(" WHERE CAST(DESALD.IE AS INTEGER) > 5 AND COALESCE(CADDECRETO.ORIGEM, 'SU') <> 'EX' "
+                            "AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')")
+           + m.FiltraDB(QStringLiteral("DESALD"));
+}
+
 QString erroDiario(int numero)
 {
     return QStringLiteral("Erro(%1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!").arg(numero);
@@ -192,6 +215,12 @@ TComandoSql& operator<<(TComandoSql& c, const TComandoSql& outro)
 QString SeqSagresNumerico(const QString& alias)
 {
     return QStringLiteral("CAST(COALESCE(NULLIF(TRIM(%1.SEQ_SAGRES), ''), '0') AS BIGINT)").arg(alias);
+}
+
+const QStringList& EventosEncerramentoPadrao()
+{
+    static const QStringList eventos = {QStringLiteral("8.13-22"), QStringLiteral("8.13-23"), QStringLiteral("8.13-24")};
+    return eventos;
 }
 
 TParametrosContabil ParametrosContabilDoAno(int ano)
@@ -274,15 +303,21 @@ QString TTravaDiario::TextoSalvo() const
 
 // ---- Court ledger ------------------------------------------------------------------
 
-TDiarioTce::TDiarioTce(TDmArqs& modulo)
+TDiarioTce::TDiarioTce(TDmArqs& modulo, const QStringList& eventosEncerramento)
     : m(modulo), m_entidade(entidadeDaCarga(modulo)),
-      m_trava(modulo.Base(), m_entidade, modulo.FiltraDB(QStringLiteral("TABEMPRESA")))
+      m_trava(modulo.Base(), m_entidade, modulo.FiltraDB(QStringLiteral("TABEMPRESA"))),
+      m_eventosEncerramento(eventosEncerramento)
 {
 }
 
 QString TDiarioTce::Particao(const QString& alias) const
 {
     return m.FiltraDB(alias);
+}
+
+QString TDiarioTce::ListaEventosEncerramento() const
+{
+    return listaSql(m_eventosEncerramento);
 }
 
 void TDiarioTce::DefinirCondicoes()
@@ -307,7 +342,7 @@ void TDiarioTce::DefinirCondicoes()
     } else if (m.TipoArq_ == TiposCarga::Encerramento) {
         m_inicio = QDate(exercicio, 12, 1);
         m_fim = QDate(exercicio, 12, 31);
-        m_w << QStringLiteral(" (CAST(A.IE AS INTEGER) >= 30) AND (A.EVENTO NOT IN ") + EventosEncerramento
+        m_w << QStringLiteral(" (CAST(A.IE AS INTEGER) >= 30) AND (A.EVENTO NOT IN ") + ListaEventosEncerramento()
                    + QStringLiteral(") AND NOT (A.BALCO IN ") + ContasForaEncerramento + QStringLiteral(") ");
         m_colunaTipo = QStringLiteral(" '4' AS TMC_CODIGO, ");
         m_colunaData << QStringLiteral(" CAST(") << ValorSql{m_fim} << QStringLiteral(" AS DATE) AS MCC_DATA, ");
@@ -323,7 +358,7 @@ void TDiarioTce::DefinirCondicoes()
              << ValorSql{m_fim} << QStringLiteral(") ");
         m_w << m_mw << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
         m_colunaTipo = QStringLiteral(" CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
-                       + EventosEncerramento
+                       + ListaEventosEncerramento()
                        + QStringLiteral(" THEN '3' WHEN A.ESTORNO = 'S' THEN '6' ELSE '2' END AS TMC_CODIGO, ");
         m_colunaData << QStringLiteral(" A.DATAE AS MCC_DATA, ");
         m.DataLANC = QStringLiteral("  A.DATAE AS MCC_DATA, ");
@@ -364,7 +399,7 @@ void DefinirSeqSagres(IBaseGeracao& base, qint64 valor)
 void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
 {
     m_trava.Liberar();
-    m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ? WHERE (A.EVENTO IN ") + EventosEncerramento
+    m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ? WHERE (A.EVENTO IN ") + ListaEventosEncerramento()
                           + QStringLiteral(") AND (A.UG = ?)") + Particao(QStringLiteral("A")),
                       {classe, m_entidade});
     m_trava.Restaurar();
@@ -374,13 +409,8 @@ void TDiarioTce::MarcarAlteracaoElemento()
 {
     m_trava.Liberar();
     m.Base().Executar(
-        QStringLiteral("UPDATE CONDIA_TCE A SET A.XML = 1 WHERE (A.EVENTO = '9.14-03') AND (A.DESALD IN ("
-                       "SELECT DESALD.NLANC FROM DESALD "
-                       "INNER JOIN CADDECRETO ON CADDECRETO.PK_CADDECRETO = DESALD.FK_DECRETO "
-                       "INNER JOIN DESDIS ON DESDIS.PK_DESDIS = DESALD.FK_DESDIS "
-                       "WHERE CAST(DESALD.IE AS INTEGER) > 5 AND COALESCE(CADDECRETO.ORIGEM, 'SU') <> 'EX' "
-                       "AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')")
-            + m.FiltraDB(QStringLiteral("DESALD")) + QStringLiteral(")) AND (A.UG = ?)") + Particao(QStringLiteral("A")),
+        QStringLiteral("UPDATE CONDIA_TCE A SET A.XML = 1 WHERE (A.EVENTO = '9.14-03') AND (A.DESALD IN (")
+            + alteracoesDeElemento(m) + QStringLiteral(")) AND (A.UG = ?)") + Particao(QStringLiteral("A")),
         {m_entidade});
     m_trava.Restaurar();
 }
@@ -449,6 +479,150 @@ void TDiarioTce::NumerarGruposClasse10()
     }
 }
 
+namespace {
+
+// The accounts of the fund groups, numbered per date and fund group.
+const QString ContasGrupoFonte = QStringLiteral(
+    " (A.BALCO LIKE '72111%' OR A.BALCO LIKE '72112%' OR A.BALCO LIKE '72113%' OR A.BALCO LIKE '8211101%' "
+    "OR A.BALCO LIKE '8211102%' OR A.BALCO LIKE '82112%' OR A.BALCO LIKE '8211301%' OR A.BALCO LIKE '8211302%' "
+    "OR A.BALCO LIKE '8211303%' OR A.BALCO LIKE '82114%') ");
+const QString Desequilibrado = QStringLiteral(
+    " HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2))");
+
+bool valorNaoZero(const QVariant& v)
+{
+    return !v.isNull() && FormatarDecimalTexto(TextoDoValor(v), 2) != QLatin1String("0.00");
+}
+
+} // namespace
+
+void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo,
+                          const std::function<TComandoSql(const QList<QVariant>& grupo)>& atualizar)
+{
+    const TResultadoConsulta g = m.Base().Consultar(grupos.sql, grupos.parametros);
+    QString anterior;
+    qint64 numero = 0;
+    bool primeiro = true;
+    for (const QList<QVariant>& linha : g.linhas) {
+        const QString chave = TextoDoValor(linha.value(0))
+                              + (porGrupo ? QLatin1Char('|') + TextoDoValor(linha.value(1)) : QString());
+        if (primeiro || chave != anterior)
+            numero = ProximoSeqSagres();
+        primeiro = false;
+        anterior = chave;
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(numero)}
+          << QStringLiteral(" WHERE ") << atualizar(linha) << Particao(QStringLiteral("A"));
+        m_trava.Liberar();
+        m.Base().Executar(u.sql, u.parametros);
+        m_trava.Restaurar();
+    }
+}
+
+void TDiarioTce::NumerarPassagens()
+{
+    passo(erroDiario(1), [this] {
+        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+        const QString semNumero = QStringLiteral(" AND ") + numero + QStringLiteral(" = 0 ");
+        const QString grupoFonte = QStringLiteral(" AND ") + ContasGrupoFonte;
+        const QString foraGrupoFonte = QStringLiteral(" AND NOT ") + ContasGrupoFonte;
+        // The load's lines of the entity.
+        TComandoSql selecao;
+        selecao << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
+        // Date, fund group and entry number of each group of `onde`, by the key
+        // (date, fund group) and then the number.
+        const auto grupos = [&](const TComandoSql& onde, bool porGrupo, bool soDesequilibrados) {
+            TComandoSql c;
+            c << QStringLiteral("SELECT A.DATAE, ")
+                     + (porGrupo ? QStringLiteral("A.FONGRUPO") : QStringLiteral("CAST('' AS VARCHAR(3))"))
+                     + QStringLiteral(" AS FONGRUPO, ") + numero
+                     + QStringLiteral(" AS SEQ_SAGRES, CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
+                                      "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A WHERE ")
+              << onde << Particao(QStringLiteral("A"));
+            const QString colunas = porGrupo ? QStringLiteral("1, 2, 3") : QStringLiteral("1, 3");
+            c << QStringLiteral(" GROUP BY ") + colunas << (soDesequilibrados ? Desequilibrado : QString())
+              << QStringLiteral(" ORDER BY ") + colunas;
+            return c;
+        };
+        // The unbalanced groups run when their debits or their credits sum to other than zero.
+        const auto somasNaoZero = [&](const TComandoSql& g) {
+            TComandoSql c;
+            c << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (") << g << QStringLiteral(") S");
+            const TResultadoConsulta t = m.Base().Consultar(c.sql, c.parametros);
+            return !t.linhas.isEmpty() && (valorNaoZero(t.linhas.first().value(0)) || valorNaoZero(t.linhas.first().value(1)));
+        };
+        const auto data = [](const QList<QVariant>& g) {
+            TComandoSql c;
+            c << QStringLiteral(" AND A.DATAE = ") << ValorSql{g.value(0)};
+            return c;
+        };
+        const auto grupo = [](const QList<QVariant>& g) {
+            TComandoSql c;
+            c << QStringLiteral(" AND A.FONGRUPO = ") << ValorSql{TextoDoValor(g.value(1))};
+            return c;
+        };
+        const auto numeroAntigo = [&](const QList<QVariant>& g) {
+            TComandoSql c;
+            c << QStringLiteral(" AND ") + numero + QStringLiteral(" = ") << ValorSql{g.value(2).toLongLong()};
+            return c;
+        };
+
+        // 1. The unnumbered lines outside the fund groups: one number per date.
+        TComandoSql onde1;
+        onde1 << selecao << semNumero << foraGrupoFonte;
+        passagem(grupos(onde1, false, false), false, [&](const QList<QVariant>& g) {
+            TComandoSql c;
+            c << onde1 << data(g);
+            return c;
+        });
+        // 2. The unnumbered fund-group lines: one number per date and fund group.
+        TComandoSql onde2;
+        onde2 << selecao << semNumero << grupoFonte;
+        passagem(grupos(onde2, true, false), true, [&](const QList<QVariant>& g) {
+            TComandoSql c;
+            c << onde2 << data(g) << grupo(g);
+            return c;
+        });
+        // 3. The unbalanced entries outside the fund groups: one number per date.
+        TComandoSql onde3;
+        onde3 << selecao << foraGrupoFonte;
+        const TComandoSql grupos3 = grupos(onde3, false, true);
+        if (somasNaoZero(grupos3))
+            passagem(grupos3, false, [&](const QList<QVariant>& g) {
+                TComandoSql c;
+                c << onde3 << numeroAntigo(g) << data(g);
+                return c;
+            });
+        // 4. The class-13 fund-group lines of groups 1 and 3 of the period, when they
+        // carry fewer than two numbers: one number per date and group.
+        TComandoSql onde4;
+        onde4 << QStringLiteral(" A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+              << QStringLiteral(" AND CAST(A.IE AS INTEGER) = 13 AND A.UG = ") << ValorSql{m_entidade}
+              << QStringLiteral(" AND A.FONGRUPO IN ('1','3') ") << grupoFonte;
+        TComandoSql contagem;
+        contagem << QStringLiteral("SELECT COUNT(DISTINCT A.SEQ_SAGRES) FROM CONDIA_TCE A WHERE ") << onde4
+                 << Particao(QStringLiteral("A"));
+        const TResultadoConsulta n4 = m.Base().Consultar(contagem.sql, contagem.parametros);
+        if (n4.linhas.isEmpty() || n4.linhas.first().value(0).toLongLong() < 2)
+            passagem(grupos(onde4, true, false), true, [&](const QList<QVariant>& g) {
+                TComandoSql c;
+                c << QStringLiteral(" CAST(A.IE AS INTEGER) = 13 AND A.UG = ") << ValorSql{m_entidade} << grupoFonte
+                  << data(g) << grupo(g);
+                return c;
+            });
+        // 5. The unbalanced fund-group entries: one number per date and fund group.
+        TComandoSql onde5;
+        onde5 << selecao << grupoFonte;
+        const TComandoSql grupos5 = grupos(onde5, true, true);
+        if (somasNaoZero(grupos5))
+            passagem(grupos5, true, [&](const QList<QVariant>& g) {
+                TComandoSql c;
+                c << onde5 << numeroAntigo(g) << data(g) << grupo(g);
+                return c;
+            });
+    });
+}
+
 void TDiarioTce::AgruparDesequilibradosMes()
 {
     passo(erroDiario(7), [this] {
@@ -500,13 +674,8 @@ void TDiarioTce::EstenderCondicao(const QString& nivel)
     if (m.TipoArq_ == TiposCarga::Encerramento)
         m_w << QStringLiteral(
                    " AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
-                   + m.FiltraDB(QStringLiteral("Z"))
-                   + QStringLiteral(" AND Z.DESALD IN (SELECT DESALD.NLANC FROM DESALD "
-                                    "INNER JOIN CADDECRETO ON CADDECRETO.PK_CADDECRETO = DESALD.FK_DECRETO "
-                                    "INNER JOIN DESDIS ON DESDIS.PK_DESDIS = DESALD.FK_DESDIS "
-                                    "WHERE CAST(DESALD.IE AS INTEGER) > 5 AND COALESCE(CADDECRETO.ORIGEM, 'SU') <> 'EX' "
-                                    "AND SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO'")
-                   + m.FiltraDB(QStringLiteral("DESALD")) + QStringLiteral("))) ");
+                   + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m)
+                   + QStringLiteral("))) ");
 }
 
 void TDiarioTce::RenumerarSequencial()
@@ -586,8 +755,9 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 {
     TDmArqs& m = d.Modulo();
     TComandoSql ant;
-    ant << QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 FROM DESPES INNER JOIN DESDIS ON DESDIS.PK_DESDIS = "
-                          "DESPES.FK_DESDIS WHERE DESDIS.EMPRESA = ")
+    ant << QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 FROM DESPES INNER JOIN DESDIS ON ")
+               + CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("DESPES"), QStringLiteral("DESDIS"))
+               + QStringLiteral(" WHERE DESDIS.EMPRESA = ")
         << ValorSql{d.Entidade()} << QStringLiteral(" AND DESPES.CATEC_ANT2 IS NOT NULL")
         << m.FiltraDB(QStringLiteral("DESPES"));
     v.categoriasAnteriores = !m.Base().Consultar(ant.sql, ant.parametros).linhas.isEmpty();
@@ -766,14 +936,18 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     if (!m.PrepararArquivo(ArquivoDiario))
         return;
     TTransacaoGeracao transacao(m.Base());
-    TDiarioTce diario(m);
+    TDiarioTce diario(m, par.diario.eventosEncerramento);
     TValoresDiario valores = lerValoresDiario(m);
 
     const bool encerramento = mesDeEncerramento(m);
     if (encerramento)
         diario.ClasseEventosEncerramento(QStringLiteral("4"));
     diario.DefinirCondicoes();
-    lerSinaisDiario(diario, valores);
+    // Without the run's shortcuts every line that asks for it is looked up.
+    if (par.diario.contaCorrente.atalhosDaCarga)
+        lerSinaisDiario(diario, valores);
+    if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens)
+        diario.NumerarPassagens();
     diario.AgruparDesequilibrados5R006();
     if (m.TipoArq_ == TiposCarga::CargaMensal && par.diario.numeracaoLancamentos == TNumeracaoLancamentos::PorAutoma)
         diario.NumerarGruposClasse10();
@@ -901,7 +1075,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel)
         c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, A.DATAE AS MCC_DATA, "
                             "CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
                      .arg(k)
-                 + EventosEncerramento
+                 + d.ListaEventosEncerramento()
                  + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
                                   "COALESCE(SUM(CAST(A.DEBIT AS NUMERIC(18,2))), 0) AS MCC_VALORDEBITO, "
                                   "COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))), 0) AS MCC_VALORCREDITO "
@@ -909,7 +1083,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel)
         if (!encerramento)
             c << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
         else
-            c << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + EventosEncerramento
+            c << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + d.ListaEventosEncerramento()
                      + QStringLiteral(") AND NOT (A.BALCO IN ") + ContasForaEncerramento
                      + QStringLiteral(") AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
         c << classe << nivel4 << QStringLiteral(" AND A.UG = ") << ValorSql{entidade} << d.Particao(QStringLiteral("A"))
@@ -927,7 +1101,7 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
     if (!m.PrepararArquivo(ArquivoMovimento))
         return;
     TTransacaoGeracao transacao(m.Base());
-    TDiarioTce diario(m);
+    TDiarioTce diario(m, par.diario.eventosEncerramento);
     const bool bracketEncerramento = mesDeEncerramento(m);
     const QString nivel = nivelDetalha(m);
     if (bracketEncerramento) {
@@ -989,7 +1163,7 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
 
 // ---- Account balances ----------------------------------------------------------------
 
-void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m)
+void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
 {
     m.ArqXML = ArquivoSaldo + QStringLiteral(".XML");
     m.VarChavePrimaria.clear();
@@ -1016,7 +1190,7 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m)
     if (mes == 1)
         periodo << QStringLiteral(" AND CAST(A.IE AS INTEGER) <= 2 ");
     else if (mes == 13)
-        periodo << QStringLiteral(" AND ((A.EVENTO IN ") + EventosEncerramento
+        periodo << QStringLiteral(" AND ((A.EVENTO IN ") + listaSql(par.diario.eventosEncerramento)
                        + QStringLiteral(") OR (CAST(A.IE AS INTEGER) < 30)) ");
 
     // The eight levels of each account in one pass over the journal: the month's sums
@@ -1066,5 +1240,5 @@ void RegistrarEscritoresContabil(TRegistroEscritores& registro, int ano, const T
                        [parametros](TDmArqs& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); });
     registro.Registrar(ano, ArquivoMovimento,
                        [parametros](TDmArqs& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); });
-    registro.Registrar(ano, ArquivoSaldo, [](TDmArqs& m) { Gera_SALDO_CONTA_CONTABIL_ZOVEV(m); });
+    registro.Registrar(ano, ArquivoSaldo, [parametros](TDmArqs& m) { Gera_SALDO_CONTA_CONTABIL_ZOVEV(m, parametros); });
 }

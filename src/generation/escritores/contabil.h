@@ -18,14 +18,24 @@
 #include <QDate>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
-// How the monthly journal numbers the lines of the month's class-'10' groups
-// that have no entry number yet.
+// How the journal puts the load's entry numbers in order before it reads them.
 enum class TNumeracaoLancamentos {
-    PorAutoma, // one new entry number for each AUTOMA group
+    PorAutoma, // monthly: one new entry number for each class-'10' AUTOMA group without number
     Nenhuma,   // none: the lines keep the numbers they have
+    // Every load, five passes: the unnumbered lines one number per date (the
+    // fund-group accounts per date and fund group), the unbalanced entries of a
+    // date under one number, the class-13 fund-group lines of groups 1 and 3 per
+    // date and group (TDiarioTce::NumerarPassagens).
+    CincoPassagens,
 };
+
+// The closing events of the ledger: marked class '4' while the December and
+// closing files are written (movement type '3'), left out of the closing load,
+// kept in the balance of month 13.
+const QStringList& EventosEncerramentoPadrao();
 
 // The journal's rules that differ by layout year (the year's value sets them).
 struct TParametrosDiarioTce {
@@ -33,6 +43,8 @@ struct TParametrosDiarioTce {
     // (SEQ_SAGRES 0) starts again at 1; off, it counts on from those lines.
     bool sequencialReiniciaAposLancamentoZero = false;
     TNumeracaoLancamentos numeracaoLancamentos = TNumeracaoLancamentos::PorAutoma;
+    // The closing events ("8.13-22", "8.13-23", "8.13-24").
+    QStringList eventosEncerramento = EventosEncerramentoPadrao();
     TParametrosContaCorrente contaCorrente;
 
     bool operator==(const TParametrosDiarioTce&) const = default;
@@ -110,7 +122,7 @@ struct TValoresDiario {
 // must run inside the writer's transaction.
 class TDiarioTce {
 public:
-    explicit TDiarioTce(TDmArqs& modulo);
+    explicit TDiarioTce(TDmArqs& modulo, const QStringList& eventosEncerramento = EventosEncerramentoPadrao());
 
     TDmArqs& Modulo() const { return m; }
     qint64 Entidade() const { return m_entidade; }
@@ -125,8 +137,8 @@ public:
     const TComandoSql& ColunaData() const { return m_colunaData; }
     const QString& ColunaTipoMovimento() const { return m_colunaTipo; }
 
-    // The closing events 8.13-22/23/24 of the entity to entry class `classe`
-    // ("4" while the files are written, "33" afterwards).
+    // The closing events of the entity to entry class `classe` ("4" while the
+    // files are written, "33" afterwards).
     void ClasseEventosEncerramento(const QString& classe);
     // Marks with XML = 1 the element-change lines of the closing load (detail "M").
     void MarcarAlteracaoElemento();
@@ -134,6 +146,8 @@ public:
     void AgruparDesequilibrados5R006();
     // A new number for each class-'10' group of the month with unnumbered lines.
     void NumerarGruposClasse10();
+    // The five numbering passes over the load's selection W (the entity's lines).
+    void NumerarPassagens();
     // The month's unbalanced entries under one number when together they balance.
     void AgruparDesequilibradosMes();
     // Entity and detail-level conditions added to W before the gap renumbering.
@@ -145,14 +159,23 @@ public:
 
     // The partition condition of an alias ("" without partitions).
     QString Particao(const QString& alias) const;
+    // The closing events as an SQL list "('8.13-22', ...)".
+    QString ListaEventosEncerramento() const;
 
 private:
+    // One pass: the groups of `grupos` (date, fund group, entry number) ordered by
+    // their key, a new number on each change of date (and of fund group when
+    // `porGrupo`), and `atualizar` of each group under the lock.
+    void passagem(const TComandoSql& grupos, bool porGrupo,
+                  const std::function<TComandoSql(const QList<QVariant>& grupo)>& atualizar);
+
     TDmArqs& m;
     qint64 m_entidade = 0;
     TTravaDiario m_trava;
     TComandoSql m_w, m_mw, m_colunaData;
     QString m_colunaTipo;
     QDate m_inicio, m_fim;
+    QStringList m_eventosEncerramento;
 };
 
 // The text of a SEQ_SAGRES column as a number (NULL and blanks count 0), so
@@ -166,7 +189,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& diario, const TValoresDiario& va
 // The writers.
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& modulo, const TParametrosContabil& parametros);
 void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& modulo, const TParametrosContabil& parametros);
-void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& modulo);
+void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& modulo, const TParametrosContabil& parametros);
 
 // Registers the three writers under the layout year.
 void RegistrarEscritoresContabil(TRegistroEscritores& registro, int ano, const TParametrosContabil& parametros);

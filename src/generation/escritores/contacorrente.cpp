@@ -2,6 +2,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 
 #include <QSet>
 
@@ -467,7 +468,7 @@ void Composicao::montarAlocacao(int tag)
         return caracteres(codigo, 1, 35) + novo + caracteres(codigo, 38, 45) + m_destino;
     };
     // A commitment carried over from an earlier year keeps that year's sub-element.
-    if (c.FlagCategoriasAnteriores && !subelemento.isEmpty() && !l.ANO_DOC.isEmpty() && l.ANO_DOC < c.Ano) {
+    if ((c.FlagCategoriasAnteriores || !c.parametros.atalhosDaCarga) && !subelemento.isEmpty() && !l.ANO_DOC.isEmpty() && l.ANO_DOC < c.Ano) {
         const QString numero = caractere(l.NDOC, 7) != QLatin1String("/") ? l.NDOC : caracteres(l.NDOC, 1, 6);
         const std::optional<QString> catec = q.CategoriaAnterior(entidade(), numero, l.ANO_DOC);
         if (catec && !catec->isEmpty())
@@ -489,7 +490,7 @@ void Composicao::montarReceitaBase()
     if (e.isEmpty())
         return;
     const auto p = [&](int de, int ate) { return caracteres(e, de, ate); };
-    if (!c.FlagReceitasATraduzir) {
+    if (!c.FlagReceitasATraduzir && c.parametros.atalhosDaCarga) {
         m_receitaBase = QStringList{p(1, 1), p(2, 2), p(3, 3), p(4, 4), p(5, 6), p(7, 7), p(8, 8), p(9, 10), p(11, 12),
                                     p(13, 14)}
                             .join(u'.');
@@ -1161,21 +1162,31 @@ const QString SqlAlteracao = QStringLiteral(
     "COALESCE(B.DECRETONUM, '00000') AS DECRETO, "
     "COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 2), '0') AS TIPOALTERACAO");
 
-const QString SqlOrgaoEmpenho = QStringLiteral(
-    "SELECT FIRST 1 SUBSTRING(COALESCE(A.CODLO_TCE, A.CODLO_ANT) FROM 3 FOR 2) AS ORG_CODIGO, "
-    "SUBSTRING(COALESCE(A.CODLO_TCE, A.CODLO_ANT) FROM 5 FOR 2) AS UNOR_CODIGO "
-    "FROM DESPES A INNER JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS AND C.DB = A.DB "
-    "WHERE C.EMPRESA = ? ");
+// A commitment (DESPES A) on its budget line (DESDIS C), within the partition.
+QString juncaoEmpenhoFicha(bool porChaveNatural)
+{
+    const QString j = CondicaoJuncao(porChaveNatural, juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"));
+    return porChaveNatural ? j : j + QStringLiteral(" AND C.DB = A.DB");
+}
+
+QString sqlOrgaoEmpenho(bool porChaveNatural)
+{
+    return QStringLiteral("SELECT FIRST 1 SUBSTRING(COALESCE(A.CODLO_TCE, A.CODLO_ANT) FROM 3 FOR 2) AS ORG_CODIGO, "
+                          "SUBSTRING(COALESCE(A.CODLO_TCE, A.CODLO_ANT) FROM 5 FOR 2) AS UNOR_CODIGO "
+                          "FROM DESPES A INNER JOIN DESDIS C ON ")
+           + juncaoEmpenhoFicha(porChaveNatural) + QStringLiteral(" WHERE C.EMPRESA = ? ");
+}
 
 } // namespace
 
-TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB)
-    : m_base(base), m_filtraDB(std::move(filtraDB))
+TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB, bool porChaveNatural)
+    : m_base(base), m_filtraDB(std::move(filtraDB)), m_porChaveNatural(porChaveNatural)
 {
 }
 
 TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(TDmArqs& m)
-    : TConsultasContaCorrenteFb(m.Base(), [&m](const QString& alias) { return m.FiltraDB(alias); })
+    : TConsultasContaCorrenteFb(m.Base(), [&m](const QString& alias) { return m.FiltraDB(alias); },
+                                m.Politica().juncoesPorChaveNatural)
 {
 }
 
@@ -1208,8 +1219,8 @@ std::optional<QString> TConsultasContaCorrenteFb::Desdobramento(const QString& e
             return std::nullopt;
         // The line's own entity, as for the commitment's organ and unit.
         return primeiroTexto(consultar(
-            QStringLiteral("SELECT FIRST 1 A.DESDOBRO FROM DESPES A INNER JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS "
-                           "AND C.DB = A.DB WHERE C.EMPRESA = ? AND A.PKEMP = ?")
+            QStringLiteral("SELECT FIRST 1 A.DESDOBRO FROM DESPES A INNER JOIN DESDIS C ON ")
+                + juncaoEmpenhoFicha(m_porChaveNatural) + QStringLiteral(" WHERE C.EMPRESA = ? AND A.PKEMP = ?")
                 + m_filtraDB(QStringLiteral("A")),
             {*e, *k}));
     });
@@ -1231,8 +1242,10 @@ std::optional<TAlteracaoOrcamentaria> TConsultasContaCorrenteFb::AlteracaoR1(con
         if (!n)
             return std::nullopt;
         return alteracao(consultar(SqlAlteracao
-                                       + QStringLiteral(" FROM DESALD A INNER JOIN CADDECRETO B ON B.PK_CADDECRETO = "
-                                                        "A.FK_DECRETO WHERE A.NLANC = ?")
+                                       + QStringLiteral(" FROM DESALD A INNER JOIN CADDECRETO B ON ")
+                                       + CondicaoJuncao(m_porChaveNatural, juncao::DecretoAlteracao,
+                                                        QStringLiteral("A"), QStringLiteral("B"))
+                                       + QStringLiteral(" WHERE A.NLANC = ?")
                                        + m_filtraDB(QStringLiteral("A")),
                                    {*n}));
     });
@@ -1248,8 +1261,11 @@ std::optional<TAlteracaoOrcamentaria> TConsultasContaCorrenteFb::AlteracaoR2(con
         return alteracao(consultar(
             SqlAlteracao
                 + QStringLiteral(", SUBSTRING(A.TIPO_RECURSO FROM 1 FOR 1) AS ALTLOA_TIPORECURSOS FROM DESALD A "
-                                 "INNER JOIN CADDECRETO B ON B.PK_CADDECRETO = A.FK_DECRETO "
-                                 "INNER JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS WHERE A.NLANC = ?")
+                                 "INNER JOIN CADDECRETO B ON ")
+                + CondicaoJuncao(m_porChaveNatural, juncao::DecretoAlteracao, QStringLiteral("A"), QStringLiteral("B"))
+                + QStringLiteral(" INNER JOIN DESDIS C ON ")
+                + CondicaoJuncao(m_porChaveNatural, juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
+                + QStringLiteral(" WHERE A.NLANC = ?")
                 + m_filtraDB(QStringLiteral("A")),
             {*n}));
     });
@@ -1317,7 +1333,7 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(con
         const std::optional<qint64> e = inteiro(entidade), k = inteiro(pkemp);
         if (!e || !k)
             return std::nullopt;
-        return orgaoUnidade(consultar(SqlOrgaoEmpenho + QStringLiteral("AND A.PKEMP = ?") + m_filtraDB(QStringLiteral("A")), {*e, *k}));
+        return orgaoUnidade(consultar(sqlOrgaoEmpenho(m_porChaveNatural) + QStringLiteral("AND A.PKEMP = ?") + m_filtraDB(QStringLiteral("A")), {*e, *k}));
     });
 }
 
@@ -1330,7 +1346,7 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorNumero(co
                        const std::optional<qint64> e = inteiro(entidade), n = inteiro(nempg), a = inteiro(ano);
                        if (!e || !n || !a)
                            return std::nullopt;
-                       return orgaoUnidade(consultar(SqlOrgaoEmpenho
+                       return orgaoUnidade(consultar(sqlOrgaoEmpenho(m_porChaveNatural)
                                                          + QStringLiteral("AND A.NEMPG = ? AND A.TPEM = 'EX' AND "
                                                                           "EXTRACT(YEAR FROM A.DATAE) = ?")
                                                          + m_filtraDB(QStringLiteral("A")),

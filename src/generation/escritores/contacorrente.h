@@ -106,7 +106,9 @@ public:
 class TConsultasContaCorrenteFb : public IConsultasContaCorrente {
 public:
     using FiltroParticao = std::function<QString(const QString& alias)>;
-    TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB);
+    // `porChaveNatural`: a change reaches its decree and a commitment or change its
+    // budget line by natural key (the year's policy juncoesPorChaveNatural).
+    TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB, bool porChaveNatural = false);
     explicit TConsultasContaCorrenteFb(TDmArqs& modulo);
 
     std::optional<QString> CategoriaAnterior(const QString& entidade, const QString& numero,
@@ -128,6 +130,7 @@ private:
 
     IBaseGeracao& m_base;
     FiltroParticao m_filtraDB;
+    bool m_porChaveNatural = false;
     QHash<QString, std::optional<QString>> m_categorias, m_desdobros, m_receitas, m_bens, m_obras;
     QHash<QString, std::optional<TAlteracaoOrcamentaria>> m_r1, m_r2;
     QHash<QString, std::optional<TContaBancariaLinha>> m_contrapartidas;
@@ -161,6 +164,11 @@ struct TParametrosContaCorrente {
     // Tag 21 without the asset-number option: a line without asset group or
     // plate sends its MOV_NUMRP (off: an empty key).
     bool bemMovelSemGrupoUsaNumRp = false;
+    // The revenue codes are looked up for their CODRE_ORIGEM, and the commitments
+    // of earlier years for their category, only when the run's own reads found a
+    // code to translate or a category carried over (off: every line that asks
+    // for it is looked up).
+    bool atalhosDaCarga = true;
 
     bool operator==(const TParametrosContaCorrente&) const = default;
 };

@@ -344,6 +344,21 @@ const CasoTag CasosTag[] = {
      {achado("RECEITA INVÁLIDA", "A", 0, "Verificar Receita",
              "Cód. Receita inválida envolvendo a conta contábil: \"11111190100\" ",
              "Alterar sequencia 101 alterar receita: 1112.50.0.1.00.00.00.00 para código válido !")}},
+    // Without the run's shortcuts every line is looked up, whatever the run's reads found.
+    {"CategoriaAnteriorSemAtalhos", T(s.l.TAG = "31"; s.c.parametros.atalhosDaCarga = false; s.l.ANO_DOC = "2025";
+                                      s.l.NDOC = "000321/2025"; s.q.categorias["1|000321|2025"] = "3.3.90.30.05"),
+     "02.001.04.122.0001.20001.3.3.90.39.05.1.500.0001500", {}},
+    {"CategoriaAnteriorSemAtalhosDoProprioAno", T(s.l.TAG = "31"; s.c.parametros.atalhosDaCarga = false;
+                                                  s.q.categorias["1|000123|2026"] = "3.3.90.30.05"),
+     Alocacao, {}},
+    {"ReceitaSemAtalhosTraduzida", T(s.l.TAG = "43"; s.c.parametros.atalhosDaCarga = false;
+                                     s.q.receitas["1112.50.0.1.00.00.00.00"] = "1112.51.0.1.00.00.00"),
+     "1.1.1.2.51.0.1.00.00.00", {}},
+    {"ReceitaSemAtalhosInvalida", T(s.l.TAG = "42"; s.c.parametros.atalhosDaCarga = false),
+     "111250010000.0...|" + Fonte,
+     {achado("RECEITA INVÁLIDA", "A", 0, "Verificar Receita",
+             "Cód. Receita inválida envolvendo a conta contábil: \"11111190100\" ",
+             "Alterar sequencia 101 alterar receita: 1112.50.0.1.00.00.00.00 para código válido !")}},
 };
 
 #undef T

@@ -39,6 +39,10 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.orcamento.previsaoSemNivelOnze", "familias.orcamento.metaNegativaAbsoluta",
         "familias.orcamento.metaAvisoSemValor", "familias.orcamento.metaDeducaoSoPorFichaDeduz",
         "familias.orcamento.metaDestinacaoDaDeducao", "familias.orcamento.metaDeducoesEmDuasConsultas",
+        // Journal, ledger and balances (contabil): the five numbering passes, the closing events with
+        // 8.14.02, no per-run shortcuts of the current account, tag 21 empty without group or plate
+        "familias.contabil.numeracaoLancamentos", "familias.contabil.eventosEncerramento",
+        "familias.contabil.contaCorrente.atalhosDaCarga", "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

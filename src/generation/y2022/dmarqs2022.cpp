@@ -61,6 +61,17 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.orcamento.metaDestinacaoDaDeducao = true;
         // ...and the deductions are read in two queries, code prefixes up to 9 characters and from 11.
         f.orcamento.metaDeducoesEmDuasConsultas = true;
+
+        // Journal, ledger and balances (contabil).
+        // Every load numbers the ledger in the five passes (unnumbered lines per date, the fund groups per
+        // date and group, the unbalanced entries of a date under one number, the class-13 fund-group lines).
+        f.contabil.numeracaoLancamentos = TNumeracaoLancamentos::CincoPassagens;
+        // The ledger's closing events include the transfer 8.14.02.
+        f.contabil.eventosEncerramento << QStringLiteral("8.14.02");
+        // Every revenue code is looked up for its origin, every earlier commitment for its category.
+        f.contabil.contaCorrente.atalhosDaCarga = false;
+        // Tag 21 without the asset-number option: a line without asset group or plate has an empty key.
+        f.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = false;
         return v;
     }();
     return valor;

@@ -1,0 +1,371 @@
+// The journal, the account movements and the balances of the 2022 layout on a real
+// database (testdata/contabil2022, partition 3, exercise 2022, entity 1 locked on
+// 30.06.2022, the entry numbers' generator at 900): the five numbering passes as a
+// table of cases over the March ledger, the files against goldens typed by hand
+// (testdata/contabil2022/gabaritos.py), the closing events with 8.14.02, the
+// element change found by its natural keys; each 2022 switch set back to the 2023
+// value breaks its part; a run that fails in a pass leaves the ledger, the classes
+// and the lock as they were.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/y2022/dmarqs2022.h"
+#include "generation/y2023/dmarqs2023.h"
+#include "platform/fb/script.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString Dados = ORVEK_DADOS_TESTE("/contabil2022/");
+const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
+const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The 2022 module with one change of its value (none when `mudanca` is empty).
+class TDmArqs2022Alterado : public TDmArqs {
+public:
+    explicit TDmArqs2022Alterado(const TAmbienteGeracao& ambiente)
+        : TDmArqs(Valor().politica, Valor().despacho, ambiente)
+    {
+        RegistrarAnoLayout(*ambiente.registro, Valor());
+    }
+    static inline std::function<void(TAnoLayout&)> mudanca;
+    static TAnoLayout Valor()
+    {
+        TAnoLayout v = TDmArqs_2022::Ano();
+        if (mudanca)
+            mudanca(v);
+        return v;
+    }
+};
+
+class Contabil2022 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid() && aplic.isValid());
+        // The court's 2022 list of accounts: the cash account's levels but 11111000000.
+        QFile elenco(aplic.path() + QStringLiteral("/ELENCO_ZIDUZE_ZOVEV_2022.xml"));
+        ASSERT_TRUE(elenco.open(QIODevice::WriteOnly));
+        QByteArray linhas;
+        for (const char* c : {"10000000000", "11000000000", "11100000000", "11110000000", "11111190000", "11111190100"})
+            linhas += QByteArray("<ROW ECTCE_CODIGO=\"") + c + "\"/>";
+        elenco.write("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
+                     "<METADATA><FIELDS><FIELD attrname=\"ECTCE_CODIGO\" fieldtype=\"string\" WIDTH=\"11\"/>"
+                     "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                     + linhas + "</ROWDATA></DATAPACKET>");
+        elenco.close();
+        carregar("contabil2022.sql");
+    }
+    void TearDown() override { TDmArqs2022Alterado::mudanca = nullptr; }
+
+    void carregar(const char* arquivo)
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Dados + QString::fromLatin1(arquivo));
+    }
+
+    template <class Modulo = TDmArqs_2022>
+    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const char* subpasta)
+    {
+        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
+        p.ano = QStringLiteral("2022");
+        if (tipo == TiposCarga::CargaMensal)
+            p.dia = QStringLiteral("31");
+        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
+    }
+
+    void conferir(const char* subpasta, const QString& tag)
+    {
+        const QByteArray esperado =
+            ler(Dados + QString::fromLatin1(subpasta) + QLatin1Char('/') + tag + QStringLiteral(".XML"));
+        ASSERT_FALSE(esperado.isEmpty()) << subpasta << " " << tag.toStdString();
+        EXPECT_EQ(rodada.arquivo(tag + QStringLiteral(".XML")).toStdString(), esperado.toStdString())
+            << subpasta << " " << tag.toStdString();
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + tag + QStringLiteral(".XML"));
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    }
+
+    // "SEQUENCIA=entry" of every ledger line of the partition 3 entity `ug`.
+    QMap<int, QString> numeros(int ug = 1, int particao = 3)
+    {
+        QMap<int, QString> m;
+        for (const QString& l : fbtest::LinhasDaConsulta(
+                 db.params(), QStringLiteral("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE WHERE DB = %1 AND UG = %2")
+                                  .arg(particao)
+                                  .arg(ug)))
+            m.insert(l.section(QLatin1Char('|'), 0, 0).toInt(), l.section(QLatin1Char('|'), 1));
+        return m;
+    }
+    QString coluna(const QString& coluna, int sequencia)
+    {
+        return fbtest::LinhasDaConsulta(db.params(),
+                                        QStringLiteral("SELECT %1 FROM CONDIA_TCE WHERE DB = 3 AND SEQUENCIA = %2")
+                                            .arg(coluna)
+                                            .arg(sequencia))
+            .value(0);
+    }
+    QString trava()
+    {
+        return fbtest::LinhasDaConsulta(db.params(),
+                                        QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1"))
+            .value(0);
+    }
+    qint64 gerador()
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        return SeqSagresAtualDoGerador(base);
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta, aplic;
+    fbtest::RodadaGeracao rodada;
+};
+
+// ---- the five passes ---------------------------------------------------------------------
+
+struct CasoPassagem {
+    const char* caso;
+    QList<int> linhas; // ledger lines (SEQUENCIA)
+    QString numero;    // the entry number each carries after the March run
+};
+
+// The March ledger's lines and the numbers the passes give them, in the order they are
+// drawn (901 first).
+const CasoPassagem CasosPassagem[] = {
+    {"pass 1: the ten unnumbered lines of 05.03 under one number",
+     {3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010}, "901"},
+    {"pass 1: the four of 07.03 under another", {3011, 3012, 3013, 3014}, "902"},
+    {"pass 2: fund group 1 of 06.03", {3021, 3022}, "903"},
+    {"pass 2: fund group 2 of the same day, its own number", {3023, 3024}, "904"},
+    {"balanced numbered entries keep their numbers (7)", {3031, 3032}, "7"},
+    {"balanced numbered entries keep their numbers (12)", {3033, 3034}, "12"},
+    {"pass 3: entries 500 and 501, unbalanced on 10.03, one new number", {3041, 3042, 3043}, "905"},
+    {"pass 3: the unbalanced entry of 11.03 another", {3044, 3045}, "906"},
+    {"pass 4: class-13 fund group 1 of 15.03 (one number for both groups before)", {3051, 3052}, "907"},
+    {"pass 4: class-13 fund group 3, its own", {3053, 3054}, "908"},
+    {"pass 5: the unbalanced fund-group entry 701 of 20.03, group 1", {3063}, "909"},
+    {"pass 5: the unbalanced entries 700 and 702 of group 2, one number though 701 lies between",
+     {3061, 3062}, "910"},
+};
+
+TEST_F(Contabil2022, MarchPassesNumberTheLedgerAndTheJournalEqualsItsGolden)
+{
+    carregar("passagens2022.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, "mensal");
+    ASSERT_TRUE(rodada.resultado);
+    const QMap<int, QString> n = numeros();
+    for (const CasoPassagem& c : CasosPassagem) {
+        SCOPED_TRACE(c.caso);
+        for (int linha : c.linhas)
+            EXPECT_EQ(n.value(linha), c.numero) << linha;
+    }
+    // Ten numbers drawn; entity 2 and partition 4 untouched; the lock as it was.
+    EXPECT_EQ(gerador(), 910);
+    EXPECT_EQ(numeros(2).value(3071), QStringLiteral("NULL"));
+    EXPECT_EQ(numeros(1, 4).value(3072), QStringLiteral("NULL"));
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+    conferir("mensal", Diario);
+    // Only the revenue catalogue, missing from the folder, is reported, under its 2022 title.
+    const QStringList achados = rodada.achados();
+    ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rodada.log.Registros().first().descricao, QStringLiteral("Tabela de Especificação Receitas 2022"));
+}
+
+// The class-'10' batches of the family (the default strategy) leave the passes' lines as
+// they were: unnumbered lines stay so, unbalanced entries apart.
+TEST_F(Contabil2022, TheClassTenBatchesInPlaceOfThePassesFailThem)
+{
+    carregar("passagens2022.sql");
+    TDmArqs2022Alterado::mudanca = [](TAnoLayout& v) {
+        v.familias.contabil.numeracaoLancamentos = TNumeracaoLancamentos::PorAutoma;
+    };
+    rodar<TDmArqs2022Alterado>(TiposCarga::CargaMensal, "03", {Diario}, "lotes");
+    ASSERT_TRUE(rodada.resultado);
+    const QMap<int, QString> n = numeros();
+    int falhas = 0;
+    for (const CasoPassagem& c : CasosPassagem)
+        for (int linha : c.linhas)
+            if (n.value(linha) != c.numero)
+                ++falhas;
+    // Every case of the passes fails but the two entries they leave alone.
+    EXPECT_EQ(n.value(3001), QStringLiteral("NULL"));
+    EXPECT_EQ(n.value(3041), QStringLiteral("500"));
+    EXPECT_EQ(falhas, 34 - 4);
+    EXPECT_NE(rodada.arquivo(Diario + QStringLiteral(".XML")), ler(Dados + QStringLiteral("mensal/") + Diario + ".XML"));
+}
+
+// A failure in pass 3 (a trigger refuses the renumbering of an unbalanced December entry)
+// ends the run with the pass's message and the error's text; the numbers of pass 1, the
+// closing events' class 4 and the cleared lock are all undone.
+TEST_F(Contabil2022, AFailureInAPassLeavesNumbersClassesAndLockAsFound)
+{
+    carregar("encerramento2022.sql");
+    carregar("falha2022.sql");
+    const QMap<int, QString> antes = numeros();
+    QString mensagem;
+    try {
+        rodar(TiposCarga::CargaMensal, "12", {Diario}, "falha");
+    } catch (const ErroGeracao& e) {
+        mensagem = e.mensagem();
+    }
+    EXPECT_FALSE(rodada.resultado);
+    EXPECT_TRUE(mensagem.startsWith(
+        QStringLiteral("Erro(1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!")))
+        << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("E_PASSAGEM_RECUSADA"))) << mensagem.toStdString();
+    EXPECT_EQ(numeros(), antes);
+    EXPECT_EQ(coluna(QStringLiteral("IE"), 4011), QStringLiteral("33"));
+    EXPECT_EQ(coluna(QStringLiteral("IE"), 4021), QStringLiteral("33"));
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+    EXPECT_EQ(gerador(), 900);
+}
+
+// ---- the initial, December and closing journals -------------------------------------------
+
+TEST_F(Contabil2022, InitialJournalNumbersTheOpeningAndClosesTheGap)
+{
+    carregar("inicial2022.sql");
+    rodar(TiposCarga::CargaInicial, "00", {Diario}, "inicial");
+    ASSERT_TRUE(rodada.resultado);
+    conferir("inicial", Diario);
+    EXPECT_EQ(numeros(), (QMap<int, QString>{{1001, "3"}, {1002, "3"}, {1003, "4"}, {1004, "4"}}));
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+}
+
+// December: the 8.14.02 transfer, class 33, is marked class 4 for the run, written with
+// movement type 3 and marked back to class 33.
+TEST_F(Contabil2022, DecemberSendsTheTransferAsAClosingEventAndMarksItBack)
+{
+    carregar("encerramento2022.sql");
+    rodar(TiposCarga::CargaMensal, "12", {Diario}, "dezembro");
+    ASSERT_TRUE(rodada.resultado);
+    conferir("dezembro", Diario);
+    for (int linha : {4011, 4012, 4021, 4022})
+        EXPECT_EQ(coluna(QStringLiteral("IE"), linha), QStringLiteral("33")) << linha;
+    EXPECT_EQ(coluna(QStringLiteral("IE"), 4001), QStringLiteral("5"));
+    EXPECT_EQ(gerador(), 900);
+}
+
+// The closing load: the passes number the unnumbered closing entry; the element change of
+// decree 12, linked by its numbers only, stays out, so no gap is closed.
+TEST_F(Contabil2022, ClosingJournalLeavesOutTheClosingEventsAndTheElementChange)
+{
+    carregar("encerramento2022.sql");
+    rodar(TiposCarga::Encerramento, "13", {Diario}, "encerramento");
+    ASSERT_TRUE(rodada.resultado);
+    conferir("encerramento", Diario);
+    EXPECT_EQ(numeros().value(4031), QStringLiteral("901"));
+    EXPECT_EQ(numeros().value(4041), QStringLiteral("815"));
+    EXPECT_EQ(coluna(QStringLiteral("IE"), 4011), QStringLiteral("33"));
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+}
+
+// ---- the account movements and balances ---------------------------------------------------
+
+TEST_F(Contabil2022, MarchMovementsOnThe2022ListOfAccountsAndAprilsBalance)
+{
+    carregar("movimento2022.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Movimento}, "movimento");
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(rodada.achados(), QStringList());
+    conferir("movimento", Movimento);
+    rodar(TiposCarga::CargaMensal, "04", {Saldo}, "abril");
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(rodada.achados(), QStringList());
+    conferir("abril", Saldo);
+}
+
+// The closing movements mark the element change XML = 1 by its decree's and budget line's
+// numbers, and the closing events go back to class 33; month 13's balance keeps them.
+TEST_F(Contabil2022, ClosingMovementsAndBalance)
+{
+    carregar("encerramento2022.sql");
+    rodar(TiposCarga::Encerramento, "13", {Movimento, Saldo}, "encerramento");
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(rodada.achados(), QStringList());
+    conferir("encerramento", Movimento);
+    conferir("encerramento", Saldo);
+    EXPECT_EQ(coluna(QStringLiteral("XML"), 4041), QStringLiteral("1"));
+    EXPECT_EQ(coluna(QStringLiteral("XML"), 4042), QStringLiteral("1"));
+    EXPECT_EQ(coluna(QStringLiteral("XML"), 4031), QStringLiteral("NULL"));
+    for (int linha : {4011, 4021})
+        EXPECT_EQ(coluna(QStringLiteral("IE"), linha), QStringLiteral("33")) << linha;
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+}
+
+// ---- each 2022 switch set back to the 2023 value ------------------------------------------
+
+struct Volta {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    const char* fixture;
+    QString tipo;
+    const char* mes;
+    QString arquivo;
+    const char* golden; // the folder of the golden the change breaks
+    QByteArray trecho;  // a piece of what the 2023 value writes (empty: the golden's piece is gone)
+};
+
+void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+
+class Contabil2022Volta : public Contabil2022, public ::testing::WithParamInterface<Volta> {};
+
+TEST_P(Contabil2022Volta, BreaksItsPart)
+{
+    const Volta& v = GetParam();
+    carregar(v.fixture);
+    TDmArqs2022Alterado::mudanca = v.mudanca;
+    rodar<TDmArqs2022Alterado>(v.tipo, v.mes, {v.arquivo}, v.nome);
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray arquivo = rodada.arquivo(v.arquivo + QStringLiteral(".XML"));
+    const QByteArray golden = ler(Dados + QString::fromLatin1(v.golden) + QLatin1Char('/') + v.arquivo + ".XML");
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_NE(arquivo, golden);
+    if (!v.trecho.isEmpty()) {
+        EXPECT_TRUE(arquivo.contains(v.trecho)) << arquivo.toStdString();
+    }
+}
+
+const auto SemTransferencia = [](TAnoLayout& v) { v.familias.contabil.eventosEncerramento = EventosEncerramentoPadrao(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Regras, Contabil2022Volta,
+    ::testing::Values(
+        // December without 8.14.02 among the closing events: the transfer, class 33, is not December's.
+        Volta{"dezembro", SemTransferencia, "encerramento2022.sql", TiposCarga::CargaMensal, "12", Diario, "dezembro",
+              R"(LCDTCE_NUMLANCAMENTO="801" LCDTCE_NumSequencial="1")"},
+        // The closing load sends it as a closing entry.
+        Volta{"encerramento", SemTransferencia, "encerramento2022.sql", TiposCarga::Encerramento, "13", Diario,
+              "encerramento", R"(LCDTCE_Historico="TRANSFERENCIA DE SALDOS")"},
+        // The March transfer is an ordinary movement, type 2.
+        Volta{"movimento", SemTransferencia, "movimento2022.sql", TiposCarga::CargaMensal, "03", Movimento, "movimento",
+              R"(MCC_DATA="20/03/2022" TMC_CODIGO="2")"},
+        // Month 13's balance leaves it out with the closing entries.
+        Volta{"saldo", SemTransferencia, "encerramento2022.sql", TiposCarga::Encerramento, "13", Saldo, "encerramento",
+              R"(SCC_VALORDEBITO="18.00")"},
+        // By the surrogate links the element change is not found: the closing journal sends
+        // it and closes the gap 815, 901 into 815, 816.
+        Volta{"chaves", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, "encerramento2022.sql",
+              TiposCarga::Encerramento, "13", Diario, "encerramento", R"(LCDTCE_NUMLANCAMENTO="816")"}),
+    [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
+
+} // namespace
