@@ -269,3 +269,6 @@ CREATE TABLE NOTA (
     NUMERO_COMPROV    VARCHAR(9),
     NOTAFISCAL_PDF    VARCHAR(60)
 );
+
+-- The budget line's MSC type (education 'ED', health 'SD'), read for EMP_MDE_ASPS.
+ALTER TABLE DESDIS ADD TIPO_MSC VARCHAR(2);

@@ -183,6 +183,19 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             eb.chaveNfeEmBrancoAusente);
     c.campo(QStringLiteral("familias.empenho.validarChaveNfe"), ea.validarChaveNfe, eb.validarChaveNfe);
     c.campo(QStringLiteral("familias.empenho.achadoDes35"), ea.achadoDes35, eb.achadoDes35);
+    c.campo(QStringLiteral("familias.empenho.semLicitacaoNaCompraDireta"), ea.semLicitacaoNaCompraDireta,
+            eb.semLicitacaoNaCompraDireta);
+    c.campo(QStringLiteral("familias.empenho.tipoDocumentoHabilOutro"), ea.tipoDocumentoHabilOutro,
+            eb.tipoDocumentoHabilOutro);
+    c.layout(QStringLiteral("familias.empenho.layoutInscricaoRestoPagar"), ea.layoutInscricaoRestoPagar,
+             eb.layoutInscricaoRestoPagar);
+    c.layout(QStringLiteral("familias.empenho.layoutItemLiquidacaoProcLicit"), ea.layoutItemLiquidacaoProcLicit,
+             eb.layoutItemLiquidacaoProcLicit);
+    c.campo(QStringLiteral("familias.empenho.procLicitComEstornos"), ea.procLicitComEstornos, eb.procLicitComEstornos);
+    c.campo(QStringLiteral("familias.empenho.loteProcLicitPelaLicitacao"), ea.loteProcLicitPelaLicitacao,
+            eb.loteProcLicitPelaLicitacao);
+    c.campo(QStringLiteral("familias.empenho.retencoesDeTodasEntidades"), ea.retencoesDeTodasEntidades,
+            eb.retencoesDeTodasEntidades);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;

@@ -7,6 +7,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/decimal.h"
 
@@ -277,6 +278,20 @@ std::optional<Decimal> decimal(const QString& texto)
 
 const QString FiltroTiposPagos = QStringLiteral("('RD', 'AN', 'DA')");
 
+bool temCampo(const QList<PacketField>& campos, const QString& nome)
+{
+    for (const PacketField& c : campos)
+        if (c.name == nome)
+            return true;
+    return false;
+}
+
+// The join of child alias `filho` to its parent `pai` as the year's policy joins them.
+QString juntar(const TDmArqs& m, const TChaveJuncao& chave, const QString& filho, const QString& pai)
+{
+    return CondicaoJuncao(m.Politica(), chave, filho, pai);
+}
+
 // The bid number in two parts (PLIC_NUMERO1, PLIC_NUMERO2) and the modality
 // (MLIC_CODIGO) of a commitment (alias `d`) and its bid (CADLIC alias `l`). A
 // client that numbers its bids by hand (CADCLI.ZOVEV_NUMLIC 'M') writes the
@@ -341,6 +356,38 @@ const QList<PacketField>& LayoutEmpenho2025()
                                             .InserirApos(QStringLiteral("MLIC_Codigo"),
                                                          {CampoTexto("CONC_Numero", 16), CampoInteiro("CONC_Tipo")});
     return c;
+}
+
+const QList<PacketField>& LayoutEmpenho2022()
+{
+    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutEmpenho2025())
+                                            .MoverPara(QStringLiteral("EMP_BenefAssistenciaSocial"), QStringLiteral("SELDE_Codigo"))
+                                            .MoverPara(QStringLiteral("EMP_Data"), QStringLiteral("EMP_BenefAssistenciaSocial"))
+                                            .MoverPara(QStringLiteral("EMP_Tipo"), QStringLiteral("EMP_Data"))
+                                            .MoverPara(QStringLiteral("EMP_Valor"), QStringLiteral("EMP_Tipo"))
+                                            .MoverPara(QStringLiteral("EMP_Descricao"), QStringLiteral("EMP_Valor"))
+                                            .MoverPara(QStringLiteral("EMP_CompraDiretaProcesso"), QStringLiteral("EMP_Descricao"))
+                                            .MoverPara(QStringLiteral("CG_Identificacao"), QStringLiteral("EMP_CompraDiretaProcesso"))
+                                            .MoverPara(QStringLiteral("PLIC_Numero"), QStringLiteral("CG_Identificacao"))
+                                            .MoverPara(QStringLiteral("MLIC_Codigo"), QStringLiteral("PLIC_Numero"))
+                                            .MoverPara(QStringLiteral("EMP_InstrumentoContrato"), QStringLiteral("MLIC_Codigo"))
+                                            .MoverPara(QStringLiteral("CONC_Numero"), QStringLiteral("EMP_InstrumentoContrato"))
+                                            .MoverPara(QStringLiteral("CONC_Tipo"), QStringLiteral("CONC_Numero"))
+                                            .MoverPara(QStringLiteral("CONV_Numero"), QStringLiteral("CONC_Tipo"))
+                                            .MoverPara(QStringLiteral("CONV_NumAditivo"), QStringLiteral("CONV_Numero"))
+                                            .MoverPara(QStringLiteral("EMP_TipoDespesaRPPS"), QStringLiteral("CONV_NumAditivo"))
+                                            .MoverPara(QStringLiteral("EMP_TipoServicoEngenharia"), QStringLiteral("EMP_TipoDespesaRPPS"))
+                                            .MoverPara(QStringLiteral("EMP_FundamentoCompraDireta"), QStringLiteral("EMP_TipoServicoEngenharia"))
+                                            .InserirApos(QStringLiteral("DESTREC_CODIGO"), {CampoInteiro("EMP_MDE_ASPS")});
+    return c;
+}
+
+QString SqlMdeAsps(const QString& alias, bool porFonte)
+{
+    QString sql = QStringLiteral("CASE WHEN %1.TIPO_MSC = 'ED' THEN '1' WHEN %1.TIPO_MSC = 'SD' THEN '2' ").arg(alias);
+    if (porFonte)
+        sql += QStringLiteral("WHEN %1.FONCODIGO = '01' THEN '1' WHEN %1.FONCODIGO = '02' THEN '2' ").arg(alias);
+    return sql + QStringLiteral("ELSE '0' END AS EMP_MDE_ASPS");
 }
 
 const QList<PacketField>& LayoutAnulacaoEmpenho()
@@ -472,7 +519,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
     TEscritorTabela e;
     e.tag = QStringLiteral("EMPENHO");
     e.campos = parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
+    definirConsulta(e, [mdeAsps](TDmArqs& m, QVariantList& p) -> QString {
         QString valor = QStringLiteral("A.VADEM");
         QString sql = QStringLiteral(
             "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
@@ -512,7 +560,10 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
         sql += SqlAditivoConvenio(m, p);
         sql += QStringLiteral(
                    "COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, "
-                   "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO "
+                   "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
+        if (mdeAsps)
+            sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
+        sql += QStringLiteral(
                    "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
                    "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
                    "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
@@ -527,7 +578,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         return sql;
     });
-    e.mapear = [des35 = parametros.achadoDes35](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [des35 = parametros.achadoDes35,
+                 semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
         m.VarContNumero.clear();
@@ -577,7 +629,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
         // 7: bid number and modality; no bid empties both
         m.PLIC_Numero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
         m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
-        if (m.PLIC_Numero == QLatin1String("00000000000/0000")) {
+        const bool compraDireta = f == QLatin1String("2") || processo == QLatin1String("N");
+        if (m.PLIC_Numero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
             m.PLIC_Numero.clear();
             m.MLIC_Codigo.clear();
         }
@@ -637,6 +690,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
         }
         Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
         Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        if (saida.fieldIndex(QStringLiteral("EMP_MDE_ASPS")) >= 0)
+            Definir(saida, r, QStringLiteral("EMP_MDE_ASPS"), I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"));
     };
     return e;
 }
@@ -783,13 +838,14 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
 
 } // namespace
 
-TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&)
+TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LIQUIDACAO_EMPENHO");
     e.campos = LayoutLiquidacaoEmpenho();
     auto consultas = std::make_shared<TConsultasLiquidacao>();
-    definirConsulta(e, [consultas](TDmArqs& m, QVariantList& p) -> QString {
+    const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
+    definirConsulta(e, [consultas, outroDocumento](TDmArqs& m, QVariantList& p) -> QString {
         lerConsultasLiquidacao(m, *consultas);
         const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("FLIQ.MATRICULA")
                                                                                 : QStringLiteral("I.MATRICULA_TCE");
@@ -799,13 +855,17 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&)
                + matricula
                + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         sql += SqlAditivoConvenio(m, p);
+        p << outroDocumento;
         sql += QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
                                 "'52', '62') THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
-                                "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE '3' END END AS LIQ_TIPODOCUMENTOHABIL, "
-                                "A.PKEMP, A.NUMSUB, B.CATEC, SUBSTRING(F.MATRICULA FROM 1 FOR 10) AS "
-                                "PESS_MATRICULARESPATESTO, A.DTATESTO AS LIQ_DATAATESTO, A.CODIF_RESPATESTO, A.CODPER "
-                                "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PK_DESPES = A.FK_DESPES AND B.DB = A.DB "
-                                "INNER JOIN DESDIS C ON C.PK_DESDIS = B.FK_DESDIS AND C.DB = B.DB "
+                                "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
+                                "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, SUBSTRING(F.MATRICULA FROM 1 "
+                                "FOR 10) AS PESS_MATRICULARESPATESTO, A.DTATESTO AS LIQ_DATAATESTO, A.CODIF_RESPATESTO, "
+                                "A.CODPER FROM VIEWLIQ A INNER JOIN DESPES B ON ")
+               + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("B"))
+               + QStringLiteral(" AND B.DB = A.DB INNER JOIN DESDIS C ON ")
+               + juntar(m, juncao::FichaDespesa, QStringLiteral("B"), QStringLiteral("C"))
+               + QStringLiteral(" AND C.DB = B.DB "
                                 "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
                                 "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
                                 "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
@@ -1124,7 +1184,7 @@ namespace {
 // the same commitment, within the partition and in a fixed order. The revenue entry is
 // an inner join: a deduction without one never met TABAUX anyway, and so the engine may
 // start from the month's withholdings instead of looking the entry up per deduction.
-QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes)
+QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades)
 {
     const QString sequencia =
         anulacoes ? QString(QStringLiteral("(SELECT FIRST 1 r2.CODRETPAGO FROM DESSUB_RETENCAO r2 "
@@ -1142,8 +1202,13 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes)
                                    "AND c.NUMSUB = a.NUMSUB AND c.DB = a.DB INNER JOIN ORDPAG d ON d.ORDPG = c.ORDPG "
                                    "AND d.DB = c.DB INNER JOIN DESPES e ON e.PKEMP = c.PKEMP AND e.DB = c.DB "
                                    "WHERE d.COMP = 'S' AND ")
-                  + mesDoExercicio(m, QStringLiteral("b.DTPAG"), p) + QStringLiteral(" AND d.EMPRESA = ?");
-    p << EntidadeDaRodada(m);
+                  + mesDoExercicio(m, QStringLiteral("b.DTPAG"), p);
+    if (todasEntidades) {
+        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("d.EMPRESA"), p);
+    } else {
+        sql += QStringLiteral(" AND d.EMPRESA = ?");
+        p << EntidadeDaRodada(m);
+    }
     sql += m.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
            + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"))
            + QStringLiteral("E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
@@ -1180,13 +1245,15 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes)
 
 } // namespace
 
-TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&)
+TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DESCONTO_LIQUIDADO_PAGO");
     e.campos = LayoutDescontoLiquidadoPago();
     e.filtroEntidade = false; // the entity is a condition of the query
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDescontosPagos(m, p, false); });
+    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaDescontosPagos(m, p, false, todas);
+    });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const std::optional<Decimal> valor = decimal(texto(m, "DLP_VALOR"));
         if (!valor || valor->sign() <= 0)
@@ -1219,13 +1286,15 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&)
     return e;
 }
 
-TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&)
+TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
     e.campos = LayoutAnulacaoEstornoDescLiqPago();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDescontosPagos(m, p, true); });
+    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaDescontosPagos(m, p, true, todas);
+    });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
@@ -1454,12 +1523,16 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&)
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO");
     e.campos = LayoutPagamentoEmpenhoLiquidacao();
     auto justificativas = std::make_shared<QHash<QString, QString>>();
-    const QString origem = QStringLiteral(" FROM RATEIO_PAGAMENTO A "
-                                          "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
-                                          "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB "
-                                          "INNER JOIN DESPES C ON C.PK_DESPES = E.FK_DESPES AND C.DB = E.DB "
-                                          "INNER JOIN DESDIS D ON D.PK_DESDIS = C.FK_DESDIS AND D.DB = C.DB WHERE ");
-    definirConsulta(e, [justificativas, origem](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [justificativas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString origem =
+            QStringLiteral(" FROM RATEIO_PAGAMENTO A "
+                           "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
+                           "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB "
+                           "INNER JOIN DESPES C ON ")
+            + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("E"), QStringLiteral("C"))
+            + QStringLiteral(" AND C.DB = E.DB INNER JOIN DESDIS D ON ")
+            + juntar(m, juncao::FichaDespesa, QStringLiteral("C"), QStringLiteral("D"))
+            + QStringLiteral(" AND D.DB = C.DB WHERE ");
         // The justifications of the month's paid sub-commitments, read once: the first of each.
         justificativas->clear();
         QVariantList pj;
@@ -1559,10 +1632,11 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m)
     p << fimDoExercicio(m);
     QString sql = QStringLiteral(
         "SELECT APG.PKEMP, APG.NEMPG, L.DATAE AS VENCI FROM CALCULA_LIQ_APAGAR(?) APG "
-        "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB "
-        "INNER JOIN DESDIS DD ON DD.PK_DESDIS = D.FK_DESDIS "
-        "INNER JOIN DESFOR F ON F.PK_DESFOR = D.FK_DESFOR "
-        "LEFT JOIN VIEWLIQ L ON L.FK_DESPES = D.PK_DESPES AND L.DB = D.DB "
+        "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB INNER JOIN DESDIS DD ON ")
+        + juntar(m, juncao::FichaDespesa, QStringLiteral("D"), QStringLiteral("DD"))
+        + QStringLiteral(" INNER JOIN DESFOR F ON ") + juntar(m, juncao::CredorEmpenho, QStringLiteral("D"), QStringLiteral("F"))
+        + QStringLiteral(" LEFT JOIN VIEWLIQ L ON ") + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
+        + QStringLiteral(" AND L.DB = D.DB "
         "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
     // Entity 0 is every entity of the run: no entity condition then.
     const qint64 entidade = EntidadeDaRodada(m);
@@ -1614,6 +1688,13 @@ const QList<PacketField>& LayoutInscricaoRestoPagar()
     return c;
 }
 
+const QList<PacketField>& LayoutInscricaoRestoPagarMdeAsps()
+{
+    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutInscricaoRestoPagar())
+                                            .InserirApos(QStringLiteral("CONV_NumAditivo"), {CampoInteiro("EMP_MDE_ASPS")});
+    return c;
+}
+
 const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
 {
     static const QList<PacketField> c =
@@ -1624,14 +1705,16 @@ const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
     return c;
 }
 
-TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo)
+TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("INSCRICAO_RESTO_PAGAR");
-    e.campos = LayoutInscricaoRestoPagar();
+    e.campos = parametros.layoutInscricaoRestoPagar.isEmpty() ? LayoutInscricaoRestoPagar()
+                                                               : parametros.layoutInscricaoRestoPagar;
+    const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
     const bool inicial = modulo.TipoArq_ != TiposCarga::CargaMensal;
     auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
-    definirConsulta(e, [inicial, exigibilidade](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [inicial, exigibilidade, mdeAsps](TDmArqs& m, QVariantList& p) -> QString {
         exigibilidade->clear();
         const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         if (inicial) {
@@ -1661,13 +1744,17 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo)
                                               "ORDER BY L.DATAE, L.NUMSUB, S.PK_DESSUB)")
                              : QStringLiteral("CAST(NULL AS DATE)");
                 bloco += QStringLiteral(" AS IRP_DATAEXIGIBILIDADE, ")
-                         + classificacao(QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)"))
-                         + (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
-                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A "
-                                          "INNER JOIN DESFOR B ON B.PK_DESFOR = A.FK_DESFOR "
-                                          "LEFT JOIN DESDIS C ON C.PK_DESDIS = A.FK_DESDIS "
-                                          "LEFT JOIN CADCONV CV ON CV.PK_CADCONV = A.FK_CADCONV "
-                                          "WHERE EXTRACT(YEAR FROM A.DATAE) < ")
+                         + classificacao(QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)"));
+                if (mdeAsps)
+                    bloco += SqlMdeAsps(QStringLiteral("A"), false) + QStringLiteral(", ");
+                bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
+                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A INNER JOIN DESFOR B ON ")
+                         + juntar(m, juncao::CredorEmpenho, QStringLiteral("A"), QStringLiteral("B"))
+                         + QStringLiteral(" LEFT JOIN DESDIS C ON ")
+                         + juntar(m, juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
+                         + QStringLiteral(" LEFT JOIN CADCONV CV ON ")
+                         + juntar(m, juncao::ConvenioEmpenho, QStringLiteral("A"), QStringLiteral("CV"))
+                         + QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DATAE) < ")
                          + exercicio(m)
                          + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
                          + (processado ? QStringLiteral("C.RPROC = 'S'")
@@ -1679,7 +1766,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo)
                 "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DATA, CG_IDENTIFICACAO, "
                 "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, CONV_NUMADITIVO, CONV_NATUREZA, DRIDS_CODIGO, "
                 "DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, IRP_DATAEXIGIBILIDADE, CTEC_CODIGO, NDESP_CODIGO, "
-                "MDAP_CODIGO, ELDE_CODIGO, SELDE_CODIGO, IRP_TIPO");
+                "MDAP_CODIGO, ELDE_CODIGO, SELDE_CODIGO, ") + (mdeAsps ? QStringLiteral("EMP_MDE_ASPS, ") : QString())
+                + QStringLiteral("IRP_TIPO");
             return QStringLiteral("WITH TABAUX AS (") + blocos.join(QStringLiteral(" UNION ALL "))
                    + QStringLiteral(") SELECT ") + grupo + QStringLiteral(", SUM(IRP_VALOR) AS IRP_VALOR FROM TABAUX GROUP BY ")
                    + grupo + QStringLiteral(" ORDER BY ANOEMPENHO, EMP_NUMERO, PKEMP, IRP_TIPO DESC, ORG_CODIGO, UNOR_CODIGO");
@@ -1706,14 +1794,18 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo)
                                     "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, "
                                     "LPAD(COALESCE(C.FRC, DD.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
                                     "LPAD(COALESCE(C.FONRO, DD.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, ")
-                     + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"))
-                     + (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
+                     + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"));
+            if (mdeAsps)
+                bloco += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
+            bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
                      + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A "
-                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                      "INNER JOIN DESDIS DD ON DD.PK_DESDIS = C.FK_DESDIS "
-                                      "INNER JOIN DESFOR B ON B.PK_DESFOR = C.FK_DESFOR "
-                                      "LEFT JOIN CADCONV CV ON CV.PK_CADCONV = C.FK_CADCONV "
-                                      "WHERE EXTRACT(YEAR FROM C.DATAE) = ")
+                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB INNER JOIN DESDIS DD ON ")
+                     + juntar(m, juncao::FichaDespesa, QStringLiteral("C"), QStringLiteral("DD"))
+                     + QStringLiteral(" INNER JOIN DESFOR B ON ")
+                     + juntar(m, juncao::CredorEmpenho, QStringLiteral("C"), QStringLiteral("B"))
+                     + QStringLiteral(" LEFT JOIN CADCONV CV ON ")
+                     + juntar(m, juncao::ConvenioEmpenho, QStringLiteral("C"), QStringLiteral("CV"))
+                     + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ")
                      + exercicio(m)
                      + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
                      + QStringLiteral(" > 0") + m.FiltraDB(QStringLiteral("A"));
@@ -1759,6 +1851,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo)
         Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
         Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
         Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        if (saida.fieldIndex(QStringLiteral("EMP_MDE_ASPS")) >= 0)
+            Definir(saida, r, QStringLiteral("EMP_MDE_ASPS"), I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"));
     };
     return e;
 }
@@ -2338,6 +2432,13 @@ const QList<PacketField>& LayoutItemLiquidacaoProcLicit()
     return c;
 }
 
+const QList<PacketField>& LayoutItemLiquidacaoProcLicitSemSequencial()
+{
+    static const QList<PacketField> c =
+        TDerivacaoLeiaute(LayoutItemLiquidacaoProcLicit()).Remover(QStringLiteral("ILIQPLIC_NumSequencial"));
+    return c;
+}
+
 namespace {
 
 const QString TagProcLicit = QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT");
@@ -2400,12 +2501,14 @@ QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int
 
 } // namespace
 
-TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
+TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = TagProcLicit;
-    e.campos = LayoutItemLiquidacaoProcLicit();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    e.campos = parametros.layoutItemLiquidacaoProcLicit.isEmpty() ? LayoutItemLiquidacaoProcLicit()
+                                                                   : parametros.layoutItemLiquidacaoProcLicit;
+    const bool sequencial = temCampo(e.campos, QStringLiteral("ILIQPLIC_NumSequencial"));
+    definirConsulta(e, [sequencial](TDmArqs& m, QVariantList& p) -> QString {
         // The bid item of the product: published number of the bid's item (ITEM1),
         // of the purchase order's item for bids bought by reference table (ITEM2), or
         // the bid's item register (ITEM3); the joined minute's number comes first.
@@ -2419,7 +2522,10 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
                            "COALESCE(C.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
                            "CASE WHEN A.VLTOTAL < 0 THEN '1' ELSE '2' END AS ILIQ_TIPOLANCAMENTO, ")
             + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QStringLiteral("F"))
-            + QStringLiteral(", COALESCE(A.LOTELIC, '0') AS PLICLOTE_NUMEROLOTE, A.ITEM AS ILIQPLIC_NUMSEQUENCIAL, "
+            + QStringLiteral(", COALESCE(A.LOTELIC, '0') AS PLICLOTE_NUMEROLOTE, ")
+            // Without the item's sequence in the layout the items of one product add up.
+            + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
+            + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
                              "(SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.NUMLIC = F.NUMLIC AND P.CADPRO = A.CADPRO "
                              "AND P.DB = A.DB AND ")
             + itemValido
@@ -2460,14 +2566,16 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
                              "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
                              "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ITEM1, T.ITEM2, T.ITEM3, T.NUMLIC, "
                              "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
-                             "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL");
+                             "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [estornos = parametros.procLicitComEstornos,
+                 lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        // 1: bids of processes before 2018 and annulments are not sent
+        // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
         const QString processo = texto(m, "PROCLIC");
-        if (processo.mid(7, 2).compare(QLatin1String("18")) < 0 || texto(m, "ILIQ_TIPOLANCAMENTO") != QLatin1String("2"))
+        const QString lancamento = texto(m, "ILIQ_TIPOLANCAMENTO");
+        if (processo.mid(7, 2).compare(QLatin1String("18")) < 0 || (!estornos && lancamento != QLatin1String("2")))
             return;
         const QString produto = texto(m, "CADPRO");
         const QString empenho = texto(m, "EMP_NUMERO");
@@ -2492,9 +2600,13 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
                       QStringLiteral("Não foi importada a Licitação : ") + processo + QStringLiteral(" no Empenho: ")
                           + empenho,
                       0);
-        // 3: batch
-        m.LOTE_NumeroLote = EmBranco(numLic) ? QStringLiteral("0")
-                                             : numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+        // 3: batch, looked up for every item (a bid not imported has none: "0")
+        if (EmBranco(numLic))
+            m.LOTE_NumeroLote = QStringLiteral("0");
+        else if (lotePelaLicitacao)
+            BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
+        else
+            m.LOTE_NumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
         // 4: bid number and modality
         const QString licitacao =
             ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
@@ -2550,9 +2662,10 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&)
         Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
         Definir(saida, r, QStringLiteral("DELDE_Codigo"), texto(m, "DELDE_CODIGO"));
         Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
-        Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), QStringLiteral("2"));
-        Definir(saida, r, QStringLiteral("ILIQPLIC_NumSequencial"),
-                I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial"));
+        Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), lancamento.left(1));
+        if (saida.fieldIndex(QStringLiteral("ILIQPLIC_NumSequencial")) >= 0)
+            Definir(saida, r, QStringLiteral("ILIQPLIC_NumSequencial"),
+                    I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial"));
         Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
         Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
         Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
@@ -2574,27 +2687,30 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)(const TDmArqs&)) {
         registro.Registrar(ano, QString::fromLatin1(tag), [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
     };
-    registro.Registrar(ano, QStringLiteral("EMPENHO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorEmpenho(m, parametros)); });
+    auto comParametros = [&registro, ano, &parametros](const char* tag,
+                                                       TEscritorTabela (*fabrica)(const TDmArqs&, const TParametrosEmpenho&)) {
+        registro.Registrar(ano, QString::fromLatin1(tag),
+                           [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m, parametros)); });
+    };
+    comParametros("EMPENHO", &EscritorEmpenho);
     simples("ANULACAO_EMPENHO", &EscritorAnulacaoEmpenho);
     simples("EMPENHO_OBRA_PROJETO", &EscritorEmpenhoObraProjeto);
-    simples("LIQUIDACAO_EMPENHO", &EscritorLiquidacaoEmpenho);
+    comParametros("LIQUIDACAO_EMPENHO", &EscritorLiquidacaoEmpenho);
     simples("ITEM_LIQUIDACAO_EMPENHO", &EscritorItemLiquidacaoEmpenho);
-    simples("ITEM_LIQUIDACAO_PROC_LICIT", &EscritorItemLiquidacaoProcLicit);
+    comParametros("ITEM_LIQUIDACAO_PROC_LICIT", &EscritorItemLiquidacaoProcLicit);
     simples("ANULACAO_LIQUIDACAO_EMPENHO", &EscritorAnulacaoLiquidacaoEmpenho);
     simples("DESCONTO_LIQUIDADO", &EscritorDescontoLiquidado);
     simples("ANULACAO_ESTORNO_DESC_LIQUIDAD", &EscritorAnulacaoEstornoDescLiquidad);
-    simples("DESCONTO_LIQUIDADO_PAGO", &EscritorDescontoLiquidadoPago);
-    simples("ANULACAO_ESTORNO_DESC_LIQ_PAGO", &EscritorAnulacaoEstornoDescLiqPago);
+    comParametros("DESCONTO_LIQUIDADO_PAGO", &EscritorDescontoLiquidadoPago);
+    comParametros("ANULACAO_ESTORNO_DESC_LIQ_PAGO", &EscritorAnulacaoEstornoDescLiqPago);
     simples("ANULACAO_PAGAMENTO_EMPENHO", &EscritorAnulacaoPagamentoEmpenho);
     simples("PAGAMENTO_EMPENHO", &EscritorPagamentoEmpenho);
     simples("PAGAMENTO_EMPENHO_DOCUMENTO", &EscritorPagamentoEmpenhoDocumento);
     simples("PAGAMENTO_EMPENHO_LIQUIDACAO", &EscritorPagamentoEmpenhoLiquidacao);
-    simples("INSCRICAO_RESTO_PAGAR", &EscritorInscricaoRestoPagar);
+    comParametros("INSCRICAO_RESTO_PAGAR", &EscritorInscricaoRestoPagar);
     simples("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
     simples("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
-    registro.Registrar(ano, QStringLiteral("NOTA_FISCAL"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorNotaFiscal(m, parametros)); });
+    comParametros("NOTA_FISCAL", &EscritorNotaFiscal);
     simples("RECIBO_PAGTO_EVENTUAL", &EscritorReciboPagtoEventual);
     simples("DESCONTO_RECIBO_PAGTO_EVENTUAL", &EscritorDescontoReciboPagtoEventual);
 }

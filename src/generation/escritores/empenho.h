@@ -32,10 +32,38 @@ struct TParametrosEmpenho {
     // than 2, 3, 4, 49, 50 and 59 asks for the commitment's bid. Off, it is the
     // error on a commitment without value.
     bool achadoDes35 = false;
+    // EMPENHO leaves the bid number and modality empty for a direct purchase on
+    // ground 2 or with the direct-purchase flag "N", even when a bid is named.
+    bool semLicitacaoNaCompraDireta = false;
+    // The supporting-document type of a liquidation of goods or services whose
+    // document text names neither "NOTA FISCAL" nor "RECIBO".
+    QString tipoDocumentoHabilOutro = QStringLiteral("3");
+    // The INSCRICAO_RESTO_PAGAR fields in file order; empty gives the current layout.
+    QList<PacketField> layoutInscricaoRestoPagar;
+    // The ITEM_LIQUIDACAO_PROC_LICIT fields in file order; empty gives the current
+    // layout. Without ILIQPLIC_NumSequencial the items of one product in one
+    // liquidation are summed into one row.
+    QList<PacketField> layoutItemLiquidacaoProcLicit;
+    // ITEM_LIQUIDACAO_PROC_LICIT also lists the reversed items (entry type 1);
+    // off, only the liquidated ones (type 2).
+    bool procLicitComEstornos = false;
+    // The batch of a liquidated bid item as the bid lookup gives it
+    // (BuscaLoteLicitacao: by the bid's first item, with its findings); off, the
+    // item's own batch with the file's findings .00006 and .00007.
+    bool loteProcLicitPelaLicitacao = false;
+    // A run over every entity (entity 0) takes the withholdings paid over by every
+    // entity; off, the entity is compared inside the query and such a run has none.
+    bool retencoesDeTodasEntidades = false;
 };
 
 const QList<PacketField>& LayoutEmpenho2026();
 const QList<PacketField>& LayoutEmpenho2025();
+// The 2022 layout: the 2025 fields in another order, ending with EMP_MDE_ASPS.
+const QList<PacketField>& LayoutEmpenho2022();
+// INSCRICAO_RESTO_PAGAR ending with EMP_MDE_ASPS.
+const QList<PacketField>& LayoutInscricaoRestoPagarMdeAsps();
+// ITEM_LIQUIDACAO_PROC_LICIT without ILIQPLIC_NumSequencial.
+const QList<PacketField>& LayoutItemLiquidacaoProcLicitSemSequencial();
 const QList<PacketField>& LayoutNotaFiscal2025();
 const QList<PacketField>& LayoutAnulacaoEmpenho();
 const QList<PacketField>& LayoutEmpenhoObraProjeto();
@@ -64,22 +92,22 @@ const TTabelaAchados& AchadosEmpenho();
 TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs& modulo);
-TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs& modulo);
 // The month's liquidated items with the bid, batch and bid item they were bought under.
-TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorDescontoLiquidado(const TDmArqs& modulo);
 TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs& modulo);
-TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs& modulo);
-TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs& modulo);
+TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo);
 // Outstanding commitments: inscribed (initial load; the monthly load of December)
 // and the month's liquidation movements of them.
-TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo);
+TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo);
 // The month's cancellations, payments, liquidations and their annulments of them.
 TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo);
@@ -88,6 +116,11 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs& modulo, const TParametrosEmpen
 // The receipts of occasional payments of the month and the discounts withheld from them.
 TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs& modulo);
 TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs& modulo);
+
+// The select-list item EMP_MDE_ASPS of a budget line (alias `desdis`) or a
+// carried commitment: "1" for MSC type "ED" (education), "2" for "SD" (health),
+// else, with `porFonte`, "1" for the source code "01" and "2" for "02", else "0".
+QString SqlMdeAsps(const QString& alias, bool porFonte);
 
 // The check of an NF-e access key (44 digits, modulo-11 check digit) against
 // today's date: empty when accepted, else the text of the first rule it breaks.

@@ -23,6 +23,12 @@ inline constexpr TChaveJuncao ReceitaOrcada{"FK_FICHARECORC", "PK_RECORC", "FICH
 inline constexpr TChaveJuncao DecretoAlteracao{"FK_DECRETO", "PK_CADDECRETO", "DECRETO", "DECRETO"};
 // An alteration (DESALD) or a commitment (DESPES) on its budget line (DESDIS).
 inline constexpr TChaveJuncao FichaDespesa{"FK_DESDIS", "PK_DESDIS", "FICHA", "FICHA"};
+// A liquidation (VIEWLIQ) on its commitment (DESPES).
+inline constexpr TChaveJuncao EmpenhoLiquidacao{"FK_DESPES", "PK_DESPES", "PKEMP", "PKEMP"};
+// A commitment (DESPES) on its creditor (DESFOR).
+inline constexpr TChaveJuncao CredorEmpenho{"FK_DESFOR", "PK_DESFOR", "CODIF", "CODIF"};
+// A commitment (DESPES) on its agreement (CADCONV).
+inline constexpr TChaveJuncao ConvenioEmpenho{"FK_CADCONV", "PK_CADCONV", "CONVENIO", "CONVENIO"};
 } // namespace juncao
 
 // The join condition of child alias `filho` to parent alias `pai`, without a

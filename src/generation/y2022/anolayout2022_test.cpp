@@ -43,6 +43,15 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         // 8.14.02, no per-run shortcuts of the current account, tag 21 empty without group or plate
         "familias.contabil.numeracaoLancamentos", "familias.contabil.eventosEncerramento",
         "familias.contabil.contaCorrente.atalhosDaCarga", "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
+        // Expenditure (empenho): EMPENHO's and INSCRICAO_RESTO_PAGAR's 2022 fields with
+        // EMP_MDE_ASPS, no DES35 warning, a liquidation of another document of type 4,
+        // the bid items without sequence, with their reversals and the bid's batch, the
+        // withholdings of every entity in a run over all
+        "familias.empenho.layoutEmpenho", "familias.empenho.achadoDes35",
+        "familias.empenho.semLicitacaoNaCompraDireta", "familias.empenho.tipoDocumentoHabilOutro",
+        "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.layoutItemLiquidacaoProcLicit",
+        "familias.empenho.procLicitComEstornos", "familias.empenho.loteProcLicitPelaLicitacao",
+        "familias.empenho.retencoesDeTodasEntidades",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

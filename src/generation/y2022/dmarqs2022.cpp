@@ -72,6 +72,25 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.contabil.contaCorrente.atalhosDaCarga = false;
         // Tag 21 without the asset-number option: a line without asset group or plate has an empty key.
         f.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = false;
+
+        // Expenditure (empenho).
+        // EMPENHO in the 2022 order, ending with the MDE/ASPS type of the budget line.
+        f.empenho.layoutEmpenho = LayoutEmpenho2022();
+        // EMPENHO has no DES35 warning (a commitment without value is an error, as in 2024).
+        f.empenho.achadoDes35 = false;
+        // A direct purchase on ground 2 or flagged "N" sends no bid number or modality.
+        f.empenho.semLicitacaoNaCompraDireta = true;
+        // A liquidation whose document names neither invoice nor receipt is of type 4.
+        f.empenho.tipoDocumentoHabilOutro = QStringLiteral("4");
+        // INSCRICAO_RESTO_PAGAR ends with the MDE/ASPS type.
+        f.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarMdeAsps();
+        // ITEM_LIQUIDACAO_PROC_LICIT has no item sequence (a product's items add up), lists
+        // the reversed items too and takes the batch from the bid lookup.
+        f.empenho.layoutItemLiquidacaoProcLicit = LayoutItemLiquidacaoProcLicitSemSequencial();
+        f.empenho.procLicitComEstornos = true;
+        f.empenho.loteProcLicitPelaLicitacao = true;
+        // A run over every entity reports every entity's withholdings paid over.
+        f.empenho.retencoesDeTodasEntidades = true;
         return v;
     }();
     return valor;

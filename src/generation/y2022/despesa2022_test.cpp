@@ -1,0 +1,205 @@
+// The expenditure files of the 2022 layout on a real database (testdata/despesa2022,
+// March 2022 of entity 1 in partition 3): the files byte for byte as the 2022 layouts
+// give them, the outstanding commitments of the initial and the December loads, and
+// each difference of the 2022 value from the newer ones turned back, one case each.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/rodadageracao.h"
+#include "generation/escritores/anolayout.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2022/dmarqs2022.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/despesa2022/");
+
+const QStringList ArquivosDoMes = {"EMPENHO",    "LIQUIDACAO_EMPENHO", "NOTA_FISCAL", "ITEM_LIQUIDACAO_PROC_LICIT",
+                                   "PAGAMENTO_EMPENHO", "DESCONTO_LIQUIDADO"};
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The 2022 module over the 2022 value with one change of the test's.
+class Modulo2022Mudado : public TDmArqs {
+public:
+    explicit Modulo2022Mudado(const TAmbienteGeracao& ambiente)
+        : TDmArqs(valor().politica, valor().despacho, ambiente)
+    {
+        RegistrarAnoLayout(*ambiente.registro, valor());
+    }
+    static inline std::function<void(TAnoLayout&)> mudanca;
+
+private:
+    static TAnoLayout valor()
+    {
+        TAnoLayout v = TDmArqs_2022::Ano();
+        mudanca(v);
+        return v;
+    }
+};
+
+class Despesa2022 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Pasta + QStringLiteral("despesa2022.sql"));
+    }
+
+    static fbtest::PedidoGeracao pedido(const QString& tipo, const QString& entidade, const QString& mes,
+                                        const QStringList& arquivos)
+    {
+        fbtest::PedidoGeracao p{tipo, entidade, mes, arquivos};
+        p.ano = QStringLiteral("2022");
+        p.dia = mes == QLatin1String("00") ? QStringLiteral("00") : QStringLiteral("31");
+        return p;
+    }
+
+    template <class Modulo>
+    void rodar(const fbtest::PedidoGeracao& p, const QString& subpasta)
+    {
+        rodada = fbtest::RodadaGeracao();
+        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
+        ASSERT_TRUE(rodada.resultado);
+    }
+
+    void conferir(const QString& gabaritos, const QStringList& arquivos)
+    {
+        for (const QString& a : arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            const QByteArray esperado = ler(Pasta + gabaritos + QLatin1Char('/') + a + QStringLiteral(".XML"));
+            ASSERT_FALSE(esperado.isEmpty());
+            EXPECT_EQ(rodada.arquivo(a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+        }
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
+// The month's files; the commitment 21 and its liquidations carry no surrogate
+// links and are found by their natural keys.
+TEST_F(Despesa2022, TheMonthWritesThe2022Layouts)
+{
+    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), ArquivosDoMes),
+                        QStringLiteral("mensal"));
+    conferir(QStringLiteral("mensal"), ArquivosDoMes);
+    EXPECT_EQ(rodada.achados(), QStringList({"NOTA_FISCAL.00001|E|NOTA_FISCAL|1|Número da NF-e não pode ser vazio "
+                                             "(Empenho n.º 21/Liq: 1)"}));
+    // A run over every entity finds the receipt's payment in the liquidation's own entity.
+    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaMensal, QStringLiteral("0"), QStringLiteral("03"),
+                               {QStringLiteral("LIQUIDACAO_EMPENHO")}),
+                        QStringLiteral("todas"));
+    conferir(QStringLiteral("mensal"), {QStringLiteral("LIQUIDACAO_EMPENHO")});
+    EXPECT_EQ(rodada.achados(), QStringList());
+}
+
+// The commitments carried from 2021 in the initial load (MDE/ASPS by their own MSC
+// type only) and those left to pay at the end of 2022 in December's (by the budget
+// line's MSC type, then its source).
+TEST_F(Despesa2022, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
+{
+    const QStringList arquivo = {QStringLiteral("INSCRICAO_RESTO_PAGAR")};
+    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"), arquivo),
+                        QStringLiteral("inicial"));
+    conferir(QStringLiteral("inicial"), arquivo);
+    EXPECT_EQ(rodada.achados(), QStringList());
+    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"), arquivo),
+                        QStringLiteral("dezembro"));
+    conferir(QStringLiteral("dezembro"), arquivo);
+    EXPECT_EQ(rodada.achados(), QStringList());
+}
+
+// Each difference of the 2022 value turned back to the newer years' loses what it gives.
+struct CasoDiferenca {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    QString tipo, entidade, mes, arquivo;
+    // in the file or, with `noLog`, among the findings of the 2022 run; absent once turned back
+    // (present once turned back when `so2022Ausente`)
+    QString texto;
+    bool noLog = false;
+    bool so2022Ausente = false;
+};
+
+void PrintTo(const CasoDiferenca& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class DiferencaDe2022 : public Despesa2022, public ::testing::WithParamInterface<CasoDiferenca> {
+protected:
+    bool encontrado(const CasoDiferenca& c) const
+    {
+        if (c.noLog)
+            return rodada.achados().join(QLatin1Char('\n')).contains(c.texto);
+        return QString::fromUtf8(rodada.arquivo(c.arquivo + QStringLiteral(".XML"))).contains(c.texto);
+    }
+};
+
+TEST_P(DiferencaDe2022, TurnedBackItFails)
+{
+    const CasoDiferenca& c = GetParam();
+    const fbtest::PedidoGeracao p = pedido(c.tipo, c.entidade, c.mes, {c.arquivo});
+    rodar<TDmArqs_2022>(p, QStringLiteral("2022"));
+    EXPECT_EQ(encontrado(c), !c.so2022Ausente) << rodada.arquivo(c.arquivo + QStringLiteral(".XML")).toStdString();
+    Modulo2022Mudado::mudanca = c.mudanca;
+    rodar<Modulo2022Mudado>(p, QStringLiteral("mudado"));
+    EXPECT_EQ(encontrado(c), c.so2022Ausente) << rodada.arquivo(c.arquivo + QStringLiteral(".XML")).toStdString();
+}
+
+const QString Mensal = TiposCarga::CargaMensal;
+
+INSTANTIATE_TEST_SUITE_P(
+    Valor2022, DiferencaDe2022,
+    ::testing::Values(
+        // the surrogate links of the newer databases: the commitment without them is lost
+        CasoDiferenca{"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; },
+                      Mensal, "1", "03", "LIQUIDACAO_EMPENHO", "EMP_Numero=\"000021/2022\""},
+        CasoDiferenca{"juncoesPorChaveNaturalRestos", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; },
+                      TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", "EMP_Numero=\"000005/2021\""},
+        CasoDiferenca{"layoutEmpenho", [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = LayoutEmpenho2025(); },
+                      Mensal, "1", "03", "EMPENHO", "EMP_MDE_ASPS=\"2\""},
+        CasoDiferenca{"tipoDocumentoHabilOutro",
+                      [](TAnoLayout& v) { v.familias.empenho.tipoDocumentoHabilOutro = QStringLiteral("3"); }, Mensal,
+                      "1", "03", "LIQUIDACAO_EMPENHO", "LIQ_TipoDocumentoHabil=\"4\""},
+        CasoDiferenca{"layoutInscricaoRestoPagar",
+                      [](TAnoLayout& v) { v.familias.empenho.layoutInscricaoRestoPagar.clear(); },
+                      TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", "EMP_MDE_ASPS=\"2\""},
+        CasoDiferenca{"layoutItemLiquidacaoProcLicit",
+                      [](TAnoLayout& v) { v.familias.empenho.layoutItemLiquidacaoProcLicit.clear(); }, Mensal, "1",
+                      "03", "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQPLIC_Quantidade=\"5.0000\""},
+        CasoDiferenca{"procLicitComEstornos",
+                      [](TAnoLayout& v) { v.familias.empenho.procLicitComEstornos = false; }, Mensal, "1", "03",
+                      "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQ_TipoLancamento=\"1\""},
+        CasoDiferenca{"loteProcLicitPelaLicitacao",
+                      [](TAnoLayout& v) { v.familias.empenho.loteProcLicitPelaLicitacao = false; }, Mensal, "1", "03",
+                      "ITEM_LIQUIDACAO_PROC_LICIT", "PLICLOTE_NumeroLote=\"0\""},
+        CasoDiferenca{"retencoesDeTodasEntidades",
+                      [](TAnoLayout& v) { v.familias.empenho.retencoesDeTodasEntidades = false; }, Mensal, "0", "03",
+                      "DESCONTO_LIQUIDADO_PAGO", "DLP_Valor=\"25.05\""},
+        CasoDiferenca{"semLicitacaoNaCompraDireta",
+                      [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = false; }, Mensal, "1", "03",
+                      "EMPENHO", "PLIC_Numero=\"00000000003/2017\"", false, true},
+        // the newer years' checks the 2022 layout does not make
+        CasoDiferenca{"achadoDes35", [](TAnoLayout& v) { v.familias.empenho.achadoDes35 = true; }, Mensal, "1", "03",
+                      "EMPENHO", "EMPENHO.00004|A|EMPENHO|2|", true, true},
+        CasoDiferenca{"validarChaveNfe", [](TAnoLayout& v) { v.familias.empenho.validarChaveNfe = true; }, Mensal, "1",
+                      "03", "NOTA_FISCAL", "NOTA_FISCAL.00005|A|NOTA_FISCAL|2|", true, true}),
+    [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
+
+} // namespace
