@@ -23,6 +23,8 @@ inline constexpr TChaveJuncao ReceitaOrcada{"FK_FICHARECORC", "PK_RECORC", "FICH
 inline constexpr TChaveJuncao DecretoAlteracao{"FK_DECRETO", "PK_CADDECRETO", "DECRETO", "DECRETO"};
 // An alteration (DESALD) or a commitment (DESPES) on its budget line (DESDIS).
 inline constexpr TChaveJuncao FichaDespesa{"FK_DESDIS", "PK_DESDIS", "FICHA", "FICHA"};
+// A bid's link to its commission (LICITCOMISS) on the commission (COMISSAO).
+inline constexpr TChaveJuncao ComissaoLicitacao{"FK_COMISSAO", "PK_COMISSAO", "CODCOMISS", "CODCOMISS"};
 } // namespace juncao
 
 // The join condition of child alias `filho` to parent alias `pai`, without a
