@@ -231,6 +231,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.licitacao.documentoPlanoComContratacaoViavel"),
             fa.licitacao.documentoPlanoComContratacaoViavel, fb.licitacao.documentoPlanoComContratacaoViavel);
     c.campo(QStringLiteral("familias.licitacao.camposProcesso"), fa.licitacao.camposProcesso, fb.licitacao.camposProcesso);
+    c.campo(QStringLiteral("familias.licitacao.modalidadesPlanejadas"), fa.licitacao.modalidadesPlanejadas,
+            fb.licitacao.modalidadesPlanejadas);
     c.campo(QStringLiteral("familias.licitacao.aberturaComMotivo"), fa.licitacao.aberturaComMotivo,
             fb.licitacao.aberturaComMotivo);
     c.campo(QStringLiteral("familias.licitacao.aberturaPrazoSalvoDispensa"), fa.licitacao.aberturaPrazoSalvoDispensa,

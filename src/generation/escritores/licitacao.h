@@ -39,6 +39,9 @@ struct TParametrosLicitacao {
     // PROCESSO_LICITATORIO carries only the first this many fields of its layout
     // (the older layouts end at the planning situation, or before it); 0, all.
     int camposProcesso = 0;
+    // The modalities of a bid that comes from a bidding plan: PROCESSO_LICITATORIO
+    // carries their PMI number and plan.
+    QList<int> modalidadesPlanejadas = {31, 49, 50, 51, 52, 57, 58, 62, 63};
     // The opening's older layout: PLIC_Tipo of one character, PLIC_Motivo (the
     // object of a dispensation or unenforceability, modalities 08 and 09) after
     // the object, and none of the national portal's fields (PLIC_DivulgadaNoPNCP,

@@ -46,14 +46,6 @@ bool modalidadeCarona(const QString& codigo)
     return lista.contains(codigo);
 }
 
-bool modalidadePlanejada(const QString& codigo)
-{
-    static const QSet<QString> lista = {QStringLiteral("31"), QStringLiteral("49"), QStringLiteral("50"),
-                                        QStringLiteral("51"), QStringLiteral("52"), QStringLiteral("57"),
-                                        QStringLiteral("58"), QStringLiteral("62"), QStringLiteral("63")};
-    return lista.contains(codigo);
-}
-
 // The act number of the row's commission, with its error when it holds no digit.
 QString numeroPortariaDaLinha(TDmArqs& m, const QString& codigoAchado)
 {
@@ -151,7 +143,8 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
     // One record per bid number and modality: the first bid read (lowest NUMLIC) keeps it.
     auto vistos = std::make_shared<QSet<QString>>();
     e.aoAbrir = [vistos](TDmArqs&) { vistos->clear(); };
-    e.mapear = [vistos, comLei14133](TDmArqs& m, DataPacket& saida) {
+    const QList<int> planejadas = parametros.modalidadesPlanejadas;
+    e.mapear = [vistos, comLei14133, planejadas](TDmArqs& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
@@ -168,7 +161,9 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         Definir(saida, r, "PLIC_Numero", m.PLIC_Numero);
         Definir(saida, r, "MLIC_Codigo", m.MLIC_Codigo);
         Definir(saida, r, "CG_IdentificAutorProjeto", FormatarCnpjCpf(cnpj));
-        if (modalidadePlanejada(codigo)) {
+        bool numerica = false;
+        const int numeroModalidade = codigo.toInt(&numerica);
+        if (numerica && planejadas.contains(numeroModalidade)) {
             Definir(saida, r, "PLIC_NUMPMIMPI", ZerosAEsquerdaTexto(texto(m, "ESPECIETCE_NRO_ORGAO_CARONA"), 16));
             const bool comPlano = !m.CdsGeral.Valor(QStringLiteral("PLANO_NUMLIC")).isNull();
             const QString numeroPlano = texto(m, "PLANO_NUMERO");

@@ -28,10 +28,10 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.imagemErroLista", "politica.juncoesPorChaveNatural",
         // the goals' follow-up of the plan's first year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
-        // Bids (licitacao): the process cut at the planning situation, the opening's older layout
+        // Bids (licitacao): the process cut at the planning situation and its planned modalities, the opening's older layout
         // and its deadline rule, the attachments named by the run's exercise, the plan's object
         // warning at ten characters, the item file's lists
-        "familias.licitacao.camposProcesso", "familias.licitacao.aberturaComMotivo",
+        "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas", "familias.licitacao.aberturaComMotivo",
         "familias.licitacao.aberturaPrazoSalvoDispensa", "familias.licitacao.anexosPeloAnoDaRodada",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",

@@ -36,6 +36,8 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // Bids (licitacao).
         // The bidding process ends at the planning situation: no Law 14.133 flag, portal number or legal basis.
         f.licitacao.camposProcesso = 14;
+        // Its planned modalities (PMI number and plan) are 31, 49, 50 and 51 only.
+        f.licitacao.modalidadesPlanejadas = {31, 49, 50, 51};
         // The opening's layout has the dispensation's reason and none of the national portal's fields...
         f.licitacao.aberturaComMotivo = true;
         // ...and sends the proposals' deadline and the price-registration flag for every modality but 08 and 09.

@@ -224,6 +224,10 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "MLIC_Codigo=\"39\" PLIC_Data=\"07/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
          "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"",
          false},
+        // A bid of modality 52 carries its PMI number with the 2023 list only.
+        {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
+         "planejada.sql", {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML",
+         "PLIC_NUMPMIMPI=\"0000000000000003\"", false},
     };
     QSet<QString> scripts;
     for (const Caso& c : casos) {
