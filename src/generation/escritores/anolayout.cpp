@@ -248,6 +248,21 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.numeroPlanoNoveDigitos);
     c.campo(QStringLiteral("familias.licitacao.documentoPlanoComContratacaoViavel"),
             fa.licitacao.documentoPlanoComContratacaoViavel, fb.licitacao.documentoPlanoComContratacaoViavel);
+    c.campo(QStringLiteral("familias.licitacao.camposProcesso"), fa.licitacao.camposProcesso, fb.licitacao.camposProcesso);
+    c.campo(QStringLiteral("familias.licitacao.modalidadesPlanejadas"), fa.licitacao.modalidadesPlanejadas,
+            fb.licitacao.modalidadesPlanejadas);
+    c.campo(QStringLiteral("familias.licitacao.aberturaComMotivo"), fa.licitacao.aberturaComMotivo,
+            fb.licitacao.aberturaComMotivo);
+    c.campo(QStringLiteral("familias.licitacao.aberturaPrazoSalvoDispensa"), fa.licitacao.aberturaPrazoSalvoDispensa,
+            fb.licitacao.aberturaPrazoSalvoDispensa);
+    c.campo(QStringLiteral("familias.licitacao.anexosPeloAnoDaRodada"), fa.licitacao.anexosPeloAnoDaRodada,
+            fb.licitacao.anexosPeloAnoDaRodada);
+    c.campo(QStringLiteral("familias.licitacao.modalidadesItem.tipo"), fa.licitacao.modalidadesItem.tipo,
+            fb.licitacao.modalidadesItem.tipo);
+    c.campo(QStringLiteral("familias.licitacao.modalidadesItem.elemento"), fa.licitacao.modalidadesItem.elemento,
+            fb.licitacao.modalidadesItem.elemento);
+    c.campo(QStringLiteral("familias.licitacao.modalidadesItem.unidade"), fa.licitacao.modalidadesItem.unidade,
+            fb.licitacao.modalidadesItem.unidade);
     c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),

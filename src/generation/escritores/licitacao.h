@@ -36,6 +36,35 @@ struct TParametrosLicitacao {
     // PROC_LICIT_PLANEJAMENTO_DOCUMENTO carries an empty PLICPS_ContratacaoViavel
     // after the situation and names the document's PDF in PLICPS_NomeArqPDF.
     bool documentoPlanoComContratacaoViavel = false;
+    // PROCESSO_LICITATORIO carries only the first this many fields of its layout
+    // (the older layouts end at the planning situation, or before it); 0, all.
+    int camposProcesso = 0;
+    // The modalities of a bid that comes from a bidding plan: PROCESSO_LICITATORIO
+    // carries their PMI number and plan.
+    QList<int> modalidadesPlanejadas = {31, 49, 50, 51, 52, 57, 58, 62, 63};
+    // The opening's older layout: PLIC_Tipo of one character, PLIC_Motivo (the
+    // object of a dispensation or unenforceability, modalities 08 and 09) after
+    // the object, and none of the national portal's fields (PLIC_DivulgadaNoPNCP,
+    // PLIC_Internacional, MD_Codigo, RE_Codigo).
+    bool aberturaComMotivo = false;
+    // The opening sends the proposals' deadline and the price-registration flag
+    // for every modality but 08 and 09; off, for the modalities of their lists.
+    bool aberturaPrazoSalvoDispensa = false;
+    // The document and minute files are named by the run's exercise
+    // (PLICDOC_/PLICATA_ + the exercise + the send date's month); off, by the
+    // bid's year.
+    bool anexosPeloAnoDaRodada = false;
+    // The modalities whose items carry the court's product type and supplier
+    // unit (tipo), the expense element codes (elemento), and the unit of measure
+    // and description (unidade).
+    struct TModalidadesItem {
+        QList<int> tipo = {1, 3, 5, 8, 9, 12, 13, 15, 17, 23, 25, 41, 42, 43, 44, 45, 46, 47, 48, 64};
+        QList<int> elemento = {2, 4, 6, 24, 26, 27, 31, 32, 49, 50, 51};
+        QList<int> unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 30,
+                              31, 32, 39, 49, 50, 51, 52, 55, 56, 58, 60, 63, 65};
+        bool operator==(const TModalidadesItem&) const = default;
+    };
+    TModalidadesItem modalidadesItem;
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };
@@ -53,7 +82,7 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs& modulo);
 // exports their files under their court names and keeps the counter of the send
 // date, all in one transaction with its file: a failure keeps none of it.
 const QList<PacketField>& LayoutProcessoLicitatorioDocumento();
-void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& modulo);
+void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 
 // The budget allocations and the demanding organs of the items of the run's bids.
 const QList<PacketField>& LayoutProcessoLicitatorioDotacao();
@@ -66,7 +95,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioSituacao();
 TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 
 // The opening notice (or its rectification) of each bid of the run in phases 0 to 7.
-const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia = false);
+const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia = false, bool comMotivo = false);
 TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs& modulo,
                                                 const TParametrosLicitacao& parametros = {});
 
@@ -77,7 +106,7 @@ const QList<PacketField>& LayoutItemProcLicitSituacao();
 const QList<PacketField>& LayoutCancelamentoItemProcLicit();
 const QList<PacketField>& LayoutProcLicitLote();
 const QList<PacketField>& LayoutCancelamentoProcLicitLote();
-TEscritorTabela EscritorItemProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorItemProcLicit(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs& modulo);
 TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitLote(const TDmArqs& modulo);
@@ -117,7 +146,7 @@ const QList<PacketField>& LayoutProcLicitAtaRegPrecoItem();
 const QList<PacketField>& LayoutParticipAtaRegPrecoItem();
 const QList<PacketField>& LayoutItemProcLicitAdesao();
 const QList<PacketField>& LayoutProcLicitFornecedorCotacao();
-void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& modulo);
+void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs& modulo);
 TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo);
 TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs& modulo);

@@ -164,8 +164,24 @@ QString CriterioJulgamento(const QString& descricao, const QString& modalidade, 
 
 } // namespace licitacao
 
-const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia)
+const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia, bool comMotivo)
 {
+    if (comMotivo) {
+        // The older layouts: a one-character criterion, the reason of a dispensation
+        // after the object, none of the national portal's fields.
+        auto semPortal = [](const QList<PacketField>& base) -> QList<PacketField> {
+            return TDerivacaoLeiaute(base)
+                .Alterar(CampoTexto("PLIC_Tipo", 1))
+                .InserirApos(QStringLiteral("PLIC_Objeto"), {CampoTexto("PLIC_Motivo", 120)})
+                .Remover(QStringLiteral("PLIC_DivulgadaNoPNCP"))
+                .Remover(QStringLiteral("PLIC_Internacional"))
+                .Remover(QStringLiteral("MD_Codigo"))
+                .Remover(QStringLiteral("RE_Codigo"));
+        };
+        static const QList<PacketField> comCusto = semPortal(LayoutProcLicitAberturaRetific(true));
+        static const QList<PacketField> semCusto = semPortal(LayoutProcLicitAberturaRetific(false));
+        return comValorCustoCopia ? comCusto : semCusto;
+    }
     if (comValorCustoCopia) {
         // The older layouts have the cost of the notice's copy after the estimated value.
         static const QList<PacketField> comCusto = TDerivacaoLeiaute(LayoutProcLicitAberturaRetific(false))
@@ -200,7 +216,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");
-    e.campos = LayoutProcLicitAberturaRetific(parametros.aberturaComValorCustoCopia);
+    e.campos = LayoutProcLicitAberturaRetific(parametros.aberturaComValorCustoCopia, parametros.aberturaComMotivo);
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
@@ -301,9 +317,10 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
         Definir(saida, r, "PLIC_LoteItem", loteItem);
         const QString sessao = texto(m, "DT_SESSAO");
         Definir(saida, r, "PLIC_DataAberturaSessaoPublica", dataTexto(EmBranco(sessao) ? texto(m, "DATAE") : sessao));
-        if (listaPrazoProposta(modalidade))
+        const bool dispensa = modalidade == QLatin1String("08") || modalidade == QLatin1String("09");
+        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa : listaPrazoProposta(modalidade))
             Definir(saida, r, "PLIC_DataLimEntrProposta", dataTexto(texto(m, "DTENV")));
-        if (listaRegistroPreco(modalidade))
+        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa : listaRegistroPreco(modalidade))
             Definir(saida, r, "PLIC_RegistroPreco", texto(m, "REGISTROPRECO"));
         QString tipoDocumento = MaiusculasAscii(texto(m, "PARECERRESPTPDOC"));
         tipoDocumento.remove(QLatin1Char(' '));
@@ -315,6 +332,8 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
         if (parametros.aberturaComValorCustoCopia)
             Definir(saida, r, "PLIC_ValorCustoCopia", QStringLiteral("0.00"));
         Definir(saida, r, "PLIC_Objeto", texto(m, "DISCR"));
+        if (parametros.aberturaComMotivo && dispensa)
+            Definir(saida, r, "PLIC_Motivo", texto(m, "DISCR"));
         Definir(saida, r, "CMPLIC_NumPortaria", portaria);
         Definir(saida, r, "PLIC_ParaMicroEmpresa", InteiroDoCampo(texto(m, "MICROEMPRESA")));
 
@@ -341,14 +360,17 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
                               linha, numeroAno);
             }
         }
-        const QString sequencial = texto(m, "SEQUENCIAL").trimmed();
-        Definir(saida, r, "PLIC_DivulgadaNoPNCP", sequencial.isEmpty() || sequencial == QLatin1String("0") ? QStringLiteral("N")
-                                                                                        : QStringLiteral("S"));
-        Definir(saida, r, "PLIC_Internacional", QStringLiteral("N"));
-        Definir(saida, r, "MD_Codigo", ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE")));
-        const QString regime = texto(m, "EXECUCAO_OBRA").trimmed();
-        if (!regime.isEmpty())
-            Definir(saida, r, "RE_Codigo", regime.toInt());
+        // The national portal's fields, which the older layout lacks.
+        if (!parametros.aberturaComMotivo) {
+            const QString sequencial = texto(m, "SEQUENCIAL").trimmed();
+            Definir(saida, r, "PLIC_DivulgadaNoPNCP", sequencial.isEmpty() || sequencial == QLatin1String("0") ? QStringLiteral("N")
+                                                                                            : QStringLiteral("S"));
+            Definir(saida, r, "PLIC_Internacional", QStringLiteral("N"));
+            Definir(saida, r, "MD_Codigo", ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE")));
+            const QString regime = texto(m, "EXECUCAO_OBRA").trimmed();
+            if (!regime.isEmpty())
+                Definir(saida, r, "RE_Codigo", regime.toInt());
+        }
 
         // The documents an opening must have published, whatever the modality.
         if (!parametros.documentosObrigatorios || (situacao != QLatin1String("1") && situacao != QLatin1String("2")))

@@ -181,10 +181,20 @@ const QList<PacketField>& LayoutProcLicitAtaRegistroPreco()
 
 namespace {
 
-// Exports each minute document of the run's bids under the name its minute
-// number gives it and keeps that name in the document.
-void exportarAtas(TDmArqs& m, QStringList& exportados)
+// The key of a minute's file among the exported ones: the bid and the minute's
+// five-digit number.
+QString chaveArquivoAta(const QVariant& numlic, const QString& sequencia)
 {
+    return TextoDoValor(numlic) + QLatin1Char('|') + sequencia;
+}
+
+// Exports each minute document of the run's bids under the name its minute
+// number gives it (of the bid's year, or of the run's exercise with
+// `anoDaRodada`) and keeps that name in the document. Gives the names exported,
+// by chaveArquivoAta, so that the minute's record names the file sent.
+QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool anoDaRodada)
+{
+    QHash<QString, QString> nomes;
     QVariantList p;
     const QString provenienteDosFornecedores =
         QStringLiteral("(SELECT FIRST 1 D.CONTROLE_ATA_RP FROM PROLIC D WHERE D.NUMLIC = B.NUMLIC AND D.CODIF = B.CODIF "
@@ -197,7 +207,7 @@ void exportarAtas(TDmArqs& m, QStringList& exportados)
                          "AND ")
         + definido(QStringLiteral("PX.CONTROLE_ATA_RP"))
         + QStringLiteral(") AS FORNECEDORES_COM_ATA, B.NUMERODOCUMENTO_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, "
-                         "B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
+                         "A.NUMLIC AS NUMLIC_ATA, B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
                          "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
                          "INNER JOIN MODELO_RTF C ON ")
         + documentoAta(QStringLiteral("B"), QStringLiteral("C")) + QStringLiteral(" WHERE B.ARQDIGITAL IS NOT NULL AND ")
@@ -223,8 +233,9 @@ void exportarAtas(TDmArqs& m, QStringList& exportados)
             numeroDocumento = QStringLiteral("INEXISTENTE");
         const QVariant idDoc = linha.value(r.Indice(QStringLiteral("ID_DOC")));
         TAnexo anexo;
-        anexo.nomeArquivo = QStringLiteral("PLICATA_") + valor("ANO_DATAE") + MesDoEnvio(m) + QLatin1Char('_')
-                            + ZerosAEsquerda(ApenasDigitos(numeroDocumento), 5) + QLatin1Char('.')
+        const QString sequencia = ZerosAEsquerda(ApenasDigitos(numeroDocumento), 5);
+        anexo.nomeArquivo = QStringLiteral("PLICATA_") + (anoDaRodada ? m.Ano_.trimmed() : valor("ANO_DATAE"))
+                            + MesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.')
                             + valor("TPARQDIGITAL").trimmed();
         anexo.tamanhoMaximo = 24;
         anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
@@ -237,25 +248,28 @@ void exportarAtas(TDmArqs& m, QStringList& exportados)
         if (ExportarAnexo(m, anexo) != TResultadoAnexo::Gravado)
             continue;
         exportados << anexo.nomeArquivo;
+        nomes.insert(chaveArquivoAta(linha.value(r.Indice(QStringLiteral("NUMLIC_ATA"))), sequencia), anexo.nomeArquivo);
         GravarNaRodada(m.Base(),
                        QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? "
                                       "AND DB IS NOT DISTINCT FROM ?"),
                        {anexo.nomeArquivo, idDoc, linha.value(r.Indice(QStringLiteral("DB_DOC")))},
                        QStringLiteral("o nome do arquivo da ata %1 da licitação").arg(TextoDoValor(idDoc)));
     }
+    return nomes;
 }
 
 } // namespace
 
-void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m)
+void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& parametros)
 {
     const QString tag = QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO");
     m.ArqXML = tag + QStringLiteral(".XML");
     m.VarChavePrimaria.clear();
     if (!m.PrepararArquivo(tag))
         return;
-    ComTransacaoDaRodada(m, [&m](QStringList& exportados) {
-        exportarAtas(m, exportados);
+    const bool anoDaRodada = parametros.anexosPeloAnoDaRodada;
+    ComTransacaoDaRodada(m, [&m, anoDaRodada](QStringList& exportados) {
+        const QHash<QString, QString> exportadas = exportarAtas(m, exportados, anoDaRodada);
         DataPacket saida(LayoutProcLicitAtaRegistroPreco());
         QVariantList p;
         // One record per minute: its latest end of validity; the bid's commission
@@ -305,9 +319,13 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m)
             Definir(saida, r, "PLICATA_DataAssinatura", assinatura);
             Definir(saida, r, "PLICATA_DataInicialVigencia", assinatura);
             Definir(saida, r, "PLICATA_DataFimVigencia", fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
+            // The name of the minute's file sent beside the packet; without one, the
+            // name a PDF of the minute would have.
+            const QString nomePadrao = QStringLiteral("PLICATA_")
+                                       + (anoDaRodada ? m.Ano_.trimmed() : texto(m, "ANOLICITACAO")) + MesDoEnvio(m)
+                                       + QLatin1Char('_') + sequencia + QStringLiteral(".PDF");
             Definir(saida, r, "PLICATA_NomeArqPDF",
-                    QStringLiteral("PLICATA_") + texto(m, "ANOLICITACAO") + MesDoEnvio(m) + QLatin1Char('_') + sequencia
-                        + QStringLiteral(".PDF"));
+                    exportadas.value(chaveArquivoAta(m.CdsGeral.Valor(QStringLiteral("NUMLIC")), sequencia), nomePadrao));
             m.ProximoRegistro();
         }
         m.FinalizarArquivo(saida.rowCount(), saida);

@@ -117,9 +117,10 @@ struct TDocumentoNumerado {
 };
 
 // Gives every document of the run its court number, exports the files of those
-// that have one under their court name and keeps the counter of the send date.
+// that have one under their court name (of the bid's year, or of the run's
+// exercise with `anoDaRodada`) and keeps the counter of the send date.
 // Everything is written inside the writer's transaction.
-void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados)
+void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, bool anoDaRodada)
 {
     IBaseGeracao& base = m.Base();
     int numero = inicioNumeracao(m, envio);
@@ -158,7 +159,7 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados)
         if (!comArquivo.contains(chave))
             continue;
         TAnexo anexo;
-        anexo.nomeArquivo = QStringLiteral("PLICDOC_") + anoDoDocumento.value(chave) + mesEnvio + QLatin1Char('_')
+        anexo.nomeArquivo = QStringLiteral("PLICDOC_") + (anoDaRodada ? m.Ano_.trimmed() : anoDoDocumento.value(chave)) + mesEnvio + QLatin1Char('_')
                             + ZerosAEsquerda(QString::number(d.numero), 5) + QLatin1Char('.') + tipoDoDocumento.value(chave);
         anexo.tamanhoMaximo = 24;
         anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
@@ -300,7 +301,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioDocumento()
 
 // ---- PROCESSO_LICITATORIO_DOCUMENTO ---------------------------------------------------
 
-void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m)
+void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao& parametrosFamilia)
 {
     m.ArqXML = ArquivoDocumento + QStringLiteral(".XML");
     m.VarChavePrimaria.clear();
@@ -315,7 +316,7 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m)
         QVariantList parametros;
         const QString sql = consultaDocumentos(m, parametros);
         m.AbrirConsultaGeral(sql, false, parametros);
-        numerarDocumentos(m, envio, exportados);
+        numerarDocumentos(m, envio, exportados, parametrosFamilia.anexosPeloAnoDaRodada);
         // Read again: the rows now carry their numbers and names.
         m.AbrirConsultaGeral(sql, false, parametros);
         std::optional<QHash<int, bool>> tipos;

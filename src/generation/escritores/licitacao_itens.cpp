@@ -37,27 +37,12 @@ const QList<TAchadoEscritor>& AchadosItens()
     return tabela;
 }
 
-bool naLista(const QString& modalidade, std::initializer_list<int> lista)
+// Whether the two-digit modality is one of the listed codes.
+bool naLista(const QString& modalidade, const QList<int>& lista)
 {
     bool ok = false;
     const int codigo = modalidade.toInt(&ok);
-    return ok && std::find(lista.begin(), lista.end(), codigo) != lista.end();
-}
-
-// Modalities whose items carry the court's product type and supplier unit (T),
-// the expense element codes (E), and the unit of measure and description (U).
-bool listaTipo(const QString& mod)
-{
-    return naLista(mod, {1, 3, 5, 8, 9, 12, 13, 15, 17, 23, 25, 41, 42, 43, 44, 45, 46, 47, 48, 64});
-}
-bool listaElemento(const QString& mod)
-{
-    return naLista(mod, {2, 4, 6, 24, 26, 27, 31, 32, 49, 50, 51});
-}
-bool listaUnidade(const QString& mod)
-{
-    return naLista(mod, {2,  4,  6,  7,  14, 19, 20, 21, 22, 24, 26, 27, 30,
-                         31, 32, 39, 49, 50, 51, 52, 55, 56, 58, 60, 63, 65});
+    return ok && lista.contains(codigo);
 }
 
 QString data(const QString& valor)
@@ -313,7 +298,7 @@ const QList<PacketField>& LayoutItemProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
+TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT");
@@ -343,7 +328,8 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
     });
     auto registros = std::make_shared<int>(0);
     e.aoAbrir = [registros](TDmArqs&) { *registros = 0; };
-    e.mapear = [registros](TDmArqs& m, DataPacket& saida) {
+    const TParametrosLicitacao::TModalidadesItem listas = parametros.modalidadesItem;
+    e.mapear = [registros, listas](TDmArqs& m, DataPacket& saida) {
         m.LOTE_NumeroLote = QStringLiteral("0");
         if (!EmBranco(texto(m, "LOTELIC")))
             loteDaLinha(m);
@@ -370,7 +356,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
         }
 
         const int r = saida.appendRow();
-        if (listaTipo(modalidade)) {
+        if (naLista(modalidade, listas.tipo)) {
             const QString guardada = texto(m, "UNIDTCEFORNEC");
             const QString digitos = ApenasDigitos(guardada);
             if (digitos != guardada)
@@ -381,12 +367,12 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&)
             if (!digitos.isEmpty())
                 Definir(saida, r, "UNDFRN_CODIGO", digitos.toInt());
         }
-        if (listaElemento(modalidade)) {
+        if (naLista(modalidade, listas.elemento)) {
             Definir(saida, r, "ELDE_Codigo", texto(m, "ELEMENTO"));
             Definir(saida, r, "SELDE_Codigo", texto(m, "DESDOBRO"));
             Definir(saida, r, "DELDE_Codigo", texto(m, "SUBDESDOBRO"));
         }
-        if (listaUnidade(modalidade)) {
+        if (naLista(modalidade, listas.unidade)) {
             Definir(saida, r, "IPLIC_DescricaoItem", texto(m, "DISC1"));
             Definir(saida, r, "IPLIC_UnidadeMedida", unidade);
         }

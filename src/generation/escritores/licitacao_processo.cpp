@@ -8,6 +8,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 
 #include <QSet>
 
@@ -42,14 +43,6 @@ bool modalidadeCarona(const QString& codigo)
 {
     static const QSet<QString> lista = {QStringLiteral("17"), QStringLiteral("22"), QStringLiteral("23"),
                                         QStringLiteral("25"), QStringLiteral("48")};
-    return lista.contains(codigo);
-}
-
-bool modalidadePlanejada(const QString& codigo)
-{
-    static const QSet<QString> lista = {QStringLiteral("31"), QStringLiteral("49"), QStringLiteral("50"),
-                                        QStringLiteral("51"), QStringLiteral("52"), QStringLiteral("57"),
-                                        QStringLiteral("58"), QStringLiteral("62"), QStringLiteral("63")};
     return lista.contains(codigo);
 }
 
@@ -123,6 +116,8 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
     e.tag = QStringLiteral("PROCESSO_LICITATORIO");
     const bool comLei14133 = parametros.processoComLei14133;
     e.campos = LayoutProcessoLicitatorio(comLei14133);
+    if (parametros.camposProcesso > 0)
+        e.campos = e.campos.mid(0, parametros.camposProcesso);
     // The run's entity is a condition of the query (the bids the load marks sent).
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
@@ -148,7 +143,8 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
     // One record per bid number and modality: the first bid read (lowest NUMLIC) keeps it.
     auto vistos = std::make_shared<QSet<QString>>();
     e.aoAbrir = [vistos](TDmArqs&) { vistos->clear(); };
-    e.mapear = [vistos, comLei14133](TDmArqs& m, DataPacket& saida) {
+    const QList<int> planejadas = parametros.modalidadesPlanejadas;
+    e.mapear = [vistos, comLei14133, planejadas](TDmArqs& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
@@ -165,7 +161,9 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         Definir(saida, r, "PLIC_Numero", m.PLIC_Numero);
         Definir(saida, r, "MLIC_Codigo", m.MLIC_Codigo);
         Definir(saida, r, "CG_IdentificAutorProjeto", FormatarCnpjCpf(cnpj));
-        if (modalidadePlanejada(codigo)) {
+        bool numerica = false;
+        const int numeroModalidade = codigo.toInt(&numerica);
+        if (numerica && planejadas.contains(numeroModalidade)) {
             Definir(saida, r, "PLIC_NUMPMIMPI", ZerosAEsquerdaTexto(texto(m, "ESPECIETCE_NRO_ORGAO_CARONA"), 16));
             const bool comPlano = !m.CdsGeral.Valor(QStringLiteral("PLANO_NUMLIC")).isNull();
             const QString numeroPlano = texto(m, "PLANO_NUMERO");
@@ -211,10 +209,15 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                                + (sequencial.isEmpty() ? QStringLiteral("000000") : ZerosAEsquerda(sequencial, 6))
                                + QLatin1Char('/')
                                + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
+        // The fields after the planning situation, as far as the layout goes.
+        auto definirSeHouver = [&saida, r](const char* campo, const QVariant& valor) {
+            if (saida.fieldIndex(QString::fromLatin1(campo)) >= 0)
+                Definir(saida, r, campo, valor);
+        };
         if (comLei14133)
-            Definir(saida, r, "PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
-        Definir(saida, r, "PLIC_IdPNCP", idPncp);
-        Definir(saida, r, "PLIC_AmparoLegal", InteiroDoCampo(texto(m, "AMPARO_LEGAL")));
+            definirSeHouver("PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
+        definirSeHouver("PLIC_IdPNCP", idPncp);
+        definirSeHouver("PLIC_AmparoLegal", InteiroDoCampo(texto(m, "AMPARO_LEGAL")));
     };
     return e;
 }
@@ -274,8 +277,9 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&)
         return QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
                               "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
                               "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
-                              "INNER JOIN LICITCOMISS C ON C.FK_COMISSAO = B.PK_COMISSAO "
-                              "INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
+                              "INNER JOIN LICITCOMISS C ON ")
+               + CondicaoJuncao(m.Politica(), juncao::ComissaoLicitacao, QStringLiteral("C"), QStringLiteral("B"))
+               + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
                + CondicaoLicitacoesDaRodada(m, QStringLiteral("D"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
     });

@@ -10,7 +10,8 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorComissaoProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroComissaoProcLicit(m)); });
-    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), &Gera_PROCESSO_LICITATORIO_DOCUMENTO);
+    registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                       [parametros](TDmArqs& m) { Gera_PROCESSO_LICITATORIO_DOCUMENTO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioDotacao(m)); });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
@@ -36,7 +37,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSubcontratacaoProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
@@ -45,7 +46,8 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitLote(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLoteItemHomolog(m)); });
-    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), &Gera_PROC_LICIT_ATA_REGISTRO_PRECO);
+    registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+                       [parametros](TDmArqs& m) { Gera_PROC_LICIT_ATA_REGISTRO_PRECO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAtaRegPrecoItem(m)); });
     registro.Registrar(ano, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),

@@ -29,6 +29,8 @@ inline constexpr TChaveJuncao EmpenhoLiquidacao{"FK_DESPES", "PK_DESPES", "PKEMP
 inline constexpr TChaveJuncao CredorEmpenho{"FK_DESFOR", "PK_DESFOR", "CODIF", "CODIF"};
 // A commitment (DESPES) on its agreement (CADCONV).
 inline constexpr TChaveJuncao ConvenioEmpenho{"FK_CADCONV", "PK_CADCONV", "CONVENIO", "CONVENIO"};
+// A bid's link to its commission (LICITCOMISS) on the commission (COMISSAO).
+inline constexpr TChaveJuncao ComissaoLicitacao{"FK_COMISSAO", "PK_COMISSAO", "CODCOMISS", "CODCOMISS"};
 } // namespace juncao
 
 // The join condition of child alias `filho` to parent alias `pai`, without a

@@ -52,6 +52,13 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.layoutItemLiquidacaoProcLicit",
         "familias.empenho.procLicitComEstornos", "familias.empenho.loteProcLicitPelaLicitacao",
         "familias.empenho.retencoesDeTodasEntidades",
+        // Bids (licitacao): the process cut at the planning situation and its planned modalities, the opening's older layout
+        // and its deadline rule, the attachments named by the run's exercise, the plan's object
+        // warning at ten characters, the item file's lists
+        "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas", "familias.licitacao.aberturaComMotivo",
+        "familias.licitacao.aberturaPrazoSalvoDispensa", "familias.licitacao.anexosPeloAnoDaRodada",
+        "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
+        "familias.licitacao.modalidadesItem.unidade",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

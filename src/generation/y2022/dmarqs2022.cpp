@@ -91,6 +91,24 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.empenho.loteProcLicitPelaLicitacao = true;
         // A run over every entity reports every entity's withholdings paid over.
         f.empenho.retencoesDeTodasEntidades = true;
+
+        // Bids (licitacao).
+        // The bidding process ends at the planning situation: no Law 14.133 flag, portal number or legal basis.
+        f.licitacao.camposProcesso = 14;
+        // Its planned modalities (PMI number and plan) are 31, 49, 50 and 51 only.
+        f.licitacao.modalidadesPlanejadas = {31, 49, 50, 51};
+        // The opening's layout has the dispensation's reason and none of the national portal's fields...
+        f.licitacao.aberturaComMotivo = true;
+        // ...and sends the proposals' deadline and the price-registration flag for every modality but 08 and 09.
+        f.licitacao.aberturaPrazoSalvoDispensa = true;
+        // The document and minute files are named by the run's exercise, not the bid's year.
+        f.licitacao.anexosPeloAnoDaRodada = true;
+        // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
+        f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
+        // The item file's modality lists: no modality 48 or 64 with the product type...
+        f.licitacao.modalidadesItem.tipo = {1, 3, 5, 8, 9, 12, 13, 15, 17, 23, 25, 41, 42, 43, 44, 45, 46, 47};
+        // ...and the unit and description only up to modality 51.
+        f.licitacao.modalidadesItem.unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 30, 31, 32, 49, 50, 51};
         return v;
     }();
     return valor;

@@ -1,0 +1,260 @@
+// The bid files of the 2022 layout on a real database (testdata/licitacao2022): the
+// process cut at the planning situation, the opening's older layout, the files of
+// documents and minutes named by the run's exercise, the item file's modality
+// lists and the plan's document, against hand-written goldens; each of the 2022
+// bid values shown by turning it back to the 2023 one.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/leitorindependente.h"
+#include "support/rodadageracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2022/dmarqs2022.h"
+#include "generation/y2023/dmarqs2023.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/licitacao2022/");
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The 2022 module with one bid value of the 2022 year turned back to the 2023 one.
+class TDmArqs2022Licitacao : public TDmArqs {
+public:
+    explicit TDmArqs2022Licitacao(const TAmbienteGeracao& ambiente)
+        : TDmArqs(Valor().politica, Valor().despacho, ambiente)
+    {
+        RegistrarAnoLayout(*ambiente.registro, Valor());
+    }
+    static inline std::function<void(TParametrosLicitacao&, const TParametrosLicitacao& em2023)> mudanca;
+
+    static TAnoLayout Valor()
+    {
+        TAnoLayout v = TDmArqs_2022::Ano();
+        if (mudanca)
+            mudanca(v.familias.licitacao, TDmArqs_2023::Ano().familias.licitacao);
+        return v;
+    }
+};
+
+class Licitacao2022 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        aplicar(QStringLiteral("licitacao.sql"));
+    }
+    void TearDown() override { TDmArqs2022Licitacao::mudanca = nullptr; }
+
+    void aplicar(const QString& script)
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Pasta + script);
+    }
+
+    void aplicarSql(const char* sql)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        base.Executar(QString::fromLatin1(sql), {});
+    }
+
+    // The immediate-send load of 10/03/2022 for entity 1, with the court's document
+    // types of the family's tests.
+    template <class Modulo = TDmArqs_2022>
+    void rodar(fbtest::RodadaGeracao& rodada, const QStringList& arquivos, const QString& subpasta)
+    {
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+        p.ano = QStringLiteral("2022");
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2022"));
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/aplic/");
+        const QString saida = QDir(pasta.path()).filePath(subpasta);
+        QDir().mkpath(saida);
+        rodada.rodar<Modulo>(db.params(), p, saida);
+    }
+
+    void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& tag) const
+    {
+        SCOPED_TRACE(tag.toStdString());
+        const QString nome = tag + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(Pasta + QStringLiteral("envio/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(rodada.arquivo(nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+
+    QStringList coluna(const QString& sql) const
+    {
+        QStringList l;
+        for (const QString& linha : fbtest::LinhasDaConsulta(db.params(), sql))
+            l << linha;
+        return l;
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+};
+
+// Bids 30 (08) and 36 (13) share their number: a record each in the process, which
+// ends at the planning situation; the opening in the 2022 layout. The run marks
+// its bids sent, not entity 2's.
+TEST_F(Licitacao2022, ProcessAndOpeningMatchTheGoldens)
+{
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada,
+          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
+           QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+          QStringLiteral("processo"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
+    conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
+    // The commission linked by its code alone, as the 2022 database keeps it, and its member.
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML")).contains("CMPLIC_NumPortaria=\"00000000015/2022\""));
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"))
+                    .contains("CMPLIC_NumPortaria=\"00000000015/2022\" MCMPLIC_Tipo=\"1\" MCMPLIC_NumSequencial=\"1\" "
+                              "MCMPLIC_Funcao=\"2\" CG_Identificacao=\"123.456.789-09\""));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC")),
+              QStringList({"30=S", "36=S", "37=-"}));
+}
+
+// A minute of a 2021 process sent in 2022: the minute's file and the documents'
+// files carry the run's exercise, the record names the file sent (its DOC
+// extension); the bid numbers keep their own years.
+TEST_F(Licitacao2022, MinuteAndDocumentsAreNamedByTheRunsExercise)
+{
+    aplicar(QStringLiteral("ata.sql"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
+          QStringLiteral("ata"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"));
+    conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"));
+    EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLIC*_*")}, QDir::Files, QDir::Name),
+              QStringList({"PLICATA_202203_00012.DOC", "PLICDOC_202203_00001.PDF", "PLICDOC_202203_00002.DOC"}));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("PLICATA_202203_00012.DOC")), QByteArray::fromHex("D0CF11E0617461"));
+    // The names the documents keep and the counter of the send date, with the file.
+    EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || NUMERODOCUMENTO_TCE || '=' || NOME_ARQDIGITAL_TCE "
+                                    "FROM DOCUMENTOS_RTF ORDER BY ID_DOC")),
+              QStringList({"300=1=PLICDOC_202203_00001.PDF", "340=2=PLICDOC_202203_00002.DOC"}));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT IDPESSOA || '.' || MES || '.' || ANO || '=' || ULTSEQ FROM PR_SEQGERENCIA "
+                                    "WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML'")),
+              QStringList({"10.03.2022=2"}));
+}
+
+// One bid per modality list, and 48 and 39, which the 2022 lists leave out.
+TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
+{
+    aplicar(QStringLiteral("itens.sql"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("itens"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("ITEM_PROC_LICIT"));
+}
+
+// The plan's document with its name in PLICPS_NomeArqPDF; the plan's object of ten
+// characters is reported.
+TEST_F(Licitacao2022, PlanDocumentMatchesTheGoldenAndAShortObjectIsReported)
+{
+    aplicar(QStringLiteral("plano.sql"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO")},
+          QStringLiteral("plano"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"));
+    EXPECT_TRUE(rodada.achados().join(QLatin1Char('\n')).contains(QStringLiteral("PROC_LICT_PLANEJAMENTO|A")))
+        << rodada.achados().join(QLatin1Char('\n')).toStdString();
+}
+
+// Each 2022 bid value turned back to the 2023 one changes what its case looks at:
+// a text of a written file (or of the run's findings) is there in one year only.
+TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TParametrosLicitacao&, const TParametrosLicitacao&)> mudanca;
+        const char* script; // added to licitacao.sql, or none
+        QStringList arquivos;
+        const char* arquivo; // the written file, or none for the findings
+        const char* trecho;  // there in 2022, not with the 2023 value
+        bool so2022;         // else there with the 2023 value only
+    };
+    using P = TParametrosLicitacao;
+    const Caso casos[] = {
+        {"camposProcesso", [](P& p, const P& v) { p.camposProcesso = v.camposProcesso; }, nullptr,
+         {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML", "PLIC_IdPNCP", false},
+        {"aberturaComMotivo", [](P& p, const P& v) { p.aberturaComMotivo = v.aberturaComMotivo; }, nullptr,
+         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "PLIC_Motivo=\"COMPRA DIRETA DE PAPEL\"", true},
+        // With the lists, modality 08 has the price-registration flag.
+        {"aberturaPrazoSalvoDispensa", [](P& p, const P& v) { p.aberturaPrazoSalvoDispensa = v.aberturaPrazoSalvoDispensa; },
+         nullptr, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "MLIC_Codigo=\"08\" PLIC_Data=\"02/03/2022\" PLIC_Situacao=\"1\" PLIC_Tipo=\"0\" PLIC_LoteItem=\"1\" "
+         "PLIC_DataAberturaSessaoPublica=\"02/03/2022\" PLIC_RegistroPreco=\"N\"",
+         false},
+        {"anexosPeloAnoDaRodada", [](P& p, const P& v) { p.anexosPeloAnoDaRodada = v.anexosPeloAnoDaRodada; }, "ata.sql",
+         {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
+         "PLICATA_NomeArqPDF=\"PLICATA_202203_00012.DOC\"", true},
+        {"tamanhoMinimoObjetoPlanejamento",
+         [](P& p, const P& v) { p.tamanhoMinimoObjetoPlanejamento = v.tamanhoMinimoObjetoPlanejamento; }, "plano.sql",
+         {QStringLiteral("PROC_LICIT_PLANEJAMENTO")}, nullptr, "PROC_LICT_PLANEJAMENTO|A", true},
+        {"modalidadesItem.tipo", [](P& p, const P& v) { p.modalidadesItem.tipo = v.modalidadesItem.tipo; }, "itens.sql",
+         {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+         "MLIC_Codigo=\"48\" PLIC_Data=\"04/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
+         "IPLIC_NumeroItem=\"1\" TIPL_CODIGO=\"123456\"",
+         false},
+        {"modalidadesItem.unidade", [](P& p, const P& v) { p.modalidadesItem.unidade = v.modalidadesItem.unidade; },
+         "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+         "MLIC_Codigo=\"39\" PLIC_Data=\"07/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
+         "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"",
+         false},
+        // A bid of modality 52 carries its PMI number with the 2023 list only.
+        {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
+         "planejada.sql", {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML",
+         "PLIC_NUMPMIMPI=\"0000000000000003\"", false},
+    };
+    QSet<QString> scripts;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.script && !scripts.contains(QString::fromLatin1(c.script))) {
+            aplicar(QString::fromLatin1(c.script));
+            scripts.insert(QString::fromLatin1(c.script));
+        }
+        auto contem = [&c](const fbtest::RodadaGeracao& r) {
+            const QByteArray texto = c.arquivo ? r.arquivo(QString::fromLatin1(c.arquivo))
+                                               : r.achados().join(QLatin1Char('\n')).toUtf8();
+            return texto.contains(c.trecho);
+        };
+        // Each run sends the same bids again: the sent marks of the last one are cleared.
+        fbtest::RodadaGeracao em2022;
+        rodar(em2022, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2022"));
+        ASSERT_TRUE(em2022.resultado);
+        aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
+        TDmArqs2022Licitacao::mudanca = c.mudanca;
+        fbtest::RodadaGeracao comValor2023;
+        rodar<TDmArqs2022Licitacao>(comValor2023, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2023"));
+        TDmArqs2022Licitacao::mudanca = nullptr;
+        ASSERT_TRUE(comValor2023.resultado);
+        aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
+        EXPECT_EQ(contem(em2022), c.so2022);
+        EXPECT_EQ(contem(comValor2023), !c.so2022);
+    }
+}
+
+} // namespace
