@@ -23,6 +23,8 @@ inline constexpr TChaveJuncao ReceitaOrcada{"FK_FICHARECORC", "PK_RECORC", "FICH
 inline constexpr TChaveJuncao DecretoAlteracao{"FK_DECRETO", "PK_CADDECRETO", "DECRETO", "DECRETO"};
 // An alteration (DESALD) or a commitment (DESPES) on its budget line (DESDIS).
 inline constexpr TChaveJuncao FichaDespesa{"FK_DESDIS", "PK_DESDIS", "FICHA", "FICHA"};
+// An asset movement (PT_MOVBEM) on its asset (PT_CADPAT).
+inline constexpr TChaveJuncao MovimentoBem{"FK_PT_CADPAT", "PK_PT_CADPAT", "CODIGO_PAT_MOV", "CODIGO_PAT"};
 } // namespace juncao
 
 // The join condition of child alias `filho` to parent alias `pai`, without a

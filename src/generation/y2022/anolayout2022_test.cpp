@@ -28,6 +28,9 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.imagemErroLista", "politica.juncoesPorChaveNatural",
         // the goals' follow-up of the plan's first year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
+        // registry, contracts, assets, councils, advances and per diem: no quotations'
+        // suppliers in the registry; DIARIA without the working hours
+        "familias.cadastro.fornecedoresDasCotacoes", "familias.diaria.semJornadaTrabalho",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

@@ -32,6 +32,12 @@ const TAnoLayout& TDmArqs_2022::Ano()
         TParametrosFamilias& f = v.familias;
         // 2022 is the plan's first year: the goals' follow-up is PPA_METAS.ANO1.
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1");
+
+        // Registry, contracts, assets, councils, advances and per diem.
+        // The immediate-send load's registry has the bidders and the adhering organ, not the quotations' suppliers.
+        f.cadastro.fornecedoresDasCotacoes = false;
+        // DIARIA in the older order, without the working hours (CFPESSUG_JornadaTrabalho).
+        f.diaria.semJornadaTrabalho = true;
         return v;
     }();
     return valor;
