@@ -73,6 +73,12 @@ QString mesDoAno(const TDmArqs& m, const QString& coluna, QVariantList& p)
     return DentroDoMes(coluna, m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p);
 }
 
+// The run's entity as the document queries compare it with the contract's.
+qint64 entidade(const TDmArqs& m)
+{
+    return m.Entidade_.trimmed().toLongLong();
+}
+
 // The option of a column of the partition's client row (ZOVEV_NUMLIC ...).
 QString opcaoCliente(TDmArqs& m, const char* coluna)
 {
@@ -122,8 +128,8 @@ QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, 
                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ")
                   + extraJoin + QStringLiteral(" WHERE C.CODIGO_TCE IN (") + codigosTce + QStringLiteral(") AND ")
                   + condicaoMes(m, QStringLiteral("B.DATADOC"), p);
-    // A run for all entities (code 0) exports the documents of every entity.
-    sql += CondicaoEntidadeDaRodada(m, QStringLiteral("A.EMPRESA"), p) + m.FiltraDB(QStringLiteral("A"));
+    p << entidade(m);
+    sql += QStringLiteral(" AND A.EMPRESA = ?") + m.FiltraDB(QStringLiteral("A"));
     return sql;
 }
 

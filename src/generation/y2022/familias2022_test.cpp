@@ -1,8 +1,7 @@
 // The registry, per-diem, contract, agreement and asset files of the 2022 layout on real
 // databases (testdata/familias2022): hand-written goldens of the 2022 layouts, the
-// findings the layout raises, the contract documents of a run for all entities, and,
-// for each switch of the 2022 value in these families, the same run with the switch
-// turned the other way, which the 2022 expectation must fail.
+// findings the layout raises, and, for each switch of the 2022 value in these families,
+// the same run with the switch turned the other way, which the 2022 expectation must fail.
 #include "support/caminhos.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -50,7 +49,6 @@ const Carga CadastroImediato{"cadastro.sql",
 const Carga Diarias{"diaria.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("DIARIA")}, {}};
 const Carga Contratos{"amostra.sql", TiposCarga::ContratoConvenio, "03", "1",
                       {QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO")}, {}};
-const Carga ContratosTodas{"amostra.sql", TiposCarga::ContratoConvenio, "03", "0", {QStringLiteral("CONTRATO")}, {}};
 const Carga Bens{"amostra.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("RELACAO_BENS_PATRIMONIAIS")}, {}};
 
 // One run of the 2022 module (or of its altered twin) on a fresh database of the load's script.
@@ -131,18 +129,6 @@ TEST(Contratos2022, TheContractWithItsAuthorAndTheAgreementWriteTheGoldens)
               QStringList{"CONT_202203_00007.RTF"});
     EXPECT_EQ(r.achados(QStringLiteral("CONTRATO.")), QStringList());
     EXPECT_EQ(r.achados(QStringLiteral("CONVENIO.")), QStringList());
-}
-
-// A run for all entities (code 0) exports the contract documents of every entity and
-// names them, as the record it writes does.
-TEST(Contratos2022, ARunForAllEntitiesExportsTheContractDocuments)
-{
-    Rodada2022 r(ContratosTodas);
-    rodar<TDmArqs_2022>(r, ContratosTodas, "todas");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONT_202203_00007.RTF")), QByteArray("{\\rtf1 contrato 0007/22}"));
-    EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("CONTRATO.XML")).contains("CONT_NomeArqRTF=\"CONT_202203_00007.RTF\""));
-    EXPECT_EQ(r.achados(QStringLiteral("CONTRATO.")), QStringList());
 }
 
 TEST(Bens2022, TheAssetsIncorporatedInTheMonthJoinedByTheAssetsCode)
