@@ -207,6 +207,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.cadastro.exigeCelular"), fa.cadastro.exigeCelular, fb.cadastro.exigeCelular);
     c.campo(QStringLiteral("familias.cadastro.verificaSociosEr011"), fa.cadastro.verificaSociosEr011,
             fb.cadastro.verificaSociosEr011);
+    c.campo(QStringLiteral("familias.cadastro.fornecedoresDasCotacoes"), fa.cadastro.fornecedoresDasCotacoes,
+            fb.cadastro.fornecedoresDasCotacoes);
     c.conferido(QStringLiteral("familias.cadastro"), fa.cadastro, fb.cadastro, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contratos.responsavelJuridico"), fa.contratos.responsavelJuridico,
@@ -220,6 +222,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.conferido(QStringLiteral("familias.contratos"), fa.contratos, fb.contratos, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.diaria.cpfSemDigitos"), fa.diaria.cpfSemDigitos, fb.diaria.cpfSemDigitos);
+    c.campo(QStringLiteral("familias.diaria.semJornadaTrabalho"), fa.diaria.semJornadaTrabalho,
+            fb.diaria.semJornadaTrabalho);
     c.conferido(QStringLiteral("familias.diaria"), fa.diaria, fb.diaria, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.conselhos.membroComAnexos"), fa.conselhos.membroComAnexos,

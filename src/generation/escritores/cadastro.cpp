@@ -142,7 +142,8 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
     e.tag = Tag;
     e.campos = LayoutCadastroGeral();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool cotacoes = parametros.fornecedoresDasCotacoes;
+    definirConsulta(e, [cotacoes](TDmArqs& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral(
             "SELECT A.CODIF, A.INSMF AS CG_IDENTIFICACAO, "
             "CASE A.CODTIP WHEN '02' THEN '1' WHEN '01' THEN '2' END AS CG_TIPOPESSOA, "
@@ -172,12 +173,13 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             sql += QStringLiteral(" UNION SELECT L.CODIF_ORGAO_CARONA FROM CADLIC L INNER JOIN CADLICITACAO C "
                                   "ON C.NUMLIC = L.NUMLIC AND C.DB = L.DB WHERE L.CODIF_ORGAO_CARONA IS NOT NULL AND ")
                    + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("C"));
-            sql += QStringLiteral(" UNION SELECT F.CODIF FROM FCADORC F INNER JOIN CADORC O ON O.ID_CADORC = F.ID_CADORC "
-                                  "AND O.DB = F.DB INNER JOIN CADPROLIC_DETALHE X ON X.NUMORC = O.NUMORC AND X.DB = O.DB "
-                                  "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
-                                  "WHERE F.LIBERADO_TELA = 'L' AND ")
-                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("F"))
-                   + QLatin1Char(')');
+            if (cotacoes)
+                sql += QStringLiteral(" UNION SELECT F.CODIF FROM FCADORC F INNER JOIN CADORC O ON O.ID_CADORC = F.ID_CADORC "
+                                      "AND O.DB = F.DB INNER JOIN CADPROLIC_DETALHE X ON X.NUMORC = O.NUMORC AND X.DB = O.DB "
+                                      "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
+                                      "WHERE F.LIBERADO_TELA = 'L' AND ")
+                       + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("F"));
+            sql += QLatin1Char(')');
         }
         return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
     });

@@ -29,6 +29,9 @@ struct TParametrosCadastro {
     // CADASTRO_GERAL_SOCIO applies the court's rule ER011 (a limited company needs two
     // partners: .00005 to .00007).
     bool verificaSociosEr011 = true;
+    // The immediate-send load also sends the suppliers of the released price
+    // quotations of the run's bids (besides the bidders and the adhering organ).
+    bool fornecedoresDasCotacoes = true;
 
     bool operator==(const TParametrosCadastro&) const = default;
 };

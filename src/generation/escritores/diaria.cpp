@@ -120,6 +120,26 @@ const QList<PacketField>& LayoutDiaria()
     return c;
 }
 
+const QList<PacketField>& LayoutDiariaSemJornada()
+{
+    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutDiaria())
+                                            .Remover(QStringLiteral("CFPESSUG_JornadaTrabalho"))
+                                            .MoverPara(QStringLiteral("DIAR_DataSaida"), QStringLiteral("DIAR_IdentificTipo"))
+                                            .MoverPara(QStringLiteral("DIAR_DataRetorno"), QStringLiteral("DIAR_DataSaida"))
+                                            .MoverPara(QStringLiteral("DIAR_Valor"), QStringLiteral("DIAR_DataRetorno"))
+                                            .MoverPara(QStringLiteral("DIAR_QtdeDiaria"), QStringLiteral("DIAR_Valor"))
+                                            .MoverPara(QStringLiteral("CFPESSD_TipoDiaria"), QStringLiteral("DIAR_QtdeDiaria"))
+                                            .MoverPara(QStringLiteral("CFPESSD_NaturezaDiaria"), QStringLiteral("CFPESSD_TipoDiaria"))
+                                            .MoverPara(QStringLiteral("CFPESS_Codigo"), QStringLiteral("CFPESSD_NaturezaDiaria"))
+                                            .MoverPara(QStringLiteral("CFPESSD_DataDocumentoDiaria"), QStringLiteral("CFPESS_Codigo"))
+                                            .MoverPara(QStringLiteral("CFPESSUG_Codigo"), QStringLiteral("CFPESSD_DataDocumentoDiaria"))
+                                            .MoverPara(QStringLiteral("DIAR_CidadeOrigem"), QStringLiteral("CFPESSUG_Codigo"))
+                                            .MoverPara(QStringLiteral("DIAR_Destino"), QStringLiteral("DIAR_CidadeOrigem"))
+                                            .MoverPara(QStringLiteral("DIAR_Objetivo"), QStringLiteral("DIAR_Destino"))
+                                            .MoverPara(QStringLiteral("DIAR_DataLiquidacao"), QStringLiteral("EMP_Numero"));
+    return c;
+}
+
 const QList<PacketField>& LayoutAnulacaoEstornoDiaria()
 {
     static const QList<PacketField> c = {
@@ -133,7 +153,7 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
 {
     TEscritorTabela e;
     e.tag = TagDiaria;
-    e.campos = LayoutDiaria();
+    e.campos = parametros.semJornadaTrabalho ? LayoutDiariaSemJornada() : LayoutDiaria();
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         const QString viagem = QStringLiteral("(SELECT FIRST 1 X.%1 FROM ADIANT_SOLIC_VIAGEM X WHERE X.IDSOLIC = A.IDSOLIC "
                                               "AND X.DB = A.DB ORDER BY %2, X.PK_ADIANT_SOLIC_VIAGEM) AS %3, ");
@@ -236,7 +256,8 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
             const QString natureza = texto(m, "CFPESSD_NATUREZADIARIA").trimmed();
             Definir(saida, r, "CFPESS_Codigo", cargo);
             Definir(saida, r, "CFPESSUG_Codigo", SomenteNumeros(texto(m, "CARGOLEI")));
-            Definir(saida, r, "CFPESSUG_JornadaTrabalho", texto(m, "HORASEMANAL"));
+            if (!parametros.semJornadaTrabalho)
+                Definir(saida, r, "CFPESSUG_JornadaTrabalho", texto(m, "HORASEMANAL"));
             Definir(saida, r, "CFPESSD_NaturezaDiaria", natureza.isEmpty() ? QString() : S(ZerosAEsquerda(natureza, 2), 2));
             Definir(saida, r, "CFPESSD_TipoDiaria", texto(m, "CFPESSD_TIPODIARIA"));
             Definir(saida, r, "CFPESSD_DataDocumentoDiaria", D(texto(m, "CARGODTLEI")));

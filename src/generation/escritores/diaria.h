@@ -6,13 +6,18 @@
 #include "generation/framework/dmarqs.h"
 
 const QList<PacketField>& LayoutDiaria();
+// The older per-diem layout: the trip's dates after the beneficiary, the amounts and
+// the post's fields before the places and the purpose, the liquidation date last,
+// and no working hours (CFPESSUG_JornadaTrabalho).
+const QList<PacketField>& LayoutDiariaSemJornada();
 const QList<PacketField>& LayoutAnulacaoEstornoDiaria();
-
 
 // What a year's layout takes for the per-diem files.
 struct TParametrosDiaria {
     // A payroll number without digits names the beneficiary by the CPF.
     bool cpfSemDigitos = false;
+    // DIARIA has the older layout without the working hours (LayoutDiariaSemJornada).
+    bool semJornadaTrabalho = false;
 
     bool operator==(const TParametrosDiaria&) const = default;
 };

@@ -180,7 +180,7 @@ QList<QPair<QString, QList<PacketField>>> leiautesDasFamilias()
         LEIAUTE(LayoutParticipanteConvenio()), LEIAUTE(LayoutPublicacaoConvenio()), LEIAUTE(LayoutRescisaoConvenio()),
         LEIAUTE(LayoutContratadoCertidao()), LEIAUTE(LayoutParticipanteConvenioCertidao()),
         LEIAUTE(LayoutPrestacaoZiduzeConvenio()),
-        LEIAUTE(LayoutDiaria()), LEIAUTE(LayoutAnulacaoEstornoDiaria()),
+        LEIAUTE(LayoutDiaria()), LEIAUTE(LayoutDiariaSemJornada()), LEIAUTE(LayoutAnulacaoEstornoDiaria()),
         LEIAUTE(LayoutDividaPublica()), LEIAUTE(LayoutDividaPublicaSaldo()), LEIAUTE(LayoutMovimentoDividaPublica()),
         LEIAUTE(LayoutInscricaoDivAtivaNaoTribut()), LEIAUTE(LayoutInscricaoDivAtivaTribut()),
         LEIAUTE(LayoutExecucaoDivAtivaNaoTribut()), LEIAUTE(LayoutExecucaoDivAtivaTributaria()),

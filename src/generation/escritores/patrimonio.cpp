@@ -4,6 +4,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/juncoes.h"
 
 #include <QDate>
 #include <QHash>
@@ -116,8 +117,10 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
             p << fim << inicio << fim << fim;
             sql += QStringLiteral(
                        "PT.VALAQU_PAT AS RBP_VALLIQUIDOCONTABIL FROM (SELECT DISTINCT P.PK_PT_CADPAT, P.DB, "
-                       "(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE M2.FK_PT_CADPAT = P.PK_PT_CADPAT "
-                       "AND M2.DB = P.DB AND M2.DT_CONTABIL <= ? AND M2.TIPO_MOV IN ('A', 'P') "
+                       "(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE ")
+                   + CondicaoJuncao(m.Politica(), juncao::MovimentoBem, QStringLiteral("M2"), QStringLiteral("P"))
+                   + QStringLiteral(
+                       " AND M2.DB = P.DB AND M2.DT_CONTABIL <= ? AND M2.TIPO_MOV IN ('A', 'P') "
                        "ORDER BY M2.DT_CONTABIL DESC, M2.CODIGO_MOV DESC) AS CODIGO_CPL_MOV "
                        "FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB "
                        "WHERE M.TIPO_MOV = 'A' AND M.DT_CONTABIL BETWEEN ? AND ? AND P.DATAE_PAT <= ?")

@@ -31,6 +31,8 @@ inline constexpr TChaveJuncao CredorEmpenho{"FK_DESFOR", "PK_DESFOR", "CODIF", "
 inline constexpr TChaveJuncao ConvenioEmpenho{"FK_CADCONV", "PK_CADCONV", "CONVENIO", "CONVENIO"};
 // A bid's link to its commission (LICITCOMISS) on the commission (COMISSAO).
 inline constexpr TChaveJuncao ComissaoLicitacao{"FK_COMISSAO", "PK_COMISSAO", "CODCOMISS", "CODCOMISS"};
+// An asset movement (PT_MOVBEM) on its asset (PT_CADPAT).
+inline constexpr TChaveJuncao MovimentoBem{"FK_PT_CADPAT", "PK_PT_CADPAT", "CODIGO_PAT_MOV", "CODIGO_PAT"};
 } // namespace juncao
 
 // The join condition of child alias `filho` to parent alias `pai`, without a

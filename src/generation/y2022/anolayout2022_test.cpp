@@ -59,6 +59,9 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.aberturaPrazoSalvoDispensa", "familias.licitacao.anexosPeloAnoDaRodada",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
+        // registry, contracts, assets, councils, advances and per diem: no quotations'
+        // suppliers in the registry; DIARIA without the working hours
+        "familias.cadastro.fornecedoresDasCotacoes", "familias.diaria.semJornadaTrabalho",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

@@ -1,0 +1,197 @@
+// The registry, per-diem, contract, agreement and asset files of the 2022 layout on real
+// databases (testdata/familias2022): hand-written goldens of the 2022 layouts, the
+// findings the layout raises, and, for each switch of the 2022 value in these families,
+// the same run with the switch turned the other way, which the 2022 expectation must fail.
+#include "support/caminhos.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2022/dmarqs2022.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/familias2022/");
+const QString AplicMunicipios = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
+const QString AplicCargos = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/aplic/");
+
+using Carga = teste2024::CargaFixture;
+using teste2024::ler;
+
+// The 2022 module over the 2022 value with one change.
+class TDmArqs2022Alterado : public TDmArqs {
+public:
+    explicit TDmArqs2022Alterado(const TAmbienteGeracao& ambiente)
+        : TDmArqs(Valor().politica, Valor().despacho, ambiente)
+    {
+        RegistrarAnoLayout(*ambiente.registro, Valor());
+    }
+    static inline std::function<void(TAnoLayout&)> mudanca;
+
+    static TAnoLayout Valor()
+    {
+        TAnoLayout v = TDmArqs_2022::Ano();
+        if (mudanca)
+            mudanca(v);
+        return v;
+    }
+};
+
+const Carga Cadastro{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
+const Carga CadastroImediato{"cadastro.sql",
+                             TiposCarga::EnvioImediato,
+                             "00",
+                             "1",
+                             {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")},
+                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2022")}}};
+const Carga Diarias{"diaria.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("DIARIA")}, {}};
+const Carga Contratos{"amostra.sql", TiposCarga::ContratoConvenio, "03", "1",
+                      {QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO")}, {}};
+const Carga Bens{"amostra.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("RELACAO_BENS_PATRIMONIAIS")}, {}};
+
+// One run of the 2022 module (or of its altered twin) on a fresh database of the load's script.
+class Rodada2022 : public teste2024::RodadaFixture {
+public:
+    explicit Rodada2022(const Carga& c) : RodadaFixture(QStringLiteral("2022"), Pasta + QString::fromLatin1(c.script))
+    {
+        rodada.ambiente.pathAplic = c.script == QLatin1String("diaria.sql") ? AplicCargos : AplicMunicipios;
+    }
+};
+
+template <class Modulo>
+void rodar(Rodada2022& r, const Carga& c, const char* subpasta)
+{
+    r.rodar<Modulo>(c, QString::fromLatin1(subpasta));
+}
+
+bool igualAoGabarito(const Rodada2022& r, const char* subpasta, const char* tag)
+{
+    return r.rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML"))
+           == ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + QString::fromLatin1(tag) + QStringLiteral(".XML"));
+}
+
+void conferirGabarito(const Rodada2022& r, const char* subpasta, const char* tag)
+{
+    teste2024::ConferirGabarito(r.rodada, Pasta, QString::fromLatin1(subpasta), QString::fromLatin1(tag));
+}
+
+// ---- goldens and findings -------------------------------------------------------------
+
+TEST(Cadastro2022, TheMonthsSuppliersWithTheMobileOfAPersonRequired)
+{
+    Rodada2022 r(Cadastro);
+    rodar<TDmArqs_2022>(r, Cadastro, "mensal");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "mensal", "CADASTRO_GERAL");
+    // Neither the company's type nor its nationality is asked for.
+    EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")),
+              QStringList{"CADASTRO_GERAL.00018|E|CADASTRO_GERAL|1|Para pessoa física, o Celular do Fornecedor n.º 1 "
+                          "não pode ser vazio"});
+}
+
+TEST(Cadastro2022, TheImmediateSendLoadSendsTheBiddersAndTheirPartnersUnchecked)
+{
+    Rodada2022 r(CadastroImediato);
+    rodar<TDmArqs_2022>(r, CadastroImediato, "envio");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "envio", "CADASTRO_GERAL");
+    conferirGabarito(r, "envio", "CADASTRO_GERAL_SOCIO");
+    // A limited company with one partner raises nothing (no rule ER011).
+    EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")), QStringList());
+}
+
+TEST(Diaria2022, PerDiemsInThe2022OrderWithoutWorkingHours)
+{
+    Rodada2022 r(Diarias);
+    rodar<TDmArqs_2022>(r, Diarias, "patrimonio");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "patrimonio", "DIARIA");
+    // The trip of 61 returns before it leaves: reported on its record, which is written.
+    const QStringList achados = r.achados(QStringLiteral("DIARIA."));
+    ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(achados.first().startsWith(QStringLiteral("DIARIA.00006|E|DIARIA|2|O conteúdo do campo Data de Retorno")))
+        << achados.first().toStdString();
+    EXPECT_TRUE(achados.first().endsWith(QStringLiteral(" - Nº Empenho: 61"))) << achados.first().toStdString();
+}
+
+TEST(Contratos2022, TheContractWithItsAuthorAndTheAgreementWriteTheGoldens)
+{
+    Rodada2022 r(Contratos);
+    rodar<TDmArqs_2022>(r, Contratos, "contratos");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "contratos", "CONTRATO");
+    conferirGabarito(r, "contratos", "CONVENIO");
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONT_202203_00007.RTF")), QByteArray("{\\rtf1 contrato 0007/22}"));
+    EXPECT_EQ(fbtest::LinhasDaConsulta(r.db.params(), QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF "
+                                                                     "WHERE DB = 3 AND ID_DOC = 201")),
+              QStringList{"CONT_202203_00007.RTF"});
+    EXPECT_EQ(r.achados(QStringLiteral("CONTRATO.")), QStringList());
+    EXPECT_EQ(r.achados(QStringLiteral("CONVENIO.")), QStringList());
+}
+
+TEST(Bens2022, TheAssetsIncorporatedInTheMonthJoinedByTheAssetsCode)
+{
+    Rodada2022 r(Bens);
+    rodar<TDmArqs_2022>(r, Bens, "patrimonio");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "patrimonio", "RELACAO_BENS_PATRIMONIAIS");
+    // Asset 2, worth nothing, is left out without a word.
+    EXPECT_EQ(r.achados(QStringLiteral("RELACAO_BENS_PATRIMONIAIS")),
+              QStringList{"RELACAO_BENS_PATRIMONIAIS.00002|E|RELACAO_BENS_PATRIMONIAIS|3|Campo Nota Fiscal não pode ser "
+                          "vazio (GRUPO: 003 - CHAPA: 300)"});
+}
+
+// ---- each switch turned the other way fails the 2022 expectation -----------------------
+
+struct CasoChave {
+    const char* chave;
+    std::function<void(TAnoLayout&)> mudar;
+    const Carga* carga;
+    const char* subpasta;
+    // Holds on the 2022 run and must fail on the altered one.
+    std::function<bool(const Rodada2022&)> esperado2022;
+};
+
+TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
+{
+    const auto gabarito = [](const char* subpasta, const char* tag) {
+        return [subpasta, tag](const Rodada2022& r) { return igualAoGabarito(r, subpasta, tag); };
+    };
+    const QList<CasoChave> casos = {
+        {"exigeCelular", [](TAnoLayout& v) { v.familias.cadastro.exigeCelular = false; }, &Cadastro, "mensal",
+         [](const Rodada2022& r) { return r.achados(QStringLiteral("CADASTRO_GERAL.00018")).size() == 1; }},
+        {"verificaSociosEr011", [](TAnoLayout& v) { v.familias.cadastro.verificaSociosEr011 = true; },
+         &CadastroImediato, "envio",
+         [](const Rodada2022& r) { return r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")).isEmpty(); }},
+        {"fornecedoresDasCotacoes", [](TAnoLayout& v) { v.familias.cadastro.fornecedoresDasCotacoes = true; },
+         &CadastroImediato, "envio", gabarito("envio", "CADASTRO_GERAL")},
+        {"semJornadaTrabalho", [](TAnoLayout& v) { v.familias.diaria.semJornadaTrabalho = false; }, &Diarias,
+         "patrimonio", gabarito("patrimonio", "DIARIA")},
+        {"cpfSemDigitos", [](TAnoLayout& v) { v.familias.diaria.cpfSemDigitos = false; }, &Diarias, "patrimonio",
+         gabarito("patrimonio", "DIARIA")},
+        {"responsavelJuridico", [](TAnoLayout& v) { v.familias.contratos.responsavelJuridico = false; }, &Contratos,
+         "contratos", gabarito("contratos", "CONTRATO")},
+        {"bensIncorporadosNoMes", [](TAnoLayout& v) { v.familias.patrimonio.bensIncorporadosNoMes = false; }, &Bens,
+         "patrimonio", gabarito("patrimonio", "RELACAO_BENS_PATRIMONIAIS")},
+        {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, &Bens,
+         "patrimonio", gabarito("patrimonio", "RELACAO_BENS_PATRIMONIAIS")},
+    };
+    for (const CasoChave& c : casos) {
+        SCOPED_TRACE(c.chave);
+        Rodada2022 r2022(*c.carga);
+        rodar<TDmArqs_2022>(r2022, *c.carga, c.subpasta);
+        ASSERT_TRUE(r2022.rodada.resultado) << r2022.erro.toStdString();
+        EXPECT_TRUE(c.esperado2022(r2022));
+
+        TDmArqs2022Alterado::mudanca = c.mudar;
+        Rodada2022 alterada(*c.carga);
+        rodar<TDmArqs2022Alterado>(alterada, *c.carga, c.subpasta);
+        TDmArqs2022Alterado::mudanca = nullptr;
+        ASSERT_TRUE(alterada.rodada.resultado) << alterada.erro.toStdString();
+        EXPECT_FALSE(c.esperado2022(alterada));
+    }
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+# Expected packets of the 2022 layout over the fixtures of this folder, typed by hand
+# from the court's 2022 layouts and the fixture rows.
+from pacote import packet
+
+# ---- general registry (cadastro.sql, partition 3) ----
+CG = [('CG_Identificacao', 20), ('CG_TipoPessoa', 1), ('CG_TipoEmpresa', 'i'), ('CG_Nacionalidade', 1),
+      ('CG_Nome', 60), ('CG_Endereco', 50), ('CG_Complemento', 20), ('CG_Bairro', 30), ('CG_CEP', 9),
+      ('CG_Fone', 20), ('CG_CelFone', 20), ('CG_Email', 70), ('CG_MicroPequenaEmpresa', 'i'),
+      ('CG_OptanteSimplesNacional', 1), ('CG_CodMunicipio', 6), ('CG_InscricaoMunicipal', 20),
+      ('CG_InscricaoEstadual', 20)]
+endereco = dict(CG_Nacionalidade='1', CG_Bairro='CENTRO', CG_CEP='78000-000', CG_CodMunicipio='510340')
+# A company without size: no Simples option; its missing registrations say so.
+empresa = dict(endereco, CG_TipoPessoa='2', CG_TipoEmpresa='2', CG_MicroPequenaEmpresa='3',
+               CG_InscricaoMunicipal='NÃO POSSUI', CG_InscricaoEstadual='NÃO POSSUI')
+# March: the person (no company fields; ten digits punctuated by the mask, no mobile) and the
+# company (the phone typed with parentheses loses its blank).
+packet('mensal', 'CADASTRO_GERAL', CG, [
+    dict(endereco, CG_Identificacao='529.982.247-25', CG_TipoPessoa='1', CG_Nome='JOAO DA SILVA',
+         CG_Endereco='RUA A,10', CG_Fone='(65)3321-1234'),
+    dict(empresa, CG_Identificacao='11.222.333/0001-81', CG_Nome='EMPRESA SEM TIPO', CG_Endereco='RUA B,20',
+         CG_Fone='(65)3321-0000'),
+])
+# The immediate-send load of 10/03/2022: the bidder only; the quotation's supplier 41 is not
+# one of the 2022 selections.
+packet('envio', 'CADASTRO_GERAL', CG, [
+    dict(empresa, CG_Identificacao='11.444.777/0001-61', CG_Nome='LIMITADA VINTE', CG_Endereco='RUA C,30',
+         CG_Fone='(65)3321-2222'),
+])
+CGS = [('CG_Identificacao', 20), ('CGS_Identificacao', 20), ('CGS_DataJuntaComercial', 10), ('CGS_Nome', 50),
+       ('CGS_Nacionalidade', 1)]
+packet('envio', 'CADASTRO_GERAL_SOCIO', CGS, [
+    dict(CG_Identificacao='11.444.777/0001-61', CGS_Identificacao='123.456.789-09',
+         CGS_DataJuntaComercial='01/06/2015', CGS_Nome='SOCIO UM', CGS_Nacionalidade='1'),
+])
+
+# ---- per diems (diaria.sql: March 2022, entity 1 of partition 3) ----
+DIARIA = [('SOLIC_NumProcesso', 16), ('DIAR_IdentificBeneficiado', 20), ('DIAR_IdentificTipo', 'i'),
+          ('DIAR_DataSaida', 10), ('DIAR_DataRetorno', 10), ('DIAR_Valor', 17), ('DIAR_QtdeDiaria', 6),
+          ('CFPESSD_TipoDiaria', 1), ('CFPESSD_NaturezaDiaria', 2), ('CFPESS_Codigo', 7),
+          ('CFPESSD_DataDocumentoDiaria', 10), ('CFPESSUG_Codigo', 10), ('DIAR_CidadeOrigem', 50),
+          ('DIAR_Destino', 50), ('DIAR_Objetivo', 120), ('ORG_Codigo', 2), ('UNOR_Codigo', 3),
+          ('EMP_Numero', 11), ('DIAR_DataLiquidacao', 10)]
+# 60: a servant by his registration, with the post's fields; 61: a registration without
+# digits names the beneficiary by the supplier's CPF, without post fields.
+packet('patrimonio', 'DIARIA', DIARIA, [
+    dict(SOLIC_NumProcesso='00000000060/2022', DIAR_IdentificBeneficiado='0000012345', DIAR_IdentificTipo='1',
+         DIAR_DataSaida='07/03/2022', DIAR_DataRetorno='09/03/2022', DIAR_Valor='375.00', DIAR_QtdeDiaria='2.5',
+         CFPESSD_TipoDiaria='2', CFPESSD_NaturezaDiaria='01', CFPESS_Codigo='1234.56',
+         CFPESSD_DataDocumentoDiaria='15/01/2020', CFPESSUG_Codigo='1234', DIAR_CidadeOrigem='CUIABÁ',
+         DIAR_Destino='SINOP', DIAR_Objetivo='CURSO EM CUIABÁ', ORG_Codigo='02', UNOR_Codigo='001',
+         EMP_Numero='000060/2022', DIAR_DataLiquidacao='10/03/2022'),
+    dict(SOLIC_NumProcesso='00000000061/2022', DIAR_IdentificBeneficiado='123.456.789-09', DIAR_IdentificTipo='2',
+         DIAR_DataSaida='15/03/2022', DIAR_DataRetorno='14/03/2022', DIAR_Valor='150.00', DIAR_QtdeDiaria='1.0',
+         DIAR_CidadeOrigem='SINOP', DIAR_Destino='CUIABÁ', DIAR_Objetivo='TREINAMENTO', ORG_Codigo='02',
+         UNOR_Codigo='001', EMP_Numero='000061/2022', DIAR_DataLiquidacao='16/03/2022'),
+])
+
+# ---- shared files (amostra.sql: March 2022, entity 1 of partition 3) ----
+CONTRATO = [('CONT_Tipo', 'i'), ('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Natureza', 1),
+            ('CONT_Objetivo', 255), ('TMO_Codigo', 1), ('CONT_Valor', 17), ('CONT_PercCaucao', 6),
+            ('CONT_DataAssinatura', 10), ('CONT_PossuiDataVencimento', 1), ('CONT_DataVencimento', 10),
+            ('CONT_NomeRespJuridico', 50), ('CONT_NumOAB', 10), ('CONC_Numero', 16), ('CONC_Tipo', 'i'),
+            ('CONV_Numero', 16), ('CONV_NumAditivo', 16), ('PLIC_Numero', 16), ('MLIC_Codigo', 2),
+            ('CONT_NomeArqPDFFundamento', 21), ('CONT_NomeArqRTF', 21)]
+# No bid, a waiver (08); the author typed with the contract and the digits of his document;
+# the text named from the contract code (no counter row, the exercise's year: 0007 to five).
+packet('contratos', 'CONTRATO', CONTRATO, [
+    dict(CONT_Tipo='1', CONT_Numero='00000000007/2022', CONT_NumAditivo='00000000000/2022', CONT_Natureza='1',
+         CONT_Objetivo='REFORMA DA ESCOLA', TMO_Codigo='1', CONT_Valor='25000.00', CONT_PercCaucao='0.00',
+         CONT_DataAssinatura='10/03/2022', CONT_PossuiDataVencimento='S', CONT_DataVencimento='31/12/2022',
+         CONT_NomeRespJuridico='MARIA ADVOGADA', CONT_NumOAB='0000004321', MLIC_Codigo='08',
+         CONT_NomeArqRTF='CONT_202203_00007.RTF'),
+])
+CONVENIO = [('CONV_Numero', 16), ('CONV_NumAditivo', 16), ('CONV_Natureza', 1), ('CONV_Tipo', 1),
+            ('CONV_Modalidade', 1), ('CONV_ParticFederal', 6), ('CONV_ParticEstadual', 6), ('CONV_ParticMunicipal', 6),
+            ('CONV_ParticNaoGovernamental', 6), ('TMO_Codigo', 1), ('CONV_DataAssinatura', 10),
+            ('CONV_DataVencimento', 10), ('CONV_Objetivo', 255), ('CONV_DataPublicacao', 10),
+            ('CONV_TipoAditivoValor', 1), ('CONV_Valor', 17), ('CONV_NumParcela', 'i'),
+            ('CONV_TipoPrestacaoZiduze', 2), ('CONV_NomeArqPDF', 21), ('BCO_Codigo', 3), ('AGN_Codigo', 10),
+            ('CCBCO_Numero', 16), ('CCBCO_Tipo', 1), ('LEI_Numero', 10), ('CONV_Obra', 1), ('CONV_AreaAplicacao', 2)]
+# Federal grantor 70, municipal beneficiary 30; no type (1), modality 1 with its instalments;
+# no account, law or work.
+packet('contratos', 'CONVENIO', CONVENIO, [
+    dict(CONV_Numero='00000000005/2022', CONV_NumAditivo='00000000000/2022', CONV_Natureza='1', CONV_Tipo='1',
+         CONV_Modalidade='1', CONV_ParticFederal='70.00', CONV_ParticEstadual='0.00', CONV_ParticMunicipal='30.00',
+         CONV_ParticNaoGovernamental='0.00', TMO_Codigo='1', CONV_DataAssinatura='04/03/2022',
+         CONV_DataVencimento='31/12/2022', CONV_Objetivo='CONSTRUÇÃO DE QUADRA', CONV_DataPublicacao='08/03/2022',
+         CONV_Valor='20000.00', CONV_NumParcela='2', CONV_TipoPrestacaoZiduze='01', CONV_Obra='N',
+         CONV_AreaAplicacao='27'),
+])
+RBP = [('RBP_Codigo', 20), ('RBP_TipoAquisicao', 'i'), ('RBP_DataAquisicao', 10), ('RBP_Descricao', 120),
+       ('RBP_TipoBemPatrimonial', 1), ('RBP_ValAquisicao', 17), ('RBP_ValResidual', 17),
+       ('RBP_ValLiquidoContabil', 17), ('RBP_NumNF', 10), ('DVPB_NumSequencial', 'i')]
+# The assets incorporated in March at their acquisition value. Asset 1's kind is its movement's
+# account (1231...), found by the asset's code; asset 3 is written without its invoice.
+packet('patrimonio', 'RELACAO_BENS_PATRIMONIAIS', RBP, [
+    dict(RBP_Codigo='00000000000001000123', RBP_TipoAquisicao='1', RBP_DataAquisicao='05/03/2022',
+         RBP_Descricao='COMPUTADOR DESKTOP', RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='1000.00',
+         RBP_ValResidual='100.00', RBP_ValLiquidoContabil='1000.00', RBP_NumNF='4512'),
+    dict(RBP_Codigo='00000000000000003300', RBP_TipoAquisicao='1', RBP_DataAquisicao='12/03/2022',
+         RBP_Descricao='MESA DE ESCRITÓRIO', RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='300.00',
+         RBP_ValResidual='0.00', RBP_ValLiquidoContabil='300.00'),
+])
