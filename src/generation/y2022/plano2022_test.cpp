@@ -153,13 +153,14 @@ TEST(Plano2022, PlanningLoadWritesThePlanTheFiscalGoalsAndTheOrgans)
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
-TEST(Plano2022, MarchWritesTheDecreesWithTheirPdfAndTheOpenedAccount)
+TEST(Plano2022, MarchWritesTheDecreesWithTheirPdfTheOpenedAccountAndTheNewProgramme)
 {
     Rodada r;
-    r.rodar(mensal("03", {Decreto, Conta}));
+    const QString programas = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
+    r.rodar(mensal("03", {Decreto, Conta, programas}));
     ASSERT_TRUE(r.rodada.resultado);
-    r.conferir(QStringLiteral("marco"), Decreto);
-    r.conferir(QStringLiteral("marco"), Conta);
+    for (const QString& tag : {Decreto, Conta, programas})
+        r.conferir(QStringLiteral("marco"), tag);
     // Decree 7's PDF under the name its record carries; decree 9 has none.
     EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
               QStringList{QStringLiteral("DECR_202203_00001.PDF")});
