@@ -20,7 +20,6 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -71,18 +70,8 @@ public:
     template <class Modulo = TDmArqs_2022>
     void rodar(const Pedido& pedido)
     {
-        if (QLatin1String(pedido.entidade) == QLatin1String("1")) {
-            RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos);
-            return;
-        }
-        // Another entity ("0": all of them), the rest as the fixture's runs.
-        fbtest::PedidoGeracao p{pedido.tipo, QString::fromLatin1(pedido.entidade), QString::fromLatin1(pedido.mes),
-                                pedido.arquivos};
-        p.ano = QStringLiteral("2022");
-        p.dia = p.mes.toInt() >= 1 ? QString::number(QDate(2022, p.mes.toInt(), 1).daysInMonth()) : QStringLiteral("00");
-        p.particao = 3;
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString());
+        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos, QString(),
+                                      QString::fromLatin1(pedido.entidade));
     }
 
     void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
