@@ -41,12 +41,14 @@ public:
     }
 
     // Runs the files of a load and month ("00" for the loads without one) into
-    // `subpasta` of the run's folder (the folder itself when empty); the files'
-    // choice "GerarSemRegistros" on, every other off.
+    // `subpasta` of the run's folder (the folder itself when empty) for entity 1
+    // (or `entidade`, "0" for all); the files' choice "GerarSemRegistros" on,
+    // every other off.
     template <class Modulo>
-    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta = QString())
+    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta = QString(),
+               const QString& entidade = QStringLiteral("1"))
     {
-        PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
+        PedidoGeracao p{tipo, entidade, QString::fromLatin1(mes), arquivos};
         p.ano = QString::number(exercicio);
         const int m = p.mes.toInt();
         p.dia = m >= 1 && m <= 12 ? QString::number(QDate(exercicio, m, 1).daysInMonth()) : QStringLiteral("00");

@@ -11,10 +11,15 @@
 #include "support/moduloalteradoteste.h"
 #include "support/rodadagabarito.h"
 #include "support/rodadageracao.h"
+#include "generation/escritores/atos.h"
+#include "generation/escritores/bancos.h"
+#include "generation/escritores/estruturaorcamento.h"
+#include "generation/escritores/orcamento.h"
+#include "generation/escritores/planejamento.h"
+#include "generation/escritores/planoestrategico.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -65,18 +70,8 @@ public:
     template <class Modulo = TDmArqs_2022>
     void rodar(const Pedido& pedido)
     {
-        if (QLatin1String(pedido.entidade) == QLatin1String("1")) {
-            RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos);
-            return;
-        }
-        // Another entity ("0": all of them), the rest as the fixture's runs.
-        fbtest::PedidoGeracao p{pedido.tipo, QString::fromLatin1(pedido.entidade), QString::fromLatin1(pedido.mes),
-                                pedido.arquivos};
-        p.ano = QStringLiteral("2022");
-        p.dia = p.mes.toInt() >= 1 ? QString::number(QDate(2022, p.mes.toInt(), 1).daysInMonth()) : QStringLiteral("00");
-        p.particao = 3;
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString());
+        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos, QString(),
+                                      QString::fromLatin1(pedido.entidade));
     }
 
     void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
@@ -147,13 +142,14 @@ TEST(Plano2022, PlanningLoadWritesThePlanTheFiscalGoalsAndTheOrgans)
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
-TEST(Plano2022, MarchWritesTheDecreesWithTheirPdfAndTheOpenedAccount)
+TEST(Plano2022, MarchWritesTheDecreesWithTheirPdfTheOpenedAccountAndTheNewProgramme)
 {
     Rodada r;
-    r.rodar(mensal("03", {Decreto, Conta}));
+    const QString programas = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
+    r.rodar(mensal("03", {Decreto, Conta, programas}));
     ASSERT_TRUE(r.rodada.resultado);
-    r.conferir(QStringLiteral("marco"), Decreto);
-    r.conferir(QStringLiteral("marco"), Conta);
+    for (const QString& tag : {Decreto, Conta, programas})
+        r.conferir(QStringLiteral("marco"), tag);
     // Decree 7's PDF under the name its record carries; decree 9 has none.
     EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
               QStringList{QStringLiteral("DECR_202203_00001.PDF")});
@@ -283,6 +279,96 @@ TEST(Chaves2022Plano, EachSwitchSetBackTo2023FailsThe2022Expectation)
             ASSERT_TRUE(r.rodada.resultado);
             EXPECT_EQ(c.esperado2022(r), !alterado) << (alterado ? "altered" : "2022");
         }
+    }
+}
+
+// ---- the layouts of the files without a golden here ---------------------------
+
+// Each layout the 2022 files are written by, field for field as the 2022 layout lists them
+// (typed from the court's 2022 tables): "name width", "name i" for an integer.
+TEST(Leiautes2022, TheBankLawPlanAndOrganFilesFollowThe2022Tables)
+{
+    struct Caso {
+        const char* arquivo;
+        const QList<PacketField>& campos;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"AGENCIA", LayoutAgencia(), {"BCO_Codigo 3", "AGN_Codigo 10", "AGN_Nome 50"}},
+        {"CONTA_BANCARIA_INATIVA", LayoutContaBancariaInativa(),
+         {"BCO_Codigo 3", "AGN_Codigo 10", "CCBCO_Numero 16", "CCBCO_Tipo 1", "CCBCOI_DataInativacao 10",
+          "CCBCOI_MotivoInativacao 120", "MENC_Codigo i"}},
+        {"CONTA_BANCARIA_INAT_DOCUMENTO", LayoutContaBancariaInatDocumento(),
+         {"BCO_Codigo 3", "AGN_Codigo 10", "CCBCO_Numero 16", "CCBCO_Tipo 1", "TDD_Codigo i", "CCBCOID_NomeArqPDF 24"}},
+        {"CONCILIACAO_BANCARIA", LayoutConciliacaoBancaria(),
+         {"CNBCO_Sequencial i", "CNBCO_Data 10", "CNBCO_TipoOcorrencia 1", "BCO_Codigo 3", "AGN_Codigo 10",
+          "CCBCO_Numero 16", "CCBCO_Tipo 1", "CNBCO_Descricao 50", "CNBCO_TipoDocumento 1", "CNBCO_NumeroDocumento 20",
+          "CNBCO_Valor 17", "CNBCO_NomeArqPDFExtrato 22", "CNBCO_NomeArqPDFConciliacao 22"}},
+        {"LEI", LayoutLei(),
+         {"LEI_Numero 10", "LEI_EsferaOrigem 1", "LEI_Natureza i", "LEI_DataAprovacao 10", "LEI_Altera 1",
+          "LEI_NomeArqPDF 20", "LEI_DataPublicacao 10", "LEI_VeicComunicacao 255"}},
+        {"LEI_ALTERADA", LayoutLeiAlterada(), {"Lei_Numero 10", "Lei_NumeroAltera 10", "Lei_Tipo 1"}},
+        {"DECRETO_LEGISLATIVO", LayoutDecretoLegislativo(),
+         {"DECRL_Exercicio 4", "DECRL_Data 10", "DECRL_DecisaoCamara i", "DECRL_JulgamentoLegislativo i"}},
+        {"PRODUTO_UNIDADE_MEDIDA", LayoutProdutoUnidadeMedida(),
+         {"PRUM_Codigo 10", "UNMED_Codigo 2", "PRUM_DescricaoProduto 255"}},
+        {"PROGRAMA", LayoutPrograma(),
+         {"PRG_Codigo 4", "PRG_Descricao 120", "PRG_Objetivo 255", "PRG_ValorFinanceiro 17", "TPRG_Codigo i",
+          "LEI_Numero 10"}},
+        {"PROJETO_ATIVIDADE", LayoutProjetoAtividadePpaCadastro(),
+         {"PRAT_Numero 5", "PRG_Codigo 4", "ORG_Codigo 2", "PRAT_Descricao 120", "PRAT_Objetivo 255", "PRUM_Codigo 10",
+          "TPRAT_Codigo 1"}},
+        {"PROGRAMA_CATEGORIA_ECONOMICA", LayoutProgramaCategoriaEconomica(),
+         {"PRG_Codigo 4", "CTEC_Codigo 1", "PRGCTEC_AnoReferenciaInicio 4", "PRGCTEC_AnoReferenciaFim 4",
+          "PRGCTEC_Valor 17"}},
+        {"ALTERACAO_PPA", LayoutAlteracaoPpa(),
+         {"FN_Codigo 2", "SFN_Codigo 3", "PRG_Codigo 4", "PPA_Exercicio 4", "PRAT_Numero 5", "ALTPPA_Data 10",
+          "ALTPPA_TipoMetaFinanceira 1", "ALTPPA_TipoMetaFisica 1", "ALTPPA_ValorMetaFinanceira 17",
+          "ALTPPA_ValorMetaFisica 17", "LEI_Numero 10"}},
+        {"PPA_EXECUCAO", LayoutPpaExecucao(),
+         {"FN_Codigo 2", "SFN_Codigo 3", "PRG_Codigo 4", "PRAT_Numero 5", "PPA_Exercicio 4", "PPAEX_Competencia i",
+          "PPAEX_PercMetaFinanceira 6", "PPAEX_PercMetaFisica 6"}},
+        {"PLANO_ESTRATEGICO_PPA", LayoutPlanoEstrategicoPpa(), {"LEI_Numero 10", "PLNEPPA_Tipo i"}},
+        {"PLANO_ESTRATEGICO_OBJETIVO", LayoutPlanoEstrategicoObjetivo(),
+         {"OBJ_Codigo 4", "OBJ_Descricao 255", "PRG_Codigo 4"}},
+        {"PLANO_ESTRAT_OBJET_ORGAO", LayoutPlanoEstratObjetOrgao(), {"OBJ_Codigo 4", "ORG_Codigo 2"}},
+        {"PLANO_ESTRATEGICO_INICIATIVA", LayoutPlanoEstrategicoIniciativa(),
+         {"OBJ_Codigo 4", "INIC_Codigo 4", "INIC_Descricao 255", "PESS_Matricula 10"}},
+        {"INICIATIVA_PROJETO_ATIVIDADE", LayoutIniciativaProjetoAtividade(),
+         {"PRAT_Numero 5", "PRG_Codigo 4", "OBJ_Codigo 4", "INIC_Codigo 4"}},
+        {"PLANO_ESTRATEGICO_META", LayoutPlanoEstrategicoMeta(),
+         {"OBJ_Codigo 4", "META_Codigo 4", "META_Descricao 255", "META_DataFinal 10", "META_UnidadeMedida 60",
+          "META_Quantidade 17", "PESS_Matricula 10"}},
+        {"PLANO_ESTRATEGICO_INDICADOR", LayoutPlanoEstrategicoIndicador(),
+         {"PRG_Codigo 4", "IND_Codigo 4", "IND_Descricao 255", "IND_UnidadeMedida 60", "IND_IndiceInicial 17",
+          "IND_IndiceDesejado 17"}},
+        {"PLANO_ESTRAT_INDIC_INIC", LayoutPlanoEstratIndicInic(),
+         {"PRG_Codigo 4", "IND_Codigo 4", "OBJ_Codigo 4", "INIC_Codigo 4"}},
+        {"PLANO_ESTRAT_OBJET_ACOMPANHAM", LayoutPlanoEstratObjetAcompanham(),
+         {"OBJ_Codigo 4", "PEOA_MesCompetencia i", "PEOA_NomeArqPDF 21"}},
+        {"PLANO_ESTRAT_INDIC_ACOMPANHAM", LayoutPlanoEstratIndicAcompanham(),
+         {"PRG_Codigo 4", "IND_Codigo 4", "PEIA_MesCompetencia i", "PEIA_IndiceAtual 17"}},
+        {"LDO_AMF_RENUNCIA_REC_AUMEN_DES", LayoutLdoAmfRenuncia(),
+         {"LEI_Numero 10", "LAMFRRAD_Tipo i", "LAMFRRAD_NumSequencial i", "LAMFRRAD_Valor 17", "LAMFRRAD_Descricao 255"}},
+        {"LDO_AMF_COMPENSACAO", LayoutLdoAmfCompensacao(),
+         {"LEI_Numero 10", "LAMFRRAD_Tipo i", "LAMFRRAD_NumSequencial i", "LAMFC_NumSequencial i", "LAMFC_Valor 17",
+          "LAMFC_Descricao 255"}},
+        {"LDO_ARF_PASSIVO_RISCOS", LayoutLdoArfPassivoRiscos(),
+         {"LEI_Numero 10", "TPC_Codigo i", "LARFPR_DescricaoPassivo 255", "LARFPR_Valor 17",
+          "LARFPR_DescricaoProvidencias 255"}},
+        {"ALTERACAO_LDO", LayoutAlteracaoLdo(),
+         {"FN_Codigo 2", "SFN_Codigo 3", "PRG_Codigo 4", "PRAT_Numero 5", "ALTLDO_Data 10", "ALTLDO_TipoMetaFinanceira 1",
+          "ALTLDO_TipoMetaFisica 1", "ALTLDO_ValorMetaFinanceira 17", "ALTLDO_ValorMetaFisica 17", "LEI_Numero 10"}},
+        {"ORGAO_TIPO", LayoutOrgaoTipo(), {"ORG_Codigo 2", "ORG_Tipo i"}},
+        {"UNIDADE_ORCAMENTARIA", LayoutUnidadeOrcamentaria(),
+         {"ORG_Codigo 2", "UNOR_Codigo 3", "UNOR_Nome 120", "LEI_Numero 10"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        QStringList campos;
+        for (const PacketField& f : c.campos)
+            campos << f.name + (f.type == PacketFieldType::Integer ? QStringLiteral(" i") : QStringLiteral(" %1").arg(f.width));
+        EXPECT_EQ(campos, c.esperado);
     }
 }
 

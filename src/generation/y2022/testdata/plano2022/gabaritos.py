@@ -103,6 +103,15 @@ packet('marco', 'DECRETO', DECRETO, [
          DECR_VeicComunicacao='DIÁRIO OFICIAL DO MUNICÍPIO', DECR_AdicionaCreditoOrcamento='N'),
 ])
 
+# ---- PROGRAMA_CATEGORIA_ECONOMICA ----
+# March: programme 4, brought in by law 21 of March with a line outside the budget: its
+# action's 2022 value (ANO1, the plan's first year), not the third year's.
+packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', [('PRG_Codigo', 4), ('CTEC_Codigo', 1),
+                                                 ('PRGCTEC_AnoReferenciaInicio', 4), ('PRGCTEC_AnoReferenciaFim', 4),
+                                                 ('PRGCTEC_Valor', 17)], [
+    ['0004', '3', '2022', '2022', '40.00'],
+])
+
 # ---- CONTA_BANCARIA ----
 CONTA = [('BCO_Codigo', 3), ('AGN_Codigo', 10), ('CCBCO_Numero', 16), ('CCBCO_Tipo', 1), ('CB_ContaUG', 1),
          ('CG_Identificacao', 20), ('CCBCO_DataAbertura', 10), ('ECTCE_Codigo', 11)]
