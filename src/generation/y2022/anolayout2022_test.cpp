@@ -28,6 +28,10 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.imagemErroLista", "politica.juncoesPorChaveNatural",
         // the goals' follow-up of the plan's first year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
+        // pension fund: the update month's name, the justification of a complement only,
+        // every entity's rows in a run for all of them
+        "familias.previdencia.mesAtualizacaoComoContribuicao", "familias.previdencia.justificativaSoComplementar",
+        "familias.previdencia.entidadeZeroTodas",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

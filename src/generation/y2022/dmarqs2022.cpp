@@ -32,6 +32,14 @@ const TAnoLayout& TDmArqs_2022::Ano()
         TParametrosFamilias& f = v.familias;
         // 2022 is the plan's first year: the goals' follow-up is PPA_METAS.ANO1.
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1");
+
+        // Pension fund (previdencia).
+        // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
+        f.previdencia.mesAtualizacaoComoContribuicao = true;
+        // CPD_Justificativa only for a complementary contribution (MESANTERIOR "S").
+        f.previdencia.justificativaSoComplementar = true;
+        // A run for every entity sends every entity's investments, bonds, expenses and reserves.
+        f.previdencia.entidadeZeroTodas = true;
         return v;
     }();
     return valor;
