@@ -350,6 +350,12 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.previdencia.despesasSemAnexo);
     c.campo(QStringLiteral("familias.previdencia.devidoSemMesContabilizacao"),
             fa.previdencia.devidoSemMesContabilizacao, fb.previdencia.devidoSemMesContabilizacao);
+    c.campo(QStringLiteral("familias.previdencia.mesAtualizacaoComoContribuicao"),
+            fa.previdencia.mesAtualizacaoComoContribuicao, fb.previdencia.mesAtualizacaoComoContribuicao);
+    c.campo(QStringLiteral("familias.previdencia.justificativaSoComplementar"),
+            fa.previdencia.justificativaSoComplementar, fb.previdencia.justificativaSoComplementar);
+    c.campo(QStringLiteral("familias.previdencia.entidadeZeroTodas"), fa.previdencia.entidadeZeroTodas,
+            fb.previdencia.entidadeZeroTodas);
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.atos.pdfDecretoMensal"), fa.atos.pdfDecretoMensal, fb.atos.pdfDecretoMensal);

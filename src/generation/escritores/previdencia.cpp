@@ -133,6 +133,17 @@ QString somenteFundo(TDmArqs& m, QVariantList& p)
            + m.FiltraDB(QStringLiteral("G")) + QLatin1Char(')');
 }
 
+// The run's entity in `coluna` ("coluna = ?", the entity bound in `p`); with
+// `todas`, a run for every entity ("0") takes the rows of each.
+QString daEntidade(const TDmArqs& m, QVariantList& p, const QString& coluna, bool todas)
+{
+    const QVariant e = entidade(m);
+    if (todas && e.toLongLong() == 0)
+        return QStringLiteral("1 = 1");
+    p << e;
+    return coluna + QStringLiteral(" = ?");
+}
+
 // The unit code of a record: the entity's court code, or its own code without one.
 QString ug(const QString& empresa, const QString& registro)
 {
@@ -203,8 +214,9 @@ void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d,
 
 // ---- layouts ------------------------------------------------------------------
 
-// The updating file's month of the update.
+// The updating file's month of the update, and its name after the contribution's fields.
 const char* const CampoMesAtualizacao = "CPAM_MesAtualizacao";
+const char* const CampoMesAtualizacaoContribuicao = "CPD_MesAtualizacao";
 
 // Keys shared by several files, in the court's spelling of those files.
 
@@ -462,21 +474,26 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
                       QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ") + TextoDoValor(r.value(0)),
                       0);
     };
-    e.mapear = [primeiraLinha](TDmArqs& m, DataPacket& saida) {
+    const bool soComplementar = par.justificativaSoComplementar;
+    e.mapear = [primeiraLinha, soComplementar](TDmArqs& m, DataPacket& saida) {
         const QString complementar = texto(m, "MESANTERIOR").trimmed();
         const QString flag = primeiraLinha || !complementar.isEmpty() ? texto(m, "MESANTERIOR") : QStringLiteral("N");
+        const bool comJustificativa = !soComplementar || flag.trimmed() == QLatin1String("S");
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
         Definir(saida, r, "CPD_VALOR", V(texto(m, "VALOR")));
         Definir(saida, r, "CPD_ContribuicaoComplementar", flag);
-        Definir(saida, r, "CPD_Justificativa", texto(m, "JUSTIFICATIVA"));
+        Definir(saida, r, "CPD_Justificativa", comJustificativa ? texto(m, "JUSTIFICATIVA") : QString());
     };
     return e;
 }
 
-TEscritorTabela escritorAtualMulta()
+TEscritorTabela escritorAtualMulta(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), false);
+    e.campos = LayoutPrevidencia(e.tag, par);
+    const char* const mesAtualizacao =
+        par.mesAtualizacaoComoContribuicao ? CampoMesAtualizacaoContribuicao : CampoMesAtualizacao;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         // Each update once, whatever number of due rows its contribution has.
         p << mesNumero(m);
@@ -492,10 +509,10 @@ TEscritorTabela escritorAtualMulta()
         sql += somenteFundo(m, p);
         return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [mesAtualizacao](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
-        Definir(saida, r, CampoMesAtualizacao, mes2(m, "MES_ATUALIZACAO"));
+        Definir(saida, r, mesAtualizacao, mes2(m, "MES_ATUALIZACAO"));
         Definir(saida, r, "CPAM_ValorMulta", V(texto(m, "VALOR_MULTA")));
         Definir(saida, r, "CPAM_ValorJuros", V(texto(m, "VALOR_JUROS")));
     };
@@ -572,11 +589,13 @@ QVariant prazo(TDmArqs& m, const QString& possui, const char* coluna)
     return I(m, coluna);
 }
 
-TEscritorTabela escritorInvestimento()
+TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << mesTexto(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("T.ENTIDADE"), todas);
+        p << mesTexto(m);
         return QStringLiteral(
                    "SELECT DISTINCT T.ENTIDADE AS EMPRESA, T.TIPO, T.NUM_INVEST, FUNDO.INSMF AS CNPJ_FUNDO, "
                    "FINAN.INSMF AS CNPJ_FINAN, T.POSSUITAXAINGRESSO, T.TAXAINGRESSO, T.POSSUITAXASAIDA, T.TAXASAIDA, "
@@ -585,7 +604,7 @@ TEscritorTabela escritorInvestimento()
                    "T.POSSUIPRAZOCOTIZACAO, T.PRAZOCOTIZACAO, T.OBSERVACAOCOTIZACAO FROM ZOVEV_INVEST T "
                    "LEFT JOIN DESFOR FUNDO ON FUNDO.CODIF = T.CODIF_FUNDO AND FUNDO.DB = T.DB "
                    "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN AND FINAN.DB = T.DB "
-                   "WHERE T.ENTIDADE = ? AND T.MES = ?")
+                   "WHERE ") + daRodada + QStringLiteral(" AND T.MES = ?")
                + m.FiltraDB(QStringLiteral("T")) + QStringLiteral(" ORDER BY T.NUM_INVEST, T.TIPO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -619,15 +638,16 @@ TEscritorTabela escritorInvestimento()
     return e;
 }
 
-TEscritorTabela escritorInvestimentoDocumento()
+TEscritorTabela escritorInvestimentoDocumento(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPODOC, B.DATADOC, B.NOMEARQ, "
                               "B.CODIGO, B.ID_FX_ARQUIVO FROM ZOVEV_INVEST A "
                               "INNER JOIN ZOVEV_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
-                              "WHERE A.ENTIDADE = ? AND ")
+                              "WHERE ") + daRodada + QStringLiteral(" AND ")
                + noMes(QStringLiteral("B.DATADOC"), mesDocumentos(m).toInt(), m, p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.NUM_INVEST, B.DATADOC, B.CODIGO");
     });
@@ -645,13 +665,15 @@ TEscritorTabela escritorInvestimentoDocumento()
     return e;
 }
 
-TEscritorTabela escritorRentabilidadeTotal()
+TEscritorTabela escritorRentabilidadeTotal(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), todas);
+        p << anoTexto(m);
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.EXERCICIO, A.PERCMETA, A.PERCMETALIQ, A.PERCRENTAB "
-                              "FROM ZOVEV_RPPS_RENTABTOTAL A WHERE A.EMPRESA = ? AND A.EXERCICIO = ?")
+                              "FROM ZOVEV_RPPS_RENTABTOTAL A WHERE ") + daRodada + QStringLiteral(" AND A.EXERCICIO = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 4, 5");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -664,14 +686,16 @@ TEscritorTabela escritorRentabilidadeTotal()
     return e;
 }
 
-TEscritorTabela escritorPolitica()
+TEscritorTabela escritorPolitica(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesDocumentos(m).toInt();
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
+        p << anoTexto(m) << mesDocumentos(m).toInt();
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPODOC, A.DATADOC, A.NOMEARQ, A.CODIGO, "
                               "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL A "
-                              "WHERE A.ENTIDADE = ? AND A.ANO = ? AND EXTRACT(MONTH FROM A.DATADOC) = ?")
+                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND EXTRACT(MONTH FROM A.DATADOC) = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATADOC, A.TIPODOC, A.CODIGO");
     });
     comDocumentos(e,
@@ -695,16 +719,17 @@ QVariant quota(const TDmArqs& m, const char* coluna)
     return v.left(25);
 }
 
-TEscritorTabela escritorInvestimentoMovimentacao()
+TEscritorTabela escritorInvestimentoMovimentacao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPOOPERACAO, B.DATAMOV, "
                               "B.NUMAUTORIZACAO, B.QTDEQUOTAS, B.VALORQUOTAS, B.VALORTOTAL, B.VALORPATRIM "
                               "FROM ZOVEV_INVEST A "
                               "INNER JOIN ZOVEV_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
-                              "WHERE A.ENTIDADE = ? AND ")
+                              "WHERE ") + daRodada + QStringLiteral(" AND ")
                + noMes(QStringLiteral("B.DATAMOV"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAMOV, A.NUM_INVEST, B.PK_ZOVEV_INVEST_MOV");
     });
@@ -722,13 +747,14 @@ TEscritorTabela escritorInvestimentoMovimentacao()
     return e;
 }
 
-TEscritorTabela escritorRentabilidade()
+TEscritorTabela escritorRentabilidade(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.TIPO, B.NUM_INVEST, A.PERCRENTAB FROM ZOVEV_INVEST_RENTAB A "
-                              "INNER JOIN ZOVEV_INVEST B ON B.CODIGO = A.CODIGO AND B.DB = A.DB WHERE B.ENTIDADE = ?")
+                              "INNER JOIN ZOVEV_INVEST B ON B.CODIGO = A.CODIGO AND B.DB = A.DB WHERE ") + daRodada
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUM_INVEST, A.PK_ZOVEV_INVEST_RENTAB");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -740,16 +766,18 @@ TEscritorTabela escritorRentabilidade()
     return e;
 }
 
-TEscritorTabela escritorCustodiante()
+TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesTexto(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
+        p << anoTexto(m) << mesTexto(m);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, A.NOMEARQ, "
                               "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_CUSTO A "
                               "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                               "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
-                              "WHERE B.ENTIDADE = ? AND A.ANO = ? AND A.MES = ?")
+                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATAINICIO, A.CODIGO");
     });
     comDocumentos(e,
@@ -765,15 +793,17 @@ TEscritorTabela escritorCustodiante()
     return e;
 }
 
-TEscritorTabela escritorResponsavel()
+TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesTexto(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
+        p << anoTexto(m) << mesTexto(m);
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.PESS_MATRICULA, A.POSSUICERT, B.INSMF, A.DATAVALCERT, "
                               "A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESP A "
                               "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
-                              "WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ?")
+                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO");
     });
     comDocumentos(e,
@@ -792,13 +822,15 @@ TEscritorTabela escritorResponsavel()
     return e;
 }
 
-TEscritorTabela escritorAvaliacao()
+TEscritorTabela escritorAvaliacao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesTexto(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
+        p << anoTexto(m) << mesTexto(m);
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ, A.CODIGO, "
-                              "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_AVAL A WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ?")
+                              "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_AVAL A WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO");
     });
     comDocumentos(e,
@@ -814,13 +846,15 @@ TEscritorTabela escritorAvaliacao()
     return e;
 }
 
-TEscritorTabela escritorReservas()
+TEscritorTabela escritorReservas(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
+        p << anoTexto(m);
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANORESERVA, A.NUMATA, A.VALORRESERVA, A.NOMEARQ, A.CODIGO, "
-                              "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESERVA A WHERE A.ENTIDADE = ? AND A.ANORESERVA = ?")
+                              "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESERVA A WHERE ") + daRodada + QStringLiteral(" AND A.ANORESERVA = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.NUMATA, A.CODIGO");
     });
     // The export needs the file's name (the attachment's own guard), never only the key.
@@ -839,16 +873,18 @@ TEscritorTabela escritorReservas()
 
 // ---- public bonds -------------------------------------------------------------
 
-TEscritorTabela escritorTitulos()
+TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBLICOS"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesDocumentos(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
+        p << anoTexto(m) << mesDocumentos(m);
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUMTITULO, A.TIPOTITULO, B.INSMF, A.TIPOOPE, A.DATAEMISSAO, "
                               "A.DATANEG, A.DATAVCTO, A.PRECO_REFERENCIA, A.PRECO_COMPRA, A.PRECO_ATUAL, A.QTDCOMPRA, "
                               "A.TAXAJURO, A.TAXAJUROOPE FROM ZOVEV_RPPS_TITULO A "
                               "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
-                              "WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ?")
+                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO");
     });
     // The bond's type is its court code here as in the document and operation files.
@@ -870,15 +906,17 @@ TEscritorTabela escritorTitulos()
     return e;
 }
 
-TEscritorTabela escritorTitulosDocumento()
+TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesDocumentos(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
+        p << anoTexto(m) << mesDocumentos(m);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.TIPODOC, A.DATADOC, A.NOMEARQ, "
                               "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_DOC A "
                               "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
-                              "WHERE B.ENTIDADE = ? AND B.ANO = ? AND A.MES = ?")
+                              "WHERE ") + daRodada + QStringLiteral(" AND B.ANO = ? AND A.MES = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO");
     });
     comDocumentos(e,
@@ -894,16 +932,18 @@ TEscritorTabela escritorTitulosDocumento()
     return e;
 }
 
-TEscritorTabela escritorTitulosMovimentacao()
+TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesTexto(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
+        p << anoTexto(m) << mesTexto(m);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.NUMAUT, A.TIPOOPE, A.DATAOPE, "
                               "A.FORMAREA, A.NUMNOTA, A.PRECOUNITARIO, A.PRECOREFERENCIA, A.QTD, A.TAXAJURO, A.VALORTOTAL "
                               "FROM ZOVEV_RPPS_TITULO_MOV A "
                               "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
-                              "WHERE B.ENTIDADE = ? AND A.ANO = ? AND A.MES = ?")
+                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATAOPE, B.NUMTITULO, A.CODIGO");
     });
     // Each kind of operation carries its own fields; the others stay empty.
@@ -936,11 +976,13 @@ TEscritorTabela escritorTitulosMovimentacao()
 TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoNumero(m);
+    const bool todas = par.entidadeZeroTodas;
+    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), todas);
+        p << anoNumero(m);
         QString sql = QStringLiteral("SELECT A.EMPRESA, A.PK_ZOVEV_RPPS_DESPESAS_ADM AS CODIGO, A.BASE_CALCULO, A.EXERCICIO, "
                                      "A.VALOR, A.MES, A.TAXAADM, A.NOMEARQ, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_DESPESAS_ADM A "
-                                     "WHERE A.EMPRESA = ? AND A.EXERCICIO = ?");
+                                     "WHERE ") + daRodada + QStringLiteral(" AND A.EXERCICIO = ?");
         // The monthly load sends the month's expenses; the initial load the exercise's.
         if (m.TipoArq_ == TiposCarga::CargaMensal) {
             sql += QStringLiteral(" AND A.MES = ?");
@@ -1237,25 +1279,25 @@ const QList<QPair<QString, TFabrica>>& fabricas()
 {
     static const QList<QPair<QString, TFabrica>> f = {
         {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), &escritorDevido},
-        {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), &comum<&escritorAtualMulta>},
+        {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), &escritorAtualMulta},
         {QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"), &comum<&escritorAnulacaoDevido>},
         {QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), &comum<&escritorPago>},
-        {QStringLiteral("RPPS_INVESTIMENTO"), &comum<&escritorInvestimento>},
-        {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), &comum<&escritorInvestimentoDocumento>},
-        {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), &comum<&escritorRentabilidadeTotal>},
-        {QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"), &comum<&escritorPolitica>},
-        {QStringLiteral("RPPS_TITULOS_PUBLICOS"), &comum<&escritorTitulos>},
-        {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), &comum<&escritorTitulosDocumento>},
-        {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), &comum<&escritorTitulosMovimentacao>},
+        {QStringLiteral("RPPS_INVESTIMENTO"), &escritorInvestimento},
+        {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), &escritorInvestimentoDocumento},
+        {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), &escritorRentabilidadeTotal},
+        {QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"), &escritorPolitica},
+        {QStringLiteral("RPPS_TITULOS_PUBLICOS"), &escritorTitulos},
+        {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), &escritorTitulosDocumento},
+        {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), &escritorTitulosMovimentacao},
         {QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), &escritorDespesasAdministrativas},
         {QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), &comum<&escritorLimiteTaxa>},
         {QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO"), &comum<&escritorFolha>},
-        {QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), &comum<&escritorInvestimentoMovimentacao>},
-        {QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), &comum<&escritorRentabilidade>},
-        {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), &comum<&escritorCustodiante>},
-        {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), &comum<&escritorResponsavel>},
-        {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), &comum<&escritorAvaliacao>},
-        {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), &comum<&escritorReservas>},
+        {QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), &escritorInvestimentoMovimentacao},
+        {QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), &escritorRentabilidade},
+        {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), &escritorCustodiante},
+        {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), &escritorResponsavel},
+        {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), &escritorAvaliacao},
+        {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), &escritorReservas},
         {QStringLiteral("RPPS_PARCELAMENTO"), &comum<&escritorParcelamento>},
         {QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), &comum<&escritorParcelamentoAnulacao>},
         {QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"), &comum<&escritorParcelamentoMovimentacao>},
@@ -1281,6 +1323,15 @@ const QList<PacketField>& LayoutPrevidencia(const QString& tag)
     static const QList<PacketField> nenhum;
     const auto it = layouts().constFind(tag);
     return it == layouts().constEnd() ? nenhum : *it;
+}
+
+QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevidencia& parametros)
+{
+    if (tag == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT") && parametros.mesAtualizacaoComoContribuicao)
+        return TDerivacaoLeiaute(LayoutPrevidencia(tag))
+            .Remover(QString::fromLatin1(CampoMesAtualizacao))
+            .InserirApos(QStringLiteral("CPD_MesCompetencia"), {CampoTexto(CampoMesAtualizacaoContribuicao, 2)});
+    return LayoutPrevidencia(tag);
 }
 
 TEscritorTabela EscritorPrevidencia(const TDmArqs&, const QString& tag, const TParametrosPrevidencia& parametros)

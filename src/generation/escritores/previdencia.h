@@ -28,6 +28,15 @@ struct TParametrosPrevidencia {
     // RPPS_CONTRIB_PREVID_DEVIDO takes the dues of the run's month (MES; month 0 in the
     // initial load) alone; off, also those accounted in it (MESCONTABILIZACAO).
     bool devidoSemMesContabilizacao = false;
+    // RPPS_CONTRIB_PREVID_ATUAL_MULT names its update month CPD_MesAtualizacao, after the
+    // contribution's fields; off, CPAM_MesAtualizacao.
+    bool mesAtualizacaoComoContribuicao = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO writes CPD_Justificativa only for a complementary
+    // contribution (CPD_ContribuicaoComplementar "S"); off, whenever the row has one.
+    bool justificativaSoComplementar = false;
+    // A run for every entity ("0") sends every entity's rows in the investment, bond,
+    // expense and reserve files; off, those files compare the entity with 0 and send none.
+    bool entidadeZeroTodas = false;
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };
@@ -37,6 +46,8 @@ QStringList ArquivosPrevidencia();
 
 // The layout of a pension-fund file by its tag (empty for an unknown tag).
 const QList<PacketField>& LayoutPrevidencia(const QString& tag);
+// The same under a layout's parameters.
+QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevidencia& parametros);
 
 TEscritorTabela EscritorPrevidencia(const TDmArqs& modulo, const QString& tag,
                                     const TParametrosPrevidencia& parametros = {});

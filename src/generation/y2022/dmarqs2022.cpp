@@ -115,6 +115,14 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.cadastro.fornecedoresDasCotacoes = false;
         // DIARIA in the older order, without the working hours (CFPESSUG_JornadaTrabalho).
         f.diaria.semJornadaTrabalho = true;
+
+        // Pension fund (previdencia).
+        // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
+        f.previdencia.mesAtualizacaoComoContribuicao = true;
+        // CPD_Justificativa only for a complementary contribution (MESANTERIOR "S").
+        f.previdencia.justificativaSoComplementar = true;
+        // A run for every entity sends every entity's investments, bonds, expenses and reserves.
+        f.previdencia.entidadeZeroTodas = true;
         return v;
     }();
     return valor;
