@@ -567,32 +567,42 @@ void TDiarioTce::NumerarPassagens()
             return c;
         };
 
-        // 1. The unnumbered lines outside the fund groups: one number per date.
-        TComandoSql onde1;
-        onde1 << selecao << semNumero << foraGrupoFonte;
-        passagem(grupos(onde1, false, false), false, [&](const QList<QVariant>& g) {
-            TComandoSql c;
-            c << onde1 << data(g);
-            return c;
-        });
-        // 2. The unnumbered fund-group lines: one number per date and fund group.
-        TComandoSql onde2;
-        onde2 << selecao << semNumero << grupoFonte;
-        passagem(grupos(onde2, true, false), true, [&](const QList<QVariant>& g) {
-            TComandoSql c;
-            c << onde2 << data(g) << grupo(g);
-            return c;
-        });
-        // 3. The unbalanced entries outside the fund groups: one number per date.
-        TComandoSql onde3;
-        onde3 << selecao << foraGrupoFonte;
-        const TComandoSql grupos3 = grupos(onde3, false, true);
-        if (somasNaoZero(grupos3))
-            passagem(grupos3, false, [&](const QList<QVariant>& g) {
+        // Passes 1 and 2: the unnumbered lines of `onde` under one number per date (and fund group).
+        const auto numerarSemNumero = [&](const TComandoSql& onde, bool porGrupo) {
+            passagem(grupos(onde, porGrupo, false), porGrupo, [&](const QList<QVariant>& g) {
                 TComandoSql c;
-                c << onde3 << numeroAntigo(g) << data(g);
+                c << onde << data(g);
+                if (porGrupo)
+                    c << grupo(g);
                 return c;
             });
+        };
+        // Passes 3 and 5: the unbalanced entries of `onde` under one number per date (and fund group).
+        const auto unirDesequilibrados = [&](const TComandoSql& onde, bool porGrupo) {
+            const TComandoSql g = grupos(onde, porGrupo, true);
+            if (!somasNaoZero(g))
+                return;
+            passagem(g, porGrupo, [&](const QList<QVariant>& x) {
+                TComandoSql c;
+                c << onde << numeroAntigo(x) << data(x);
+                if (porGrupo)
+                    c << grupo(x);
+                return c;
+            });
+        };
+
+        // 1. The unnumbered lines outside the fund groups, per date.
+        TComandoSql onde1;
+        onde1 << selecao << semNumero << foraGrupoFonte;
+        numerarSemNumero(onde1, false);
+        // 2. The unnumbered fund-group lines, per date and fund group.
+        TComandoSql onde2;
+        onde2 << selecao << semNumero << grupoFonte;
+        numerarSemNumero(onde2, true);
+        // 3. The unbalanced entries outside the fund groups, per date.
+        TComandoSql onde3;
+        onde3 << selecao << foraGrupoFonte;
+        unirDesequilibrados(onde3, false);
         // 4. The class-13 fund-group lines of groups 1 and 3 of the period, when they
         // carry fewer than two numbers: one number per date and group.
         TComandoSql onde4;
@@ -610,16 +620,10 @@ void TDiarioTce::NumerarPassagens()
                   << data(g) << grupo(g);
                 return c;
             });
-        // 5. The unbalanced fund-group entries: one number per date and fund group.
+        // 5. The unbalanced fund-group entries, per date and fund group.
         TComandoSql onde5;
         onde5 << selecao << grupoFonte;
-        const TComandoSql grupos5 = grupos(onde5, true, true);
-        if (somasNaoZero(grupos5))
-            passagem(grupos5, true, [&](const QList<QVariant>& g) {
-                TComandoSql c;
-                c << onde5 << numeroAntigo(g) << data(g) << grupo(g);
-                return c;
-            });
+        unirDesequilibrados(onde5, true);
     });
 }
 

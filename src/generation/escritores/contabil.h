@@ -25,10 +25,11 @@
 enum class TNumeracaoLancamentos {
     PorAutoma, // monthly: one new entry number for each class-'10' AUTOMA group without number
     Nenhuma,   // none: the lines keep the numbers they have
-    // Every load, five passes: the unnumbered lines one number per date (the
-    // fund-group accounts per date and fund group), the unbalanced entries of a
-    // date under one number, the class-13 fund-group lines of groups 1 and 3 per
-    // date and group (TDiarioTce::NumerarPassagens).
+    // Every load, five passes (TDiarioTce::NumerarPassagens): the unnumbered
+    // lines one number per date, those of the fund-group accounts per date and
+    // fund group; the unbalanced entries of a date under one number; the class-13
+    // fund-group lines of groups 1 and 3 per date and group; the unbalanced
+    // fund-group entries per date and group.
     CincoPassagens,
 };
 

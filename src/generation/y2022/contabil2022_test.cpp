@@ -11,6 +11,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
+#include "generation/escritores/contacorrente.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
@@ -310,6 +311,49 @@ TEST_F(Contabil2022, ClosingMovementsAndBalance)
     for (int linha : {4011, 4021})
         EXPECT_EQ(coluna(QStringLiteral("IE"), linha), QStringLiteral("33")) << linha;
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+}
+
+// ---- the current account's reads by natural key -------------------------------------------
+
+// The budget change 77 and the commitment 900 carry their decree and budget line by number
+// only (no FK_ links): by natural key the current account's reads find them, by the
+// surrogate links they find nothing.
+TEST_F(Contabil2022, TheCurrentAccountsReadsFindTheParentsByTheirNumbers)
+{
+    carregar("encerramento2022.sql");
+    {
+        fb::Attachment att(db.params());
+        fb::runScript(att,
+                      QStringLiteral("UPDATE CADDECRETO SET DECRETONUM = '12', DTLAN = '2022-03-01', LEI = '150', "
+                                     "DTLEI = '2021-12-20' WHERE DB = 3;\n"
+                                     "UPDATE DESALD SET TIPO_MS = '11-Crédito especial', TIPO_RECURSO = '2-Excesso' "
+                                     "WHERE DB = 3;\n"
+                                     "INSERT INTO DESPES (DB, FICHA, PKEMP, DESDOBRO, CODLO_TCE) "
+                                     "VALUES (3, 40, 900, '07', '0002030');\nCOMMIT;\n"),
+                      QStringLiteral("pais"));
+    }
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    const auto particao = [](const QString& alias) { return QStringLiteral(" AND %1.DB = 3 ").arg(alias); };
+
+    TConsultasContaCorrenteFb naturais(base, particao, true);
+    const std::optional<TAlteracaoOrcamentaria> r2 = naturais.AlteracaoR2(QStringLiteral("77"));
+    ASSERT_TRUE(r2.has_value());
+    EXPECT_EQ(QStringList({r2->LEI, r2->ANOLEI, r2->DECRETO, r2->ANODECRETO, r2->TIPOALTERACAO, r2->ALTLOA_TipoRecursos}),
+              QStringList({"150", "2021", "12", "2022", "11", "2"}));
+    const std::optional<TAlteracaoOrcamentaria> r1 = naturais.AlteracaoR1(QStringLiteral("77"));
+    ASSERT_TRUE(r1.has_value());
+    EXPECT_EQ(r1->TIPOALTERACAO, QStringLiteral("11"));
+    EXPECT_EQ(naturais.Desdobramento(QStringLiteral("1"), QStringLiteral("900")), std::optional<QString>("07"));
+    const std::optional<TOrgaoUnidade> orgao = naturais.OrgaoEmpenhoPorChave(QStringLiteral("1"), QStringLiteral("900"));
+    ASSERT_TRUE(orgao.has_value());
+    EXPECT_EQ(orgao->ORG_CODIGO + QLatin1Char('|') + orgao->UNOR_CODIGO, QStringLiteral("02|03"));
+
+    TConsultasContaCorrenteFb substitutas(base, particao, false);
+    EXPECT_FALSE(substitutas.AlteracaoR2(QStringLiteral("77")).has_value());
+    EXPECT_FALSE(substitutas.AlteracaoR1(QStringLiteral("77")).has_value());
+    EXPECT_FALSE(substitutas.Desdobramento(QStringLiteral("1"), QStringLiteral("900")).has_value());
+    EXPECT_FALSE(substitutas.OrgaoEmpenhoPorChave(QStringLiteral("1"), QStringLiteral("900")).has_value());
 }
 
 // ---- each 2022 switch set back to the 2023 value ------------------------------------------
