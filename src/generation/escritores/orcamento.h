@@ -15,7 +15,8 @@
 #include <QStringList>
 
 // When ALTERACAO_LOA reports the decree of a change that stands on the
-// decree's own law (types 1 to 4, 9 and 10) as missing (ALTERACAO_LOA.00004).
+// decree's own law (types 1 to 4, and 9 and 10 unless they stand on the budget
+// law, `transposicaoNaLeiOrcamento`) as missing (ALTERACAO_LOA.00004).
 enum class TDecretoAlteracaoLoa {
     NaoVerificado,
     // Its number has no digit.
