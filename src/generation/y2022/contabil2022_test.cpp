@@ -72,6 +72,15 @@ protected:
                      "</FIELDS><PARAMS/></METADATA><ROWDATA>"
                      + linhas + "</ROWDATA></DATAPACKET>");
         elenco.close();
+        // The court's 2022 revenue specification, which a 2022 run needs present: no
+        // ledger row of the fixture carries a revenue code to look up in it.
+        QFile especificacao(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2022.xml"));
+        ASSERT_TRUE(especificacao.open(QIODevice::WriteOnly));
+        especificacao.write("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
+                            "<METADATA><FIELDS><FIELD attrname=\"ESPRC_CODIGO\" fieldtype=\"string\" WIDTH=\"30\"/>"
+                            "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW ESPRC_CODIGO=\"1.0.0.0.00.0.0.00.00.00\"/>"
+                            "</ROWDATA></DATAPACKET>");
+        especificacao.close();
         carregar("contabil2022.sql");
     }
     void TearDown() override { TDmArqs2022Alterado::mudanca = nullptr; }
@@ -185,10 +194,8 @@ TEST_F(Contabil2022, MarchPassesNumberTheLedgerAndTheJournalEqualsItsGolden)
     EXPECT_EQ(numeros(1, 4).value(3072), QStringLiteral("NULL"));
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
     conferir("mensal", Diario);
-    // Only the revenue catalogue, missing from the folder, is reported, under its 2022 title.
-    const QStringList achados = rodada.achados();
-    ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(rodada.log.Registros().first().descricao, QStringLiteral("Tabela de Especificação Receitas 2022"));
+    // Nothing to report: the court's tables are in the folder.
+    EXPECT_TRUE(rodada.achados().isEmpty()) << rodada.achados().join(QLatin1Char('\n')).toStdString();
 }
 
 // The class-'10' batches of the family (the default strategy) leave the passes' lines as
