@@ -16,9 +16,9 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/partidageracao.h"
+#include "generation/y2024/cargasdemoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -296,34 +296,10 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
-    QSet<QString> escritos, naoGerados, esperadosNaoGerados;
-    for (const TItemDespacho& i : itens)
-        if (AindaNaoGerados().contains(i.tag))
-            esperadosNaoGerados << i.tag;
-    for (const TItemDespacho& i : itens) {
-        SCOPED_TRACE(i.tag.toStdString());
-        const QString arquivo = i.tag + QStringLiteral(".XML");
-        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
-        if (i.marcador) {
-            EXPECT_EQ(linha, nullptr);
-            EXPECT_FALSE(QFile::exists(rodada.saida + arquivo));
-            continue;
-        }
-        ASSERT_NE(linha, nullptr);
-        EXPECT_TRUE(linha->concluida);
-        if (linha->dados.status == TDmArqs::StatusArquivoNaoGerado) {
-            naoGerados << i.tag;
-            continue;
-        }
-        const QByteArray bytes = ler(rodada.saida + arquivo);
-        ASSERT_FALSE(bytes.isEmpty());
-        escritos << arquivo;
-        const qsizetype linhas = bytes.count("<ROW ");
-        EXPECT_EQ(loadPacketFile(rodada.saida + arquivo).rowCount(), linhas);
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
-    }
+    // The checks every year's load passes (y2024/cargasdemoteste.h); in 2026 no file of
+    // a load's list is left out.
+    const cargasdemo::TArquivosDaCarga arquivos = cargasdemo::ConferirCarga(rodada, itens, AindaNaoGerados().values());
+    EXPECT_TRUE(arquivos.semArquivo.isEmpty()) << arquivos.semArquivo.join(QLatin1Char(' ')).toStdString();
     // December of the city hall has movements of its own (db/demo/exercicio/390_dezembro.sql):
     // three commitments, an annulment, four liquidations, a reversal, four payments and two
     // invoices, whose PDFs the run leaves beside its files as the data folder holds them.
@@ -341,39 +317,6 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
             EXPECT_EQ(ler(rodada.saida + QString::fromLatin1(pdf)), original) << pdf;
         }
     }
-    // Each dispatched file moves the whole run's bar once; a placeholder does nothing else.
-    EXPECT_EQ(rodada.progresso.totalFeito, itens.size());
-    EXPECT_TRUE(rodada.progresso.totalConcluido);
-    QStringList obtidos = naoGerados.values(), esperados = esperadosNaoGerados.values();
-    obtidos.sort();
-    esperados.sort();
-    EXPECT_EQ(obtidos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
-    for (const TRegistroLog& r : rodada.log.Registros()) {
-        if (r.erro == TDmArqs::CodigoArquivoNaoGerado) {
-            EXPECT_TRUE(AindaNaoGerados().contains(r.Arquivo)) << r.problema.toStdString();
-        }
-    }
-
-    // The hash file: one line per written file, the MD5 of its bytes.
-    QSet<QString> comHash;
-    const QList<QByteArray> linhasHash = ler(rodada.saida + NomeArquivoHash).split('\n');
-    for (const QByteArray& bruta : linhasHash) {
-        if (bruta.isEmpty())
-            continue;
-        ASSERT_TRUE(bruta.endsWith('\r'));
-        const QList<QByteArray> partes = bruta.chopped(1).split(';');
-        ASSERT_EQ(partes.size(), 2) << bruta.toStdString();
-        const QString nome = QString::fromUtf8(partes.at(0));
-        EXPECT_EQ(partes.at(1), QCryptographicHash::hash(ler(rodada.saida + nome), QCryptographicHash::Md5).toHex().toUpper())
-            << nome.toStdString();
-        comHash << nome;
-    }
-    QSet<QString> xmls;
-    for (const QString& n : QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files))
-        xmls << n;
-    EXPECT_EQ(comHash, xmls);
-    EXPECT_TRUE(escritos.subtract(xmls).isEmpty());
-
     // The run log, saved and read back record by record.
     const QString caminhoLog = pasta.filePath(QStringLiteral("log.json"));
     rodada.log.Salvar(caminhoLog);

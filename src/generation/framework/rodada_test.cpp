@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -510,6 +511,34 @@ TEST_F(ModuleRunFbTest, ASecondRunOnTheDatabaseIsRefusedBeforeItWritesAndTheFirs
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=2 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+}
+
+// The bids of the send date count as sent only with the hash file that vouches for
+// the run: when the hash file cannot be written the marks are taken back with the
+// run's other writes, and the rerun marks them.
+TEST_F(ModuleRunFbTest, AnImmediateSendWhoseHashFileCannotBeWrittenLeavesItsBidsUnsent)
+{
+    {
+        Rodada r(db.params(), pasta());
+        // The run's last file leaves a folder where the hash file goes: it can be
+        // neither deleted nor written.
+        r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [this](TDmArqs& m) {
+            m.ArqXML = QStringLiteral("ORGAO_TIPO.XML");
+            if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+                QDir(pasta()).mkpath(NomeArquivoHash + QStringLiteral("/dentro"));
+        });
+        EXPECT_THROW(r.rodar(TiposCarga::EnvioImediato, true), ErroGeracao);
+    }
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24004 contador=3 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    ASSERT_TRUE(QDir(pasta() + NomeArquivoHash).removeRecursively());
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::EnvioImediato, false);
+    }
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=2 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    EXPECT_TRUE(QFileInfo(pasta() + NomeArquivoHash).isFile());
 }
 
 // ---- A run killed at the trigger switch ----

@@ -33,48 +33,7 @@ namespace {
 
 using demo2025::Carga;
 
-// The 2023 exercise's own scripts and those of other exercises its incluir.txt
-// names, in the order of their file names (as scripts/demo-db.sh runs them).
-QStringList ScriptsDoExercicio2023()
-{
-    const QString demo = ORVEK_FONTE("/db/demo");
-    QStringList scripts;
-    for (const QFileInfo& f : QDir(demo + QStringLiteral("/exercicio2023"))
-                                  .entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        scripts << f.filePath();
-    QFile lista(demo + QStringLiteral("/exercicio2023/incluir.txt"));
-    EXPECT_TRUE(lista.open(QIODevice::ReadOnly | QIODevice::Text));
-    for (const QString& linha : QString::fromUtf8(lista.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString caminho = demo + QLatin1Char('/') + linha.trimmed();
-        EXPECT_TRUE(QFileInfo::exists(caminho)) << caminho.toStdString();
-        scripts << caminho;
-    }
-    std::sort(scripts.begin(), scripts.end(),
-              [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
-    return scripts;
-}
-
-class CargasDemo2023 : public ::testing::TestWithParam<Carga> {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2023);
-        for (const QString& f : ScriptsDoExercicio2023()) {
-            QFile arquivo(f);
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            fb::runScript(att, QString::fromUtf8(arquivo.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2023")),
-                          QFileInfo(f).fileName());
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static inline fbtest::TempDatabase* db = nullptr;
-};
+class CargasDemo2023 : public cargasdemo::TesteDemoDoAno<2023> {};
 
 // The files that the demo gives rows in each load: the guidelines, budget, revenue and plan
 // files, the journal, account, bank and debt files, and those of the expenditure, bids,
@@ -138,20 +97,8 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    // The data folder with the PPA execution the exercise's screen keeps there.
-    QTemporaryDir dados;
-    ASSERT_TRUE(dados.isValid());
-    {
-        QFile execucao(dados.path() + QStringLiteral("/PPAExecucao.XML"));
-        ASSERT_TRUE(execucao.open(QIODevice::WriteOnly));
-        execucao.write(demo2025::ler(ORVEK_FONTE("/db/demo/dados/PPAExecucao.XML")).replace("@ANO@", "2023"));
-    }
-    rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
-    cargasdemo::TOpcoesCarga opcoes{2023, {}};
-    if (carga.tipo == TiposCarga::EnvioImediato)
-        opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2023"));
-    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TDmArqs_2023>(rodada, db->params(), TDmArqs_2023::Despacho2023(), carga,
-                                                            opcoes, pasta.path()));
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2023>(rodada, db->params(), TDmArqs_2023::Despacho2023(), carga,
+                                                            {2023}, pasta.path()));
     for (const QString& tag : ComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
 

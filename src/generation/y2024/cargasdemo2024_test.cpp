@@ -28,24 +28,7 @@ namespace {
 
 using demo2025::Carga;
 
-class CargasDemo2024 : public ::testing::TestWithParam<Carga> {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2024);
-        const QDir extras(ORVEK_FONTE("/db/demo/exercicio2024"));
-        for (const QFileInfo& f : extras.entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            fb::runScriptFile(att, f.filePath());
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static inline fbtest::TempDatabase* db = nullptr;
-};
+class CargasDemo2024 : public cargasdemo::TesteDemoDoAno<2024> {};
 
 // The bids as "numlic:sent", those of entity 1 sent on 10/03/2024 in partition 1
 // (the run's) apart from the others.

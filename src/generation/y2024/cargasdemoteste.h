@@ -1,32 +1,105 @@
 #pragma once
 // For the demo-load tests of the layout years (header-only; the libraries do not
-// use it): one load on a year's demo with every file of its dispatch ticked, for
-// the load's entity of partition 1, each file written even without rows and signed; then
-// every dispatched file has its row in the form's list (none "not generated"),
-// a placeholder leaves no file, each file written is read back by our reader and
-// by the independent one, and the hash file names exactly the XML files of the
-// folder, each with its MD5.
+// use it): the one body of checks every year's end-to-end run goes through. A load
+// on a year's demo with every file of its dispatch ticked, each file written even
+// without rows and signed; then every dispatched file has its finished row in the
+// form's list, none "not generated" but the files the year has no writer for yet, a
+// placeholder leaves no row and no file, each file written is read back by our
+// reader and by the independent one, every dispatched file moves the run's bar
+// once, and the hash file names exactly the XML files of the folder, each with its
+// MD5.
 #include "support/caminhos.h"
+#include "support/fbtestdb.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/y2025/demo2025_test.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
 
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace cargasdemo {
 
 // What a year's loads add to the common request (the year, options such as the
-// notice date, the send date of the immediate-send load).
+// notice date, the send date of the immediate-send load), and the files of its
+// dispatch the year has no writer for yet (the run reports them "not generated").
 struct TOpcoesCarga {
+    TOpcoesCarga(int ano_, QMap<QString, QString> valores_ = {}, QStringList semEscritor_ = {})
+        : ano(ano_), valores(std::move(valores_)), semEscritor(std::move(semEscritor_))
+    {
+    }
     int ano = 0;
     QMap<QString, QString> valores;
+    QStringList semEscritor;
+};
+
+// The scripts of the demo of exercise `ano` beyond the exercise's rows
+// (db/demo/exercicio): db/demo/exercicio<ano>'s own and those of other exercises
+// its incluir.txt names, in the order of their file names, as scripts/demo-db.sh
+// runs them.
+inline QStringList ScriptsDoExercicio(int ano)
+{
+    const QString demo = ORVEK_FONTE("/db/demo");
+    const QString pasta = demo + QStringLiteral("/exercicio%1").arg(ano);
+    QStringList scripts;
+    for (const QFileInfo& f : QDir(pasta).entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        scripts << f.filePath();
+    QFile lista(pasta + QStringLiteral("/incluir.txt"));
+    if (lista.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QString& linha : QString::fromUtf8(lista.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString caminho = demo + QLatin1Char('/') + linha.trimmed();
+            EXPECT_TRUE(QFileInfo::exists(caminho)) << caminho.toStdString();
+            scripts << caminho;
+        }
+    std::sort(scripts.begin(), scripts.end(),
+              [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
+    return scripts;
+}
+
+// The demo of exercise `ano` as scripts/demo-db.sh --ano builds it: the exercise's
+// rows, then the scripts of ScriptsDoExercicio, the year put in.
+inline void AplicarDemo(const fbtest::TempDatabase& db, int ano)
+{
+    fb::Attachment att(db.params());
+    fbtest::applyDemoScripts(att, ano);
+    for (const QString& f : ScriptsDoExercicio(ano)) {
+        QFile arquivo(f);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QString(u"cannot read " + f).toStdString());
+        fb::runScript(att, QString::fromUtf8(arquivo.readAll()).replace(QStringLiteral("@ANO@"), QString::number(ano)),
+                      QFileInfo(f).fileName());
+    }
+}
+
+// The demo of exercise `Ano` (AplicarDemo), one database for each suite, its cases
+// run one after the other on it.
+template <int Ano, class Caso = demo2025::Carga>
+class TesteDemoDoAno : public ::testing::TestWithParam<Caso> {
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        AplicarDemo(*db, Ano);
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    static inline fbtest::TempDatabase* db = nullptr;
 };
 
 // The hash file's names, each checked against the MD5 of the file it names.
@@ -48,17 +121,22 @@ inline QStringList NomesDoHash(const QString& pasta)
 }
 
 // Runs `carga` on the demo with the files `tags` ticked, each written even without
-// rows, signed; false (and a failure) when the run failed.
+// rows, signed, the demo's court folder unless the run names another; false (and a
+// failure) when the run failed.
 template <class Modulo>
 bool RodarCarga(fbtest::RodadaGeracao& rodada, const fb::ConnectParams& banco, const demo2025::Carga& carga,
                 const QStringList& tags, const TOpcoesCarga& opcoes, const QString& pasta)
 {
-    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    if (rodada.ambiente.pathAplic.isEmpty())
+        rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     fbtest::PedidoGeracao p{carga.tipo, QString::fromLatin1(carga.entidade), QString::fromLatin1(carga.mes), tags};
     p.ano = QString::number(opcoes.ano);
     p.particao = 1;
+    // The form sends the month's last day for the loads of a month, "00" otherwise.
     const int mes = p.mes.toInt();
-    if (mes >= 1 && mes <= 12)
+    if ((carga.tipo == TiposCarga::CargaMensal || carga.tipo == TiposCarga::ContratoConvenio
+         || carga.tipo == TiposCarga::Patrimonio)
+        && mes >= 1 && mes <= 12)
         p.dia = QString::number(QDate(opcoes.ano, mes, 1).daysInMonth());
     p.valores = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")},
                  {QStringLiteral("GerarAssinatura"), QStringLiteral("S")}};
@@ -68,40 +146,104 @@ bool RodarCarga(fbtest::RodadaGeracao& rodada, const fb::ConnectParams& banco, c
     return rodada.resultado;
 }
 
+// What a load gave: the files written (in the dispatch's order) and those of its
+// list it left out on purpose (PPA_EXECUCAO outside the months that close a
+// four-month period).
+struct TArquivosDaCarga {
+    QStringList escritos;
+    QStringList semArquivo;
+};
+
+// The checks every load must pass (above), on the run `rodada` made of the files
+// `itens` of its dispatch, `semEscritor` those without a writer yet.
+inline TArquivosDaCarga ConferirCarga(const fbtest::RodadaGeracao& rodada, const QList<TItemDespacho>& itens,
+                                      const QStringList& semEscritor = {})
+{
+    TArquivosDaCarga r;
+    QStringList naoGerados, esperadosNaoGerados;
+    for (const TItemDespacho& i : itens) {
+        SCOPED_TRACE(i.tag.toStdString());
+        const QString arquivo = i.tag + QStringLiteral(".XML");
+        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
+        if (i.marcador) {
+            EXPECT_EQ(linha, nullptr);
+            EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo));
+            continue;
+        }
+        if (semEscritor.contains(i.tag) && !esperadosNaoGerados.contains(i.tag))
+            esperadosNaoGerados << i.tag;
+        EXPECT_NE(linha, nullptr);
+        if (!linha)
+            continue;
+        EXPECT_TRUE(linha->concluida);
+        if (linha->dados.status == TDmArqs::StatusArquivoNaoGerado) {
+            if (!naoGerados.contains(i.tag))
+                naoGerados << i.tag;
+            EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo));
+            continue;
+        }
+        if (r.escritos.contains(arquivo) || r.semArquivo.contains(i.tag))
+            continue;
+        if (!QFileInfo::exists(rodada.saida + arquivo)) {
+            r.semArquivo << i.tag;
+            continue;
+        }
+        EXPECT_FALSE(demo2025::ler(rodada.saida + arquivo).isEmpty());
+        r.escritos << arquivo;
+        demo2025::ConferirLeitura(rodada.saida + arquivo);
+    }
+    // Each dispatched file moves the whole run's bar once, a placeholder too.
+    EXPECT_EQ(rodada.progresso.totalFeito, itens.size());
+    EXPECT_TRUE(rodada.progresso.totalConcluido);
+    naoGerados.sort();
+    esperadosNaoGerados.sort();
+    EXPECT_EQ(naoGerados.join(QLatin1Char(' ')).toStdString(), esperadosNaoGerados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& l : rodada.log.Registros())
+        if (l.erro == TDmArqs::CodigoArquivoNaoGerado) {
+            EXPECT_TRUE(semEscritor.contains(l.Arquivo)) << l.problema.toStdString();
+        }
+    const QStringList naPasta = QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(NomesDoHash(rodada.saida), naPasta);
+    QStringList escritos = r.escritos;
+    escritos.sort();
+    EXPECT_EQ(escritos, naPasta);
+    return r;
+}
+
 // Runs `carga` with every file of `despacho` ticked and checks what every load must
-// give (above); false when the run failed.
+// give (ConferirCarga); false when the run failed.
 template <class Modulo>
 bool RodarCargaComTudo(fbtest::RodadaGeracao& rodada, const fb::ConnectParams& banco, const TTabelaDespacho& despacho,
                        const demo2025::Carga& carga, const TOpcoesCarga& opcoes, const QString& pasta)
 {
     if (!RodarCarga<Modulo>(rodada, banco, carga, ListasDoDespacho(despacho).value(carga.tipo), opcoes, pasta))
         return false;
-
-    QStringList escritos;
-    for (const TItemDespacho& i : despacho.value(carga.tipo)) {
-        SCOPED_TRACE(i.tag.toStdString());
-        const QString arquivo = i.tag + QStringLiteral(".XML");
-        if (i.marcador) {
-            EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo));
-            continue;
-        }
-        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
-        EXPECT_NE(linha, nullptr);
-        if (linha) {
-            EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
-        }
-        // A file may be written only in some months (PPA_EXECUCAO closes a four-month period).
-        if (QFileInfo::exists(rodada.saida + arquivo) && !escritos.contains(arquivo)) {
-            escritos << arquivo;
-            demo2025::ConferirLeitura(rodada.saida + arquivo);
-        }
-    }
-    EXPECT_TRUE(rodada.achados().filter(TDmArqs::CodigoArquivoNaoGerado).isEmpty());
-    const QStringList naPasta = QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(NomesDoHash(rodada.saida), naPasta);
-    escritos.sort();
-    EXPECT_EQ(escritos, naPasta);
+    ConferirCarga(rodada, despacho.value(carga.tipo), opcoes.semEscritor);
     return true;
+}
+
+// A load of the demo of the exercise `opcoes.ano` as the form starts it on the demo
+// installation: the exercise's data folder holding the PPA execution its screen keeps
+// there, the immediate-send load on the demo bids' send date (10 March); then
+// RodarCargaComTudo.
+template <class Modulo>
+bool RodarCargaDaDemo(fbtest::RodadaGeracao& rodada, const fb::ConnectParams& banco, const TTabelaDespacho& despacho,
+                      const demo2025::Carga& carga, TOpcoesCarga opcoes, const QString& pasta)
+{
+    QTemporaryDir dados;
+    EXPECT_TRUE(dados.isValid());
+    {
+        QFile execucao(dados.path() + QStringLiteral("/PPAExecucao.XML"));
+        EXPECT_TRUE(execucao.open(QIODevice::WriteOnly));
+        execucao.write(demo2025::ler(ORVEK_FONTE("/db/demo/dados/PPAExecucao.XML"))
+                           .replace("@ANO@", QByteArray::number(opcoes.ano)));
+    }
+    rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
+    if (carga.tipo == TiposCarga::EnvioImediato && !opcoes.valores.contains(QStringLiteral("DTEMP")))
+        opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.%1").arg(opcoes.ano));
+    const bool ok = RodarCargaComTudo<Modulo>(rodada, banco, despacho, carga, opcoes, pasta);
+    rodada.ambiente.pastaDados.clear();
+    return ok;
 }
 
 // The rows of a written file (0 when it is missing).

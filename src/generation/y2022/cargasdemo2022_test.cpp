@@ -1,0 +1,183 @@
+// The loads of the 2022 layout on the demo built for the 2022 exercise
+// (scripts/demo-db.sh --ano 2022: the exercise's rows, then db/demo/exercicio2022
+// with the plan 2022-2025 its incluir.txt names), one database for the suite and
+// the loads one after the other, every file of the load ticked, through the
+// years' one body of checks (y2024/cargasdemoteste.h). And a court reference
+// table missing from the court program's folder, or unreadable, ends the 2022 run
+// naming table and folder, where the newer layouts warn and go on.
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/rodadageracao.h"
+#include "generation/errogeracao.h"
+#include "generation/y2022/dmarqs2022.h"
+#include "generation/y2024/cargasdemoteste.h"
+#include "generation/y2025/demo2025_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using demo2025::Carga;
+
+class CargasDemo2022 : public cargasdemo::TesteDemoDoAno<2022> {};
+
+// The plan, guidelines and budget files the demo gives rows in the load: the plan
+// 2022-2025 in its first year, the LDO of 2022, the budget; December's goal
+// follow-ups (the goals' 2022 values).
+QStringList ComLinhas(const Carga& c)
+{
+    const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
+    if (c.tipo == TiposCarga::PecasPlanejamento)
+        return lista("PPA PROGRAMA PROJETO_ATIVIDADE LDO DOTACAO LOA ORGAO UNIDADE_ORCAMENTARIA PREVISAO_RECEITA "
+                     "PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR");
+    if (c.tipo == TiposCarga::CargaMensal && QLatin1String(c.mes) == QLatin1String("12"))
+        return lista("PLANO_ESTRAT_META_ACOMPANHAM LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV");
+    if (c.tipo == TiposCarga::CargaInicial)
+        return lista("LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV");
+    return {};
+}
+
+TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
+{
+    const Carga carga = GetParam();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2022>(rodada, db->params(), TDmArqs_2022::Despacho2022(), carga,
+                                                            {2022}, pasta.path()));
+    for (const QString& tag : ComLinhas(carga))
+        EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
+}
+
+// Every load type of the layout, the monthly load in January, March, June and
+// December, in this order.
+INSTANTIATE_TEST_SUITE_P(Cargas2022, CargasDemo2022,
+                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
+                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
+                                           Carga{TiposCarga::CargaMensal, "06"}, Carga{TiposCarga::CargaMensal, "12"},
+                                           Carga{TiposCarga::DecretoLegislativo, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
+                                           Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
+                                           Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EnvioImediato, "00"},
+                                           Carga{TiposCarga::ContratoConvenio, "03"}, Carga{TiposCarga::Patrimonio, "04"},
+                                           Carga{TiposCarga::Encerramento, "13"}),
+                         [](const ::testing::TestParamInfo<Carga>& i) {
+                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
+                                 .remove(QLatin1Char('-'))
+                                 .toStdString();
+                         });
+
+// The 2022 module with the newer layouts' handling of a missing reference table:
+// each file that reads it warns and goes on.
+class Modulo2022TabelaAusenteAvisa : public TDmArqs {
+public:
+    explicit Modulo2022TabelaAusenteAvisa(const TAmbienteGeracao& ambiente)
+        : TDmArqs(Politica(), TDmArqs_2022::Despacho2022(), ambiente)
+    {
+        TDmArqs_2022::RegistrarEscritores(*ambiente.registro);
+    }
+    static const TPoliticaAno& Politica()
+    {
+        static const TPoliticaAno p = [] {
+            TPoliticaAno v = TDmArqs_2022::Politica2022();
+            v.tabelaAusenteEncerraRodada = false;
+            return v;
+        }();
+        return p;
+    }
+};
+
+// A court reference table and a file of a load that reads it.
+struct TabelaDoArquivo {
+    const char* tabela;
+    QString tipo;
+    const char* mes;
+    const char* arquivo;
+};
+
+void PrintTo(const TabelaDoArquivo& t, std::ostream* os)
+{
+    *os << t.tabela << " " << t.arquivo;
+}
+
+class TabelaAusente2022 : public cargasdemo::TesteDemoDoAno<2022, TabelaDoArquivo> {};
+
+// The court's folder of the demo without one table (`sem`), or with it unreadable
+// (`corrompida`), in `pasta`.
+QString PastaDoTribunal(const QTemporaryDir& pasta, const QString& tabela, bool corrompida)
+{
+    const QDir demo(ORVEK_FONTE("/db/demo/aplic"));
+    for (const QString& n : demo.entryList({QStringLiteral("*.XML")}, QDir::Files)) {
+        if (QFileInfo(n).completeBaseName().compare(tabela, Qt::CaseInsensitive) == 0) {
+            if (corrompida) {
+                QFile f(pasta.filePath(n));
+                EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIE");
+            }
+            continue;
+        }
+        EXPECT_TRUE(QFile::copy(demo.filePath(n), pasta.filePath(n))) << n.toStdString();
+    }
+    return pasta.path() + QLatin1Char('/');
+}
+
+TEST_P(TabelaAusente2022, EndsTheRunNamingTableAndFolderAndWithTheSwitchOffTheFileWarns)
+{
+    const TabelaDoArquivo caso = GetParam();
+    const QString tabela = QString::fromLatin1(caso.tabela);
+    const QString arquivo = QString::fromLatin1(caso.arquivo);
+    cargasdemo::TOpcoesCarga opcoes{2022, {}};
+    if (caso.tipo == TiposCarga::EnvioImediato)
+        opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2022"));
+    for (const bool corrompida : {false, true}) {
+        SCOPED_TRACE(corrompida ? "unreadable" : "missing");
+        QTemporaryDir saida, tribunal;
+        ASSERT_TRUE(saida.isValid() && tribunal.isValid());
+        const QString pastaTribunal = PastaDoTribunal(tribunal, tabela, corrompida);
+        const Carga carga{caso.tipo, caso.mes};
+        {
+            fbtest::RodadaGeracao rodada;
+            rodada.ambiente.pathAplic = pastaTribunal;
+            try {
+                cargasdemo::RodarCarga<TDmArqs_2022>(rodada, db->params(), carga, {arquivo}, opcoes,
+                                                     saida.filePath(QStringLiteral("ligada")));
+                ADD_FAILURE() << "the run went on without " << caso.tabela;
+            } catch (const ErroGeracao& e) {
+                // The message names the table and the folder it was looked for in.
+                const QString m = e.mensagem();
+                EXPECT_TRUE(m.contains(tabela + QStringLiteral(".xml"), Qt::CaseInsensitive)) << m.toStdString();
+                EXPECT_TRUE(m.contains(pastaTribunal)) << m.toStdString();
+            }
+            EXPECT_FALSE(QFileInfo::exists(saida.filePath(QStringLiteral("ligada/") + arquivo + QStringLiteral(".XML"))));
+        }
+        {
+            // Switched off, the file records its ".0000" warning and is written.
+            fbtest::RodadaGeracao rodada;
+            rodada.ambiente.pathAplic = pastaTribunal;
+            ASSERT_TRUE(cargasdemo::RodarCarga<Modulo2022TabelaAusenteAvisa>(
+                rodada, db->params(), carga, {arquivo}, opcoes, saida.filePath(QStringLiteral("desligada"))));
+            EXPECT_EQ(rodada.achados().filter(arquivo + QStringLiteral(".0000|A|")).size(), 1)
+                << rodada.achados().join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(QFileInfo::exists(rodada.saida + arquivo + QStringLiteral(".XML")));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelas, TabelaAusente2022,
+    ::testing::Values(TabelaDoArquivo{"BANCO", TiposCarga::CargaMensal, "03", "AGENCIA"},
+                      TabelaDoArquivo{"ESPECIFICACAO_RECEITA_2022", TiposCarga::PecasPlanejamento, "00", "PREVISAO_RECEITA"},
+                      TabelaDoArquivo{"ELENCO_ZIDUZE_ZOVEV_2022", TiposCarga::CargaMensal, "03",
+                                      "MOVIMENTO_CONTA_CONTABIL_ZOVEV"},
+                      TabelaDoArquivo{"SUBELEMENTO_DESPESA", TiposCarga::CargaMensal, "03", "ITEM_LIQUIDACAO_EMPENHO"},
+                      TabelaDoArquivo{"MUNICIPIO", TiposCarga::CargaMensal, "03", "CADASTRO_GERAL"},
+                      TabelaDoArquivo{"CARGO_FUNCAO_PESSOAL", TiposCarga::Patrimonio, "04", "DIARIA"},
+                      TabelaDoArquivo{"PROC_LICIT_TIPO_DOCUMENTO", TiposCarga::EnvioImediato, "00",
+                                      "PROCESSO_LICITATORIO_DOCUMENTO"}),
+    [](const ::testing::TestParamInfo<TabelaDoArquivo>& i) { return std::string(i.param.arquivo); });
+
+} // namespace
