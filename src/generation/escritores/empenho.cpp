@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -292,6 +293,15 @@ QString juntar(const TDmArqs& m, const TChaveJuncao& chave, const QString& filho
     return CondicaoJuncao(m.Politica(), chave, filho, pai);
 }
 
+// " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the
+// liquidation `l` and its budget line.
+QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d)
+{
+    return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e) + juntar(m, juncao::EmpenhoLiquidacao, l, e)
+           + QStringLiteral(" AND %1.DB = %2.DB INNER JOIN DESDIS %3 ON ").arg(e, l, d)
+           + juntar(m, juncao::FichaDespesa, e, d) + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
+}
+
 // The bid number in two parts (PLIC_NUMERO1, PLIC_NUMERO2) and the modality
 // (MLIC_CODIGO) of a commitment (alias `d`) and its bid (CADLIC alias `l`). A
 // client that numbers its bids by hand (CADCLI.ZOVEV_NUMLIC 'M') writes the
@@ -360,25 +370,21 @@ const QList<PacketField>& LayoutEmpenho2025()
 
 const QList<PacketField>& LayoutEmpenho2022()
 {
-    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutEmpenho2025())
-                                            .MoverPara(QStringLiteral("EMP_BenefAssistenciaSocial"), QStringLiteral("SELDE_Codigo"))
-                                            .MoverPara(QStringLiteral("EMP_Data"), QStringLiteral("EMP_BenefAssistenciaSocial"))
-                                            .MoverPara(QStringLiteral("EMP_Tipo"), QStringLiteral("EMP_Data"))
-                                            .MoverPara(QStringLiteral("EMP_Valor"), QStringLiteral("EMP_Tipo"))
-                                            .MoverPara(QStringLiteral("EMP_Descricao"), QStringLiteral("EMP_Valor"))
-                                            .MoverPara(QStringLiteral("EMP_CompraDiretaProcesso"), QStringLiteral("EMP_Descricao"))
-                                            .MoverPara(QStringLiteral("CG_Identificacao"), QStringLiteral("EMP_CompraDiretaProcesso"))
-                                            .MoverPara(QStringLiteral("PLIC_Numero"), QStringLiteral("CG_Identificacao"))
-                                            .MoverPara(QStringLiteral("MLIC_Codigo"), QStringLiteral("PLIC_Numero"))
-                                            .MoverPara(QStringLiteral("EMP_InstrumentoContrato"), QStringLiteral("MLIC_Codigo"))
-                                            .MoverPara(QStringLiteral("CONC_Numero"), QStringLiteral("EMP_InstrumentoContrato"))
-                                            .MoverPara(QStringLiteral("CONC_Tipo"), QStringLiteral("CONC_Numero"))
-                                            .MoverPara(QStringLiteral("CONV_Numero"), QStringLiteral("CONC_Tipo"))
-                                            .MoverPara(QStringLiteral("CONV_NumAditivo"), QStringLiteral("CONV_Numero"))
-                                            .MoverPara(QStringLiteral("EMP_TipoDespesaRPPS"), QStringLiteral("CONV_NumAditivo"))
-                                            .MoverPara(QStringLiteral("EMP_TipoServicoEngenharia"), QStringLiteral("EMP_TipoDespesaRPPS"))
-                                            .MoverPara(QStringLiteral("EMP_FundamentoCompraDireta"), QStringLiteral("EMP_TipoServicoEngenharia"))
-                                            .InserirApos(QStringLiteral("DESTREC_CODIGO"), {CampoInteiro("EMP_MDE_ASPS")});
+    static const QList<PacketField> c = [] {
+        // From the sub-element on, each field just after the one before it in the 2022
+        // order; the source fields stay last, followed by the MDE/ASPS type.
+        static const char* const ordem[] = {
+            "SELDE_Codigo",        "EMP_BenefAssistenciaSocial", "EMP_Data",         "EMP_Tipo",
+            "EMP_Valor",           "EMP_Descricao",              "EMP_CompraDiretaProcesso",
+            "CG_Identificacao",    "PLIC_Numero",                "MLIC_Codigo",      "EMP_InstrumentoContrato",
+            "CONC_Numero",         "CONC_Tipo",                  "CONV_Numero",      "CONV_NumAditivo",
+            "EMP_TipoDespesaRPPS", "EMP_TipoServicoEngenharia",  "EMP_FundamentoCompraDireta"};
+        TDerivacaoLeiaute d(LayoutEmpenho2025());
+        for (size_t i = 1; i < std::size(ordem); ++i)
+            d.MoverPara(QString::fromLatin1(ordem[i]), QString::fromLatin1(ordem[i - 1]));
+        d.InserirApos(QStringLiteral("DESTREC_CODIGO"), {CampoInteiro("EMP_MDE_ASPS")});
+        return d.Leiaute();
+    }();
     return c;
 }
 
@@ -861,12 +867,9 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                                 "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
                                 "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, SUBSTRING(F.MATRICULA FROM 1 "
                                 "FOR 10) AS PESS_MATRICULARESPATESTO, A.DTATESTO AS LIQ_DATAATESTO, A.CODIF_RESPATESTO, "
-                                "A.CODPER FROM VIEWLIQ A INNER JOIN DESPES B ON ")
-               + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("B"))
-               + QStringLiteral(" AND B.DB = A.DB INNER JOIN DESDIS C ON ")
-               + juntar(m, juncao::FichaDespesa, QStringLiteral("B"), QStringLiteral("C"))
-               + QStringLiteral(" AND C.DB = B.DB "
-                                "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
+                                "A.CODPER FROM VIEWLIQ A")
+               + juntarEmpenhoEDotacao(m, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
+               + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
                                 "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
                                 "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
                                 "AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB "
@@ -1530,12 +1533,9 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&)
         const QString origem =
             QStringLiteral(" FROM RATEIO_PAGAMENTO A "
                            "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
-                           "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB "
-                           "INNER JOIN DESPES C ON ")
-            + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("E"), QStringLiteral("C"))
-            + QStringLiteral(" AND C.DB = E.DB INNER JOIN DESDIS D ON ")
-            + juntar(m, juncao::FichaDespesa, QStringLiteral("C"), QStringLiteral("D"))
-            + QStringLiteral(" AND D.DB = C.DB WHERE ");
+                           "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
+            + juntarEmpenhoEDotacao(m, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"))
+            + QStringLiteral("WHERE ");
         // The justifications of the month's paid sub-commitments, read once: the first of each.
         justificativas->clear();
         QVariantList pj;
