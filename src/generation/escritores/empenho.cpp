@@ -293,6 +293,15 @@ QString juntar(const TDmArqs& m, const TChaveJuncao& chave, const QString& filho
     return CondicaoJuncao(m.Politica(), chave, filho, pai);
 }
 
+// The budget line `d`, the creditor `f` and the agreement `cv` of the commitment `e`.
+QString juntarDotacaoCredorConvenio(const TDmArqs& m, const QString& e, const QString& d, const QString& f,
+                                    const QString& cv)
+{
+    return QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(m, juncao::FichaDespesa, e, d)
+           + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f) + juntar(m, juncao::CredorEmpenho, e, f)
+           + QStringLiteral(" LEFT JOIN CADCONV %1 ON ").arg(cv) + juntar(m, juncao::ConvenioEmpenho, e, cv);
+}
+
 // " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the
 // liquidation `l` and its budget line.
 QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d)
@@ -1751,12 +1760,9 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                 if (mdeAsps)
                     bloco += SqlMdeAsps(QStringLiteral("A"), false) + QStringLiteral(", ");
                 bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
-                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A INNER JOIN DESFOR B ON ")
-                         + juntar(m, juncao::CredorEmpenho, QStringLiteral("A"), QStringLiteral("B"))
-                         + QStringLiteral(" LEFT JOIN DESDIS C ON ")
-                         + juntar(m, juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
-                         + QStringLiteral(" LEFT JOIN CADCONV CV ON ")
-                         + juntar(m, juncao::ConvenioEmpenho, QStringLiteral("A"), QStringLiteral("CV"))
+                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A")
+                         + juntarDotacaoCredorConvenio(m, QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"),
+                                                       QStringLiteral("CV"))
                          + QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DATAE) < ")
                          + exercicio(m)
                          + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
@@ -1802,12 +1808,9 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                 bloco += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
             bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
                      + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A "
-                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB INNER JOIN DESDIS DD ON ")
-                     + juntar(m, juncao::FichaDespesa, QStringLiteral("C"), QStringLiteral("DD"))
-                     + QStringLiteral(" INNER JOIN DESFOR B ON ")
-                     + juntar(m, juncao::CredorEmpenho, QStringLiteral("C"), QStringLiteral("B"))
-                     + QStringLiteral(" LEFT JOIN CADCONV CV ON ")
-                     + juntar(m, juncao::ConvenioEmpenho, QStringLiteral("C"), QStringLiteral("CV"))
+                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB")
+                     + juntarDotacaoCredorConvenio(m, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
+                                                   QStringLiteral("CV"))
                      + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ")
                      + exercicio(m)
                      + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
