@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -292,6 +293,24 @@ QString juntar(const TDmArqs& m, const TChaveJuncao& chave, const QString& filho
     return CondicaoJuncao(m.Politica(), chave, filho, pai);
 }
 
+// The budget line `d`, the creditor `f` and the agreement `cv` of the commitment `e`.
+QString juntarDotacaoCredorConvenio(const TDmArqs& m, const QString& e, const QString& d, const QString& f,
+                                    const QString& cv)
+{
+    return QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(m, juncao::FichaDespesa, e, d)
+           + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f) + juntar(m, juncao::CredorEmpenho, e, f)
+           + QStringLiteral(" LEFT JOIN CADCONV %1 ON ").arg(cv) + juntar(m, juncao::ConvenioEmpenho, e, cv);
+}
+
+// " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the
+// liquidation `l` and its budget line.
+QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d)
+{
+    return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e) + juntar(m, juncao::EmpenhoLiquidacao, l, e)
+           + QStringLiteral(" AND %1.DB = %2.DB INNER JOIN DESDIS %3 ON ").arg(e, l, d)
+           + juntar(m, juncao::FichaDespesa, e, d) + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
+}
+
 // The bid number in two parts (PLIC_NUMERO1, PLIC_NUMERO2) and the modality
 // (MLIC_CODIGO) of a commitment (alias `d`) and its bid (CADLIC alias `l`). A
 // client that numbers its bids by hand (CADCLI.ZOVEV_NUMLIC 'M') writes the
@@ -360,25 +379,21 @@ const QList<PacketField>& LayoutEmpenho2025()
 
 const QList<PacketField>& LayoutEmpenho2022()
 {
-    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutEmpenho2025())
-                                            .MoverPara(QStringLiteral("EMP_BenefAssistenciaSocial"), QStringLiteral("SELDE_Codigo"))
-                                            .MoverPara(QStringLiteral("EMP_Data"), QStringLiteral("EMP_BenefAssistenciaSocial"))
-                                            .MoverPara(QStringLiteral("EMP_Tipo"), QStringLiteral("EMP_Data"))
-                                            .MoverPara(QStringLiteral("EMP_Valor"), QStringLiteral("EMP_Tipo"))
-                                            .MoverPara(QStringLiteral("EMP_Descricao"), QStringLiteral("EMP_Valor"))
-                                            .MoverPara(QStringLiteral("EMP_CompraDiretaProcesso"), QStringLiteral("EMP_Descricao"))
-                                            .MoverPara(QStringLiteral("CG_Identificacao"), QStringLiteral("EMP_CompraDiretaProcesso"))
-                                            .MoverPara(QStringLiteral("PLIC_Numero"), QStringLiteral("CG_Identificacao"))
-                                            .MoverPara(QStringLiteral("MLIC_Codigo"), QStringLiteral("PLIC_Numero"))
-                                            .MoverPara(QStringLiteral("EMP_InstrumentoContrato"), QStringLiteral("MLIC_Codigo"))
-                                            .MoverPara(QStringLiteral("CONC_Numero"), QStringLiteral("EMP_InstrumentoContrato"))
-                                            .MoverPara(QStringLiteral("CONC_Tipo"), QStringLiteral("CONC_Numero"))
-                                            .MoverPara(QStringLiteral("CONV_Numero"), QStringLiteral("CONC_Tipo"))
-                                            .MoverPara(QStringLiteral("CONV_NumAditivo"), QStringLiteral("CONV_Numero"))
-                                            .MoverPara(QStringLiteral("EMP_TipoDespesaRPPS"), QStringLiteral("CONV_NumAditivo"))
-                                            .MoverPara(QStringLiteral("EMP_TipoServicoEngenharia"), QStringLiteral("EMP_TipoDespesaRPPS"))
-                                            .MoverPara(QStringLiteral("EMP_FundamentoCompraDireta"), QStringLiteral("EMP_TipoServicoEngenharia"))
-                                            .InserirApos(QStringLiteral("DESTREC_CODIGO"), {CampoInteiro("EMP_MDE_ASPS")});
+    static const QList<PacketField> c = [] {
+        // From the sub-element on, each field just after the one before it in the 2022
+        // order; the source fields stay last, followed by the MDE/ASPS type.
+        static const char* const ordem[] = {
+            "SELDE_Codigo",        "EMP_BenefAssistenciaSocial", "EMP_Data",         "EMP_Tipo",
+            "EMP_Valor",           "EMP_Descricao",              "EMP_CompraDiretaProcesso",
+            "CG_Identificacao",    "PLIC_Numero",                "MLIC_Codigo",      "EMP_InstrumentoContrato",
+            "CONC_Numero",         "CONC_Tipo",                  "CONV_Numero",      "CONV_NumAditivo",
+            "EMP_TipoDespesaRPPS", "EMP_TipoServicoEngenharia",  "EMP_FundamentoCompraDireta"};
+        TDerivacaoLeiaute d(LayoutEmpenho2025());
+        for (size_t i = 1; i < std::size(ordem); ++i)
+            d.MoverPara(QString::fromLatin1(ordem[i]), QString::fromLatin1(ordem[i - 1]));
+        d.InserirApos(QStringLiteral("DESTREC_CODIGO"), {CampoInteiro("EMP_MDE_ASPS")});
+        return d.Leiaute();
+    }();
     return c;
 }
 
@@ -861,12 +876,9 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                                 "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
                                 "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, SUBSTRING(F.MATRICULA FROM 1 "
                                 "FOR 10) AS PESS_MATRICULARESPATESTO, A.DTATESTO AS LIQ_DATAATESTO, A.CODIF_RESPATESTO, "
-                                "A.CODPER FROM VIEWLIQ A INNER JOIN DESPES B ON ")
-               + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("B"))
-               + QStringLiteral(" AND B.DB = A.DB INNER JOIN DESDIS C ON ")
-               + juntar(m, juncao::FichaDespesa, QStringLiteral("B"), QStringLiteral("C"))
-               + QStringLiteral(" AND C.DB = B.DB "
-                                "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
+                                "A.CODPER FROM VIEWLIQ A")
+               + juntarEmpenhoEDotacao(m, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
+               + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
                                 "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
                                 "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
                                 "AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB "
@@ -1527,12 +1539,9 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&)
         const QString origem =
             QStringLiteral(" FROM RATEIO_PAGAMENTO A "
                            "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
-                           "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB "
-                           "INNER JOIN DESPES C ON ")
-            + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("E"), QStringLiteral("C"))
-            + QStringLiteral(" AND C.DB = E.DB INNER JOIN DESDIS D ON ")
-            + juntar(m, juncao::FichaDespesa, QStringLiteral("C"), QStringLiteral("D"))
-            + QStringLiteral(" AND D.DB = C.DB WHERE ");
+                           "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
+            + juntarEmpenhoEDotacao(m, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"))
+            + QStringLiteral("WHERE ");
         // The justifications of the month's paid sub-commitments, read once: the first of each.
         justificativas->clear();
         QVariantList pj;
@@ -1748,12 +1757,9 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                 if (mdeAsps)
                     bloco += SqlMdeAsps(QStringLiteral("A"), false) + QStringLiteral(", ");
                 bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
-                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A INNER JOIN DESFOR B ON ")
-                         + juntar(m, juncao::CredorEmpenho, QStringLiteral("A"), QStringLiteral("B"))
-                         + QStringLiteral(" LEFT JOIN DESDIS C ON ")
-                         + juntar(m, juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
-                         + QStringLiteral(" LEFT JOIN CADCONV CV ON ")
-                         + juntar(m, juncao::ConvenioEmpenho, QStringLiteral("A"), QStringLiteral("CV"))
+                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A")
+                         + juntarDotacaoCredorConvenio(m, QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"),
+                                                       QStringLiteral("CV"))
                          + QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DATAE) < ")
                          + exercicio(m)
                          + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
@@ -1799,12 +1805,9 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                 bloco += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
             bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
                      + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A "
-                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB INNER JOIN DESDIS DD ON ")
-                     + juntar(m, juncao::FichaDespesa, QStringLiteral("C"), QStringLiteral("DD"))
-                     + QStringLiteral(" INNER JOIN DESFOR B ON ")
-                     + juntar(m, juncao::CredorEmpenho, QStringLiteral("C"), QStringLiteral("B"))
-                     + QStringLiteral(" LEFT JOIN CADCONV CV ON ")
-                     + juntar(m, juncao::ConvenioEmpenho, QStringLiteral("C"), QStringLiteral("CV"))
+                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB")
+                     + juntarDotacaoCredorConvenio(m, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
+                                                   QStringLiteral("CV"))
                      + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ")
                      + exercicio(m)
                      + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo

@@ -10,6 +10,7 @@
 #include "generation/y2022/dmarqs2022.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
+#include "platform/fb/transaction.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,6 +69,14 @@ protected:
         return p;
     }
 
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
     template <class Modulo>
     void rodar(const fbtest::PedidoGeracao& p, const QString& subpasta)
     {
@@ -122,6 +131,37 @@ TEST_F(Despesa2022, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
                         QStringLiteral("dezembro"));
     conferir(QStringLiteral("dezembro"), arquivo);
     EXPECT_EQ(rodada.achados(), QStringList());
+}
+
+// An item of a bid not imported follows an item judged by batch: it gets no batch of
+// the item before it, and the two warnings of a bid item without its bid.
+TEST_F(Despesa2022, AnItemOfABidNotImportedTakesNoBatchOfTheItemBefore)
+{
+    executar(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 1 WHERE DB = 3"));
+    executar(QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, EXTRA, VADEM, PRODU, "
+                            "CODIF, CATEC, ELEMENTO, DESDOBRO, PROCLIC) VALUES (4, 4, 3, 10, 24, 'OR', '2022-03-18', "
+                            "'N', 9.00, 'LANCHE', 100, '3.3.90.30.01', '30', '01', '000044/22')"));
+    executar(QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM, DOC) "
+                            "VALUES (3, 4, 1, '2022-03-18', 9.00, 'NOTA FISCAL')"));
+    executar(QStringLiteral("INSERT INTO VIEWLIQ_ITEM (DB, PKEMP, NUMLIQ, ITEM, CADPRO, QTD, VLUNIT, VLTOTAL, LOTELIC) "
+                            "VALUES (3, 4, 1, 1, 'P1', 1, 9.00, 9.00, '3')"));
+    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
+                               {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}),
+                        QStringLiteral("lote"));
+    const QString linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML")));
+    EXPECT_EQ(linhas.count(QStringLiteral("PLICLOTE_NumeroLote=\"1\"")), 2) << linhas.toStdString();
+    EXPECT_TRUE(linhas.endsWith(QStringLiteral(
+        "<ROW ORG_Codigo=\"02\" UNOR_Codigo=\"001\" EMP_Numero=\"000024/2022\" LIQ_Numero=\"000001/2022\" "
+        "ELDE_Codigo=\"30\" SELDE_Codigo=\"01\" DELDE_Codigo=\"00\" ILIQ_Data=\"18/03/2022\" ILIQ_TipoLancamento=\"2\" "
+        "PLIC_Numero=\"00000000044/2022\" MLIC_Codigo=\"08\" PLICLOTE_NumeroLote=\"0\" TIPL_Codigo=\"123456\" "
+        "UNDFRN_Codigo=\"1\" ILIQPLIC_Quantidade=\"1.0000\" ILIQPLIC_ValorUnitario=\"9.0000\" "
+        "ILIQPLIC_ValorTotal=\"9.00\"/></ROWDATA></DATAPACKET>")))
+        << linhas.toStdString();
+    EXPECT_EQ(rodada.achados(),
+              QStringList({"ITEM_LIQUIDACAO_PROC_LICIT.00005|A|ITEM_LIQUIDACAO_PROC_LICIT|0|Não foi importada a "
+                           "Licitação : 000044/22 no Empenho: 24",
+                           "ITEM_LIQUIDACAO_PROC_LICIT.00004|A|ITEM_LIQUIDACAO_PROC_LICIT|0|Verifique o Item "
+                           "Liquidado: P1 no Empenho: 24"}));
 }
 
 // Each difference of the 2022 value turned back to the newer years' loses what it gives.
