@@ -10,7 +10,7 @@
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
-#include "support/modulocommudanca.h"
+#include "support/moduloalteradoteste.h"
 #include "support/rodadageracao.h"
 
 #include <QDir>
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
 {
     executar(QStringLiteral("UPDATE DESPES SET FK_DESDIS = NULL"));
-    using Natural = fbtest::TModuloComMudanca<&TDmArqs_2026::Ano>;
+    using Natural = TModuloAlteradoTeste<&TDmArqs_2026::Ano>;
     Natural::mudanca = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = true; };
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                             {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}};

@@ -6,6 +6,7 @@
 // element change found by its natural keys; each 2022 switch set back to the 2023
 // value breaks its part; a run that fails in a pass leaves the ledger, the classes
 // and the lock as they were.
+#include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -39,22 +40,7 @@ QByteArray ler(const QString& caminho)
 }
 
 // The 2022 module with one change of its value (none when `mudanca` is empty).
-class TDmArqs2022Alterado : public TDmArqs {
-public:
-    explicit TDmArqs2022Alterado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(Valor().politica, Valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, Valor());
-    }
-    static inline std::function<void(TAnoLayout&)> mudanca;
-    static TAnoLayout Valor()
-    {
-        TAnoLayout v = TDmArqs_2022::Ano();
-        if (mudanca)
-            mudanca(v);
-        return v;
-    }
-};
+using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
 class Contabil2022 : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // March 2022 of entity 1 in partition 3): the files byte for byte as the 2022 layouts
 // give them, the outstanding commitments of the initial and the December loads, and
 // each difference of the 2022 value from the newer ones turned back, one case each.
+#include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
@@ -33,23 +34,7 @@ QByteArray ler(const QString& caminho)
 }
 
 // The 2022 module over the 2022 value with one change of the test's.
-class Modulo2022Mudado : public TDmArqs {
-public:
-    explicit Modulo2022Mudado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(valor().politica, valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, valor());
-    }
-    static inline std::function<void(TAnoLayout&)> mudanca;
-
-private:
-    static TAnoLayout valor()
-    {
-        TAnoLayout v = TDmArqs_2022::Ano();
-        mudanca(v);
-        return v;
-    }
-};
+using Modulo2022Mudado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
 class Despesa2022 : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // databases (testdata/familias2022): hand-written goldens of the 2022 layouts, the
 // findings the layout raises, and, for each switch of the 2022 value in these families,
 // the same run with the switch turned the other way, which the 2022 expectation must fail.
+#include "support/moduloalteradoteste.h"
 #include "support/caminhos.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -21,23 +22,7 @@ using Carga = teste2024::CargaFixture;
 using teste2024::ler;
 
 // The 2022 module over the 2022 value with one change.
-class TDmArqs2022Alterado : public TDmArqs {
-public:
-    explicit TDmArqs2022Alterado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(Valor().politica, Valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, Valor());
-    }
-    static inline std::function<void(TAnoLayout&)> mudanca;
-
-    static TAnoLayout Valor()
-    {
-        TAnoLayout v = TDmArqs_2022::Ano();
-        if (mudanca)
-            mudanca(v);
-        return v;
-    }
-};
+using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
 const Carga Cadastro{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
 const Carga CadastroImediato{"cadastro.sql",

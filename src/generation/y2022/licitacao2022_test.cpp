@@ -3,6 +3,7 @@
 // documents and minutes named by the run's exercise, the item file's modality
 // lists and the plan's document, against hand-written goldens; each of the 2022
 // bid values shown by turning it back to the 2023 one.
+#include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -32,24 +33,8 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The 2022 module with one bid value of the 2022 year turned back to the 2023 one.
-class TDmArqs2022Licitacao : public TDmArqs {
-public:
-    explicit TDmArqs2022Licitacao(const TAmbienteGeracao& ambiente)
-        : TDmArqs(Valor().politica, Valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, Valor());
-    }
-    static inline std::function<void(TParametrosLicitacao&, const TParametrosLicitacao& em2023)> mudanca;
-
-    static TAnoLayout Valor()
-    {
-        TAnoLayout v = TDmArqs_2022::Ano();
-        if (mudanca)
-            mudanca(v.familias.licitacao, TDmArqs_2023::Ano().familias.licitacao);
-        return v;
-    }
-};
+// The 2022 module with one change of its value (a bid value turned back to the 2023 one).
+using TDmArqs2022Licitacao = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
 class Licitacao2022 : public ::testing::Test {
 protected:
@@ -246,7 +231,9 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
         rodar(em2022, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2022"));
         ASSERT_TRUE(em2022.resultado);
         aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
-        TDmArqs2022Licitacao::mudanca = c.mudanca;
+        TDmArqs2022Licitacao::mudanca = [&c](TAnoLayout& v) {
+            c.mudanca(v.familias.licitacao, TDmArqs_2023::Ano().familias.licitacao);
+        };
         fbtest::RodadaGeracao comValor2023;
         rodar<TDmArqs2022Licitacao>(comValor2023, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2023"));
         TDmArqs2022Licitacao::mudanca = nullptr;

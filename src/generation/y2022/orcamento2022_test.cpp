@@ -5,7 +5,7 @@
 // the year turned back to the 2023 value, one case a switch, which the 2022
 // expectation must fail.
 #include "support/caminhos.h"
-#include "support/modulocommudanca.h"
+#include "support/moduloalteradoteste.h"
 #include "support/rodadagabarito.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -20,7 +20,7 @@
 namespace {
 
 // The 2022 module over the 2022 value with one change.
-using TDmArqs2022Trocado = fbtest::TModuloComMudanca<&TDmArqs_2022::Ano>;
+using TDmArqs2022Trocado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
 // The court's revenue specification of 2022 as far as the fixture's codes go.
 const char* const EspecificacaoReceita =

@@ -3,6 +3,7 @@
 // every entity against hand-written goldens, and, for each switch the 2022 value
 // holds for these files, the same run with the switch turned off, which the 2022
 // golden must fail.
+#include "support/moduloalteradoteste.h"
 #include "support/caminhos.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
@@ -21,22 +22,7 @@ using teste2024::CargaFixture;
 using teste2024::RodadaFixture;
 
 // The 2022 module over the 2022 value with one change.
-class Modulo2022Alterado : public TDmArqs {
-public:
-    static inline std::function<void(TAnoLayout&)> mudanca;
-
-    explicit Modulo2022Alterado(const TAmbienteGeracao& ambiente) : TDmArqs(valor().politica, valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, valor());
-    }
-    static TAnoLayout valor()
-    {
-        TAnoLayout v = TDmArqs_2022::Ano();
-        if (mudanca)
-            mudanca(v);
-        return v;
-    }
-};
+using Modulo2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
 const QString Devido = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO");
 const QString AtualMulta = QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT");

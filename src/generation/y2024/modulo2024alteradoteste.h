@@ -4,6 +4,7 @@
 // a part of the value does by setting it back to 2025's
 // (`Modulo2024Alterado::mudanca = [](TAnoLayout& v) { ... }`), the bytes of a
 // kept file, a written file against its golden and a run's findings by code.
+#include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
@@ -29,23 +30,7 @@
 namespace teste2024 {
 
 // The 2024 module with one part of its value changed (a switch set back to 2025's).
-class Modulo2024Alterado : public TDmArqs {
-public:
-    static inline std::function<void(TAnoLayout&)> mudanca;
-
-    explicit Modulo2024Alterado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(valor().politica, valor().despacho, ambiente)
-    {
-        RegistrarAnoLayout(*ambiente.registro, valor());
-    }
-    static TAnoLayout valor()
-    {
-        TAnoLayout v = TDmArqs_2024::Ano();
-        if (mudanca)
-            mudanca(v);
-        return v;
-    }
-};
+using Modulo2024Alterado = TModuloAlteradoTeste<&TDmArqs_2024::Ano>;
 
 // The bytes of a file (empty when missing).
 inline QByteArray ler(const QString& caminho)
