@@ -62,9 +62,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         // registry, contracts, assets, councils, advances and per diem: no quotations'
         // suppliers in the registry; DIARIA without the working hours
         "familias.cadastro.fornecedoresDasCotacoes", "familias.diaria.semJornadaTrabalho",
-        // pension fund: the update month's name, the justification of a complement only,
-        // every entity's rows in a run for all of them
-        "familias.previdencia.mesAtualizacaoComoContribuicao", "familias.previdencia.justificativaSoComplementar",
+        // pension fund: the update month's name, every entity's rows in a run for all of them
+        "familias.previdencia.mesAtualizacaoComoContribuicao",
         "familias.previdencia.entidadeZeroTodas",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());

@@ -119,8 +119,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // Pension fund (previdencia).
         // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
         f.previdencia.mesAtualizacaoComoContribuicao = true;
-        // CPD_Justificativa only for a complementary contribution (MESANTERIOR "S").
-        f.previdencia.justificativaSoComplementar = true;
         // A run for every entity sends every entity's investments, bonds, expenses and reserves.
         f.previdencia.entidadeZeroTodas = true;
         return v;

@@ -32,8 +32,8 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
         // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten
         "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.documentoPlanoComContratacaoViavel",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
-        // the contributions due of the month they belong to
-        "familias.previdencia.devidoSemMesContabilizacao",
+        // the contributions due of the month they belong to; the justification of a complement only
+        "familias.previdencia.devidoSemMesContabilizacao", "familias.previdencia.justificativaSoComplementar",
         // the LDO: the zero parameter, the zero test in every load, January as the plan law's
         "familias.ldo.ldoZeroParametro", "familias.ldo.testeZeroEmTodaCarga", "familias.ldo.janeiroComoNovo",
         // the fiscal goals' text of a law above 999999

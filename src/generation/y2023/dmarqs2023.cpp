@@ -40,6 +40,8 @@ const TAnoLayout& TDmArqs_2023::Ano()
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 10;
         // The contributions due are those of the month they belong to, not of the month they were accounted.
         f.previdencia.devidoSemMesContabilizacao = true;
+        // CPD_Justificativa only for a complementary contribution (MESANTERIOR "S").
+        f.previdencia.justificativaSoComplementar = true;
         // Plan and budget.
         // LDO: PPA_PARAMETRO.LDO_ZERO "S" sends every action with zero values...
         f.ldo.ldoZeroParametro = true;
