@@ -59,9 +59,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.aberturaPrazoSalvoDispensa", "familias.licitacao.anexosPeloAnoDaRodada",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
-        // registry, contracts, assets, councils, advances and per diem: no quotations'
-        // suppliers in the registry; DIARIA without the working hours
-        "familias.cadastro.fornecedoresDasCotacoes", "familias.diaria.semJornadaTrabalho",
+        // per diem: DIARIA without the working hours
+        "familias.diaria.semJornadaTrabalho",
         // pension fund: the update month's name, every entity's rows in a run for all of them
         "familias.previdencia.mesAtualizacaoComoContribuicao",
         "familias.previdencia.entidadeZeroTodas",

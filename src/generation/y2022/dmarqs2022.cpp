@@ -111,8 +111,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.licitacao.modalidadesItem.unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 30, 31, 32, 49, 50, 51};
 
         // Registry, contracts, assets, councils, advances and per diem.
-        // The immediate-send load's registry has the bidders and the adhering organ, not the quotations' suppliers.
-        f.cadastro.fornecedoresDasCotacoes = false;
         // DIARIA in the older order, without the working hours (CFPESSUG_JornadaTrabalho).
         f.diaria.semJornadaTrabalho = true;
 

@@ -27,6 +27,8 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.imagemErroLista",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
+        // the immediate-send registry without the quotations' suppliers
+        "familias.cadastro.fornecedoresDasCotacoes",
         // EMPENHO.00004 the warning DES35
         "familias.empenho.achadoDes35",
         // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten

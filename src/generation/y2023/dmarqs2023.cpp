@@ -29,6 +29,8 @@ const TAnoLayout& TDmArqs_2023::Ano()
         f.contabil.sequencialReiniciaAposLancamentoZero = true;
         // The monthly journal gives no new entry numbers to the class-'10' groups.
         f.contabil.numeracaoLancamentos = TNumeracaoLancamentos::Nenhuma;
+        // Registry: the immediate-send load's registry has the bidders and the adhering organ, not the quotations' suppliers.
+        f.cadastro.fornecedoresDasCotacoes = false;
         // Expenditure, bids and pension fund.
         // EMPENHO.00004 is the warning DES35 (a ground that needs a bid, none on the commitment).
         f.empenho.achadoDes35 = true;
