@@ -2,7 +2,8 @@
 // (scripts/demo-db.sh --ano 2022: the exercise's rows, then db/demo/exercicio2022
 // with the plan 2022-2025 its incluir.txt names), one database for the suite and
 // the loads one after the other, every file of the load ticked, through the
-// years' one body of checks (y2024/cargasdemoteste.h). And a court reference
+// years' one body of checks (y2024/cargasdemoteste.h); in March the journal's
+// lines carry the entry numbers the ledger's numbering gives them. And a court reference
 // table missing from the court program's folder, or unreadable, ends the 2022 run
 // naming table and folder, where the newer layouts warn and go on.
 #include "support/fbtestdb.h"
@@ -12,13 +13,17 @@
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2024/cargasdemoteste.h"
 #include "generation/y2025/demo2025_test.h"
+#include "app/packet/packetreader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,16 +47,107 @@ QStringList ComLinhas(const Carga& c)
     return {};
 }
 
+// A journal line of the demo (its text and account) with the entry number it must
+// carry, as the count of numbers the run drew up to it, and its place in the entry.
+struct LinhaNumerada {
+    const char* historico;
+    const char* conta;
+    int numeroSorteado;
+    int sequencial;
+};
+
+// The March ledger of the 2022 demo (db/demo/exercicio2022/426_diario_numeracao.sql
+// beside the March entries of the other exercises' scripts), numbered in this
+// order: the unnumbered lines per date (03.03 the 1st number, 04.03 the 2nd, the
+// class-10 group of 15.03 the 3rd); the unnumbered fund-group lines of 03.03, group
+// 1 the 4th and group 2 the 5th; the unbalanced entries per date (7400 and 7401 of
+// 08.03 together the 6th, 25.03 the 7th, 27.03 the 8th); the class-13 fund-group
+// lines of 09.03 under one entry, group 1 the 9th and group 3 the 10th; the
+// unbalanced fund-group entries per date and group (7420 and 7421 of 11.03 the
+// 11th, 25.03 the 12th, 27.03 the 13th); the month's entries still unbalanced then
+// (the 7th, 8th, 12th and 13th) balance together and become the 14th.
+QList<LinhaNumerada> NumeracaoDoDiario(const Carga& c)
+{
+    if (c.tipo != TiposCarga::CargaMensal || QLatin1String(c.mes) != QLatin1String("03"))
+        return {};
+    return {
+        {"ARRECADACAO DE IPTU - COTA UNICA", "11111010100", 1, 1},
+        {"ARRECADACAO DE IPTU - COTA UNICA", "41121010100", 1, 2},
+        {"ARRECADACAO DE IPTU - DIVIDA ATIVA", "11111010100", 1, 3},
+        {"ARRECADACAO DE IPTU - DIVIDA ATIVA", "41121010100", 1, 4},
+        {"RECOLHIMENTO DAS CONSIGNACOES RETIDAS - FEVEREIRO", "21881010100", 2, 1},
+        {"RECOLHIMENTO DAS CONSIGNACOES RETIDAS - FEVEREIRO", "11111010100", 2, 2},
+        {"ARRECADACAO DIARIA DE TAXAS", "11111010100", 3, 1},
+        {"ARRECADACAO DIARIA DE TAXAS", "41121010100", 3, 2},
+        {"CONTROLE DA FONTE - IPTU COTA UNICA", "72111010000", 4, 1},
+        {"CONTROLE DA FONTE - IPTU COTA UNICA", "82111010000", 4, 2},
+        {"CONTROLE DA FONTE - IPTU DIVIDA ATIVA", "72111010000", 5, 1},
+        {"CONTROLE DA FONTE - IPTU DIVIDA ATIVA", "82111010000", 5, 2},
+        {"ARRECADACAO DE IPTU - PARCELAS", "11111010100", 6, 1},
+        {"ARRECADACAO DE IPTU - PARCELAS", "41121010100", 6, 2},
+        {"ARRECADACAO DE IPTU - PARCELAS (COMPLEMENTO)", "41121010100", 6, 3},
+        {"CONTROLE DAS FONTES - REPASSES DO ESTADO", "72111010000", 9, 1},
+        {"CONTROLE DAS FONTES - REPASSES DO ESTADO", "82111010000", 9, 2},
+        {"CONTROLE DAS FONTES - REPASSES DO ESTADO", "72111010000", 10, 1},
+        {"CONTROLE DAS FONTES - REPASSES DO ESTADO", "82111010000", 10, 2},
+        {"CONTROLE DA FONTE - ISSQN", "72111010000", 11, 1},
+        {"CONTROLE DA FONTE - ISSQN", "82111010000", 11, 2},
+        {"FOLHA DE PAGAMENTO - MARCO", "33111010100", 14, 1},
+        {"FOLHA DE PAGAMENTO - MARCO", "11111010100", 14, 2},
+        {"ARRECADAÇÃO DE IPTU DO MÊS", "62120000000", 14, 3},
+        {"ARRECADAÇÃO DE IPTU DO MÊS", "82111010000", 14, 4},
+        {"DEVOLUÇÃO DE TARIFA BANCÁRIA", "11111190100", 14, 5},
+        {"DEVOLUÇÃO DE TARIFA BANCÁRIA", "82111010000", 14, 6},
+    };
+}
+
+// The journal's lines as "text|account|number|place in the entry", in file order.
+QStringList LinhasDoDiario(const QString& arquivo)
+{
+    const DataPacket p = loadPacketFile(arquivo);
+    QStringList linhas;
+    for (int r = 0; r < p.rowCount(); ++r)
+        linhas << QStringList{p.value(r, "LCDTCE_Historico").toString(), p.value(r, "ECTCE_Codigo").toString(),
+                              p.value(r, "LCDTCE_NUMLANCAMENTO").toString(), p.value(r, "LCDTCE_NumSequencial").toString()}
+                      .join(QLatin1Char('|'));
+    return linhas;
+}
+
 TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
 {
     const Carga carga = GetParam();
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
+    const qint64 geradorAntes =
+        fbtest::LinhasDaConsulta(db->params(), QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 0) FROM RDB$DATABASE"))
+            .value(0)
+            .toLongLong();
     fbtest::RodadaGeracao rodada;
     ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2022>(rodada, db->params(), TDmArqs_2022::Despacho2022(), carga,
                                                             {2022}, pasta.path()));
     for (const QString& tag : ComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
+
+    const QList<LinhaNumerada> numeracao = NumeracaoDoDiario(carga);
+    if (numeracao.isEmpty())
+        return;
+    const QStringList diario = LinhasDoDiario(rodada.saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+    QMap<qint64, int> linhasPorNumero;
+    for (const LinhaNumerada& l : numeracao) {
+        const qint64 numero = geradorAntes + l.numeroSorteado;
+        ++linhasPorNumero[numero];
+        const QString linha = QStringList{QString::fromUtf8(l.historico), QString::fromLatin1(l.conta),
+                                          QString::number(numero), QString::number(l.sequencial)}
+                                  .join(QLatin1Char('|'));
+        EXPECT_EQ(diario.count(linha), 1) << linha.toStdString() << "\n" << diario.join(QLatin1Char('\n')).toStdString();
+    }
+    // No other line of the month shares these numbers.
+    for (auto it = linhasPorNumero.cbegin(); it != linhasPorNumero.cend(); ++it) {
+        const QString numero = QLatin1Char('|') + QString::number(it.key()) + QLatin1Char('|');
+        EXPECT_EQ(std::count_if(diario.cbegin(), diario.cend(), [&](const QString& l) { return l.contains(numero); }),
+                  it.value())
+            << it.key();
+    }
 }
 
 // Every load type of the layout, the monthly load in January, March, June and
