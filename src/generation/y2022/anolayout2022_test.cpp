@@ -38,7 +38,7 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.totalReceitaInstrucaoNoProblema", "politica.numeroContratoSoDigitos", "familias.orcamento.transposicaoNaLeiOrcamento",
         "familias.orcamento.previsaoSemNivelOnze", "familias.orcamento.metaNegativaAbsoluta",
         "familias.orcamento.metaAvisoSemValor", "familias.orcamento.metaDeducaoSoPorFichaDeduz",
-        "familias.orcamento.metaDestinacaoDaDeducao", "familias.orcamento.metaDeducoesEmDuasConsultas",
+        "familias.orcamento.metaDeducoesEmDuasConsultas",
         // Journal, ledger and balances (contabil): the five numbering passes, the closing events with
         // 8.14.02, no per-run shortcuts of the current account, tag 21 empty without group or plate
         "familias.contabil.numeracaoLancamentos", "familias.contabil.eventosEncerramento",

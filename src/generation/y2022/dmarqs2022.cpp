@@ -56,9 +56,8 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // LRF_META_ARRECADACAO: a negative bimester is written positive, its warning's hint without the amount...
         f.orcamento.metaNegativaAbsoluta = true;
         f.orcamento.metaAvisoSemValor = true;
-        // ...a deduction takes every forecast of its line and its own destination of resources...
+        // ...a deduction takes every forecast of its line (its own destination of resources, as 2023)...
         f.orcamento.metaDeducaoSoPorFichaDeduz = true;
-        f.orcamento.metaDestinacaoDaDeducao = true;
         // ...and the deductions are read in two queries, code prefixes up to 9 characters and from 11.
         f.orcamento.metaDeducoesEmDuasConsultas = true;
 

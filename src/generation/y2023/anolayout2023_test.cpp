@@ -36,6 +36,8 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         // the contributions due of the month they belong to; the justification of a complement only
         "familias.previdencia.devidoSemMesContabilizacao", "familias.previdencia.justificativaSoComplementar",
+        // LRF_META_ARRECADACAO: a deduction's destination of resources from its own line
+        "familias.orcamento.metaDestinacaoDaDeducao",
         // the LDO: the zero parameter, the zero test in every load, January as the plan law's
         "familias.ldo.ldoZeroParametro", "familias.ldo.testeZeroEmTodaCarga", "familias.ldo.janeiroComoNovo",
         // the fiscal goals' text of a law above 999999

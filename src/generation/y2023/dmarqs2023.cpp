@@ -45,6 +45,8 @@ const TAnoLayout& TDmArqs_2023::Ano()
         // CPD_Justificativa only for a complementary contribution (MESANTERIOR "S").
         f.previdencia.justificativaSoComplementar = true;
         // Plan and budget.
+        // LRF_META_ARRECADACAO: a deduction's destination of resources is its own budget line's.
+        f.orcamento.metaDestinacaoDaDeducao = true;
         // LDO: PPA_PARAMETRO.LDO_ZERO "S" sends every action with zero values...
         f.ldo.ldoZeroParametro = true;
         // ...an action with nothing in the LDO's year is left out in the monthly load too...
