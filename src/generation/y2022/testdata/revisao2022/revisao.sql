@@ -1,8 +1,8 @@
 -- The assets load of March 2022 (entity 1, partition 3). Documents: 21 published at
--- place 0, 22 in the official gazette (place 3, page 14). Per diems: 70/2022 (request 7)
--- whose expense line reaches its per-diem value and type by their own numbers only
--- (IDDIAVLR 7, IDDIATIPO 5), the surrogate links not filled, its account of the 20th
--- with 2 days approved; request 8, paid by commitment 55 of 2021, accounted on the 21st.
+-- place 0, 22 in the official gazette (place 3, page 14). Per-diem accounts: request 7
+-- (commitment 70/2022), whose expense line reaches its per-diem value and type by their own
+-- numbers only (IDDIAVLR 7, IDDIATIPO 5), the surrogate links not filled, accounted on the
+-- 20th with 2 days approved; request 8, paid by commitment 55 of 2021, accounted on the 21st.
 INSERT INTO CADCLI (DB, EST, MEXER, EMPRESA) VALUES (3, 'MT', '2022', 1);
 
 INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, CODIGO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TIPO, TDD_CODIGO,
