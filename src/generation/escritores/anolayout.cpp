@@ -50,7 +50,7 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     RegistrarEscritoresPatrimonio(registro, ano, f.patrimonio);
     RegistrarEscritoresAdiantamento(registro, ano);
     RegistrarEscritoresDiaria(registro, ano, f.diaria);
-    RegistrarEscritoresPrestacao(registro, ano);
+    RegistrarEscritoresPrestacao(registro, ano, f.diaria);
     RegistrarEscritoresEncerramento(registro, ano);
 
     for (auto it = valor.escritoresProprios.constBegin(); it != valor.escritoresProprios.constEnd(); ++it)
@@ -224,6 +224,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.diaria.cpfSemDigitos"), fa.diaria.cpfSemDigitos, fb.diaria.cpfSemDigitos);
     c.campo(QStringLiteral("familias.diaria.semJornadaTrabalho"), fa.diaria.semJornadaTrabalho,
             fb.diaria.semJornadaTrabalho);
+    c.campo(QStringLiteral("familias.diaria.prestacaoEmpenhosAnteriores"), fa.diaria.prestacaoEmpenhosAnteriores,
+            fb.diaria.prestacaoEmpenhosAnteriores);
     c.conferido(QStringLiteral("familias.diaria"), fa.diaria, fb.diaria, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.conselhos.membroComAnexos"), fa.conselhos.membroComAnexos,
@@ -359,6 +361,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.atos.pdfDecretoMensal"), fa.atos.pdfDecretoMensal, fb.atos.pdfDecretoMensal);
+    c.campo(QStringLiteral("familias.atos.publicacaoLocalZero"), fa.atos.publicacaoLocalZero,
+            fb.atos.publicacaoLocalZero);
     c.conferido(QStringLiteral("familias.atos"), fa.atos, fb.atos, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);

@@ -763,21 +763,24 @@ TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&)
 
 // ---- DOCUMENTO_DIVERSO_PUBLICACAO ------------------------------------------------------------------------
 
-TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs&)
+TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs&, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO");
     e.campos = LayoutDocumentoDiversoPublicacao();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const QString comPublicacao = parametros.publicacaoLocalZero ? QStringLiteral("LCPUBL_CODIGO IS NOT NULL")
+                                                                 : QStringLiteral("COALESCE(LCPUBL_CODIGO, 0) <> 0");
+    definirConsulta(e, [comPublicacao](TDmArqs& m, QVariantList& p) -> QString {
         p << m.TipoArq_;
         const QString competencia = competenciaDoMes(m, p);
         p << m.Ano_;
         return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, "
                               "DDP_DATAPUBLIC, DDP_DATAPUBLICACAO, DDP_TIPOPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
                               "DDP_NOMEARQPDF, TDD_CODIGO, TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO2 "
-                              "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND LCPUBL_CODIGO IS NOT NULL AND ")
-               + competencia + QStringLiteral(" AND DD_EXERCICIO = ?") + m.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
+                              "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND ")
+               + comPublicacao + QStringLiteral(" AND ") + competencia + QStringLiteral(" AND DD_EXERCICIO = ?")
+               + m.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
                + QStringLiteral(" ORDER BY CODIGO");
     });
     comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO_PUBLICACAO.00002");
@@ -851,7 +854,8 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
         {QStringLiteral("DECRETO_LEGISLATIVO"), &EscritorDecretoLegislativo},
         {QStringLiteral("CONSELHO_MUNICIPAL"), &EscritorConselhoMunicipal},
         {QStringLiteral("DOCUMENTO_DIVERSO"), &EscritorDocumentoDiverso},
-        {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"), &EscritorDocumentoDiversoPublicacao},
+        {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"),
+         [parametros](const TDmArqs& m) { return EscritorDocumentoDiversoPublicacao(m, parametros); }},
         {QStringLiteral("PROCESSO_LICITATORIO_LIMITES"), &EscritorProcessoLicitatorioLimites},
     };
     for (const auto& [tag, fabrica] : escritores)

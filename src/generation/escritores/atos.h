@@ -22,6 +22,9 @@ enum class TPdfDecretoMensal {
 // What a year's layout takes for the acts files.
 struct TParametrosAtos {
     TPdfDecretoMensal pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado;
+    // A document whose publication place code is 0 has a publication record; off,
+    // only a place other than 0 is a publication.
+    bool publicacaoLocalZero = true;
 
     bool operator==(const TParametrosAtos&) const = default;
 };
@@ -43,7 +46,7 @@ TEscritorTabela EscritorDecreto(const TDmArqs& modulo, const TParametrosAtos& pa
 TEscritorTabela EscritorDecretoLegislativo(const TDmArqs& modulo);
 TEscritorTabela EscritorConselhoMunicipal(const TDmArqs& modulo);
 TEscritorTabela EscritorDocumentoDiverso(const TDmArqs& modulo);
-TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs& modulo);
+TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs& modulo, const TParametrosAtos& parametros = {});
 TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs& modulo);
 
 // Registers the eight writers under the layout year.

@@ -6,6 +6,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 
 #include <QDate>
 
@@ -161,8 +162,9 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
         const QString volta = QStringLiteral("X.DTCHEGADA DESC, X.HRCHEGADA DESC");
         const QString linhas = QStringLiteral("(SELECT %1 FROM ADIANT_SOLIC_DESPESA S %2 WHERE S.IDSOLIC = A.IDSOLIC "
                                               "AND S.DB = A.DB %3) AS %4, ");
-        const QString valor = QStringLiteral("LEFT JOIN DIARIA_VALOR DV ON DV.PK_DIARIA_VALOR = S.FK_DIARIA_VALOR "
-                                             "AND DV.DB = S.DB ");
+        const QString valor = QStringLiteral("LEFT JOIN DIARIA_VALOR DV ON ")
+                              + CondicaoJuncao(m.Politica(), juncao::ValorDiaria, QStringLiteral("S"), QStringLiteral("DV"))
+                              + QStringLiteral(" AND DV.DB = S.DB ");
         QString sql =
             QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                            "A.MATRICULAFOLHA, ")
@@ -177,8 +179,9 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
             + linhas.arg(QStringLiteral("FIRST 1 DV.CODIGO_TCE"), valor, QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"),
                          QStringLiteral("CFPESSD_NATUREZADIARIA"))
             + linhas.arg(QStringLiteral("FIRST 1 DT.CODIGO_TCE"),
-                         valor + QStringLiteral("LEFT JOIN DIARIA_TIPO DT ON DT.PK_DIARIA_TIPO = DV.FK_DIARIA_TIPO "
-                                                "AND DT.DB = DV.DB"),
+                         valor + QStringLiteral("LEFT JOIN DIARIA_TIPO DT ON ")
+                             + CondicaoJuncao(m.Politica(), juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
+                             + QStringLiteral(" AND DT.DB = DV.DB"),
                          QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"), QStringLiteral("CFPESSD_TIPODIARIA"))
             + QStringLiteral("A.CARGOCODFOLHA, A.CARGODTLEI, A.CARGOLEI, V.DATAE AS DIAR_DATALIQUIDACAO, "
                              "SUBSTRING(A.FINALIDADE FROM 1 FOR 120) AS DIAR_OBJETIVO, C.ORGAO, C.UNIDADE, A.HORASEMANAL, "

@@ -18,6 +18,9 @@ struct TParametrosDiaria {
     bool cpfSemDigitos = false;
     // DIARIA has the older layout without the working hours (LayoutDiariaSemJornada).
     bool semJornadaTrabalho = false;
+    // PRESTACAO_ZIDUZE_DIARIA also sends the requests paid by a commitment of an
+    // earlier exercise (DIARIA_EMPANT), under that commitment's number and year.
+    bool prestacaoEmpenhosAnteriores = true;
 
     bool operator==(const TParametrosDiaria&) const = default;
 };

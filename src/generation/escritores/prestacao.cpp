@@ -4,6 +4,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
 
 #include <QtMath>
 
@@ -226,42 +227,46 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs&)
     return e;
 }
 
-TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&)
+TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDiaria;
     e.campos = LayoutPrestacaoDiaria();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool anteriores = parametros.prestacaoEmpenhosAnteriores;
+    definirConsulta(e, [anteriores](TDmArqs& m, QVariantList& p) -> QString {
         // The month is the run's own (month and year of the request), not the exercise's.
         p << m.Mes_.trimmed().toInt() << m.Ano_.trimmed().toInt();
         QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
                                      "WHERE EXTRACT(MONTH FROM P.DATAPREST) = ? AND EXTRACT(YEAR FROM P.DATAPREST) = ?")
                       + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
         const QString despesas = QStringLiteral("FROM ADIANT_SOLIC_DESPESA Y %1WHERE Y.IDSOLIC = A.IDSOLIC AND Y.DB = A.DB");
-        const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON DV.PK_DIARIA_VALOR = Y.FK_DIARIA_VALOR "
-                                               "AND DV.DB = Y.DB ");
+        const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON ")
+                                + CondicaoJuncao(m.Politica(), juncao::ValorDiaria, QStringLiteral("Y"), QStringLiteral("DV"))
+                                + QStringLiteral(" AND DV.DB = Y.DB ");
         sql += selecaoPrestacaoDiaria(
             QStringLiteral("C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO"),
             QStringLiteral("(SELECT FIRST 1 DV.QUANTIDADE * Y.QUANT ") + despesas.arg(valores)
                 + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
             QStringLiteral("(SELECT SUM(DT.VALOR) ")
                 + despesas.arg(valores
-                               + QStringLiteral("INNER JOIN DIARIA_TIPO DT ON DT.PK_DIARIA_TIPO = DV.FK_DIARIA_TIPO "
-                                                "AND DT.DB = DV.DB "))
+                               + QStringLiteral("INNER JOIN DIARIA_TIPO DT ON ")
+                               + CondicaoJuncao(m.Politica(), juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
+                               + QStringLiteral(" AND DT.DB = DV.DB "))
                 + QLatin1Char(')'),
             QStringLiteral("INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
                            "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
                            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
                            "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ")
                 + CondicaoEmpenhoDiaria(QStringLiteral("B")));
-        sql += QStringLiteral(" UNION ");
-        sql += selecaoPrestacaoDiaria(
-            QStringLiteral("DE.EMPRESA, DE.NEMPG_ANT AS NEMPG, DE.NEMPG_ANO_ANT AS ANO"),
-            QStringLiteral("(SELECT FIRST 1 Y.QUANT ") + despesas.arg(QString())
-                + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
-            QStringLiteral("(SELECT SUM(Y.VLRLIBER) ") + despesas.arg(QString()) + QLatin1Char(')'),
-            QStringLiteral("INNER JOIN DIARIA_EMPANT DE ON DE.FK_ADIANT_SOLICITACAO = A.PK_ADIANT_SOLICITACAO "
-                           "AND DE.DB = A.DB INNER JOIN DESFOR D ON D.PK_DESFOR = DE.FK_DESFOR AND D.DB = DE.DB"));
+        if (anteriores)
+            sql += QStringLiteral(" UNION ")
+                   + selecaoPrestacaoDiaria(
+                      QStringLiteral("DE.EMPRESA, DE.NEMPG_ANT AS NEMPG, DE.NEMPG_ANO_ANT AS ANO"),
+                      QStringLiteral("(SELECT FIRST 1 Y.QUANT ") + despesas.arg(QString())
+                          + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
+                      QStringLiteral("(SELECT SUM(Y.VLRLIBER) ") + despesas.arg(QString()) + QLatin1Char(')'),
+                      QStringLiteral("INNER JOIN DIARIA_EMPANT DE ON DE.FK_ADIANT_SOLICITACAO = A.PK_ADIANT_SOLICITACAO "
+                                     "AND DE.DB = A.DB INNER JOIN DESFOR D ON D.PK_DESFOR = DE.FK_DESFOR AND D.DB = DE.DB"));
         // Year and number, then request and situation, so that a run writes the same file twice.
         return sql + QStringLiteral(" ORDER BY 3, 2, 6, 7");
     });
@@ -294,9 +299,10 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
     registro.Registrar(ano, TagDoc, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m)); });
     registro.Registrar(ano, TagAdiantamento, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantamento(m)); });
-    registro.Registrar(ano, TagDiaria, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoDiaria(m)); });
+    registro.Registrar(ano, TagDiaria,
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoDiaria(m, parametros)); });
 }

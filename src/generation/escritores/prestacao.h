@@ -3,6 +3,7 @@
 // load: the documents presented for an advance (PRESTACAO_ZIDUZE_ADIANT_DOC), the
 // advance's accounts with their approval (PRESTACAO_ZIDUZE_ADIANTAMENTO) and the
 // per-diem accounts, one record per request and situation (PRESTACAO_ZIDUZE_DIARIA).
+#include "generation/escritores/diaria.h"
 #include "generation/framework/dmarqs.h"
 
 const QList<PacketField>& LayoutPrestacaoAdiantDoc();
@@ -24,6 +25,6 @@ QString ValorPrestacaoDiaria(const QString& aprovada, const QString& solicitada,
 
 TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs& modulo);
 TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs& modulo);
-TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs& modulo);
+TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs& modulo, const TParametrosDiaria& parametros = {});
 
-void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});

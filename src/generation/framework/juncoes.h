@@ -33,6 +33,10 @@ inline constexpr TChaveJuncao ConvenioEmpenho{"FK_CADCONV", "PK_CADCONV", "CONVE
 inline constexpr TChaveJuncao ComissaoLicitacao{"FK_COMISSAO", "PK_COMISSAO", "CODCOMISS", "CODCOMISS"};
 // An asset movement (PT_MOVBEM) on its asset (PT_CADPAT).
 inline constexpr TChaveJuncao MovimentoBem{"FK_PT_CADPAT", "PK_PT_CADPAT", "CODIGO_PAT_MOV", "CODIGO_PAT"};
+// A per-diem request's expense line (ADIANT_SOLIC_DESPESA) on its per-diem value (DIARIA_VALOR).
+inline constexpr TChaveJuncao ValorDiaria{"FK_DIARIA_VALOR", "PK_DIARIA_VALOR", "IDDIAVLR", "IDDIAVLR"};
+// A per-diem value (DIARIA_VALOR) on its per-diem type (DIARIA_TIPO).
+inline constexpr TChaveJuncao TipoDiaria{"FK_DIARIA_TIPO", "PK_DIARIA_TIPO", "IDDIATIPO", "IDDIATIPO"};
 } // namespace juncao
 
 // The join condition of child alias `filho` to parent alias `pai`, without a

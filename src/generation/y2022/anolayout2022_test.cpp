@@ -64,6 +64,9 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         // pension fund: the update month's name, every entity's rows in a run for all of them
         "familias.previdencia.mesAtualizacaoComoContribuicao",
         "familias.previdencia.entidadeZeroTodas",
+        // councils, documents, advances and per-diem requests: no publication at place 0, no
+        // per-diem account of an earlier exercise's commitment
+        "familias.atos.publicacaoLocalZero", "familias.diaria.prestacaoEmpenhosAnteriores",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
     diferencas.sort();

@@ -118,6 +118,12 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.previdencia.mesAtualizacaoComoContribuicao = true;
         // A run for every entity sends every entity's investments, bonds, expenses and reserves.
         f.previdencia.entidadeZeroTodas = true;
+
+        // Councils, documents, advances and per-diem requests.
+        // A document's publication needs a place other than 0 (2023: a place 0 is a publication too).
+        f.atos.publicacaoLocalZero = false;
+        // The per-diem accounts of the requests paid by an earlier exercise's commitment are not sent.
+        f.diaria.prestacaoEmpenhosAnteriores = false;
         return v;
     }();
     return valor;

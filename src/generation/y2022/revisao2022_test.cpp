@@ -1,0 +1,117 @@
+// The 2022 assets load's document publications and per diems on real databases
+// (testdata/revisao2022, and the per diems of testdata/familias2022 with their surrogate
+// links cleared): hand-written goldens of the 2022 layouts and, for each switch of the
+// 2022 value they show, the same run with the switch turned the other way, which the
+// 2022 golden must fail.
+#include "support/moduloalteradoteste.h"
+#include "support/caminhos.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2022/dmarqs2022.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/revisao2022/");
+const QString PastaFamilias = ORVEK_DADOS_TESTE("/familias2022/");
+const QString AplicCargos = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/aplic/");
+
+using Carga = teste2024::CargaFixture;
+using teste2024::ler;
+
+using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
+
+const Carga Patrimonio{"revisao.sql",
+                       TiposCarga::Patrimonio,
+                       "03",
+                       "1",
+                       {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"), QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")},
+                       {}};
+const Carga Diarias{"diaria.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("DIARIA")}, {}};
+
+// A database whose per-diem rows were kept before the surrogate links were filled.
+const QStringList SemVinculos = {QStringLiteral("UPDATE ADIANT_SOLIC_DESPESA SET FK_DIARIA_VALOR = NULL"),
+                                 QStringLiteral("UPDATE DIARIA_VALOR SET FK_DIARIA_TIPO = NULL")};
+
+// One load over its fixture (`pasta`: its folder, the goldens under the load's subfolder).
+struct Cenario {
+    const Carga* carga;
+    const QString* pasta;
+    QStringList extras;
+};
+
+const Cenario NoMes{&Patrimonio, &Pasta, {}};
+const Cenario DiariasSemVinculos{&Diarias, &PastaFamilias, SemVinculos};
+
+class Rodada2022 : public teste2024::RodadaFixture {
+public:
+    explicit Rodada2022(const Cenario& c)
+        : RodadaFixture(QStringLiteral("2022"), *c.pasta + QString::fromLatin1(c.carga->script), c.extras)
+    {
+        rodada.ambiente.pathAplic = AplicCargos;
+    }
+};
+
+bool igualAoGabarito(const Rodada2022& r, const Cenario& c, const char* tag)
+{
+    return r.rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML"))
+           == ler(*c.pasta + QStringLiteral("patrimonio/") + QString::fromLatin1(tag) + QStringLiteral(".XML"));
+}
+
+TEST(Revisao2022, ThePublicationsAtAPlaceAndThePerDiemAccountsOfTheExercise)
+{
+    Rodada2022 r(NoMes);
+    r.rodar<TDmArqs_2022>(Patrimonio, QStringLiteral("patrimonio"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("patrimonio"),
+                                QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"));
+    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("patrimonio"), QStringLiteral("PRESTACAO_ZIDUZE_DIARIA"));
+    EXPECT_EQ(r.achados(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")), QStringList());
+}
+
+TEST(Revisao2022, PerDiemsFindTheirValueAndTypeByTheirOwnNumbers)
+{
+    // The very file of the database with the links: the type's and the nature's codes.
+    Rodada2022 r(DiariasSemVinculos);
+    r.rodar<TDmArqs_2022>(Diarias, QStringLiteral("patrimonio"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    teste2024::ConferirGabarito(r.rodada, PastaFamilias, QStringLiteral("patrimonio"), QStringLiteral("DIARIA"));
+}
+
+struct CasoChave {
+    const char* chave;
+    std::function<void(TAnoLayout&)> mudar;
+    const Cenario* cenario;
+    const char* tag;
+};
+
+TEST(Revisao2022, EachSwitchTurnedTheOtherWayFailsThe2022Golden)
+{
+    const auto natural = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; };
+    const QList<CasoChave> casos = {
+        // Document 21, published at place 0, would get a record.
+        {"publicacaoLocalZero", [](TAnoLayout& v) { v.familias.atos.publicacaoLocalZero = true; }, &NoMes,
+         "DOCUMENTO_DIVERSO_PUBLICACAO"},
+        // Request 8's account would be sent under commitment 55 of 2021.
+        {"prestacaoEmpenhosAnteriores", [](TAnoLayout& v) { v.familias.diaria.prestacaoEmpenhosAnteriores = true; },
+         &NoMes, "PRESTACAO_ZIDUZE_DIARIA"},
+        // By the surrogate links, not filled, the account has no type's value (0.00)...
+        {"juncoesPorChaveNatural", natural, &NoMes, "PRESTACAO_ZIDUZE_DIARIA"},
+        // ...and the per diems neither type nor nature.
+        {"juncoesPorChaveNatural", natural, &DiariasSemVinculos, "DIARIA"},
+    };
+    for (const CasoChave& c : casos) {
+        SCOPED_TRACE(std::string(c.chave) + " " + c.tag);
+        TDmArqs2022Alterado::mudanca = c.mudar;
+        Rodada2022 alterada(*c.cenario);
+        alterada.rodar<TDmArqs2022Alterado>(*c.cenario->carga, QStringLiteral("patrimonio"));
+        TDmArqs2022Alterado::mudanca = nullptr;
+        ASSERT_TRUE(alterada.rodada.resultado) << alterada.erro.toStdString();
+        EXPECT_FALSE(igualAoGabarito(alterada, *c.cenario, c.tag));
+    }
+}
+
+} // namespace
