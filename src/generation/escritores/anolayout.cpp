@@ -196,6 +196,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             eb.loteProcLicitPelaLicitacao);
     c.campo(QStringLiteral("familias.empenho.retencoesDeTodasEntidades"), ea.retencoesDeTodasEntidades,
             eb.retencoesDeTodasEntidades);
+    c.campo(QStringLiteral("familias.empenho.justificativaForaOrdem"), ea.justificativaForaOrdem,
+            eb.justificativaForaOrdem);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;

@@ -1529,13 +1529,14 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
     return e;
 }
 
-TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&)
+TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO");
     e.campos = LayoutPagamentoEmpenhoLiquidacao();
     auto justificativas = std::make_shared<QHash<QString, QString>>();
-    definirConsulta(e, [justificativas](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [justificativas, comJustificativa = parametros.justificativaForaOrdem](TDmArqs& m,
+                                                                                         QVariantList& p) -> QString {
         const QString origem =
             QStringLiteral(" FROM RATEIO_PAGAMENTO A "
                            "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
@@ -1544,17 +1545,19 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&)
             + QStringLiteral("WHERE ");
         // The justifications of the month's paid sub-commitments, read once: the first of each.
         justificativas->clear();
-        QVariantList pj;
-        const QString sqlJust =
-            QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
-                           "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
-                           "WHERE J.FK_DESSUB IN (SELECT F.PK_DESSUB")
-            + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj) + QLatin1Char(')')
-            + m.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
-        for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
-            const QString k = TextoDoValor(l.at(0)).trimmed();
-            if (!justificativas->contains(k))
-                justificativas->insert(k, TextoDoValor(l.at(1)));
+        if (comJustificativa) {
+            QVariantList pj;
+            const QString sqlJust =
+                QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
+                               "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
+                               "WHERE J.FK_DESSUB IN (SELECT F.PK_DESSUB")
+                + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj) + QLatin1Char(')')
+                + m.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
+            for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
+                const QString k = TextoDoValor(l.at(0)).trimmed();
+                if (!justificativas->contains(k))
+                    justificativas->insert(k, TextoDoValor(l.at(1)));
+            }
         }
         return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB AS LIQ_NUMERO, "
@@ -2709,7 +2712,7 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("ANULACAO_PAGAMENTO_EMPENHO", &EscritorAnulacaoPagamentoEmpenho);
     simples("PAGAMENTO_EMPENHO", &EscritorPagamentoEmpenho);
     simples("PAGAMENTO_EMPENHO_DOCUMENTO", &EscritorPagamentoEmpenhoDocumento);
-    simples("PAGAMENTO_EMPENHO_LIQUIDACAO", &EscritorPagamentoEmpenhoLiquidacao);
+    comParametros("PAGAMENTO_EMPENHO_LIQUIDACAO", &EscritorPagamentoEmpenhoLiquidacao);
     comParametros("INSCRICAO_RESTO_PAGAR", &EscritorInscricaoRestoPagar);
     simples("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
     simples("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);

@@ -54,6 +54,9 @@ struct TParametrosEmpenho {
     // A run over every entity (entity 0) takes the withholdings paid over by every
     // entity; off, the entity is compared inside the query and such a run has none.
     bool retencoesDeTodasEntidades = false;
+    // PAGAMENTO_EMPENHO_LIQUIDACAO's PGTO_JustificativaForaOrdem: the first
+    // justification of the paid sub-commitment (DESSUB_JUST); off, always empty.
+    bool justificativaForaOrdem = true;
 };
 
 const QList<PacketField>& LayoutEmpenho2026();
@@ -104,7 +107,7 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs& modulo, const 
 TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs& modulo);
-TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo);
+TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 // Outstanding commitments: inscribed (initial load; the monthly load of December)
 // and the month's liquidation movements of them.
 TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParametrosEmpenho& parametros);

@@ -220,6 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDiferenca{"semLicitacaoNaCompraDireta",
                       [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = false; }, Mensal, "1", "03",
                       "EMPENHO", "PLIC_Numero=\"00000000003/2017\"", false, true},
+        // the payment's out-of-order justification, which the 2022 layout leaves empty
+        CasoDiferenca{"justificativaForaOrdem",
+                      [](TAnoLayout& v) { v.familias.empenho.justificativaForaOrdem = true; }, Mensal, "1", "03",
+                      "PAGAMENTO_EMPENHO_LIQUIDACAO",
+                      "PGTO_JustificativaForaOrdem=\"PAGO FORA DA ORDEM CRONOLOGICA\"", false, true},
         // the newer years' checks the 2022 layout does not make
         CasoDiferenca{"achadoDes35", [](TAnoLayout& v) { v.familias.empenho.achadoDes35 = true; }, Mensal, "1", "03",
                       "EMPENHO", "EMPENHO.00004|A|EMPENHO|2|", true, true},

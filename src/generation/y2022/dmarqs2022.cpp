@@ -90,6 +90,8 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.empenho.loteProcLicitPelaLicitacao = true;
         // A run over every entity reports every entity's withholdings paid over.
         f.empenho.retencoesDeTodasEntidades = true;
+        // PAGAMENTO_EMPENHO_LIQUIDACAO's out-of-order justification is left empty.
+        f.empenho.justificativaForaOrdem = false;
 
         // Bids (licitacao).
         // The bidding process ends at the planning situation: no Law 14.133 flag, portal number or legal basis.
