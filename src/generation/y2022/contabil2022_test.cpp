@@ -58,7 +58,7 @@ protected:
                      "</FIELDS><PARAMS/></METADATA><ROWDATA>"
                      + linhas + "</ROWDATA></DATAPACKET>");
         elenco.close();
-        // The court's 2022 revenue specification, which a 2022 run needs present: no
+        // The court's 2022 revenue code table (ESPECIFICACAO_RECEITA_2022), which a 2022 run needs: no
         // ledger row of the fixture carries a revenue code to look up in it.
         QFile especificacao(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2022.xml"));
         ASSERT_TRUE(especificacao.open(QIODevice::WriteOnly));

@@ -22,7 +22,7 @@ namespace {
 // The 2022 module over the 2022 value with one change.
 using TDmArqs2022Trocado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
-// The court's revenue specification of 2022 as far as the fixture's codes go.
+// The court's 2022 revenue code table (ESPECIFICACAO_RECEITA_2022) as far as the fixture's codes go.
 const char* const EspecificacaoReceita =
     R"(<?xml version="1.0" standalone="yes"?>
 <DATAPACKET Version="2.0">
