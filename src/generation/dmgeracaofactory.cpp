@@ -1,5 +1,6 @@
 #include "generation/dmgeracaofactory.h"
 
+#include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "generation/y2024/dmarqs2024.h"
@@ -33,6 +34,7 @@ const QList<TAnoModulo>& TDmGeracaoFactory::Anos()
         ano<TDmArqs_2024>(2024),
         ano<TDmArqs_2023>(2023),
         ano<TDmArqs_2022>(2022),
+        ano<TDmArqs_2021>(2021),
     };
     return anos;
 }

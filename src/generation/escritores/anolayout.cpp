@@ -168,6 +168,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("politica.imagemErroLista"), pa.imagemErroLista, pb.imagemErroLista);
     c.campo(QStringLiteral("politica.tabelaAusenteEncerraRodada"), pa.tabelaAusenteEncerraRodada,
             pb.tabelaAusenteEncerraRodada);
+    c.campo(QStringLiteral("politica.fonteRecurso"), pa.fonteRecurso, pb.fonteRecurso);
     c.conferido(QStringLiteral("politica"), pa, pb, antes);
 
     c.porTipo(QStringLiteral("despacho"), a.despacho, b.despacho);

@@ -131,9 +131,16 @@ void FormatarNumeroContrato(TDmArqs& m, const QString& natureza, bool registrar)
         m.VarContNumAdit = parteAditivo + QLatin1Char('/') + (ano.isEmpty() ? m.Ano_ : ano);
         return;
     }
-    // A number that is not one (letters in it) is no number, where the year asks for digits.
+    // A number that is not one (letters in it, or beyond the 32-bit integer the older
+    // layouts read it into) is no number, where the year asks for digits.
     auto semNumero = [&m](const QString& parte) {
-        return valorZero(parte) || (m.Politica().numeroContratoSoDigitos && ApenasDigitos(parte) != parte);
+        if (valorZero(parte))
+            return true;
+        if (!m.Politica().numeroContratoSoDigitos)
+            return false;
+        bool ok = false;
+        const qint64 valor = parte.toLongLong(&ok);
+        return ApenasDigitos(parte) != parte || !ok || valor > 2147483647;
     };
     if (semNumero(parteNumero)) {
         if (registrar)

@@ -91,6 +91,15 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
          "vazio",
          true},
         {"2", "1 5/2026", "00001/26", "2026", "", "", false, true, "00000000015/2026", "00000000001/2026", "", true},
+        // ...and so is one beyond the 32-bit integer the layout reads it into; the largest still is one.
+        {"2", "2147483648/2026", "00001/26", "2026", "", "", false, true, "", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado.", true},
+        {"2", "2147483647/2026", "00001/26", "2026", "", "", false, true, "02147483647/2026", "00000000001/2026", "",
+         true},
+        {"2", "15/2026", "12345678901/26", "2026", "", "", false, true, "00000000015/2026", "",
+         "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser "
+         "vazio",
+         true},
         {"1", "A-15/2026", "00000000000/2026", "2026", "", "", false, true, "0000000A-15/2026", "00000000000/2026", "",
          true},
     };

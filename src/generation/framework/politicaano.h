@@ -3,6 +3,7 @@
 // year. Every difference is a field here, read where it matters, so the
 // framework is never copied per year.
 #include "generation/framework/condicoesrun.h"
+#include "generation/framework/fonterecurso.h"
 
 #include <QString>
 
@@ -88,6 +89,11 @@ struct TPoliticaAno {
     // State image of a finished file with errors in the form's list
     // (IProgressoGeracao::Imagem): 0, the error image; the 2023 layout shows 2.
     int imagemErroLista = 0;
+
+    // How the families write a source of resources (fonterecurso.h): the use
+    // indicator, the widths of specification and destination, the description of
+    // the all-nines destination. The default is the 2022-2026 source.
+    TFonteRecurso fonteRecurso;
 
     bool operator==(const TPoliticaAno&) const = default;
 };
