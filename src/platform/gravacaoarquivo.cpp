@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QHash>
+#include <QList>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <filesystem>
 #include <system_error>
@@ -12,6 +15,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -193,6 +197,280 @@ bool ArquivoAtomico::Concluir(QString* erro)
     d->concluido = true; // renamed: nothing left to remove
     d->aberto = false;
     return true;
+}
+
+QString ArquivoAtomico::Fechar(QString* erro)
+{
+    if (!d->erro.isEmpty()) {
+        d->falhar(erro, QString());
+        return QString();
+    }
+    if (!d->aberto) {
+        d->falhar(erro, QStringLiteral("o arquivo não foi aberto para gravação"));
+        return QString();
+    }
+    if (!d->temporario.flush()) {
+        d->falhar(erro, motivoDoSistema(d->temporario, QStringLiteral("falha ao descarregar os dados")));
+        return QString();
+    }
+    const QString nomeTemporario = d->temporario.fileName();
+    d->temporario.close();
+    if (d->temporario.error() != QFileDevice::NoError) {
+        d->falhar(erro, motivoDoSistema(d->temporario, QStringLiteral("falha ao fechar o arquivo")));
+        return QString();
+    }
+    if (QFileInfo(nomeTemporario).size() != d->escritos) {
+        d->falhar(erro, QStringLiteral("o arquivo gravado ficou incompleto"));
+        return QString();
+    }
+    d->concluido = true; // the temporary file is the caller's now
+    d->aberto = false;
+    return nomeTemporario;
+}
+
+struct LoteGravacao::Estado {
+    struct Pendente {
+        QString caminho;     // as the caller gave it, for the messages
+        QString chave;       // its absolute path
+        QString temporario;  // the written data
+        QString destino;     // the file the rename replaces (a link's target)
+    };
+    QList<Pendente> pendentes; // in the order written
+
+    qsizetype indice(const QString& chave) const
+    {
+        for (qsizetype i = 0; i < pendentes.size(); ++i)
+            if (pendentes.at(i).chave == chave)
+                return i;
+        return -1;
+    }
+};
+
+namespace {
+
+QString chaveDe(const QString& caminho)
+{
+    return QFileInfo(caminho).absoluteFilePath();
+}
+
+QString destinoDe(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    if (info.isSymbolicLink()) {
+        const QString fim = info.canonicalFilePath();
+        return fim.isEmpty() ? info.symLinkTarget() : fim;
+    }
+    return info.absoluteFilePath();
+}
+
+#ifdef Q_OS_UNIX
+// Syncs the open descriptor of `caminho` (`pasta`: a folder), false with the system's reason.
+bool sincronizarCaminho(const QString& caminho, bool pasta, QString& motivo)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | (pasta ? O_DIRECTORY : 0));
+    if (fd < 0) {
+        motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const int r = ::fsync(fd);
+    const int codigo = errno;
+    ::close(fd);
+    // A folder on a file system that cannot sync folders has nothing more to flush.
+    if (r != 0 && !(pasta && (codigo == EINVAL || codigo == EBADF))) {
+        motivo = QString::fromLocal8Bit(std::strerror(codigo));
+        return false;
+    }
+    return true;
+}
+
+// One pass for every file of the file systems of `pastas`: syncfs where the
+// system has it, else each file's own sync.
+bool sincronizarTudo(const QSet<QString>& pastas, const QStringList& arquivos, QString& falhou, QString& motivo)
+{
+#ifdef __linux__
+    bool todas = true;
+    for (const QString& p : pastas) {
+        const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) {
+            todas = false;
+            break;
+        }
+        const int r = ::syncfs(fd);
+        const int codigo = errno;
+        ::close(fd);
+        if (r != 0) {
+            if (codigo == ENOSYS) {
+                todas = false;
+                break;
+            }
+            falhou = p;
+            motivo = QString::fromLocal8Bit(std::strerror(codigo));
+            return false;
+        }
+    }
+    if (todas)
+        return true;
+#else
+    Q_UNUSED(pastas);
+#endif
+    for (const QString& a : arquivos)
+        if (!sincronizarCaminho(a, false, motivo)) {
+            falhou = a;
+            return false;
+        }
+    return true;
+}
+#endif
+
+} // namespace
+
+LoteGravacao::LoteGravacao() : d(std::make_unique<Estado>()) {}
+
+LoteGravacao::~LoteGravacao()
+{
+    Descartar();
+}
+
+bool LoteGravacao::Gravar(const QString& caminho, const QByteArray& dados, QString* erro)
+{
+    ArquivoAtomico arquivo(caminho);
+    return arquivo.Abrir(erro) && arquivo.Escrever(dados, erro) && registrar(caminho, arquivo, erro);
+}
+
+bool LoteGravacao::Copiar(const QString& origem, const QString& caminho, QString* erro)
+{
+    QFile entrada(origem);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = MensagemFalhaGravacao(caminho, QStringLiteral("o arquivo %1 não pôde ser lido: %2")
+                                                       .arg(QDir::toNativeSeparators(origem), entrada.errorString()));
+        return false;
+    }
+    ArquivoAtomico arquivo(caminho);
+    if (!arquivo.Abrir(erro))
+        return false;
+    constexpr qint64 bloco = 1048576;
+    while (!entrada.atEnd()) {
+        const QByteArray parte = entrada.read(bloco);
+        if (parte.isEmpty() && entrada.error() != QFileDevice::NoError)
+            break;
+        if (!arquivo.Escrever(parte, erro))
+            return false;
+    }
+    if (entrada.error() != QFileDevice::NoError) {
+        arquivo.Descartar();
+        if (erro)
+            *erro = MensagemFalhaGravacao(caminho, QStringLiteral("o arquivo %1 não pôde ser lido: %2")
+                                                       .arg(QDir::toNativeSeparators(origem), entrada.errorString()));
+        return false;
+    }
+    return registrar(caminho, arquivo, erro);
+}
+
+bool LoteGravacao::registrar(const QString& caminho, ArquivoAtomico& arquivo, QString* erro)
+{
+    const QString temporario = arquivo.Fechar(erro);
+    if (temporario.isEmpty())
+        return false;
+    const QString chave = chaveDe(caminho);
+    const qsizetype i = d->indice(chave);
+    if (i >= 0) {
+        QFile::remove(d->pendentes.at(i).temporario);
+        d->pendentes.removeAt(i);
+    }
+    d->pendentes.append({caminho, chave, temporario, destinoDe(caminho)});
+    return true;
+}
+
+QString LoteGravacao::Atual(const QString& caminho) const
+{
+    const qsizetype i = d->indice(chaveDe(caminho));
+    return i >= 0 ? d->pendentes.at(i).temporario : caminho;
+}
+
+QString LoteGravacao::PendenteSemCaixa(const QString& pasta, const QString& nome) const
+{
+    const QString base = QFileInfo(pasta.isEmpty() ? QStringLiteral(".") : pasta).absoluteFilePath();
+    for (const Estado::Pendente& p : d->pendentes) {
+        const QFileInfo info(p.chave);
+        if (info.absolutePath() == base && info.fileName().compare(nome, Qt::CaseInsensitive) == 0)
+            return p.chave;
+    }
+    return QString();
+}
+
+bool LoteGravacao::Pendente(const QString& caminho) const
+{
+    return d->indice(chaveDe(caminho)) >= 0;
+}
+
+bool LoteGravacao::Remover(const QString& caminho)
+{
+    const qsizetype i = d->indice(chaveDe(caminho));
+    if (i >= 0) {
+        QFile::remove(d->pendentes.at(i).temporario);
+        d->pendentes.removeAt(i);
+    }
+    return !QFileInfo::exists(caminho) || QFile::remove(caminho);
+}
+
+qsizetype LoteGravacao::Quantidade() const
+{
+    return d->pendentes.size();
+}
+
+bool LoteGravacao::Publicar(QString* erro)
+{
+    if (d->pendentes.isEmpty())
+        return true;
+#ifdef Q_OS_UNIX
+    QSet<QString> pastas;
+    QStringList temporarios;
+    for (const Estado::Pendente& p : d->pendentes) {
+        pastas.insert(QFileInfo(p.destino).absolutePath());
+        temporarios << p.temporario;
+    }
+    QString falhou, motivo;
+    if (!sincronizarTudo(pastas, temporarios, falhou, motivo)) {
+        if (erro) {
+            QString caminho = falhou;
+            for (const Estado::Pendente& p : d->pendentes)
+                if (p.temporario == falhou)
+                    caminho = p.caminho;
+            *erro = MensagemFalhaGravacao(caminho, motivo);
+        }
+        return false;
+    }
+#endif
+    while (!d->pendentes.isEmpty()) {
+        const Estado::Pendente p = d->pendentes.first();
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(p.temporario.toStdU16String()),
+                                std::filesystem::path(p.destino.toStdU16String()), ec);
+        if (ec) {
+            if (erro)
+                *erro = MensagemFalhaGravacao(p.caminho, QString::fromLocal8Bit(ec.message().c_str()));
+            return false;
+        }
+        d->pendentes.removeFirst();
+    }
+#ifdef Q_OS_UNIX
+    // The renames themselves on disk.
+    for (const QString& p : pastas)
+        if (!sincronizarCaminho(p, true, motivo)) {
+            if (erro)
+                *erro = MensagemFalhaGravacao(p, motivo);
+            return false;
+        }
+#endif
+    return true;
+}
+
+void LoteGravacao::Descartar()
+{
+    for (const Estado::Pendente& p : d->pendentes)
+        QFile::remove(p.temporario);
+    d->pendentes.clear();
 }
 
 int RemoverTemporarios(const QString& pasta)

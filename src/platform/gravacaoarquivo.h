@@ -52,10 +52,57 @@ public:
     bool Escrever(const char* dados, qint64 tamanho, QString* erro = nullptr);
     // Flushes, closes, checks the size and renames into place.
     bool Concluir(QString* erro = nullptr);
+    // Flushes, closes and checks the size, leaving the data in the temporary
+    // file (whose name it returns, empty on failure) for a LoteGravacao to put on
+    // disk and rename; the caller owns that file from then on.
+    QString Fechar(QString* erro = nullptr);
     // Gives up: removes the temporary file; the target stays as it was.
     void Descartar();
 
 private:
+    struct Estado;
+    std::unique_ptr<Estado> d;
+};
+
+// The files of one run written together. Each is written whole at once into its
+// temporary file beside its target (every write, the close and the size
+// checked, as ArquivoAtomico), but neither synced nor renamed; Publicar puts
+// every pending file on disk in one sync pass and only then renames them into
+// place and syncs their folders. So a run pays one sync pass, not one per
+// file, and a file is still complete or absent under its name: a run killed
+// before Publicar leaves only temporary files (RemoverTemporarios), the old
+// files whole. Until it is published a file is read at Atual(target).
+class LoteGravacao {
+public:
+    LoteGravacao();
+    ~LoteGravacao(); // discards what was not published
+    LoteGravacao(const LoteGravacao&) = delete;
+    LoteGravacao& operator=(const LoteGravacao&) = delete;
+
+    // Writes `dados` as the content `caminho` will have; a second write of the
+    // same target replaces the first. Errors as GravarArquivo's.
+    bool Gravar(const QString& caminho, const QByteArray& dados, QString* erro = nullptr);
+    // The same for the content of the file `origem`, read in blocks.
+    bool Copiar(const QString& origem, const QString& caminho, QString* erro = nullptr);
+    // The file that holds what `caminho` has now: its pending temporary file, or
+    // `caminho` itself.
+    QString Atual(const QString& caminho) const;
+    // The pending target in `pasta` named `nome` without regard to case (empty: none).
+    QString PendenteSemCaixa(const QString& pasta, const QString& nome) const;
+    bool Pendente(const QString& caminho) const;
+    // The target's pending content is dropped and the file itself removed;
+    // false when an existing file could not be removed.
+    bool Remover(const QString& caminho);
+    // One sync pass over every pending file, then the renames, then the folders
+    // synced. On a failure the files not yet renamed stay pending (a later call
+    // tries again; the destructor removes them) and the message is set.
+    bool Publicar(QString* erro = nullptr);
+    // Removes every pending temporary file; the targets stay as they were.
+    void Descartar();
+    qsizetype Quantidade() const;
+
+private:
+    bool registrar(const QString& caminho, ArquivoAtomico& arquivo, QString* erro);
     struct Estado;
     std::unique_ptr<Estado> d;
 };

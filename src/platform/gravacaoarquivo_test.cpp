@@ -18,6 +18,7 @@
 
 using gravacao::ArquivoAtomico;
 using gravacao::GravarArquivo;
+using gravacao::LoteGravacao;
 
 namespace {
 
@@ -255,6 +256,99 @@ TEST(GravarArquivo, AFullFileSystemKeepsTheOldFileAndLeavesNoTemporary)
         EXPECT_EQ(ler(velho), antigo);
         EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("ORGAO.XML")});
     }
+}
+
+// A run's files in one batch: nothing changes under a target's name until the
+// batch is published, the pending content is read at its temporary file, a second
+// write or a removal of the same target replaces the first, and a batch never
+// published leaves the folder as it found it.
+TEST(LoteGravacao, TargetsChangeOnlyWhenPublishedAndPendingFilesReadAtTheirTemporary)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
+    const QString programa = dir.filePath(QStringLiteral("PROGRAMA.XML"));
+    const QString lei = dir.filePath(QStringLiteral("LEI.XML"));
+    criar(orgao, "<ORGAO antigo/>");
+    criar(lei, "<LEI antiga/>");
+    {
+        LoteGravacao lote;
+        ASSERT_TRUE(lote.Gravar(orgao, "<ORGAO novo/>"));
+        ASSERT_TRUE(lote.Gravar(programa, "<PROGRAMA primeiro/>"));
+        ASSERT_TRUE(lote.Gravar(programa, "<PROGRAMA segundo/>"));
+        EXPECT_EQ(lote.Quantidade(), 2);
+        EXPECT_EQ(ler(orgao), QByteArray("<ORGAO antigo/>"));
+        EXPECT_FALSE(QFileInfo::exists(programa));
+        EXPECT_EQ(ler(lote.Atual(programa)), QByteArray("<PROGRAMA segundo/>"));
+        EXPECT_EQ(lote.Atual(lei), lei);
+        EXPECT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("programa.xml")), programa);
+        EXPECT_TRUE(lote.PendenteSemCaixa(dir.path(), QStringLiteral("lei.xml")).isEmpty());
+        // Dropped before it was published: not written, the old file gone.
+        ASSERT_TRUE(lote.Gravar(lei, "<LEI nova/>"));
+        EXPECT_TRUE(lote.Remover(lei));
+        EXPECT_FALSE(lote.Pendente(lei));
+        EXPECT_FALSE(QFileInfo::exists(lei));
+        // Two temporary files beside the old one.
+        EXPECT_EQ(conteudo(dir.path()).size(), 3) << conteudo(dir.path()).join(u' ').toStdString();
+    }
+    // Never published: the old file as it was, no temporary left.
+    EXPECT_EQ(conteudo(dir.path()), QStringList{QStringLiteral("ORGAO.XML")});
+    EXPECT_EQ(ler(orgao), QByteArray("<ORGAO antigo/>"));
+
+    LoteGravacao lote;
+    ASSERT_TRUE(lote.Gravar(orgao, "<ORGAO novo/>"));
+    ASSERT_TRUE(lote.Gravar(programa, "<PROGRAMA/>"));
+    QString erro;
+    ASSERT_TRUE(lote.Publicar(&erro)) << erro.toStdString();
+    EXPECT_EQ(lote.Quantidade(), 0);
+    EXPECT_EQ(ler(orgao), QByteArray("<ORGAO novo/>"));
+    EXPECT_EQ(ler(programa), QByteArray("<PROGRAMA/>"));
+    EXPECT_EQ(conteudo(dir.path()), (QStringList{QStringLiteral("ORGAO.XML"), QStringLiteral("PROGRAMA.XML")}));
+}
+
+// A process killed before its batch is published leaves the old files whole and
+// only temporary files beside them, which the next writer of the folder removes.
+TEST(LoteGravacao, AKilledRunLeavesTheOldFilesWholeAndOnlyTemporaries)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
+    criar(orgao, "<ORGAO antigo/>");
+    const fbtest::ResultadoFilho r = fbtest::RodarEmFilho([&]() -> QByteArray {
+        LoteGravacao lote;
+        lote.Gravar(orgao, padrao(300 * 1024, 'n'));
+        lote.Gravar(dir.filePath(QStringLiteral("PROGRAMA.XML")), "<PROGRAMA/>");
+        ::kill(::getpid(), SIGKILL);
+        return QByteArray("not killed");
+    });
+    ASSERT_TRUE(r.iniciado);
+    EXPECT_EQ(r.sinal, SIGKILL);
+    EXPECT_EQ(ler(orgao), QByteArray("<ORGAO antigo/>"));
+    EXPECT_EQ(conteudo(dir.path()).size(), 3) << conteudo(dir.path()).join(u' ').toStdString();
+    EXPECT_EQ(gravacao::RemoverTemporarios(dir.path()), 2);
+    EXPECT_EQ(conteudo(dir.path()), QStringList{QStringLiteral("ORGAO.XML")});
+}
+
+// On a full file system the write that does not fit fails with the system's
+// reason and leaves no temporary; what the batch already holds is published.
+TEST(LoteGravacao, AFullFileSystemFailsTheWriteAndKeepsTheRest)
+{
+    fbtest::PastaCheia cheia;
+    if (!cheia.disponivel())
+        GTEST_SKIP() << "sem tmpfs cheio: " << cheia.motivo().toStdString();
+    const QString pequeno = cheia.path() + QStringLiteral("/ORGAO.XML");
+    const QString grande = cheia.path() + QStringLiteral("/PROGRAMA.XML");
+    LoteGravacao lote;
+    ASSERT_TRUE(lote.Gravar(pequeno, "<ORGAO/>"));
+    ASSERT_TRUE(cheia.Encher());
+    QString erro;
+    EXPECT_FALSE(lote.Gravar(grande, padrao(100 * 1024, 'g'), &erro));
+    EXPECT_EQ(erro, mensagem(grande, std::strerror(ENOSPC)));
+    EXPECT_EQ(lote.Quantidade(), 1);
+    ASSERT_TRUE(lote.Publicar(&erro)) << erro.toStdString();
+    EXPECT_EQ(ler(pequeno), QByteArray("<ORGAO/>"));
+    EXPECT_EQ(conteudo(cheia.path()).filter(QStringLiteral(".tmp")), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(grande));
 }
 
 } // namespace

@@ -148,7 +148,7 @@ void confirmarComArquivo(TDmArqs& m, TTransacaoGeracao& transacao)
     try {
         transacao.Confirmar();
     } catch (const std::exception& e) {
-        QFile::remove(m.PathXml_ + m.ArqXML);
+        m.RemoverDaSaida(m.PathXml_ + m.ArqXML);
         const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
         throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados as alterações do diário feitas "
                                          "para o arquivo %1; o arquivo foi descartado: %2")

@@ -63,7 +63,7 @@ QString negado(const QString& valor)
 bool naPasta(const TDmArqs& m, const QString& nome)
 {
     return !nome.trimmed().isEmpty() && ProblemaNomeArquivo(nome).isEmpty()
-           && QFile::exists(CaminhoNaPasta(m.PathXml_.trimmed(), nome.trimmed()));
+           && m.ExisteNaSaida(CaminhoNaPasta(m.PathXml_.trimmed(), nome.trimmed()));
 }
 
 // The month bound of a date column for a document dated in the run's month of

@@ -2223,7 +2223,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                                   + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ") + empenhoNota
                                   + QLatin1Char(')'),
                               linha);
-                else if (!CopiaArquivo(origem, m.PathXml_ + pdf, false))
+                else if (!m.CopiarParaSaida(origem, m.PathXml_ + pdf))
                     RegistrarAchado(m, AchadosEmpenho(), CodigoCopiaPdf,
                               QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal \"") + origem
                                   + QStringLiteral("\" para \"") + m.PathXml_ + pdf

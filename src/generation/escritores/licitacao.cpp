@@ -262,9 +262,9 @@ void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& expo
     } catch (...) {
         // Files named by numbers the database does not keep must not be sent.
         for (const QString& nome : exportados)
-            QFile::remove(CaminhoNaPasta(m.PathXml_, nome));
+            m.RemoverDaSaida(CaminhoNaPasta(m.PathXml_, nome));
         if (!m.ArqXML.isEmpty())
-            QFile::remove(CaminhoNaPasta(m.PathXml_, m.ArqXML));
+            m.RemoverDaSaida(CaminhoNaPasta(m.PathXml_, m.ArqXML));
         throw;
     }
 }

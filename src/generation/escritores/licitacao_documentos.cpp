@@ -232,7 +232,7 @@ void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<in
         data = formatado(QStringLiteral("D"), texto(m, "DTRETIF"), 10);
     }
     if (!nomeArquivo.isEmpty()
-        && (!ProblemaNomeArquivo(nomeArquivo).isEmpty() || !QFile::exists(CaminhoNaPasta(m.PathXml_, nomeArquivo))))
+        && (!ProblemaNomeArquivo(nomeArquivo).isEmpty() || !m.ExisteNaSaida(CaminhoNaPasta(m.PathXml_, nomeArquivo))))
         RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00002"),
                   QStringLiteral("Arquivo ") + m.PathXml_ + nomeArquivo
                       + QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação n.º ")
@@ -337,7 +337,7 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao&
         try {
             transacao.Confirmar();
         } catch (const std::exception& e) {
-            QFile::remove(m.PathXml_ + m.ArqXML);
+            m.RemoverDaSaida(m.PathXml_ + m.ArqXML);
             throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados a numeração dos documentos de "
                                              "licitação; o arquivo %1 foi descartado: %2")
                                   .arg(m.ArqXML, MensagemDoErro(e)));
@@ -345,7 +345,7 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao&
     } catch (...) {
         // Files named by numbers the database does not keep must not be sent.
         for (const QString& nome : exportados)
-            QFile::remove(CaminhoNaPasta(m.PathXml_, nome));
+            m.RemoverDaSaida(CaminhoNaPasta(m.PathXml_, nome));
         throw;
     }
 }

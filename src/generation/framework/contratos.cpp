@@ -439,7 +439,7 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         const QString caminho = CaminhoNaPasta(m.PathXml_.trimmed(), c.nome);
         Gravado g;
         g.caminho = caminho;
-        if (QFile f(caminho); f.exists()) {
+        if (QFile f(m.AtualNaSaida(caminho)); m.ExisteNaSaida(caminho)) {
             g.existia = true;
             if (!f.open(QIODevice::ReadOnly)) {
                 Desfazer();
@@ -450,7 +450,7 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
             g.anterior = f.readAll();
         }
         QString erro;
-        if (!gravacao::GravarArquivo(caminho, c.bytes, &erro)) {
+        if (!m.GravarNaSaida(caminho, c.bytes, &erro)) {
             Desfazer();
             throw ErroGeracao(erro + QStringLiteral(". Nenhum nome, contador ou documento foi alterado."));
         }
@@ -466,9 +466,9 @@ void TExportacaoDocumentos::Desfazer()
     for (qsizetype i = m_gravados.size() - 1; i >= 0; --i) {
         const Gravado& g = m_gravados.at(i);
         if (g.existia)
-            gravacao::GravarArquivo(g.caminho, g.anterior);
+            m_modulo.GravarNaSaida(g.caminho, g.anterior);
         else
-            QFile::remove(g.caminho);
+            m_modulo.RemoverDaSaida(g.caminho);
     }
     m_gravados.clear();
     m_nomes.clear();
@@ -501,7 +501,7 @@ void GerarArquivoComDocumentos(TDmArqs& m, TEscritorTabela e, const TNumeracaoDo
     } catch (const std::exception& erro) {
         // The file would name documents the database does not keep: it goes too.
         exportacao->Desfazer();
-        QFile::remove(m.PathXml_ + m.ArqXML);
+        m.RemoverDaSaida(m.PathXml_ + m.ArqXML);
         throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados os nomes dos documentos do arquivo "
                                          "%1; o arquivo e os documentos copiados foram descartados: %2")
                               .arg(m.ArqXML, motivo(erro)));

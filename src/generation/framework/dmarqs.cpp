@@ -137,6 +137,10 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         if (TipoArq_ == TiposCarga::EnvioImediato)
             MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_, FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
                                      m_ambiente.aoPonto);
+        // The run's files on disk in one pass and in place, then the hash file that vouches for them.
+        QString erroPublicacao;
+        if (!PublicarSaida(&erroPublicacao))
+            throw ErroGeracao(erroPublicacao);
         GravarHashArquivos(PathXml_, *m_hash, CheckAssinatura);
         AvancarNumeradores();
         try {
@@ -150,10 +154,53 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         }
     } catch (...) {
         Base().DesfazerTransacaoRodada();
+        // The files finished before the failure stay in the folder, as a run that
+        // writes them one by one leaves them; none is vouched for by a hash file.
+        m_saida.Publicar();
+        m_saida.Descartar();
         if (CheckAssinatura)
             QFile::remove(caminhoHash);
         throw;
     }
+}
+
+bool TDmArqs::GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro)
+{
+    return m_saida.Gravar(caminho, dados, erro);
+}
+
+bool TDmArqs::CopiarParaSaida(const QString& origem, const QString& caminho, QString* erro)
+{
+    const QString chave = QFileInfo(origem).absoluteFilePath() + QLatin1Char('|') + QFileInfo(caminho).absoluteFilePath();
+    if (m_copiados.contains(chave) && m_saida.Pendente(caminho))
+        return true;
+    if (!m_saida.Copiar(origem, caminho, erro))
+        return false;
+    m_copiados.insert(chave);
+    return true;
+}
+
+QString TDmArqs::AtualNaSaida(const QString& caminho) const
+{
+    return m_saida.Atual(caminho);
+}
+
+QString TDmArqs::LocalizarNaSaida(const QString& nome) const
+{
+    const QString pendente = m_saida.PendenteSemCaixa(PathXml_, nome);
+    if (!pendente.isEmpty())
+        return m_saida.Atual(pendente);
+    return LocalizarArquivoSemCaixa(PathXml_, nome);
+}
+
+bool TDmArqs::ExisteNaSaida(const QString& caminho) const
+{
+    return m_saida.Pendente(caminho) || QFileInfo::exists(caminho);
+}
+
+bool TDmArqs::RemoverDaSaida(const QString& caminho)
+{
+    return m_saida.Remover(caminho);
 }
 
 qint64 TDmArqs::ProximoNumeroGerador(const QString& gerador)
@@ -251,6 +298,8 @@ void TDmArqs::ReativarGatilhosLicitacao()
 void TDmArqs::PrepararPastaSaida()
 {
     // Temporary files of a run that died while writing; no run writes here now.
+    m_saida.Descartar();
+    m_copiados.clear();
     gravacao::RemoverTemporarios(PathXml_);
     // The files are about to change: an older hash file must not vouch for them
     // while the run goes on, nor after it if it fails, nor after a run without
@@ -456,14 +505,15 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
             erroGravacao = QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message());
         }
         if (erroGravacao.isEmpty())
-            gravacao::GravarArquivo(caminho, bytes, &erroGravacao);
+            GravarNaSaida(caminho, bytes, &erroGravacao);
     }
-    if ((!gravar || !erroGravacao.isEmpty()) && QFile::exists(caminho) && !QFile::remove(caminho) && erroGravacao.isEmpty())
+    if ((!gravar || !erroGravacao.isEmpty()) && ExisteNaSaida(caminho) && !RemoverDaSaida(caminho)
+        && erroGravacao.isEmpty())
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
-    const QFileInfo info(caminho);
+    const QFileInfo info(AtualNaSaida(caminho));
     const bool gravado = erroGravacao.isEmpty() && info.exists();
     if (CheckAssinatura && gravado)
-        m_hash->Adicionar(ArqXML + QLatin1Char(';') + CalcularHashArquivo(caminho));
+        m_hash->Adicionar(ArqXML + QLatin1Char(';') + CalcularHashArquivo(info.filePath()));
 
     TLinhaArquivoConcluido linha;
     linha.registros = QString::number(registros);

@@ -17,6 +17,7 @@
 #include "generation/framework/registroescritores.h"
 #include "generation/framework/tabelareferencia.h"
 #include "generation/idmgeracao.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -207,6 +208,23 @@ public:
     QString LEI_LDO, VarComdNumTermo, VarCPFCNPJ, VarArqPDF, VarArqRTF, VarUNOR_Codigo, VarLeiNumero,
         VarCCBCO_TIPO, PLIC_Numero, MLIC_Codigo, PLIC_Data, PLIC_Situacaopls, PLIC_Data_Situacaopls;
 
+    // The run's output files, written by the framework and the families into one
+    // batch that the end of the run puts on disk in one pass and renames into place
+    // (gravacao::LoteGravacao): GravarNaSaida as GravarArquivo; a file written
+    // earlier in the run is read at AtualNaSaida (LocalizarNaSaida: by name without
+    // regard to case) until then; RemoverDaSaida drops a file and what the run wrote
+    // for it (false when an existing file could not be removed).
+    bool GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro = nullptr);
+    // Copies the file `origem` into the output folder as `caminho`, once per run
+    // for one origin and target.
+    bool CopiarParaSaida(const QString& origem, const QString& caminho, QString* erro = nullptr);
+    QString AtualNaSaida(const QString& caminho) const;
+    QString LocalizarNaSaida(const QString& nome) const;
+    bool ExisteNaSaida(const QString& caminho) const;
+    bool RemoverDaSaida(const QString& caminho);
+    // Puts the files written so far on disk and in place (the end of a run does).
+    bool PublicarSaida(QString* erro = nullptr) { return m_saida.Publicar(erro); }
+
     // The general query of the file in hand.
     TConsultaGeral CdsGeral;
     // Reference tables: CdsVer holds "banco", the revenue catalogue or the bid
@@ -238,6 +256,8 @@ private:
 
     TPoliticaAno m_politica;
     TTabelaDespacho m_despacho;
+    gravacao::LoteGravacao m_saida;
+    QSet<QString> m_copiados; // "origin|target" of the copies of this run
     TAmbienteGeracao m_ambiente;
     TLogGeracao m_logProprio;
     TListaHash m_hashPropria;

@@ -52,7 +52,7 @@ TGravacaoAnexo gravarAnexo(TDmArqs& m, const TAnexo& a, const QString& nome, con
     // Already on disk, these very bytes under this very path: one copy per run.
     if (anterior != m.AnexosGravados.constEnd() && m.AnexosCaminhos.contains(caminho))
         return TGravacaoAnexo::Gravado;
-    if (!gravacao::GravarArquivo(caminho, bytes, erro))
+    if (!m.GravarNaSaida(caminho, bytes, erro))
         return TGravacaoAnexo::Falha;
     m.AnexosGravados.insert(chave, resumo);
     m.AnexosCaminhos.insert(caminho);

@@ -128,6 +128,7 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     a.sufixo = Sufixo;
 
     ExportarAnexo(m, a);
+    ASSERT_TRUE(m.PublicarSaida());
     InformarServidorArquivos(m, QStringLiteral("LEI.00007"), QStringLiteral("Lei"));
 
     // The file, byte for byte, and nothing else in the folder (no temporary left,
@@ -260,6 +261,7 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
         a.sufixo = QStringLiteral(" Conta n.º 123");
         EXPECT_EQ(ExportarAnexo(m, a), c.resultado);
     }
+    ASSERT_TRUE(m.PublicarSaida());
     QFile primeiro(pasta.path() + QStringLiteral("/CCBCOID_202303_00123.PDF"));
     ASSERT_TRUE(primeiro.open(QIODevice::ReadOnly));
     EXPECT_EQ(primeiro.readAll(), PdfBanco);
@@ -308,7 +310,9 @@ TEST_F(AnexosNaBase, TheSameDocumentUnderTheSameNameIsCopiedOncePerRun)
     };
     const auto noDisco = [&](const char* nome) {
         struct stat st {};
-        const QByteArray caminho = QFile::encodeName(pasta.path() + QLatin1Char('/') + QString::fromLatin1(nome));
+        // Until the run ends the copy waits in its temporary file.
+        const QByteArray caminho =
+            QFile::encodeName(m.AtualNaSaida(pasta.path() + QLatin1Char('/') + QString::fromLatin1(nome)));
         return ::stat(caminho.constData(), &st) == 0 ? static_cast<qint64>(st.st_ino) : qint64(-1);
     };
 
@@ -322,6 +326,7 @@ TEST_F(AnexosNaBase, TheSameDocumentUnderTheSameNameIsCopiedOncePerRun)
     EXPECT_EQ(exportar("lei_00012.pdf", 1, 0), TResultadoAnexo::Gravado);
     EXPECT_NE(noDisco("lei_00012.pdf"), -1);
     EXPECT_TRUE(log.Registros().isEmpty());
+    ASSERT_TRUE(m.PublicarSaida());
     QFile f(pasta.path() + QStringLiteral("/LEI_00012.PDF"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), PdfBanco);

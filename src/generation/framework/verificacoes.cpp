@@ -96,7 +96,12 @@ void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaR
     destino.DesligarFiltro();
     destino.Fechar();
     const QString arquivo = nome + QStringLiteral(".xml");
-    const QString caminho = LocalizarArquivoSemCaixa(pasta, arquivo);
+    // A file of this run's folder may still be waiting for the end of the run: it is
+    // read where it waits and named by its place in the folder.
+    QString caminho = tabelaAplic ? QString() : m_saida.PendenteSemCaixa(pasta, arquivo);
+    const QString lido = caminho.isEmpty() ? QString() : m_saida.Atual(caminho);
+    if (caminho.isEmpty())
+        caminho = LocalizarArquivoSemCaixa(pasta, arquivo);
     if (caminho.isEmpty()) {
         if (tabelaAplic && pasta.trimmed().isEmpty())
             throw ErroGeracao(QStringLiteral("A pasta do programa do APLIC não foi informada: a tabela \"%1\" não "
@@ -111,7 +116,7 @@ void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaR
                               .arg(arquivo, pasta));
     }
     try {
-        destino.Abrir(nome, caminho, loadPacketFile(caminho));
+        destino.Abrir(nome, caminho, loadPacketFile(lido.isEmpty() ? caminho : lido));
     } catch (const PacketError& e) {
         throw ErroGeracao((tabelaAplic ? QStringLiteral("Não foi possível ler a tabela \"%1\" do APLIC: %2")
                                        : QStringLiteral("Não foi possível ler o arquivo XML \"%1\": %2"))
@@ -132,7 +137,7 @@ void TDmArqs::CarregarXmlGerado(const QString& nome)
 void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores)
 {
     const int linha = CdsGeral.RecNo();
-    if (LocalizarArquivoSemCaixa(PathXml_, pai + QStringLiteral(".XML")).isEmpty()) {
+    if (LocalizarNaSaida(pai + QStringLiteral(".XML")).isEmpty()) {
         RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("Arquivo XML"), QStringLiteral("A"),
                             Arq,
                             QStringLiteral("Arquivo XML \"") + pai
