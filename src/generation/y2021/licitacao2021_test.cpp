@@ -7,7 +7,7 @@
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
-#include "support/leitorindependente.h"
+#include "support/rodadagabarito.h"
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -29,12 +29,6 @@
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/licitacao2021/");
-
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The 2021 module with one change of its value (a bid value turned back to the 2022 one).
 using TDmArqs2021Licitacao = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
@@ -81,23 +75,11 @@ protected:
 
     void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& tag) const
     {
-        SCOPED_TRACE(tag.toStdString());
-        const QString nome = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QStringLiteral("envio/") + nome);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(nome).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + nome);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+        QFile f(Pasta + QStringLiteral("envio/") + tag + QStringLiteral(".XML"));
+        fbtest::ConferirComGabarito(rodada, tag, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
 
-    QStringList coluna(const QString& sql) const
-    {
-        QStringList l;
-        for (const QString& linha : fbtest::LinhasDaConsulta(db.params(), sql))
-            l << linha;
-        return l;
-    }
+    QStringList coluna(const QString& sql) const { return fbtest::LinhasDaConsulta(db.params(), sql); }
 
     QStringList enviadas() const
     {
