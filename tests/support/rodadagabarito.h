@@ -25,6 +25,17 @@
 
 namespace fbtest {
 
+// The file `tag`.XML of a run against its golden `esperado`, and read back with as many rows.
+inline void ConferirComGabarito(const RodadaGeracao& rodada, const QString& tag, const QByteArray& esperado)
+{
+    SCOPED_TRACE(tag.toStdString());
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(rodada.arquivo(tag + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+    const LeituraIndependente l = lerComLeitorIndependente(rodada.saida + tag + QStringLiteral(".XML"));
+    EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(esperado.count("<ROW ")))) << l.saida.toStdString();
+}
+
 class RodadaGabarito {
 public:
     // `gabaritos`: the folder of the goldens' sub-folders, with a trailing separator.
@@ -71,13 +82,7 @@ public:
     // The file against its golden, and read back with as many rows.
     void conferir(const QString& subpasta, const QString& tag) const
     {
-        SCOPED_TRACE(tag.toStdString());
-        const QByteArray esperado = gabarito(subpasta, tag);
-        ASSERT_FALSE(esperado.isEmpty());
-        EXPECT_EQ(rodada.arquivo(tag + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
-        const LeituraIndependente l = lerComLeitorIndependente(rodada.saida + tag + QStringLiteral(".XML"));
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(esperado.count("<ROW ")))) << l.saida.toStdString();
+        ConferirComGabarito(rodada, tag, gabarito(subpasta, tag));
     }
 
     // The run's findings whose code starts with `prefixo`.

@@ -272,6 +272,22 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.modalidadesItem.elemento);
     c.campo(QStringLiteral("familias.licitacao.modalidadesItem.unidade"), fa.licitacao.modalidadesItem.unidade,
             fb.licitacao.modalidadesItem.unidade);
+    c.campo(QStringLiteral("familias.licitacao.modalidadesOrgaoGerenciador"), fa.licitacao.modalidadesOrgaoGerenciador,
+            fb.licitacao.modalidadesOrgaoGerenciador);
+    c.campo(QStringLiteral("familias.licitacao.dotacaoProjetoAtividadeTce"), fa.licitacao.dotacaoProjetoAtividadeTce,
+            fb.licitacao.dotacaoProjetoAtividadeTce);
+    c.campo(QStringLiteral("familias.licitacao.dotacaoDetalhePeloCadastro"), fa.licitacao.dotacaoDetalhePeloCadastro,
+            fb.licitacao.dotacaoDetalhePeloCadastro);
+    c.campo(QStringLiteral("familias.licitacao.camposItemSituacao"), fa.licitacao.camposItemSituacao,
+            fb.licitacao.camposItemSituacao);
+    c.campo(QStringLiteral("familias.licitacao.itemSituacaoComAceitos"), fa.licitacao.itemSituacaoComAceitos,
+            fb.licitacao.itemSituacaoComAceitos);
+    c.campo(QStringLiteral("familias.licitacao.ataDosFornecedores"), fa.licitacao.ataDosFornecedores,
+            fb.licitacao.ataDosFornecedores);
+    c.campo(QStringLiteral("familias.licitacao.validadeRegistroDoisDigitos"), fa.licitacao.validadeRegistroDoisDigitos,
+            fb.licitacao.validadeRegistroDoisDigitos);
+    c.campo(QStringLiteral("familias.licitacao.validadeRegistroPeloPrazo"), fa.licitacao.validadeRegistroPeloPrazo,
+            fb.licitacao.validadeRegistroPeloPrazo);
     c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),

@@ -65,6 +65,35 @@ struct TParametrosLicitacao {
         bool operator==(const TModalidadesItem&) const = default;
     };
     TModalidadesItem modalidadesItem;
+    // The modalities whose PROCESSO_LICITATORIO names the managing organ of the
+    // price registration (CG_Identificacao, its bid, modality and minute, the
+    // kind of participation).
+    QList<int> modalidadesOrgaoGerenciador = {17, 22, 23, 25, 48};
+    // PROCESSO_LICITATORIO_DOTACAO writes the project or activity by its court
+    // code (TABPROJATIV.PROJATIV_TCE, else the code with a "0" after its first
+    // digit); off, as the budget line keeps it (DESDIS.PROJATIV).
+    bool dotacaoProjetoAtividadeTce = true;
+    // The allocation's element and sub-element are "00" when the client details
+    // its budget by modality (CADCLI.ZOVEV_NIVELDETALHA "M"); off, only the
+    // sub-element, under the run's option OrcamentoPorModalidadeDeAplicacao "S".
+    bool dotacaoDetalhePeloCadastro = true;
+    // ITEM_PROC_LICIT_SITUACAO carries only the first this many fields of its
+    // layout (the older layout ends at IPLICS_Motivo); 0, all.
+    int camposItemSituacao = 0;
+    // ITEM_PROC_LICIT_SITUACAO also reports the items accepted in the last
+    // session (3) and the undecided ones their bids do not settle; off, only the
+    // deserted (1) and failed (2) ones.
+    bool itemSituacaoComAceitos = true;
+    // A minute number may also come from the bid's supplier rows (PROLIC, one
+    // minute per supplier); off, from the bid itself or its supplier-bound minute
+    // documents only.
+    bool ataDosFornecedores = true;
+    // The opening's price-registration validity is written with at least two
+    // digits ("09"); off, as the number of months ("9").
+    bool validadeRegistroDoisDigitos = true;
+    // Without an end of validity the opening takes the bid's term when it is in
+    // months (PRAZOEXTP "M", PRAZOEX); off, always 12 months.
+    bool validadeRegistroPeloPrazo = true;
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };
@@ -87,7 +116,7 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& modulo, const TParametrosLicit
 // The budget allocations and the demanding organs of the items of the run's bids.
 const QList<PacketField>& LayoutProcessoLicitatorioDotacao();
 const QList<PacketField>& LayoutProcLicitOrgaoDemandante();
-TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs& modulo);
 
 // Where each bid of the run stands past its opening (situation from its documents).
@@ -107,7 +136,7 @@ const QList<PacketField>& LayoutCancelamentoItemProcLicit();
 const QList<PacketField>& LayoutProcLicitLote();
 const QList<PacketField>& LayoutCancelamentoProcLicitLote();
 TEscritorTabela EscritorItemProcLicit(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs& modulo);
+TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitLote(const TDmArqs& modulo);
 TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs& modulo);
@@ -147,7 +176,7 @@ const QList<PacketField>& LayoutParticipAtaRegPrecoItem();
 const QList<PacketField>& LayoutItemProcLicitAdesao();
 const QList<PacketField>& LayoutProcLicitFornecedorCotacao();
 void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo);
 TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs& modulo);

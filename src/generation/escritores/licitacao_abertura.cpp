@@ -342,9 +342,12 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             const QString participante = texto(m, "EXISTEPREVISAOPARTICIPANT").trimmed();
             Definir(saida, r, "PLIC_ExistePrevisaoAdesao", adesao.isEmpty() ? QStringLiteral("S") : adesao);
             Definir(saida, r, "PLIC_ExistePrevisaoParticipant", participante.isEmpty() ? QStringLiteral("N") : participante);
-            const TValidadeRegistro v =
-                ValidadeRegistroPreco(texto(m, "DISCR10"), m.CdsGeral.Valor(QStringLiteral("DTHOM")).toDate(),
-                                      texto(m, "PRAZOEXTP"), texto(m, "PRAZOEX"));
+            // Without the bid's term the validity defaults to 12 months.
+            TValidadeRegistro v = ValidadeRegistroPreco(
+                texto(m, "DISCR10"), m.CdsGeral.Valor(QStringLiteral("DTHOM")).toDate(),
+                parametros.validadeRegistroPeloPrazo ? texto(m, "PRAZOEXTP") : QString(), texto(m, "PRAZOEX"));
+            if (!parametros.validadeRegistroDoisDigitos && !v.meses.isEmpty())
+                v.meses = QString::number(v.meses.toInt());
             if (v.invalida)
                 registrar("00004",
                           QStringLiteral("Quando licitação for de Registro de Preço, o prazo na licitação deve ser "

@@ -9,6 +9,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/exportaranexo.h"
+#include "generation/framework/fonterecurso.h"
 #include "generation/framework/formatacao.h"
 
 #include <QDate>
@@ -400,35 +401,48 @@ const QList<PacketField>& LayoutProcLicitOrgaoDemandante()
     return campos;
 }
 
-TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&)
+TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO_DOTACAO");
     e.campos = LayoutProcessoLicitatorioDotacao();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool projetoAtividadeTce = parametros.dotacaoProjetoAtividadeTce;
+    definirConsulta(e, [projetoAtividadeTce](TDmArqs& m, QVariantList& p) -> QString {
+        // The source of resources with the year's widths (and its use indicator).
+        const TFonteRecurso& fonte = m.Politica().fonteRecurso;
+        const QString projetoAtividade =
+            projetoAtividadeTce ? QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
+                                                 "SUBSTRING(D.PROJATIV FROM 2 FOR 3))")
+                                : QStringLiteral("D.PROJATIV");
         return QStringLiteral("SELECT DISTINCT L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
                + QStringLiteral(
                    ", L.ESPECIETCE, L.LICIT, "
                    "D.ORGAO || D.UNIDADE || D.FUNCAO || D.SUBFUNCAO || D.PROGRAMA || D.PROJATIV || D.CATEGORIA || "
                    "D.GRUPO || D.MODALIDADE || D.ELEMENTO || F.DESDOBRO || D.FONINDUSO || D.FONGRUPO || D.FONCODIGO || "
-                   "D.FONRO AS VERIFICA, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, "
-                   "COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
-                   "SUBSTRING(D.PROJATIV FROM 2 FOR 3)) AS PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, "
-                   "F.DESDOBRO, D.FONINDUSO, D.FONGRUPO, LPAD(COALESCE(D.FONCODIGO, '0'), 3, '0') AS FONCODIGO, "
-                   "LPAD(COALESCE(D.FONRO, '0'), 7, '0') AS FONRO ")
+                   "D.FONRO AS VERIFICA, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, ")
+               + projetoAtividade
+               + QStringLiteral(" AS PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, "
+                                "F.DESDOBRO, D.FONINDUSO, D.FONGRUPO, ")
+               + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("D.FONCODIGO")) + QStringLiteral(" AS FONCODIGO, ")
+               + fonterecurso::SqlDestinacao(fonte, QStringLiteral("D.FONRO")) + QStringLiteral(" AS FONRO ")
                + linhasDosItens(m, p) + QStringLiteral(" ORDER BY 1, 7");
     });
     // The level of detail of the client's budget, read once; the codes written, per file.
     auto porModalidade = std::make_shared<bool>(false);
     auto vistos = std::make_shared<QSet<QString>>();
-    e.aoAbrir = [porModalidade, vistos](TDmArqs& m) {
+    const bool detalhePeloCadastro = parametros.dotacaoDetalhePeloCadastro;
+    e.aoAbrir = [porModalidade, vistos, detalhePeloCadastro](TDmArqs& m) {
         vistos->clear();
+        if (!detalhePeloCadastro) {
+            *porModalidade = m.CkOrcamentoPorModalidadeDeAplicacao == QLatin1String("S");
+            return;
+        }
         const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI")
                                                         + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         *porModalidade = !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("M");
     };
-    e.mapear = [porModalidade, vistos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [porModalidade, vistos, detalhePeloCadastro](TDmArqs& m, DataPacket& saida) {
         const QString numero = numeroDaLinha(m);
         const QString modalidade = modalidadeDaLinha(m);
         // Sales and disposals have no budget allocation.
@@ -449,7 +463,7 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&)
                                            "ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
                                            "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO"));
         const QString unidade = texto(m, "UNIDADE");
-        const QStringList partes = {
+        QStringList partes = {
             texto(m, "ORGAO"),
             m.CkZeroADireitaNaUnidade == QLatin1String("S") ? QString(unidade + QLatin1Char('0'))
                                                             : QString(QLatin1Char('0') + unidade),
@@ -460,12 +474,12 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&)
             texto(m, "CATEGORIA"),
             texto(m, "GRUPO"),
             texto(m, "MODALIDADE"),
-            *porModalidade ? QStringLiteral("00") : texto(m, "ELEMENTO"),
+            *porModalidade && detalhePeloCadastro ? QStringLiteral("00") : texto(m, "ELEMENTO"),
             *porModalidade ? QStringLiteral("00") : texto(m, "DESDOBRO"),
-            texto(m, "FONGRUPO"),
-            texto(m, "FONCODIGO"),
-            texto(m, "FONRO"),
         };
+        if (m.Politica().fonteRecurso.indicadorUso)
+            partes << texto(m, "FONINDUSO");
+        partes << texto(m, "FONGRUPO") << texto(m, "FONCODIGO") << texto(m, "FONRO");
         const QString codigo = formatado(QStringLiteral("S"), partes.join(QLatin1Char('.')), 51);
         const QString chave = numero + QLatin1Char('|') + modalidade + QLatin1Char('|') + ZerosAEsquerda(codigo, 51);
         if (vistos->contains(chave))

@@ -438,11 +438,13 @@ const QList<PacketField>& LayoutItemProcLicitSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&)
+TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT_SITUACAO");
     e.campos = LayoutItemProcLicitSituacao();
+    if (parametros.camposItemSituacao > 0)
+        e.campos = e.campos.mid(0, parametros.camposItemSituacao);
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         // The decisions of the bid's last session: on the whole bid or on a lot
@@ -474,12 +476,16 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&)
                + QStringLiteral(" AS SITUACAO_ABERTURA FROM (") + partes.join(QStringLiteral(" UNION "))
                + QStringLiteral(") U ORDER BY U.PROCLIC, U.NUMLIC, U.LOTELIC, U.ITEM, U.TIPO");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const bool comAceitos = parametros.itemSituacaoComAceitos;
+    e.mapear = [comAceitos](TDmArqs& m, DataPacket& saida) {
         const QString loteLinha = texto(m, "LOTELIC").trimmed();
         const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
         const QString lote = porLote ? loteLinha : QStringLiteral("0");
 
         int decisao = InteiroDoCampo(texto(m, "MFRAC_CODIGO"));
+        // Only the deserted and failed items, when the layout knows no other decision.
+        if (!comAceitos && decisao != 1 && decisao != 2)
+            return;
         if (decisao < 1 || decisao > 3) {
             // An undecided item is reported only when its bids in the session do
             // not settle it.
@@ -518,8 +524,11 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&)
         Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(lote));
         Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "MFRAC_Codigo", decisao);
-        Definir(saida, r, "PLIC_SituacaoPLS", situacaoPosterior);
-        Definir(saida, r, "PLIC_DataSituacaoPLS", dataPosterior);
+        // The later situation, where the layout has it.
+        if (saida.fieldIndex(QStringLiteral("PLIC_SituacaoPLS")) >= 0) {
+            Definir(saida, r, "PLIC_SituacaoPLS", situacaoPosterior);
+            Definir(saida, r, "PLIC_DataSituacaoPLS", dataPosterior);
+        }
     };
     return e;
 }

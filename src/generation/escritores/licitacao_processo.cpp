@@ -37,15 +37,6 @@ const QList<TAchadoEscritor>& AchadosProcesso()
     return tabela;
 }
 
-// Modalities of an adhesion to another organ's price-registration minute, and
-// those that come from a bidding plan.
-bool modalidadeCarona(const QString& codigo)
-{
-    static const QSet<QString> lista = {QStringLiteral("17"), QStringLiteral("22"), QStringLiteral("23"),
-                                        QStringLiteral("25"), QStringLiteral("48")};
-    return lista.contains(codigo);
-}
-
 // The act number of the row's commission, with its error when it holds no digit.
 QString numeroPortariaDaLinha(TDmArqs& m, const QString& codigoAchado)
 {
@@ -144,7 +135,9 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
     auto vistos = std::make_shared<QSet<QString>>();
     e.aoAbrir = [vistos](TDmArqs&) { vistos->clear(); };
     const QList<int> planejadas = parametros.modalidadesPlanejadas;
-    e.mapear = [vistos, comLei14133, planejadas](TDmArqs& m, DataPacket& saida) {
+    // Modalities of an adhesion to another organ's price-registration minute.
+    const QList<int> carona = parametros.modalidadesOrgaoGerenciador;
+    e.mapear = [vistos, comLei14133, planejadas, carona](TDmArqs& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
@@ -161,6 +154,11 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         Definir(saida, r, "PLIC_Numero", m.PLIC_Numero);
         Definir(saida, r, "MLIC_Codigo", m.MLIC_Codigo);
         Definir(saida, r, "CG_IdentificAutorProjeto", FormatarCnpjCpf(cnpj));
+        // The fields after the planning situation, as far as the layout goes.
+        auto definirSeHouver = [&saida, r](const char* campo, const QVariant& valor) {
+            if (saida.fieldIndex(QString::fromLatin1(campo)) >= 0)
+                Definir(saida, r, campo, valor);
+        };
         bool numerica = false;
         const int numeroModalidade = codigo.toInt(&numerica);
         if (numerica && planejadas.contains(numeroModalidade)) {
@@ -172,13 +170,13 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                                    + QLatin1Char('/') + texto(m, "PLANO_ANO"))
                          : QString();
             const QString modalidadePlano = texto(m, "PLANO_MODALIDADE");
-            Definir(saida, r, "PLIC_NumeroPlanejamento", numeroPlanejamento);
-            Definir(saida, r, "MLIC_CodigoPlanejamento",
-                    ZerosAEsquerda(modalidadePlano.isEmpty() ? QStringLiteral("0") : modalidadePlano, 2));
-            Definir(saida, r, "PLICP_Data", formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
-            Definir(saida, r, "PLIC_SituacaoPlanejamento", InteiroDoCampo(texto(m, "PLANO_SITUACAO")));
+            definirSeHouver("PLIC_NumeroPlanejamento", numeroPlanejamento);
+            definirSeHouver("MLIC_CodigoPlanejamento",
+                            ZerosAEsquerda(modalidadePlano.isEmpty() ? QStringLiteral("0") : modalidadePlano, 2));
+            definirSeHouver("PLICP_Data", formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
+            definirSeHouver("PLIC_SituacaoPlanejamento", InteiroDoCampo(texto(m, "PLANO_SITUACAO")));
         }
-        if (modalidadeCarona(codigo)) {
+        if (numerica && carona.contains(numeroModalidade)) {
             const bool carona = texto(m, "CARONA") == QLatin1String("S");
             Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(texto(m, "INSMF")));
             Definir(saida, r, "PLIC_NUMLICITACAO", ZerosAEsquerdaTexto(texto(m, "PROCLIC_ORGAO_CARONA"), 16));
@@ -209,11 +207,6 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                                + (sequencial.isEmpty() ? QStringLiteral("000000") : ZerosAEsquerda(sequencial, 6))
                                + QLatin1Char('/')
                                + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
-        // The fields after the planning situation, as far as the layout goes.
-        auto definirSeHouver = [&saida, r](const char* campo, const QVariant& valor) {
-            if (saida.fieldIndex(QString::fromLatin1(campo)) >= 0)
-                Definir(saida, r, campo, valor);
-        };
         if (comLei14133)
             definirSeHouver("PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
         definirSeHouver("PLIC_IdPNCP", idPncp);

@@ -13,7 +13,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
                        [parametros](TDmArqs& m) { Gera_PROCESSO_LICITATORIO_DOCUMENTO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioDotacao(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcessoLicitatorioDotacao(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
                        [parametros](TDmArqs& m) {
                            GerarArquivoTabela(m, EscritorProcessoLicitatorioSituacao(m, parametros));
@@ -39,7 +39,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicit(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitItem(m)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
@@ -49,7 +49,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
                        [parametros](TDmArqs& m) { Gera_PROC_LICIT_ATA_REGISTRO_PRECO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAtaRegPrecoItem(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAtaRegPrecoItem(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipAtaRegPrecoItem(m)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_ADESAO"),

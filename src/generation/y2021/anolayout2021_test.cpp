@@ -33,6 +33,18 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "arquivosOferecidos[CARGA DE ENVIO IMEDIATO]", "anoInicialPlano",
         // files not written yet
         "naoEscritos",
+        // Bids (licitacao): the process cut at the managing unit's code, PMI numbers of 31 only, the
+        // managing organ of 17, 22, 23 and 25; an opening without items item by item; the item file's
+        // element and unit lists; the allocation's project or activity as kept and its sub-element by
+        // the run's option; the items' situation in 8 fields, deserted and failed only; minutes without
+        // the supplier rows' numbers; the registration's validity unfilled and 12 without its end
+        "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas",
+        "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
+        "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
+        "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
+        "familias.licitacao.camposItemSituacao", "familias.licitacao.itemSituacaoComAceitos",
+        "familias.licitacao.ataDosFornecedores", "familias.licitacao.validadeRegistroDoisDigitos",
+        "familias.licitacao.validadeRegistroPeloPrazo",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

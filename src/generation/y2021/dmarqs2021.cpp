@@ -51,7 +51,34 @@ const TAnoLayout& TDmArqs_2021::Ano()
         v.anoInicialPlano = 2018;
 
         // Families.
-        // TParametrosFamilias& f = v.familias;
+        TParametrosFamilias& f = v.familias;
+
+        // Bids (licitacao).
+        // The bidding process ends at the managing unit's court code (PLIC_CodigoTCEUGCarona): no planning fields...
+        f.licitacao.camposProcesso = 10;
+        // ...and only modality 31 carries its PMI number.
+        f.licitacao.modalidadesPlanejadas = {31};
+        // The managing organ of a price registration is named for the modalities 17, 22, 23 and 25.
+        f.licitacao.modalidadesOrgaoGerenciador = {17, 22, 23, 25};
+        // A bid without items is opened item by item (PLIC_LoteItem "2").
+        f.licitacao.aberturaSemItensPorLote = false;
+        // The opening's price-registration validity is the number of months as it is ("9"), 12 without an end of
+        // validity whatever the bid's term.
+        f.licitacao.validadeRegistroDoisDigitos = false;
+        f.licitacao.validadeRegistroPeloPrazo = false;
+        // The item file's modality lists: the element codes up to modality 32...
+        f.licitacao.modalidadesItem.elemento = {2, 4, 6, 24, 26, 27, 31, 32};
+        // ...and the unit and description for 02 to 32 only, without 30.
+        f.licitacao.modalidadesItem.unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 31, 32};
+        // The allocation's project or activity as the budget line keeps it, and its sub-element "00" under the
+        // run's option of a budget by modality of application (the element as it is).
+        f.licitacao.dotacaoProjetoAtividadeTce = false;
+        f.licitacao.dotacaoDetalhePeloCadastro = false;
+        // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo and reports the deserted and failed items only.
+        f.licitacao.camposItemSituacao = 8;
+        f.licitacao.itemSituacaoComAceitos = false;
+        // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
+        f.licitacao.ataDosFornecedores = false;
 
         // Files the 2021 build does not write yet.
         v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");

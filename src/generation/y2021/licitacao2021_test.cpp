@@ -1,0 +1,367 @@
+// The bid files of the 2021 layout on a real database (testdata/licitacao2021): the
+// allocations with the 2021 source of resources, the items' situation in the older
+// layout, the minutes from the bid or its document, the process cut at the managing
+// unit's code and the opening of a bid without items, against hand-written goldens;
+// the minutes' names, the documents' numbers, names and counter and a failing write;
+// each of the 2021 bid values shown by turning it back to the 2022 one.
+#include "support/moduloalteradoteste.h"
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/rodadagabarito.h"
+#include "support/rodadageracao.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2021/dmarqs2021.h"
+#include "generation/y2022/dmarqs2022.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/licitacao2021/");
+
+// The 2021 module with one change of its value (a bid value turned back to the 2022 one).
+using TDmArqs2021Licitacao = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+
+class Licitacao2021 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        aplicar(QStringLiteral("licitacao.sql"));
+    }
+    void TearDown() override { TDmArqs2021Licitacao::mudanca = nullptr; }
+
+    void aplicar(const QString& script)
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Pasta + script);
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        base.Executar(sql, {});
+    }
+
+    // The immediate-send load of 15/03/2021 for entity 1, with the court's document
+    // types of the family's tests.
+    template <class Modulo = TDmArqs_2021>
+    void rodar(fbtest::RodadaGeracao& rodada, const QStringList& arquivos, const QString& subpasta,
+               const QMap<QString, QString>& opcoes = {})
+    {
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+        p.ano = QStringLiteral("2021");
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("15.03.2021"));
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        for (auto it = opcoes.cbegin(); it != opcoes.cend(); ++it)
+            p.valores.insert(it.key(), it.value());
+        rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/aplic/");
+        const QString saida = QDir(pasta.path()).filePath(subpasta);
+        QDir().mkpath(saida);
+        rodada.rodar<Modulo>(db.params(), p, saida);
+    }
+
+    void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& tag) const
+    {
+        QFile f(Pasta + QStringLiteral("envio/") + tag + QStringLiteral(".XML"));
+        fbtest::ConferirComGabarito(rodada, tag, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+
+    QStringList coluna(const QString& sql) const { return fbtest::LinhasDaConsulta(db.params(), sql); }
+
+    QStringList enviadas() const
+    {
+        return coluna(QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC"));
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+};
+
+// The allocations of bid 50's items with the use indicator and the 2021 widths, the
+// action as kept and the sub-element as requested; the item without a budget line is
+// reported. The items' situation ends at IPLICS_Motivo, deserted and failed only.
+TEST_F(Licitacao2021, AllocationsAndItemSituationsMatchTheGoldens)
+{
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada,
+          {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+           QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+          QStringLiteral("dotacao"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"));
+    conferirGabarito(rodada, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"));
+    const QString achados = rodada.achados().join(QLatin1Char('\n'));
+    EXPECT_EQ(achados.count(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001|E")), 1) << achados.toStdString();
+
+    // Under the option of a budget by modality of application the sub-element is "00", the element stays.
+    executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+    fbtest::RodadaGeracao porModalidade;
+    rodar(porModalidade, {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}, QStringLiteral("modalidade"),
+          {{QStringLiteral("OrcamentoPorModalidadeDeAplicacao"), QStringLiteral("S")}});
+    ASSERT_TRUE(porModalidade.resultado);
+    EXPECT_TRUE(porModalidade.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"))
+                    .contains("DOT_CodigoResumido=\"02.001.04.122.0001.2001.3.3.90.30.00.1.1.01.001000\""));
+}
+
+// The process cut at PLIC_CodigoTCEUGCarona and the opening in the 2021 layout; the
+// committee and its member of the entity's bid. The run marks its bids sent, not
+// entity 2's.
+TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
+{
+    aplicar(QStringLiteral("processo.sql"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada,
+          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
+           QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+          QStringLiteral("processo"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"))
+                    .contains("<ROW CMPLIC_NumPortaria=\"00000000007/2021\" CMPLIC_DataPortaria=\"04/01/2021\"/>"));
+    EXPECT_TRUE(rodada.arquivo(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"))
+                    .contains("CMPLIC_NumPortaria=\"00000000007/2021\" MCMPLIC_Tipo=\"1\" MCMPLIC_NumSequencial=\"1\" "
+                              "MCMPLIC_Funcao=\"2\" CG_Identificacao=\"123.456.789-09\""));
+    EXPECT_EQ(enviadas(), QStringList({"50=S", "51=S", "52=-", "53=S", "54=S", "55=S", "56=S"}));
+}
+
+TEST_F(Licitacao2021, OpeningMatchesTheGolden)
+{
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada,
+          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+           QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+          QStringLiteral("abertura"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
+}
+
+// An ordinance number without digits is an error of both committee files, the number
+// part zero, and the run goes on; another entity's committee is not sent.
+TEST_F(Licitacao2021, AnOrdinanceWithoutDigitsIsAFinding)
+{
+    executar(QStringLiteral("UPDATE COMISSAO SET PORTARIA = 'S/N'"));
+    executar(QStringLiteral("INSERT INTO COMISSAO (PK_COMISSAO, DB, CODCOMISS, PORTARIA, DATA) "
+                            "VALUES (2, 3, 2, 'Portaria 99', '2021-01-05')"));
+    executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 52, 2, 2)"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+          QStringLiteral("portaria"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray comissao = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
+    EXPECT_TRUE(comissao.contains("CMPLIC_NumPortaria=\"00000000000/2021\"")) << comissao.toStdString();
+    EXPECT_FALSE(comissao.contains("00000000099/2021")) << comissao.toStdString();
+    const QString achados = rodada.achados().join(QLatin1Char('\n'));
+    EXPECT_TRUE(achados.contains(QStringLiteral("COMISSAO_PROC_LICIT.00001|E"))) << achados.toStdString();
+    EXPECT_TRUE(achados.contains(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.00001|E"))) << achados.toStdString();
+}
+
+// The minutes from the bid's own number or its supplier-bound document's; each file
+// is sent beside the packet under the name the record gives and the name is kept.
+TEST_F(Licitacao2021, MinutesMatchTheGoldenAndNameTheFilesSent)
+{
+    aplicar(QStringLiteral("ata.sql"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"));
+    EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLICATA_*")}, QDir::Files, QDir::Name),
+              QStringList({"PLICATA_202103_00012.PDF", "PLICATA_202103_00016.DOC"}));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("PLICATA_202103_00016.DOC")), QByteArray::fromHex("D0CF11E0617461"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF "
+                                    "ORDER BY ID_DOC")),
+              QStringList({"500=-", "501=PLICATA_202103_00012.PDF", "571=PLICATA_202103_00016.DOC"}));
+    const QString achados = rodada.achados().join(QLatin1Char('\n'));
+    EXPECT_TRUE(achados.contains(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003|A"))) << achados.toStdString();
+}
+
+// The minute's name in the record and the file sent beside it are one, whatever the
+// minute number and the stored file's type.
+TEST_F(Licitacao2021, MinuteNames)
+{
+    struct Caso {
+        const char* ata;
+        const char* tipo;
+        const char* nome;
+        const char* achado; // the number's warning, or none
+    };
+    const Caso casos[] = {
+        {"00000000012/2021", "PDF", "PLICATA_202103_00012.PDF", nullptr},
+        {"00000012345/2021", "PDF", "PLICATA_202103_12345.PDF", nullptr},
+        {"ATA-0000034/2021", "PDF", "PLICATA_202103_00034.PDF", nullptr},
+        {"00000000012/2021", "pdf", "PLICATA_202103_00012.pdf", nullptr},
+        {"00000000012/2021", " DOC ", "PLICATA_202103_00012.DOC", nullptr},
+        // Malformed: the sequence 00000 for the record and its file alike.
+        {"12/2021", "PDF", "PLICATA_202103_00000.PDF", "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
+        {"000000000012/2021", "PDF", "PLICATA_202103_00000.PDF", "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ata + std::string(" ") + c.tipo);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL, CONTROLE_ATA_RP = '%1' WHERE NUMLIC = 50")
+                     .arg(QString::fromLatin1(c.ata)));
+        executar(QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, TPARQDIGITAL = '%1' "
+                                "WHERE ID_DOC = 501")
+                     .arg(QString::fromLatin1(c.tipo)));
+        fbtest::RodadaGeracao rodada;
+        rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("nome%1").arg(++n));
+        ASSERT_TRUE(rodada.resultado);
+        const QString nome = QString::fromLatin1(c.nome);
+        EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"))
+                        .contains(("PLICATA_NomeArqPDF=\"" + nome + "\"").toUtf8()))
+            << rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML")).toStdString();
+        EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLICATA_*")}, QDir::Files), QStringList({nome}));
+        EXPECT_EQ(coluna(QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE ID_DOC = 501")),
+                  QStringList({nome}));
+        const QString achados = rodada.achados().join(QLatin1Char('\n'));
+        if (c.achado)
+            EXPECT_TRUE(achados.contains(QString::fromLatin1(c.achado))) << achados.toStdString();
+        else
+            EXPECT_FALSE(achados.contains(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.0000"))) << achados.toStdString();
+    }
+}
+
+// The minutes and the documents together: the documents numbered after the counter of
+// the latest earlier send date, the counter of this one kept, the document's file sent
+// under its PLICDOC_ name (which replaces the minute's stored one).
+TEST_F(Licitacao2021, DocumentsAreNumberedFromTheEarlierCounter)
+{
+    executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                            "VALUES (3, 10, '2021', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '03', '00040')"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada,
+          {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
+          QStringLiteral("documentos"));
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NUMERODOCUMENTO_TCE, '-') || '=' || "
+                                    "COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF ORDER BY ID_DOC")),
+              QStringList({"500=41=-", "501=42=PLICDOC_202103_00042.PDF"}));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT IDPESSOA || '.' || MES || '.' || ANO || '=' || ULTSEQ FROM PR_SEQGERENCIA "
+                                    "WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML' ORDER BY IDPESSOA")),
+              QStringList({"10.03.2021=00040", "15.03.2021=42"}));
+    EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLIC*_*")}, QDir::Files, QDir::Name),
+              QStringList({"PLICATA_202103_00012.PDF", "PLICDOC_202103_00042.PDF"}));
+    EXPECT_EQ(enviadas(), QStringList({"50=S", "51=S", "52=-"}));
+}
+
+// A write the database refuses fails the run: the minute's file and packet are not
+// left, its name is not kept and no bid is marked sent.
+TEST_F(Licitacao2021, AFailingWriteFailsTheRunAndLeavesTheBidsUnsent)
+{
+    executar(QStringLiteral("CREATE EXCEPTION E_TESTE_ATA 'nome recusado'"));
+    executar(QStringLiteral("CREATE TRIGGER TBU_TESTE_ATA FOR DOCUMENTOS_RTF BEFORE UPDATE AS "
+                            "BEGIN IF (NEW.NOME_ARQDIGITAL_TCE IS NOT NULL) THEN EXCEPTION E_TESTE_ATA; END"));
+    fbtest::RodadaGeracao rodada;
+    try {
+        rodar(rodada, {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
+              QStringLiteral("falha"));
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Não foi possível gravar o nome do arquivo da ata 501")))
+            << e.mensagem().toStdString();
+    }
+    // The file written before the failure stays; the minute's packet and file do not.
+    const QDir saida(QDir(pasta.path()).filePath(QStringLiteral("falha")));
+    EXPECT_EQ(saida.entryList(QDir::Files), QStringList({"PROCESSO_LICITATORIO.XML"}));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF ORDER BY ID_DOC")),
+              QStringList({"-", "-"}));
+    EXPECT_EQ(enviadas(), QStringList({"50=-", "51=-", "52=-"}));
+}
+
+// Each 2021 bid value turned back to the 2022 one changes what its case looks at: a
+// text of a written file is there in one year only.
+TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TParametrosLicitacao&, const TParametrosLicitacao&)> mudanca;
+        const char* script; // added to licitacao.sql, or none
+        QStringList arquivos;
+        const char* arquivo; // the written file
+        const char* trecho;  // there in 2021, not with the 2022 value
+        bool so2021;         // else there with the 2022 value only
+    };
+    using P = TParametrosLicitacao;
+    const QString processo = QStringLiteral("PROCESSO_LICITATORIO");
+    const Caso casos[] = {
+        {"camposProcesso", [](P& p, const P& v) { p.camposProcesso = v.camposProcesso; }, "processo.sql", {processo},
+         "PROCESSO_LICITATORIO.XML", "PLIC_NumeroPlanejamento", false},
+        {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
+         "processo.sql", {processo}, "PROCESSO_LICITATORIO.XML", "PLIC_NUMPMIMPI=\"0000000000000007\"", false},
+        {"modalidadesOrgaoGerenciador",
+         [](P& p, const P& v) { p.modalidadesOrgaoGerenciador = v.modalidadesOrgaoGerenciador; }, "processo.sql",
+         {processo}, "PROCESSO_LICITATORIO.XML", "MLIC_Codigo=\"48\" CG_Identificacao=\"11.111.111/0001-11\"", false},
+        {"aberturaSemItensPorLote", [](P& p, const P& v) { p.aberturaSemItensPorLote = v.aberturaSemItensPorLote; },
+         nullptr, {processo, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "MLIC_Codigo=\"08\" PLIC_Data=\"02/03/2021\" PLIC_Situacao=\"0\" PLIC_Tipo=\"0\" PLIC_LoteItem=\"2\"", true},
+        {"modalidadesItem.elemento", [](P& p, const P& v) { p.modalidadesItem.elemento = v.modalidadesItem.elemento; },
+         "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML", "ELDE_Codigo=\"30\"", false},
+        {"modalidadesItem.unidade", [](P& p, const P& v) { p.modalidadesItem.unidade = v.modalidadesItem.unidade; },
+         "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+         "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"", false},
+        {"dotacaoProjetoAtividadeTce",
+         [](P& p, const P& v) { p.dotacaoProjetoAtividadeTce = v.dotacaoProjetoAtividadeTce; }, nullptr,
+         {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}, "PROCESSO_LICITATORIO_DOTACAO.XML",
+         ".0001.2001.3.3.", true},
+        {"dotacaoDetalhePeloCadastro",
+         [](P& p, const P& v) { p.dotacaoDetalhePeloCadastro = v.dotacaoDetalhePeloCadastro; }, nullptr,
+         {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}, "PROCESSO_LICITATORIO_DOTACAO.XML",
+         ".90.30.01.1.1.01.", true},
+        {"camposItemSituacao", [](P& p, const P& v) { p.camposItemSituacao = v.camposItemSituacao; }, nullptr,
+         {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, "ITEM_PROC_LICIT_SITUACAO.XML", "PLIC_SituacaoPLS", false},
+        {"itemSituacaoComAceitos", [](P& p, const P& v) { p.itemSituacaoComAceitos = v.itemSituacaoComAceitos; },
+         nullptr, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, "ITEM_PROC_LICIT_SITUACAO.XML", "MFRAC_Codigo=\"3\"",
+         false},
+        {"ataDosFornecedores", [](P& p, const P& v) { p.ataDosFornecedores = v.ataDosFornecedores; }, "ata.sql",
+         {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
+         "PLICATA_NumAta=\"00000000016/2021\"", true},
+        {"validadeRegistroDoisDigitos",
+         [](P& p, const P& v) { p.validadeRegistroDoisDigitos = v.validadeRegistroDoisDigitos; }, nullptr,
+         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "PLIC_ValidadeRegistroPreco=\"9\"", true},
+        // Last: bid 50 loses its end of validity and has a term of 6 months.
+        {"validadeRegistroPeloPrazo", [](P& p, const P& v) { p.validadeRegistroPeloPrazo = v.validadeRegistroPeloPrazo; },
+         "prazo.sql", {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "PLIC_ValidadeRegistroPreco=\"12\"/><ROW PLIC_Numero=\"00000000051/2021\"", true},
+    };
+    QSet<QString> scripts;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.script && !scripts.contains(QString::fromLatin1(c.script))) {
+            aplicar(QString::fromLatin1(c.script));
+            scripts.insert(QString::fromLatin1(c.script));
+        }
+        auto contem = [&c](const fbtest::RodadaGeracao& r) {
+            return r.arquivo(QString::fromLatin1(c.arquivo)).contains(c.trecho);
+        };
+        // Each run sends the same bids again: the sent marks of the last one are cleared.
+        fbtest::RodadaGeracao em2021;
+        rodar(em2021, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2021"));
+        ASSERT_TRUE(em2021.resultado);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        TDmArqs2021Licitacao::mudanca = [&c](TAnoLayout& v) {
+            c.mudanca(v.familias.licitacao, TDmArqs_2022::Ano().familias.licitacao);
+        };
+        fbtest::RodadaGeracao comValor2022;
+        rodar<TDmArqs2021Licitacao>(comValor2022, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2022"));
+        TDmArqs2021Licitacao::mudanca = nullptr;
+        ASSERT_TRUE(comValor2022.resultado);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        EXPECT_EQ(contem(em2021), c.so2021) << em2021.arquivo(QString::fromLatin1(c.arquivo)).toStdString();
+        EXPECT_EQ(contem(comValor2022), !c.so2021) << comValor2022.arquivo(QString::fromLatin1(c.arquivo)).toStdString();
+    }
+}
+
+} // namespace
