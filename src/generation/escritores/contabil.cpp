@@ -1254,6 +1254,9 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
     const bool porChave = par.movimentoPrimeiraLinhaPorChave;
     const QString uniao = porChave ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
     const auto condicaoNivel = [&](int k) { return porChave ? QString() : CondicoesNivel.at(k - 1); };
+    // Without the level conditions a chart row without the level's code would send an
+    // empty account: it is left out.
+    const auto comCodigo = [&](int k) { return porChave ? QStringLiteral(" AND B.N%1 IS NOT NULL ").arg(k) : QString(); };
     TComandoSql c;
     if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
         const bool inicial = m.TipoArq_ == TiposCarga::CargaInicial;
@@ -1266,7 +1269,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
               << QStringLiteral(" AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, COALESCE(SUM(A.DEBIT), 0) AS MCC_VALORDEBITO, "
                                 "COALESCE(SUM(A.CREDI), 0) AS MCC_VALORCREDITO FROM CONDIA_TCE A "
                                 "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ")
-              << (inicial ? classesCargaInicial(par) + condicaoNivel(k) : QStringLiteral(" A.IE IN ('2') "))
+              << (inicial ? classesCargaInicial(par) + condicaoNivel(k) : QStringLiteral(" A.IE IN ('2') ")) << comCodigo(k)
               << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4");
         }
         return c;
@@ -1279,6 +1282,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
                                    : QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('4') ");
         if (i <= 8)
             classe += condicaoNivel(k);
+        classe += comCodigo(k);
         if (nivel == QLatin1String("M")) {
             classe += foraRemanejamentos(par);
             if (m.TipoArq_ == TiposCarga::Encerramento)
