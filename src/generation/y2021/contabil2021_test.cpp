@@ -8,16 +8,13 @@
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/rodadagabarito.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2021/dmarqs2021.h"
-#include "generation/y2022/dmarqs2022.h"
 #include "platform/fb/script.h"
 
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,12 +28,6 @@ const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
 const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The 2021 module with one change of its value (none when `mudanca` is empty).
 using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 
@@ -44,7 +35,7 @@ class Contabil2021 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid() && aplic.isValid());
+        ASSERT_TRUE(aplic.isValid());
         // The court's 2021 revenue code table, which a 2021 run needs; the court has no
         // 2021 list of accounts, and the folder has none: a run that looked for it would end.
         QFile especificacao(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2021.xml"));
@@ -54,18 +45,18 @@ protected:
                             "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW ESPRC_CODIGO=\"1.0.0.0.00.0.0.00.00.00\"/>"
                             "</ROWDATA></DATAPACKET>");
         especificacao.close();
-        carregar("contabil2021.sql");
+        r.rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     }
     void TearDown() override { TDmArqs2021Alterado::mudanca = nullptr; }
 
     void carregar(const char* arquivo)
     {
-        fb::Attachment att(db.params());
+        fb::Attachment att(r.db.params());
         fb::runScriptFile(att, Dados + QString::fromLatin1(arquivo));
     }
     void executar(const QString& sql)
     {
-        fb::Attachment att(db.params());
+        fb::Attachment att(r.db.params());
         fb::runScript(att, sql + QStringLiteral("\nCOMMIT;\n"), QStringLiteral("caso"));
     }
 
@@ -73,29 +64,14 @@ protected:
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
                const char* entidade = "1")
     {
-        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
-        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
-        p.ano = QStringLiteral("2021");
-        if (tipo == TiposCarga::CargaMensal)
-            p.dia = QStringLiteral("31");
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
+        r.rodar<Modulo>(tipo, mes, arquivos, subpasta, QString::fromLatin1(entidade));
     }
-
-    void conferir(const char* subpasta, const QString& tag)
-    {
-        const QByteArray esperado =
-            ler(Dados + QString::fromLatin1(subpasta) + QLatin1Char('/') + tag + QStringLiteral(".XML"));
-        ASSERT_FALSE(esperado.isEmpty()) << subpasta << " " << tag.toStdString();
-        EXPECT_EQ(rodada.arquivo(tag + QStringLiteral(".XML")).toStdString(), esperado.toStdString())
-            << subpasta << " " << tag.toStdString();
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + tag + QStringLiteral(".XML"));
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    }
+    void conferir(const char* subpasta, const QString& tag) { r.conferir(QString::fromLatin1(subpasta), tag); }
 
     // A ledger column of the line SEQUENCIA `sequencia` of partition `particao` ("NULL" when null).
     QString coluna(const QString& coluna, int sequencia, int particao = 3)
     {
-        return fbtest::LinhasDaConsulta(db.params(),
+        return fbtest::LinhasDaConsulta(r.db.params(),
                                         QStringLiteral("SELECT %1 FROM CONDIA_TCE WHERE DB = %2 AND SEQUENCIA = %3")
                                             .arg(coluna)
                                             .arg(particao)
@@ -105,25 +81,24 @@ protected:
     // "SEQUENCIA|SEQ_SAGRES|IE|ANO_DOC|CONTRATO_TIPO|XML" of every line of both partitions.
     QStringList razao()
     {
-        return fbtest::LinhasDaConsulta(db.params(),
+        return fbtest::LinhasDaConsulta(r.db.params(),
                                         QStringLiteral("SELECT DB, SEQUENCIA, SEQ_SAGRES, IE, ANO_DOC, CONTRATO_TIPO, XML "
                                                        "FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
     }
     QStringList travas()
     {
         return fbtest::LinhasDaConsulta(
-            db.params(), QStringLiteral("SELECT DB, EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY DB, EMPRESA"));
+            r.db.params(), QStringLiteral("SELECT DB, EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY DB, EMPRESA"));
     }
     qint64 gerador()
     {
-        fb::Attachment att(db.params());
+        fb::Attachment att(r.db.params());
         TBaseGeracaoFb base(att);
         return SeqSagresAtualDoGerador(base);
     }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta, aplic;
-    fbtest::RodadaGeracao rodada;
+    fbtest::RodadaGabarito r{Dados + QStringLiteral("contabil2021.sql"), Dados, 2021};
+    QTemporaryDir aplic;
     const QStringList travasIniciais = {"3|1|30/06/2021", "3|2|31/05/2021", "4|1|NULL"};
 };
 
@@ -136,7 +111,7 @@ TEST_F(Contabil2021, InitialJournalJoinsTheControlBalancesAndKeepsItsNumbers)
 {
     carregar("inicial2021.sql");
     rodar(TiposCarga::CargaInicial, "00", {Diario}, QStringLiteral("inicial"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_TRUE(r.rodada.resultado);
     conferir("inicial", Diario);
     EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1011), QStringLiteral("901"));
     EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1012), QStringLiteral("901"));
@@ -144,7 +119,7 @@ TEST_F(Contabil2021, InitialJournalJoinsTheControlBalancesAndKeepsItsNumbers)
     EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1031, 4), QStringLiteral("NULL"));
     EXPECT_EQ(gerador(), 902);
     EXPECT_EQ(travas(), travasIniciais);
-    EXPECT_TRUE(rodada.achados().isEmpty()) << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join(QLatin1Char('\n')).toStdString();
 }
 
 // December: the closing events leave the entries they share and form one entry of
@@ -154,7 +129,7 @@ TEST_F(Contabil2021, DecemberJournalGivesTheClosingEventsAnEntryOfTheirOwn)
 {
     carregar("dezembro2021.sql");
     rodar(TiposCarga::CargaMensal, "12", {Diario}, QStringLiteral("dezembro"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_TRUE(r.rodada.resultado);
     conferir("dezembro", Diario);
     for (int linha : {2011, 2012, 2021, 2022, 2071, 2072})
         EXPECT_EQ(coluna(QStringLiteral("IE"), linha), QStringLiteral("33")) << linha;
@@ -170,7 +145,7 @@ TEST_F(Contabil2021, ClosingJournalKeeps62213AndLeavesOutTheBudgetChange)
 {
     carregar("encerramento2021.sql");
     rodar(TiposCarga::Encerramento, "13", {Diario}, QStringLiteral("encerramento"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_TRUE(r.rodada.resultado);
     conferir("encerramento", Diario);
     EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 3021), QStringLiteral("852"));
     // Entity 2's closing entry keeps its number.
@@ -232,7 +207,7 @@ TEST_P(Contabil2021Reparo, LeavesTheLedgerAsTheLayoutAsks)
     carregar(c.fixture);
     const QStringList arquivos = c.tipo == TiposCarga::Encerramento ? QStringList{Movimento} : QStringList{Diario};
     rodar(c.tipo, c.mes, arquivos, QStringLiteral("reparo"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_TRUE(r.rodada.resultado);
     EXPECT_EQ(coluna(c.coluna, c.linha, c.particao), QString::fromLatin1(c.esperado));
     EXPECT_EQ(travas(), travasIniciais);
 }
@@ -244,7 +219,7 @@ TEST_F(Contabil2021, TheUnbalanced5R006LineTakesANewNumberOfItsOwn)
 {
     carregar("reparos2021.sql");
     rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("5r006"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_TRUE(r.rodada.resultado);
     EXPECT_NE(coluna(QStringLiteral("SEQ_SAGRES"), 6021), QStringLiteral("700"));
     EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 6022), QStringLiteral("700"));
 }
@@ -263,7 +238,7 @@ TEST_F(Contabil2021, AFailingRepairLeavesLedgerClassesAndLocksAsFound)
     } catch (const ErroGeracao& e) {
         mensagem = e.mensagem();
     }
-    EXPECT_FALSE(rodada.resultado);
+    EXPECT_FALSE(r.rodada.resultado);
     EXPECT_TRUE(mensagem.startsWith(
         QStringLiteral("Erro(8) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!")))
         << mensagem.toStdString();
@@ -278,8 +253,8 @@ TEST_F(Contabil2021, ClosingMovementsWithoutClosingEntriesAskForType4)
 {
     carregar("dezembro2021.sql");
     rodar(TiposCarga::Encerramento, "13", {Movimento}, QStringLiteral("sem4"));
-    ASSERT_TRUE(rodada.resultado);
-    EXPECT_EQ(rodada.achados(),
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(r.rodada.achados(),
               QStringList({"MOVIMENTO_CONTA_CONTABIL_ZOVEV.00001|E|MOVIMENTO_CONTA_CONTABIL_ZOVEV|0|É obrigatório "
                            "enviar o tipo \"4-Encerramento do Exercício\" para esta carga"}));
 }
@@ -290,8 +265,8 @@ TEST_F(Contabil2021, WithoutAReallocationMonthNoReallocationCounts)
     carregar("saldo2021.sql");
     executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_REMANEJAMENTO = NULL WHERE DB = 3;"));
     rodar(TiposCarga::CargaMensal, "01", {Saldo}, QStringLiteral("semmes"));
-    ASSERT_TRUE(rodada.resultado);
-    const QByteArray arquivo = rodada.arquivo(Saldo + QStringLiteral(".XML"));
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray arquivo = r.rodada.arquivo(Saldo + QStringLiteral(".XML"));
     EXPECT_TRUE(arquivo.contains(R"(SCC_VALORDEBITO="100.00" SCC_VALORCREDITO="40.00")")) << arquivo.toStdString();
     EXPECT_FALSE(arquivo.contains("104.00")) << arquivo.toStdString();
 }
@@ -304,12 +279,12 @@ TEST_F(Contabil2021, DecemberMovementsOfTheEntityAndOfEveryEntity)
 {
     carregar("dezembro2021.sql");
     rodar(TiposCarga::CargaMensal, "12", {Movimento}, QStringLiteral("dezembro"));
-    ASSERT_TRUE(rodada.resultado);
-    EXPECT_EQ(rodada.achados(), QStringList());
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(r.rodada.achados(), QStringList());
     conferir("dezembro", Movimento);
     EXPECT_EQ(coluna(QStringLiteral("IE"), 2011), QStringLiteral("33"));
     rodar(TiposCarga::CargaMensal, "12", {Movimento}, QStringLiteral("todas"), "0");
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_TRUE(r.rodada.resultado);
     conferir("todas", Movimento);
     EXPECT_EQ(travas(), travasIniciais);
 }
@@ -318,8 +293,8 @@ TEST_F(Contabil2021, ClosingMovements)
 {
     carregar("encerramento2021.sql");
     rodar(TiposCarga::Encerramento, "13", {Movimento}, QStringLiteral("encerramento"));
-    ASSERT_TRUE(rodada.resultado);
-    EXPECT_EQ(rodada.achados(), QStringList());
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(r.rodada.achados(), QStringList());
     conferir("encerramento", Movimento);
     EXPECT_EQ(coluna(QStringLiteral("XML"), 3022), QStringLiteral("1"));
     EXPECT_EQ(coluna(QStringLiteral("XML"), 3001), QStringLiteral("NULL"));
@@ -343,8 +318,8 @@ TEST_P(Contabil2021Saldo, EqualsItsGolden)
     const CasoSaldo& c = GetParam();
     carregar("saldo2021.sql");
     rodar(c.tipo, c.mes, {Saldo}, QString::fromLatin1(c.golden), c.entidade);
-    ASSERT_TRUE(rodada.resultado);
-    EXPECT_EQ(rodada.achados(), QStringList());
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(r.rodada.achados(), QStringList());
     conferir(c.golden, Saldo);
 }
 
@@ -383,10 +358,10 @@ TEST_P(Contabil2021Volta, BreaksItsPart)
     carregar(v.fixture);
     TDmArqs2021Alterado::mudanca = v.mudanca;
     rodar<TDmArqs2021Alterado>(v.tipo, v.mes, {v.arquivo}, QString::fromLatin1(v.nome), v.entidade);
-    ASSERT_TRUE(rodada.resultado);
-    const QByteArray arquivo = rodada.arquivo(v.arquivo + QStringLiteral(".XML"));
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray arquivo = r.rodada.arquivo(v.arquivo + QStringLiteral(".XML"));
     if (*v.golden) {
-        const QByteArray golden = ler(Dados + QString::fromLatin1(v.golden) + QLatin1Char('/') + v.arquivo + ".XML");
+        const QByteArray golden = r.gabarito(QString::fromLatin1(v.golden), v.arquivo);
         ASSERT_FALSE(golden.isEmpty());
         EXPECT_NE(arquivo, golden);
     }
@@ -475,9 +450,9 @@ TEST_F(Contabil2021, TheFamilysClosingFindingNamesType3)
     TDmArqs2021Alterado::mudanca = mudar(
         [](TParametrosDiarioTce& p) { p.tipoEncerramentoExigido = TParametrosDiarioTce().tipoEncerramentoExigido; });
     rodar<TDmArqs2021Alterado>(TiposCarga::Encerramento, "13", {Movimento}, QStringLiteral("sem3"));
-    ASSERT_TRUE(rodada.resultado);
-    ASSERT_EQ(rodada.achados().size(), 1);
-    EXPECT_TRUE(rodada.achados().first().contains(QStringLiteral("\"3-Encerramento do Exercício\"")));
+    ASSERT_TRUE(r.rodada.resultado);
+    ASSERT_EQ(r.rodada.achados().size(), 1);
+    EXPECT_TRUE(r.rodada.achados().first().contains(QStringLiteral("\"3-Encerramento do Exercício\"")));
 }
 
 // With the court's list of accounts filter, a 2021 run looks for the 2021 list, which the
@@ -489,7 +464,7 @@ TEST_F(Contabil2021, TheListOfAccountsFilterWouldEndTheRun)
     bool terminou = false;
     try {
         rodar<TDmArqs2021Alterado>(TiposCarga::CargaMensal, "12", {Movimento}, QStringLiteral("elenco"));
-        terminou = !rodada.resultado;
+        terminou = !r.rodada.resultado;
     } catch (const std::exception&) {
         terminou = true;
     }
