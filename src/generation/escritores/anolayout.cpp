@@ -355,6 +355,30 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.contabil.eventosEncerramento);
     c.campo(QStringLiteral("familias.contabil.contaCorrente.atalhosDaCarga"),
             fa.contabil.contaCorrente.atalhosDaCarga, fb.contabil.contaCorrente.atalhosDaCarga);
+    c.campo(QStringLiteral("familias.contabil.inicialComAberturaClasse2"), fa.contabil.inicialComAberturaClasse2,
+            fb.contabil.inicialComAberturaClasse2);
+    c.campo(QStringLiteral("familias.contabil.encerramentoComContas62213"), fa.contabil.encerramentoComContas62213,
+            fb.contabil.encerramentoComContas62213);
+    c.campo(QStringLiteral("familias.contabil.remanejamentosPorMes"), fa.contabil.remanejamentosPorMes,
+            fb.contabil.remanejamentosPorMes);
+    c.campo(QStringLiteral("familias.contabil.eventosEncerramentoEmLancamentoProprio"),
+            fa.contabil.eventosEncerramentoEmLancamentoProprio, fb.contabil.eventosEncerramentoEmLancamentoProprio);
+    c.campo(QStringLiteral("familias.contabil.unirSaldosControleInicial"), fa.contabil.unirSaldosControleInicial,
+            fb.contabil.unirSaldosControleInicial);
+    c.campo(QStringLiteral("familias.contabil.anoDocDividaAtiva"), fa.contabil.anoDocDividaAtiva,
+            fb.contabil.anoDocDividaAtiva);
+    c.campo(QStringLiteral("familias.contabil.tipoContratoDoCadastro"), fa.contabil.tipoContratoDoCadastro,
+            fb.contabil.tipoContratoDoCadastro);
+    c.campo(QStringLiteral("familias.contabil.cargasRenumeradas"), fa.contabil.cargasRenumeradas,
+            fb.contabil.cargasRenumeradas);
+    c.campo(QStringLiteral("familias.contabil.movimentoPrimeiraLinhaPorChave"),
+            fa.contabil.movimentoPrimeiraLinhaPorChave, fb.contabil.movimentoPrimeiraLinhaPorChave);
+    c.campo(QStringLiteral("familias.contabil.movimentoFiltraElenco"), fa.contabil.movimentoFiltraElenco,
+            fb.contabil.movimentoFiltraElenco);
+    c.campo(QStringLiteral("familias.contabil.tipoEncerramentoExigido"), fa.contabil.tipoEncerramentoExigido,
+            fb.contabil.tipoEncerramentoExigido);
+    c.campo(QStringLiteral("familias.contabil.entidadeZeroTodasNoMovimentoESaldo"),
+            fa.contabil.entidadeZeroTodasNoMovimentoESaldo, fb.contabil.entidadeZeroTodasNoMovimentoESaldo);
     c.conferido(QStringLiteral("familias.contabil"), fa.contabil, fb.contabil, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.bancos.contasAbertasNoMesEmTodaCarga"), fa.bancos.contasAbertasNoMesEmTodaCarga,

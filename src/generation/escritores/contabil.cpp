@@ -33,6 +33,30 @@ const QString ContasForaEncerramento = QStringLiteral("('62213010000','622130200
 // Element changes of the budget (detail level "M" sends the element, not the change).
 const QString ForaAlteracaoElemento = QStringLiteral(
     " AND NOT ((A.EVENTO = '10.R.009') AND (SUBSTRING(UPPER(A.DISCRI) FROM 1 FOR 15) = 'ALTER. ELEMENTO')) ");
+// Every budget reallocation out; a line without event is no reallocation and stays.
+const QString ForaRemanejamentos = QStringLiteral(" AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '10.R.009')) ");
+
+// The reallocations the detail level "M" leaves out of the journal and the movements.
+const QString& foraRemanejamentos(const TParametrosDiarioTce& par)
+{
+    return par.remanejamentosPorMes ? ForaRemanejamentos : ForaAlteracaoElemento;
+}
+
+// The initial load's classes: the opening lines, with the class-'2' opening event where the year sends it.
+QString classesCargaInicial(const TParametrosDiarioTce& par)
+{
+    return par.inicialComAberturaClasse2
+               ? QStringLiteral(" ( (A.IE IN ('0','1')) OR ((A.IE = '2') AND (A.EVENTO = '0.I.0001')) ) ")
+               : QStringLiteral(" (A.IE IN ('0','1')) ");
+}
+
+// The closing load's accounts left out ("" where the year keeps them).
+QString foraContasEncerramento(const TParametrosDiarioTce& par)
+{
+    return par.encerramentoComContas62213 ? QString()
+                                          : QStringLiteral(" AND NOT (A.BALCO IN ") + ContasForaEncerramento
+                                                + QStringLiteral(") ");
+}
 
 // ---- Findings ----------------------------------------------------------------
 // Every finding of the family once; the journal's ".0000" and ".0001" codes each
@@ -169,17 +193,20 @@ void passo(const QString& mensagem, F&& corpo)
     }
 }
 
-// The budget changes (DESALD.NLANC) of the decrees that change an element, not of
-// origin 'EX': their ledger lines of event 9.14-03 stay out of the closing load.
-QString alteracoesDeElemento(TDmArqs& m)
+// The budget changes (DESALD.NLANC) of the decrees not of origin 'EX' (those that
+// change an element only, unless the year leaves out every such change): their
+// ledger lines of event 9.14-03 stay out of the closing load.
+QString alteracoesDeElemento(TDmArqs& m, const TParametrosDiarioTce& par)
 {
     const TPoliticaAno& p = m.Politica();
     return QStringLiteral("SELECT DESALD.NLANC FROM DESALD INNER JOIN CADDECRETO ON ")
            + CondicaoJuncao(p, juncao::DecretoAlteracao, QStringLiteral("DESALD"), QStringLiteral("CADDECRETO"))
            + QStringLiteral(" INNER JOIN DESDIS ON ")
            + CondicaoJuncao(p, juncao::FichaDespesa, QStringLiteral("DESALD"), QStringLiteral("DESDIS"))
-           + QStringLiteral(" WHERE CAST(DESALD.IE AS INTEGER) > 5 AND COALESCE(CADDECRETO.ORIGEM, 'SU') <> 'EX' "
-                            "AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')")
+           + QStringLiteral(" WHERE CAST(DESALD.IE AS INTEGER) > 5 AND COALESCE(CADDECRETO.ORIGEM, 'SU') <> 'EX' ")
+           + (par.remanejamentosPorMes
+                  ? QString()
+                  : QStringLiteral("AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')"))
            + m.FiltraDB(QStringLiteral("DESALD"));
 }
 
@@ -215,6 +242,12 @@ TComandoSql& operator<<(TComandoSql& c, const TComandoSql& outro)
 QString SeqSagresNumerico(const QString& alias)
 {
     return QStringLiteral("CAST(COALESCE(NULLIF(TRIM(%1.SEQ_SAGRES), ''), '0') AS BIGINT)").arg(alias);
+}
+
+const QStringList& CargasRenumeradasPadrao()
+{
+    static const QStringList cargas = {TiposCarga::CargaInicial, TiposCarga::Encerramento};
+    return cargas;
 }
 
 const QStringList& EventosEncerramentoPadrao()
@@ -303,10 +336,9 @@ QString TTravaDiario::TextoSalvo() const
 
 // ---- Court ledger ------------------------------------------------------------------
 
-TDiarioTce::TDiarioTce(TDmArqs& modulo, const QStringList& eventosEncerramento)
+TDiarioTce::TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros)
     : m(modulo), m_entidade(entidadeDaCarga(modulo)),
-      m_trava(modulo.Base(), m_entidade, modulo.FiltraDB(QStringLiteral("TABEMPRESA"))),
-      m_eventosEncerramento(eventosEncerramento)
+      m_trava(modulo.Base(), m_entidade, modulo.FiltraDB(QStringLiteral("TABEMPRESA"))), m_par(parametros)
 {
 }
 
@@ -317,7 +349,7 @@ QString TDiarioTce::Particao(const QString& alias) const
 
 QString TDiarioTce::ListaEventosEncerramento() const
 {
-    return listaSql(m_eventosEncerramento);
+    return listaSql(m_par.eventosEncerramento);
 }
 
 void TDiarioTce::DefinirCondicoes()
@@ -329,8 +361,7 @@ void TDiarioTce::DefinirCondicoes()
     if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
         m_inicio = QDate(exercicio, 1, 1);
         m_fim = QDate(exercicio, 1, 31);
-        m_w << (m.TipoArq_ == TiposCarga::CargaInicial ? QStringLiteral(" (A.IE IN ('0','1')) ")
-                                                       : QStringLiteral(" A.IE IN ('2') "));
+        m_w << (m.TipoArq_ == TiposCarga::CargaInicial ? classesCargaInicial(m_par) : QStringLiteral(" A.IE IN ('2') "));
         m_colunaTipo = QStringLiteral(" '1' AS TMC_CODIGO, ");
         QDate data = QDate(exercicio, 1, 1);
         if (m.TipoArq_ == TiposCarga::CargaInicial) {
@@ -343,7 +374,7 @@ void TDiarioTce::DefinirCondicoes()
         m_inicio = QDate(exercicio, 12, 1);
         m_fim = QDate(exercicio, 12, 31);
         m_w << QStringLiteral(" (CAST(A.IE AS INTEGER) >= 30) AND (A.EVENTO NOT IN ") + ListaEventosEncerramento()
-                   + QStringLiteral(") AND NOT (A.BALCO IN ") + ContasForaEncerramento + QStringLiteral(") ");
+                   + QStringLiteral(") ") + foraContasEncerramento(m_par);
         m_colunaTipo = QStringLiteral(" '4' AS TMC_CODIGO, ");
         m_colunaData << QStringLiteral(" CAST(") << ValorSql{m_fim} << QStringLiteral(" AS DATE) AS MCC_DATA, ");
         m.DataLANC = QLatin1Char('\'') + textoData(m_fim) + QStringLiteral("' as MCC_DATA, ");
@@ -410,7 +441,7 @@ void TDiarioTce::MarcarAlteracaoElemento()
     m_trava.Liberar();
     m.Base().Executar(
         QStringLiteral("UPDATE CONDIA_TCE A SET A.XML = 1 WHERE (A.EVENTO = '9.14-03') AND (A.DESALD IN (")
-            + alteracoesDeElemento(m) + QStringLiteral(")) AND (A.UG = ?)") + Particao(QStringLiteral("A")),
+            + alteracoesDeElemento(m, m_par) + QStringLiteral(")) AND (A.UG = ?)") + Particao(QStringLiteral("A")),
         {m_entidade});
     m_trava.Restaurar();
 }
@@ -666,6 +697,143 @@ void TDiarioTce::AgruparDesequilibradosMes()
     });
 }
 
+namespace {
+
+// The eleven control balances of the initial load, by their accounts.
+const QString ContasSaldoControle = QStringLiteral(
+    "('72111000000','72112000000','72113000000','82111010000','82111020000','82112010000','82112020000',"
+    "'82113010000','82113020000','82113030000','82114000000')");
+// A line's fund source as the control balances group it (NULL when a part is missing).
+const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONRO");
+
+} // namespace
+
+void TDiarioTce::AgruparEventosEncerramento()
+{
+    passo(erroDiario(12), [this] {
+        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+        TComandoSql c;
+        c << QStringLiteral("SELECT A.DATAE, ") + numero + QStringLiteral(" FROM CONDIA_TCE A WHERE ") << m_w
+          << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << Particao(QStringLiteral("A"))
+          << QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
+        const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+        if (r.linhas.isEmpty())
+            return;
+        m_trava.Liberar();
+        QDate anterior;
+        qint64 novo = 0;
+        for (const QList<QVariant>& linha : r.linhas) {
+            const QDate data = linha.value(0).toDate();
+            if (!anterior.isValid() || data != anterior)
+                novo = ProximoSeqSagres();
+            anterior = data;
+            // Only the closing-event lines of the run's entity move; the rest of the entry keeps its number.
+            TComandoSql u;
+            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(novo)}
+              << QStringLiteral(" WHERE ") + numero + QStringLiteral(" = ") << ValorSql{linha.value(1).toLongLong()}
+              << QStringLiteral(" AND A.DATAE = ") << ValorSql{data}
+              << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << QStringLiteral(" AND A.UG = ")
+              << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
+            m.Base().Executar(u.sql, u.parametros);
+        }
+        m_trava.Restaurar();
+    });
+}
+
+void TDiarioTce::UnirSaldosControle()
+{
+    const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+    TComandoSql c;
+    c << QStringLiteral("SELECT ") + FonteDaLinha + QStringLiteral(" AS FR, ") + numero
+             + QStringLiteral(" AS SEQ FROM CONDIA_TCE A WHERE A.IE = '1' AND A.BALCO IN ") + ContasSaldoControle
+             + QStringLiteral(" AND ") + FonteDaLinha + QStringLiteral(" IS NOT NULL AND A.UG = ")
+      << ValorSql{m_entidade} << Particao(QStringLiteral("A"))
+      << QStringLiteral(" GROUP BY 1, 2 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> CAST(SUM(A.CREDI) AS DECIMAL(18,2))"
+                        " ORDER BY 1, 2");
+    TResultadoConsulta r;
+    passo(erroDiario(5), [&] { r = m.Base().Consultar(c.sql, c.parametros); });
+    // The lines of the source's last unbalanced entry take its first entry's number.
+    const auto unir = [&](qint64 primeiro, qint64 ultimo, const QString& fonte) {
+        m_trava.Liberar();
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(primeiro)}
+          << QStringLiteral(" WHERE ") + numero + QStringLiteral(" = ") << ValorSql{ultimo}
+          << QStringLiteral(" AND ") + FonteDaLinha + QStringLiteral(" = ") << ValorSql{fonte}
+          << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
+        m.Base().Executar(u.sql, u.parametros);
+        m_trava.Restaurar();
+    };
+    QString fonte;
+    qint64 primeiro = 0, anterior = 0;
+    bool iniciada = false;
+    for (const QList<QVariant>& linha : r.linhas) {
+        const QString fr = TextoDoValor(linha.value(0));
+        const qint64 seq = linha.value(1).toLongLong();
+        if (!iniciada) {
+            fonte = fr;
+            primeiro = seq;
+            iniciada = true;
+        } else if (fr != fonte) {
+            passo(erroDiario(5), [&] { unir(primeiro, anterior, fonte); });
+            fonte = fr;
+            primeiro = seq;
+        }
+        anterior = seq;
+    }
+    if (iniciada)
+        passo(erroDiario(6), [&] { unir(primeiro, anterior, fonte); });
+}
+
+void TDiarioTce::PreencherAnoDocDividaAtiva()
+{
+    const QString registros[] = {QStringLiteral("ZOVEV_INSCDIVNTRIB"), QStringLiteral("ZOVEV_INSCDIVTRIB")};
+    for (int i = 0; i < 2; ++i) {
+        passo(erroDiario(8 + i), [&] {
+            // Each revenue code's latest registration year up to the end of the month.
+            TComandoSql c;
+            c << QStringLiteral("SELECT SUBSTRING(R.CODRE FROM 1 FOR 20), EXTRACT(YEAR FROM MAX(R.DATAINSCRICAO)) FROM ")
+                     + registros[i] + QStringLiteral(" R WHERE R.CODRE IS NOT NULL AND R.DATAINSCRICAO <= ")
+              << ValorSql{m_fim} << Particao(QStringLiteral("R")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
+            const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+            for (const QList<QVariant>& linha : r.linhas) {
+                // The register keeps the code with its mask's points; the ledger without them.
+                const QString prefixo = SomenteNumeros(TextoDoValor(linha.value(0))).left(8);
+                if (prefixo.isEmpty() || linha.value(1).isNull())
+                    continue;
+                const QString ano = TextoDoValor(linha.value(1));
+                TComandoSql u;
+                u << QStringLiteral("UPDATE CONDIA_TCE A SET A.ANO_DOC = ") << ValorSql{ano}
+                  << QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB "
+                                    "AND B.TAG IN ('51','52','53','54')) AND A.DATAE BETWEEN ")
+                  << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+                  << QStringLiteral(" AND A.CODRE STARTING WITH ") << ValorSql{prefixo}
+                  << QStringLiteral(" AND ((A.ANO_DOC IS NULL) OR (A.ANO_DOC <> ") << ValorSql{ano}
+                  << QStringLiteral(")) AND CAST(A.IE AS INTEGER) > 2 AND A.UG = ") << ValorSql{m_entidade}
+                  << Particao(QStringLiteral("A"));
+                m_trava.Liberar();
+                m.Base().Executar(u.sql, u.parametros);
+                m_trava.Restaurar();
+            }
+        });
+    }
+}
+
+void TDiarioTce::PreencherTipoContrato()
+{
+    passo(erroDiario(10), [this] {
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.CONTRATO_TIPO = (SELECT FIRST 1 T.TIPOCO FROM CONTRATOS T "
+                            "WHERE T.CODIGO = A.CONTRATO AND T.DB = A.DB ORDER BY T.PK_CONTRATOS) "
+                            "WHERE A.CONTRATO IS NOT NULL AND A.CONTRATO_TIPO IS NULL AND A.DATAE BETWEEN ")
+          << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral(" AND A.UG = ")
+          << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
+        m_trava.Liberar();
+        m.Base().Executar(u.sql, u.parametros);
+        m_trava.Restaurar();
+    });
+}
+
 void TDiarioTce::EstenderCondicao(const QString& nivel)
 {
     if (m.Entidade_.trimmed().isEmpty())
@@ -674,11 +842,11 @@ void TDiarioTce::EstenderCondicao(const QString& nivel)
         m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") ");
     if (m.TipoArq_ == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
         return;
-    m_w << ForaAlteracaoElemento;
+    m_w << foraRemanejamentos(m_par);
     if (m.TipoArq_ == TiposCarga::Encerramento)
         m_w << QStringLiteral(
                    " AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
-                   + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m)
+                   + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m, m_par)
                    + QStringLiteral("))) ");
 }
 
@@ -940,7 +1108,7 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     if (!m.PrepararArquivo(ArquivoDiario))
         return;
     TTransacaoGeracao transacao(m.Base());
-    TDiarioTce diario(m, par.diario.eventosEncerramento);
+    TDiarioTce diario(m, par.diario);
     TValoresDiario valores = lerValoresDiario(m);
 
     const bool encerramento = mesDeEncerramento(m);
@@ -953,19 +1121,29 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens)
         diario.NumerarPassagens();
     diario.AgruparDesequilibrados5R006();
-    if (m.TipoArq_ == TiposCarga::CargaMensal && par.diario.numeracaoLancamentos == TNumeracaoLancamentos::PorAutoma)
+    const bool mensal = m.TipoArq_ == TiposCarga::CargaMensal;
+    if (mensal && par.diario.eventosEncerramentoEmLancamentoProprio && m.Mes_ == QLatin1String("12"))
+        diario.AgruparEventosEncerramento();
+    if (mensal && par.diario.numeracaoLancamentos == TNumeracaoLancamentos::PorAutoma)
         diario.NumerarGruposClasse10();
+    if (m.TipoArq_ == TiposCarga::CargaInicial && par.diario.unirSaldosControleInicial)
+        diario.UnirSaldosControle();
     if (m.TipoArq_ == TiposCarga::CargaInicial && !m.Entidade_.trimmed().isEmpty())
         verificarOrc6710(diario, par);
-    if (m.TipoArq_ == TiposCarga::CargaMensal)
+    if (mensal) {
         diario.AgruparDesequilibradosMes();
+        if (par.diario.anoDocDividaAtiva)
+            diario.PreencherAnoDocDividaAtiva();
+        if (par.diario.tipoContratoDoCadastro)
+            diario.PreencherTipoContrato();
+    }
 
     DataPacket saida(LayoutLancamentoContabilDiario());
     carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, ArquivoDiario + QStringLiteral(".0000"),
                      par.tituloEspecificacaoReceita);
 
     diario.EstenderCondicao(valores.nivelDetalha);
-    if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::Encerramento)
+    if (par.diario.cargasRenumeradas.contains(m.TipoArq_))
         diario.RenumerarSequencial();
 
     const TComandoSql consulta = ConsultaPrincipalDiario(diario, valores);
@@ -1037,26 +1215,62 @@ const QStringList CondicoesNivel = {
     QStringLiteral(" AND SUBSTRING(B.N8 FROM 10 FOR 2) <> '00' "),
 };
 
-TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel)
+// Cents of an amount with two decimals ("-12.50" -> -1250).
+qint64 centavos(const QString& valor)
+{
+    QString t = FormatarDecimalTexto(valor, 2);
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    if (negativo)
+        t.remove(0, 1);
+    const qint64 c = t.remove(QLatin1Char('.')).toLongLong();
+    return negativo ? -c : c;
+}
+
+// The exact sum of two amounts, two decimals.
+QString somarValores(const QString& a, const QString& b)
+{
+    const qint64 c = centavos(a) + centavos(b);
+    const qint64 absoluto = c < 0 ? -c : c;
+    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 100) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The entity condition of the movements and balances: the run's entity, or none
+// where entity 0 stands for every entity.
+TComandoSql condicaoEntidade(qint64 entidade, const TParametrosDiarioTce& par)
+{
+    TComandoSql c;
+    if (entidade != 0 || !par.entidadeZeroTodasNoMovimentoESaldo)
+        c << QStringLiteral(" AND A.UG = ") << ValorSql{entidade};
+    return c;
+}
+
+TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParametrosDiarioTce& par)
 {
     TDmArqs& m = d.Modulo();
-    const qint64 entidade = d.Entidade();
+    const TComandoSql entidade = condicaoEntidade(d.Entidade(), par);
+    // One select per level: joined by UNION (its duplicates dropped) under the level
+    // conditions, or by UNION ALL without them where the writer keeps the first row of a key.
+    const bool porChave = par.movimentoPrimeiraLinhaPorChave;
+    const QString uniao = porChave ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
+    const auto condicaoNivel = [&](int k) { return porChave ? QString() : CondicoesNivel.at(k - 1); };
+    // Without the level conditions a chart row without the level's code would send an
+    // empty account: it is left out.
+    const auto comCodigo = [&](int k) { return porChave ? QStringLiteral(" AND B.N%1 IS NOT NULL ").arg(k) : QString(); };
     TComandoSql c;
     if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
         const bool inicial = m.TipoArq_ == TiposCarga::CargaInicial;
         for (int k = 1; k <= 8; ++k) {
             m.DefinirDataCorteCarga();
             if (k > 1)
-                c << QStringLiteral(" UNION ");
+                c << uniao;
             c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, CAST(").arg(k)
               << ValorSql{dataDoTexto(m.DataMovimento)}
               << QStringLiteral(" AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, COALESCE(SUM(A.DEBIT), 0) AS MCC_VALORDEBITO, "
                                 "COALESCE(SUM(A.CREDI), 0) AS MCC_VALORCREDITO FROM CONDIA_TCE A "
                                 "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ")
-              << (inicial ? QStringLiteral(" (A.IE IN ('0','1')) ") + CondicoesNivel.at(k - 1)
-                          : QStringLiteral(" A.IE IN ('2') "))
-              << QStringLiteral(" AND A.UG = ") << ValorSql{entidade} << d.Particao(QStringLiteral("A"))
-              << QStringLiteral(" GROUP BY 1, 2, 3, 4");
+              << (inicial ? classesCargaInicial(par) + condicaoNivel(k) : QStringLiteral(" A.IE IN ('2') ")) << comCodigo(k)
+              << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4");
         }
         return c;
     }
@@ -1067,15 +1281,16 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel)
                          : i <= 16 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('3') ")
                                    : QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('4') ");
         if (i <= 8)
-            classe += CondicoesNivel.at(k - 1);
+            classe += condicaoNivel(k);
+        classe += comCodigo(k);
         if (nivel == QLatin1String("M")) {
-            classe += ForaAlteracaoElemento;
+            classe += foraRemanejamentos(par);
             if (m.TipoArq_ == TiposCarga::Encerramento)
                 classe += QStringLiteral(" AND ((A.XML IS NULL) OR (A.XML <> 1)) ");
         }
         const QString nivel4 = k == 4 ? QStringLiteral(" AND (SUBSTRING(A.BALCO FROM 4 FOR 1) <> '0') ") : QStringLiteral(" ");
         if (i > 1)
-            c << QStringLiteral(" UNION ");
+            c << uniao;
         c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, A.DATAE AS MCC_DATA, "
                             "CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
                      .arg(k)
@@ -1088,10 +1303,9 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel)
             c << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
         else
             c << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + d.ListaEventosEncerramento()
-                     + QStringLiteral(") AND NOT (A.BALCO IN ") + ContasForaEncerramento
-                     + QStringLiteral(") AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
-        c << classe << nivel4 << QStringLiteral(" AND A.UG = ") << ValorSql{entidade} << d.Particao(QStringLiteral("A"))
-          << QStringLiteral(" GROUP BY 1, 2, 3, 4");
+                     + QStringLiteral(") ") + foraContasEncerramento(par)
+                     + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
+        c << classe << nivel4 << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4");
     }
     return c;
 }
@@ -1105,7 +1319,7 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
     if (!m.PrepararArquivo(ArquivoMovimento))
         return;
     TTransacaoGeracao transacao(m.Base());
-    TDiarioTce diario(m, par.diario.eventosEncerramento);
+    TDiarioTce diario(m, par.diario);
     const bool bracketEncerramento = mesDeEncerramento(m);
     const QString nivel = nivelDetalha(m);
     if (bracketEncerramento) {
@@ -1119,7 +1333,8 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         diario.DefinirCondicoes();
 
     QSet<QString> elenco;
-    const bool filtrarElenco = !par.exercicioElenco.isEmpty() && m.Ano_.trimmed() == par.exercicioElenco;
+    const bool filtrarElenco = par.diario.movimentoFiltraElenco && !par.exercicioElenco.isEmpty()
+                               && m.Ano_.trimmed() == par.exercicioElenco;
     if (filtrarElenco) {
         carregarOuAvisar(m, par, par.tabelaElenco, m.CdsVerElenco, ArquivoMovimento + QStringLiteral(".0000"),
                          par.tituloElenco);
@@ -1134,22 +1349,48 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         }
     }
 
-    TComandoSql c = consultaMovimento(diario, nivel);
+    TComandoSql c = consultaMovimento(diario, nivel, par.diario);
     c << QStringLiteral(" ORDER BY 1, 3, 2, 4");
     m.AbrirConsultaGeral(c.sql, false, c.parametros);
+    const bool porChave = par.diario.movimentoPrimeiraLinhaPorChave;
+    // Account, type and date: the row written for the key, and the keys each entity has sent.
+    QHash<QString, int> linhaDaChave;
+    QSet<QString> chavesDaEntidade;
     bool tipoEncerramento = false;
     while (!m.CdsGeral.Eof()) {
         const QString codigo = m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO"));
         const QString tipo = m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO"));
+        const QString data = texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/'));
         if (m.Mes_ == QLatin1String("13") && tipo == QLatin1String("4"))
             tipoEncerramento = true;
         if (filtrarElenco && m.CdsVerElenco.Aberta() && !elenco.contains(ZerosAEsquerda(codigo, 11))) {
             m.ProximoRegistro();
             continue;
         }
+        if (porChave) {
+            // Two levels of one account with the same code give the key twice: the first
+            // stays. The same key of another entity (entity 0) adds its amounts.
+            const QString chave = codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data;
+            const QString chaveEntidade = m.CdsGeral.Texto(QStringLiteral("EMPRESA")) + QLatin1Char('|') + chave;
+            if (chavesDaEntidade.contains(chaveEntidade)) {
+                m.ProximoRegistro();
+                continue;
+            }
+            chavesDaEntidade.insert(chaveEntidade);
+            if (const auto existente = linhaDaChave.constFind(chave); existente != linhaDaChave.constEnd()) {
+                for (const char* campo : {"MCC_VALORDEBITO", "MCC_VALORCREDITO"})
+                    Definir(saida, *existente, campo,
+                            somarValores(saida.value(*existente, saida.fieldIndex(QString::fromLatin1(campo))).toString(),
+                                         texto(m, campo)));
+                m.ProximoRegistro();
+                continue;
+            }
+        }
         const int r = saida.appendRow();
+        if (porChave)
+            linhaDaChave.insert(codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data, r);
         Definir(saida, r, "ECTCE_CODIGO", codigo);
-        Definir(saida, r, "MCC_DATA", texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/')));
+        Definir(saida, r, "MCC_DATA", data);
         Definir(saida, r, "TMC_CODIGO", tipo);
         Definir(saida, r, "MCC_VALORDEBITO", V(texto(m, "MCC_VALORDEBITO")));
         Definir(saida, r, "MCC_VALORCREDITO", V(texto(m, "MCC_VALORCREDITO")));
@@ -1157,7 +1398,8 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
     }
     if (m.Mes_ == QLatin1String("13") && !tipoEncerramento)
         RegistrarAchado(m, achados(par), ArquivoMovimento + QStringLiteral(".00001"),
-                        QStringLiteral("É obrigatório enviar o tipo \"3-Encerramento do Exercício\" para esta carga"),
+                        QStringLiteral("É obrigatório enviar o tipo \"%1\" para esta carga")
+                            .arg(par.diario.tipoEncerramentoExigido),
                         m.CdsGeral.RecNo());
     if (bracketEncerramento)
         diario.ClasseEventosEncerramento(QStringLiteral("33"));
@@ -1189,7 +1431,7 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
     const QDate fimPeriodo = mes == 1 ? inicioExercicio.addMonths(1)
                                       : (mes >= 13 ? inicioExercicio.addYears(1) : inicioExercicio.addMonths(mes - 1));
     TComandoSql periodo;
-    periodo << QStringLiteral(" AND A.DATAE >= ") << ValorSql{inicioExercicio} << QStringLiteral(" AND A.DATAE < ")
+    periodo << QStringLiteral(" A.DATAE >= ") << ValorSql{inicioExercicio} << QStringLiteral(" AND A.DATAE < ")
             << ValorSql{fimPeriodo} << QStringLiteral(" ");
     if (mes == 1)
         periodo << QStringLiteral(" AND CAST(A.IE AS INTEGER) <= 2 ");
@@ -1210,17 +1452,30 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
                       .arg(nivelConta)
                       .arg(nivelConta == 8 ? 11 : digitos[nivelConta - 1])
                       .arg(nivelConta == 8 ? QString() : QString(11 - digitos[nivelConta - 1], QLatin1Char('0')));
+    // Entity 0 as every entity: one balance of each code over all of them.
+    const TComandoSql condicaoUg = condicaoEntidade(entidade, par.diario);
+    const bool todas = condicaoUg.sql.isEmpty();
     TComandoSql c;
     c << QStringLiteral("SELECT DISTINCT S.EMPRESA, S.ECTCE_CODIGO, S.SCC_VALORDEBITO, S.SCC_VALORCREDITO FROM ("
                         "SELECT X.EMPRESA, N.NIVEL, CASE WHEN N.NIVEL = 8 THEN X.BALCO "
                         "ELSE SUBSTRING(X.BALCO FROM 1 FOR N.DIGITOS) || N.ZEROS END AS ECTCE_CODIGO, "
-                        "SUM(X.DEBITO) AS SCC_VALORDEBITO, SUM(X.CREDITO) AS SCC_VALORCREDITO FROM ("
-                        "SELECT A.UG AS EMPRESA, A.BALCO, SUM(CAST(A.DEBIT AS NUMERIC(14,2))) AS DEBITO, "
-                        "SUM(CAST(A.CREDI AS NUMERIC(14,2))) AS CREDITO FROM CONDIA_TCE A WHERE A.UG = ")
-      << ValorSql{entidade} << periodo;
-    if (nivel == QLatin1String("M"))
+                        "SUM(X.DEBITO) AS SCC_VALORDEBITO, SUM(X.CREDITO) AS SCC_VALORCREDITO FROM (SELECT ")
+             + (todas ? QStringLiteral("CAST(0 AS INTEGER)") : QStringLiteral("A.UG"))
+             + QStringLiteral(" AS EMPRESA, A.BALCO, SUM(CAST(A.DEBIT AS NUMERIC(14,2))) AS DEBITO, "
+                              "SUM(CAST(A.CREDI AS NUMERIC(14,2))) AS CREDITO FROM CONDIA_TCE A WHERE ")
+      << periodo << condicaoUg;
+    if (nivel == QLatin1String("M") && par.diario.remanejamentosPorMes) {
+        // A reallocation counts in the months before the one the client names (never without one).
+        TComandoSql r;
+        r << QStringLiteral("SELECT FIRST 1 COALESCE(ZOVEV_REMANEJAMENTO, -1) FROM CADCLI")
+          << m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")) << QStringLiteral(" ORDER BY PK_CADCLI");
+        const QString texto = primeiroTexto(m.Base(), r);
+        c << QStringLiteral(" AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '10.R.009') OR (EXTRACT(MONTH FROM A.DATAE) < ")
+          << ValorSql{texto.isEmpty() ? -1 : texto.toInt()} << QStringLiteral(")) ");
+    } else if (nivel == QLatin1String("M")) {
         c << ForaAlteracaoElemento;
-    c << m.FiltraDB(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2) X LEFT JOIN (")
+    }
+    c << m.FiltraDB(QStringLiteral("A")) << (todas ? QStringLiteral(" GROUP BY 2) X LEFT JOIN (") : QStringLiteral(" GROUP BY 1, 2) X LEFT JOIN ("))
       << niveis.join(QStringLiteral(" UNION ALL ")) << QStringLiteral(") N ON 1 = 1");
     if (nivel != QLatin1String("M"))
         c << QStringLiteral(" WHERE N.NIVEL <> 4 OR X.BALCO NOT LIKE '3650%'");

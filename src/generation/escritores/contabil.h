@@ -38,6 +38,9 @@ enum class TNumeracaoLancamentos {
 // kept in the balance of month 13.
 const QStringList& EventosEncerramentoPadrao();
 
+// The loads the family renumbers without gaps: the initial and the closing load.
+const QStringList& CargasRenumeradasPadrao();
+
 // The journal's rules that differ by layout year (the year's value sets them).
 struct TParametrosDiarioTce {
     // The line counter of the entry that follows lines without entry number
@@ -47,6 +50,44 @@ struct TParametrosDiarioTce {
     // The closing events ("8.13-22", "8.13-23", "8.13-24").
     QStringList eventosEncerramento = EventosEncerramentoPadrao();
     TParametrosContaCorrente contaCorrente;
+
+    // The initial load also takes the class-'2' opening lines of event 0.I.0001,
+    // in the journal and in the movements.
+    bool inicialComAberturaClasse2 = false;
+    // The closing load keeps the accounts 62213 (off: left out of the journal and
+    // the movements).
+    bool encerramentoComContas62213 = false;
+    // At detail level "M" every budget reallocation (event 10.R.009) stays out of the
+    // journal and the movements (lines without event stay in), the 9.14-03 changes of
+    // every decree (not only those of element changes) are left out of the closing
+    // load, and the balance counts a reallocation only in the months before
+    // CADCLI.ZOVEV_REMANEJAMENTO (never when it is empty). Off: only the element
+    // changes ("ALTER. ELEMENTO") are left out.
+    bool remanejamentosPorMes = false;
+    // December's monthly load: the entity's closing-event lines leave the entries they
+    // share with other lines, one new entry per date.
+    bool eventosEncerramentoEmLancamentoProprio = false;
+    // The initial load joins each fund source's last unbalanced entry of the eleven
+    // control balances (class '1') to its first one.
+    bool unirSaldosControleInicial = false;
+    // The monthly load fills the registration year (ANO_DOC) of its active-debt lines
+    // (tags 51 to 54) from the debt registers and the contract type of its contract
+    // lines from the contracts.
+    bool anoDocDividaAtiva = false;
+    bool tipoContratoDoCadastro = false;
+    // The loads whose entry numbers are closed up without gaps before the journal is read.
+    QStringList cargasRenumeradas = CargasRenumeradasPadrao();
+    // The movements: one select per chart level (no level conditions) joined by
+    // UNION ALL, the first row of an account, type and date of one entity kept and
+    // another entity's amounts added to it; off, the level conditions and UNION.
+    bool movimentoPrimeiraLinhaPorChave = false;
+    // The movements of the list's exercise keep the accounts of the court's list only.
+    bool movimentoFiltraElenco = true;
+    // The movement type the closing load must send, as its finding names it.
+    QString tipoEncerramentoExigido = QStringLiteral("3-Encerramento do Exercício");
+    // Entity "0" sends every entity in the movements and the balances (off: the
+    // entity 0 itself, which has no lines).
+    bool entidadeZeroTodasNoMovimentoESaldo = false;
 
     bool operator==(const TParametrosDiarioTce&) const = default;
 };
@@ -123,7 +164,7 @@ struct TValoresDiario {
 // must run inside the writer's transaction.
 class TDiarioTce {
 public:
-    explicit TDiarioTce(TDmArqs& modulo, const QStringList& eventosEncerramento = EventosEncerramentoPadrao());
+    explicit TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
 
     TDmArqs& Modulo() const { return m; }
     qint64 Entidade() const { return m_entidade; }
@@ -151,6 +192,16 @@ public:
     void NumerarPassagens();
     // The month's unbalanced entries under one number when together they balance.
     void AgruparDesequilibradosMes();
+    // December: the entity's closing-event lines out of the entries they share, one
+    // new entry per date.
+    void AgruparEventosEncerramento();
+    // Initial load: each fund source's last unbalanced control-balance entry joined to its first.
+    void UnirSaldosControle();
+    // Monthly load: the registration year of the active-debt lines, from the non-tax
+    // and then the tax register.
+    void PreencherAnoDocDividaAtiva();
+    // Monthly load: the contract type of the contract lines without one.
+    void PreencherTipoContrato();
     // Entity and detail-level conditions added to W before the gap renumbering.
     void EstenderCondicao(const QString& nivelDetalha);
     // Entry numbers of the load without gaps (initial and closing loads).
@@ -176,7 +227,7 @@ private:
     TComandoSql m_w, m_mw, m_colunaData;
     QString m_colunaTipo;
     QDate m_inicio, m_fim;
-    QStringList m_eventosEncerramento;
+    TParametrosDiarioTce m_par;
 };
 
 // The text of a SEQ_SAGRES column as a number (NULL and blanks count 0), so

@@ -45,6 +45,16 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.camposItemSituacao", "familias.licitacao.itemSituacaoComAceitos",
         "familias.licitacao.ataDosFornecedores", "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
+        // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213
+        // accounts, the reallocations by month, December's closing events on their own, the control balances
+        // joined, the active-debt year and contract type, the closing load alone renumbered, the movements'
+        // first row per key without the court list, the closing type "4-...", entity 0 as every entity
+        "familias.contabil.inicialComAberturaClasse2", "familias.contabil.encerramentoComContas62213",
+        "familias.contabil.remanejamentosPorMes", "familias.contabil.eventosEncerramentoEmLancamentoProprio",
+        "familias.contabil.unirSaldosControleInicial", "familias.contabil.anoDocDividaAtiva",
+        "familias.contabil.tipoContratoDoCadastro", "familias.contabil.cargasRenumeradas",
+        "familias.contabil.movimentoPrimeiraLinhaPorChave", "familias.contabil.movimentoFiltraElenco",
+        "familias.contabil.tipoEncerramentoExigido", "familias.contabil.entidadeZeroTodasNoMovimentoESaldo",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

@@ -80,6 +80,30 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
 
+        // Journal, ledger and balances (contabil).
+        // The initial load takes the class-'2' opening event 0.I.0001 too; the closing load keeps the 62213 accounts.
+        f.contabil.inicialComAberturaClasse2 = true;
+        f.contabil.encerramentoComContas62213 = true;
+        // Detail "M": every reallocation 10.R.009 out of the journal and movements, every 9.14-03 change out of the
+        // closing load, and the balance counts a reallocation before the month CADCLI.ZOVEV_REMANEJAMENTO names.
+        f.contabil.remanejamentosPorMes = true;
+        // December's closing events form an entry of their own per date.
+        f.contabil.eventosEncerramentoEmLancamentoProprio = true;
+        // The initial load joins the control balances' unbalanced entries of each fund source.
+        f.contabil.unirSaldosControleInicial = true;
+        // The monthly load fills the active-debt registration year and the contract type.
+        f.contabil.anoDocDividaAtiva = true;
+        f.contabil.tipoContratoDoCadastro = true;
+        // Only the closing load is renumbered without gaps.
+        f.contabil.cargasRenumeradas = {TiposCarga::Encerramento};
+        // The movements: every level's select, the first row of a key kept; no court list of accounts.
+        f.contabil.movimentoPrimeiraLinhaPorChave = true;
+        f.contabil.movimentoFiltraElenco = false;
+        // The closing load must send the movement type "4-Encerramento do Exercício".
+        f.contabil.tipoEncerramentoExigido = QStringLiteral("4-Encerramento do Exercício");
+        // Entity 0 sends every entity's movements and balances.
+        f.contabil.entidadeZeroTodasNoMovimentoESaldo = true;
+
         // Files the 2021 build does not write yet.
         v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
 
