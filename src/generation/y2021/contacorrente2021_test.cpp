@@ -5,6 +5,7 @@
 // database reads answered by the stand-in).
 #include "generation/escritores/contacorrenteteste.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/loggeracao.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "platform/fb/script.h"
@@ -316,6 +317,36 @@ TEST(ContaCorrente2021, Tag44ReadsNoRevenueOrigin)
     }
 }
 
+// The module's context carries the year's source of resources: a 2021 module builds the
+// 2021 source key, and a revenue code without origin reaches the run log as a warning.
+TEST(ContaCorrente2021, TheModulesContextCarriesTheYearsSource)
+{
+    TLogGeracao log;
+    TRegistroEscritores registro;
+    TAmbienteGeracao ambiente;
+    ambiente.log = &log;
+    ambiente.registro = &registro;
+    TDmArqs m(TDmArqs_2021::Ano().politica, TTabelaDespacho{}, ambiente);
+    m.Arq = ArqJ;
+    m.Ano_ = "2021";
+    m.Mes_ = "03";
+    TConsultasFalsas q;
+    TContaCorrente cc(ContextoContaCorrente(m, "1500", "20/12/2020", "15.024.018/0001-09", false, false,
+                                            TDmArqs_2021::Ano().familias.contabil.contaCorrente),
+                      q, SinkDoModulo(m));
+    Cenario s;
+    linha2021(s);
+    s.l.TAG = "8";
+    EXPECT_EQ(cc.Montar(s.l), F21);
+    s.l.TAG = "9";
+    s.l.EVENTO = "2.R.001";
+    cc.Montar(s.l);
+    ASSERT_EQ(log.Quantidade(), 1);
+    EXPECT_EQ(log.Registros().first().erro, QStringLiteral("RECEITA EM BRANCO"));
+    EXPECT_EQ(log.Registros().first().linha, 0);
+    EXPECT_EQ(m.AdvertenciasGeral, 1);
+}
+
 // ---- On a real database -------------------------------------------------------------
 
 QString lerTeste(const char* arquivo)
@@ -375,6 +406,25 @@ TEST_F(ContaCorrente2021Firebird, FixtureLinesGiveTheirHandWrittenTypesAndCurren
     Achados a;
     EXPECT_EQ(contasCorrentes(*att, TDmArqs_2021::Ano(), a).join('\n').toStdString(), esperado.join('\n').toStdString());
     EXPECT_EQ(a.lista, QStringList());
+}
+
+// The commitment's former location is a read of its own, for the line's entity and the
+// partition, kept apart from the court location's answer for the same commitment.
+TEST_F(ContaCorrente2021Firebird, TheFormerLocationOfACommitmentIsReadApart)
+{
+    TBaseGeracaoFb base(*att);
+    TConsultasContaCorrenteFb q(base, [](const QString& alias) { return QStringLiteral(" AND %1.DB = 3 ").arg(alias); },
+                                true);
+    const auto texto = [](const std::optional<TOrgaoUnidade>& o) {
+        return o ? o->ORG_CODIGO + '|' + o->UNOR_CODIGO : QStringLiteral("none");
+    };
+    EXPECT_EQ(texto(q.OrgaoEmpenhoPorChave("1", "900", TLocalEmpenho::Anterior)), "05|03");
+    EXPECT_EQ(texto(q.OrgaoEmpenhoPorChave("1", "900")), "09|09");
+    EXPECT_EQ(texto(q.OrgaoEmpenhoPorChave("1", "900", TLocalEmpenho::Anterior)), "05|03");
+    EXPECT_EQ(texto(q.OrgaoEmpenhoPorChave("2", "900", TLocalEmpenho::Anterior)), "07|07");
+    EXPECT_EQ(texto(q.OrgaoEmpenhoPorNumero("1", "77", "2020", TLocalEmpenho::Anterior)), "05|03");
+    EXPECT_EQ(texto(q.OrgaoEmpenhoPorNumero("1", "77", "2020")), "09|09");
+    EXPECT_EQ(texto(q.OrgaoEmpenhoPorNumero("1", "77", "2021", TLocalEmpenho::Anterior)), "none");
 }
 
 // The 2022 value on the same lines: the type alone, no use indicator in the allocation, the
