@@ -379,6 +379,20 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.contabil.tipoEncerramentoExigido);
     c.campo(QStringLiteral("familias.contabil.entidadeZeroTodasNoMovimentoESaldo"),
             fa.contabil.entidadeZeroTodasNoMovimentoESaldo, fb.contabil.entidadeZeroTodasNoMovimentoESaldo);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.ultimaTagComRegra"),
+            fa.contabil.contaCorrente.ultimaTagComRegra, fb.contabil.contaCorrente.ultimaTagComRegra);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.movimentoIe1Tipo102"),
+            fa.contabil.contaCorrente.movimentoIe1Tipo102, fb.contabil.contaCorrente.movimentoIe1Tipo102);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.localEmpenho"), fa.contabil.contaCorrente.localEmpenho,
+            fb.contabil.contaCorrente.localEmpenho);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.receitaSemOrigemEmBranco"),
+            fa.contabil.contaCorrente.receitaSemOrigemEmBranco, fb.contabil.contaCorrente.receitaSemOrigemEmBranco);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.tag44ConsultaOrigemReceita"),
+            fa.contabil.contaCorrente.tag44ConsultaOrigemReceita, fb.contabil.contaCorrente.tag44ConsultaOrigemReceita);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.tag16VerificaContrato"),
+            fa.contabil.contaCorrente.tag16VerificaContrato, fb.contabil.contaCorrente.tag16VerificaContrato);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.mdeAspsPelaFonte"),
+            fa.contabil.contaCorrente.mdeAspsPelaFonte, fb.contabil.contaCorrente.mdeAspsPelaFonte);
     c.conferido(QStringLiteral("familias.contabil"), fa.contabil, fb.contabil, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.bancos.contasAbertasNoMesEmTodaCarga"), fa.bancos.contasAbertasNoMesEmTodaCarga,

@@ -35,6 +35,7 @@ QString juntar(std::initializer_list<QString> partes)
 enum class Ocorrencia {
     TipoFornecedor,
     ReceitaInvalida,
+    ReceitaEmBranco,
     ReceitaVazia,
     ReceitaVaziaDividaTributaria,
     ReceitaVaziaDividaNaoTributaria,
@@ -80,6 +81,8 @@ const TDefinicaoOcorrencia Ocorrencias[] = {
     {Ocorrencia::ReceitaInvalida, "RECEITA INVÁLIDA", "Verificar Receita", "A", false,
      "Cód. Receita inválida envolvendo a conta contábil: \"%1\" ",
      "Alterar sequencia %3 alterar receita: %2 para código válido !"},
+    {Ocorrencia::ReceitaEmBranco, "RECEITA EM BRANCO", "Verificar Receita", "A", false,
+     "Cód. Receita em branco envolvendo a conta contábil: \"%1\" ", "Analisar evento %4 ou de..para da receita: %2"},
     {Ocorrencia::ReceitaVazia, "RECEITA", "Localizar Receita", "A", false, "Cód. Receita está vazio (tag %1)",
      "Verifique lançamentos envolvendo conta contábil: %2"},
     {Ocorrencia::ReceitaVaziaDividaTributaria, "RECEITA", "Localizar Receita", "A", false,
@@ -385,8 +388,10 @@ const QList<TRegraTag>& TabelaTags()
     return tabela;
 }
 
-const TRegraTag* regraDaTag(int tag)
+const TRegraTag* regraDaTag(int tag, int ultimaTag)
 {
+    if (tag > ultimaTag)
+        return nullptr;
     static const QHash<int, const TRegraTag*> porTag = [] {
         QHash<int, const TRegraTag*> h;
         for (const TRegraTag& r : TabelaTags())
@@ -421,27 +426,28 @@ QString Composicao::executar()
     }
 
     // 1. The blocks every rule may take.
-    m_destino = DestinoRecurso(l);
+    m_destino = DestinoRecurso(l, c.fonte);
     montarAlocacao(tag);
-    m_fonte = FonteRecurso(l);
+    m_fonte = FonteRecurso(l, c.fonte);
     m_documento = DocumentoLinha(l);
     m_banco = BancoLinha({l.BCO_CODIGO, l.AGN_CODIGO, l.AGENCIA_XML, l.CCBCO_NUMERO, l.CCBCO_DIG, l.CCBCO_TIPO},
                          c.CkZeroAEsquerdaNaContaBancaria);
     m_pessoa = PessoaLinha(l);
 
+    // Tag 2 follows tag 45. The checks and reads below are those of the tags the
+    // year's table has a rule for.
+    m_tag = tag == 2 ? 45 : tag;
+    const TRegraTag* regra = regraDaTag(m_tag, c.parametros.ultimaTagComRegra);
+
     // 2. Supplier kind of the supplier tags.
-    if (TagsFornecedor.contains(tag) && (l.forn_tipo == QLatin1String("3") || EmBranco(l.forn_tipo)))
+    if (regra && TagsFornecedor.contains(tag) && (l.forn_tipo == QLatin1String("3") || EmBranco(l.forn_tipo)))
         registrar(Ocorrencia::TipoFornecedor, {l.SEQUENCIA});
 
-    // 3. Tag 2 follows tag 45.
-    m_tag = tag == 2 ? 45 : tag;
-
-    // 4. The revenue code of the revenue tags.
-    if (TagsReceita.contains(m_tag))
+    // 3. The revenue code of the revenue tags.
+    if (regra && TagsReceita.contains(m_tag) && (m_tag != 44 || c.parametros.tag44ConsultaOrigemReceita))
         montarReceitaBase();
 
-    // 5. The tag's rule.
-    const TRegraTag* regra = regraDaTag(m_tag);
+    // 4. The tag's rule.
     if (!regra) {
         registrar(Ocorrencia::TagSemFormatacao, {QString::number(tag), l.BALCO});
         return QString();
@@ -454,7 +460,7 @@ QString Composicao::executar()
             r += Separador;
         r += (this->*(regra->partes.at(i)))();
     }
-    if (regra->verificar)
+    if (regra->verificar && (regra->verificar != &Composicao::verificarContrato || c.parametros.tag16VerificaContrato))
         (this->*(regra->verificar))(r);
     return r;
 }
@@ -505,7 +511,8 @@ void Composicao::montarReceitaBase()
         m_receitaBase = c.LocalizarReceita ? c.LocalizarReceita(*origem) : FormatarCodigoReceita(*origem);
         return;
     }
-    registrar(Ocorrencia::ReceitaInvalida, {l.BALCO, chave, l.SEQUENCIA});
+    registrar(c.parametros.receitaSemOrigemEmBranco ? Ocorrencia::ReceitaEmBranco : Ocorrencia::ReceitaInvalida,
+              {l.BALCO, chave, l.SEQUENCIA, l.EVENTO});
 }
 
 void Composicao::verificarReceita(Ocorrencia o, int tag)
@@ -728,9 +735,9 @@ QString Composicao::orgaoUnidadeDoEmpenho(const QString& numeroEmpenho)
 {
     std::optional<TOrgaoUnidade> ou;
     if (!semValor(l.PKEMP))
-        ou = q.OrgaoEmpenhoPorChave(entidade(), l.PKEMP);
+        ou = q.OrgaoEmpenhoPorChave(entidade(), l.PKEMP, c.parametros.localEmpenho);
     else
-        ou = q.OrgaoEmpenhoPorNumero(entidade(), numeroEmpenho, l.ANO_DOC);
+        ou = q.OrgaoEmpenhoPorNumero(entidade(), numeroEmpenho, l.ANO_DOC, c.parametros.localEmpenho);
     if (!ou)
         return QStringLiteral("00|000");
     return ou->ORG_CODIGO + Separador + UnidadeTce(ou->UNOR_CODIGO, c.CkZeroADireitaNaUnidade);
@@ -742,7 +749,8 @@ QString Composicao::movimentoBancarioLongo()
     const QString& tipo = l.TIPO_MOV;
     const QString abertura = QStringLiteral("|000|0000000000|0000000000000000|0|");
     if (ie <= 3)
-        return juntar({m_banco, m_fonte, ie == 1 ? QStringLiteral("102") : tipo}) + abertura + CaudaMovimento;
+        return juntar({m_banco, m_fonte, ie == 1 && c.parametros.movimentoIe1Tipo102 ? QStringLiteral("102") : tipo})
+               + abertura + CaudaMovimento;
     const bool transferencia = (tipo == QLatin1String("104") || tipo == QLatin1String("204"))
                                && l.NDOC.startsWith(QLatin1String("TR"));
     if (transferencia) {
@@ -777,7 +785,7 @@ QString Composicao::movimentoBancarioCurto()
     const int ie = l.IE.trimmed().toInt();
     const QString& tipo = l.TIPO_MOV;
     if (ie <= 3) {
-        if (!tipo.isEmpty() && ie != 1)
+        if (!tipo.isEmpty() && (ie != 1 || !c.parametros.movimentoIe1Tipo102))
             return juntar({m_banco, m_fonte, tipo, PessoaZerada});
         return juntar({m_banco, m_fonte, QStringLiteral("102"), PessoaZerada});
     }
@@ -898,6 +906,7 @@ const QList<TColunaLinha>& ColunasLinha()
         {"DESPESA_MDE_ASPS", &L::DESPESA_MDE_ASPS},
         {"DIVIDACONSOLIDADA", &L::DIVIDACONSOLIDADA},
         {"MODALIDADE_BAIXA_DIVIDA_ATIVA", &L::MODALIDADE_BAIXA_DIVIDA_ATIVA},
+        {"DRIDS_CODIGO", &L::DRIDS_CODIGO},
     };
     return colunas;
 }
@@ -931,14 +940,16 @@ TLinhaContaCorrente LinhaContaCorrente(const TConsultaGeral& cds)
 
 // ---- Blocks -------------------------------------------------------------------------
 
-QString DestinoRecurso(const TLinhaContaCorrente& l)
+QString DestinoRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte)
 {
-    return ZerosAEsquerda(l.DESTREC_CODIGO, 7);
+    return ZerosAEsquerda(l.DESTREC_CODIGO, fonte.larguraDestinacao);
 }
 
-QString FonteRecurso(const TLinhaContaCorrente& l)
+// The group and the indicator as the line has them (an empty group stays empty).
+QString FonteRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte)
 {
-    return juntar({l.DRGRP_CODIGO, ZerosAEsquerda(l.DRESP_CODIGO, 3), DestinoRecurso(l)});
+    return fonterecurso::Chave(fonte, l.DRIDS_CODIGO, l.DRGRP_CODIGO,
+                               ZerosAEsquerda(l.DRESP_CODIGO, fonte.larguraEspecificacao), DestinoRecurso(l, fonte));
 }
 
 QString DocumentoLinha(const TLinhaContaCorrente& l)
@@ -1038,6 +1049,33 @@ QString MapearTipoAlteracaoT2(const QString& tipo)
     return (p >= u'1' && p <= u'9') ? QString(p) : QStringLiteral("0");
 }
 
+// ---- Columns of the journal's main query ----------------------------------------------
+
+QString SqlFonteDotacao(const TFonteRecurso& fonte, const QString& a)
+{
+    const QString grupoEspecificacao = QStringLiteral("%1.FONGRUPO || '.' || %1.FONCODIGO || '.'").arg(a);
+    if (!fonte.indicadorUso)
+        return grupoEspecificacao;
+    return SqlIndicadorUsoLinha(a) + QStringLiteral(" || '.' || ") + grupoEspecificacao;
+}
+
+QString SqlIndicadorUsoLinha(const QString& a)
+{
+    return fonterecurso::SqlIndicadorUso(a + QStringLiteral(".FONINDUSO"));
+}
+
+QString SqlDespesaMdeAsps(const TParametrosContaCorrente& p, const QString& a, int exercicio)
+{
+    if (!p.mdeAspsPelaFonte)
+        return QStringLiteral("CASE %1.TIPO_MSC WHEN 'ED' THEN '1' WHEN 'SD' THEN '2' ELSE '0' END").arg(a);
+    // The year is the run's own number, never outside text.
+    return QStringLiteral("CASE WHEN COALESCE(%1.ANO_DOC, '') NOT IN ('', '0', '%2') AND COALESCE(%1.TIPO_MSC, '') IN "
+                          "('', 'N') THEN '0' WHEN %1.TIPO_MSC = 'ED' THEN '1' WHEN %1.TIPO_MSC = 'SD' THEN '2' "
+                          "WHEN %1.FONCODIGO = '01' THEN '1' WHEN %1.FONCODIGO = '02' THEN '2' ELSE '0' END")
+        .arg(a)
+        .arg(exercicio);
+}
+
 // ---- Context and sink ------------------------------------------------------------------
 
 TContextoContaCorrente ContextoContaCorrente(TDmArqs& m, const QString& lei, const QString& dtLei,
@@ -1051,6 +1089,7 @@ TContextoContaCorrente ContextoContaCorrente(TDmArqs& m, const QString& lei, con
     c.CkZeroAEsquerdaNaContaBancaria = m.CkZeroAEsquerdaNaContaBancaria;
     c.CkNumeroBemMovelDiferenciado = m.CkNumeroBemMovelDiferenciado;
     c.vsZOVEV_Contrato = m.vsZOVEV_Contrato;
+    c.fonte = m.Politica().fonteRecurso;
     c.CnpjEntidade = cnpjEntidade;
     c.LeiOrcamento = lei;
     c.DtLeiOrcamento = dtLei;
@@ -1169,12 +1208,20 @@ QString juncaoEmpenhoFicha(bool porChaveNatural)
     return porChaveNatural ? j : j + QStringLiteral(" AND C.DB = A.DB");
 }
 
-QString sqlOrgaoEmpenho(bool porChaveNatural)
+QString sqlOrgaoEmpenho(bool porChaveNatural, TLocalEmpenho local)
 {
-    return QStringLiteral("SELECT FIRST 1 SUBSTRING(COALESCE(A.CODLO_TCE, A.CODLO_ANT) FROM 3 FOR 2) AS ORG_CODIGO, "
-                          "SUBSTRING(COALESCE(A.CODLO_TCE, A.CODLO_ANT) FROM 5 FOR 2) AS UNOR_CODIGO "
+    const QString codlo = local == TLocalEmpenho::Anterior ? QStringLiteral("A.CODLO_ANT")
+                                                           : QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)");
+    return QStringLiteral("SELECT FIRST 1 SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, "
+                          "SUBSTRING(%1 FROM 5 FOR 2) AS UNOR_CODIGO "
                           "FROM DESPES A INNER JOIN DESDIS C ON ")
+               .arg(codlo)
            + juncaoEmpenhoFicha(porChaveNatural) + QStringLiteral(" WHERE C.EMPRESA = ? ");
+}
+
+QString chaveLocal(TLocalEmpenho local)
+{
+    return local == TLocalEmpenho::Anterior ? QStringLiteral("A") : QStringLiteral("T");
 }
 
 } // namespace
@@ -1327,26 +1374,28 @@ std::optional<TContaBancariaLinha> TConsultasContaCorrenteFb::ContrapartidaTrans
 }
 
 std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(const QString& entidade,
-                                                                             const QString& pkemp)
+                                                                             const QString& pkemp, TLocalEmpenho local)
 {
-    return lembrar(m_orgaos, chave({QStringLiteral("K"), entidade, pkemp}), [&]() -> std::optional<TOrgaoUnidade> {
+    return lembrar(m_orgaos, chave({QStringLiteral("K"), chaveLocal(local), entidade, pkemp}),
+                   [&]() -> std::optional<TOrgaoUnidade> {
         const std::optional<qint64> e = inteiro(entidade), k = inteiro(pkemp);
         if (!e || !k)
             return std::nullopt;
-        return orgaoUnidade(consultar(sqlOrgaoEmpenho(m_porChaveNatural) + QStringLiteral("AND A.PKEMP = ?") + m_filtraDB(QStringLiteral("A")), {*e, *k}));
+        return orgaoUnidade(consultar(sqlOrgaoEmpenho(m_porChaveNatural, local) + QStringLiteral("AND A.PKEMP = ?") + m_filtraDB(QStringLiteral("A")), {*e, *k}));
     });
 }
 
 std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorNumero(const QString& entidade,
                                                                               const QString& nempg,
-                                                                              const QString& ano)
+                                                                              const QString& ano,
+                                                                              TLocalEmpenho local)
 {
-    return lembrar(m_orgaos, chave({QStringLiteral("N"), entidade, nempg, ano}),
+    return lembrar(m_orgaos, chave({QStringLiteral("N"), chaveLocal(local), entidade, nempg, ano}),
                    [&]() -> std::optional<TOrgaoUnidade> {
                        const std::optional<qint64> e = inteiro(entidade), n = inteiro(nempg), a = inteiro(ano);
                        if (!e || !n || !a)
                            return std::nullopt;
-                       return orgaoUnidade(consultar(sqlOrgaoEmpenho(m_porChaveNatural)
+                       return orgaoUnidade(consultar(sqlOrgaoEmpenho(m_porChaveNatural, local)
                                                          + QStringLiteral("AND A.NEMPG = ? AND A.TPEM = 'EX' AND "
                                                                           "EXTRACT(YEAR FROM A.DATAE) = ?")
                                                          + m_filtraDB(QStringLiteral("A")),

@@ -20,6 +20,7 @@
 // The reads answer for the line's own entity (UG) and the open partition.
 #include "generation/escritores/comum.h"
 #include "generation/framework/dmarqs.h"
+#include "generation/framework/fonterecurso.h"
 
 #include <QHash>
 #include <QMap>
@@ -46,7 +47,7 @@ struct TLinhaContaCorrente {
         PGTO_NUMERO, EMPOP_CODIGO, EMPOP_ANO, COD_TCE, CODIGO_PAT, ORGAORECEBEDOR, ORGAOCONCESSOR, BALCO, DESALD,
         CODDIVIDA_FUNDADA, PKEMP, MES, NDOC_TIPO, TIPO_MOV, NUMLIQ, EVENTO, NUMEROATO, DECRETO, DECRETO_DATA,
         TIPO_ALTERACAO_LOA, TIPO_RECURSO, DECRETO_TIPOALT, ZOVEV_NIVELDETALHA, DESPESA_MDE_ASPS, DIVIDACONSOLIDADA,
-        MODALIDADE_BAIXA_DIVIDA_ATIVA;
+        MODALIDADE_BAIXA_DIVIDA_ATIVA, DRIDS_CODIGO;
     // Record number of the row in the main query (the findings' line).
     int registro = 0;
 };
@@ -68,6 +69,11 @@ struct TContaBancariaLinha {
 };
 struct TOrgaoUnidade {
     QString ORG_CODIGO, UNOR_CODIGO;
+};
+// Where a commitment's organ and unit are read from.
+enum class TLocalEmpenho {
+    TceSenaoAnterior, // its court location CODLO_TCE, else its former one CODLO_ANT
+    Anterior,         // its former location CODLO_ANT alone
 };
 
 // The small reads of the current account. Each answers for the line's own
@@ -95,9 +101,11 @@ public:
     virtual std::optional<TContaBancariaLinha> ContrapartidaTransferencia(const QString& entidade, const QString& ndoc,
                                                                          bool ladoCredito) = 0;
     // Organ and unit of the entity's commitment, by its key or by number and year.
-    virtual std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp) = 0;
+    virtual std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp,
+                                                              TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior) = 0;
     virtual std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
-                                                               const QString& ano) = 0;
+                                                               const QString& ano,
+                                                               TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior) = 0;
 };
 
 // The reads on the exercise database, each key read once per run (the answers
@@ -121,9 +129,11 @@ public:
     std::optional<QString> CodigoGeoObra(const QString& numero, const QString& ano) override;
     std::optional<TContaBancariaLinha> ContrapartidaTransferencia(const QString& entidade, const QString& ndoc,
                                                                  bool ladoCredito) override;
-    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp) override;
+    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp,
+                                                      TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior) override;
     std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
-                                                       const QString& ano) override;
+                                                       const QString& ano,
+                                                       TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior) override;
 
 private:
     TResultadoConsulta consultar(const QString& sql, const QVariantList& parametros);
@@ -169,6 +179,28 @@ struct TParametrosContaCorrente {
     // code to translate or a category carried over (off: every line that asks
     // for it is looked up).
     bool atalhosDaCarga = true;
+    // The highest tag with a rule: a line of a higher tag gets an empty key and
+    // the warning of a tag without rule (2020-2021: 66, tag 67 included).
+    int ultimaTagComRegra = 83;
+    // Tags 45 (and 2) and 55 at IE 1 send the movement type "102" whatever
+    // TIPO_MOV holds (off: below IE 4 they keep TIPO_MOV, tag 55 sends "102"
+    // only for an empty one).
+    bool movimentoIe1Tipo102 = true;
+    // Where tags 45 and 48 read the organ and unit of the line's commitment.
+    TLocalEmpenho localEmpenho = TLocalEmpenho::TceSenaoAnterior;
+    // A revenue code without origin in the revenue table gives the warning
+    // "RECEITA EM BRANCO" naming the line's event (off: "RECEITA INVÁLIDA"
+    // naming the line).
+    bool receitaSemOrigemEmBranco = false;
+    // Tag 44 looks its revenue code up in the revenue table too, though it sends
+    // the court form of the stored code (off: no look-up and no warning of it).
+    bool tag44ConsultaOrigemReceita = true;
+    // Tag 16 reports a contract without number or type (.0016; off: no check).
+    bool tag16VerificaContrato = true;
+    // DESPESA_MDE_ASPS of the journal's query: a commitment of another year
+    // without MDE/ASPS type is "0", else the type ("ED" 1, "SD" 2), else the
+    // fund specification ("01" 1, "02" 2), else "0" (off: the type alone).
+    bool mdeAspsPelaFonte = false;
 
     bool operator==(const TParametrosContaCorrente&) const = default;
 };
@@ -180,6 +212,7 @@ struct TContextoContaCorrente {
     QString CkZeroAEsquerdaNaContaBancaria; // "S": agency and account zero-filled
     QString CkNumeroBemMovelDiferenciado;   // "S": tag 21 from the asset number's kind
     QString vsZOVEV_Contrato;               // "D": contract number from CONTRATO_XML
+    TFonteRecurso fonte;                    // the year's source of resources
     QString CnpjEntidade;                   // CNPJ_ENTIDADE, "99.999.999/9999-99"
     QString LeiOrcamento, DtLeiOrcamento;   // PARAMORC LEI and the DTLEI text
     bool FlagCategoriasAnteriores = false;
@@ -204,8 +237,8 @@ TSinkOcorrencia SinkDoModulo(TDmArqs& modulo);
 
 // ---- Building blocks (functions of the line) ------------------------------------
 
-QString DestinoRecurso(const TLinhaContaCorrente& l);
-QString FonteRecurso(const TLinhaContaCorrente& l);
+QString DestinoRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte = {});
+QString FonteRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte = {});
 QString DocumentoLinha(const TLinhaContaCorrente& l);
 QString BancoLinha(const TContaBancariaLinha& conta, const QString& ckZeroAEsquerdaNaContaBancaria);
 QString PessoaLinha(const TLinhaContaCorrente& l);
@@ -220,6 +253,19 @@ QString FormatarNumeroAno(const QString& texto, bool* valido = nullptr);
 QString MapearTipoAlteracaoT1(const QString& tipo);
 QString MapearTipoAlteracaoT2(const QString& tipo);
 QString MapearTipoAlteracao(TMapeamentoTipoAlteracao mapeamento, const QString& tipo);
+
+// ---- Columns of the journal's main query ----------------------------------------
+
+// The journal's query gives the current account these, each as the year reads it
+// (`a` is the ledger's alias in the query, "A"):
+//   DOT_CODIGORESUMIDO ends with SqlFonteDotacao (the source after the nature);
+//   DRIDS_CODIGO is SqlIndicadorUsoLinha;
+//   DESPESA_MDE_ASPS is SqlDespesaMdeAsps.
+// The defaults give the query of the years without use indicator.
+QString SqlFonteDotacao(const TFonteRecurso& fonte, const QString& a);
+QString SqlIndicadorUsoLinha(const QString& a);
+// `exercicio`: the run's year.
+QString SqlDespesaMdeAsps(const TParametrosContaCorrente& parametros, const QString& a, int exercicio);
 
 // ---- The composition ------------------------------------------------------------
 

@@ -18,7 +18,7 @@ struct TConsultasFalsas : IConsultasContaCorrente {
     std::map<QString, QString> bens;  // "grupo|chapa"
     std::map<QString, QString> obras; // "numero|ano"
     std::map<QString, TContaBancariaLinha> contrapartidas; // "entidade|ndoc|C or D"
-    std::map<QString, TOrgaoUnidade> orgaos; // "K|entidade|pkemp" or "N|entidade|nempg|ano"
+    std::map<QString, TOrgaoUnidade> orgaos; // "K|entidade|pkemp" or "N|entidade|nempg|ano" (KA|, NA|)
     QStringList chamadas;
 
     template <typename T>
@@ -53,13 +53,17 @@ struct TConsultasFalsas : IConsultasContaCorrente {
     {
         return buscar(contrapartidas, e + '|' + n + '|' + (c ? "C" : "D"), "contrapartida");
     }
-    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& e, const QString& k) override
+    // The former location alone (TLocalEmpenho::Anterior) is asked as "KA|..." and "NA|...".
+    static QString local(TLocalEmpenho l) { return l == TLocalEmpenho::Anterior ? "A|" : "|"; }
+    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& e, const QString& k,
+                                                      TLocalEmpenho l = TLocalEmpenho::TceSenaoAnterior) override
     {
-        return buscar(orgaos, "K|" + e + '|' + k, "orgao");
+        return buscar(orgaos, "K" + local(l) + e + '|' + k, "orgao");
     }
-    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& e, const QString& n, const QString& a) override
+    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& e, const QString& n, const QString& a,
+                                                       TLocalEmpenho l = TLocalEmpenho::TceSenaoAnterior) override
     {
-        return buscar(orgaos, "N|" + e + '|' + n + '|' + a, "orgao");
+        return buscar(orgaos, "N" + local(l) + e + '|' + n + '|' + a, "orgao");
     }
 };
 

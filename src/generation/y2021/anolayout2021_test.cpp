@@ -55,6 +55,13 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.contabil.tipoContratoDoCadastro", "familias.contabil.cargasRenumeradas",
         "familias.contabil.movimentoPrimeiraLinhaPorChave", "familias.contabil.movimentoFiltraElenco",
         "familias.contabil.tipoEncerramentoExigido", "familias.contabil.entidadeZeroTodasNoMovimentoESaldo",
+        // Journal current account: the rule table to tag 66, TIPO_MOV kept at IE 1, the commitment's
+        // former location, RECEITA EM BRANCO, no revenue look-up for tag 44, no contract check of tag 16,
+        // DESPESA_MDE_ASPS by the fund specification
+        "familias.contabil.contaCorrente.ultimaTagComRegra", "familias.contabil.contaCorrente.movimentoIe1Tipo102",
+        "familias.contabil.contaCorrente.localEmpenho", "familias.contabil.contaCorrente.receitaSemOrigemEmBranco",
+        "familias.contabil.contaCorrente.tag44ConsultaOrigemReceita",
+        "familias.contabil.contaCorrente.tag16VerificaContrato", "familias.contabil.contaCorrente.mdeAspsPelaFonte",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

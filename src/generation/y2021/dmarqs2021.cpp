@@ -104,6 +104,22 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // Entity 0 sends every entity's movements and balances.
         f.contabil.entidadeZeroTodasNoMovimentoESaldo = true;
 
+        // Journal current account (contacorrente).
+        // The rule table ends at tag 66: tags 67 and above get an empty account with the tag warning.
+        f.contabil.contaCorrente.ultimaTagComRegra = 66;
+        // Tags 45 (and 2) below IE 4 keep TIPO_MOV at IE 1 too; tag 55 writes "102" for an empty one only.
+        f.contabil.contaCorrente.movimentoIe1Tipo102 = false;
+        // Tags 45 and 48 take a commitment's organ and unit from its former location CODLO_ANT.
+        f.contabil.contaCorrente.localEmpenho = TLocalEmpenho::Anterior;
+        // A revenue code without origin is the warning RECEITA EM BRANCO naming the line's event.
+        f.contabil.contaCorrente.receitaSemOrigemEmBranco = true;
+        // Tag 44 sends the court form of its stored code without the revenue table look-up.
+        f.contabil.contaCorrente.tag44ConsultaOrigemReceita = false;
+        // Tag 16 has no check of a contract without number or type.
+        f.contabil.contaCorrente.tag16VerificaContrato = false;
+        // DESPESA_MDE_ASPS falls back on the fund specification 01/02, an earlier year's line without type is 0.
+        f.contabil.contaCorrente.mdeAspsPelaFonte = true;
+
         // Files the 2021 build does not write yet.
         v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
 
