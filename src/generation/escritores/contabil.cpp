@@ -1042,7 +1042,12 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                         "SUBSTRING(A.CODLO FROM 3 FOR 2) || '.' || ")
              + unidade + QStringLiteral(" || '.' || A.CDFUNCAO || '.' || A.CDSUBFUNCAO || '.' || A.CDPROGRAMA || '.' || ")
              + projeto + QStringLiteral(" || '.' || ") + categoria
-             + QStringLiteral(" || '.' || A.FONGRUPO || '.' || A.FONCODIGO || '.' AS DOT_CODIGORESUMIDO, "
+             + QStringLiteral(" || '.' || ") + SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"))
+             + QStringLiteral(" AS DOT_CODIGORESUMIDO, ")
+             // The use indicator only where the year has it: the newer ledgers need not keep the column.
+             + (m.Politica().fonteRecurso.indicadorUso ? SqlIndicadorUsoLinha(QStringLiteral("A"))
+                                                        : QStringLiteral("CAST('' AS VARCHAR(2))"))
+             + QStringLiteral(" AS DRIDS_CODIGO, "
                               "COALESCE(A.FONRO, '0') AS DESTREC_CODIGO, A.GRUPO_DES AS NDESP_CODIGO, "
                               "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS NDESP_CODIGO2, "
                               "SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(A.CDCATEC FROM 8 FOR 2) AS ELDE_CODIGO, "
@@ -1084,8 +1089,9 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                               "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, "
                               "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
                               "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
-                              "CLI.ZOVEV_NIVELDETALHA, "
-                              "CASE A.TIPO_MSC WHEN 'ED' THEN '1' WHEN 'SD' THEN '2' ELSE '0' END AS DESPESA_MDE_ASPS, "
+                              "CLI.ZOVEV_NIVELDETALHA, ")
+             + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Ano_.trimmed().toInt())
+             + QStringLiteral(" AS DESPESA_MDE_ASPS, "
                               "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
                               "FROM CONDIA_TCE A "
                               "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "

@@ -167,6 +167,7 @@ public:
     explicit TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
 
     TDmArqs& Modulo() const { return m; }
+    const TParametrosDiarioTce& Parametros() const { return m_par; }
     qint64 Entidade() const { return m_entidade; }
     TTravaDiario& Trava() { return m_trava; }
 
