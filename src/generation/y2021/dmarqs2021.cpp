@@ -51,7 +51,17 @@ const TAnoLayout& TDmArqs_2021::Ano()
         v.anoInicialPlano = 2018;
 
         // Families.
-        // TParametrosFamilias& f = v.familias;
+        TParametrosFamilias& f = v.familias;
+
+        // Expenditure (empenho).
+        // EMPENHO's direct-purchase process flag goes with the grounds up to 57 only.
+        f.empenho.ultimoFundamentoComProcesso = 57;
+        // Carried commitments keep the coding they were inscribed with (CODLO_ANT, CATEC_ANT).
+        f.empenho.restosPelaCodificacaoTce = false;
+        // An empty inscription year is the exercise's: the carried commitments keep their own dates.
+        f.empenho.anoInscricaoVazioExercicio = true;
+        // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
+        f.empenho.vencimentoInicialPelaLiquidacao = false;
 
         // Files the 2021 build does not write yet.
         v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
