@@ -4,18 +4,11 @@
 // receipt check of a run over every entity, and each difference of the 2021 value
 // from the 2022 one turned back, one case each.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
 #include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/rodadagabarito.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
-#include "platform/fb/attachment.h"
-#include "platform/fb/script.h"
-#include "platform/fb/transaction.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -23,104 +16,67 @@
 
 namespace {
 
+const QString Script = ORVEK_DADOS_TESTE("/despesa2021/despesa2021.sql");
 const QString Pasta = ORVEK_DADOS_TESTE("/despesa2021/");
 
 const QStringList ArquivosDoMes = {"EMPENHO",     "LIQUIDACAO_EMPENHO",    "NOTA_FISCAL",
                                    "MOVIMENTO_RESTO_PAGAR", "ITEM_RESTO_PAGAR_NAO_PROCESSAD"};
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The 2021 module over the 2021 value with one change of the test's.
 using Modulo2021Mudado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 
-class Despesa2021 : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("despesa2021.sql"));
-    }
+// The fixture's database of the exercise (2021 unless said), with a case's changes.
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    explicit Rodada(const QStringList& mudancas = {}, int ano = 2021) : RodadaGabarito(Script, Pasta, ano, mudancas) {}
 
-    static fbtest::PedidoGeracao pedido(const QString& tipo, const QString& entidade, const QString& mes,
-                                        const QStringList& arquivos)
+    template <class Modulo = TDmArqs_2021>
+    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
+               const QString& entidade = QStringLiteral("1"))
     {
-        fbtest::PedidoGeracao p{tipo, entidade, mes, arquivos};
-        p.ano = QStringLiteral("2021");
-        p.dia = mes == QLatin1String("00") ? QStringLiteral("00") : QStringLiteral("31");
-        return p;
-    }
-
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    }
-
-    template <class Modulo>
-    void rodar(const fbtest::PedidoGeracao& p, const QString& subpasta)
-    {
-        rodada = fbtest::RodadaGeracao();
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
+        RodadaGabarito::rodar<Modulo>(tipo, mes, arquivos, subpasta, entidade);
         ASSERT_TRUE(rodada.resultado);
     }
 
-    void conferir(const QString& gabaritos, const QStringList& arquivos)
-    {
-        for (const QString& a : arquivos) {
-            SCOPED_TRACE(a.toStdString());
-            const QByteArray esperado = ler(Pasta + gabaritos + QLatin1Char('/') + a + QStringLiteral(".XML"));
-            ASSERT_FALSE(esperado.isEmpty());
-            EXPECT_EQ(rodada.arquivo(a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
-        }
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
+    QString arquivo(const QString& tag) const { return QString::fromUtf8(rodada.arquivo(tag + QStringLiteral(".XML"))); }
 };
+
+const QString Mensal = TiposCarga::CargaMensal;
+const QString Inicial = TiposCarga::CargaInicial;
 
 // The month's files: EMPENHO with the source's use indicator, the shared liquidation
 // and invoice files, the carried commitment's movements by its inscription coding.
-TEST_F(Despesa2021, TheMonthWritesThe2021Layouts)
+TEST(Despesa2021, TheMonthWritesThe2021Layouts)
 {
-    rodar<TDmArqs_2021>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), ArquivosDoMes),
-                        QStringLiteral("mensal"));
-    conferir(QStringLiteral("mensal"), ArquivosDoMes);
-    EXPECT_EQ(rodada.achados(), QStringList({"NOTA_FISCAL.00002|A|NOTA_FISCAL|2|Arquivo PDF da Nota Fiscal não foi "
-                                             "informado (Empenho/Liq/Nº da NF: 31/1/000000000456)"}));
+    Rodada r;
+    r.rodar(Mensal, "03", ArquivosDoMes, QStringLiteral("mensal"));
+    for (const QString& a : ArquivosDoMes)
+        r.conferir(QStringLiteral("mensal"), a);
+    EXPECT_EQ(r.rodada.achados(), QStringList({"NOTA_FISCAL.00002|A|NOTA_FISCAL|2|Arquivo PDF da Nota Fiscal não foi "
+                                               "informado (Empenho/Liq/Nº da NF: 31/1/000000000456)"}));
 }
 
 // The commitments carried from 2019 and 2020 in the initial load and those left to
 // pay at the end of 2021 in December's.
-TEST_F(Despesa2021, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
+TEST(Despesa2021, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
 {
-    const QStringList arquivo = {QStringLiteral("INSCRICAO_RESTO_PAGAR")};
-    rodar<TDmArqs_2021>(pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"), arquivo),
-                        QStringLiteral("inicial"));
-    conferir(QStringLiteral("inicial"), arquivo);
-    EXPECT_EQ(rodada.achados(), QStringList());
-    rodar<TDmArqs_2021>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"), arquivo),
-                        QStringLiteral("dezembro"));
-    conferir(QStringLiteral("dezembro"), arquivo);
-    EXPECT_EQ(rodada.achados(), QStringList());
+    const QString arquivo = QStringLiteral("INSCRICAO_RESTO_PAGAR");
+    Rodada r;
+    r.rodar(Inicial, "00", {arquivo}, QStringLiteral("inicial"));
+    r.conferir(QStringLiteral("inicial"), arquivo);
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+    r.rodar(Mensal, "12", {arquivo}, QStringLiteral("dezembro"));
+    r.conferir(QStringLiteral("dezembro"), arquivo);
+    EXPECT_EQ(r.rodada.achados(), QStringList());
 }
 
 // The inscription year as the client sets it: before it a carried commitment keeps
 // its own date, from it on it is dated 31 December of its own year.
-TEST_F(Despesa2021, AnInscriptionYearSetDatesTheLaterCommitmentsAtTheirYearsEnd)
+TEST(Despesa2021, AnInscriptionYearSetDatesTheLaterCommitmentsAtTheirYearsEnd)
 {
-    executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3"));
-    rodar<TDmArqs_2021>(pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"),
-                               {QStringLiteral("INSCRICAO_RESTO_PAGAR")}),
-                        QStringLiteral("ano2020"));
-    const QString linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML")));
+    Rodada r({QStringLiteral("UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3")});
+    r.rodar(Inicial, "00", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("ano2020"));
+    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"10/06/2019\" IRP_Valor=\"300.00\""))) << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"31/12/2020\" IRP_Valor=\"120.00\""))) << linhas.toStdString();
 }
@@ -128,21 +84,19 @@ TEST_F(Despesa2021, AnInscriptionYearSetDatesTheLaterCommitmentsAtTheirYearsEnd)
 // The liquidations still to pay are those of the exercise's own last day, not of a
 // fixed 31 December 2021: an exercise of 2020 run with these writers (as the 2020
 // layout will) finds 31's balance of the end of 2020, paid off in 2021.
-TEST_F(Despesa2021, TheDueDatesAreThoseOfTheExercisesLastDay)
+TEST(Despesa2021, TheDueDatesAreThoseOfTheExercisesLastDay)
 {
-    executar(QStringLiteral("UPDATE CADCLI SET MEXER = '2020' WHERE DB = 3"));
-    executar(QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"));
-    executar(QStringLiteral("UPDATE VIEWLIQ SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"));
-    executar(QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"));
-    executar(QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
-                            "VALUES (3, 31, 31, '2020-12-31', 50.00, 0)"));
-    fbtest::PedidoGeracao p = pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"),
-                                     {QStringLiteral("INSCRICAO_RESTO_PAGAR")});
-    p.ano = QStringLiteral("2020");
-    rodar<TDmArqs_2021>(p, QStringLiteral("exercicio2020"));
-    const QString linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML")));
+    Rodada r({QStringLiteral("UPDATE CADCLI SET MEXER = '2020' WHERE DB = 3"),
+              QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
+              QStringLiteral("UPDATE VIEWLIQ SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
+              QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"),
+              QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
+                             "VALUES (3, 31, 31, '2020-12-31', 50.00, 0)")},
+             2020);
+    r.rodar(Mensal, "12", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("exercicio2020"));
+    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
     EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/2020\" IRP_Tipo=\"2\"")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/2020\" IRP_Tipo=\"2\""))) << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(
         QStringLiteral("IRP_Data=\"31/12/2020\" IRP_DataExigibilidade=\"25/03/2020\" IRP_Valor=\"50.00\"")))
         << linhas.toStdString();
@@ -162,18 +116,19 @@ void PrintTo(const CasoRecibo& c, std::ostream* os)
     *os << c.nome;
 }
 
-class ReciboPago2021 : public Despesa2021, public ::testing::WithParamInterface<CasoRecibo> {};
+class ReciboPago2021 : public ::testing::TestWithParam<CasoRecibo> {};
 
 TEST_P(ReciboPago2021, TheReceiptIsCheckedInItsOwnEntity)
 {
     const CasoRecibo& c = GetParam();
+    QStringList mudancas;
     if (!c.pago)
-        executar(QStringLiteral("DELETE FROM VIEWVAPAG WHERE DB = 3"));
-    rodar<TDmArqs_2021>(pedido(TiposCarga::CargaMensal, QString::fromLatin1(c.entidade), QStringLiteral("03"),
-                               {QStringLiteral("LIQUIDACAO_EMPENHO")}),
-                        QString::fromLatin1(c.nome));
-    conferir(QStringLiteral("mensal"), {QStringLiteral("LIQUIDACAO_EMPENHO")});
-    EXPECT_EQ(rodada.achados(), c.achados);
+        mudancas << QStringLiteral("DELETE FROM VIEWVAPAG WHERE DB = 3");
+    Rodada r(mudancas);
+    r.rodar(Mensal, "03", {QStringLiteral("LIQUIDACAO_EMPENHO")}, QString::fromLatin1(c.nome),
+            QString::fromLatin1(c.entidade));
+    r.conferir(QStringLiteral("mensal"), QStringLiteral("LIQUIDACAO_EMPENHO"));
+    EXPECT_EQ(r.rodada.achados(), c.achados);
 }
 
 const QString SemPagamento = QStringLiteral(
@@ -192,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasoDiferenca {
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
-    QString tipo, mes, arquivo;
+    QString tipo;
+    const char* mes;
+    QString arquivo;
     // in the 2021 file; absent once turned back (present once turned back when `so2021Ausente`)
     QString texto;
     bool so2021Ausente = false;
@@ -203,28 +160,19 @@ void PrintTo(const CasoDiferenca& c, std::ostream* os)
     *os << c.nome;
 }
 
-class DiferencaDe2021 : public Despesa2021, public ::testing::WithParamInterface<CasoDiferenca> {
-protected:
-    bool encontrado(const CasoDiferenca& c) const
-    {
-        return QString::fromUtf8(rodada.arquivo(c.arquivo + QStringLiteral(".XML"))).contains(c.texto);
-    }
-};
+class DiferencaDe2021 : public ::testing::TestWithParam<CasoDiferenca> {};
 
 TEST_P(DiferencaDe2021, TurnedBackItFails)
 {
     const CasoDiferenca& c = GetParam();
-    const fbtest::PedidoGeracao p = pedido(c.tipo, QStringLiteral("1"), c.mes, {c.arquivo});
-    rodar<TDmArqs_2021>(p, QStringLiteral("2021"));
-    EXPECT_EQ(encontrado(c), !c.so2021Ausente) << rodada.arquivo(c.arquivo + QStringLiteral(".XML")).toStdString();
+    Rodada r;
+    r.rodar(c.tipo, c.mes, {c.arquivo}, QStringLiteral("2021"));
+    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), !c.so2021Ausente) << r.arquivo(c.arquivo).toStdString();
     Modulo2021Mudado::mudanca = c.mudanca;
-    rodar<Modulo2021Mudado>(p, QStringLiteral("mudado"));
+    r.rodar<Modulo2021Mudado>(c.tipo, c.mes, {c.arquivo}, QStringLiteral("mudado"));
     Modulo2021Mudado::mudanca = nullptr;
-    EXPECT_EQ(encontrado(c), c.so2021Ausente) << rodada.arquivo(c.arquivo + QStringLiteral(".XML")).toStdString();
+    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), c.so2021Ausente) << r.arquivo(c.arquivo).toStdString();
 }
-
-const QString Mensal = TiposCarga::CargaMensal;
-const QString Inicial = TiposCarga::CargaInicial;
 
 void FonteDe2022(TAnoLayout& v)
 {
