@@ -199,6 +199,14 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             eb.retencoesDeTodasEntidades);
     c.campo(QStringLiteral("familias.empenho.justificativaForaOrdem"), ea.justificativaForaOrdem,
             eb.justificativaForaOrdem);
+    c.campo(QStringLiteral("familias.empenho.ultimoFundamentoComProcesso"), ea.ultimoFundamentoComProcesso,
+            eb.ultimoFundamentoComProcesso);
+    c.campo(QStringLiteral("familias.empenho.restosPelaCodificacaoTce"), ea.restosPelaCodificacaoTce,
+            eb.restosPelaCodificacaoTce);
+    c.campo(QStringLiteral("familias.empenho.anoInscricaoVazioExercicio"), ea.anoInscricaoVazioExercicio,
+            eb.anoInscricaoVazioExercicio);
+    c.campo(QStringLiteral("familias.empenho.vencimentoInicialPelaLiquidacao"), ea.vencimentoInicialPelaLiquidacao,
+            eb.vencimentoInicialPelaLiquidacao);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;

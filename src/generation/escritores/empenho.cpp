@@ -6,6 +6,7 @@
 #include "app/shared/pastas.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
+#include "generation/framework/fonterecurso.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
@@ -231,11 +232,19 @@ QString chave(std::initializer_list<QString> partes)
     return l.join(QLatin1Char('|'));
 }
 
+// The court location code of a carried commitment (alias `b`): the court's code when
+// set and the year asks for it, else the one it was inscribed with.
+QString localResto(bool codificacaoTce, const QString& b)
+{
+    return codificacaoTce ? QStringLiteral("COALESCE(%1.CODLO_TCE, %1.CODLO_ANT)").arg(b)
+                          : QStringLiteral("%1.CODLO_ANT").arg(b);
+}
+
 // Organ and unit of a deduction: the allocation's, or for the outstanding commitments
 // of earlier exercises (balance account 3211...) the commitment's earlier unit code.
-QString orgaoUnidadeDesconto(const QString& d, const QString& b)
+QString orgaoUnidadeDesconto(const QString& d, const QString& b, bool codificacaoTce)
 {
-    const QString codlo = QStringLiteral("COALESCE(%1.CODLO_TCE, %1.CODLO_ANT)").arg(b);
+    const QString codlo = localResto(codificacaoTce, b);
     return QStringLiteral("CASE WHEN %1.BALCO STARTING WITH '3211' THEN SUBSTRING(%2 FROM 3 FOR 2) "
                           "ELSE SUBSTRING(%1.ORGAO FROM 1 FOR 2) END AS ORG_CODIGO, "
                           "CASE WHEN %1.BALCO STARTING WITH '3211' THEN SUBSTRING(%2 FROM 5 FOR 2) "
@@ -309,6 +318,41 @@ QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString&
     return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e) + juntar(m, juncao::EmpenhoLiquidacao, l, e)
            + QStringLiteral(" AND %1.DB = %2.DB INNER JOIN DESDIS %3 ON ").arg(e, l, d)
            + juntar(m, juncao::FichaDespesa, e, d) + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
+}
+
+// The layout with its source-of-resources fields as the year writes them: the block
+// from the indicator (or the group) to the destination's description, wherever the
+// layout has it, gives way to the year's fields under the same names.
+QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,
+                                 const fonterecurso::TNomesFonte& nomes)
+{
+    const QStringList doBloco = {QString::fromLatin1(nomes.indicador), QString::fromLatin1(nomes.grupo),
+                                 QString::fromLatin1(nomes.especificacao), QString::fromLatin1(nomes.destinacao),
+                                 nomes.outro ? QString::fromLatin1(nomes.outro) : QString()};
+    QList<PacketField> resultado;
+    bool posto = false;
+    for (const PacketField& c : campos) {
+        if (!doBloco.contains(c.name)) {
+            resultado << c;
+            continue;
+        }
+        if (!posto)
+            resultado << fonterecurso::Campos(fonte, nomes);
+        posto = true;
+    }
+    return resultado;
+}
+
+// The description of the destination of all nines, read once for a file: FONRO's
+// own ("OUTROS" when it has none or is not there).
+QString descricaoDestinacaoOutra(TDmArqs& m)
+{
+    const TResultadoConsulta r =
+        m.Base().Consultar(QStringLiteral("SELECT FIRST 1 DESCRICAO FROM FONRO WHERE FONRO = ?")
+                               + m.FiltraDB(QStringLiteral("FONRO")) + QStringLiteral(" ORDER BY PK_FONRO"),
+                           {m.Politica().fonteRecurso.DestinacaoOutra().toLongLong()});
+    const QVariant v = r.linhas.isEmpty() ? QVariant() : r.linhas.first().value(0);
+    return v.isNull() ? QStringLiteral("OUTROS") : TextoDoValor(v);
 }
 
 // The bid number in two parts (PLIC_NUMERO1, PLIC_NUMERO2) and the modality
@@ -529,13 +573,15 @@ const QList<PacketField>& LayoutPagamentoEmpenhoLiquidacao()
 
 // ---- EMPENHO ------------------------------------------------------------------------
 
-TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("EMPENHO");
-    e.campos = parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho;
+    const TFonteRecurso fonte = modulo.Politica().fonteRecurso;
+    e.campos = comFonteDoAno(parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho,
+                             fonte, {});
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
-    definirConsulta(e, [mdeAsps](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mdeAsps, fonte](TDmArqs& m, QVariantList& p) -> QString {
         QString valor = QStringLiteral("A.VADEM");
         QString sql = QStringLiteral(
             "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
@@ -543,9 +589,11 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
             "B.PROGRAMA AS PRG_CODIGO, COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
             "SUBSTRING(B.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
             "A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, A.DESDOBRO AS SELDE_CODIGO, "
-            "B.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(B.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
-            "LPAD(COALESCE(B.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
-            "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
+            "B.FONGRUPO AS DRGRP_CODIGO, ")
+            + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("B.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
+            + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
+            + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
+                             "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
         if (m.CkTratarEmpenhoGlobal == QLatin1String("S")) {
             // Every event of the month with the same number and type, in the row's own
             // entity and in the year of each event's own date.
@@ -593,8 +641,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         return sql;
     });
-    e.mapear = [des35 = parametros.achadoDes35,
-                 semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [des35 = parametros.achadoDes35, semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
+                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
         m.VarContNumero.clear();
@@ -639,7 +687,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
         bool okF = false;
         const int nf = f.toInt(&okF);
         const bool pedeProcesso = okF && QString::number(nf) == f
-                                  && ((nf >= 3 && nf <= 23) || nf == 30 || nf == 31 || (nf >= 40 && nf <= 85));
+                                  && ((nf >= 3 && nf <= 23) || nf == 30 || nf == 31 || (nf >= 40 && nf <= ultimoComProcesso));
         const QString processo = pedeProcesso ? S(texto(m, "EMP_COMPRADIRETAPROCESSO"), 1) : QString();
         // 7: bid number and modality; no bid empties both
         m.PLIC_Numero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
@@ -679,9 +727,11 @@ TEscritorTabela EscritorEmpenho(const TDmArqs&, const TParametrosEmpenho& parame
         Definir(saida, r, QStringLiteral("MDAP_Codigo"), texto(m, "MDAP_CODIGO"));
         Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
         Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
-        Definir(saida, r, QStringLiteral("DRGRP_Codigo"), ZerosAEsquerda(texto(m, "DRGRP_CODIGO"), 1));
-        Definir(saida, r, QStringLiteral("DRESP_Codigo"), ZerosAEsquerda(texto(m, "DRESP_CODIGO"), 3));
-        Definir(saida, r, QStringLiteral("DESTREC_CODIGO"), ZerosAEsquerda(texto(m, "DESTREC_CODIGO"), 7));
+        if (fonte.indicadorUso)
+            Definir(saida, r, QStringLiteral("DRIDS_Codigo"), fonterecurso::Indicador(texto(m, "FONINDUSO")));
+        Definir(saida, r, QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
+        Definir(saida, r, QStringLiteral("DRESP_Codigo"), fonterecurso::Especificacao(fonte, texto(m, "DRESP_CODIGO")));
+        Definir(saida, r, QStringLiteral("DESTREC_CODIGO"), fonterecurso::Destinacao(fonte, texto(m, "DESTREC_CODIGO")));
         Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
         Definir(saida, r, QStringLiteral("EMP_Data"), formatado(m, QStringLiteral("D"), texto(m, "EMP_DATA"), 0, "EMP_Data"));
         Definir(saida, r, QStringLiteral("EMP_Descricao"), descricao);
@@ -1105,13 +1155,13 @@ namespace {
 
 // The deductions of the month's payments by commitment, liquidation and deduction
 // type: non-negative ones, or the reversed (negative) ones negated.
-QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos)
+QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos, bool codificacaoTce)
 {
     const QString texto = estornos ? QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, "
                                                     "COALESCE(SUM(C.VALOR), 0) * -1 AS AEDLP_VALOR")
                                    : QStringLiteral("'DESCONTO DE EMPENHO' AS TDBG_OUTRO, "
                                                     "COALESCE(SUM(C.VALOR), 0) AS DLIQ_VALOR");
-    return QStringLiteral("SELECT D.EMPRESA, ") + orgaoUnidadeDesconto(QStringLiteral("D"), QStringLiteral("B"))
+    return QStringLiteral("SELECT D.EMPRESA, ") + orgaoUnidadeDesconto(QStringLiteral("D"), QStringLiteral("B"), codificacaoTce)
            + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, "
                             "CASE WHEN B.ELEMENTO = '11' THEN '1' ELSE '5' END AS DLIQ_ORIGEMDESCONTO, "
@@ -1143,12 +1193,14 @@ QString liquidacaoDesconto(TDmArqs& m)
 
 } // namespace
 
-TEscritorTabela EscritorDescontoLiquidado(const TDmArqs&)
+TEscritorTabela EscritorDescontoLiquidado(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DESCONTO_LIQUIDADO");
     e.campos = LayoutDescontoLiquidado();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDescontos(m, p, false); });
+    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaDescontos(m, p, false, tce);
+    });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString tipo = tipoDesconto(m);
         const int r = saida.appendRow();
@@ -1165,12 +1217,14 @@ TEscritorTabela EscritorDescontoLiquidado(const TDmArqs&)
     return e;
 }
 
-TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs&)
+TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD");
     e.campos = LayoutAnulacaoEstornoDescLiquidad();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return consultaDescontos(m, p, true); });
+    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaDescontos(m, p, true, tce);
+    });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
@@ -1196,7 +1250,8 @@ namespace {
 // the same commitment, within the partition and in a fixed order. The revenue entry is
 // an inner join: a deduction without one never met TABAUX anyway, and so the engine may
 // start from the month's withholdings instead of looking the entry up per deduction.
-QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades)
+QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades,
+                               bool codificacaoTce)
 {
     const QString sequencia =
         anulacoes ? QString(QStringLiteral("(SELECT FIRST 1 r2.CODRETPAGO FROM DESSUB_RETENCAO r2 "
@@ -1222,7 +1277,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
         p << EntidadeDaRodada(m);
     }
     sql += m.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
-           + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"))
+           + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"), codificacaoTce)
            + QStringLiteral("E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, "
                             "CASE WHEN E.ELEMENTO = '11' THEN '1' ELSE '5' END AS DLIQ_ORIGEMDESCONTO, "
@@ -1263,8 +1318,9 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosE
     e.tag = QStringLiteral("DESCONTO_LIQUIDADO_PAGO");
     e.campos = LayoutDescontoLiquidadoPago();
     e.filtroEntidade = false; // the entity is a condition of the query
-    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades](TDmArqs& m, QVariantList& p) -> QString {
-        return consultaDescontosPagos(m, p, false, todas);
+    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades,
+                        tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaDescontosPagos(m, p, false, todas, tce);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const std::optional<Decimal> valor = decimal(texto(m, "DLP_VALOR"));
@@ -1304,8 +1360,9 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&, const TParame
     e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
     e.campos = LayoutAnulacaoEstornoDescLiqPago();
     e.filtroEntidade = false;
-    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades](TDmArqs& m, QVariantList& p) -> QString {
-        return consultaDescontosPagos(m, p, true, todas);
+    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades,
+                        tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaDescontosPagos(m, p, true, todas, tce);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -1619,14 +1676,15 @@ QDate fimDoExercicio(const TDmArqs& m)
 }
 
 // The year before which a carried commitment keeps its own date as the inscription
-// date (CADCLI.ZOVEV_ANOINSCRICAO of the partition; empty: none).
-int anoInscricao(TDmArqs& m)
+// date (CADCLI.ZOVEV_ANOINSCRICAO of the partition; empty: the exercise's year
+// with `vazioExercicio`, else none).
+int anoInscricao(TDmArqs& m, bool vazioExercicio)
 {
     const QString t = primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_ANOINSCRICAO FROM CADCLI")
                                            + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
                           .trimmed();
     if (t.isEmpty())
-        return 0;
+        return vazioExercicio ? fimDoExercicio(m).year() : 0;
     bool ok = false;
     const int ano = t.toInt(&ok);
     if (!ok || t.size() != 4)
@@ -1721,24 +1779,38 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("INSCRICAO_RESTO_PAGAR");
-    e.campos = parametros.layoutInscricaoRestoPagar.isEmpty() ? LayoutInscricaoRestoPagar()
-                                                               : parametros.layoutInscricaoRestoPagar;
+    const TFonteRecurso fonte = modulo.Politica().fonteRecurso;
+    fonterecurso::TNomesFonte nomesFonte;
+    nomesFonte.destinacao = "DESTREC_Codigo";
+    nomesFonte.outro = "DESTREC_OUTRO";
+    e.campos = comFonteDoAno(parametros.layoutInscricaoRestoPagar.isEmpty() ? LayoutInscricaoRestoPagar()
+                                                                             : parametros.layoutInscricaoRestoPagar,
+                             fonte, nomesFonte);
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
+    const bool outro = temCampo(e.campos, QStringLiteral("DESTREC_OUTRO"));
     const bool inicial = modulo.TipoArq_ != TiposCarga::CargaMensal;
+    // Without the liquidation's own due date the initial load reads the year-end table too.
+    const bool vencimentoDaTabela = !inicial || !parametros.vencimentoInicialPelaLiquidacao;
     auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
-    definirConsulta(e, [inicial, exigibilidade, mdeAsps](TDmArqs& m, QVariantList& p) -> QString {
+    auto descricaoOutra = std::make_shared<QString>();
+    definirConsulta(e, [inicial, exigibilidade, descricaoOutra, mdeAsps, outro, fonte, vencimentoDaTabela,
+                        tce = parametros.restosPelaCodificacaoTce,
+                        vazioExercicio = parametros.anoInscricaoVazioExercicio](TDmArqs& m, QVariantList& p) -> QString {
         exigibilidade->clear();
+        *descricaoOutra = outro ? descricaoDestinacaoOutra(m) : QString();
         const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         if (inicial) {
             // The commitments of earlier exercises carried into the extra-budgetary
-            // lines of the outstanding-commitment accounts; processed ones with the
-            // due date of their first liquidation paid.
-            const int ano = anoInscricao(m);
+            // lines of the outstanding-commitment accounts; processed ones due at
+            // their first liquidation's due date, or by the year-end table.
+            const int ano = anoInscricao(m, vazioExercicio);
+            if (vencimentoDaTabela)
+                *exigibilidade = datasExigibilidade(m);
             QStringList blocos;
             for (const bool processado : {true, false}) {
                 QString bloco = QStringLiteral(
                                     "SELECT DISTINCT C.EMPRESA, ")
-                                + orgaoUnidadeLocal(QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)"))
+                                + orgaoUnidadeLocal(localResto(tce, QStringLiteral("A")))
                                 + QStringLiteral("A.NEMPG AS EMP_NUMERO, A.PKEMP, EXTRACT(YEAR FROM A.DATAE) AS "
                                                  "ANOEMPENHO, CASE WHEN EXTRACT(YEAR FROM A.DATAE) < ? THEN A.DATAE "
                                                  "ELSE CAST(EXTRACT(YEAR FROM A.DATAE) || '-12-31' AS DATE) END AS "
@@ -1746,17 +1818,19 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                                 + funcional(QStringLiteral("A.CFPRO_ANT")) + colunasComuns;
                 p << ano;
                 bloco += SqlAditivoConvenio(m, p);
-                bloco += QStringLiteral("A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, "
-                                        "LPAD(COALESCE(A.FRC, '0'), 3, '0') AS DRESP_CODIGO, "
-                                        "LPAD(COALESCE(A.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, ");
-                bloco += processado
+                bloco += QStringLiteral("A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, ")
+                         + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("A.FRC"))
+                         + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("A.FONRO"))
+                         + QStringLiteral(" AS DESTREC_CODIGO, ");
+                bloco += processado && !vencimentoDaTabela
                              ? QStringLiteral("(SELECT FIRST 1 S.VENCI FROM VIEWLIQ L INNER JOIN DESSUB S ON "
                                               "S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
                                               "WHERE L.PKEMP = A.PKEMP AND L.DB = A.DB "
                                               "ORDER BY L.DATAE, L.NUMSUB, S.PK_DESSUB)")
                              : QStringLiteral("CAST(NULL AS DATE)");
                 bloco += QStringLiteral(" AS IRP_DATAEXIGIBILIDADE, ")
-                         + classificacao(QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)"));
+                         + classificacao(tce ? QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)")
+                                             : QStringLiteral("A.CATEC_ANT"));
                 if (mdeAsps)
                     bloco += SqlMdeAsps(QStringLiteral("A"), false) + QStringLiteral(", ");
                 bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
@@ -1800,10 +1874,11 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
             bloco += SqlAditivoConvenio(m, p);
             p << fim;
             bloco += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
-                                    "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, "
-                                    "LPAD(COALESCE(C.FRC, DD.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
-                                    "LPAD(COALESCE(C.FONRO, DD.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, ")
-                     + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"));
+                                    "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, ")
+                     + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("COALESCE(C.FRC, DD.FONCODIGO)"))
+                     + QStringLiteral(" AS DRESP_CODIGO, ")
+                     + fonterecurso::SqlDestinacao(fonte, QStringLiteral("COALESCE(C.FONRO, DD.FONRO)"))
+                     + QStringLiteral(" AS DESTREC_CODIGO, ") + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"));
             if (mdeAsps)
                 bloco += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
             bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
@@ -1821,14 +1896,14 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
                                 "X.UNOR_CODIGO");
     });
-    e.mapear = [inicial, exigibilidade](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, fonte, outro](TDmArqs& m, DataPacket& saida) {
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
         const QString tipo = texto(m, "IRP_TIPO").trimmed();
         // Only a processed commitment is due at a date.
         QString vencimento;
         if (tipo == QLatin1String("2")) {
-            if (inicial)
+            if (!vencimentoDaTabela)
                 vencimento = texto(m, "IRP_DATAEXIGIBILIDADE");
             else {
                 const QDate d = exigibilidade->value(texto(m, "PKEMP").trimmed());
@@ -1849,9 +1924,14 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("MDAP_CODIGO"), ZerosAEsquerda(texto(m, "MDAP_CODIGO"), 2));
         Definir(saida, r, QStringLiteral("ELDE_CODIGO"), ZerosAEsquerda(texto(m, "ELDE_CODIGO"), 2));
         Definir(saida, r, QStringLiteral("SELDE_Codigo"), ZerosAEsquerda(texto(m, "SELDE_CODIGO"), 2));
-        Definir(saida, r, QStringLiteral("DRGRP_Codigo"), ZerosAEsquerda(texto(m, "DRGRP_CODIGO"), 1));
-        Definir(saida, r, QStringLiteral("DRESP_Codigo"), ZerosAEsquerda(texto(m, "DRESP_CODIGO"), 3));
-        Definir(saida, r, QStringLiteral("DESTREC_Codigo"), ZerosAEsquerda(texto(m, "DESTREC_CODIGO"), 7));
+        if (fonte.indicadorUso)
+            Definir(saida, r, QStringLiteral("DRIDS_Codigo"), fonterecurso::Indicador(texto(m, "DRIDS_CODIGO")));
+        Definir(saida, r, QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
+        Definir(saida, r, QStringLiteral("DRESP_Codigo"), fonterecurso::Especificacao(fonte, texto(m, "DRESP_CODIGO")));
+        const QString destinacao = fonterecurso::Destinacao(fonte, texto(m, "DESTREC_CODIGO"));
+        Definir(saida, r, QStringLiteral("DESTREC_Codigo"), destinacao);
+        if (outro && destinacao == fonte.DestinacaoOutra())
+            Definir(saida, r, QStringLiteral("DESTREC_OUTRO"), fonterecurso::DestinacaoOutro(*descricaoOutra));
         Definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), texto(m, "IRP_DATA"), 0, "IRP_Data"));
         Definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), vencimento);
         Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
@@ -1863,16 +1943,16 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
     return e;
 }
 
-TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&)
+TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD");
     e.campos = LayoutItemRestoPagarNaoProcessad();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
         // Every liquidation movement of the month of an outstanding commitment,
         // processed or not, summed per day, element and sub-element.
         return QStringLiteral("SELECT C.EMPRESA, ")
-               + orgaoUnidadeLocal(QStringLiteral("COALESCE(B.CODLO_TCE, B.CODLO_ANT)"))
+               + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
                + QStringLiteral("B.NEMPG AS EMP_NUMERO, SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO, "
                                 "SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO, A.DATAE AS MOVRP_DATA, "
                                 "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
@@ -1916,12 +1996,12 @@ const QList<PacketField>& LayoutMovimentoRestoPagar()
     return c;
 }
 
-TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
+TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
     e.campos = LayoutMovimentoRestoPagar();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
         // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
         const auto restos = [](const QString& d) -> QString {
             return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
@@ -1932,7 +2012,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
         };
         // Cancellations of carried commitments (modality 1).
         QString sql = QStringLiteral("WITH TABAUX AS (SELECT B.EMPRESA, ")
-                      + orgaoUnidadeLocal(QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)"))
+                      + orgaoUnidadeLocal(localResto(tce, QStringLiteral("A")))
                       + QStringLiteral("A.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, ")
                       + processado(QStringLiteral("B"))
                       + QStringLiteral("A.DATAE AS MOVRP_DATA, '1' AS TMOVRP_MODALIDADEMOVIMENTO, "
@@ -1962,7 +2042,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
         };
         for (const Pagamento& g : pagamentos) {
             sql += QStringLiteral(" UNION ALL SELECT D.EMPRESA, ")
-                   + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_TCE, C.CODLO_ANT)"))
+                   + orgaoUnidadeLocal(localResto(tce, QStringLiteral("C")))
                    + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")
                    + processado(QStringLiteral("D")) + QStringLiteral("A.DTLAN AS MOVRP_DATA, '")
                    + QString::fromLatin1(g.modalidade)
@@ -1983,7 +2063,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&)
         // processed flag is unprocessed.
         for (const bool anulacao : {false, true}) {
             sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
-                   + orgaoUnidadeLocal(QStringLiteral("COALESCE(B.CODLO_TCE, B.CODLO_ANT)"))
+                   + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
                    + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, ")
                    + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '")
                    + (anulacao ? QStringLiteral("9") : QStringLiteral("4"))
@@ -2705,8 +2785,8 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("ITEM_LIQUIDACAO_EMPENHO", &EscritorItemLiquidacaoEmpenho);
     comParametros("ITEM_LIQUIDACAO_PROC_LICIT", &EscritorItemLiquidacaoProcLicit);
     simples("ANULACAO_LIQUIDACAO_EMPENHO", &EscritorAnulacaoLiquidacaoEmpenho);
-    simples("DESCONTO_LIQUIDADO", &EscritorDescontoLiquidado);
-    simples("ANULACAO_ESTORNO_DESC_LIQUIDAD", &EscritorAnulacaoEstornoDescLiquidad);
+    comParametros("DESCONTO_LIQUIDADO", &EscritorDescontoLiquidado);
+    comParametros("ANULACAO_ESTORNO_DESC_LIQUIDAD", &EscritorAnulacaoEstornoDescLiquidad);
     comParametros("DESCONTO_LIQUIDADO_PAGO", &EscritorDescontoLiquidadoPago);
     comParametros("ANULACAO_ESTORNO_DESC_LIQ_PAGO", &EscritorAnulacaoEstornoDescLiqPago);
     simples("ANULACAO_PAGAMENTO_EMPENHO", &EscritorAnulacaoPagamentoEmpenho);
@@ -2714,8 +2794,8 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     simples("PAGAMENTO_EMPENHO_DOCUMENTO", &EscritorPagamentoEmpenhoDocumento);
     comParametros("PAGAMENTO_EMPENHO_LIQUIDACAO", &EscritorPagamentoEmpenhoLiquidacao);
     comParametros("INSCRICAO_RESTO_PAGAR", &EscritorInscricaoRestoPagar);
-    simples("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
-    simples("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
+    comParametros("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
+    comParametros("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
     comParametros("NOTA_FISCAL", &EscritorNotaFiscal);
     simples("RECIBO_PAGTO_EVENTUAL", &EscritorReciboPagtoEventual);
     simples("DESCONTO_RECIBO_PAGTO_EVENTUAL", &EscritorDescontoReciboPagtoEventual);

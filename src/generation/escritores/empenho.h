@@ -57,6 +57,23 @@ struct TParametrosEmpenho {
     // PAGAMENTO_EMPENHO_LIQUIDACAO's PGTO_JustificativaForaOrdem: the first
     // justification of the paid sub-commitment (DESSUB_JUST); off, always empty.
     bool justificativaForaOrdem = true;
+    // EMPENHO's direct-purchase grounds from 40 up to this one (with 3 to 23, 30 and
+    // 31) carry the direct-purchase process flag; the later ones leave it empty.
+    int ultimoFundamentoComProcesso = 85;
+    // A commitment carried from an earlier exercise takes its organ and unit from
+    // its court location code (CODLO_TCE) and its classification from the revised
+    // one (CATEC_ANT2) when they are set; off, always from the coding it was
+    // inscribed with (CODLO_ANT, CATEC_ANT). Read by the outstanding-commitment and
+    // deduction files.
+    bool restosPelaCodificacaoTce = true;
+    // An empty inscription year (CADCLI.ZOVEV_ANOINSCRICAO) is the exercise's year,
+    // so every carried commitment keeps its own date in the initial load; off, an
+    // empty year dates each one 31 December of its own year.
+    bool anoInscricaoVazioExercicio = false;
+    // The initial load's processed inscription falls due at the due date of its
+    // first liquidation (DESSUB.VENCI); off, at its latest liquidation still to pay
+    // at the exercise's end, as in December.
+    bool vencimentoInicialPelaLiquidacao = true;
 };
 
 const QList<PacketField>& LayoutEmpenho2026();
@@ -100,8 +117,8 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs& modulo);
 // The month's liquidated items with the bid, batch and bid item they were bought under.
 TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs& modulo);
-TEscritorTabela EscritorDescontoLiquidado(const TDmArqs& modulo);
-TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs& modulo);
+TEscritorTabela EscritorDescontoLiquidado(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo);
@@ -111,9 +128,9 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo, const 
 // Outstanding commitments: inscribed (initial load; the monthly load of December)
 // and the month's liquidation movements of them.
 TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo);
+TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 // The month's cancellations, payments, liquidations and their annulments of them.
-TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo);
+TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 // The invoices of the month's liquidations, their PDFs copied beside the run's files.
 TEscritorTabela EscritorNotaFiscal(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 // The receipts of occasional payments of the month and the discounts withheld from them.

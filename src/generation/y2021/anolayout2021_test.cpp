@@ -62,6 +62,11 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.contabil.contaCorrente.localEmpenho", "familias.contabil.contaCorrente.receitaSemOrigemEmBranco",
         "familias.contabil.contaCorrente.tag44ConsultaOrigemReceita",
         "familias.contabil.contaCorrente.tag16VerificaContrato", "familias.contabil.contaCorrente.mdeAspsPelaFonte",
+        // Expenditure (empenho): the direct-purchase process flag up to ground 57; carried
+        // commitments by their inscription coding, dated by the exercise's year when none is
+        // set, due by the year-end table in the initial load too
+        "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
+        "familias.empenho.anoInscricaoVazioExercicio", "familias.empenho.vencimentoInicialPelaLiquidacao",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

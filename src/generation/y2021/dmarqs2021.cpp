@@ -120,6 +120,16 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // DESPESA_MDE_ASPS falls back on the fund specification 01/02, an earlier year's line without type is 0.
         f.contabil.contaCorrente.mdeAspsPelaFonte = true;
 
+        // Expenditure (empenho).
+        // EMPENHO's direct-purchase process flag goes with the grounds up to 57 only.
+        f.empenho.ultimoFundamentoComProcesso = 57;
+        // Carried commitments keep the coding they were inscribed with (CODLO_ANT, CATEC_ANT).
+        f.empenho.restosPelaCodificacaoTce = false;
+        // An empty inscription year is the exercise's: the carried commitments keep their own dates.
+        f.empenho.anoInscricaoVazioExercicio = true;
+        // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
+        f.empenho.vencimentoInicialPelaLiquidacao = false;
+
         // Files the 2021 build does not write yet.
         v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
 

@@ -1,0 +1,222 @@
+// The expenditure files of the 2021 layout on a real database (testdata/despesa2021,
+// March 2021 of entity 1 in partition 3): the files byte for byte as the 2021 layouts
+// give them, the outstanding commitments of the initial and the December loads, the
+// receipt check of a run over every entity, and each difference of the 2021 value
+// from the 2022 one turned back, one case each.
+#include "support/moduloalteradoteste.h"
+#include "support/caminhos.h"
+#include "support/rodadagabarito.h"
+#include "generation/escritores/anolayout.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2021/dmarqs2021.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Script = ORVEK_DADOS_TESTE("/despesa2021/despesa2021.sql");
+const QString Pasta = ORVEK_DADOS_TESTE("/despesa2021/");
+
+const QStringList ArquivosDoMes = {"EMPENHO",     "LIQUIDACAO_EMPENHO",    "NOTA_FISCAL",
+                                   "MOVIMENTO_RESTO_PAGAR", "ITEM_RESTO_PAGAR_NAO_PROCESSAD"};
+
+// The 2021 module over the 2021 value with one change of the test's.
+using Modulo2021Mudado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+
+// The fixture's database of the exercise (2021 unless said), with a case's changes.
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    explicit Rodada(const QStringList& mudancas = {}, int ano = 2021) : RodadaGabarito(Script, Pasta, ano, mudancas) {}
+
+    template <class Modulo = TDmArqs_2021>
+    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
+               const QString& entidade = QStringLiteral("1"))
+    {
+        RodadaGabarito::rodar<Modulo>(tipo, mes, arquivos, subpasta, entidade);
+        ASSERT_TRUE(rodada.resultado);
+    }
+
+    QString arquivo(const QString& tag) const { return QString::fromUtf8(rodada.arquivo(tag + QStringLiteral(".XML"))); }
+};
+
+const QString Mensal = TiposCarga::CargaMensal;
+const QString Inicial = TiposCarga::CargaInicial;
+
+// The month's files: EMPENHO with the source's use indicator, the shared liquidation
+// and invoice files, the carried commitment's movements by its inscription coding.
+TEST(Despesa2021, TheMonthWritesThe2021Layouts)
+{
+    Rodada r;
+    r.rodar(Mensal, "03", ArquivosDoMes, QStringLiteral("mensal"));
+    for (const QString& a : ArquivosDoMes)
+        r.conferir(QStringLiteral("mensal"), a);
+    EXPECT_EQ(r.rodada.achados(), QStringList({"NOTA_FISCAL.00002|A|NOTA_FISCAL|2|Arquivo PDF da Nota Fiscal não foi "
+                                               "informado (Empenho/Liq/Nº da NF: 31/1/000000000456)"}));
+}
+
+// The commitments carried from 2019 and 2020 in the initial load and those left to
+// pay at the end of 2021 in December's.
+TEST(Despesa2021, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
+{
+    const QString arquivo = QStringLiteral("INSCRICAO_RESTO_PAGAR");
+    Rodada r;
+    r.rodar(Inicial, "00", {arquivo}, QStringLiteral("inicial"));
+    r.conferir(QStringLiteral("inicial"), arquivo);
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+    r.rodar(Mensal, "12", {arquivo}, QStringLiteral("dezembro"));
+    r.conferir(QStringLiteral("dezembro"), arquivo);
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+}
+
+// The inscription year as the client sets it: before it a carried commitment keeps
+// its own date, from it on it is dated 31 December of its own year.
+TEST(Despesa2021, AnInscriptionYearSetDatesTheLaterCommitmentsAtTheirYearsEnd)
+{
+    Rodada r({QStringLiteral("UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3")});
+    r.rodar(Inicial, "00", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("ano2020"));
+    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"10/06/2019\" IRP_Valor=\"300.00\""))) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"31/12/2020\" IRP_Valor=\"120.00\""))) << linhas.toStdString();
+}
+
+// The liquidations still to pay are those of the exercise's own last day, not of a
+// fixed 31 December 2021: an exercise of 2020 run with these writers (as the 2020
+// layout will) finds 31's balance of the end of 2020, paid off in 2021.
+TEST(Despesa2021, TheDueDatesAreThoseOfTheExercisesLastDay)
+{
+    Rodada r({QStringLiteral("UPDATE CADCLI SET MEXER = '2020' WHERE DB = 3"),
+              QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
+              QStringLiteral("UPDATE VIEWLIQ SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
+              QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"),
+              QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
+                             "VALUES (3, 31, 31, '2020-12-31', 50.00, 0)")},
+             2020);
+    r.rodar(Mensal, "12", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("exercicio2020"));
+    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/2020\" IRP_Tipo=\"2\""))) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("IRP_Data=\"31/12/2020\" IRP_DataExigibilidade=\"25/03/2020\" IRP_Valor=\"50.00\"")))
+        << linhas.toStdString();
+}
+
+// A receipt needs a payment of the liquidation in the liquidation's own entity, also
+// in a run over every entity (entity 0).
+struct CasoRecibo {
+    const char* nome;
+    const char* entidade;
+    bool pago;
+    QStringList achados;
+};
+
+void PrintTo(const CasoRecibo& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class ReciboPago2021 : public ::testing::TestWithParam<CasoRecibo> {};
+
+TEST_P(ReciboPago2021, TheReceiptIsCheckedInItsOwnEntity)
+{
+    const CasoRecibo& c = GetParam();
+    QStringList mudancas;
+    if (!c.pago)
+        mudancas << QStringLiteral("DELETE FROM VIEWVAPAG WHERE DB = 3");
+    Rodada r(mudancas);
+    r.rodar(Mensal, "03", {QStringLiteral("LIQUIDACAO_EMPENHO")}, QString::fromLatin1(c.nome),
+            QString::fromLatin1(c.entidade));
+    r.conferir(QStringLiteral("mensal"), QStringLiteral("LIQUIDACAO_EMPENHO"));
+    EXPECT_EQ(r.rodada.achados(), c.achados);
+}
+
+const QString SemPagamento = QStringLiteral(
+    "LIQUIDACAO_EMPENHO.00001|E|LIQUIDACAO_EMPENHO|2|Para Liquidação do Tipo \"Recibo\" será necessário ter um "
+    "Lançamento de Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para outro. "
+    "Empenho/Liquidação: \"32/1\"");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReciboPago2021,
+    ::testing::Values(CasoRecibo{"entidade", "1", true, {}}, CasoRecibo{"todasEntidades", "0", true, {}},
+                      CasoRecibo{"entidadeSemPagamento", "1", false, {SemPagamento}},
+                      CasoRecibo{"todasSemPagamento", "0", false, {SemPagamento}}),
+    [](const ::testing::TestParamInfo<CasoRecibo>& i) { return std::string(i.param.nome); });
+
+// Each difference of the 2021 value turned back to the 2022 one loses what it gives.
+struct CasoDiferenca {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    QString tipo;
+    const char* mes;
+    QString arquivo;
+    // in the 2021 file; absent once turned back (present once turned back when `so2021Ausente`)
+    QString texto;
+    bool so2021Ausente = false;
+};
+
+void PrintTo(const CasoDiferenca& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class DiferencaDe2021 : public ::testing::TestWithParam<CasoDiferenca> {};
+
+TEST_P(DiferencaDe2021, TurnedBackItFails)
+{
+    const CasoDiferenca& c = GetParam();
+    Rodada r;
+    r.rodar(c.tipo, c.mes, {c.arquivo}, QStringLiteral("2021"));
+    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), !c.so2021Ausente) << r.arquivo(c.arquivo).toStdString();
+    Modulo2021Mudado::mudanca = c.mudanca;
+    r.rodar<Modulo2021Mudado>(c.tipo, c.mes, {c.arquivo}, QStringLiteral("mudado"));
+    Modulo2021Mudado::mudanca = nullptr;
+    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), c.so2021Ausente) << r.arquivo(c.arquivo).toStdString();
+}
+
+void FonteDe2022(TAnoLayout& v)
+{
+    v.politica.fonteRecurso = TFonteRecurso();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valor2021, DiferencaDe2021,
+    ::testing::Values(
+        // the source with its use indicator, two-digit specification and six-digit destination
+        CasoDiferenca{"fonteRecursoEmpenho", &FonteDe2022, Mensal, "03", "EMPENHO",
+                      "DRIDS_Codigo=\"2\" DRGRP_Codigo=\"2\" DRESP_Codigo=\"02\" DESTREC_CODIGO=\"999999\""},
+        CasoDiferenca{"fonteRecursoInscricao", &FonteDe2022, Inicial, "00", "INSCRICAO_RESTO_PAGAR",
+                      "DRIDS_Codigo=\"1\" DRGRP_Codigo=\"1\" DRESP_Codigo=\"02\" DESTREC_Codigo=\"999999\" "
+                      "DESTREC_OUTRO=\"OUTROS RECURSOS VINCULADOS\""},
+        CasoDiferenca{"fonteRecursoDezembro", &FonteDe2022, Mensal, "12", "INSCRICAO_RESTO_PAGAR",
+                      "DESTREC_Codigo=\"999999\" DESTREC_OUTRO=\"OUTROS RECURSOS VINCULADOS\""},
+        // ground 60 asks for no process flag in 2021
+        CasoDiferenca{"ultimoFundamentoComProcesso",
+                      [](TAnoLayout& v) { v.familias.empenho.ultimoFundamentoComProcesso = 85; }, Mensal, "03",
+                      "EMPENHO", "EMP_Descricao=\"MERENDA ESCOLAR\" CG_Identificacao="},
+        // the carried commitments by the coding they were inscribed with
+        CasoDiferenca{"restosPelaCodificacaoTce",
+                      [](TAnoLayout& v) { v.familias.empenho.restosPelaCodificacaoTce = true; }, Inicial, "00",
+                      "INSCRICAO_RESTO_PAGAR",
+                      "ORG_Codigo=\"02\" UNOR_Codigo=\"001\" EMP_Numero=\"000005/2019\""},
+        CasoDiferenca{"restosPelaCodificacaoTceClassificacao",
+                      [](TAnoLayout& v) { v.familias.empenho.restosPelaCodificacaoTce = true; }, Inicial, "00",
+                      "INSCRICAO_RESTO_PAGAR", "ELDE_CODIGO=\"30\" SELDE_Codigo=\"01\""},
+        CasoDiferenca{"restosPelaCodificacaoTceMovimento",
+                      [](TAnoLayout& v) { v.familias.empenho.restosPelaCodificacaoTce = true; }, Mensal, "03",
+                      "MOVIMENTO_RESTO_PAGAR", "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"000006/2020\""},
+        CasoDiferenca{"restosPelaCodificacaoTceItem",
+                      [](TAnoLayout& v) { v.familias.empenho.restosPelaCodificacaoTce = true; }, Mensal, "03",
+                      "ITEM_RESTO_PAGAR_NAO_PROCESSAD",
+                      "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"000006/2020\""},
+        // no inscription year set: the exercise's, so every carried commitment keeps its date
+        CasoDiferenca{"anoInscricaoVazioExercicio",
+                      [](TAnoLayout& v) { v.familias.empenho.anoInscricaoVazioExercicio = false; }, Inicial, "00",
+                      "INSCRICAO_RESTO_PAGAR", "IRP_Data=\"10/06/2019\""},
+        // the processed inscription falls due by the year-end table, which has none of it
+        CasoDiferenca{"vencimentoInicialPelaLiquidacao",
+                      [](TAnoLayout& v) { v.familias.empenho.vencimentoInicialPelaLiquidacao = true; }, Inicial,
+                      "00", "INSCRICAO_RESTO_PAGAR", "IRP_DataExigibilidade=\"31/07/2019\"", true}),
+    [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
+
+} // namespace
