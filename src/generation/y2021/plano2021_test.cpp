@@ -11,6 +11,7 @@
 #include "generation/y2021/dmarqs2021.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,77 @@ TEST(Plano2021, MarchWritesTheDecreeWithItsPdfAndTheIncludedProgrammesFourthYear
               QStringList{QStringLiteral("DECR_202103_00001.PDF")});
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_202103_00001.PDF")),
               QByteArray::fromHex("255044462D312E340A25454F460A"));
+}
+
+// March's guidelines alteration of the exercise's plan year only, and the impact estimate
+// with its stored PDF under the record's name.
+TEST(Plano2021, MarchWritesTheGuidelinesAlterationOfTheYearAndTheEstimateWithItsPdf)
+{
+    const QString alteracao = QStringLiteral("ALTERACAO_LDO");
+    const QString estimativa = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
+    Rodada r;
+    r.rodar(mensal("03", {alteracao, estimativa}));
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), alteracao);
+    r.conferir(QStringLiteral("marco"), estimativa);
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("LRFEI_202103_00012.PDF")),
+              QByteArray::fromHex("255044462D312E340A25204C524645490A2525454F460A"));
+    EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
+// A law the fiscal goals cannot send, or an LDO year outside the plan: the error, no file
+// (an older one removed) and the run goes on with the next file; the risks' required types
+// are whole codes (10 and 12 are neither 1 nor 2).
+TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
+{
+    struct Caso {
+        const char* nome;
+        QStringList mudancas;
+        QStringList arquivos; // the first is the one that counts, the second must be written
+        QStringList esperado; // code|kind|file|line|problem
+        bool escrito;         // whether the first is written
+    };
+    const QString metaFiscal = QStringLiteral("LDO_AMF_META_FISCAL");
+    const QString renuncia = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
+    const QString riscos = QStringLiteral("LDO_ARF_PASSIVO_RISCOS");
+    const QString leiLdo = QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '%1' WHERE CODLEI = 10 AND DB = 3");
+    const QString semTipo = QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|0|LDO Passivo Riscos "
+                                           "esta sem lançamento de TIPO \"%1\" e é necessário.");
+    const QList<Caso> casos = {
+        {"lei 100000", {leiLdo.arg(QStringLiteral("100000"))}, {metaFiscal, renuncia},
+         {QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
+                         "registrado maior que 99999 )")},
+         false},
+        {"lei sem dígitos", {leiLdo.arg(QStringLiteral("S/N"))}, {metaFiscal, renuncia},
+         {QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
+                         "registrado sem números: \"S/N\" )")},
+         false},
+        {"ano da LDO fora do plano",
+         {QStringLiteral("UPDATE PPA_CADASTRO SET ANOINI = '2022' WHERE CODLEI = 10 AND DB = 3")},
+         {QStringLiteral("LDO"), QStringLiteral("PPA")},
+         {QStringLiteral("LDO.00001|E|LDO|0|O ano da LDO (2022) não é um dos quatro anos do PPA: não há metas a enviar "
+                         "no arquivo LDO.XML.")},
+         false},
+        {"tipos 10 e 12", {}, {riscos, QStringLiteral("ORGAO")}, {semTipo.arg(1), semTipo.arg(2)}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(c.mudancas);
+        const QString arquivo = c.arquivos.first();
+        QFile antigo(r.pasta.path() + QLatin1Char('/') + arquivo + QStringLiteral(".XML"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+        antigo.close();
+        r.rodar(planejamento(c.arquivos));
+        ASSERT_TRUE(r.rodada.resultado);
+        QStringList vistos;
+        for (const TRegistroLog& l : r.rodada.log.Registros())
+            if (l.Arquivo == arquivo && l.erro.startsWith(arquivo + QLatin1Char('.')))
+                vistos << QStringLiteral("%1|%2|%3|%4|%5").arg(l.erro, l.tipo, l.Arquivo).arg(l.linha).arg(l.problema);
+        EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(), c.esperado.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(QFile::exists(r.rodada.saida + arquivo + QStringLiteral(".XML")), c.escrito);
+        EXPECT_FALSE(r.rodada.arquivo(c.arquivos.at(1) + QStringLiteral(".XML")).isEmpty());
+    }
 }
 
 // December's follow-ups list every goal, indicator and objective of a programme with a line;

@@ -84,3 +84,24 @@ packet('planejamento', 'ORGAO', [('ORG_Codigo', 2), ('ORG_Nome', 120)], [
     ['02', 'SECRETARIA DE EDUCACAO'],
     ['05', 'CAMARA MUNICIPAL'],
 ])
+
+# ---- ALTERACAO_LDO ----
+# March: law 22 lowers action 1's 2021 value by 20 (kind "2", the amount positive) and leaves
+# its goal (kind "0", no amount); its raise of the 2018 value is another plan year, which the
+# guidelines' file, without a year field, does not send.
+packet('marco', 'ALTERACAO_LDO', [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PRAT_Numero', 5),
+                                  ('ALTLDO_Data', 10), ('ALTLDO_TipoMetaFinanceira', 1), ('ALTLDO_TipoMetaFisica', 1),
+                                  ('ALTLDO_ValorMetaFinanceira', 17), ('ALTLDO_ValorMetaFisica', 17),
+                                  ('LEI_Numero', 10)], [
+    dict(FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='12345', ALTLDO_Data='18/03/2021',
+         ALTLDO_TipoMetaFinanceira='2', ALTLDO_TipoMetaFisica='0', ALTLDO_ValorMetaFinanceira='20.00',
+         LEI_Numero='01120/2021'),
+])
+
+# ---- LRF_ESTIMATIVA_IMPACTO ----
+# March: the city hall's estimate 12, its PDF named after the run's year and month and the
+# estimate's code; the council's is not the run's entity's.
+packet('marco', 'LRF_ESTIMATIVA_IMPACTO', [('LRFEI_NumSequencial', 'i'), ('LRFEI_Data', 10), ('TIMPLRF_Codigo', 'i'),
+                                           ('LRFEI_ExisteDeclaracao', 1), ('LRFEI_NomeArqPDF', 22), ('LRFEI_Ato', 255)], [
+    ['12', '09/03/2021', '1', 'S', 'LRFEI_202103_00012.PDF', 'LEI 1115/2021 - PISO DO MAGISTÉRIO'],
+])
