@@ -64,14 +64,18 @@ public:
     }
 };
 
-TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesAndTheOrgans)
+TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheOrgansAndTheLaws)
 {
-    const QStringList arquivos = {QStringLiteral("PPA"), Categorias, QStringLiteral("ORGAO")};
+    const QStringList arquivos = {QStringLiteral("PPA"), Categorias, QStringLiteral("ORGAO"), QStringLiteral("LEI")};
     Rodada r;
     r.rodar(planejamento(arquivos));
     ASSERT_TRUE(r.rodada.resultado);
     for (const QString& tag : arquivos)
         r.conferir(QStringLiteral("planejamento"), tag);
+    // The budget law's PDF under the name its record carries; the federal law has none.
+    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
+              QStringList{QStringLiteral("LEI_202100_00001.PDF")});
+    EXPECT_TRUE(r.achados(QStringLiteral("LEI.")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
     // Action 2's 2021 has neither value nor goal: left out with its warning.
     EXPECT_EQ(r.achados(QStringLiteral("PPA..00001")).size(), 1) << r.rodada.achados().join('\n').toStdString();
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();

@@ -105,3 +105,14 @@ packet('marco', 'LRF_ESTIMATIVA_IMPACTO', [('LRFEI_NumSequencial', 'i'), ('LRFEI
                                            ('LRFEI_ExisteDeclaracao', 1), ('LRFEI_NomeArqPDF', 22), ('LRFEI_Ato', 255)], [
     ['12', '09/03/2021', '1', 'S', 'LRFEI_202103_00012.PDF', 'LEI 1115/2021 - PISO DO MAGISTÉRIO'],
 ])
+
+# ---- LEI ----
+# The laws registered in January, by year and number: the budget law 5 of 2020 (municipal: its
+# nature, dates and vehicle; its PDF under the default name by its place, the planning load's
+# month "00"), the federal law 14133 (sphere 1: only its number, sphere, flag and name).
+packet('planejamento', 'LEI', [('LEI_Numero', 10), ('LEI_EsferaOrigem', 1), ('LEI_Natureza', 'i'),
+                               ('LEI_DataAprovacao', 10), ('LEI_Altera', 1), ('LEI_NomeArqPDF', 20),
+                               ('LEI_DataPublicacao', 10), ('LEI_VeicComunicacao', 255)], [
+    ['00005/2020', '3', '5', '10/12/2020', 'N', 'LEI_202100_00001.PDF', '11/12/2020', 'DIÁRIO OFICIAL DO MUNICÍPIO'],
+    dict(LEI_Numero='14133/2021', LEI_EsferaOrigem='1', LEI_Altera='N', LEI_NomeArqPDF='LEI_202100_00002.PDF'),
+])
