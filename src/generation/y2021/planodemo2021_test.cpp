@@ -2,13 +2,15 @@
 // the demo built for the 2021 exercise (scripts/demo-db.sh --ano 2021: the exercise's rows,
 // then db/demo/exercicio2021 with the plan 2018-2021 in its fourth year and the LDO of
 // 2021): the planning, January and December loads with these files ticked write each of
-// them, none "not generated", each read back, and the plan's and budget's files have rows.
+// them, none "not generated", each read back by both readers and named in the hash file, and
+// the plan's and budget's files have rows.
 #include "support/fbtestdb.h"
 #include "support/rodadageracao.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2024/cargasdemoteste.h"
 #include "generation/y2025/demo2025_test.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -85,6 +87,10 @@ TEST_P(PlanoDemo2021, EveryFileOfThePlanAndTheGuidelinesIsWrittenAndReadBack)
         // The administration programme's stored report beside the files, under its place's name.
         EXPECT_FALSE(demo2025::ler(rodada.saida + QStringLiteral("PEOA_202112_00001.PDF")).isEmpty());
     }
+    // The signed run's hash file names exactly the XML files of the folder, each with its MD5.
+    QStringList xmls = QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files);
+    xmls.sort();
+    EXPECT_EQ(cargasdemo::NomesDoHash(rodada.saida), xmls);
     EXPECT_TRUE(rodada.achados().filter(QStringLiteral("GERACAO.")).isEmpty())
         << rodada.achados().join('\n').toStdString();
 }
