@@ -64,9 +64,10 @@ public:
     }
 };
 
-TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheOrgansAndTheLaws)
+TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesTheOrgansAndTheLaws)
 {
-    const QStringList arquivos = {QStringLiteral("PPA"), Categorias, QStringLiteral("ORGAO"), QStringLiteral("LEI")};
+    const QStringList arquivos = {QStringLiteral("PPA"), Categorias, QStringLiteral("LDO"), QStringLiteral("ORGAO"),
+                                  QStringLiteral("LEI")};
     Rodada r;
     r.rodar(planejamento(arquivos));
     ASSERT_TRUE(r.rodada.resultado);

@@ -77,6 +77,15 @@ packet('planejamento', 'PPA', PPA, [
     ['12', '361', '0002', '2020', '20002', '30.00', '3.00', LEI_PPA],
 ])
 
+# ---- LDO ----
+# The guidelines' actions of the first-enacted programmes with LDO 'S' (1 and 2), the city
+# hall's, each with its value and goal of 2021 (the plan's fourth year) and the LDO law 1010 of
+# 2020 (nature 06 in the court's register); action 2 (0 and 0 in 2021) left out, LDO_ZERO 'N'.
+packet('planejamento', 'LDO', [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5),
+                               ('LDO_ValorMetaFinanceira', 17), ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+    ['0001', '04', '122', '12345', '400.00', '4.00', '01010/2020'],
+])
+
 # ---- ORGAO ----
 # The organs of every entity's approved budget, their names without accents and in upper case;
 # 03 (extra-budgetary) left out.
