@@ -104,6 +104,16 @@ TEST(Plano2021, MarchWritesTheDecreeWithItsPdfAndTheIncludedProgrammesFourthYear
               QByteArray::fromHex("255044462D312E340A25454F460A"));
 }
 
+// January's guidelines: the first-enacted actions in force at the month's end, without values.
+TEST(Plano2021, JanuaryWritesTheGuidelinesActionsWithoutValues)
+{
+    Rodada r;
+    r.rodar(mensal("01", {QStringLiteral("LDO")}));
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("janeiro"), QStringLiteral("LDO"));
+    EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
 // March's guidelines alteration of the exercise's plan year only, and the impact estimate
 // with its stored PDF under the record's name.
 TEST(Plano2021, MarchWritesTheGuidelinesAlterationOfTheYearAndTheEstimateWithItsPdf)

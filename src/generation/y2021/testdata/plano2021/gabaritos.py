@@ -86,6 +86,13 @@ packet('planejamento', 'LDO', [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo
     ['0001', '04', '122', '12345', '400.00', '4.00', '01010/2020'],
 ])
 
+# January: the same first-enacted action (law 21's inclusion is in force only from 15/03), the
+# monthly load sending no value or goal.
+packet('janeiro', 'LDO', [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5),
+                          ('LDO_ValorMetaFinanceira', 17), ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+    ['0001', '04', '122', '12345', '0.00', '0.00', '01010/2020'],
+])
+
 # ---- ORGAO ----
 # The organs of every entity's approved budget, their names without accents and in upper case;
 # 03 (extra-budgetary) left out.
