@@ -319,6 +319,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.planoEstrategico.colunaMetaAcompanhamento"),
             fa.planoEstrategico.colunaMetaAcompanhamento, fb.planoEstrategico.colunaMetaAcompanhamento);
+    c.campo(QStringLiteral("familias.planoEstrategico.acompanhamentoDeTodaLinha"),
+            fa.planoEstrategico.acompanhamentoDeTodaLinha, fb.planoEstrategico.acompanhamentoDeTodaLinha);
+    c.campo(QStringLiteral("familias.planoEstrategico.relatorioObjetivoPelaPosicao"),
+            fa.planoEstrategico.relatorioObjetivoPelaPosicao, fb.planoEstrategico.relatorioObjetivoPelaPosicao);
     c.conferido(QStringLiteral("familias.planoEstrategico"), fa.planoEstrategico, fb.planoEstrategico, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.orcamento.tipoAlteracaoSoDoTipoMs"), fa.orcamento.tipoAlteracaoSoDoTipoMs,
@@ -345,6 +349,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.orcamento.metaDestinacaoDaDeducao);
     c.campo(QStringLiteral("familias.orcamento.metaDeducoesEmDuasConsultas"), fa.orcamento.metaDeducoesEmDuasConsultas,
             fb.orcamento.metaDeducoesEmDuasConsultas);
+    c.campo(QStringLiteral("familias.orcamento.categoriasDoOrcamento"), fa.orcamento.categoriasDoOrcamento,
+            fb.orcamento.categoriasDoOrcamento);
     c.conferido(QStringLiteral("familias.orcamento"), fa.orcamento, fb.orcamento, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contabil.sequencialReiniciaAposLancamentoZero"),

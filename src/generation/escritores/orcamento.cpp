@@ -732,6 +732,20 @@ QString categoriasDoMesTabelas(TDmArqs& m, const QStringList& anos, QVariantList
            + QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
 }
 
+// The approved budget's allocation per programme and economic category, the
+// exercise as both reference years. A line counts once, whatever the plan
+// registers of its programme.
+QString categoriasDoOrcamento(TDmArqs& m, QVariantList& p)
+{
+    p << m.Ano_.trimmed() << m.Ano_.trimmed();
+    return QStringLiteral("SELECT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, DR.CATEGORIA AS CTEC_CODIGO, "
+                          "SUM(DR.DOTAC) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
+                          "CAST(? AS VARCHAR(4)) AS FIM FROM DESORC DR "
+                          "WHERE EXISTS (SELECT 1 FROM TABPROGRAMA TP WHERE TP.PROGRAMA = DR.PROGRAMA "
+                          "AND TP.DB IS NOT DISTINCT FROM DR.DB)")
+           + m.FiltraDB(QStringLiteral("DR")) + QStringLiteral(" GROUP BY 1, 2, 3, 5, 6 ORDER BY 2, 3, 1");
+}
+
 } // namespace
 
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
@@ -743,9 +757,12 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const 
     const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
     const QStringList anos = parametros.anosPlano;
     const TFonteOrcamento& fonte = fontes().DaRodada(modulo);
-    definirConsulta(e, [planejamento, anos, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+    const bool doOrcamento = parametros.categoriasDoOrcamento;
+    definirConsulta(e, [planejamento, anos, &fonte, doOrcamento](TDmArqs& m, QVariantList& p) -> QString {
         if (!planejamento)
             return fonte.categoriasDoMes(m, anos, p);
+        if (doOrcamento)
+            return categoriasDoOrcamento(m, p);
         // A programme's reference years are the first and last plan years it has
         // rows in, whatever the category and the entity.
         const QString uniao = fonte.valoresDoPlano(m, anos, p);

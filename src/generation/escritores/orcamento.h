@@ -69,6 +69,11 @@ struct TParametrosOrcamento {
     // ...the deductions are read in two queries, the code prefixes of 1 to 9
     // characters and those of 11 to 20; off, in three (1 to 4, 7 to 14, 17 and 20).
     bool metaDeducoesEmDuasConsultas = false;
+    // PROGRAMA_CATEGORIA_ECONOMICA's planning load from the approved budget: the
+    // allocation (DESORC.DOTAC) of its lines per programme and economic
+    // category, the exercise as both reference years; off, the plan's values of
+    // its four years per programme and category.
+    bool categoriasDoOrcamento = false;
     // From the older plan module's register (the year's plan source: PPA_ACOES,
     // PPA_PROGRAMA, PPA_CADASTRO, TABPROJATIV's indicator and unit) the products
     // and the programmes' values per category are read from there, with that

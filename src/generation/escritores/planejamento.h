@@ -49,6 +49,17 @@ struct TParametrosPlanoEstrategico {
     // "ANO4") that holds the exercise's plan year: the goals whose value there
     // is above zero, with that value.
     QString colunaMetaAcompanhamento;
+    // With the plan register: December's goals, indicators and objectives are
+    // those of every programme with a budget line of the partition, whatever
+    // the line's registration year and the goal's or indicator's value (0 and
+    // empty ones too); off, the lines registered in the exercise and, for goals
+    // and indicators, a value above zero.
+    bool acompanhamentoDeTodaLinha = false;
+    // The objectives' follow-up names each evaluation report by its place in the
+    // file: "PEOA_" + year + month + "_" + position (five digits) + ".PDF",
+    // whatever court name the programme keeps; off, that court name, else the
+    // objective's code in five digits.
+    bool relatorioObjetivoPelaPosicao = false;
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;
 };

@@ -402,6 +402,23 @@ QString mesAcompanhamento(const TDmArqs& m)
     return m.Mes_.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
 }
 
+// The follow-ups' budget lines (DD) of the plan register: those registered in
+// the exercise, or every line of the partition when the year says so.
+QString linhasDoAcompanhamento(const TDmArqs& m, const TParametrosPlanejamento& parametros)
+{
+    if (parametros.planoEstrategico.acompanhamentoDeTodaLinha)
+        return QString();
+    return QStringLiteral(" AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ") + exercicio(m);
+}
+
+// The follow-up's value above zero (`coluna`), unless every goal is followed.
+QString valorDoAcompanhamento(const TParametrosPlanejamento& parametros, const QString& coluna)
+{
+    if (parametros.planoEstrategico.acompanhamentoDeTodaLinha)
+        return QString();
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" > 0");
+}
+
 // ---- The queries of each plan source ------------------------------------------
 
 QString planoPpaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
@@ -630,8 +647,8 @@ QString objetivoAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal,
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE")
            + PlanoProgramas
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                            "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m) + m.FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
+                            "WHERE CAST(? AS VARCHAR(2)) = '12'")
+           + linhasDoAcompanhamento(m, parametros) + m.FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
 }
 
 QString objetivoAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
@@ -654,9 +671,9 @@ QString indicadorAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal
                           "PM.INDICER AS INDICER_ATU")
            + PlanoMetas
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                            "WHERE CAST(? AS VARCHAR(2)) = '12' AND PM.INDICER > 0 "
-                            "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+                            "WHERE CAST(? AS VARCHAR(2)) = '12'")
+           + valorDoAcompanhamento(parametros, QStringLiteral("PM.INDICER")) + linhasDoAcompanhamento(m, parametros)
+           + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
 QString indicadorAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
@@ -687,10 +704,10 @@ QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[m
                    .arg(colunaMeta)
                + PlanoMetas
                + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                                "WHERE CAST(? AS VARCHAR(2)) = '12' AND PM.%1 > 0 "
-                                "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-                     .arg(colunaMeta)
-               + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+                                "WHERE CAST(? AS VARCHAR(2)) = '12'")
+               + valorDoAcompanhamento(parametros, QStringLiteral("PM.") + colunaMeta)
+               + linhasDoAcompanhamento(m, parametros) + m.FiltraDB(QStringLiteral("PM"))
+               + QStringLiteral(" ORDER BY 2, 3, 1");
     }
     // The goals in force at the exercise's end with what they reached by December.
     p << QString(QStringLiteral("31.12.") + m.Ano_.trimmed()) << mesAcompanhamento(m);
@@ -699,9 +716,9 @@ QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[m
                           "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB "
                           "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                           "LEFT JOIN PPA_METAS_EXEC MT ON MT.CODMETA = PM.CODMETA AND MT.DB = PM.DB "
-                          "WHERE CAST(? AS VARCHAR(2)) = '12' AND MT.INDICEDEZ > 0 "
-                          "AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m) + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+                          "WHERE CAST(? AS VARCHAR(2)) = '12'")
+           + valorDoAcompanhamento(parametros, QStringLiteral("MT.INDICEDEZ")) + linhasDoAcompanhamento(m, parametros)
+           + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
 QString metaAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
@@ -748,12 +765,14 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
     consultaDaFonte(e, &TFonteEstrategica::objetivoAcompanhamento, fonte, mensal, parametros);
     // The objective's code: the programme's (from 2026), or the plan programme's
     // own (before), whose row keeps the document.
-    e.mapear = [&fonte](TDmArqs& m, DataPacket& saida) {
+    const bool pelaPosicao = parametros.planoEstrategico.relatorioObjetivoPelaPosicao;
+    e.mapear = [&fonte, pelaPosicao](TDmArqs& m, DataPacket& saida) {
         const QString programa = texto(m, "PROGRAMA").trimmed();
-        QString nome = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
+        QString nome = pelaPosicao ? QString() : texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
         if (nome.isEmpty())
             nome = QStringLiteral("PEOA_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
-                   + ZerosAEsquerdaNumero(5, programa.toLongLong()) + QStringLiteral(".PDF");
+                   + ZerosAEsquerdaNumero(5, pelaPosicao ? qint64(m.CdsGeral.RecNo()) : programa.toLongLong())
+                   + QStringLiteral(".PDF");
         m.VarArqPDF = nome;
         preencher(saida, {{"OBJ_Codigo", programa}, {"PEOA_MesCompetencia", mesAcompanhamento(m)},
                           {"PEOA_NomeArqPDF", nome}});

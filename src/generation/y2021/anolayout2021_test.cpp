@@ -67,6 +67,10 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // set, due by the year-end table in the initial load too
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
         "familias.empenho.anoInscricaoVazioExercicio", "familias.empenho.vencimentoInicialPelaLiquidacao",
+        // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
+        // approved budget; December's follow-ups of every line, named by their place
+        "familias.orcamento.categoriasDoOrcamento", "familias.planoEstrategico.acompanhamentoDeTodaLinha",
+        "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

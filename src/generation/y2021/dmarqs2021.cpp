@@ -130,6 +130,15 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
         f.empenho.vencimentoInicialPelaLiquidacao = false;
 
+        // Plan, strategic plan, guidelines, laws and organs (planejamento, planoestrategico, orcamento).
+        // PROGRAMA_CATEGORIA_ECONOMICA's planning load sends the approved budget per programme and category.
+        f.orcamento.categoriasDoOrcamento = true;
+        // December's follow-ups take every goal, indicator and objective of a programme with a budget
+        // line, whatever the line's year and the value...
+        f.planoEstrategico.acompanhamentoDeTodaLinha = true;
+        // ...and name each objective's report by its place in the file.
+        f.planoEstrategico.relatorioObjetivoPelaPosicao = true;
+
         // Files the 2021 build does not write yet.
         v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
 

@@ -1,0 +1,249 @@
+// The plan, strategic-plan, decree and organ files of the 2021 layout on a real database
+// (testdata/plano2021/plano.sql: the plan 2018-2021 in its fourth year, registered twice as
+// first enacted, the budget of 2021, a March decree, programme 0001 under two plan
+// programmes): goldens typed by hand from the 2021 field tables and read back by the
+// independent reader, and each switch of the year set back to the 2022 value, which the 2021
+// expectation must fail.
+#include "support/caminhos.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadagabarito.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2021/dmarqs2021.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+
+const QString Categorias = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
+const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
+const QString IndicadorAcompanhamento = QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM");
+const QString ObjetivoAcompanhamento = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
+const QString Decreto = QStringLiteral("DECRETO");
+
+struct Pedido {
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+};
+
+Pedido planejamento(const QStringList& arquivos)
+{
+    return {TiposCarga::PecasPlanejamento, "00", arquivos};
+}
+
+Pedido mensal(const char* mes, const QStringList& arquivos)
+{
+    return {TiposCarga::CargaMensal, mes, arquivos};
+}
+
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    explicit Rodada(const QStringList& mudancas = {})
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2021/plano.sql"), ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas)
+    {
+    }
+
+    template <class Modulo = TDmArqs_2021>
+    void rodar(const Pedido& pedido)
+    {
+        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos);
+    }
+
+    void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
+    {
+        TDmArqs2021Alterado::mudanca = troca;
+        rodar<TDmArqs2021Alterado>(pedido);
+        TDmArqs2021Alterado::mudanca = nullptr;
+    }
+};
+
+TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesTheOrgansAndTheLaws)
+{
+    const QStringList arquivos = {QStringLiteral("PPA"), Categorias, QStringLiteral("LDO"), QStringLiteral("ORGAO"),
+                                  QStringLiteral("LEI")};
+    Rodada r;
+    r.rodar(planejamento(arquivos));
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : arquivos)
+        r.conferir(QStringLiteral("planejamento"), tag);
+    // The budget law's PDF under the name its record carries; the federal law has none.
+    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
+              QStringList{QStringLiteral("LEI_202100_00001.PDF")});
+    EXPECT_TRUE(r.achados(QStringLiteral("LEI.")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+    // Action 2's 2021 has neither value nor goal: left out with its warning.
+    EXPECT_EQ(r.achados(QStringLiteral("PPA..00001")).size(), 1) << r.rodada.achados().join('\n').toStdString();
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+
+    // The plan is registered twice as first enacted: the goals still end with the plan in
+    // force, on 31/12/2021, and the run goes on.
+    Rodada m;
+    m.rodar(planejamento({QStringLiteral("PLANO_ESTRATEGICO_META")}));
+    ASSERT_TRUE(m.rodada.resultado);
+    const QByteArray metas = m.rodada.arquivo(QStringLiteral("PLANO_ESTRATEGICO_META.XML"));
+    EXPECT_EQ(metas.count("<ROW "), 3) << metas.toStdString();
+    EXPECT_EQ(metas.count("META_DataFinal=\"31/12/2021\""), 3) << metas.toStdString();
+}
+
+TEST(Plano2021, MarchWritesTheDecreeWithItsPdfAndTheIncludedProgrammesFourthYear)
+{
+    Rodada r;
+    r.rodar(mensal("03", {Decreto, Categorias}));
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), Decreto);
+    r.conferir(QStringLiteral("marco"), Categorias);
+    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
+              QStringList{QStringLiteral("DECR_202103_00001.PDF")});
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_202103_00001.PDF")),
+              QByteArray::fromHex("255044462D312E340A25454F460A"));
+}
+
+// January's guidelines: the first-enacted actions in force at the month's end, without values.
+TEST(Plano2021, JanuaryWritesTheGuidelinesActionsWithoutValues)
+{
+    Rodada r;
+    r.rodar(mensal("01", {QStringLiteral("LDO")}));
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("janeiro"), QStringLiteral("LDO"));
+    EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
+// March's guidelines alteration of the exercise's plan year only, and the impact estimate
+// with its stored PDF under the record's name.
+TEST(Plano2021, MarchWritesTheGuidelinesAlterationOfTheYearAndTheEstimateWithItsPdf)
+{
+    const QString alteracao = QStringLiteral("ALTERACAO_LDO");
+    const QString estimativa = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
+    Rodada r;
+    r.rodar(mensal("03", {alteracao, estimativa}));
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), alteracao);
+    r.conferir(QStringLiteral("marco"), estimativa);
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("LRFEI_202103_00012.PDF")),
+              QByteArray::fromHex("255044462D312E340A25204C524645490A2525454F460A"));
+    EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
+// A law the fiscal goals cannot send, or an LDO year outside the plan: the error, no file
+// (an older one removed) and the run goes on with the next file; the risks' required types
+// are whole codes (10 and 12 are neither 1 nor 2).
+TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
+{
+    struct Caso {
+        const char* nome;
+        QStringList mudancas;
+        QStringList arquivos; // the first is the one that counts, the second must be written
+        QStringList esperado; // code|kind|file|line|problem
+        bool escrito;         // whether the first is written
+    };
+    const QString metaFiscal = QStringLiteral("LDO_AMF_META_FISCAL");
+    const QString renuncia = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
+    const QString riscos = QStringLiteral("LDO_ARF_PASSIVO_RISCOS");
+    const QString leiLdo = QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '%1' WHERE CODLEI = 10 AND DB = 3");
+    const QString semTipo = QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|0|LDO Passivo Riscos "
+                                           "esta sem lançamento de TIPO \"%1\" e é necessário.");
+    const QList<Caso> casos = {
+        {"lei 100000", {leiLdo.arg(QStringLiteral("100000"))}, {metaFiscal, renuncia},
+         {QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
+                         "registrado maior que 99999 )")},
+         false},
+        {"lei sem dígitos", {leiLdo.arg(QStringLiteral("S/N"))}, {metaFiscal, renuncia},
+         {QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
+                         "registrado sem números: \"S/N\" )")},
+         false},
+        {"ano da LDO fora do plano",
+         {QStringLiteral("UPDATE PPA_CADASTRO SET ANOINI = '2022' WHERE CODLEI = 10 AND DB = 3")},
+         {QStringLiteral("LDO"), QStringLiteral("PPA")},
+         {QStringLiteral("LDO.00001|E|LDO|0|O ano da LDO (2022) não é um dos quatro anos do PPA: não há metas a enviar "
+                         "no arquivo LDO.XML.")},
+         false},
+        {"tipos 10 e 12", {}, {riscos, QStringLiteral("ORGAO")}, {semTipo.arg(1), semTipo.arg(2)}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(c.mudancas);
+        const QString arquivo = c.arquivos.first();
+        QFile antigo(r.pasta.path() + QLatin1Char('/') + arquivo + QStringLiteral(".XML"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+        antigo.close();
+        r.rodar(planejamento(c.arquivos));
+        ASSERT_TRUE(r.rodada.resultado);
+        QStringList vistos;
+        for (const TRegistroLog& l : r.rodada.log.Registros())
+            if (l.Arquivo == arquivo && l.erro.startsWith(arquivo + QLatin1Char('.')))
+                vistos << QStringLiteral("%1|%2|%3|%4|%5").arg(l.erro, l.tipo, l.Arquivo).arg(l.linha).arg(l.problema);
+        EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(), c.esperado.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(QFile::exists(r.rodada.saida + arquivo + QStringLiteral(".XML")), c.escrito);
+        EXPECT_FALSE(r.rodada.arquivo(c.arquivos.at(1) + QStringLiteral(".XML")).isEmpty());
+    }
+}
+
+// December's follow-ups list every goal, indicator and objective of a programme with a line;
+// the objectives' reports are named by their place, and the one programme that keeps its
+// report sends it under that name. The other months send the three files without rows.
+TEST(Plano2021, DecemberFollowsEveryProgrammeWithALineAndSendsTheStoredReport)
+{
+    const QStringList arquivos = {MetaAcompanhamento, IndicadorAcompanhamento, ObjetivoAcompanhamento};
+    Rodada r;
+    r.rodar(mensal("12", arquivos));
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : arquivos)
+        r.conferir(QStringLiteral("dezembro"), tag);
+    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
+              QStringList{QStringLiteral("PEOA_202112_00002.PDF")});
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PEOA_202112_00002.PDF")),
+              QByteArray::fromHex("255044462D312E340A2520524541444F0A2525454F460A"));
+    EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
+
+    Rodada n;
+    n.rodar(mensal("11", arquivos));
+    ASSERT_TRUE(n.rodada.resultado);
+    for (const QString& tag : arquivos)
+        EXPECT_EQ(n.rodada.arquivo(tag + QStringLiteral(".XML")).count("<ROW "), 0) << tag.toStdString();
+}
+
+// ---- each switch of the year set back to the 2022 value fails the 2021 expectation ----
+
+TEST(Chaves2021Plano, EachSwitchSetBackTo2022FailsThe2021Expectation)
+{
+    struct CasoChave {
+        const char* chave;
+        std::function<void(TAnoLayout&)> mudar;
+        Pedido pedido;
+        const char* subpasta;
+        QStringList arquivos;
+    };
+    const QList<CasoChave> casos = {
+        {"orcamento.categoriasDoOrcamento", [](TAnoLayout& v) { v.familias.orcamento.categoriasDoOrcamento = false; },
+         planejamento({Categorias}), "planejamento", {Categorias}},
+        {"planoEstrategico.acompanhamentoDeTodaLinha",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.acompanhamentoDeTodaLinha = false; },
+         mensal("12", {MetaAcompanhamento, IndicadorAcompanhamento}), "dezembro",
+         {MetaAcompanhamento, IndicadorAcompanhamento}},
+        {"planoEstrategico.relatorioObjetivoPelaPosicao",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = false; },
+         mensal("12", {ObjetivoAcompanhamento}), "dezembro", {ObjetivoAcompanhamento}},
+    };
+    for (const CasoChave& c : casos) {
+        SCOPED_TRACE(c.chave);
+        for (const bool alterado : {false, true}) {
+            Rodada r;
+            if (alterado)
+                r.rodarTrocado(c.pedido, c.mudar);
+            else
+                r.rodar(c.pedido);
+            for (const QString& tag : c.arquivos)
+                EXPECT_EQ(r.rodada.resultado && r.igualAoGabarito(QString::fromLatin1(c.subpasta), tag), !alterado)
+                    << tag.toStdString() << (alterado ? " altered" : " 2021");
+        }
+    }
+}
+
+} // namespace

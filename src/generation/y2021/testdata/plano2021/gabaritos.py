@@ -1,0 +1,134 @@
+# Expected packets of the 2021 layout over plano.sql (entity 1 of partition 3), typed by hand
+# from the court's 2021 layouts and the fixture rows.
+from pacote import packet
+
+# ---- PROGRAMA_CATEGORIA_ECONOMICA ----
+CATEGORIA = [('PRG_Codigo', 4), ('CTEC_Codigo', 1), ('PRGCTEC_AnoReferenciaInicio', 4),
+             ('PRGCTEC_AnoReferenciaFim', 4), ('PRGCTEC_Valor', 17)]
+# Planning load: the approved budget of the city hall per programme and category, 2021 as both
+# years. 0001: 1000.00 (category 3) and 250.00 (4), once although two plan programmes carry the
+# budget programme 0001; 0002: 20.00 + 5.50 of category 3, its category 4 (0.00) left out; the
+# council's line and partition 4's not here.
+packet('planejamento', 'PROGRAMA_CATEGORIA_ECONOMICA', CATEGORIA, [
+    ['0001', '3', '2021', '2021', '1000.00'],
+    ['0001', '4', '2021', '2021', '250.00'],
+    ['0002', '3', '2021', '2021', '25.50'],
+])
+# March: programme 0004, brought in by law 21 of March with line 7 outside the budget: its
+# action's 2021 value (ANO4, the plan's fourth year), not the third year's 99.
+packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', CATEGORIA, [
+    ['0004', '3', '2021', '2021', '77.00'],
+])
+
+# ---- the follow-ups of December ----
+# Every goal of a programme with any budget line of the city hall (line 1 of 0001 registered in
+# 2020 too), whatever it reached: goal 2's 0.
+packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM',
+       [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)], [
+           ['1', '1', '12', '50.00'],
+           ['1', '2', '12', '0.00'],
+           ['2', '3', '12', '5200.00'],
+       ])
+# The same goals as indicators of their budget programmes, with their current index (goal 2's 0).
+packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM',
+       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('PEIA_MesCompetencia', 'i'), ('PEIA_IndiceAtual', 17)], [
+           ['0001', '1', '12', '40.00'],
+           ['0001', '2', '12', '0.00'],
+           ['0002', '3', '12', '5000.00'],
+       ])
+# Every plan programme with a line of the city hall, by its code (1, 2, 4 and 11), each report
+# named by its place in the file; programme 2's court name is not the 2021 name.
+packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM',
+       [('OBJ_Codigo', 4), ('PEOA_MesCompetencia', 'i'), ('PEOA_NomeArqPDF', 21)], [
+           ['1', '12', 'PEOA_202112_00001.PDF'],
+           ['2', '12', 'PEOA_202112_00002.PDF'],
+           ['4', '12', 'PEOA_202112_00003.PDF'],
+           ['11', '12', 'PEOA_202112_00004.PDF'],
+       ])
+
+# ---- DECRETO ----
+# March's decree 7, found through its alteration's natural keys: a supplementary credit of
+# 1500.50 on line 1; its court-module row has the PDF and no name: the default name by its
+# position. The place of publication from the budget parameters.
+DECRETO = [('DECR_Numero', 10), ('LEI_Numero', 10), ('DECR_Data', 10), ('DECR_Tipo', 1), ('DECR_NomeArqPDF', 21),
+           ('LEI_NumeroDecrAlterado', 10), ('DECR_NumeroAlterado', 10), ('DECR_DataPublicacao', 10),
+           ('DECR_VeicComunicacao', 255), ('DECR_AdicionaCreditoOrcamento', 1), ('DECR_ValorCreditoAdicional', 17)]
+packet('marco', 'DECRETO', DECRETO, [
+    dict(DECR_Numero='00007/2021', LEI_Numero='00020/2021', DECR_Data='05/03/2021',
+         DECR_NomeArqPDF='DECR_202103_00001.PDF', DECR_DataPublicacao='05/03/2021',
+         DECR_VeicComunicacao='DIÁRIO OFICIAL DO MUNICÍPIO', DECR_AdicionaCreditoOrcamento='S',
+         DECR_ValorCreditoAdicional='1500.50'),
+])
+
+# ---- PPA ----
+# The actions of the plan law in force (800 of 2017, ANOFIM 2099) of the city hall, one row per
+# plan year 2018-2021; action 2's 2021 (no value, no goal) left out with its warning; the
+# included action 4 is not the plan law's.
+PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
+       ('PPA_ValorMetaFinanceira', 17), ('PPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
+LEI_PPA = '00800/2017'
+packet('planejamento', 'PPA', PPA, [
+    ['04', '122', '0001', '2018', '12345', '100.00', '1.00', LEI_PPA],
+    ['04', '122', '0001', '2019', '12345', '200.00', '2.00', LEI_PPA],
+    ['04', '122', '0001', '2020', '12345', '300.00', '3.00', LEI_PPA],
+    ['04', '122', '0001', '2021', '12345', '400.00', '4.00', LEI_PPA],
+    ['12', '361', '0002', '2018', '20002', '10.00', '1.00', LEI_PPA],
+    ['12', '361', '0002', '2019', '20002', '20.00', '2.00', LEI_PPA],
+    ['12', '361', '0002', '2020', '20002', '30.00', '3.00', LEI_PPA],
+])
+
+# ---- LDO ----
+# The guidelines' actions of the first-enacted programmes with LDO 'S' (1 and 2), the city
+# hall's, each with its value and goal of 2021 (the plan's fourth year) and the LDO law 1010 of
+# 2020 (nature 06 in the court's register); action 2 (0 and 0 in 2021) left out, LDO_ZERO 'N'.
+packet('planejamento', 'LDO', [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5),
+                               ('LDO_ValorMetaFinanceira', 17), ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+    ['0001', '04', '122', '12345', '400.00', '4.00', '01010/2020'],
+])
+
+# January: the same first-enacted action (law 21's inclusion is in force only from 15/03), the
+# monthly load sending no value or goal.
+packet('janeiro', 'LDO', [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5),
+                          ('LDO_ValorMetaFinanceira', 17), ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+    ['0001', '04', '122', '12345', '0.00', '0.00', '01010/2020'],
+])
+
+# ---- ORGAO ----
+# The organs of every entity's approved budget, their names without accents and in upper case;
+# 03 (extra-budgetary) left out.
+packet('planejamento', 'ORGAO', [('ORG_Codigo', 2), ('ORG_Nome', 120)], [
+    ['02', 'SECRETARIA DE EDUCACAO'],
+    ['05', 'CAMARA MUNICIPAL'],
+])
+
+# ---- ALTERACAO_LDO ----
+# March: law 22 lowers action 1's 2021 value by 20 (kind "2", the amount positive) and leaves
+# its goal (kind "0", no amount); its raise of the 2018 value is another plan year, which the
+# guidelines' file, without a year field, does not send.
+packet('marco', 'ALTERACAO_LDO', [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PRAT_Numero', 5),
+                                  ('ALTLDO_Data', 10), ('ALTLDO_TipoMetaFinanceira', 1), ('ALTLDO_TipoMetaFisica', 1),
+                                  ('ALTLDO_ValorMetaFinanceira', 17), ('ALTLDO_ValorMetaFisica', 17),
+                                  ('LEI_Numero', 10)], [
+    dict(FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='12345', ALTLDO_Data='18/03/2021',
+         ALTLDO_TipoMetaFinanceira='2', ALTLDO_TipoMetaFisica='0', ALTLDO_ValorMetaFinanceira='20.00',
+         LEI_Numero='01120/2021'),
+])
+
+# ---- LRF_ESTIMATIVA_IMPACTO ----
+# March: the city hall's estimate 12, its PDF named after the run's year and month and the
+# estimate's code; the council's is not the run's entity's.
+packet('marco', 'LRF_ESTIMATIVA_IMPACTO', [('LRFEI_NumSequencial', 'i'), ('LRFEI_Data', 10), ('TIMPLRF_Codigo', 'i'),
+                                           ('LRFEI_ExisteDeclaracao', 1), ('LRFEI_NomeArqPDF', 22), ('LRFEI_Ato', 255)], [
+    ['12', '09/03/2021', '1', 'S', 'LRFEI_202103_00012.PDF', 'LEI 1115/2021 - PISO DO MAGISTÉRIO'],
+])
+
+# ---- LEI ----
+# The laws registered in January, by year and number: the budget law 5 of 2020 (municipal: its
+# nature, dates and vehicle; its PDF under the default name by its place, the planning load's
+# month "00"), the federal law 14133 (sphere 1: only its number, sphere, flag and name).
+packet('planejamento', 'LEI', [('LEI_Numero', 10), ('LEI_EsferaOrigem', 1), ('LEI_Natureza', 'i'),
+                               ('LEI_DataAprovacao', 10), ('LEI_Altera', 1), ('LEI_NomeArqPDF', 20),
+                               ('LEI_DataPublicacao', 10), ('LEI_VeicComunicacao', 255)], [
+    ['00005/2020', '3', '5', '10/12/2020', 'N', 'LEI_202100_00001.PDF', '11/12/2020', 'DIÁRIO OFICIAL DO MUNICÍPIO'],
+    dict(LEI_Numero='14133/2021', LEI_EsferaOrigem='1', LEI_Altera='N', LEI_NomeArqPDF='LEI_202100_00002.PDF'),
+])
