@@ -250,7 +250,7 @@ namespace {
 
 QString chaveDe(const QString& caminho)
 {
-    return QFileInfo(caminho).absoluteFilePath();
+    return QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
 }
 
 QString destinoDe(const QString& caminho)
@@ -390,10 +390,10 @@ QString LoteGravacao::Atual(const QString& caminho) const
 
 QString LoteGravacao::PendenteSemCaixa(const QString& pasta, const QString& nome) const
 {
-    const QString base = QFileInfo(pasta.isEmpty() ? QStringLiteral(".") : pasta).absoluteFilePath();
+    const QString base = QDir(pasta.isEmpty() ? QStringLiteral(".") : pasta).absolutePath();
     for (const Estado::Pendente& p : d->pendentes) {
         const QFileInfo info(p.chave);
-        if (info.absolutePath() == base && info.fileName().compare(nome, Qt::CaseInsensitive) == 0)
+        if (QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(base) && info.fileName().compare(nome, Qt::CaseInsensitive) == 0)
             return p.chave;
     }
     return QString();

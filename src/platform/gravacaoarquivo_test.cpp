@@ -282,6 +282,8 @@ TEST(LoteGravacao, TargetsChangeOnlyWhenPublishedAndPendingFilesReadAtTheirTempo
         EXPECT_EQ(ler(lote.Atual(programa)), QByteArray("<PROGRAMA segundo/>"));
         EXPECT_EQ(lote.Atual(lei), lei);
         EXPECT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("programa.xml")), programa);
+        // The run's folder as the run names it, with its closing separator.
+        EXPECT_EQ(lote.PendenteSemCaixa(dir.path() + QLatin1Char('/'), QStringLiteral("Programa.Xml")), programa);
         EXPECT_TRUE(lote.PendenteSemCaixa(dir.path(), QStringLiteral("lei.xml")).isEmpty());
         // Dropped before it was published: not written, the old file gone.
         ASSERT_TRUE(lote.Gravar(lei, "<LEI nova/>"));
