@@ -563,7 +563,7 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
 
 TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
 {
-    // The allocation's source of resources is the year's (its use indicator last of all).
+    // The allocation's source of resources as the year writes it, last in the layout.
     const TFonteRecurso fonte = modulo.Politica().fonteRecurso;
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_DOTACAO");
