@@ -93,12 +93,12 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento()
     return c;
 }
 
-TEscritorTabela EscritorAdiantamento(const TDmArqs&)
+TEscritorTabela EscritorAdiantamento(const TDmArqs&, const QStringList& desdobrosDiaria36)
 {
     TEscritorTabela e;
     e.tag = TagAdiantamento;
     e.campos = LayoutAdiantamento();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [desdobrosDiaria36](TDmArqs& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
         sql += SqlMatriculaHistorica(m, QStringLiteral("E"), p);
@@ -115,7 +115,7 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&)
                               "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB "
                               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
                               "WHERE B.TPEM = 'AD' AND NOT ")
-               + CondicaoEmpenhoDiaria(QStringLiteral("B")) + QStringLiteral(" AND ")
+               + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36) + QStringLiteral(" AND ")
                + condicaoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("B"))
                + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
         return sql;
@@ -185,8 +185,10 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const QStringList& desdobrosDiaria36)
 {
-    registro.Registrar(ano, TagAdiantamento, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAdiantamento(m)); });
+    registro.Registrar(ano, TagAdiantamento, [desdobrosDiaria36](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorAdiantamento(m, desdobrosDiaria36));
+    });
     registro.Registrar(ano, TagDevolucao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m)); });
 }

@@ -3,6 +3,7 @@
 // kind that are not per diems) and the returns of unspent advances, for the
 // assets load. The servant is named by the registration number of the supplier
 // record, or by the one its history gives for the end of the month.
+#include "generation/escritores/comum.h"
 #include "generation/framework/dmarqs.h"
 
 const QList<PacketField>& LayoutAdiantamento();
@@ -13,7 +14,9 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento();
 // period that ends on or after that day and soonest; the day bound in `p`.
 QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p);
 
-TEscritorTabela EscritorAdiantamento(const TDmArqs& modulo);
+// `desdobrosDiaria36`: the details of element 36 that are per diems, not advances.
+TEscritorTabela EscritorAdiantamento(const TDmArqs& modulo, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
 TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs& modulo);
 
-void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano,
+                                     const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());

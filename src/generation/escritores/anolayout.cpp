@@ -47,8 +47,8 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     RegistrarEscritoresLicitacao(registro, ano, f.licitacao);
     RegistrarEscritoresCadastro(registro, ano, f.cadastro);
     RegistrarEscritoresConselhos(registro, ano, f.conselhos);
-    RegistrarEscritoresPatrimonio(registro, ano, f.patrimonio);
-    RegistrarEscritoresAdiantamento(registro, ano);
+    RegistrarEscritoresPatrimonio(registro, ano, f.patrimonio, f.diaria.desdobrosDiaria36);
+    RegistrarEscritoresAdiantamento(registro, ano, f.diaria.desdobrosDiaria36);
     RegistrarEscritoresDiaria(registro, ano, f.diaria);
     RegistrarEscritoresPrestacao(registro, ano, f.diaria);
     RegistrarEscritoresEncerramento(registro, ano);
@@ -220,6 +220,9 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.cadastro.verificaSociosEr011);
     c.campo(QStringLiteral("familias.cadastro.fornecedoresDasCotacoes"), fa.cadastro.fornecedoresDasCotacoes,
             fb.cadastro.fornecedoresDasCotacoes);
+    c.campo(QStringLiteral("familias.cadastro.achadoSocioJaEnviado"), fa.cadastro.achadoSocioJaEnviado,
+            fb.cadastro.achadoSocioJaEnviado);
+    c.campo(QStringLiteral("familias.cadastro.exigeEmail"), fa.cadastro.exigeEmail, fb.cadastro.exigeEmail);
     c.conferido(QStringLiteral("familias.cadastro"), fa.cadastro, fb.cadastro, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contratos.responsavelJuridico"), fa.contratos.responsavelJuridico,
@@ -237,6 +240,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.diaria.semJornadaTrabalho);
     c.campo(QStringLiteral("familias.diaria.prestacaoEmpenhosAnteriores"), fa.diaria.prestacaoEmpenhosAnteriores,
             fb.diaria.prestacaoEmpenhosAnteriores);
+    c.campo(QStringLiteral("familias.diaria.desdobrosDiaria36"), fa.diaria.desdobrosDiaria36, fb.diaria.desdobrosDiaria36);
     c.conferido(QStringLiteral("familias.diaria"), fa.diaria, fb.diaria, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.conselhos.membroComAnexos"), fa.conselhos.membroComAnexos,

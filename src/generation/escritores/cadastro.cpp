@@ -53,6 +53,7 @@ const QList<TAchadoEscritor>& achados()
         e(".00014", "CEP"),
         e(".00015", "UF"),
         e(".00016", "TELEFONE"),
+        e(".00017", "EMAIL"),
         e(".00018", "TELEFONE"),
         s(".00001", "CPF/CNPJ", DicaFornecedores),
         s(".00002", "CPF/CNPJ", DicaFornecedores),
@@ -275,6 +276,8 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00015"), QStringLiteral("UF da Cidade") + doFornecedor + vazio, linha);
         if (tipo != QLatin1String("1") && EmBranco(texto(m, "CG_FONE")))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00016"), QStringLiteral("Telefone") + doFornecedor + vazio, linha);
+        if (parametros.exigeEmail && EmBranco(texto(m, "CG_EMAIL")))
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00017"), QStringLiteral("Email") + doFornecedor + vazio, linha);
         if (parametros.exigeCelular && tipo == QLatin1String("1") && EmBranco(texto(m, "CG_CELFONE")))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00018"),
                       QStringLiteral("Para pessoa física, o Celular") + doFornecedor + vazio, linha);
@@ -365,11 +368,28 @@ void verificarSociosDasLicitacoes(TDmArqs& m)
     }
 }
 
+// CADASTRO_GERAL_SOCIO.00004 for each partner of the run's firms the court already has.
+void avisarSociosJaEnviados(TDmArqs& m)
+{
+    QVariantList p;
+    const QString filtro = condicaoSocios(m, p);
+    const TResultadoConsulta enviados = m.Base().Consultar(
+        QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + JuncaoSocios + filtro
+            + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
+        p);
+    for (const QVariantList& l : enviados.linhas)
+        RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00004"),
+                  QStringLiteral("Fornecedor ou Sócio já enviado ao TCE (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
+                      + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
+                  0);
+}
+
 } // namespace
 
 TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCadastro& parametros)
 {
     const bool er011 = parametros.verificaSociosEr011;
+    const bool jaEnviados = parametros.achadoSocioJaEnviado;
     TEscritorTabela e;
     e.tag = TagSocio;
     e.campos = LayoutCadastroGeralSocio();
@@ -384,21 +404,13 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCada
                + JuncaoSocios + m.FILTRO
                + QStringLiteral(" AND (C.ENVIADO_TCE IS NULL OR C.ENVIADO_TCE = 'N') ORDER BY A.CODIF, A.CODIF_SOCIO");
     });
-    e.aoAbrir = [socios, er011](TDmArqs& m) {
+    e.aoAbrir = [socios, er011, jaEnviados](TDmArqs& m) {
         if (er011 && imediato(m))
             verificarSociosDasLicitacoes(m);
-        // Partners the court already has are not sent again.
-        QVariantList p;
-        const QString filtro = condicaoSocios(m, p);
-        const TResultadoConsulta enviados = m.Base().Consultar(
-            QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + JuncaoSocios + filtro
-                + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
-            p);
-        for (const QVariantList& l : enviados.linhas)
-            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00004"),
-                      QStringLiteral("Fornecedor ou Sócio já enviado ao TCE (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
-                          + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
-                      0);
+        // Partners the court already has are not sent again (the query leaves them out);
+        // the layouts that say so name each of them.
+        if (jaEnviados)
+            avisarSociosJaEnviados(m);
         socios->clear();
         if (!er011)
             return;

@@ -26,12 +26,17 @@ struct TParametrosCadastro {
     bool exigeNacionalidade = false;
     // A natural person must have a mobile number (.00018).
     bool exigeCelular = false;
+    // Every supplier must have an e-mail address (.00017 "EMAIL").
+    bool exigeEmail = false;
     // CADASTRO_GERAL_SOCIO applies the court's rule ER011 (a limited company needs two
     // partners: .00005 to .00007).
     bool verificaSociosEr011 = true;
     // The immediate-send load also sends the suppliers of the released price
     // quotations of the run's bids (besides the bidders and the adhering organ).
     bool fornecedoresDasCotacoes = true;
+    // CADASTRO_GERAL_SOCIO reports each partner already sent (.00004) before it
+    // leaves them out; without it they are left out without a word.
+    bool achadoSocioJaEnviado = true;
 
     bool operator==(const TParametrosCadastro&) const = default;
 };

@@ -125,9 +125,20 @@ QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m)
     return {inicio, inicio.addMonths(1).addDays(-1)};
 }
 
-QString CondicaoEmpenhoDiaria(const QString& d)
+QStringList DesdobrosDiariaPadrao()
 {
-    return QStringLiteral("(%1.ELEMENTO = '14' OR (%1.ELEMENTO = '36' AND %1.DESDOBRO IN ('02', '46')))").arg(d);
+    return {QStringLiteral("02"), QStringLiteral("46")};
+}
+
+QString CondicaoEmpenhoDiaria(const QString& d, const QStringList& desdobros36)
+{
+    // The details are the layout's own two-digit codes, not outside input.
+    QStringList lista;
+    for (const QString& x : desdobros36)
+        lista << QLatin1Char('\'') + x + QLatin1Char('\'');
+    if (lista.isEmpty())
+        return QStringLiteral("%1.ELEMENTO = '14'").arg(d);
+    return QStringLiteral("(%1.ELEMENTO = '14' OR (%1.ELEMENTO = '36' AND %1.DESDOBRO IN (%2)))").arg(d, lista.join(QStringLiteral(", ")));
 }
 
 QString SqlTipoAdiantamento(const QString& categoria)

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -69,9 +70,14 @@ qint64 EntidadeDaRodada(const TDmArqs& m);
 // The first and the last day of the run's month (ErroGeracao for a month that is not one).
 QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m);
 
-// A per-diem commitment (alias `d`, DESPES): element 14, or 36 with detail 02 or
-// 46. Every file of advances and per diems tells them apart by this one rule.
-QString CondicaoEmpenhoDiaria(const QString& d);
+// The details of element 36 that make a commitment a per diem (element 14 always
+// does): "02" and "46" unless the layout says otherwise.
+QStringList DesdobrosDiariaPadrao();
+
+// A per-diem commitment (alias `d`, DESPES): element 14, or 36 with one of the
+// details `desdobros36`. Every file of advances, per diems, their accounts and
+// requests tells them apart by this one rule, the layout's list.
+QString CondicaoEmpenhoDiaria(const QString& d, const QStringList& desdobros36);
 
 // The select-list item ADTO_TIPO of a commitment's category column: "1" for
 // advances of consumables (3.3.90.30), "2" for any other.

@@ -6,6 +6,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/exportaranexo.h"
+#include "generation/framework/fonterecurso.h"
 #include "generation/framework/formatacao.h"
 
 #include <QFile>
@@ -560,13 +561,15 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     });
 }
 
-TEscritorTabela EscritorContratoDotacao()
+TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
 {
+    // The allocation's source of resources as the year writes it, last in the layout.
+    const TFonteRecurso fonte = modulo.Politica().fonteRecurso;
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_DOTACAO");
-    e.campos = LayoutContratoDotacao();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        auto parte = [&m, &p](bool aditivo) -> QString {
+    e.campos = LayoutContratoDotacao(fonte);
+    definirConsulta(e, [fonte](TDmArqs& m, QVariantList& p) -> QString {
+        auto parte = [&m, &p, &fonte](bool aditivo) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                                          "CT.CONTRATONUM AS CONTRATO_XML, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ");
             sql += aditivo ? QStringLiteral("COALESCE(CAD.TERMO, '') AS CONT_NUMADITIVO, COALESCE(CAD.CODTCE, '') AS "
@@ -581,8 +584,15 @@ TEscritorTabela EscritorContratoDotacao()
                 "SUBSTRING(A.CATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CATEC FROM 3 FOR 1) AS NDESP_CODIGO, "
                 "SUBSTRING(A.CATEC FROM 5 FOR 2) AS MDAP_CODIGO, CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' "
                 "ELSE SUBSTRING(A.CATEC FROM 8 FOR 2) END AS ELDE_CODIGO, SUBSTRING(A.CATEC FROM 11 FOR 2) AS "
-                "SELDE_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(C.FONCODIGO, ''), 3, '0') AS DRESP_CODIGO, "
-                "LPAD(COALESCE(C.FONRO, ''), 7, '0') AS DESTREC_CODIGO, COALESCE(A.VALOR, 0) AS CONTD_VALOR ");
+                "SELDE_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, ");
+            sql += fonterecurso::SqlEspecificacao(fonte, QStringLiteral("C.FONCODIGO"))
+                   + QStringLiteral(" AS DRESP_CODIGO, ")
+                   + fonterecurso::SqlDestinacao(fonte, QStringLiteral("C.FONRO"))
+                   + QStringLiteral(" AS DESTREC_CODIGO, COALESCE(A.VALOR, 0) AS CONTD_VALOR ");
+            // After the value, so that the columns before it keep their places in the ordering.
+            if (fonte.indicadorUso)
+                sql += QStringLiteral(", ") + fonterecurso::SqlIndicadorUso(QStringLiteral("C.FONINDUSO"))
+                       + QStringLiteral(" AS DRIDS_CODIGO ");
             if (aditivo)
                 sql += QStringLiteral("FROM CONTRATOSADITAMENTO CAD "
                                       "INNER JOIN CONTRATOS_DOTACAO A ON A.CONTRATO = CAD.CONTRATO AND A.DB = CAD.DB "
@@ -606,9 +616,10 @@ TEscritorTabela EscritorContratoDotacao()
         QString sql = parte(false);
         sql += QStringLiteral(" UNION ");
         sql += parte(true);
-        return sql + QStringLiteral(" ORDER BY 2, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23");
+        return sql + QStringLiteral(" ORDER BY 2, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23")
+               + (fonte.indicadorUso ? QStringLiteral(", 24") : QString());
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [fonte](TDmArqs& m, DataPacket& saida) {
         FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
         const int r = linhaContrato(m, saida);
         Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
@@ -624,9 +635,11 @@ TEscritorTabela EscritorContratoDotacao()
         Definir(saida, r, "SELDE_Codigo", texto(m, "SELDE_CODIGO"));
         Definir(saida, r, "CONTD_NaturezaValor", QStringLiteral("1"));
         Definir(saida, r, "CONTD_Valor", V2(texto(m, "CONTD_VALOR")));
-        Definir(saida, r, "DRGRP_Codigo", ZerosAEsquerda(texto(m, "DRGRP_CODIGO").trimmed(), 1));
-        Definir(saida, r, "DRESP_Codigo", ZerosAEsquerda(texto(m, "DRESP_CODIGO").trimmed(), 3));
-        Definir(saida, r, "DESTREC_CODIGO", ZerosAEsquerda(texto(m, "DESTREC_CODIGO").trimmed(), 7));
+        if (fonte.indicadorUso)
+            Definir(saida, r, "DRIDS_Codigo", fonterecurso::Indicador(texto(m, "DRIDS_CODIGO")));
+        Definir(saida, r, "DRGRP_Codigo", fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
+        Definir(saida, r, "DRESP_Codigo", fonterecurso::Especificacao(fonte, texto(m, "DRESP_CODIGO")));
+        Definir(saida, r, "DESTREC_CODIGO", fonterecurso::Destinacao(fonte, texto(m, "DESTREC_CODIGO")));
     };
     return e;
 }
@@ -1199,15 +1212,19 @@ const QList<PacketField>& LayoutContratoApostilamento()
 
 const QList<PacketField>& LayoutContratoDotacao()
 {
-    static const QList<PacketField> c = {
-        CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
-        CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("FN_Codigo", 2),
-        CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4), CampoTexto("PRAT_Numero", 5),
-        CampoTexto("CTEC_Codigo", 1), CampoTexto("NDESP_Codigo", 1), CampoTexto("MDAP_Codigo", 2),
-        CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("CONTD_NaturezaValor", 1),
-        CampoValor("CONTD_Valor"), CampoTexto("DRGRP_Codigo", 1), CampoTexto("DRESP_Codigo", 3),
-        CampoTexto("DESTREC_CODIGO", 7)};
+    static const QList<PacketField> c = LayoutContratoDotacao(TFonteRecurso{});
     return c;
+}
+
+QList<PacketField> LayoutContratoDotacao(const TFonteRecurso& fonte)
+{
+    return Compor({{CampoTexto("CONT_Numero", 16), CampoTexto("CONT_NumAditivo", 16), CampoInteiro("CONT_Tipo"),
+                    CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("FN_Codigo", 2),
+                    CampoTexto("SFN_Codigo", 3), CampoTexto("PRG_Codigo", 4), CampoTexto("PRAT_Numero", 5),
+                    CampoTexto("CTEC_Codigo", 1), CampoTexto("NDESP_Codigo", 1), CampoTexto("MDAP_Codigo", 2),
+                    CampoTexto("ELDE_Codigo", 2), CampoTexto("SELDE_Codigo", 2), CampoTexto("CONTD_NaturezaValor", 1),
+                    CampoValor("CONTD_Valor")},
+                   fonterecurso::Campos(fonte)});
 }
 
 const QList<PacketField>& LayoutContratoEmpenho()
@@ -1303,7 +1320,8 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("CONTRATO"),
                        [comResponsavel](TDmArqs& m) { Gera_CONTRATO(m, comResponsavel); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
-    simples("CONTRATO_DOTACAO", &EscritorContratoDotacao);
+    registro.Registrar(ano, QStringLiteral("CONTRATO_DOTACAO"),
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoDotacao(m)); });
     simples("CONTRATO_EMPENHO", &EscritorContratoEmpenho);
     registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"), &Gera_CONTRATO_FISCAL);
     registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), &Gera_PUBLICACAO_CONTRATO);

@@ -5,6 +5,7 @@
 // participants, publications and rescissions. The writers that send documents
 // copy them beside the files under court names (framework/contratos.h).
 #include "generation/framework/dmarqs.h"
+#include "generation/framework/fonterecurso.h"
 
 const QList<PacketField>& LayoutContratado();
 const QList<PacketField>& LayoutContrato();
@@ -13,6 +14,8 @@ const QList<PacketField>& LayoutContrato();
 const QList<PacketField>& LayoutContratoComResponsavelJuridico();
 const QList<PacketField>& LayoutContratoApostilamento();
 const QList<PacketField>& LayoutContratoDotacao();
+// The allocations' layout with the year's source of resources last (fonterecurso::Campos).
+QList<PacketField> LayoutContratoDotacao(const TFonteRecurso& fonte);
 const QList<PacketField>& LayoutContratoEmpenho();
 const QList<PacketField>& LayoutContratoFiscal();
 const QList<PacketField>& LayoutConvenio();

@@ -48,7 +48,7 @@ QString pagoNoMes(TDmArqs& m, const QString& empenho, QVariantList& p)
 
 // The request's liquidations of per-diem commitments paid in the month, positive
 // (the per diems) or negative (their annulments and reversals).
-QString origemDiarias(TDmArqs& m, QVariantList& p, bool positivas)
+QString origemDiarias(TDmArqs& m, QVariantList& p, bool positivas, const QStringList& desdobros36)
 {
     QString sql = QStringLiteral(
         " FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
@@ -56,7 +56,7 @@ QString origemDiarias(TDmArqs& m, QVariantList& p, bool positivas)
         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
         "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ");
     sql += pagoNoMes(m, QStringLiteral("B"), p);
-    sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("B"))
+    sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros36)
            + (positivas ? QStringLiteral(" AND V.VADEM > 0") : QStringLiteral(" AND V.VADEM < 0"))
            + m.FiltraDB(QStringLiteral("A"));
     return sql;
@@ -68,13 +68,13 @@ QString processo(const TDmArqs& m)
 }
 
 // The month's liquidations of per-diem commitments that name no travel request.
-void avisarLiquidacoesSemSolicitacao(TDmArqs& m)
+void avisarLiquidacoesSemSolicitacao(TDmArqs& m, const QStringList& desdobros36)
 {
     QVariantList p;
     QString sql = QStringLiteral("SELECT D.NEMPG, D.TPEM FROM VIEWLIQ V INNER JOIN DESPES D ON D.PKEMP = V.PKEMP "
                                  "AND D.DB = V.DB INNER JOIN DESDIS B ON B.FICHA = D.FICHA AND B.DB = D.DB WHERE ");
     sql += condicaoMes(m, QStringLiteral("V.DATAE"), p);
-    sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("D"))
+    sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36)
            + QStringLiteral(" AND V.VADEM > 0 AND V.IDSOLIC IS NULL") + m.FiltraDB(QStringLiteral("V"));
     sql += CondicaoEntidadeDaRodada(m, QStringLiteral("B.EMPRESA"), p);
     sql += QStringLiteral(" ORDER BY V.DATAE, D.NEMPG, V.PK_VIEWLIQ");
@@ -155,7 +155,8 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
     TEscritorTabela e;
     e.tag = TagDiaria;
     e.campos = parametros.semJornadaTrabalho ? LayoutDiariaSemJornada() : LayoutDiaria();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const QStringList desdobros = parametros.desdobrosDiaria36;
+    definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
         const QString viagem = QStringLiteral("(SELECT FIRST 1 X.%1 FROM ADIANT_SOLIC_VIAGEM X WHERE X.IDSOLIC = A.IDSOLIC "
                                               "AND X.DB = A.DB ORDER BY %2, X.PK_ADIANT_SOLIC_VIAGEM) AS %3, ");
         const QString ida = QStringLiteral("X.DTSAIDA, X.HRSAIDA");
@@ -186,11 +187,11 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
             + QStringLiteral("A.CARGOCODFOLHA, A.CARGODTLEI, A.CARGOLEI, V.DATAE AS DIAR_DATALIQUIDACAO, "
                              "SUBSTRING(A.FINALIDADE FROM 1 FOR 120) AS DIAR_OBJETIVO, C.ORGAO, C.UNIDADE, A.HORASEMANAL, "
                              "A.IDSOLIC");
-        sql += origemDiarias(m, p, true);
+        sql += origemDiarias(m, p, true, desdobros);
         return sql + QStringLiteral(" ORDER BY DIAR_DATALIQUIDACAO, 3, A.IDSOLIC");
     });
-    e.aoAbrir = [](TDmArqs& m) {
-        avisarLiquidacoesSemSolicitacao(m);
+    e.aoAbrir = [desdobros](TDmArqs& m) {
+        avisarLiquidacoesSemSolicitacao(m, desdobros);
         if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::CargoFuncaoPessoal, m.CdsVer3))
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"CARGO_FUNCAO_PESSOAL.XML\", erro: \"")
@@ -277,11 +278,12 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs&, const TParametrosD
     TEscritorTabela e;
     e.tag = TagAnulacao;
     e.campos = LayoutAnulacaoEstornoDiaria();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const QStringList desdobros = parametros.desdobrosDiaria36;
+    definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                                      "A.MATRICULAFOLHA, V.DATAE AS AEDIAR_DATA, ABS(V.VADEM) AS AEDIAR_VALOR, "
                                      "SUBSTRING(V.PRODU FROM 1 FOR 120) AS AEDIAR_MOTIVO, V.PK_VIEWLIQ");
-        sql += origemDiarias(m, p, false);
+        sql += origemDiarias(m, p, false, desdobros);
         return sql + QStringLiteral(" ORDER BY AEDIAR_DATA, 3, V.PK_VIEWLIQ");
     });
     e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {

@@ -21,6 +21,9 @@ struct TParametrosDiaria {
     // PRESTACAO_ZIDUZE_DIARIA also sends the requests paid by a commitment of an
     // earlier exercise (DIARIA_EMPANT), under that commitment's number and year.
     bool prestacaoEmpenhosAnteriores = true;
+    // The details of element 36 that are per diems (element 14 always is), for every
+    // file of advances, per diems, their accounts and their requests.
+    QStringList desdobrosDiaria36 = DesdobrosDiariaPadrao();
 
     bool operator==(const TParametrosDiaria&) const = default;
 };

@@ -257,12 +257,12 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&)
 
 // ---- SOLICITACAO ---------------------------------------------------------------------------
 
-TEscritorTabela EscritorSolicitacao(const TDmArqs&)
+TEscritorTabela EscritorSolicitacao(const TDmArqs&, const QStringList& desdobrosDiaria36)
 {
     TEscritorTabela e;
     e.tag = TagSolicitacao;
     e.campos = LayoutSolicitacao();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [desdobrosDiaria36](TDmArqs& m, QVariantList& p) -> QString {
         const auto bloco = [&m, &p](const char* tipo, const QString& condicao) -> QString {
             return QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, B.DATAE, "
                                   "SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS MATRICULA, '%1' AS SOLIC_TIPO, "
@@ -273,8 +273,9 @@ TEscritorTabela EscritorSolicitacao(const TDmArqs&)
                    + condicao + QStringLiteral(" AND ") + condicaoMes(m, QStringLiteral("B.DATAE"), p)
                    + m.FiltraDB(QStringLiteral("B"));
         };
-        QString sql = bloco("2", QStringLiteral("B.TPEM = 'AD' AND NOT ") + CondicaoEmpenhoDiaria(QStringLiteral("B")));
-        sql += QStringLiteral(" UNION ALL ") + bloco("1", CondicaoEmpenhoDiaria(QStringLiteral("B")));
+        const QString diaria = CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36);
+        QString sql = bloco("2", QStringLiteral("B.TPEM = 'AD' AND NOT ") + diaria);
+        sql += QStringLiteral(" UNION ALL ") + bloco("1", diaria);
         return sql + QStringLiteral(" ORDER BY 4, 2, 9");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -299,12 +300,15 @@ TEscritorTabela EscritorSolicitacao(const TDmArqs&)
     return e;
 }
 
-void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros)
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros,
+                                   const QStringList& desdobrosDiaria36)
 {
     registro.Registrar(ano, TagBens, [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorRelacaoBensPatrimoniais(m, parametros));
     });
     registro.Registrar(ano, TagMovimentacao,
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensMovimentacao(m)); });
-    registro.Registrar(ano, TagSolicitacao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSolicitacao(m)); });
+    registro.Registrar(ano, TagSolicitacao, [desdobrosDiaria36](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorSolicitacao(m, desdobrosDiaria36));
+    });
 }

@@ -3,6 +3,7 @@
 // (RELACAO_BENS_PATRIMONIAIS), the month's asset movements by kind and type
 // (RELACAO_BENS_MOVIMENTACAO), and the month's requests of advances and per
 // diems (SOLICITACAO), for the assets load.
+#include "generation/escritores/comum.h"
 #include "generation/framework/dmarqs.h"
 
 #include <QDate>
@@ -33,6 +34,8 @@ struct TParametrosPatrimonio {
 
 TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs& modulo, const TParametrosPatrimonio& parametros = {});
 TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs& modulo);
-TEscritorTabela EscritorSolicitacao(const TDmArqs& modulo);
+// `desdobrosDiaria36`: the details of element 36 that are per diems (type 1), not advances (type 2).
+TEscritorTabela EscritorSolicitacao(const TDmArqs& modulo, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
 
-void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros = {});
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros = {},
+                                   const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());

@@ -38,7 +38,8 @@ QString processo(const TDmArqs& m)
 // The advance's accounts of the month: ADIANT_PREST P of the advance A whose
 // commitment D (DESPES, with its supplier F and allocation C) is an advance and not
 // a per diem, with any further join; the accounts' month is the exercise's.
-QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p, const QString& juncao = QString())
+QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p, const QStringList& desdobros36,
+                                    const QString& juncao = QString())
 {
     return QStringLiteral(" FROM ADIANT_PREST P INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
                           "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB "
@@ -46,7 +47,7 @@ QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p, const QString& 
                           "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ")
            + juncao + QStringLiteral(" WHERE ")
            + condicaoMes(m, QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
-           + CondicaoEmpenhoDiaria(QStringLiteral("D")) + m.FiltraDB(QStringLiteral("P"));
+           + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36) + m.FiltraDB(QStringLiteral("P"));
 }
 
 QString colunasPrestacaoAdiantamento()
@@ -159,17 +160,18 @@ const QList<PacketField>& LayoutPrestacaoDiaria()
     return c;
 }
 
-TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs&)
+TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs&, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDoc;
     e.campos = LayoutPrestacaoAdiantDoc();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const QStringList desdobros = parametros.desdobrosDiaria36;
+    definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
         return colunasPrestacaoAdiantamento()
                + QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
                                 "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL")
                + origemPrestacaoAdiantamento(
-                   m, p, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"))
+                   m, p, desdobros, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"))
                + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, G.PK_ADIANT_PRESTDOC");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -192,17 +194,18 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs&)
     return e;
 }
 
-TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs&)
+TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs&, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAdiantamento;
     e.campos = LayoutPrestacaoAdiantamento();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const QStringList desdobros = parametros.desdobrosDiaria36;
+    definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
         return colunasPrestacaoAdiantamento()
                + QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
                                 "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
                                 "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS")
-               + origemPrestacaoAdiantamento(m, p) + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
+               + origemPrestacaoAdiantamento(m, p, desdobros) + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         QString matricula;
@@ -233,7 +236,8 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
     e.tag = TagDiaria;
     e.campos = LayoutPrestacaoDiaria();
     const bool anteriores = parametros.prestacaoEmpenhosAnteriores;
-    definirConsulta(e, [anteriores](TDmArqs& m, QVariantList& p) -> QString {
+    const QStringList desdobros = parametros.desdobrosDiaria36;
+    definirConsulta(e, [anteriores, desdobros](TDmArqs& m, QVariantList& p) -> QString {
         // The month is the run's own (month and year of the request), not the exercise's.
         p << m.Mes_.trimmed().toInt() << m.Ano_.trimmed().toInt();
         QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
@@ -257,7 +261,7 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
                            "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
                            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
                            "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ")
-                + CondicaoEmpenhoDiaria(QStringLiteral("B")));
+                + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros));
         if (anteriores)
             sql += QStringLiteral(" UNION ")
                    + selecaoPrestacaoDiaria(
@@ -301,8 +305,11 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
 
 void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagDoc, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m)); });
-    registro.Registrar(ano, TagAdiantamento, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantamento(m)); });
+    registro.Registrar(ano, TagDoc,
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m, parametros)); });
+    registro.Registrar(ano, TagAdiantamento, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorPrestacaoAdiantamento(m, parametros));
+    });
     registro.Registrar(ano, TagDiaria,
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoDiaria(m, parametros)); });
 }

@@ -71,6 +71,10 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // approved budget; December's follow-ups of every line, named by their place
         "familias.orcamento.categoriasDoOrcamento", "familias.planoEstrategico.acompanhamentoDeTodaLinha",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
+        // registry, contracts, advances and per diems: the company's type and the e-mail required,
+        // a partner already sent left out without a word, per diems of element 14 or 36/46
+        "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",
+        "familias.diaria.desdobrosDiaria36",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

@@ -139,6 +139,17 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // ...and name each objective's report by its place in the file.
         f.planoEstrategico.relatorioObjetivoPelaPosicao = true;
 
+        // Registry, contracts, advances and per diems.
+        // A company's type is required again (CADASTRO_GERAL.00005 "Tipo de Empresa"); the mobile of a
+        // person still is, the nationality is not.
+        v.familias.cadastro.exigeTipoEmpresa = true;
+        // Every supplier needs an e-mail address (CADASTRO_GERAL.00017 "EMAIL").
+        v.familias.cadastro.exigeEmail = true;
+        // CADASTRO_GERAL_SOCIO leaves a partner already sent out without reporting it (no .00004).
+        v.familias.cadastro.achadoSocioJaEnviado = false;
+        // A per diem is element 14, or 36 with detail 46 only: a 36/02 commitment is not one.
+        v.familias.diaria.desdobrosDiaria36 = {QStringLiteral("46")};
+
         // Files the 2021 build does not write yet.
         v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
 

@@ -1,0 +1,325 @@
+// The registry, contract-allocation, request, advance and per-diem files of the 2021 layout on
+// real databases (testdata/outros2021): hand-written goldens of the 2021 layouts, the registry's
+// checks as a table, which commitments are per diems, the contract documents' counters and
+// names, and each switch of the 2021 value in these families turned back to 2022's, which the
+// 2021 expectation must fail.
+#include "support/moduloalteradoteste.h"
+#include "support/caminhos.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2021/dmarqs2021.h"
+#include "generation/y2022/dmarqs2022.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/outros2021/");
+const QString AplicMunicipios = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
+const QString AplicCargos = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/aplic/");
+
+using Carga = teste2024::CargaFixture;
+using teste2024::ler;
+
+// The 2021 module over the 2021 value with one change.
+using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+
+const Carga CadastroMarco{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
+const Carga CadastroAbril{"cadastro.sql", TiposCarga::CargaMensal, "04", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
+const Carga CadastroImediato{"cadastro.sql",
+                             TiposCarga::EnvioImediato,
+                             "00",
+                             "1",
+                             {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")},
+                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2021")}}};
+const Carga Diarias{"diaria.sql",
+                    TiposCarga::Patrimonio,
+                    "03",
+                    "1",
+                    {QStringLiteral("ADIANTAMENTO"), QStringLiteral("DIARIA"), QStringLiteral("SOLICITACAO")},
+                    {}};
+const Carga Dotacoes{"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO_DOTACAO")}, {}};
+const Carga Contratos{"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}};
+
+// One run of the 2021 module (or of its altered twin) on a fresh database of the load's script
+// and the statements `extras`.
+class Rodada2021 : public teste2024::RodadaFixture {
+public:
+    explicit Rodada2021(const Carga& c, const QStringList& extras = {})
+        : RodadaFixture(QStringLiteral("2021"), Pasta + QString::fromLatin1(c.script), extras)
+    {
+        rodada.ambiente.pathAplic = c.script == QLatin1String("diaria.sql") ? AplicCargos : AplicMunicipios;
+    }
+
+    QStringList consulta(const QString& sql) const { return fbtest::LinhasDaConsulta(db.params(), sql); }
+};
+
+template <class Modulo>
+void rodar(Rodada2021& r, const Carga& c, const char* subpasta)
+{
+    r.rodar<Modulo>(c, QString::fromLatin1(subpasta));
+}
+
+bool igualAoGabarito(const Rodada2021& r, const char* subpasta, const char* tag)
+{
+    return r.rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML"))
+           == ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + QString::fromLatin1(tag) + QStringLiteral(".XML"));
+}
+
+void conferirGabarito(const Rodada2021& r, const char* subpasta, const char* tag)
+{
+    teste2024::ConferirGabarito(r.rodada, Pasta, QString::fromLatin1(subpasta), QString::fromLatin1(tag));
+}
+
+QString junto(const QStringList& l)
+{
+    return l.join(QLatin1Char('\n'));
+}
+
+// ---- general registry -----------------------------------------------------------------
+
+TEST(Cadastro2021, MarchsSuppliersWithTheEmailAndThePersonsMobileRequired)
+{
+    Rodada2021 r(CadastroMarco);
+    rodar<TDmArqs_2021>(r, CadastroMarco, "mensal");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "mensal", "CADASTRO_GERAL");
+    // Only Ana (the third row) lacks something: her e-mail and her mobile.
+    EXPECT_EQ(junto(r.achados(QStringLiteral("CADASTRO_GERAL"))).toStdString(),
+              junto({"CADASTRO_GERAL.00017|E|CADASTRO_GERAL|3|Email do Fornecedor n.º 3 não pode ser vazio",
+                     "CADASTRO_GERAL.00018|E|CADASTRO_GERAL|3|Para pessoa física, o Celular do Fornecedor n.º 3 não "
+                     "pode ser vazio"})
+                  .toStdString());
+}
+
+TEST(Cadastro2021, EveryCheckOfTheRegistryOnAprilsSuppliers)
+{
+    Rodada2021 r(CadastroAbril);
+    rodar<TDmArqs_2021>(r, CadastroAbril, "abril");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    // Every supplier is written, whatever was found.
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")).count("<ROW "), 3);
+    const QString f = QStringLiteral("CADASTRO_GERAL.%1|E|CADASTRO_GERAL|%2|%3");
+    const QStringList esperados = {
+        // 4: nothing filled but its code; no type, so no mobile asked for
+        f.arg("00001", "1", "CPF/CNPJ do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00005", "1", "Tipo do Fornecedor n.º 4 Inválido"),
+        f.arg("00007", "1", "Nome do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00008", "1", "Endereço do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00009", "1", "Bairro do Endereço do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00010", "1", "Cidade do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00011", "1", "Código do Municipio do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00013", "1", "CEP da Cidade do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00015", "1", "UF da Cidade do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00016", "1", "Telefone do Fornecedor n.º 4 não pode ser vazio"),
+        f.arg("00017", "1", "Email do Fornecedor n.º 4 não pode ser vazio"),
+        // 5: a CPF with wrong digits, a municipality the court does not know, a short CEP
+        f.arg("00002", "2", "CPF do Fornecedor n.º 5 Inválido"),
+        f.arg("00012", "2",
+              "O Código do Municipio \"CUIABA\" do Fornecedor n.º \"5\" é inválido. Código Inválido => \"510999\""),
+        f.arg("00014", "2", "CEP da Cidade do Fornecedor n.º 5 inválido (7800)"),
+        // 6: a CNPJ with wrong digits
+        f.arg("00003", "3", "CNPJ do Fornecedor n.º 6 Inválido"),
+    };
+    EXPECT_EQ(junto(r.achados(QStringLiteral("CADASTRO_GERAL"))).toStdString(), junto(esperados).toStdString());
+}
+
+TEST(Cadastro2021, TheImmediateSendLeavesThePartnerAlreadySentOutWithoutAWord)
+{
+    Rodada2021 r(CadastroImediato);
+    rodar<TDmArqs_2021>(r, CadastroImediato, "envio");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "envio", "CADASTRO_GERAL");
+    conferirGabarito(r, "envio", "CADASTRO_GERAL_SOCIO");
+    EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL.")), QStringList());
+    // Partner 32 is written with its gaps; 31, sent before, is neither written nor reported.
+    EXPECT_EQ(junto(r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO"))).toStdString(),
+              junto({"CADASTRO_GERAL_SOCIO.00002|E|CADASTRO_GERAL_SOCIO|2|CPF/CNPJ do Fornecedor (Código: 32) não pode "
+                     "ser vazio",
+                     "CADASTRO_GERAL_SOCIO.00003|E|CADASTRO_GERAL_SOCIO|2|Nome do Fornecedor (Código: 32) não pode ser "
+                     "vazio"})
+                  .toStdString());
+}
+
+// ---- requests, advances and per diems ----------------------------------------------------
+
+TEST(Diarias2021, PerDiemsAreElement14Or36With46)
+{
+    Rodada2021 r(Diarias);
+    rodar<TDmArqs_2021>(r, Diarias, "patrimonio");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "patrimonio", "SOLICITACAO");
+    conferirGabarito(r, "patrimonio", "DIARIA");
+    EXPECT_EQ(r.achados(QStringLiteral("DIARIA.")), QStringList());
+}
+
+// Where each commitment of diaria.sql goes, under the 2021 rule and under the families' rule
+// (which also takes 36/02 as a per diem).
+TEST(Diarias2021, WhereEachCommitmentGoesUnderEachRule)
+{
+    const struct {
+        const char* empenho;
+        const char* elemento;
+        bool diaria2021, adiantamento2021, diariaFamilia, adiantamentoFamilia;
+        const char* tipo2021; // SOLIC_Tipo, "" when not a request
+        const char* tipoFamilia;
+    } casos[] = {
+        {"60", "14 (not an advance)", true, false, true, false, "1", "1"},
+        {"61", "36/46 (not an advance)", true, false, true, false, "1", "1"},
+        {"62", "36/02 (not an advance)", false, false, true, false, "", "1"},
+        {"63", "36/02 advance", false, true, false, false, "2", "1"},
+        {"64", "33 advance", false, true, false, true, "2", "2"},
+    };
+    Rodada2021 r2021(Diarias);
+    rodar<TDmArqs_2021>(r2021, Diarias, "patrimonio");
+    ASSERT_TRUE(r2021.rodada.resultado) << r2021.erro.toStdString();
+    TDmArqs2021Alterado::mudanca = [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); };
+    Rodada2021 familia(Diarias);
+    rodar<TDmArqs2021Alterado>(familia, Diarias, "patrimonio");
+    TDmArqs2021Alterado::mudanca = nullptr;
+    ASSERT_TRUE(familia.rodada.resultado) << familia.erro.toStdString();
+
+    const auto tem = [](const Rodada2021& r, const char* tag, const QByteArray& trecho) {
+        return r.rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML")).contains(trecho);
+    };
+    const auto tipo = [&tem](const Rodada2021& r, const QByteArray& processo) -> std::string {
+        for (const char* t : {"1", "2"})
+            if (tem(r, "SOLICITACAO", "SOLIC_NumProcesso=\"" + processo + "\" SOLIC_Tipo=\"" + t + '"'))
+                return t;
+        return {};
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.empenho) + " " + c.elemento);
+        const QByteArray processo = QByteArray("000000000") + c.empenho + "/2021";
+        const QByteArray chave = "SOLIC_NumProcesso=\"" + processo + '"';
+        EXPECT_EQ(tem(r2021, "DIARIA", chave), c.diaria2021);
+        EXPECT_EQ(tem(r2021, "ADIANTAMENTO", chave), c.adiantamento2021);
+        EXPECT_EQ(tipo(r2021, processo), c.tipo2021);
+        EXPECT_EQ(tem(familia, "DIARIA", chave), c.diariaFamilia);
+        EXPECT_EQ(tem(familia, "ADIANTAMENTO", chave), c.adiantamentoFamilia);
+        EXPECT_EQ(tipo(familia, processo), c.tipoFamilia);
+    }
+}
+
+// ---- contracts --------------------------------------------------------------------------
+
+TEST(Contratos2021, TheAllocationsWithTheSourceOfResourcesLast)
+{
+    Rodada2021 r(Dotacoes);
+    rodar<TDmArqs_2021>(r, Dotacoes, "contratos");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    conferirGabarito(r, "contratos", "CONTRATO_DOTACAO");
+}
+
+const QString NomesDosTextos =
+    QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '') FROM DOCUMENTOS_RTF WHERE DB = 3 "
+                   "ORDER BY ID_DOC");
+const QString Contador = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 3 AND TABELA = 'Contrato.xml'");
+const QString ContadorDe41 = QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                                            "VALUES (3, 1, '2021', 'Contrato.xml', '01', '00041')");
+
+QStringList copiados(const Rodada2021& r)
+{
+    return QDir(r.rodada.saida).entryList({QStringLiteral("CONT_*")}, QDir::Files, QDir::Name);
+}
+
+TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
+{
+    Rodada2021 r(Contratos);
+    rodar<TDmArqs_2021>(r, Contratos, "sem_contador");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    // The first text takes the contract's number; the second is neither copied over it nor named
+    // after it, and the error asks for the counter.
+    EXPECT_EQ(copiados(r), QStringList{"CONT_202103_00012.RTF"});
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONT_202103_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/21}"));
+    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=CONT_202103_00012.RTF", "202="}));
+    EXPECT_EQ(r.consulta(Contador), QStringList());
+    const QStringList achados = r.achados(QStringLiteral("SEQUENCIA_DOCUMENTOS"));
+    ASSERT_EQ(achados.size(), 1) << junto(achados).toStdString();
+    EXPECT_TRUE(achados.first().startsWith(QStringLiteral(
+        "SEQUENCIA_DOCUMENTOS.00003|E|CONTRATO|0|O documento 202 não foi copiado: o nome \"CONT_202103_00012.RTF\" já "
+        "foi dado nesta geração a outro documento. Cadastre o contador \"Contrato.xml\" do exercício 2021")))
+        << achados.first().toStdString();
+}
+
+TEST(Contratos2021, TheCounterNamesEachTextAndAdvancesInTheRunsTransaction)
+{
+    Rodada2021 r(Contratos, {ContadorDe41});
+    rodar<TDmArqs_2021>(r, Contratos, "contador");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    EXPECT_EQ(copiados(r), QStringList({"CONT_202103_00042.RTF", "CONT_202103_00043.RTF"}));
+    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=CONT_202103_00042.RTF", "202=CONT_202103_00043.RTF"}));
+    EXPECT_EQ(r.consulta(Contador), QStringList{"00043"});
+    EXPECT_EQ(r.achados(QStringLiteral("SEQUENCIA_DOCUMENTOS")), QStringList());
+}
+
+TEST(Contratos2021, ACounterThatCannotBeWrittenFailsTheRunAndChangesNothing)
+{
+    Rodada2021 r(Contratos, {ContadorDe41, QStringLiteral("CREATE EXCEPTION E_CONTADOR_TRAVADO 'contador travado'"),
+                             QStringLiteral("CREATE TRIGGER T_CONTADOR_TRAVADO FOR PR_SEQGERENCIA BEFORE UPDATE AS "
+                                            "BEGIN EXCEPTION E_CONTADOR_TRAVADO; END")});
+    rodar<TDmArqs_2021>(r, Contratos, "travado");
+    EXPECT_FALSE(r.rodada.resultado);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("contador \"Contrato.xml\""))) << r.erro.toStdString();
+    EXPECT_EQ(copiados(r), QStringList());
+    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=", "202="}));
+    EXPECT_EQ(r.consulta(Contador), QStringList{"00041"});
+}
+
+// ---- each 2021 switch of these families turned back to 2022's -----------------------------
+
+struct CasoChave {
+    const char* chave;
+    std::function<void(TAnoLayout&)> mudar;
+    const Carga* carga;
+    const char* subpasta;
+    // Holds on the 2021 run and must fail on the altered one.
+    std::function<bool(const Rodada2021&)> esperado2021;
+};
+
+TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
+{
+    const auto gabarito = [](const char* subpasta, const char* tag) {
+        return [subpasta, tag](const Rodada2021& r) { return igualAoGabarito(r, subpasta, tag); };
+    };
+    const TAnoLayout& v2022 = TDmArqs_2022::Ano();
+    const QList<CasoChave> casos = {
+        {"exigeEmail", [&v2022](TAnoLayout& v) { v.familias.cadastro.exigeEmail = v2022.familias.cadastro.exigeEmail; },
+         &CadastroMarco, "mensal",
+         [](const Rodada2021& r) { return r.achados(QStringLiteral("CADASTRO_GERAL.00017")).size() == 1; }},
+        {"achadoSocioJaEnviado",
+         [&v2022](TAnoLayout& v) {
+             v.familias.cadastro.achadoSocioJaEnviado = v2022.familias.cadastro.achadoSocioJaEnviado;
+         },
+         &CadastroImediato, "envio",
+         [](const Rodada2021& r) { return r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO.00004")).isEmpty(); }},
+        {"desdobrosDiaria36 (DIARIA)",
+         [&v2022](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = v2022.familias.diaria.desdobrosDiaria36; },
+         &Diarias, "patrimonio", gabarito("patrimonio", "DIARIA")},
+        {"desdobrosDiaria36 (SOLICITACAO)",
+         [&v2022](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = v2022.familias.diaria.desdobrosDiaria36; },
+         &Diarias, "patrimonio", gabarito("patrimonio", "SOLICITACAO")},
+        {"fonteRecurso", [&v2022](TAnoLayout& v) { v.politica.fonteRecurso = v2022.politica.fonteRecurso; }, &Dotacoes,
+         "contratos", gabarito("contratos", "CONTRATO_DOTACAO")},
+    };
+    for (const CasoChave& c : casos) {
+        SCOPED_TRACE(c.chave);
+        Rodada2021 r2021(*c.carga);
+        rodar<TDmArqs_2021>(r2021, *c.carga, c.subpasta);
+        ASSERT_TRUE(r2021.rodada.resultado) << r2021.erro.toStdString();
+        EXPECT_TRUE(c.esperado2021(r2021));
+
+        TDmArqs2021Alterado::mudanca = c.mudar;
+        Rodada2021 alterada(*c.carga);
+        rodar<TDmArqs2021Alterado>(alterada, *c.carga, c.subpasta);
+        TDmArqs2021Alterado::mudanca = nullptr;
+        ASSERT_TRUE(alterada.rodada.resultado) << alterada.erro.toStdString();
+        EXPECT_FALSE(c.esperado2021(alterada));
+    }
+}
+
+} // namespace
