@@ -4,15 +4,10 @@
 // January against goldens typed by hand from the 2021 field tables, with the findings they
 // raise; then the source of resources and each switch of the year turned back to the 2022
 // value, one case a switch, which the 2021 expectation must fail.
-#include "support/caminhos.h"
-#include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
+#include "generation/y2022/orcamentoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,35 +15,8 @@
 
 namespace {
 
-// The 2021 module over the 2021 value with one change.
-using TDmArqs2021Trocado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
-
-// The court's 2021 revenue code table (ESPECIFICACAO_RECEITA_2021) as far as the fixture's codes go.
-const char* const EspecificacaoReceita =
-    R"(<?xml version="1.0" standalone="yes"?>
-<DATAPACKET Version="2.0">
-  <METADATA><FIELDS><FIELD attrname="ESPRC_CODIGO" fieldtype="string" width="30"/></FIELDS><PARAMS/></METADATA>
-  <ROWDATA>
-    <ROW ESPRC_CODIGO="1.0.0.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.0.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.1.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.1.2.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.1.2.50.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.1.2.50.0.1.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.7.0.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.7.2.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.7.2.1.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.7.2.1.50.0.0.00.00.00"/>
-  </ROWDATA>
-</DATAPACKET>
-)";
-
-struct Pedido {
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    const char* subpasta;
-};
+using orcamentoteste::AlertasMeta;
+using orcamentoteste::Pedido;
 
 const Pedido Planejamento{TiposCarga::PecasPlanejamento,
                           "00",
@@ -62,54 +30,13 @@ const Pedido Janeiro{TiposCarga::CargaMensal,
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of
 // partition 3 of 2021, with the court's revenue table in the program's folder.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public orcamentoteste::Rodada<2021, TDmArqs_2021, &TDmArqs_2021::Ano> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/orcamento2021/orcamento.sql"), ORVEK_DADOS_TESTE("/orcamento2021/"), 2021,
-                         mudancas)
+        : orcamentoteste::Rodada<2021, TDmArqs_2021, &TDmArqs_2021::Ano>(ORVEK_DADOS_TESTE("/orcamento2021/"), mudancas)
     {
-        QFile f(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2021.xml"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(EspecificacaoReceita);
-        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     }
-
-    template <class Modulo = TDmArqs_2021>
-    void rodar(const Pedido& p)
-    {
-        RodadaGabarito::rodar<Modulo>(p.tipo, p.mes, p.arquivos);
-    }
-
-    void rodarTrocado(const Pedido& p, const std::function<void(TAnoLayout&)>& troca)
-    {
-        TDmArqs2021Trocado::mudanca = troca;
-        rodar<TDmArqs2021Trocado>(p);
-        TDmArqs2021Trocado::mudanca = nullptr;
-    }
-
-    // The tags of the request whose file differs from its golden.
-    QStringList diferentes(const Pedido& p) const
-    {
-        QStringList l;
-        for (const QString& tag : p.arquivos)
-            if (!igualAoGabarito(QString::fromLatin1(p.subpasta), tag))
-                l << tag;
-        return l;
-    }
-
-    QTemporaryDir aplic;
 };
-
-QStringList alertasMeta()
-{
-    // The negative second bimester of each of the six prefixes, six query rows apart.
-    QStringList l;
-    for (int linha : {2, 8, 14, 20, 26, 32})
-        l << QStringLiteral("LRF_META_ARRECADACAO.00001|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no cronograma com "
-                            "montante negativo.")
-                 .arg(linha);
-    return l;
-}
 
 TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
 {
@@ -125,7 +52,7 @@ TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
         // D2 has no number: its special credit and both halves of its transposition stand on
         // its law and report the decree; D3's law 41 is not of nature 12.
         {Marco, {decreto.arg(3), decreto.arg(4), decreto.arg(5)}},
-        {Janeiro, alertasMeta()},
+        {Janeiro, AlertasMeta()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pedido.subpasta);
@@ -159,6 +86,31 @@ TEST(Orcamento2021, AllNinesDestinationWithoutDescriptionIsOthers)
     EXPECT_EQ(previsao.count("DESTREC_OUTRO=\"OUTROS\""), 6);
     EXPECT_FALSE(dotacao.contains("CONVENIO ESTADUAL"));
     EXPECT_FALSE(previsao.contains("OUTRA PARTICAO"));
+}
+
+// ANÁLISE.00002 when the schedule (900.00) and the budget (1100.00) differ: the totals in
+// the problem column and "Recalcular o Cronograma de Receita" as the hint; the 2022 wording
+// the other way round.
+TEST(Orcamento2021, RevenueTotalsAnalysisStatesTheTotalsAsTheProblem)
+{
+    const QString& instrucao = orcamentoteste::InstrucaoTotalReceita;
+    const QString& totais = orcamentoteste::TotaisReceita;
+    struct Caso {
+        const char* nome;
+        std::function<void(TAnoLayout&)> troca;
+        QString problema, dica;
+    };
+    const QList<Caso> casos = {
+        {"2021", nullptr, totais, instrucao},
+        {"2022", [](TAnoLayout& v) { v.politica.totalReceitaInstrucaoNoProblema = true; }, instrucao, totais},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(orcamentoteste::MudancaTotalReceita);
+        r.rodarTrocado(Planejamento, c.troca);
+        ASSERT_TRUE(r.rodada.resultado);
+        r.conferirAnaliseTotal(c.problema, c.dica);
+    }
 }
 
 // The source of resources and each switch of the 2021 value turned back to 2022's: the run
