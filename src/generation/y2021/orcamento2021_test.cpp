@@ -93,24 +93,7 @@ TEST(Orcamento2021, AllNinesDestinationWithoutDescriptionIsOthers)
 // the other way round.
 TEST(Orcamento2021, RevenueTotalsAnalysisStatesTheTotalsAsTheProblem)
 {
-    const QString& instrucao = orcamentoteste::InstrucaoTotalReceita;
-    const QString& totais = orcamentoteste::TotaisReceita;
-    struct Caso {
-        const char* nome;
-        std::function<void(TAnoLayout&)> troca;
-        QString problema, dica;
-    };
-    const QList<Caso> casos = {
-        {"2021", nullptr, totais, instrucao},
-        {"2022", [](TAnoLayout& v) { v.politica.totalReceitaInstrucaoNoProblema = true; }, instrucao, totais},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r(orcamentoteste::MudancaTotalReceita);
-        r.rodarTrocado(Planejamento, c.troca);
-        ASSERT_TRUE(r.rodada.resultado);
-        r.conferirAnaliseTotal(c.problema, c.dica);
-    }
+    orcamentoteste::ConferirRedacoesAnaliseTotal<Rodada>(Planejamento, false);
 }
 
 // The source of resources and each switch of the 2021 value turned back to 2022's: the run

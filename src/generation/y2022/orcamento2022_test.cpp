@@ -75,24 +75,7 @@ TEST(Orcamento2022, NegativeBimesterWarningNamesTheCategoryOnly)
 // way round.
 TEST(Orcamento2022, RevenueTotalsAnalysisPutsTheInstructionFirst)
 {
-    const QString& instrucao = orcamentoteste::InstrucaoTotalReceita;
-    const QString& totais = orcamentoteste::TotaisReceita;
-    struct Caso {
-        const char* nome;
-        std::function<void(TAnoLayout&)> troca;
-        QString problema, dica;
-    };
-    const QList<Caso> casos = {
-        {"2022", nullptr, instrucao, totais},
-        {"2023", [](TAnoLayout& v) { v.politica.totalReceitaInstrucaoNoProblema = false; }, totais, instrucao},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r(orcamentoteste::MudancaTotalReceita);
-        r.rodarTrocado(Planejamento, c.troca);
-        ASSERT_TRUE(r.rodada.resultado);
-        r.conferirAnaliseTotal(c.problema, c.dica);
-    }
+    orcamentoteste::ConferirRedacoesAnaliseTotal<Rodada>(Planejamento, true);
 }
 
 // Each switch of the 2022 value turned back to 2023's: the run no longer writes the

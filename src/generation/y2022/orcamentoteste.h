@@ -134,4 +134,24 @@ inline const QString InstrucaoTotalReceita = QStringLiteral("Recalcular o Cronog
 inline const QString TotaisReceita =
     QStringLiteral("O Total da Receita do Cronograma: \"900.00\" está diferente que do Orçamento: 1100.00");
 
+// ANÁLISE.00002 of the planning load `planejamento` when the schedule and the budget
+// differ, in the year's own wording (`instrucaoNoProblema`: the instruction as the problem
+// and the totals as the hint, else the other way round) and, with the year's value turned
+// to the other wording, in that one. `R` is the year's run, built from a case's changes.
+template <class R>
+void ConferirRedacoesAnaliseTotal(const Pedido& planejamento, bool instrucaoNoProblema)
+{
+    for (const bool propria : {true, false}) {
+        SCOPED_TRACE(propria ? "the year's wording" : "the other wording");
+        const bool instrucao = propria ? instrucaoNoProblema : !instrucaoNoProblema;
+        R r(MudancaTotalReceita);
+        r.rodarTrocado(planejamento, [instrucao](TAnoLayout& v) { v.politica.totalReceitaInstrucaoNoProblema = instrucao; });
+        ASSERT_TRUE(r.rodada.resultado);
+        if (instrucao)
+            r.conferirAnaliseTotal(InstrucaoTotalReceita, TotaisReceita);
+        else
+            r.conferirAnaliseTotal(TotaisReceita, InstrucaoTotalReceita);
+    }
+}
+
 } // namespace orcamentoteste
