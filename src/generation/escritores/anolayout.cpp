@@ -355,6 +355,14 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.orcamento.metaDeducoesEmDuasConsultas);
     c.campo(QStringLiteral("familias.orcamento.categoriasDoOrcamento"), fa.orcamento.categoriasDoOrcamento,
             fb.orcamento.categoriasDoOrcamento);
+    c.campo(QStringLiteral("familias.orcamento.dotacaoResumoComDesdobro"), fa.orcamento.dotacaoResumoComDesdobro,
+            fb.orcamento.dotacaoResumoComDesdobro);
+    c.campo(QStringLiteral("familias.orcamento.naturezasLeiAlteracao"), fa.orcamento.naturezasLeiAlteracao,
+            fb.orcamento.naturezasLeiAlteracao);
+    c.campo(QStringLiteral("familias.orcamento.alteracaoModalidadeSoCreditos"),
+            fa.orcamento.alteracaoModalidadeSoCreditos, fb.orcamento.alteracaoModalidadeSoCreditos);
+    c.campo(QStringLiteral("familias.orcamento.cronogramaFonteAposValor"), fa.orcamento.cronogramaFonteAposValor,
+            fb.orcamento.cronogramaFonteAposValor);
     c.conferido(QStringLiteral("familias.orcamento"), fa.orcamento, fb.orcamento, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contabil.sequencialReiniciaAposLancamentoZero"),
@@ -417,6 +425,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.bancos.contasAbertasNoMesEmTodaCarga);
     c.campo(QStringLiteral("familias.bancos.nomeConciliacaoSoComPdf"), fa.bancos.nomeConciliacaoSoComPdf,
             fb.bancos.nomeConciliacaoSoComPdf);
+    c.campo(QStringLiteral("familias.bancos.contaComNaturezaRecurso"), fa.bancos.contaComNaturezaRecurso,
+            fb.bancos.contaComNaturezaRecurso);
     c.conferido(QStringLiteral("familias.bancos"), fa.bancos, fb.bancos, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.previdencia.aporteInicialExerciciosAnteriores"),

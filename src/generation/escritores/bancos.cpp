@@ -271,9 +271,10 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA");
-    e.campos = LayoutContaBancaria();
+    e.campos = par.contaComNaturezaRecurso ? LayoutContaBancariaComNatureza() : LayoutContaBancaria();
     const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
     const bool semAbertura2009 = par.contasAbertasNoMesEmTodaCarga;
+    const bool comNatureza = par.contaComNaturezaRecurso;
     definirConsulta(e, [inicial, semAbertura2009](TDmArqs& m, QVariantList& p) -> QString {
         QString janela;
         if (inicial) {
@@ -297,7 +298,7 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
                + QStringLiteral(" ORDER BY A.CONTA");
     });
     e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA")); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [comNatureza](TDmArqs& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CGC"));
         if (EmBranco(m.VarCPFCNPJ))
@@ -313,6 +314,8 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
         Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
         Definir(saida, r, "CCBCO_DataAbertura", D(texto(m, "DATA_ABERTURA")));
         Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
+        if (comNatureza)
+            Definir(saida, r, "CCBCO_NaturezaRecurso", NaturezaRecursoConta(texto(m, "ECTCE_CODIGO")));
     };
     return e;
 }
@@ -773,6 +776,38 @@ const QList<PacketField>& LayoutContaBancaria()
     static const TLeiaute campos = Compor({camposConta(), {CampoTexto("CB_ContaUG", 1), CampoTexto("CG_Identificacao", 20),
                                                            CampoData("CCBCO_DataAbertura"), CampoTexto("ECTCE_Codigo", 11)}});
     return campos;
+}
+
+const QList<PacketField>& LayoutContaBancariaComNatureza()
+{
+    static const TLeiaute campos =
+        Compor({camposConta(), {CampoData("CCBCO_DataAbertura"), CampoTexto("CG_Identificacao", 20),
+                                CampoTexto("CB_ContaUG", 1), CampoInteiro("CCBCO_NaturezaRecurso"),
+                                CampoTexto("ECTCE_Codigo", 11)}});
+    return campos;
+}
+
+int NaturezaRecursoConta(const QString& contaTce)
+{
+    const QString c = contaTce.trimmed();
+    // The first line that matches wins.
+    if (c == QLatin1String("11112030301") || c == QLatin1String("11113030301"))
+        return 1;
+    for (const char* conta : {"11112030302", "11112030303", "11112030304", "11112030399", "11113030302", "11113030303",
+                              "11113030304", "11113030399"})
+        if (c == QLatin1String(conta))
+            return 2;
+    if (c.startsWith(QLatin1String("111120302")) || c.startsWith(QLatin1String("1111302")))
+        return 3;
+    if (c.startsWith(QLatin1String("111120301")))
+        return 4;
+    if (c == QLatin1String("11112010101"))
+        return 6;
+    if (c == QLatin1String("11112010102"))
+        return 7;
+    if (c == QLatin1String("11112010103"))
+        return 8;
+    return 5;
 }
 
 const QList<PacketField>& LayoutContaBancariaInativa()

@@ -25,6 +25,13 @@ TAgenciaConta AgenciaContaBancaria(const QString& agencia, const QString& agenci
 
 const QList<PacketField>& LayoutAgencia();
 const QList<PacketField>& LayoutContaBancaria();
+// CONTA_BANCARIA with the account's nature of resources.
+const QList<PacketField>& LayoutContaBancariaComNatureza();
+
+// The court's nature of the resources an account holds (1 to 8), from its
+// court ledger account (BALCO_TCE): a few accounts and account prefixes have
+// their own nature, every other account is of nature 5.
+int NaturezaRecursoConta(const QString& contaTce);
 const QList<PacketField>& LayoutContaBancariaInativa();
 const QList<PacketField>& LayoutContaBancariaReativada();
 const QList<PacketField>& LayoutContaBancariaInatDocumento();
@@ -41,6 +48,11 @@ struct TParametrosBancos {
     // documents only when their PDF is there (off: a document row is named even
     // without its PDF).
     bool nomeConciliacaoSoComPdf = false;
+    // CONTA_BANCARIA's layout with the account's nature of resources
+    // (CCBCO_NaturezaRecurso, NaturezaRecursoConta) before the court ledger
+    // account, the opening date after the type; off, the fields without it, the
+    // opening date before the court account.
+    bool contaComNaturezaRecurso = false;
 
     bool operator==(const TParametrosBancos&) const = default;
 };

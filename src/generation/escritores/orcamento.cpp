@@ -69,11 +69,6 @@ QString posicoes(int de, int ate)
     return l.join(QStringLiteral(", "));
 }
 
-QString numeroOuVazio(const QString& texto)
-{
-    return ZerosAEsquerda(texto.trimmed(), 1);
-}
-
 // An amount of the query as an exact decimal ("" is zero).
 Decimal decimalDoTexto(const QString& texto)
 {
@@ -89,12 +84,27 @@ Decimal absoluto(const Decimal& d)
     return d.sign() < 0 ? -d : d;
 }
 
+// The source of resources of the row in hand as the year writes it (the use
+// indicator when the year has it, group, source code, destination), under
+// the file's names.
+TCamposLinha fonteDaLinha(const TDmArqs& m, const fonterecurso::TNomesFonte& nomes = {})
+{
+    const TFonteRecurso& f = m.Politica().fonteRecurso;
+    TCamposLinha c;
+    if (f.indicadorUso)
+        c.append({QString::fromLatin1(nomes.indicador), fonterecurso::Indicador(texto(m, "DRIDS_CODIGO"))});
+    c.append({QString::fromLatin1(nomes.grupo), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO"))});
+    c.append({QString::fromLatin1(nomes.especificacao), fonterecurso::Especificacao(f, texto(m, "DRESP_CODIGO"))});
+    c.append({QString::fromLatin1(nomes.destinacao), fonterecurso::Destinacao(f, texto(m, "DESTREC_CODIGO"))});
+    return c;
+}
+
 // The fourteen codes of an allocation as DOTACAO writes them (organ to
-// sub-element, then the fund source's group, code and destination), from the
-// columns of the row in hand; `unidade` is the unit in the court's form.
+// sub-element, then the fund source), from the columns of the row in hand;
+// `unidade` is the unit in the court's form.
 TCamposLinha codigosDaDotacao(const TDmArqs& m, const QString& unidade)
 {
-    return {{QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO").trimmed()},
+    return TCamposLinha{{QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO").trimmed()},
             {QStringLiteral("UNOR_Codigo"), unidade},
             {QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO")},
             {QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO")},
@@ -104,10 +114,8 @@ TCamposLinha codigosDaDotacao(const TDmArqs& m, const QString& unidade)
             {QStringLiteral("NDESP_Codigo"), texto(m, "NDESP_CODIGO")},
             {QStringLiteral("MDAP_Codigo"), texto(m, "MDAP_CODIGO")},
             {QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO")},
-            {QStringLiteral("SELDE_Codigo"), texto(m, "DESDOBRO")},
-            {QStringLiteral("DRGRP_Codigo"), numeroOuVazio(texto(m, "DRGRP_CODIGO"))},
-            {QStringLiteral("DRESP_Codigo"), ZerosAEsquerda(texto(m, "DRESP_CODIGO").trimmed(), 3)},
-            {QStringLiteral("DESTREC_CODIGO"), ZerosAEsquerda(texto(m, "DESTREC_CODIGO").trimmed(), 7)}};
+            {QStringLiteral("SELDE_Codigo"), texto(m, "DESDOBRO")}}
+           + fonteDaLinha(m);
 }
 
 } // namespace
@@ -147,7 +155,13 @@ const QList<PacketField>& LayoutLrfEstimativaImpacto()
 
 const QList<PacketField>& LayoutDotacao()
 {
-    static const QList<PacketField> campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+    static const QList<PacketField> campos = LayoutDotacao(TFonteRecurso{});
+    return campos;
+}
+
+QList<PacketField> LayoutDotacao(const TFonteRecurso& fonte)
+{
+    QList<PacketField> campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
                                               {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
                                               {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
                                               {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
@@ -161,11 +175,8 @@ const QList<PacketField>& LayoutDotacao()
                                               {QStringLiteral("DOT_MesCriacao"), PacketFieldType::String, 2},
                                               CampoValor("DOT_ValorOrcado"),
                                               {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
-                                              {QStringLiteral("DOT_NivelDetalhamento"), PacketFieldType::Integer},
-                                              {QStringLiteral("DRGRP_Codigo"), PacketFieldType::String, 1},
-                                              {QStringLiteral("DRESP_Codigo"), PacketFieldType::String, 3},
-                                              {QStringLiteral("DESTREC_CODIGO"), PacketFieldType::String, 7}};
-    return campos;
+                                              {QStringLiteral("DOT_NivelDetalhamento"), PacketFieldType::Integer}};
+    return campos + fonterecurso::Campos(fonte, {.outro = "DESTREC_OUTRO"});
 }
 
 const QList<PacketField>& LayoutProdutoUnidadeMedida()
@@ -196,7 +207,19 @@ const QList<PacketField>& LayoutTransferenciaFinanceiraPrvst()
 
 const QList<PacketField>& LayoutAlteracaoLoa()
 {
-    static const QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
+    static const QList<PacketField> campos = LayoutAlteracaoLoa(TFonteRecurso{});
+    return campos;
+}
+
+// The names the alteration file gives the source's fields.
+static const fonterecurso::TNomesFonte NomesFonteAlteracao = {.indicador = "DRIDS_CODIGO",
+                                                       .grupo = "DRGRP_CODIGO",
+                                                       .especificacao = "DRESP_CODIGO",
+                                                       .destinacao = "DESTREC_CODIGO"};
+
+QList<PacketField> LayoutAlteracaoLoa(const TFonteRecurso& fonte)
+{
+    QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
                                               {QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
                                               {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
                                               {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
@@ -213,11 +236,8 @@ const QList<PacketField>& LayoutAlteracaoLoa()
                                               {QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
                                               {QStringLiteral("ALTLOA_TipoAlteracao"), PacketFieldType::Integer},
                                               {QStringLiteral("ALTLOA_TipoRecursos"), PacketFieldType::String, 1},
-                                              CampoValor("ALTLOA_Valor"),
-                                              {QStringLiteral("DRGRP_CODIGO"), PacketFieldType::String, 1},
-                                              {QStringLiteral("DRESP_CODIGO"), PacketFieldType::String, 3},
-                                              {QStringLiteral("DESTREC_CODIGO"), PacketFieldType::String, 7}};
-    return campos;
+                                              CampoValor("ALTLOA_Valor")};
+    return campos + fonterecurso::Campos(fonte, NomesFonteAlteracao);
 }
 
 const TTabelaAchados& AchadosOrcamento()
@@ -415,26 +435,33 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOTACAO");
-    e.campos = LayoutDotacao();
+    e.campos = LayoutDotacao(modulo.Politica().fonteRecurso);
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(modulo);
     const bool comValorZero = parametros.dotacaoComValorZero;
-    definirConsulta(e, [mensal, comValorZero](TDmArqs& m, QVariantList& p) -> QString {
+    const bool resumoComDesdobro = mensal || parametros.dotacaoResumoComDesdobro;
+    definirConsulta(e, [mensal, comValorZero, resumoComDesdobro](TDmArqs& m, QVariantList& p) -> QString {
         // The planning load lists the approved budget's lines (DESORC); the monthly
         // load the lines created in the month outside it (DESDIS), at value zero.
-        const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
+        const TFonteRecurso& f = m.Politica().fonteRecurso;
+        QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
+        if (f.destinacaoOutro)
+            juncoes += QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = A.FONRO AND FO.DB = A.DB ");
         QString sql = QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
                                      "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
                       + numeroAcaoDaLinha(QStringLiteral("A"))
                       + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
                                        "A.MODALIDADE AS MDAP_CODIGO, "
                                        "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, ")
-                      + (mensal ? QStringLiteral("A.DESDOBRO") : QStringLiteral("'00'"))
-                      + QStringLiteral(" AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, "
-                                       "LPAD(COALESCE(A.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
-                                       "LPAD(COALESCE(A.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, "
+                      + (resumoComDesdobro ? QStringLiteral("A.DESDOBRO") : QStringLiteral("'00'"))
+                      + QStringLiteral(" AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, ")
+                      + fonterecurso::SqlEspecificacao(f, QStringLiteral("A.FONCODIGO"))
+                      + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(f, QStringLiteral("A.FONRO"))
+                      + QStringLiteral(" AS DESTREC_CODIGO, "
                                        "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN 1 ELSE 2 END AS DOT_NIVELDETALHAMENTO, "
-                                       "A.FONINDUSO, SUM(A.DOTAC) AS DOT_VALORORCADO FROM ")
+                                       "A.FONINDUSO AS DRIDS_CODIGO, ")
+                      + fonterecurso::SqlDestinacaoOutro(f, QStringLiteral("A.FONRO"), QStringLiteral("FO.DESCRICAO"))
+                      + QStringLiteral(" AS DESTREC_OUTRO, SUM(A.DOTAC) AS DOT_VALORORCADO FROM ")
                       + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
         if (!mensal) {
             sql += (comValorZero ? QStringLiteral("WHERE 1 = 1") : QStringLiteral("WHERE A.DOTAC <> 0"))
@@ -448,10 +475,11 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
                    + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + m.FiltraDB(QStringLiteral("A"));
         }
         // Lines alike in every code and in the source-use indicator add up.
-        return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 17) + QStringLiteral(" ORDER BY ") + posicoes(2, 17)
+        return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 18) + QStringLiteral(" ORDER BY ") + posicoes(2, 18)
                + QStringLiteral(", 1");
     });
     e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
+        const TFonteRecurso& f = m.Politica().fonteRecurso;
         const QString orgao = texto(m, "ORG_CODIGO").trimmed();
         const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade);
         m.VarUNOR_Codigo = unidade;
@@ -467,17 +495,21 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
                                     texto(m, "NDESP_CODIGO").trimmed(),
                                     texto(m, "MDAP_CODIGO").trimmed(),
                                     texto(m, "ELDE_CODIGO").trimmed(),
-                                    texto(m, "DESDOBRO").trimmed(),
-                                    texto(m, "DRGRP_CODIGO").trimmed(),
-                                    fonte,
-                                    destinacao};
+                                    texto(m, "DESDOBRO").trimmed()};
+        // The source closes the code: the use indicator (when the year has it), group, source code, destination.
+        QStringList fonteResumo;
+        if (f.indicadorUso)
+            fonteResumo << fonterecurso::Indicador(texto(m, "DRIDS_CODIGO"));
+        fonteResumo << texto(m, "DRGRP_CODIGO").trimmed() << fonte << destinacao;
         // The sub-element goes as "00": the allocation is sent at element level.
         const int r = saida.appendRow();
         DefinirCampos(saida, r, codigosDaDotacao(m, unidade));
         Definir(saida, r, "SELDE_Codigo", QStringLiteral("00"));
         Definir(saida, r, "DOT_MesCriacao", mensal ? m.Mes_.trimmed() : QStringLiteral("00"));
         Definir(saida, r, "DOT_ValorOrcado", formatado(QStringLiteral("V"), texto(m, "DOT_VALORORCADO"), 2));
-        Definir(saida, r, "DOT_CodigoResumido", partes.join(QLatin1Char('.')));
+        Definir(saida, r, "DOT_CodigoResumido", (partes + fonteResumo).join(QLatin1Char('.')));
+        if (f.destinacaoOutro)
+            Definir(saida, r, "DESTREC_OUTRO", fonterecurso::DestinacaoOutro(texto(m, "DESTREC_OUTRO")));
         Definir(saida, r, "DOT_NivelDetalhamento", formatado(QStringLiteral("I"), texto(m, "DOT_NIVELDETALHAMENTO"), 0));
     };
     return e;
@@ -845,9 +877,12 @@ namespace {
 // indicator 9 become types 9 and 10, unless the type is tipo_ms's alone); at the level of the element the
 // transpositions (indicators 7 and 8) are split by sign, so that the credit
 // taken and the credit given each make their own row.
-QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs, QVariantList& p)
+QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs, bool modalidadeSoCreditos,
+                           QVariantList& p)
 {
-    auto bloco = [&m, &p, nivelModalidade, tipoSoDoTipoMs](const QString& ie, const QString& condicao) -> QString {
+    const TFonteRecurso& f = m.Politica().fonteRecurso;
+    auto bloco = [&m, &p, &f, nivelModalidade, tipoSoDoTipoMs, modalidadeSoCreditos](const QString& ie,
+                                                                                      const QString& condicao) -> QString {
         const QString tipo =
             nivelModalidade && !tipoSoDoTipoMs
                 ? QStringLiteral("CASE WHEN A.IE = '9' AND A.VALOR >= 0 AND COALESCE(B.TIPOMOV, '') <> 'A' THEN '9' "
@@ -866,11 +901,12 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
             + QStringLiteral(" AS PRAT_NUMERO, C.CATEGORIA AS CTEC_CODIGO, C.GRUPO AS NDESP_CODIGO, "
                              "C.MODALIDADE AS MDAP_CODIGO, ")
             + elemento + QStringLiteral(" AS ELDE_CODIGO, ")
-            + (nivelModalidade ? QStringLiteral("'00'") : QStringLiteral("C.DESDOBRO"))
+            + (nivelModalidade && !modalidadeSoCreditos ? QStringLiteral("'00'") : QStringLiteral("C.DESDOBRO"))
             + QStringLiteral(" AS SELDE_CODIGO, C.FUNCAO AS FN_CODIGO, C.SUBFUNCAO AS SFN_CODIGO, "
-                             "C.PROGRAMA AS PRG_CODIGO, C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, "
-                             "LPAD(COALESCE(C.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
-                             "LPAD(COALESCE(C.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, A.DTLAN AS AORC_DATA, "
+                             "C.PROGRAMA AS PRG_CODIGO, C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, ")
+            + fonterecurso::SqlEspecificacao(f, QStringLiteral("C.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
+            + fonterecurso::SqlDestinacao(f, QStringLiteral("C.FONRO"))
+            + QStringLiteral(" AS DESTREC_CODIGO, A.DTLAN AS AORC_DATA, "
                              "B.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI, B.DECRETONUM AS DECR_NUMERO, "
                              "EXTRACT(YEAR FROM B.DTLAN) AS ANODECRETO, ")
             + ie + QStringLiteral(" AS IE, ") + tipo
@@ -887,6 +923,11 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
     };
     // Rows in the order of their classification, date and decree.
     const QString ordem = QStringLiteral(" ORDER BY ") + posicoes(1, 12) + QStringLiteral(", 14, 15, 16, 17, 18, 20, 22, 23");
+    // Some layouts read at the modality the credits alone, their type written with a dash.
+    if (nivelModalidade && modalidadeSoCreditos)
+        return bloco(QStringLiteral("COALESCE(A.IE, '0')"),
+                     QStringLiteral("SUBSTRING(A.TIPO_MS FROM 1 FOR 2) IN ('1-', '2-', '3-', '4-')"))
+               + ordem;
     if (nivelModalidade)
         return bloco(QStringLiteral("COALESCE(A.IE, '0')"),
                      QStringLiteral("(SUBSTRING(A.TIPO_MS FROM 1 FOR 2) = '10' "
@@ -918,6 +959,7 @@ QString tipoAlteracao(const QString& tipo, bool soDez)
 }
 
 struct TEstadoAlteracao {
+    QList<PacketField> leiaute;            // the year's fields
     QString leiOrcamento, anoLeiOrcamento; // the budget law (PARAMORC)
     QHash<QString, int> linhas;            // merge key -> output row
     QHash<int, Decimal> somas;             // output row -> amount so far
@@ -925,23 +967,26 @@ struct TEstadoAlteracao {
 
 } // namespace
 
-TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ALTERACAO_LOA");
-    e.campos = LayoutAlteracaoLoa();
+    e.campos = LayoutAlteracaoLoa(modulo.Politica().fonteRecurso);
     e.filtroEntidade = true;
     auto estado = std::make_shared<TEstadoAlteracao>();
+    estado->leiaute = e.campos;
     const bool tipoSoDoTipoMs = parametros.tipoAlteracaoSoDoTipoMs;
+    const bool modalidadeSoCreditos = parametros.alteracaoModalidadeSoCreditos;
+    const QString naturezas = parametros.naturezasLeiAlteracao;
     const TDecretoAlteracaoLoa verificaDecreto = parametros.decretoAlteracaoLoa;
     // The last type that stands on the budget law (types 5 up to it).
     const int ultimoTipoNaLeiOrcamento = parametros.transposicaoNaLeiOrcamento ? 10 : 8;
-    definirConsulta(e, [tipoSoDoTipoMs](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [tipoSoDoTipoMs, modalidadeSoCreditos](TDmArqs& m, QVariantList& p) -> QString {
         const TResultadoConsulta nivel = m.Base().Consultar(
             QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         const bool modalidade =
             !nivel.linhas.isEmpty() && TextoDoValor(nivel.linhas.first().value(0)).trimmed() == QLatin1String("M");
-        return consultaAlteracoes(m, modalidade, tipoSoDoTipoMs, p);
+        return consultaAlteracoes(m, modalidade, tipoSoDoTipoMs, modalidadeSoCreditos, p);
     });
     e.aoAbrir = [estado](TDmArqs& m) {
         const TResultadoConsulta r = m.Base().Consultar(
@@ -952,7 +997,8 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
             estado->anoLeiOrcamento = TextoDoValor(r.linhas.first().value(1)).mid(6, 4);
         }
     };
-    e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto, ultimoTipoNaLeiOrcamento](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto, ultimoTipoNaLeiOrcamento, naturezas](TDmArqs& m,
+                                                                                              DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         m.VarLeiNumero.clear();
         QString decreto;
@@ -985,7 +1031,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
                 RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00005"),
                                          QStringLiteral("Número da Lei está em branco"), linha, dicaLei);
             m.VarLeiNumero = m.VerificarLei(QStringLiteral("DADIRE DOTACAO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                            texto(m, "EMPRESA"), QStringLiteral("12,15"), true);
+                                            texto(m, "EMPRESA"), naturezas, true);
             if (SomenteNumeros(RemoveEspacos(m.VarLeiNumero)).isEmpty())
                 RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00003"),
                                          QStringLiteral("Número da Lei não pode ser vazio quando "
@@ -1010,7 +1056,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
         };
         const QString lei = m.VarLeiNumero.isEmpty() ? QStringLiteral("00000/0000") : m.VarLeiNumero;
         // The fields but the amount, which is set apart.
-        const TCamposLinha campos = {{QStringLiteral("LOA_AnoExercicio"), m.Ano_.trimmed()},
+        const TCamposLinha campos = TCamposLinha{{QStringLiteral("LOA_AnoExercicio"), m.Ano_.trimmed()},
                                      {QStringLiteral("ORG_Codigo"), z("ORG_CODIGO", 2)},
                                      {QStringLiteral("UNOR_Codigo"), unidade},
                                      {QStringLiteral("PRAT_Numero"), z("PRAT_NUMERO", 5)},
@@ -1026,13 +1072,11 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
                                      {QStringLiteral("LEI_Numero"), lei},
                                      {QStringLiteral("DECR_Numero"), decreto},
                                      {QStringLiteral("ALTLOA_TipoAlteracao"), tipo.toInt()},
-                                     {QStringLiteral("ALTLOA_TipoRecursos"), recursos},
-                                     {QStringLiteral("DRGRP_CODIGO"), z("DRGRP_CODIGO", 1)},
-                                     {QStringLiteral("DRESP_CODIGO"), z("DRESP_CODIGO", 3)},
-                                     {QStringLiteral("DESTREC_CODIGO"), z("DESTREC_CODIGO", 7)}};
+                                     {QStringLiteral("ALTLOA_TipoRecursos"), recursos}}
+                                    + fonteDaLinha(m, NomesFonteAlteracao);
         // Rows equal in every field but the amount (as the fields keep them) are
         // one alteration: their amounts add up.
-        const QString textoChave = ChaveDosCampos(LayoutAlteracaoLoa(), campos);
+        const QString textoChave = ChaveDosCampos(estado->leiaute, campos);
         const auto achado = estado->linhas.constFind(textoChave);
         if (achado != estado->linhas.constEnd()) {
             Decimal& soma = estado->somas[*achado];
@@ -1053,27 +1097,31 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs&, const TParametrosOrcamento&
 
 const QList<PacketField>& LayoutLrfCronogramaDesembolso()
 {
-    static const QList<PacketField> campos = [] {
-        QList<PacketField> c;
-        const QList<PacketField>& dotacao = LayoutDotacao();
-        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17})
-            c << dotacao.at(i);
-        c << PacketField{QStringLiteral("LRFCD_MesReferencia"), PacketFieldType::String, 2}
-          << CampoValor("LRFCD_Valor");
-        return c;
-    }();
+    static const QList<PacketField> campos = LayoutLrfCronogramaDesembolso(TFonteRecurso{}, false);
     return campos;
 }
 
-TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs&)
+QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte, bool fonteAposValor)
+{
+    // DOTACAO's codes up to the sub-element, then its source, and the month with its share.
+    const QList<PacketField> dotacao = LayoutDotacao();
+    const QList<PacketField> codigos = dotacao.mid(0, 11);
+    const QList<PacketField> fonteCampos = fonterecurso::Campos(fonte);
+    const QList<PacketField> mes = {PacketField{QStringLiteral("LRFCD_MesReferencia"), PacketFieldType::String, 2},
+                                    CampoValor("LRFCD_Valor")};
+    return fonteAposValor ? codigos + mes + fonteCampos : codigos + fonteCampos + mes;
+}
+
+TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
-    e.campos = LayoutLrfCronogramaDesembolso();
+    e.campos = LayoutLrfCronogramaDesembolso(modulo.Politica().fonteRecurso, parametros.cronogramaFonteAposValor);
     e.filtroEntidade = true;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         // The schedule is the budget's, sent once, with January's load.
         const bool janeiro = m.Mes_.trimmed() == QLatin1String("01");
+        const TFonteRecurso& f = m.Politica().fonteRecurso;
         const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
         return QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
                               "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
@@ -1081,9 +1129,10 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs&)
                + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
                                 "A.MODALIDADE AS MDAP_CODIGO, "
                                 "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, "
-                                "A.DESDOBRO AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, "
-                                "LPAD(COALESCE(C.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
-                                "LPAD(COALESCE(C.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, C.FONINDUSO, "
+                                "A.DESDOBRO AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, ")
+               + fonterecurso::SqlEspecificacao(f, QStringLiteral("C.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
+               + fonterecurso::SqlDestinacao(f, QStringLiteral("C.FONRO"))
+               + QStringLiteral(" AS DESTREC_CODIGO, C.FONINDUSO AS DRIDS_CODIGO, "
                                 "SUM(CAST(A.DOTAC AS NUMERIC(18, 2))) AS TOTAL FROM DESORC A "
                                 "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA AND C.DB = A.DB")
                + juncoes + QStringLiteral("WHERE ") + (janeiro ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"))
@@ -1134,8 +1183,9 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
                        [parametros](TDmArqs& m) { GerarPrevisaoReceita(m, parametros); });
     registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"),
                        [parametros](TDmArqs& m) { GerarLrfMetaArrecadacao(m, parametros); });
-    registro.Registrar(ano, QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfCronogramaDesembolso(m)); });
+    registro.Registrar(ano, QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorLrfCronogramaDesembolso(m, parametros));
+    });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 // the allocations (ALTERACAO_LOA).
 #include "generation/framework/achados.h"
 #include "generation/framework/dmarqs.h"
+#include "generation/framework/fonterecurso.h"
 
 #include <QList>
 #include <QString>
@@ -74,6 +75,18 @@ struct TParametrosOrcamento {
     // category, the exercise as both reference years; off, the plan's values of
     // its four years per programme and category.
     bool categoriasDoOrcamento = false;
+    // DOTACAO's summary code carries the line's own unfolding (DESDOBRO) in the
+    // planning load too, so that lines apart in it stay apart; off, "00" there.
+    bool dotacaoResumoComDesdobro = false;
+    // The law natures ALTERACAO_LOA checks a decree's law against.
+    QString naturezasLeiAlteracao = QStringLiteral("12,15");
+    // ALTERACAO_LOA at the level of the modality reads the credits of types
+    // "1-" to "4-" alone, with the line's own unfolding; off, it reads types 1 to
+    // 4, 9 and 10 and the reclassifications of indicators 7 and 9, unfolding "00".
+    bool alteracaoModalidadeSoCreditos = false;
+    // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month
+    // and its value; off, before them, after the sub-element.
+    bool cronogramaFonteAposValor = false;
     // From the older plan module's register (the year's plan source: PPA_ACOES,
     // PPA_PROGRAMA, PPA_CADASTRO, TABPROJATIV's indicator and unit) the products
     // and the programmes' values per category are read from there, with that
@@ -86,13 +99,17 @@ const QList<PacketField>& LayoutLoa();
 const QList<PacketField>& LayoutLoaUgDetalhe();
 const QList<PacketField>& LayoutLrfEstimativaImpacto();
 const QList<PacketField>& LayoutDotacao();
+// DOTACAO's fields with the year's source of resources.
+QList<PacketField> LayoutDotacao(const TFonteRecurso& fonte);
 const QList<PacketField>& LayoutProdutoUnidadeMedida();
 const QList<PacketField>& LayoutProgramaCategoriaEconomica();
 const QList<PacketField>& LayoutTransferenciaFinanceiraPrvst();
 const QList<PacketField>& LayoutAlteracaoLoa();
+QList<PacketField> LayoutAlteracaoLoa(const TFonteRecurso& fonte);
 // The allocations' codes as DOTACAO writes them (its sub-element the line's
 // own), the month and its share of the allocation.
 const QList<PacketField>& LayoutLrfCronogramaDesembolso();
+QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte, bool fonteAposValor);
 
 // The findings of the budget writers: code, title, kind and hint.
 const TTabelaAchados& AchadosOrcamento();
@@ -111,7 +128,7 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const 
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs& modulo);
 TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
 // January's schedule of monthly disbursements: twelve rows per allocation.
-TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo);
+TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
 
 // Registers the budget files and the revenue forecast under the layout year.
 void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros);

@@ -77,29 +77,47 @@ QString previsaoPorFicha(TDmArqs& m)
            + QStringLiteral(" GROUP BY P.DB, P.CODRE, P.FICHARECORC) PR ");
 }
 
-QString colunasFonte()
+QString colunasFonte(const TFonteRecurso& f)
 {
-    return QStringLiteral("RO.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(RO.FONCODIGO, '0'), 3, '0') AS DRESP_CODIGO, "
-                          "LPAD(COALESCE(RO.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, '1' AS PVRC_TIPOPREVISAO, ");
+    return QStringLiteral("RO.FONGRUPO AS DRGRP_CODIGO, ") + fonterecurso::SqlEspecificacao(f, QStringLiteral("RO.FONCODIGO"))
+           + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(f, QStringLiteral("RO.FONRO"))
+           + QStringLiteral(" AS DESTREC_CODIGO, '1' AS PVRC_TIPOPREVISAO, ");
+}
+
+// The use indicator and the all-nines destination's description of the
+// revenue line RO (with its destination FO when the year describes it).
+QString colunasIndicadorOutro(const TFonteRecurso& f)
+{
+    return QStringLiteral("RO.FONINDUSO AS DRIDS_CODIGO, ")
+           + fonterecurso::SqlDestinacaoOutro(f, QStringLiteral("RO.FONRO"), QStringLiteral("FO.DESCRICAO"))
+           + QStringLiteral(" AS DESTREC_OUTRO, ");
+}
+
+QString juncaoDestinacao(const TFonteRecurso& f)
+{
+    return f.destinacaoOutro ? QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO AND FO.DB = RO.DB ") : QString();
 }
 
 // The budgeted revenues of the entity at each level from 1 to `ultimoNivel`.
 QString consultaReceitas(TDmArqs& m, int ultimoNivel, QVariantList& p)
 {
+    const TFonteRecurso& f = m.Politica().fonteRecurso;
     QStringList blocos;
     for (int k = 1; k <= ultimoNivel; ++k) {
         p << m.Entidade_.trimmed().toLongLong();
-        blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte()
-                      + QStringLiteral("'00' AS TOPR_CODIGO, RO.FONINDUSO, SUM(PR.TOTAL) AS VALOR, SUM(RO.TOTOR) AS TOTOR FROM ")
+        blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f)
+                      + QStringLiteral("'00' AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
+                      + QStringLiteral("SUM(PR.TOTAL) AS VALOR, SUM(RO.TOTOR) AS TOTOR FROM ")
                       + previsaoPorFicha(m)
                       + QStringLiteral("INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE AND RT.DB = PR.DB "
                                        "LEFT JOIN RECORC RO ON RO.CODRE = RT.CODRE AND RO.FICHA = PR.FICHARECORC "
-                                       "AND RO.DB = PR.DB "
-                                       "LEFT JOIN RECTAB R2 ON R2.CODRE = RT.N%1 AND R2.DB = RT.DB "
+                                       "AND RO.DB = PR.DB ")
+                      + juncaoDestinacao(f)
+                      + QStringLiteral("LEFT JOIN RECTAB R2 ON R2.CODRE = RT.N%1 AND R2.DB = RT.DB "
                                        "WHERE RO.CODRE NOT STARTING WITH '9' AND RO.EMPRESA = ? "
                                        "AND R2.CODRE_ORIGEM = R2.CODRE")
                             .arg(k)
-                      + (k >= 4 ? condicaoNivel(k) : QString()) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7");
+                      + (k >= 4 ? condicaoNivel(k) : QString()) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
     }
     return blocos.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
 }
@@ -117,19 +135,22 @@ QString casoTipoDeducao(const QString& coluna)
 // levels 1 to 8; levels 1 to 4 are sent whatever their last digit.
 QString consultaDeducoes(TDmArqs& m, QVariantList& p)
 {
+    const TFonteRecurso& f = m.Politica().fonteRecurso;
     const QString tipo = casoTipoDeducao(QStringLiteral("PR.CODRE"));
     QStringList blocos;
     for (int k = 1; k <= 8; ++k) {
         p << m.Entidade_.trimmed().toLongLong();
-        blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte() + tipo
-                      + QStringLiteral(" AS TOPR_CODIGO, RO.FONINDUSO, SUM(PR.TOTAL) AS VALOR FROM ") + previsaoPorFicha(m)
+        blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f) + tipo
+                      + QStringLiteral(" AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
+                      + QStringLiteral("SUM(PR.TOTAL) AS VALOR FROM ") + previsaoPorFicha(m)
                       + QStringLiteral("INNER JOIN RECTAB RT ON '9' || RT.CODRE = PR.CODRE AND RT.DB = PR.DB "
-                                       "LEFT JOIN RECORC RO ON RO.FICHA = PR.FICHARECORC AND RO.DB = PR.DB "
-                                       "LEFT JOIN RECTAB R2 ON R2.CODRE = RT.N%1 AND R2.DB = RT.DB "
+                                       "LEFT JOIN RECORC RO ON RO.FICHA = PR.FICHARECORC AND RO.DB = PR.DB ")
+                      + juncaoDestinacao(f)
+                      + QStringLiteral("LEFT JOIN RECTAB R2 ON R2.CODRE = RT.N%1 AND R2.DB = RT.DB "
                                        "WHERE PR.CODRE STARTING WITH '9' AND PR.CODRE NOT STARTING WITH '9999' "
                                        "AND RO.EMPRESA = ? AND R2.CODRE_ORIGEM = R2.CODRE")
                             .arg(k)
-                      + (k >= 5 ? condicaoNivel(k) : QString()) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7");
+                      + (k >= 5 ? condicaoNivel(k) : QString()) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
     }
     return blocos.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
 }
@@ -157,12 +178,12 @@ QString valorExibido(const Decimal& valor)
 // The output rows by their key (every field but the amount), with the amounts so far.
 class TLinhasPrevisao {
 public:
-    explicit TLinhasPrevisao(DataPacket& saida) : m_saida(saida) {}
+    TLinhasPrevisao(DataPacket& saida, QList<PacketField> leiaute) : m_saida(saida), m_leiaute(std::move(leiaute)) {}
 
     // Adds the amount to the row of the key; false when there is none yet.
     bool Somar(const TCamposLinha& chave, const Decimal& valor)
     {
-        const auto it = m_linhas.find(ChaveDosCampos(LayoutPrevisaoReceita(), chave));
+        const auto it = m_linhas.find(ChaveDosCampos(m_leiaute, chave));
         if (it == m_linhas.end())
             return false;
         it->second += valor;
@@ -175,13 +196,27 @@ public:
         const int r = m_saida.appendRow();
         DefinirCampos(m_saida, r, chave);
         Definir(m_saida, r, "PVRC_Valor", valor.toString(2));
-        m_linhas.insert(ChaveDosCampos(LayoutPrevisaoReceita(), chave), {r, valor});
+        m_linhas.insert(ChaveDosCampos(m_leiaute, chave), {r, valor});
     }
 
 private:
     DataPacket& m_saida;
+    QList<PacketField> m_leiaute;
     QHash<QString, std::pair<int, Decimal>> m_linhas;
 };
+
+// The source of resources of the row in hand as the year writes it, under the file's names.
+TCamposLinha fonteDaLinhaReceita(const TDmArqs& m, const char* destinacao)
+{
+    const TFonteRecurso& f = m.Politica().fonteRecurso;
+    TCamposLinha c;
+    if (f.indicadorUso)
+        c.append({QStringLiteral("DRIDS_Codigo"), fonterecurso::Indicador(texto(m, "DRIDS_CODIGO"))});
+    c.append({QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO"))});
+    c.append({QStringLiteral("DRESP_Codigo"), fonterecurso::Especificacao(f, texto(m, "DRESP_CODIGO"))});
+    c.append({QString::fromLatin1(destinacao), fonterecurso::Destinacao(f, texto(m, "DESTREC_CODIGO"))});
+    return c;
+}
 
 // The fields but the amount of the row in hand, with the court code.
 TCamposLinha chaveDaLinha(const TDmArqs& m, const QString& codigoTce)
@@ -189,13 +224,15 @@ TCamposLinha chaveDaLinha(const TDmArqs& m, const QString& codigoTce)
     auto z = [&m](const char* campo, int largura) -> QString {
         return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
     };
-    return {{QStringLiteral("DRGRP_Codigo"), z("DRGRP_CODIGO", 1)},
-            {QStringLiteral("DRESP_Codigo"), z("DRESP_CODIGO", 3)},
-            {QStringLiteral("DESTREC_Codigo"), z("DESTREC_CODIGO", 7)},
-            {QStringLiteral("TOPR_Codigo"), z("TOPR_CODIGO", 2)},
-            {QStringLiteral("ESPRC_Codigo"), codigoTce},
-            {QStringLiteral("PVRC_MesReferencia"), QStringLiteral("00")},
-            {QStringLiteral("PVRC_TipoPrevisao"), z("PVRC_TIPOPREVISAO", 1).left(1).toInt()}};
+    TCamposLinha c = fonteDaLinhaReceita(m, "DESTREC_Codigo");
+    c.append({QStringLiteral("TOPR_Codigo"), z("TOPR_CODIGO", 2)});
+    c.append({QStringLiteral("ESPRC_Codigo"), codigoTce});
+    c.append({QStringLiteral("PVRC_MesReferencia"), QStringLiteral("00")});
+    // The description follows its destination, so it keys no row of its own.
+    if (m.Politica().fonteRecurso.destinacaoOutro)
+        c.append({QStringLiteral("DESTREC_OUTRO"), fonterecurso::DestinacaoOutro(texto(m, "DESTREC_OUTRO"))});
+    c.append({QStringLiteral("PVRC_TipoPrevisao"), z("PVRC_TIPOPREVISAO", 1).left(1).toInt()});
+    return c;
 }
 
 Decimal absoluto(const Decimal& d)
@@ -207,14 +244,19 @@ Decimal absoluto(const Decimal& d)
 
 const QList<PacketField>& LayoutPrevisaoReceita()
 {
-    static const QList<PacketField> campos = {{QStringLiteral("DRGRP_Codigo"), PacketFieldType::String, 1},
-                                              {QStringLiteral("DRESP_Codigo"), PacketFieldType::String, 3},
-                                              {QStringLiteral("DESTREC_Codigo"), PacketFieldType::String, 7},
-                                              {QStringLiteral("TOPR_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("ESPRC_Codigo"), PacketFieldType::String, 23},
-                                              {QStringLiteral("PVRC_MesReferencia"), PacketFieldType::String, 2},
-                                              {QStringLiteral("PVRC_TipoPrevisao"), PacketFieldType::Integer},
-                                              CampoValor("PVRC_Valor")};
+    static const QList<PacketField> campos = LayoutPrevisaoReceita(TFonteRecurso{});
+    return campos;
+}
+
+QList<PacketField> LayoutPrevisaoReceita(const TFonteRecurso& fonte)
+{
+    QList<PacketField> campos = fonterecurso::Campos(fonte, {.destinacao = "DESTREC_Codigo"});
+    campos << PacketField{QStringLiteral("TOPR_Codigo"), PacketFieldType::String, 2}
+           << PacketField{QStringLiteral("ESPRC_Codigo"), PacketFieldType::String, 23}
+           << PacketField{QStringLiteral("PVRC_MesReferencia"), PacketFieldType::String, 2};
+    if (fonte.destinacaoOutro)
+        campos << CampoTexto("DESTREC_OUTRO", 60);
+    campos << PacketField{QStringLiteral("PVRC_TipoPrevisao"), PacketFieldType::Integer} << CampoValor("PVRC_Valor");
     return campos;
 }
 
@@ -234,7 +276,8 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
     m.VarChavePrimaria.clear();
     if (!m.PrepararArquivo(QStringLiteral("PREVISAO_RECEITA")))
         return;
-    DataPacket saida(LayoutPrevisaoReceita());
+    const QList<PacketField> leiaute = LayoutPrevisaoReceita(m.Politica().fonteRecurso);
+    DataPacket saida(leiaute);
     // Without the catalogue the codes go as formatted, unchecked.
     const QString tabela = m.TabelaEspecificacaoReceita();
     if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
@@ -247,7 +290,7 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
         m.FinalizarArquivo(0, saida);
         return;
     }
-    TLinhasPrevisao linhas(saida);
+    TLinhasPrevisao linhas(saida, leiaute);
 
     QVariantList p;
     m.AnalisarTotalReceita();
@@ -327,26 +370,33 @@ const char* const MesesBimestre[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", 
 // bimester still adds up.
 QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
 {
+    const TFonteRecurso& f = m.Politica().fonteRecurso;
     const QString codigo = QStringLiteral("COALESCE(RT.CODRE_ORIGEM, A.CODRE)");
+    // The use indicator, in the years that write it, as the last of the grouped columns.
+    const QString indicador = f.indicadorUso ? QStringLiteral("RO.FONINDUSO AS DRIDS_CODIGO, ") : QString();
     QStringList blocos;
     for (int nivel = de; nivel <= ate; ++nivel)
         for (int b = 0; b < 6; ++b) {
             p << m.Entidade_.trimmed().toLongLong();
-            blocos << QStringLiteral("SELECT RO.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(RO.FONCODIGO, '0'), 3, '0') AS "
-                                     "DRESP_CODIGO, LPAD(COALESCE(RO.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, "
-                                     "SUBSTRING(%1 FROM 1 FOR %2) AS ESPRC_CODIGO, CAST('0%3' AS VARCHAR(2)) AS BIMESTRE, "
-                                     "COALESCE(SUM(A.%4), 0) + COALESCE(SUM(A.%5), 0) AS VALOR FROM PREREC A "
-                                     "INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE AND RT.DB = A.DB "
-                                     "LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
-                                     "WHERE A.CODRE NOT STARTING WITH '9' AND RO.EMPRESA = ?")
-                              .arg(codigo)
-                              .arg(NiveisLrf[nivel - 1].prefixo)
-                              .arg(b + 1)
-                              .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
+            blocos << QStringLiteral("SELECT RO.FONGRUPO AS DRGRP_CODIGO, ")
+                          + fonterecurso::SqlEspecificacao(f, QStringLiteral("RO.FONCODIGO"))
+                          + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(f, QStringLiteral("RO.FONRO"))
+                          + QStringLiteral(" AS DESTREC_CODIGO, SUBSTRING(%1 FROM 1 FOR %2) AS ESPRC_CODIGO, "
+                                           "CAST('0%3' AS VARCHAR(2)) AS BIMESTRE, ")
+                                .arg(codigo)
+                                .arg(NiveisLrf[nivel - 1].prefixo)
+                                .arg(b + 1)
+                          + indicador
+                          + QStringLiteral("COALESCE(SUM(A.%1), 0) + COALESCE(SUM(A.%2), 0) AS VALOR FROM PREREC A "
+                                           "INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE AND RT.DB = A.DB "
+                                           "LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
+                                           "WHERE A.CODRE NOT STARTING WITH '9' AND RO.EMPRESA = ?")
+                                .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
                           + condicaoNivelLrf(nivel, codigo) + m.FILTRO + m.FiltraDB(QStringLiteral("A"))
-                          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5");
+                          + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6") : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
         }
-    return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 4, 5, 1, 2, 3");
+    return blocos.join(QStringLiteral(" UNION ALL "))
+           + (f.indicadorUso ? QStringLiteral(" ORDER BY 4, 5, 6, 1, 2, 3") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3"));
 }
 
 // The entity's deductions at the levels de..ate: the deduction lines of the
@@ -356,7 +406,10 @@ QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
 // `metaDestinacaoDaDeducao`).
 QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& par, QVariantList& p)
 {
+    const TFonteRecurso& f = m.Politica().fonteRecurso;
     const QString destinacao = par.metaDestinacaoDaDeducao ? QStringLiteral("RO") : QStringLiteral("X");
+    // The use indicator of the forecast's revenue line, in the years that write it.
+    const QString indicador = f.indicadorUso ? QStringLiteral("X.FONINDUSO AS DRIDS_CODIGO, ") : QString();
     QStringList meses;
     for (const auto& b : MesesBimestre)
         meses << QStringLiteral("P.") + QString::fromLatin1(b[0]) << QStringLiteral("P.") + QString::fromLatin1(b[1]);
@@ -364,16 +417,19 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& p
     for (int nivel = de; nivel <= ate; ++nivel)
         for (int b = 0; b < 6; ++b) {
             p << m.CodRECDeduz1 << m.Entidade_.trimmed().toLongLong();
-            blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, LPAD(COALESCE(X.FONCODIGO, '0'), 3, '0') AS "
-                                     "DRESP_CODIGO, LPAD(COALESCE(%5.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, "
-                                     "RD.TOPR_CODIGO, SUBSTRING(RD.COD_TCE FROM 1 FOR %1) AS ESPRC_CODIGO, "
-                                     "CAST('0%2' AS VARCHAR(2)) AS BIMESTRE, "
-                                     "SUM(COALESCE(A.%3, 0) + COALESCE(A.%4, 0)) AS VALOR FROM "
-                                     "(SELECT DISTINCT D.DB, D.FICHA, D.COD_TCE, ")
-                              .arg(NiveisLrf[nivel - 1].prefixo)
-                              .arg(b + 1)
-                              .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]),
-                                   destinacao)
+            blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, ")
+                          + fonterecurso::SqlEspecificacao(f, QStringLiteral("X.FONCODIGO"))
+                          + QStringLiteral(" AS DRESP_CODIGO, ")
+                          + fonterecurso::SqlDestinacao(f, destinacao + QStringLiteral(".FONRO"))
+                          + QStringLiteral(" AS DESTREC_CODIGO, "
+                                           "RD.TOPR_CODIGO, SUBSTRING(RD.COD_TCE FROM 1 FOR %1) AS ESPRC_CODIGO, "
+                                           "CAST('0%2' AS VARCHAR(2)) AS BIMESTRE, ")
+                                .arg(NiveisLrf[nivel - 1].prefixo)
+                                .arg(b + 1)
+                          + indicador
+                          + QStringLiteral("SUM(COALESCE(A.%1, 0) + COALESCE(A.%2, 0)) AS VALOR FROM "
+                                           "(SELECT DISTINCT D.DB, D.FICHA, D.COD_TCE, ")
+                                .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
                           + casoTipoDeducao(QStringLiteral("D.CODRE_REF"))
                           + QStringLiteral(" AS TOPR_CODIGO FROM RECORC_DEDUCOES D WHERE D.CODRE_REF STARTING WITH ?")
                           + m.FiltraDB(QStringLiteral("D"))
@@ -390,23 +446,28 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& p
                                            "LEFT JOIN RECORC X ON X.FICHA = A.FICHARECORC AND X.DB = A.DB "
                                            "WHERE RO.EMPRESA = ?")
                           + condicaoNivelLrf(nivel, QStringLiteral("RD.COD_TCE"))
-                          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6");
+                          + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7")
+                                            : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6"));
         }
-    return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 4, 5, 1, 2, 3, 6");
+    return blocos.join(QStringLiteral(" UNION ALL "))
+           + (f.indicadorUso ? QStringLiteral(" ORDER BY 4, 5, 7, 1, 2, 3, 6") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3, 6"));
 }
 
 } // namespace
 
 const QList<PacketField>& LayoutLrfMetaArrecadacao()
 {
-    static const QList<PacketField> campos = {{QStringLiteral("ESPRC_Codigo"), PacketFieldType::String, 23},
-                                              {QStringLiteral("TOPR_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("PVRC_MesReferencia"), PacketFieldType::String, 2},
-                                              {QStringLiteral("DRGRP_Codigo"), PacketFieldType::String, 1},
-                                              {QStringLiteral("DRESP_Codigo"), PacketFieldType::String, 3},
-                                              {QStringLiteral("DESTREC_CODIGO"), PacketFieldType::String, 7},
-                                              {QStringLiteral("LRFMA_BimestreReferencia"), PacketFieldType::Integer},
-                                              CampoValor("LRFMA_Valor")};
+    static const QList<PacketField> campos = LayoutLrfMetaArrecadacao(TFonteRecurso{});
+    return campos;
+}
+
+QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte)
+{
+    QList<PacketField> campos = {{QStringLiteral("ESPRC_Codigo"), PacketFieldType::String, 23},
+                                 {QStringLiteral("TOPR_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("PVRC_MesReferencia"), PacketFieldType::String, 2}};
+    campos << fonterecurso::Campos(fonte) << PacketField{QStringLiteral("LRFMA_BimestreReferencia"), PacketFieldType::Integer}
+           << CampoValor("LRFMA_Valor");
     return campos;
 }
 
@@ -416,7 +477,7 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
     m.VarChavePrimaria.clear();
     if (!m.PrepararArquivo(QStringLiteral("LRF_META_ARRECADACAO")))
         return;
-    DataPacket saida(LayoutLrfMetaArrecadacao());
+    DataPacket saida(LayoutLrfMetaArrecadacao(m.Politica().fonteRecurso));
     const QString tabela = m.TabelaEspecificacaoReceita();
     if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
         RegistrarAchado(m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.0000"),
@@ -468,9 +529,7 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
                 Definir(saida, r, "ESPRC_Codigo", codigo);
                 Definir(saida, r, "TOPR_Codigo", passe.deducoes ? z("TOPR_CODIGO", 2) : QStringLiteral("00"));
                 Definir(saida, r, "PVRC_MesReferencia", passe.deducoes ? QStringLiteral("00") : mesReceitas);
-                Definir(saida, r, "DRGRP_Codigo", z("DRGRP_CODIGO", 1));
-                Definir(saida, r, "DRESP_Codigo", z("DRESP_CODIGO", 3));
-                Definir(saida, r, "DESTREC_CODIGO", z("DESTREC_CODIGO", 7));
+                DefinirCampos(saida, r, fonteDaLinhaReceita(m, "DESTREC_CODIGO"));
                 Definir(saida, r, "LRFMA_BimestreReferencia", texto(m, "BIMESTRE").trimmed().toInt());
                 Definir(saida, r, "LRFMA_Valor", valor.toString(2));
             }

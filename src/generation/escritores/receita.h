@@ -20,6 +20,8 @@ void DefinirCampos(DataPacket& saida, int linha, const TCamposLinha& campos);
 QString ChaveDosCampos(const QList<PacketField>& leiaute, const TCamposLinha& campos);
 
 const QList<PacketField>& LayoutPrevisaoReceita();
+// The fields with the year's source of resources (DESTREC_OUTRO after the month when the year has it).
+QList<PacketField> LayoutPrevisaoReceita(const TFonteRecurso& fonte);
 
 // The court's deduction type of a deduction account ("951..." gives "01"; "99"
 // for a beginning the court does not list).
@@ -33,4 +35,5 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros = {
 // of the court's classification, fund source and bimester, the revenues (with
 // January's load) and the deductions (every month).
 const QList<PacketField>& LayoutLrfMetaArrecadacao();
+QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte);
 void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros = {});

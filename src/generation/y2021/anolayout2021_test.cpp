@@ -75,6 +75,14 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // a partner already sent left out without a word, per diems of element 14 or 36/46
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",
         "familias.diaria.desdobrosDiaria36",
+        // Budget, revenue forecast, alterations, LRF schedules and banks: the summary code with the
+        // line's unfolding, level 11 of the forecast, types 9 and 10 on the decree's law of nature 12,
+        // the credits alone at the modality, the schedule's source after its value, the account's
+        // nature of resources
+        "familias.orcamento.dotacaoResumoComDesdobro", "familias.orcamento.previsaoSemNivelOnze",
+        "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
+        "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
+        "familias.bancos.contaComNaturezaRecurso",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

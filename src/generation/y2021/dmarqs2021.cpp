@@ -150,6 +150,22 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // A per diem is element 14, or 36 with detail 46 only: a 36/02 commitment is not one.
         v.familias.diaria.desdobrosDiaria36 = {QStringLiteral("46")};
 
+        // Budget, revenue forecast, alterations, LRF schedules, banks and debt.
+        // DOTACAO's summary code keeps each line's unfolding in the planning load too.
+        f.orcamento.dotacaoResumoComDesdobro = true;
+        // PREVISAO_RECEITA reaches level 11 of the revenue classification.
+        f.orcamento.previsaoSemNivelOnze = false;
+        // ALTERACAO_LOA: the transpositions (types 9 and 10) stand on the decree's law, as types 1 to 4...
+        f.orcamento.transposicaoNaLeiOrcamento = false;
+        // ...a decree's law is checked against the nature 12 alone...
+        f.orcamento.naturezasLeiAlteracao = QStringLiteral("12");
+        // ...and at the level of the modality only the credits written "1-" to "4-" are read, with their unfolding.
+        f.orcamento.alteracaoModalidadeSoCreditos = true;
+        // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month's value.
+        f.orcamento.cronogramaFonteAposValor = true;
+        // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.
+        f.bancos.contaComNaturezaRecurso = true;
+
         // Files the 2021 build does not write yet.
         v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
 

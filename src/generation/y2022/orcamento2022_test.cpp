@@ -4,14 +4,9 @@
 // from the 2022 field tables, with the findings they raise; then each switch of
 // the year turned back to the 2023 value, one case a switch, which the 2022
 // expectation must fail.
-#include "support/caminhos.h"
-#include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
+#include "generation/y2022/orcamentoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,35 +14,8 @@
 
 namespace {
 
-// The 2022 module over the 2022 value with one change.
-using TDmArqs2022Trocado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
-
-// The court's 2022 revenue code table (ESPECIFICACAO_RECEITA_2022) as far as the fixture's codes go.
-const char* const EspecificacaoReceita =
-    R"(<?xml version="1.0" standalone="yes"?>
-<DATAPACKET Version="2.0">
-  <METADATA><FIELDS><FIELD attrname="ESPRC_CODIGO" fieldtype="string" width="30"/></FIELDS><PARAMS/></METADATA>
-  <ROWDATA>
-    <ROW ESPRC_CODIGO="1.0.0.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.0.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.1.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.1.2.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.1.2.50.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.1.1.2.50.0.1.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.7.0.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.7.2.0.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.7.2.1.00.0.0.00.00.00"/>
-    <ROW ESPRC_CODIGO="1.7.2.1.50.0.0.00.00.00"/>
-  </ROWDATA>
-</DATAPACKET>
-)";
-
-struct Pedido {
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    const char* subpasta;
-};
+using orcamentoteste::AlertasMeta;
+using orcamentoteste::Pedido;
 
 const Pedido Planejamento{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("LOA"), QStringLiteral("PREVISAO_RECEITA")},
                           "planejamento"};
@@ -56,62 +24,13 @@ const Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_AR
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of
 // partition 3 of 2022, with the court's revenue table in the program's folder.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public orcamentoteste::Rodada<2022, TDmArqs_2022, &TDmArqs_2022::Ano> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/orcamento2022/orcamento.sql"), ORVEK_DADOS_TESTE("/orcamento2022/"), 2022,
-                         mudancas)
+        : orcamentoteste::Rodada<2022, TDmArqs_2022, &TDmArqs_2022::Ano>(ORVEK_DADOS_TESTE("/orcamento2022/"), mudancas)
     {
-        QFile f(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2022.xml"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(EspecificacaoReceita);
-        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     }
-
-    template <class Modulo = TDmArqs_2022>
-    void rodar(const Pedido& p)
-    {
-        RodadaGabarito::rodar<Modulo>(p.tipo, p.mes, p.arquivos);
-    }
-
-    void rodarTrocado(const Pedido& p, const std::function<void(TAnoLayout&)>& troca)
-    {
-        TDmArqs2022Trocado::mudanca = troca;
-        rodar<TDmArqs2022Trocado>(p);
-        TDmArqs2022Trocado::mudanca = nullptr;
-    }
-
-    bool iguaisAosGabaritos(const Pedido& p) const
-    {
-        for (const QString& tag : p.arquivos)
-            if (!igualAoGabarito(QString::fromLatin1(p.subpasta), tag))
-                return false;
-        return true;
-    }
-
-    // The hints of the findings of a code, in run order.
-    QStringList dicas(const QString& codigo) const
-    {
-        QStringList l;
-        for (const TRegistroLog& r : rodada.log.Registros())
-            if (r.erro == codigo)
-                l << r.solucao;
-        return l;
-    }
-
-    QTemporaryDir aplic;
 };
-
-QStringList alertasMeta()
-{
-    // The negative second bimester of each of the six prefixes, six query rows apart.
-    QStringList l;
-    for (int linha : {2, 8, 14, 20, 26, 32})
-        l << QStringLiteral("LRF_META_ARRECADACAO.00001|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no cronograma com "
-                            "montante negativo.")
-                 .arg(linha);
-    return l;
-}
 
 TEST(Orcamento2022, EachLoadWritesItsGoldensWithItsFindings)
 {
@@ -126,7 +45,7 @@ TEST(Orcamento2022, EachLoadWritesItsGoldensWithItsFindings)
         {Marco,
          {QStringLiteral("ALTERACAO_LOA.00004|E|ALTERACAO_LOA|2|Decreto não pode ser vazio quando "
                          "ALTLOA_TipoAlteracao = 1,2,3 ou 4")}},
-        {Janeiro, alertasMeta()},
+        {Janeiro, AlertasMeta()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pedido.subpasta);
@@ -156,34 +75,7 @@ TEST(Orcamento2022, NegativeBimesterWarningNamesTheCategoryOnly)
 // way round.
 TEST(Orcamento2022, RevenueTotalsAnalysisPutsTheInstructionFirst)
 {
-    const QStringList mudancas = {QStringLiteral("UPDATE RECORC SET TOTOR = 1200 WHERE DB = 3 AND FICHA = 1")};
-    const QString instrucao = QStringLiteral("Recalcular o Cronograma de Receita");
-    const QString totais =
-        QStringLiteral("O Total da Receita do Cronograma: \"900.00\" está diferente que do Orçamento: 1100.00");
-    struct Caso {
-        const char* nome;
-        std::function<void(TAnoLayout&)> troca;
-        QString problema, dica;
-    };
-    const QList<Caso> casos = {
-        {"2022", nullptr, instrucao, totais},
-        {"2023", [](TAnoLayout& v) { v.politica.totalReceitaInstrucaoNoProblema = false; }, totais, instrucao},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r(mudancas);
-        r.rodarTrocado(Planejamento, c.troca);
-        ASSERT_TRUE(r.rodada.resultado);
-        QList<TRegistroLog> analises;
-        for (const TRegistroLog& l : r.rodada.log.Registros())
-            if (l.erro == QStringLiteral("ANÁLISE.00002"))
-                analises << l;
-        ASSERT_EQ(analises.size(), 1);
-        EXPECT_EQ(analises.first().problema, c.problema);
-        EXPECT_EQ(analises.first().solucao, c.dica);
-        EXPECT_EQ(analises.first().descricao, QStringLiteral("Análise Total Receita"));
-        EXPECT_EQ(analises.first().tipo, QStringLiteral("E"));
-    }
+    orcamentoteste::ConferirRedacoesAnaliseTotal<Rodada>(Planejamento, true);
 }
 
 // Each switch of the 2022 value turned back to 2023's: the run no longer writes the

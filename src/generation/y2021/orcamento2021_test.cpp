@@ -1,0 +1,174 @@
+// The budget and revenue files of the 2021 layout on a real database
+// (testdata/orcamento2021/orcamento.sql: the 2021 budget of partition 3, linked by natural
+// key only, beside a partition 4 that must never show): the planning load, March and
+// January against goldens typed by hand from the 2021 field tables, with the findings they
+// raise; then the source of resources and each switch of the year turned back to the 2022
+// value, one case a switch, which the 2021 expectation must fail.
+#include "generation/y2022/orcamentoteste.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2021/dmarqs2021.h"
+#include "generation/y2022/dmarqs2022.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using orcamentoteste::AlertasMeta;
+using orcamentoteste::Pedido;
+
+const Pedido Planejamento{TiposCarga::PecasPlanejamento,
+                          "00",
+                          {QStringLiteral("LOA"), QStringLiteral("DOTACAO"), QStringLiteral("PREVISAO_RECEITA")},
+                          "planejamento"};
+const Pedido Marco{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_LOA")}, "marco"};
+const Pedido Janeiro{TiposCarga::CargaMensal,
+                     "01",
+                     {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"), QStringLiteral("LRF_META_ARRECADACAO")},
+                     "janeiro"};
+
+// A fresh database with the fixture (and the case's changes), run as entity 1 of
+// partition 3 of 2021, with the court's revenue table in the program's folder.
+class Rodada : public orcamentoteste::Rodada<2021, TDmArqs_2021, &TDmArqs_2021::Ano> {
+public:
+    explicit Rodada(const QStringList& mudancas = {})
+        : orcamentoteste::Rodada<2021, TDmArqs_2021, &TDmArqs_2021::Ano>(ORVEK_DADOS_TESTE("/orcamento2021/"), mudancas)
+    {
+    }
+};
+
+TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
+{
+    struct Caso {
+        Pedido pedido;
+        QStringList achados;
+    };
+    const QString decreto =
+        QStringLiteral("ALTERACAO_LOA.00004|E|ALTERACAO_LOA|%1|Decreto não pode ser vazio quando "
+                       "ALTLOA_TipoAlteracao = 1,2,3 ou 4");
+    const QList<Caso> casos = {
+        {Planejamento, {}},
+        // D2 has no number: its special credit and both halves of its transposition stand on
+        // its law and report the decree; D3's law 41 is not of nature 12.
+        {Marco, {decreto.arg(3), decreto.arg(4), decreto.arg(5)}},
+        {Janeiro, AlertasMeta()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido.subpasta);
+        Rodada r;
+        r.rodar(c.pedido);
+        ASSERT_TRUE(r.rodada.resultado);
+        for (const QString& tag : c.pedido.arquivos)
+            r.conferir(QString::fromLatin1(c.pedido.subpasta), tag);
+        QStringList achados = r.rodada.achados();
+        const QStringList leis = r.achados(QStringLiteral("VERIF.LEI"));
+        for (const QString& l : leis)
+            achados.removeAll(l);
+        EXPECT_EQ(achados, c.achados);
+        EXPECT_EQ(leis.size(), c.pedido.subpasta == Marco.subpasta ? 1 : 0) << leis.join(QLatin1Char('\n')).toStdString();
+        if (!leis.isEmpty()) {
+            EXPECT_TRUE(leis.first().startsWith(QStringLiteral("VERIF.LEI.00011|"))) << leis.first().toStdString();
+        }
+    }
+}
+
+// A destination of all nines without a description of its own is described "OUTROS";
+// any other destination carries none.
+TEST(Orcamento2021, AllNinesDestinationWithoutDescriptionIsOthers)
+{
+    Rodada r({QStringLiteral("UPDATE FONRO SET DESCRICAO = NULL WHERE DB = 3")});
+    r.rodar(Planejamento);
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray dotacao = r.rodada.arquivo(QStringLiteral("DOTACAO.XML"));
+    const QByteArray previsao = r.rodada.arquivo(QStringLiteral("PREVISAO_RECEITA.XML"));
+    EXPECT_EQ(dotacao.count("DESTREC_OUTRO=\"OUTROS\""), 1);
+    EXPECT_EQ(previsao.count("DESTREC_OUTRO=\"OUTROS\""), 6);
+    EXPECT_FALSE(dotacao.contains("CONVENIO ESTADUAL"));
+    EXPECT_FALSE(previsao.contains("OUTRA PARTICAO"));
+}
+
+// ANÁLISE.00002 when the schedule (900.00) and the budget (1100.00) differ: the totals in
+// the problem column and "Recalcular o Cronograma de Receita" as the hint; the 2022 wording
+// the other way round.
+TEST(Orcamento2021, RevenueTotalsAnalysisStatesTheTotalsAsTheProblem)
+{
+    orcamentoteste::ConferirRedacoesAnaliseTotal<Rodada>(Planejamento, false);
+}
+
+// The source of resources and each switch of the 2021 value turned back to 2022's: the run
+// no longer writes the goldens (or raises another finding).
+TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
+{
+    struct Caso {
+        const char* nome;
+        Pedido pedido;
+        std::function<void(TAnoLayout&)> troca;
+        // The files that must differ from their goldens.
+        QStringList diferentes;
+    };
+    const auto fonte2022 = [](TAnoLayout& v) { v.politica.fonteRecurso = TDmArqs_2022::Politica2022().fonteRecurso; };
+    const QList<Caso> casos = {
+        // Without the use indicator, DRESP of three and DESTREC of seven characters, no description.
+        {"source, planning", Planejamento, fonte2022,
+         {QStringLiteral("DOTACAO"), QStringLiteral("PREVISAO_RECEITA")}},
+        {"source, March", Marco, fonte2022, {QStringLiteral("ALTERACAO_LOA")}},
+        {"source, January", Janeiro, fonte2022,
+         {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"), QStringLiteral("LRF_META_ARRECADACAO")}},
+        // Line 2's summary code with the unfolding "00".
+        {"summary's unfolding", Planejamento,
+         [](TAnoLayout& v) { v.familias.orcamento.dotacaoResumoComDesdobro = false; }, {QStringLiteral("DOTACAO")}},
+        // Level 11 left out: the level-7 court code with 1000.00.
+        {"level 11", Planejamento, [](TAnoLayout& v) { v.familias.orcamento.previsaoSemNivelOnze = true; },
+         {QStringLiteral("PREVISAO_RECEITA")}},
+        // Types 9 and 10 under the budget law.
+        {"types 9 and 10", Marco, [](TAnoLayout& v) { v.familias.orcamento.transposicaoNaLeiOrcamento = true; },
+         {QStringLiteral("ALTERACAO_LOA")}},
+        // The source before the month.
+        {"schedule's source", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.cronogramaFonteAposValor = false; },
+         {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r;
+        r.rodarTrocado(c.pedido, c.troca);
+        ASSERT_TRUE(r.rodada.resultado);
+        EXPECT_EQ(r.diferentes(c.pedido), c.diferentes);
+    }
+    // The law 41 of nature 15 passes with the natures 12 and 15 of 2022.
+    Rodada r;
+    r.rodarTrocado(Marco, [](TAnoLayout& v) { v.familias.orcamento.naturezasLeiAlteracao = QStringLiteral("12,15"); });
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty());
+    EXPECT_TRUE(r.diferentes(Marco).isEmpty());
+}
+
+// At the level of the modality 2021 reads the credits written "1-" to "4-" alone, each with
+// its line's unfolding: the type 6, the transposition and D3's type 1 without dash drop out.
+TEST(Orcamento2021, AtTheModalityOnlyTheDashedCreditsAreRead)
+{
+    const QStringList mudancas = {QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M'"),
+                                  QStringLiteral("UPDATE DESDIS SET DESDOBRO = '07' WHERE DB = 3 AND FICHA = 1"),
+                                  QStringLiteral("UPDATE DESALD SET TIPO_MS = '1 Crédito Adicional' WHERE DB = 3 "
+                                                 "AND DECRETO = 'D3'")};
+    struct Caso {
+        const char* nome;
+        bool soCreditos;
+        int linhas;
+        bool desdobroDaLinha;
+    };
+    // 2022 at the modality: types 1 to 4, 9 and 10 (D3's and the transposition's included), the unfolding "00".
+    const QList<Caso> casos = {{"2021", true, 2, true}, {"2022", false, 5, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(mudancas);
+        r.rodarTrocado(Marco, [&c](TAnoLayout& v) { v.familias.orcamento.alteracaoModalidadeSoCreditos = c.soCreditos; });
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML"));
+        EXPECT_EQ(xml.count("<ROW "), c.linhas) << xml.toStdString();
+        EXPECT_EQ(xml.count("SELDE_Codigo=\"07\"") == c.linhas, c.desdobroDaLinha) << xml.toStdString();
+        EXPECT_EQ(xml.count("ALTLOA_TipoAlteracao=\"6\""), 0);
+    }
+}
+
+} // namespace

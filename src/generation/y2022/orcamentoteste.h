@@ -1,0 +1,157 @@
+#pragma once
+// For the budget and revenue tests of the layouts whose fixture is the budget of
+// partition 3 beside a partition 4 (testdata/orcamento<year>/orcamento.sql, the
+// revenue 1112.50.0.1.00.00.00.01 with its deductions): the run over a fresh database
+// with the court's revenue table of the year in the program's folder, the year's
+// module or the module over the year's value with one change, and the checks those
+// tests share. Header-only; the libraries do not use it.
+#include "support/caminhos.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadagabarito.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orcamentoteste {
+
+// The court's revenue code table as far as the fixtures' codes go.
+inline const char* const EspecificacaoReceita =
+    R"(<?xml version="1.0" standalone="yes"?>
+<DATAPACKET Version="2.0">
+  <METADATA><FIELDS><FIELD attrname="ESPRC_CODIGO" fieldtype="string" width="30"/></FIELDS><PARAMS/></METADATA>
+  <ROWDATA>
+    <ROW ESPRC_CODIGO="1.0.0.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.0.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.1.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.1.2.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.1.2.50.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.1.1.2.50.0.1.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.7.0.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.7.2.0.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.7.2.1.00.0.0.00.00.00"/>
+    <ROW ESPRC_CODIGO="1.7.2.1.50.0.0.00.00.00"/>
+  </ROWDATA>
+</DATAPACKET>
+)";
+
+struct Pedido {
+    QString tipo;
+    const char* mes;
+    QStringList arquivos;
+    const char* subpasta;
+};
+
+// A fresh database with the fixture of `pasta` (".../orcamento<year>/") and the case's
+// changes, run as entity 1 of partition 3 of the year by `Modulo`, or by the module
+// over `Ano()` with one change.
+template <int Exercicio, class Modulo, const TAnoLayout& (*Ano)()>
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    using Trocado = TModuloAlteradoTeste<Ano>;
+
+    Rodada(const QString& pasta, const QStringList& mudancas = {})
+        : RodadaGabarito(pasta + QStringLiteral("orcamento.sql"), pasta, Exercicio, mudancas)
+    {
+        QFile f(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_%1.xml").arg(Exercicio));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EspecificacaoReceita);
+        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+    }
+
+    template <class M = Modulo>
+    void rodar(const Pedido& p)
+    {
+        RodadaGabarito::rodar<M>(p.tipo, p.mes, p.arquivos);
+    }
+
+    void rodarTrocado(const Pedido& p, const std::function<void(TAnoLayout&)>& troca)
+    {
+        Trocado::mudanca = troca;
+        rodar<Trocado>(p);
+        Trocado::mudanca = nullptr;
+    }
+
+    // The tags of the request whose file differs from its golden.
+    QStringList diferentes(const Pedido& p) const
+    {
+        QStringList l;
+        for (const QString& tag : p.arquivos)
+            if (!igualAoGabarito(QString::fromLatin1(p.subpasta), tag))
+                l << tag;
+        return l;
+    }
+
+    bool iguaisAosGabaritos(const Pedido& p) const { return diferentes(p).isEmpty(); }
+
+    // The hints of the findings of a code, in run order.
+    QStringList dicas(const QString& codigo) const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.erro == codigo)
+                l << r.solucao;
+        return l;
+    }
+
+    // The run's one ANÁLISE.00002 (schedule total against budget total), its problem and hint.
+    void conferirAnaliseTotal(const QString& problema, const QString& dica) const
+    {
+        QList<TRegistroLog> analises;
+        for (const TRegistroLog& l : rodada.log.Registros())
+            if (l.erro == QStringLiteral("ANÁLISE.00002"))
+                analises << l;
+        ASSERT_EQ(analises.size(), 1);
+        EXPECT_EQ(analises.first().problema, problema);
+        EXPECT_EQ(analises.first().solucao, dica);
+        EXPECT_EQ(analises.first().descricao, QStringLiteral("Análise Total Receita"));
+        EXPECT_EQ(analises.first().tipo, QStringLiteral("E"));
+    }
+
+    QTemporaryDir aplic;
+};
+
+// The fixtures' January goals: the negative second bimester of each of the revenue's six
+// prefixes, six query rows apart.
+inline QStringList AlertasMeta()
+{
+    QStringList l;
+    for (int linha : {2, 8, 14, 20, 26, 32})
+        l << QStringLiteral("LRF_META_ARRECADACAO.00001|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no cronograma com "
+                            "montante negativo.")
+                 .arg(linha);
+    return l;
+}
+
+// The change that makes the fixtures' schedule (900.00) and budget (1100.00) differ, and
+// the two texts of ANÁLISE.00002 then.
+inline const QStringList MudancaTotalReceita = {
+    QStringLiteral("UPDATE RECORC SET TOTOR = 1200 WHERE DB = 3 AND FICHA = 1")};
+inline const QString InstrucaoTotalReceita = QStringLiteral("Recalcular o Cronograma de Receita");
+inline const QString TotaisReceita =
+    QStringLiteral("O Total da Receita do Cronograma: \"900.00\" está diferente que do Orçamento: 1100.00");
+
+// ANÁLISE.00002 of the planning load `planejamento` when the schedule and the budget
+// differ, in the year's own wording (`instrucaoNoProblema`: the instruction as the problem
+// and the totals as the hint, else the other way round) and, with the year's value turned
+// to the other wording, in that one. `R` is the year's run, built from a case's changes.
+template <class R>
+void ConferirRedacoesAnaliseTotal(const Pedido& planejamento, bool instrucaoNoProblema)
+{
+    for (const bool propria : {true, false}) {
+        SCOPED_TRACE(propria ? "the year's wording" : "the other wording");
+        const bool instrucao = propria ? instrucaoNoProblema : !instrucaoNoProblema;
+        R r(MudancaTotalReceita);
+        r.rodarTrocado(planejamento, [instrucao](TAnoLayout& v) { v.politica.totalReceitaInstrucaoNoProblema = instrucao; });
+        ASSERT_TRUE(r.rodada.resultado);
+        if (instrucao)
+            r.conferirAnaliseTotal(InstrucaoTotalReceita, TotaisReceita);
+        else
+            r.conferirAnaliseTotal(TotaisReceita, InstrucaoTotalReceita);
+    }
+}
+
+} // namespace orcamentoteste
