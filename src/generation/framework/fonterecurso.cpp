@@ -27,24 +27,31 @@ QString SqlDestinacaoOutro(const TFonteRecurso& f, const QString& fonro, const Q
         .arg(SqlDestinacao(f, fonro), f.DestinacaoOutra(), descricao);
 }
 
+// Left-filled with "0" to the width, then its first `largura` characters, as the
+// field's text form takes it (and as LPAD cuts a longer code in the queries).
+static QString preenchidoNaLargura(const QString& valor, int largura)
+{
+    return ZerosAEsquerda(valor.trimmed(), largura).left(largura);
+}
+
 QString Indicador(const QString& valor)
 {
-    return ZerosAEsquerda(valor.trimmed(), 1);
+    return preenchidoNaLargura(valor, 1);
 }
 
 QString Grupo(const QString& valor)
 {
-    return ZerosAEsquerda(valor.trimmed(), 1);
+    return preenchidoNaLargura(valor, 1);
 }
 
 QString Especificacao(const TFonteRecurso& f, const QString& valor)
 {
-    return ZerosAEsquerda(valor.trimmed(), f.larguraEspecificacao);
+    return preenchidoNaLargura(valor, f.larguraEspecificacao);
 }
 
 QString Destinacao(const TFonteRecurso& f, const QString& valor)
 {
-    return ZerosAEsquerda(valor.trimmed(), f.larguraDestinacao);
+    return preenchidoNaLargura(valor, f.larguraDestinacao);
 }
 
 QString DestinacaoOutro(const QString& valor)

@@ -41,7 +41,8 @@ QString SqlIndicadorUso(const QString& expr);
 QString SqlDestinacaoOutro(const TFonteRecurso& f, const QString& fonro, const QString& descricao);
 
 // The value written to the file, from the query's text: each part left-filled
-// to its width (the indicator and the group to one).
+// to its width (the indicator and the group to one) and cut to it, so a longer
+// code is cut as the queries' LPAD cuts it ("500" in a specification of two: "50").
 QString Indicador(const QString& valor);
 QString Grupo(const QString& valor);
 QString Especificacao(const TFonteRecurso& f, const QString& valor);

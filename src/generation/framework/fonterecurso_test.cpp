@@ -47,6 +47,9 @@ TEST(FonteRecurso, FieldsKeyAndValuesFollowTheYear)
     EXPECT_EQ(fonterecurso::Especificacao(f, QStringLiteral("5")), QStringLiteral("05"));
     EXPECT_EQ(fonterecurso::Especificacao(hoje, QStringLiteral("5 ")), QStringLiteral("005"));
     EXPECT_EQ(fonterecurso::Destinacao(f, QStringLiteral("100")), QStringLiteral("000100"));
+    // A longer code is cut to the width, as the queries cut it.
+    EXPECT_EQ(fonterecurso::Especificacao(f, QStringLiteral("500")), QStringLiteral("50"));
+    EXPECT_EQ(fonterecurso::Destinacao(f, QStringLiteral("1540000")), QStringLiteral("154000"));
     EXPECT_EQ(fonterecurso::DestinacaoOutro(QString(70, QLatin1Char('x'))).size(), 60);
 }
 
