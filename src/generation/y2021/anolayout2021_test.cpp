@@ -31,8 +31,11 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // and so the form's lists of those loads; the plan 2018-2021
         "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
         "arquivosOferecidos[CARGA DE ENVIO IMEDIATO]", "anoInicialPlano",
-        // files not written yet
-        "naoEscritos",
+        // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
+        // annulment files; a run for every entity sends no investments, bonds or expenses
+        "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",
+        "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
+        "familias.previdencia.anulacaoParcelamentoSemValor", "familias.previdencia.entidadeZeroTodas",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

@@ -51,10 +51,21 @@ const TAnoLayout& TDmArqs_2021::Ano()
         v.anoInicialPlano = 2018;
 
         // Families.
-        // TParametrosFamilias& f = v.familias;
+        TParametrosFamilias& f = v.familias;
 
-        // Files the 2021 build does not write yet.
-        v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
+        // Pension fund (previdencia).
+        // The contributions due end at their amount, without complement or justification.
+        f.previdencia.devidoSemComplemento = true;
+        // An annulment is the due row's own date and reason, without agreement or amount.
+        f.previdencia.anulacaoNoProprioDevido = true;
+        // A payment is sent by its month, not its date.
+        f.previdencia.pagoPorMesPagamento = true;
+        // The administrative expenses are base, exercise and amount, without PDF.
+        f.previdencia.despesasSoValor = true;
+        // An agreement's annulment ends at its reason.
+        f.previdencia.anulacaoParcelamentoSemValor = true;
+        // A run for every entity sends no investments, bonds or expenses.
+        f.previdencia.entidadeZeroTodas = false;
 
         // The form offers the files the 2021 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
