@@ -10,11 +10,11 @@
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2024/cargasdemoteste.h"
 #include "generation/y2024/modulo2024alteradoteste.h"
+#include "generation/y2024/mudancagabaritoteste.h"
 #include "app/packet/packetreader.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
@@ -75,44 +75,25 @@ TEST(Previdencia2021, EachLoadWritesTheFilesOfThe2021Layout)
     }
 }
 
-struct CasoChave {
-    const char* chave;
-    std::function<void(TAnoLayout&)> desligar;
-    const CargaFixture* carga;
-    const char* subpasta;
-    QString arquivo;
-};
-
 TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
 {
-    const QList<CasoChave> casos = {
-        {"devidoSemComplemento", [](TAnoLayout& v) { v.familias.previdencia.devidoSemComplemento = false; }, &Inicial,
-         "inicial", Devido},
-        {"anulacaoNoProprioDevido", [](TAnoLayout& v) { v.familias.previdencia.anulacaoNoProprioDevido = false; },
-         &Marco, "mensal", Anulacao},
-        {"pagoPorMesPagamento", [](TAnoLayout& v) { v.familias.previdencia.pagoPorMesPagamento = false; }, &Marco,
-         "mensal", Pago},
-        {"despesasSoValor", [](TAnoLayout& v) { v.familias.previdencia.despesasSoValor = false; }, &Marco, "mensal",
-         Despesas},
-        {"anulacaoParcelamentoSemValor",
-         [](TAnoLayout& v) { v.familias.previdencia.anulacaoParcelamentoSemValor = false; }, &Marco, "mensal",
-         AnulacaoParcelamento},
-        {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = true; }, &Todas, "todas",
-         Despesas},
-    };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        const QByteArray gabarito =
-            teste2024::ler(Pasta + QString::fromLatin1(c.subpasta) + QLatin1Char('/') + c.arquivo + QStringLiteral(".XML"));
-        ASSERT_FALSE(gabarito.isEmpty());
-
-        Modulo2021Alterado::mudanca = c.desligar;
-        Rodada2021 r;
-        r.rodar<Modulo2021Alterado>(*c.carga, QString::fromLatin1(c.subpasta));
-        Modulo2021Alterado::mudanca = nullptr;
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-        EXPECT_NE(r.rodada.arquivo(c.arquivo + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
-    }
+    teste2024::ConferirMudancasFalhamGabaritos<Modulo2021Alterado>(
+        QStringLiteral("2021"), Pasta,
+        {
+            {"devidoSemComplemento", [](TAnoLayout& v) { v.familias.previdencia.devidoSemComplemento = false; },
+             &Inicial, "inicial", Devido},
+            {"anulacaoNoProprioDevido", [](TAnoLayout& v) { v.familias.previdencia.anulacaoNoProprioDevido = false; },
+             &Marco, "mensal", Anulacao},
+            {"pagoPorMesPagamento", [](TAnoLayout& v) { v.familias.previdencia.pagoPorMesPagamento = false; }, &Marco,
+             "mensal", Pago},
+            {"despesasSoValor", [](TAnoLayout& v) { v.familias.previdencia.despesasSoValor = false; }, &Marco, "mensal",
+             Despesas},
+            {"anulacaoParcelamentoSemValor",
+             [](TAnoLayout& v) { v.familias.previdencia.anulacaoParcelamentoSemValor = false; }, &Marco, "mensal",
+             AnulacaoParcelamento},
+            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = true; }, &Todas,
+             "todas", Despesas},
+        });
 }
 
 // The contribution and agreement files are the pension fund's alone (type 8): the city
