@@ -795,7 +795,7 @@ TEscritorTabela escritorInvestimentoMovimentacao(const TParametrosPrevidencia& p
 TEscritorTabela escritorRentabilidade(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), true);
-    const bool todas = par.entidadeZeroTodas;
+    const bool todas = par.entidadeZeroTodas || par.rentabilidadeDeTodasNaEntidadeZero;
     definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
         const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.TIPO, B.NUM_INVEST, A.PERCRENTAB FROM ZOVEV_INVEST_RENTAB A "

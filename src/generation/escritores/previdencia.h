@@ -51,6 +51,9 @@ struct TParametrosPrevidencia {
     bool despesasSoValor = false;
     // RPPS_PARCELAMENTO_ANULACAO ends at PARCA_Motivo: no amount, no replacing agreement.
     bool anulacaoParcelamentoSemValor = false;
+    // RPPS_INVESTIMENTO_RENTABILIDAD sends every entity's yields in a run for every entity
+    // ("0"), whatever `entidadeZeroTodas` says of the other investment files.
+    bool rentabilidadeDeTodasNaEntidadeZero = false;
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };

@@ -32,10 +32,12 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
         "arquivosOferecidos[CARGA DE ENVIO IMEDIATO]", "anoInicialPlano",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
-        // annulment files; a run for every entity sends no investments, bonds or expenses
+        // annulment files; a run for every entity sends no investments, bonds or expenses, but
+        // every entity's yields
         "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",
         "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
         "familias.previdencia.anulacaoParcelamentoSemValor", "familias.previdencia.entidadeZeroTodas",
+        "familias.previdencia.rentabilidadeDeTodasNaEntidadeZero",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

@@ -64,8 +64,9 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.previdencia.despesasSoValor = true;
         // An agreement's annulment ends at its reason.
         f.previdencia.anulacaoParcelamentoSemValor = true;
-        // A run for every entity sends no investments, bonds or expenses.
+        // A run for every entity sends no investments, bonds or expenses, but every entity's yields.
         f.previdencia.entidadeZeroTodas = false;
+        f.previdencia.rentabilidadeDeTodasNaEntidadeZero = true;
 
         // The form offers the files the 2021 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -1,6 +1,6 @@
 // The pension-fund files of the 2021 layout on a real database of two partitions
-// (testdata/previdencia2021): the fund's initial and March loads and a March run for
-// every entity against hand-written goldens; each 2021 switch of these files turned
+// (testdata/previdencia2021): the fund's initial and March loads, a March and an
+// initial run for every entity against hand-written goldens; each 2021 switch of these files turned
 // off, which the 2021 golden must fail; the pension gate by entity type; and a row of
 // another exercise left out of each file.
 #include "support/moduloalteradoteste.h"
@@ -32,6 +32,7 @@ const QString Pago = QStringLiteral("RPPS_CONTRIB_PREVID_PAGO");
 const QString Despesas = QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS");
 const QString AnulacaoParcelamento = QStringLiteral("RPPS_PARCELAMENTO_ANULACAO");
 const QString Aporte = QStringLiteral("RPPS_APORTE_PERIODICO");
+const QString Rentabilidade = QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD");
 
 const char* const Script = "previdencia2021.sql";
 
@@ -40,6 +41,7 @@ const CargaFixture Inicial{Script, TiposCarga::CargaInicial, "00", "3", {Devido,
 const CargaFixture Marco{
     Script, TiposCarga::CargaMensal, "03", "3", {Devido, Anulacao, Pago, Despesas, AnulacaoParcelamento, Aporte}, {}};
 const CargaFixture Todas{Script, TiposCarga::CargaMensal, "03", "0", {Despesas}, {}};
+const CargaFixture TodasInicial{Script, TiposCarga::CargaInicial, "00", "0", {Rentabilidade}, {}};
 
 class Rodada2021 : public RodadaFixture {
 public:
@@ -61,7 +63,8 @@ struct CasoCarga {
 
 TEST(Previdencia2021, EachLoadWritesTheFilesOfThe2021Layout)
 {
-    for (const CasoCarga& c : {CasoCarga{&Inicial, "inicial"}, CasoCarga{&Marco, "mensal"}, CasoCarga{&Todas, "todas"}}) {
+    for (const CasoCarga& c : {CasoCarga{&Inicial, "inicial"}, CasoCarga{&Marco, "mensal"}, CasoCarga{&Todas, "todas"},
+                               CasoCarga{&TodasInicial, "todas_inicial"}}) {
         SCOPED_TRACE(c.subpasta);
         Rodada2021 r;
         r.rodar<TDmArqs_2021>(*c.carga, QString::fromLatin1(c.subpasta));
@@ -93,6 +96,9 @@ TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
              AnulacaoParcelamento},
             {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = true; }, &Todas,
              "todas", Despesas},
+            {"rentabilidadeDeTodasNaEntidadeZero",
+             [](TAnoLayout& v) { v.familias.previdencia.rentabilidadeDeTodasNaEntidadeZero = false; }, &TodasInicial,
+             "todas_inicial", Rentabilidade},
         });
 }
 

@@ -1,6 +1,6 @@
 # Expected packets of the 2021 layout over previdencia2021.sql, typed by hand from the court's
 # 2021 field tables and the fixture rows (the fund's runs: entity 3 of partition 3, exercise
-# 2021; "todas" a March run for every entity).
+# 2021; "todas" a March run for every entity, "todas_inicial" an initial load for every entity).
 from pacote import linha as row, packet
 
 DEV = [('TCONTRIB_CODIGO', 'i'), ('UG_CODIGO', 7), ('CPD_ExercicioContribuicao', 4), ('CPD_MESCOMPETENCIA', 2),
@@ -61,3 +61,11 @@ packet('mensal', 'RPPS_PARCELAMENTO_ANULACAO', PA, [
 AP = [('AP_Tipo', 'i'), ('AP_Data', 10), ('AP_Valor', 17)]
 # The periodic contributions in one file: always without rows.
 packet('mensal', 'RPPS_APORTE_PERIODICO', AP, [])
+
+REN = [('TINV_Codigo', 'i'), ('INVS_NumInvestimento', 10), ('INVRENT_PercRentabilidade', 6)]
+# An initial load for every entity: the yields of every entity's investments, by number;
+# partition 4's is not the run's.
+packet('todas_inicial', 'RPPS_INVESTIMENTO_RENTABILIDAD', REN, [
+    row(REN, '7', 'INV-001', '10.87'),
+    row(REN, '1', 'INV-100', '4.50'),
+])
