@@ -443,6 +443,18 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.previdencia.justificativaSoComplementar, fb.previdencia.justificativaSoComplementar);
     c.campo(QStringLiteral("familias.previdencia.entidadeZeroTodas"), fa.previdencia.entidadeZeroTodas,
             fb.previdencia.entidadeZeroTodas);
+    c.campo(QStringLiteral("familias.previdencia.devidoSemComplemento"), fa.previdencia.devidoSemComplemento,
+            fb.previdencia.devidoSemComplemento);
+    c.campo(QStringLiteral("familias.previdencia.anulacaoNoProprioDevido"), fa.previdencia.anulacaoNoProprioDevido,
+            fb.previdencia.anulacaoNoProprioDevido);
+    c.campo(QStringLiteral("familias.previdencia.pagoPorMesPagamento"), fa.previdencia.pagoPorMesPagamento,
+            fb.previdencia.pagoPorMesPagamento);
+    c.campo(QStringLiteral("familias.previdencia.despesasSoValor"), fa.previdencia.despesasSoValor,
+            fb.previdencia.despesasSoValor);
+    c.campo(QStringLiteral("familias.previdencia.anulacaoParcelamentoSemValor"),
+            fa.previdencia.anulacaoParcelamentoSemValor, fb.previdencia.anulacaoParcelamentoSemValor);
+    c.campo(QStringLiteral("familias.previdencia.rentabilidadeDeTodasNaEntidadeZero"),
+            fa.previdencia.rentabilidadeDeTodasNaEntidadeZero, fb.previdencia.rentabilidadeDeTodasNaEntidadeZero);
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.atos.pdfDecretoMensal"), fa.atos.pdfDecretoMensal, fb.atos.pdfDecretoMensal);

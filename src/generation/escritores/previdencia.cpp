@@ -214,6 +214,9 @@ void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d,
 
 // ---- layouts ------------------------------------------------------------------
 
+// The periodic contributions in one file, the court's layout without data behind it.
+const QString TagAporteUnico = QStringLiteral("RPPS_APORTE_PERIODICO");
+
 // The updating file's month of the update, and its name after the contribution's fields.
 const char* const CampoMesAtualizacao = "CPAM_MesAtualizacao";
 const char* const CampoMesAtualizacaoContribuicao = "CPD_MesAtualizacao";
@@ -358,6 +361,7 @@ const QHash<QString, TLeiaute>& layouts()
                   CampoValor("PARCMOV_ValMultaJurosDevido"), CampoValor("PARCMOV_ValPago"),
                   CampoValor("PARCMOV_ValAtualizacaoPago"), CampoValor("PARCMOV_ValMultaJurosPago")}})},
         {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), Compor({chaveAporte(), {CampoValor("RAPI_Valor")}})},
+        {TagAporteUnico, {CampoInteiro("AP_Tipo"), CampoData("AP_Data"), CampoValor("AP_Valor")}},
         {QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"),
          Compor({chaveAporte(), {CampoData("RAPP_Data"), CampoValor("RAPP_Valor")}})},
         {QStringLiteral("RPPS_RESULTADO_ATUARIAL"),
@@ -449,6 +453,7 @@ QString doPrimeiroJustificado(const TDmArqs& m, const char* coluna, bool qualque
 TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(TagDevido, false);
+    e.campos = LayoutPrevidencia(e.tag, par);
     const bool primeiraLinha = par.complementoDaPrimeiraLinha;
     const bool soMes = par.devidoSemMesContabilizacao;
     definirConsulta(e, [primeiraLinha, soMes](TDmArqs& m, QVariantList& p) -> QString {
@@ -462,26 +467,33 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
                + QStringLiteral(" GROUP BY A.EMPRESA, 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES "
                                 "ORDER BY 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES");
     });
-    // Before the rows: every entity of the month without a court code, once.
-    e.aoAbrir = [soMes](TDmArqs& m) {
-        QVariantList p;
-        const QString sql = QStringLiteral("SELECT DISTINCT A.EMPRESA FROM ZOVEV_RPPS_DEVIDO A "
-                                           "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
-                            + condicaoDevido(m, p, soMes)
-                            + QStringLiteral(" AND (B.COD_TCE IS NULL OR TRIM(B.COD_TCE) = '') ORDER BY A.EMPRESA");
-        for (const QVariantList& r : m.Base().Consultar(sql, p).linhas)
-            RegistrarAchado(m, achados(), CodigoCodigoTce,
-                      QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ") + TextoDoValor(r.value(0)),
-                      0);
-    };
+    // Before the rows: every entity of the month without a court code, once (the
+    // shorter layout sends such rows under the entity's code without a word).
+    const bool semComplemento = par.devidoSemComplemento;
+    if (!semComplemento) {
+        e.aoAbrir = [soMes](TDmArqs& m) {
+            QVariantList p;
+            const QString sql = QStringLiteral("SELECT DISTINCT A.EMPRESA FROM ZOVEV_RPPS_DEVIDO A "
+                                               "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
+                                + condicaoDevido(m, p, soMes)
+                                + QStringLiteral(" AND (B.COD_TCE IS NULL OR TRIM(B.COD_TCE) = '') ORDER BY A.EMPRESA");
+            for (const QVariantList& r : m.Base().Consultar(sql, p).linhas)
+                RegistrarAchado(m, achados(), CodigoCodigoTce,
+                                QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ")
+                                    + TextoDoValor(r.value(0)),
+                                0);
+        };
+    }
     const bool soComplementar = par.justificativaSoComplementar;
-    e.mapear = [primeiraLinha, soComplementar](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [primeiraLinha, soComplementar, semComplemento](TDmArqs& m, DataPacket& saida) {
         const QString complementar = texto(m, "MESANTERIOR").trimmed();
         const QString flag = primeiraLinha || !complementar.isEmpty() ? texto(m, "MESANTERIOR") : QStringLiteral("N");
         const bool comJustificativa = !soComplementar || flag.trimmed() == QLatin1String("S");
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
         Definir(saida, r, "CPD_VALOR", V(texto(m, "VALOR")));
+        if (semComplemento)
+            return;
         Definir(saida, r, "CPD_ContribuicaoComplementar", flag);
         Definir(saida, r, "CPD_Justificativa", comJustificativa ? texto(m, "JUSTIFICATIVA") : QString());
     };
@@ -519,9 +531,33 @@ TEscritorTabela escritorAtualMulta(const TParametrosPrevidencia& par)
     return e;
 }
 
-TEscritorTabela escritorAnulacaoDevido()
+// The annulment kept on the due row: its date and reason, each contribution once
+// (no amount is sent, so equal rows are one annulment).
+TEscritorTabela escritorAnulacaoNoDevido(TEscritorTabela e)
+{
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return doFundoNoMes(m, p,
+                            QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                                + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.DATAANULACAO, A.MOTIVOANULACAO"),
+                            QStringLiteral("ZOVEV_RPPS_DEVIDO"), QStringLiteral("DATAANULACAO"),
+                            QStringLiteral("2, 1, 3, 4, 5, 6"));
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        escreverChaveContribuicao(m, saida, r);
+        Definir(saida, r, "CPDA_Data", D(texto(m, "DATAANULACAO")));
+        Definir(saida, r, "CPDA_Motivo", texto(m, "MOTIVOANULACAO"));
+    };
+    return e;
+}
+
+TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"), false);
+    if (par.anulacaoNoProprioDevido) {
+        e.campos = LayoutPrevidencia(e.tag, par);
+        return escritorAnulacaoNoDevido(e);
+    }
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
@@ -545,28 +581,37 @@ TEscritorTabela escritorAnulacaoDevido()
     return e;
 }
 
-TEscritorTabela escritorPago()
+TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), false);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    e.campos = LayoutPrevidencia(e.tag, par);
+    // By month of payment the payments of a contribution in that month are one row;
+    // by date, one row a day.
+    const bool porMes = par.pagoPorMesPagamento;
+    definirConsulta(e, [porMes](TDmArqs& m, QVariantList& p) -> QString {
         p << mesNumero(m) << anoNumero(m);
         QString sql = QStringLiteral("SELECT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                      + QStringLiteral(" AS UG_CODIGO, A.TIPO_CONTRIBUICAO, A.EXERCICIO, A.MES, A.MESPAGTO, A.DATAPAGTO, "
-                                       "SUM(A.VALORJUROS) AS VALORJUROS, SUM(A.VALORMULTA) AS VALORMULTA, "
+                      + QStringLiteral(" AS UG_CODIGO, A.TIPO_CONTRIBUICAO, A.EXERCICIO, A.MES, A.MESPAGTO, ")
+                      + (porMes ? QString() : QStringLiteral("A.DATAPAGTO, "))
+                      + QStringLiteral("SUM(A.VALORJUROS) AS VALORJUROS, SUM(A.VALORMULTA) AS VALORMULTA, "
                                        "SUM(A.VALORPRINCIPAL) AS VALORPRINCIPAL FROM ZOVEV_RPPS_PAGO A "
                                        "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
                                        "WHERE A.MESPAGTO = ? AND EXTRACT(YEAR FROM A.DATAPAGTO) = ?")
                       + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
-        return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 6");
+        return sql + (porMes ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4")
+                             : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 6"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [porMes](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
+        if (porMes)
+            Definir(saida, r, "CPP_MESPAGAMENTO", mes2(m, "MESPAGTO"));
         Definir(saida, r, "CPP_VALORMULTA", V(texto(m, "VALORMULTA")));
         Definir(saida, r, "CPP_VALORJUROS", V(texto(m, "VALORJUROS")));
         Definir(saida, r, "CPP_VALORPRINCIPAL", V(texto(m, "VALORPRINCIPAL")));
-        Definir(saida, r, "CPP_DataPagamento", D(texto(m, "DATAPAGTO")));
+        if (!porMes)
+            Definir(saida, r, "CPP_DataPagamento", D(texto(m, "DATAPAGTO")));
     };
     return e;
 }
@@ -750,7 +795,7 @@ TEscritorTabela escritorInvestimentoMovimentacao(const TParametrosPrevidencia& p
 TEscritorTabela escritorRentabilidade(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), true);
-    const bool todas = par.entidadeZeroTodas;
+    const bool todas = par.entidadeZeroTodas || par.rentabilidadeDeTodasNaEntidadeZero;
     definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
         const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.TIPO, B.NUM_INVEST, A.PERCRENTAB FROM ZOVEV_INVEST_RENTAB A "
@@ -976,6 +1021,7 @@ TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)
 TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), true);
+    e.campos = LayoutPrevidencia(e.tag, par);
     const bool todas = par.entidadeZeroTodas;
     definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
         const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), todas);
@@ -991,16 +1037,19 @@ TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& pa
         return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
     });
     // The fee is a floating value: its shortest text, with a point whatever the locale.
-    const auto registro = [](TDmArqs& m, DataPacket& saida) {
+    const bool soValor = par.despesasSoValor;
+    const auto registro = [soValor](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "BCDA_CODIGO", I(m, "BASE_CALCULO"));
         Definir(saida, r, "DA_EXERCICIO", texto(m, "EXERCICIO"));
         Definir(saida, r, "DA_VALOR", V(texto(m, "VALOR")));
+        if (soValor)
+            return;
         Definir(saida, r, "DA_MESCOMPETENCIA", texto(m, "MES"));
         Definir(saida, r, "DA_PercentualTaxaAdministracao", texto(m, "TAXAADM"));
         Definir(saida, r, "DA_NomeArqPDF", texto(m, "NOMEARQ"));
     };
-    if (par.despesasSemAnexo)
+    if (par.despesasSemAnexo || soValor)
         e.mapear = registro;
     else
         comDocumentos(e,
@@ -1103,9 +1152,11 @@ TEscritorTabela escritorParcelamento()
     return e;
 }
 
-TEscritorTabela escritorParcelamentoAnulacao()
+TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), false);
+    e.campos = LayoutPrevidencia(e.tag, par);
+    const bool semValor = par.anulacaoParcelamentoSemValor;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
@@ -1115,11 +1166,13 @@ TEscritorTabela escritorParcelamentoAnulacao()
                             QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
                             QStringLiteral("1, 5, 3, 2, 4"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [semValor](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveParcelamento(m, saida, r);
         Definir(saida, r, "PARCA_Data", D(texto(m, "DATAANULACAO")));
         Definir(saida, r, "PARCA_Motivo", texto(m, "MOTIVOANULACAO"));
+        if (semValor)
+            return;
         Definir(saida, r, "PARCA_Valor", V(texto(m, "VALORANULACAO")));
         Definir(saida, r, "Lei_Numero_Parcelamento", lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"));
         Definir(saida, r, "PARC_Numero_Parcelamento", texto(m, "PARC_NUMERO_PARC"));
@@ -1280,8 +1333,8 @@ const QList<QPair<QString, TFabrica>>& fabricas()
     static const QList<QPair<QString, TFabrica>> f = {
         {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), &escritorDevido},
         {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), &escritorAtualMulta},
-        {QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"), &comum<&escritorAnulacaoDevido>},
-        {QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), &comum<&escritorPago>},
+        {QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"), &escritorAnulacaoDevido},
+        {QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), &escritorPago},
         {QStringLiteral("RPPS_INVESTIMENTO"), &escritorInvestimento},
         {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), &escritorInvestimentoDocumento},
         {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), &escritorRentabilidadeTotal},
@@ -1299,13 +1352,26 @@ const QList<QPair<QString, TFabrica>>& fabricas()
         {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), &escritorAvaliacao},
         {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), &escritorReservas},
         {QStringLiteral("RPPS_PARCELAMENTO"), &comum<&escritorParcelamento>},
-        {QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), &comum<&escritorParcelamentoAnulacao>},
+        {QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), &escritorParcelamentoAnulacao},
         {QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"), &comum<&escritorParcelamentoMovimentacao>},
         {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), &escritorAporteInscricao},
         {QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"), &comum<&escritorAportePagamento>},
         {QStringLiteral("RPPS_RESULTADO_ATUARIAL"), &comum<&escritorResultadoAtuarial>},
     };
     return f;
+}
+
+// The one-file periodic contributions: the layout is the court's, but nothing
+// keeps its data, so the file goes without rows (written only when the run asks
+// for files without rows).
+void gerarAporteUnico(TDmArqs& m)
+{
+    m.ArqXML = TagAporteUnico + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(TagAporteUnico))
+        return;
+    DataPacket saida(LayoutPrevidencia(TagAporteUnico));
+    m.FinalizarArquivo(0, saida);
 }
 
 } // namespace
@@ -1315,7 +1381,7 @@ QStringList ArquivosPrevidencia()
     QStringList tags;
     for (const auto& f : fabricas())
         tags << f.first;
-    return tags;
+    return tags << TagAporteUnico;
 }
 
 const QList<PacketField>& LayoutPrevidencia(const QString& tag)
@@ -1327,10 +1393,30 @@ const QList<PacketField>& LayoutPrevidencia(const QString& tag)
 
 QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevidencia& parametros)
 {
+    const auto sem = [&tag](const QStringList& campos) {
+        TDerivacaoLeiaute d(LayoutPrevidencia(tag));
+        for (const QString& c : campos)
+            d.Remover(c);
+        return d.Leiaute();
+    };
     if (tag == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT") && parametros.mesAtualizacaoComoContribuicao)
         return TDerivacaoLeiaute(LayoutPrevidencia(tag))
             .Remover(QString::fromLatin1(CampoMesAtualizacao))
             .InserirApos(QStringLiteral("CPD_MesCompetencia"), {CampoTexto(CampoMesAtualizacaoContribuicao, 2)});
+    if (tag == TagDevido && parametros.devidoSemComplemento)
+        return sem({QStringLiteral("CPD_ContribuicaoComplementar"), QStringLiteral("CPD_Justificativa")});
+    if (tag == QLatin1String("RPPS_CONTRIB_PREVID_DEVID_ANUL") && parametros.anulacaoNoProprioDevido)
+        return sem({QStringLiteral("LEI_Numero"), QStringLiteral("PARC_Numero"), QStringLiteral("UG_Codigo_Parcelamento"),
+                    QStringLiteral("CPDA_Valor")});
+    if (tag == QLatin1String("RPPS_CONTRIB_PREVID_PAGO") && parametros.pagoPorMesPagamento)
+        return TDerivacaoLeiaute(sem({QStringLiteral("CPP_DataPagamento")}))
+            .InserirApos(QStringLiteral("CPD_MESCOMPETENCIA"), {CampoTexto("CPP_MESPAGAMENTO", 2)});
+    if (tag == QLatin1String("RPPS_DESPESAS_ADMINISTRATIVAS") && parametros.despesasSoValor)
+        return sem({QStringLiteral("DA_MESCOMPETENCIA"), QStringLiteral("DA_PercentualTaxaAdministracao"),
+                    QStringLiteral("DA_NomeArqPDF")});
+    if (tag == QLatin1String("RPPS_PARCELAMENTO_ANULACAO") && parametros.anulacaoParcelamentoSemValor)
+        return sem({QStringLiteral("PARCA_Valor"), QStringLiteral("Lei_Numero_Parcelamento"),
+                    QStringLiteral("PARC_Numero_Parcelamento")});
     return LayoutPrevidencia(tag);
 }
 
@@ -1349,4 +1435,5 @@ void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano, cons
         registro.Registrar(ano, f.first,
                            [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(parametros)); });
     }
+    registro.Registrar(ano, TagAporteUnico, &gerarAporteUnico);
 }

@@ -37,6 +37,23 @@ struct TParametrosPrevidencia {
     // A run for every entity ("0") sends every entity's rows in the investment, bond,
     // expense and reserve files; off, those files compare the entity with 0 and send none.
     bool entidadeZeroTodas = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO ends at CPD_VALOR: no complement flag, no justification,
+    // and no notice of an entity without court code (its rows go under its entity code).
+    bool devidoSemComplemento = false;
+    // RPPS_CONTRIB_PREVID_DEVID_ANUL reads the annulment kept on the due row itself
+    // (DATAANULACAO, MOTIVOANULACAO) and ends at CPDA_Motivo; off, the annulments'
+    // table with the agreement the amount moved to and the amount.
+    bool anulacaoNoProprioDevido = false;
+    // RPPS_CONTRIB_PREVID_PAGO sends the payment's month (CPP_MESPAGAMENTO, after the
+    // competence) in place of its date, the payments of one month added up.
+    bool pagoPorMesPagamento = false;
+    // RPPS_DESPESAS_ADMINISTRATIVAS ends at DA_VALOR: no month, rate or PDF.
+    bool despesasSoValor = false;
+    // RPPS_PARCELAMENTO_ANULACAO ends at PARCA_Motivo: no amount, no replacing agreement.
+    bool anulacaoParcelamentoSemValor = false;
+    // RPPS_INVESTIMENTO_RENTABILIDAD sends every entity's yields in a run for every entity
+    // ("0"), whatever `entidadeZeroTodas` says of the other investment files.
+    bool rentabilidadeDeTodasNaEntidadeZero = false;
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };

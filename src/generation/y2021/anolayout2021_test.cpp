@@ -31,8 +31,6 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // and so the form's lists of those loads; the plan 2018-2021
         "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
         "arquivosOferecidos[CARGA DE ENVIO IMEDIATO]", "anoInicialPlano",
-        // files not written yet
-        "naoEscritos",
         // Bids (licitacao): the process cut at the managing unit's code, PMI numbers of 31 only, the
         // managing organ of 17, 22, 23 and 25; an opening without items item by item; the item file's
         // element and unit lists; the allocation's project or activity as kept and its sub-element by
@@ -83,6 +81,13 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
         "familias.bancos.contaComNaturezaRecurso",
+        // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
+        // annulment files; a run for every entity sends no investments, bonds or expenses, but
+        // every entity's yields
+        "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",
+        "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
+        "familias.previdencia.anulacaoParcelamentoSemValor", "familias.previdencia.entidadeZeroTodas",
+        "familias.previdencia.rentabilidadeDeTodasNaEntidadeZero",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

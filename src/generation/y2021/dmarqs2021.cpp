@@ -166,8 +166,20 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.
         f.bancos.contaComNaturezaRecurso = true;
 
-        // Files the 2021 build does not write yet.
-        v.naoEscritos << QStringLiteral("RPPS_APORTE_PERIODICO");
+        // Pension fund (previdencia).
+        // The contributions due end at their amount, without complement or justification.
+        f.previdencia.devidoSemComplemento = true;
+        // An annulment is the due row's own date and reason, without agreement or amount.
+        f.previdencia.anulacaoNoProprioDevido = true;
+        // A payment is sent by its month, not its date.
+        f.previdencia.pagoPorMesPagamento = true;
+        // The administrative expenses are base, exercise and amount, without PDF.
+        f.previdencia.despesasSoValor = true;
+        // An agreement's annulment ends at its reason.
+        f.previdencia.anulacaoParcelamentoSemValor = true;
+        // A run for every entity sends no investments, bonds or expenses, but every entity's yields.
+        f.previdencia.entidadeZeroTodas = false;
+        f.previdencia.rentabilidadeDeTodasNaEntidadeZero = true;
 
         // The form offers the files the 2021 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -9,10 +9,10 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2024/modulo2024alteradoteste.h"
+#include "generation/y2024/mudancagabaritoteste.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
@@ -87,43 +87,26 @@ TEST(Previdencia2022, TheUpdatingLayoutNamesItsMonthAfterTheContribution)
                                    "CPAM_ValorJuros 17"}));
 }
 
-struct CasoChave {
-    const char* chave;
-    std::function<void(TAnoLayout&)> desligar;
-    const CargaFixture* carga;
-    const char* subpasta;
-    QString arquivo;
-};
-
 TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
 {
-    const QList<CasoChave> casos = {
-        {"mesAtualizacaoComoContribuicao",
-         [](TAnoLayout& v) { v.familias.previdencia.mesAtualizacaoComoContribuicao = false; }, &Marco, "mensal",
-         AtualMulta},
-        {"justificativaSoComplementar",
-         [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &Inicial, "inicial", Devido},
-        {"devidoSemMesContabilizacao",
-         [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; }, &Marco, "mensal", Devido},
-        {"aporteInicialExerciciosAnteriores",
-         [](TAnoLayout& v) { v.familias.previdencia.aporteInicialExerciciosAnteriores = false; }, &Inicial, "inicial",
-         Aporte},
-        {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas, "todas",
-         Investimento},
-    };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        const QByteArray gabarito =
-            teste2024::ler(Pasta + QString::fromLatin1(c.subpasta) + QLatin1Char('/') + c.arquivo + QStringLiteral(".XML"));
-        ASSERT_FALSE(gabarito.isEmpty());
-
-        Modulo2022Alterado::mudanca = c.desligar;
-        Rodada2022 r(*c.carga);
-        r.rodar<Modulo2022Alterado>(*c.carga, QString::fromLatin1(c.subpasta));
-        Modulo2022Alterado::mudanca = nullptr;
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-        EXPECT_NE(r.rodada.arquivo(c.arquivo + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
-    }
+    teste2024::ConferirMudancasFalhamGabaritos<Modulo2022Alterado>(
+        QStringLiteral("2022"), Pasta,
+        {
+            {"mesAtualizacaoComoContribuicao",
+             [](TAnoLayout& v) { v.familias.previdencia.mesAtualizacaoComoContribuicao = false; }, &Marco, "mensal",
+             AtualMulta},
+            {"justificativaSoComplementar",
+             [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &Inicial, "inicial",
+             Devido},
+            {"devidoSemMesContabilizacao",
+             [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; }, &Marco, "mensal",
+             Devido},
+            {"aporteInicialExerciciosAnteriores",
+             [](TAnoLayout& v) { v.familias.previdencia.aporteInicialExerciciosAnteriores = false; }, &Inicial,
+             "inicial", Aporte},
+            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas,
+             "todas", Investimento},
+        });
 }
 
 } // namespace

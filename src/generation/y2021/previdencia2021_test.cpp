@@ -1,0 +1,251 @@
+// The pension-fund files of the 2021 layout on a real database of two partitions
+// (testdata/previdencia2021): the fund's initial and March loads, a March and an
+// initial run for every entity against hand-written goldens; each 2021 switch of these files turned
+// off, which the 2021 golden must fail; the pension gate by entity type; and a row of
+// another exercise left out of each file.
+#include "support/moduloalteradoteste.h"
+#include "support/caminhos.h"
+#include "generation/escritores/previdencia.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2021/dmarqs2021.h"
+#include "generation/y2024/cargasdemoteste.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
+#include "generation/y2024/mudancagabaritoteste.h"
+#include "app/packet/packetreader.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+const QString Pasta = ORVEK_DADOS_TESTE("/previdencia2021/");
+
+using teste2024::CargaFixture;
+using teste2024::RodadaFixture;
+
+// The 2021 module over the 2021 value with one change.
+using Modulo2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+
+const QString Devido = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO");
+const QString Anulacao = QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL");
+const QString Pago = QStringLiteral("RPPS_CONTRIB_PREVID_PAGO");
+const QString Despesas = QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS");
+const QString AnulacaoParcelamento = QStringLiteral("RPPS_PARCELAMENTO_ANULACAO");
+const QString Aporte = QStringLiteral("RPPS_APORTE_PERIODICO");
+const QString Rentabilidade = QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD");
+
+const char* const Script = "previdencia2021.sql";
+
+// The fund's loads (entity 3) and a March run for every entity ("0").
+const CargaFixture Inicial{Script, TiposCarga::CargaInicial, "00", "3", {Devido, Despesas}, {}};
+const CargaFixture Marco{
+    Script, TiposCarga::CargaMensal, "03", "3", {Devido, Anulacao, Pago, Despesas, AnulacaoParcelamento, Aporte}, {}};
+const CargaFixture Todas{Script, TiposCarga::CargaMensal, "03", "0", {Despesas}, {}};
+const CargaFixture TodasInicial{Script, TiposCarga::CargaInicial, "00", "0", {Rentabilidade}, {}};
+
+class Rodada2021 : public RodadaFixture {
+public:
+    explicit Rodada2021(const QStringList& extras = {})
+        : RodadaFixture(QStringLiteral("2021"), Pasta + QString::fromLatin1(Script), extras)
+    {
+    }
+};
+
+int linhas(const fbtest::RodadaGeracao& r, const QString& tag)
+{
+    return int(r.arquivo(tag + QStringLiteral(".XML")).count("<ROW "));
+}
+
+struct CasoCarga {
+    const CargaFixture* carga;
+    const char* subpasta;
+};
+
+TEST(Previdencia2021, EachLoadWritesTheFilesOfThe2021Layout)
+{
+    for (const CasoCarga& c : {CasoCarga{&Inicial, "inicial"}, CasoCarga{&Marco, "mensal"}, CasoCarga{&Todas, "todas"},
+                               CasoCarga{&TodasInicial, "todas_inicial"}}) {
+        SCOPED_TRACE(c.subpasta);
+        Rodada2021 r;
+        r.rodar<TDmArqs_2021>(*c.carga, QString::fromLatin1(c.subpasta));
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        // No finding: the consortium without court code goes under its entity code unreported.
+        EXPECT_EQ(r.rodada.achados(), QStringList());
+        for (const QString& tag : c.carga->arquivos)
+            teste2024::ConferirGabarito(r.rodada, Pasta, QString::fromLatin1(c.subpasta), tag);
+        // The expenses name no PDF in this layout, so none is exported beside them.
+        EXPECT_FALSE(QFile::exists(r.rodada.saida + QStringLiteral("DA_202103_01.PDF")));
+    }
+}
+
+TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
+{
+    teste2024::ConferirMudancasFalhamGabaritos<Modulo2021Alterado>(
+        QStringLiteral("2021"), Pasta,
+        {
+            {"devidoSemComplemento", [](TAnoLayout& v) { v.familias.previdencia.devidoSemComplemento = false; },
+             &Inicial, "inicial", Devido},
+            {"anulacaoNoProprioDevido", [](TAnoLayout& v) { v.familias.previdencia.anulacaoNoProprioDevido = false; },
+             &Marco, "mensal", Anulacao},
+            {"pagoPorMesPagamento", [](TAnoLayout& v) { v.familias.previdencia.pagoPorMesPagamento = false; }, &Marco,
+             "mensal", Pago},
+            {"despesasSoValor", [](TAnoLayout& v) { v.familias.previdencia.despesasSoValor = false; }, &Marco, "mensal",
+             Despesas},
+            {"anulacaoParcelamentoSemValor",
+             [](TAnoLayout& v) { v.familias.previdencia.anulacaoParcelamentoSemValor = false; }, &Marco, "mensal",
+             AnulacaoParcelamento},
+            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = true; }, &Todas,
+             "todas", Despesas},
+            {"rentabilidadeDeTodasNaEntidadeZero",
+             [](TAnoLayout& v) { v.familias.previdencia.rentabilidadeDeTodasNaEntidadeZero = false; }, &TodasInicial,
+             "todas_inicial", Rentabilidade},
+        });
+}
+
+// The contribution and agreement files are the pension fund's alone (type 8): the city
+// hall, the chamber and a run for every entity send them empty; the administrative
+// expenses are each entity's own, none in a run for every entity.
+TEST(Previdencia2021, OnlyThePensionFundSendsTheContributionFiles)
+{
+    struct Caso {
+        const char* entidade;
+        int devido, anulacao, pago, anulacaoParcelamento, despesas;
+    };
+    const Caso casos[] = {
+        {"3", 2, 2, 2, 1, 1}, // the fund, type 8
+        {"1", 0, 0, 0, 0, 1}, // the city hall, type 1: its own expense
+        {"2", 0, 0, 0, 0, 0}, // the chamber, type 2
+        {"0", 0, 0, 0, 0, 0}, // every entity
+    };
+    Rodada2021 r;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entidade);
+        CargaFixture carga = Marco;
+        carga.entidade = c.entidade;
+        r.rodar<TDmArqs_2021>(carga, QStringLiteral("entidade") + QString::fromLatin1(c.entidade));
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(linhas(r.rodada, Devido), c.devido);
+        EXPECT_EQ(linhas(r.rodada, Anulacao), c.anulacao);
+        EXPECT_EQ(linhas(r.rodada, Pago), c.pago);
+        EXPECT_EQ(linhas(r.rodada, AnulacaoParcelamento), c.anulacaoParcelamento);
+        EXPECT_EQ(linhas(r.rodada, Despesas), c.despesas);
+        // Every file is written, its rows or none.
+        for (const QString& tag : carga.arquivos)
+            EXPECT_FALSE(r.rodada.arquivo(tag + QStringLiteral(".XML")).isEmpty()) << tag.toStdString();
+    }
+}
+
+// A row of the March golden moved to 2020 leaves the file: no file sends another
+// exercise's rows of the same month.
+TEST(Previdencia2021, ARowOfAnotherExerciseIsLeftOut)
+{
+    struct Caso {
+        QString arquivo;
+        const char* mudanca;
+        int linhas; // of the golden's, after the change
+    };
+    const Caso casos[] = {
+        {Devido, "UPDATE ZOVEV_RPPS_DEVIDO SET EXERCICIO = 2020 WHERE PK_ZOVEV_RPPS_DEVIDO = 6", 1},
+        {Anulacao, "UPDATE ZOVEV_RPPS_DEVIDO SET DATAANULACAO = '2020-03-20' WHERE PK_ZOVEV_RPPS_DEVIDO = 7", 1},
+        {Pago, "UPDATE ZOVEV_RPPS_PAGO SET DATAPAGTO = '2020-03-10' WHERE DB = 3 AND EMPRESA = 2", 1},
+        {Despesas, "UPDATE ZOVEV_RPPS_DESPESAS_ADM SET EXERCICIO = 2019 WHERE PK_ZOVEV_RPPS_DESPESAS_ADM = 1", 0},
+        {AnulacaoParcelamento, "UPDATE ZOVEV_RPPS_PARC SET DATAANULACAO = '2020-03-18' WHERE PK_ZOVEV_RPPS_PARC = 1", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo.toStdString());
+        Rodada2021 r({QString::fromLatin1(c.mudanca)});
+        CargaFixture carga = Marco;
+        carga.arquivos = {c.arquivo};
+        r.rodar<TDmArqs_2021>(carga, QStringLiteral("mensal"));
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(linhas(r.rodada, c.arquivo), c.linhas);
+    }
+}
+
+// The periodic contributions file of 2021 has its layout and never a row; without the
+// choice of files without rows it is not written at all.
+TEST(Previdencia2021, ThePeriodicContributionsFileHasNoRows)
+{
+    Rodada2021 r;
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("3"), QStringLiteral("03"), {Aporte}};
+    p.ano = QStringLiteral("2021");
+    p.dia = QStringLiteral("31");
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("N"));
+    r.rodada.rodar<TDmArqs_2021>(r.db.params(), p, r.pasta.path(), QStringLiteral("sem"));
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_FALSE(QFile::exists(r.rodada.saida + Aporte + QStringLiteral(".XML")));
+}
+
+// The demo of the 2021 exercise: the fund's initial, January and December loads with
+// every fund file of the load ticked, and the assets load with the council, asset and
+// document files, write each file (none reported as not produced), read back by our
+// reader and the independent one; the files the demo gives rows have them.
+TEST(Previdencia2021Demo, TheLoadsWriteTheFundCouncilAssetAndDocumentFiles)
+{
+    fbtest::TempDatabase db;
+    cargasdemo::AplicarDemo(db, 2021);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const auto doFundo = [](const QString& tipo) {
+        QStringList tags;
+        for (const TItemDespacho& i : TDmArqs_2021::Despacho2021().value(tipo))
+            if (i.tag.startsWith(QLatin1String("RPPS_")))
+                tags << i.tag;
+        return tags;
+    };
+    const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
+    struct Caso {
+        QString tipo;
+        const char* mes;
+        const char* entidade;
+        QStringList arquivos;
+        QStringList comLinhas;
+    };
+    const Caso casos[] = {
+        {TiposCarga::CargaInicial, "00", "3", doFundo(TiposCarga::CargaInicial),
+         lista("RPPS_CONTRIB_PREVID_DEVIDO RPPS_DESPESAS_ADMINISTRATIVAS")},
+        {TiposCarga::CargaMensal, "01", "3", doFundo(TiposCarga::CargaMensal),
+         lista("RPPS_CONTRIB_PREVID_DEVIDO RPPS_CONTRIB_PREVID_DEVID_ANUL RPPS_CONTRIB_PREVID_PAGO "
+               "RPPS_DESPESAS_ADMINISTRATIVAS RPPS_PARCELAMENTO")},
+        {TiposCarga::CargaMensal, "12", "3", doFundo(TiposCarga::CargaMensal),
+         lista("RPPS_CONTRIB_PREVID_DEVIDO RPPS_CONTRIB_PREVID_DEVID_ANUL RPPS_CONTRIB_PREVID_PAGO "
+               "RPPS_CONTRIB_PREVID_ATUAL_MULT RPPS_DESPESAS_ADMINISTRATIVAS RPPS_PARCELAMENTO_ANULACAO "
+               "RPPS_PARCELAMENTO_MOVIMENTACAO")},
+        {TiposCarga::Patrimonio, "03", "1",
+         lista("CONSELHO_MUNICIPAL MEMBRO_CONSELHO_MUNICIPAL REUNIAO_CONSELHO_MUNICIPAL RELACAO_BENS_PATRIMONIAIS "
+               "RELACAO_BENS_MOVIMENTACAO DOCUMENTO_DIVERSO DOCUMENTO_DIVERSO_PUBLICACAO"),
+         {}},
+    };
+    // The monthly load's fund files of the layout, RPPS_APORTE_PERIODICO among them.
+    ASSERT_TRUE(casos[1].arquivos.contains(QStringLiteral("RPPS_APORTE_PERIODICO")));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo.toStdString() + " " + c.mes);
+        fbtest::RodadaGeracao rodada;
+        fbtest::PedidoGeracao p{c.tipo, QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes), c.arquivos};
+        p.ano = QStringLiteral("2021");
+        p.particao = 1;
+        p.dia = c.tipo == TiposCarga::CargaMensal ? UltimoDiaMesTexto(p.mes, p.ano) : QStringLiteral("00");
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        rodada.rodar<TDmArqs_2021>(db.params(), p, pasta.path(), c.tipo + QString::fromLatin1(c.mes));
+        ASSERT_TRUE(rodada.resultado);
+        for (const QString& a : c.arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(a + QStringLiteral(".XML"));
+            ASSERT_NE(linha, nullptr);
+            EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
+            const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
+            const qsizetype linhas = teste2024::ler(arquivo).count("<ROW ");
+            if (c.comLinhas.contains(a)) {
+                EXPECT_GT(linhas, 0);
+            }
+            EXPECT_EQ(loadPacketFile(arquivo).rowCount(), linhas);
+            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
+            EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        }
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.erro.startsWith(QLatin1String("RPPS")))
+                ADD_FAILURE() << r.erro.toStdString() << " " << r.problema.toStdString();
+    }
+}
+
+} // namespace
