@@ -11,6 +11,9 @@
 #include "platform/fb/script.h"
 #include "support/caminhos.h"
 #include "support/fbtestdb.h"
+#include "support/rodadagabarito.h"
+#include "app/packet/packetreader.h"
+#include "generation/framework/tipocarga.h"
 
 #include <QFile>
 
@@ -439,6 +442,33 @@ TEST_F(ContaCorrente2021Firebird, The2022ValueReadsTheLinesOtherwise)
     EXPECT_EQ(obtido.at(1).section('\t', 1, 1), "0");
     EXPECT_EQ(obtido.at(4).section('\t', 1, 1), "0");
     EXPECT_EQ(obtido.at(7).toStdString(), "2008\t0\t09|009|000077/2020|1|001|0000100");
+}
+
+} // namespace
+
+namespace {
+
+// The real 2021 journal over the same ledger lines: its own query (the allocation code
+// with FONINDUSO, the use indicator, the MDE/ASPS type of the fund specification) gives
+// the monthly lines of March the current accounts worked out by hand.
+TEST(ContaCorrente2021Diario, TheJournalsQueryGivesTheHandWrittenCurrentAccounts)
+{
+    fbtest::RodadaGabarito r{ORVEK_DADOS_TESTE("/contacorrente2021/diario2021.sql"),
+                             ORVEK_DADOS_TESTE("/contacorrente2021/"), 2021};
+    r.rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    r.rodar<TDmArqs_2021>(TiposCarga::CargaMensal, "03", {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")});
+    const DataPacket p = loadPacketFile(r.rodada.saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+    QStringList obtido;
+    for (int i = 0; i < p.rowCount(); ++i)
+        obtido << p.value(i, "LCDTCE_ContaCorrente").toString();
+    QStringList esperado;
+    for (const QString& linha : lerTeste("diario2021_contacorrente.txt").split('\n'))
+        // Line 2009 is of class IE 1, an opening balance, which no monthly load sends.
+        if (!linha.isEmpty() && !linha.startsWith('#') && !linha.startsWith(QStringLiteral("2009\t")))
+            esperado << linha.section(QLatin1Char('\t'), 2);
+    obtido.sort();
+    esperado.sort();
+    EXPECT_EQ(obtido.join('\n').toStdString(), esperado.join('\n').toStdString());
 }
 
 } // namespace
