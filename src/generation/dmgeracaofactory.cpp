@@ -1,5 +1,6 @@
 #include "generation/dmgeracaofactory.h"
 
+#include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
@@ -35,6 +36,7 @@ const QList<TAnoModulo>& TDmGeracaoFactory::Anos()
         ano<TDmArqs_2023>(2023),
         ano<TDmArqs_2022>(2022),
         ano<TDmArqs_2021>(2021),
+        ano<TDmArqs_2020>(2020),
     };
     return anos;
 }

@@ -1,4 +1,5 @@
 #include "generation/dmgeracaofactory.h"
+#include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
@@ -31,7 +32,7 @@ TEST(Factory, EachYearOfTheTableGivesItsModuleAndOthersAreRefused)
     QList<int> anos;
     for (const TAnoModulo& a : TDmGeracaoFactory::Anos())
         anos << a.ano;
-    EXPECT_EQ(anos, (QList<int>{2026, 2025, 2024, 2023, 2022, 2021}));
+    EXPECT_EQ(anos, (QList<int>{2026, 2025, 2024, 2023, 2022, 2021, 2020}));
 
     TAmbienteGeracao ambiente;
     TRegistroEscritores registro;
@@ -40,8 +41,8 @@ TEST(Factory, EachYearOfTheTableGivesItsModuleAndOthersAreRefused)
     const struct {
         int exercicio;
         int ano; // 0: refused
-    } casos[] = {{2026, 2026}, {2025, 2025}, {2024, 2024}, {2023, 2023}, {2022, 2022}, {2021, 2021}, {2020, 0},
-                 {2019, 0},    {2018, 0},    {2027, 0},    {0, 0}};
+    } casos[] = {{2026, 2026}, {2025, 2025}, {2024, 2024}, {2023, 2023}, {2022, 2022}, {2021, 2021}, {2020, 2020},
+                 {2019, 2020}, {2018, 0},    {2027, 0},    {0, 0}};
     for (const auto& c : casos) {
         IDmGeracao* i = TDmGeracaoFactory::GetInstanciaDmGeracao(c.exercicio, &dono, ambiente);
         if (c.ano == 0) {
@@ -62,6 +63,7 @@ TEST(Factory, EachYearOfTheTableGivesItsModuleAndOthersAreRefused)
         EXPECT_EQ(c.ano == 2023, dynamic_cast<TDmArqs_2023*>(i) != nullptr);
         EXPECT_EQ(c.ano == 2022, dynamic_cast<TDmArqs_2022*>(i) != nullptr);
         EXPECT_EQ(c.ano == 2021, dynamic_cast<TDmArqs_2021*>(i) != nullptr);
+        EXPECT_EQ(c.ano == 2020, dynamic_cast<TDmArqs_2020*>(i) != nullptr);
         // the module registers its year's writers
         EXPECT_TRUE(registro.Contem(c.ano, QStringLiteral("LOA")));
         delete m;

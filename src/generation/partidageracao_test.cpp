@@ -93,7 +93,9 @@ TEST(ArquivosDoTipoTest, AnExerciseIsOfferedItsLayoutYearsLists)
     for (const QString& tipo : TiposDeGeracao()) {
         EXPECT_EQ(ArquivosDoTipo(tipo, "2023"), ArquivosDoTipo(tipo, "2024")) << tipo.toStdString();
         // An exercise older than every built layout is offered the oldest one's lists.
-        EXPECT_EQ(ArquivosDoTipo(tipo, "2018"), ArquivosDoTipo(tipo, "2021")) << tipo.toStdString();
+        EXPECT_EQ(ArquivosDoTipo(tipo, "2018"), ArquivosDoTipo(tipo, "2020")) << tipo.toStdString();
+        // The exercise 2019 is written in the 2020 layout.
+        EXPECT_EQ(ArquivosDoTipo(tipo, "2019"), ArquivosDoTipo(tipo, "2020")) << tipo.toStdString();
         EXPECT_EQ(ArquivosDoTipo(tipo, "2027"), ArquivosDoTipo(tipo, "2026")) << tipo.toStdString();
     }
     EXPECT_NE(ArquivosDoTipo("CARGA INICIAL", "2026"), ArquivosDoTipo("CARGA INICIAL", "2025"));

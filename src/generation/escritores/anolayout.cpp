@@ -57,6 +57,13 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
         registro.Registrar(ano, it.key(), it.value());
     for (const QString& tag : valor.naoEscritos)
         registro.Remover(ano, tag);
+    // A file the year dispatches only as a placeholder has no writer in the year, though
+    // its family writes it in others.
+    const QStringList escritos = ArquivosEscritos(valor);
+    for (const QList<TItemDespacho>& itens : valor.despacho)
+        for (const TItemDespacho& item : itens)
+            if (item.marcador && !escritos.contains(item.tag))
+                registro.Remover(ano, item.tag);
 }
 
 QStringList AnosDoPlano(const TAnoLayout& valor)

@@ -48,3 +48,10 @@ QString DataCorteCarga(const QString& tipoArq, const QString& ano, const QString
         return QStringLiteral("'31.12.%1'").arg(exercicio - 1);
     return QStringLiteral("'01.01.%1'").arg(exercicio);
 }
+
+QString DataCorteCargaFimAnoAnterior(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,
+                                     const QString& atual)
+{
+    Q_UNUSED(dataMovDiario);
+    return DataCorteCarga(tipoArq, ano, QString(), atual);
+}

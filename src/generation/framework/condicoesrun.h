@@ -22,3 +22,7 @@ TJanelaDatas MontarJanelaDatas(const QString& mes, const QString& ano);
 // planning load '01.01.' + the exercise; any other load keeps `atual`.
 QString DataCorteCarga(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,
                        const QString& atual);
+// The same without the setting: the initial load always takes '31.12.' + the
+// year before.
+QString DataCorteCargaFimAnoAnterior(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,
+                                     const QString& atual);
