@@ -169,30 +169,64 @@ QString packetValueText(const PacketField& f, const QVariant& v)
 QByteArray writePacket(const DataPacket& p, PacketForm form)
 {
     const Checked check{p};
-    QString out;
-    out.reserve(4096 + p.rowCount() * 64 * (p.fieldCount() + 1));
-    out += form == PacketForm::Utf8
+    const auto encode = [form](const QString& text) {
+        return form == PacketForm::Utf8 ? text.toUtf8() : cp1252::encode(text);
+    };
+
+    // The change log names the rows by their position in the file (from 1): it depends on the
+    // rows' states only, so it is known before any row is written, and each row goes into the
+    // file's bytes as soon as it is formatted (a large file is held once, encoded).
+    QStringList log;
+    {
+        int entry = 0;
+        for (const PacketRow& r : p.rows()) {
+            switch (r.status) {
+            case PacketRowStatus::Unchanged:
+                ++entry;
+                break;
+            case PacketRowStatus::Inserted:
+                ++entry;
+                log << QString::number(entry) << QStringLiteral("0") << QStringLiteral("4");
+                break;
+            case PacketRowStatus::Modified:
+                entry += 2;
+                log << QString::number(entry) << QString::number(entry - 1) << QStringLiteral("8");
+                break;
+            }
+        }
+        for (qsizetype d = 0; d < p.deletedRows().size(); ++d) {
+            ++entry;
+            log << QString::number(entry) << QStringLiteral("0") << QStringLiteral("2");
+        }
+    }
+
+    QString head;
+    head += form == PacketForm::Utf8
         ? QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  ")
         : QLatin1String("<?xml version=\"1.0\" standalone=\"yes\"?>  ");
-    out += QLatin1String("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+    head += QLatin1String("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
     QStringList attrs;
     for (const PacketField& f : p.fields()) {
         if (form == PacketForm::Plain && !cp1252::canEncode(f.name))
             throw PacketError(QStringLiteral("O nome do campo \"%1\" não pode ser gravado em WIN1252.").arg(f.name));
-        appendFieldElement(out, f, form);
+        appendFieldElement(head, f, form);
         attrs.append(f.attrName());
     }
-    out += QLatin1String("</FIELDS>");
+    head += QLatin1String("</FIELDS>");
+    if (log.isEmpty())
+        head += QLatin1String("<PARAMS/>");
+    else
+        head += QLatin1String("<PARAMS CHANGE_LOG=\"") + log.join(QLatin1Char(' ')) + QLatin1String("\"/>");
+    head += QLatin1String("</METADATA><ROWDATA>");
 
-    // Rows in file order with their states; the change log names them by position (from 1).
-    QString rows;
-    QStringList log;
-    int entry = 0;
+    QByteArray out = encode(head);
+    out.reserve(out.size() + qsizetype(p.rowCount()) * 24 * (p.fieldCount() + 1));
+    QString row;
     auto writeRow = [&](const QList<QVariant>& values, int state, int rowNumber, const QList<QVariant>* onlyChangedFrom) {
-        ++entry;
-        rows += QLatin1String("<ROW");
+        row.clear();
+        row += QLatin1String("<ROW");
         if (state != 0)
-            rows += QLatin1String(" RowState=\"") + QString::number(state) + QLatin1Char('"');
+            row += QLatin1String(" RowState=\"") + QString::number(state) + QLatin1Char('"');
         for (int i = 0; i < p.fieldCount(); ++i) {
             const QVariant v = check(i, values.value(i), rowNumber);
             if (onlyChangedFrom) {
@@ -200,18 +234,18 @@ QByteArray writePacket(const DataPacket& p, PacketForm form)
                 if (o == v && o.isNull() == v.isNull())
                     continue;
                 if (v.isNull()) { // a value cleared by the change
-                    rows += QLatin1Char(' ') + attrs.at(i) + QLatin1String("=\"\"");
+                    row += QLatin1Char(' ') + attrs.at(i) + QLatin1String("=\"\"");
                     continue;
                 }
             }
             if (v.isNull())
                 continue;
-            rows += QLatin1Char(' ') + attrs.at(i) + QLatin1String("=\"");
-            appendEscaped(rows, packetValueText(p.field(i), v), form);
-            rows += QLatin1Char('"');
+            row += QLatin1Char(' ') + attrs.at(i) + QLatin1String("=\"");
+            appendEscaped(row, packetValueText(p.field(i), v), form);
+            row += QLatin1Char('"');
         }
-        rows += QLatin1String("/>");
-        return entry;
+        row += QLatin1String("/>");
+        out += encode(row);
     };
 
     int rowNumber = 0;
@@ -221,33 +255,22 @@ QByteArray writePacket(const DataPacket& p, PacketForm form)
         case PacketRowStatus::Unchanged:
             writeRow(r.values, 0, rowNumber, nullptr);
             break;
-        case PacketRowStatus::Inserted: {
-            const int n = writeRow(r.values, 4, rowNumber, nullptr);
-            log << QString::number(n) << QStringLiteral("0") << QStringLiteral("4");
+        case PacketRowStatus::Inserted:
+            writeRow(r.values, 4, rowNumber, nullptr);
             break;
-        }
-        case PacketRowStatus::Modified: {
-            const int o = writeRow(r.original, 1, rowNumber, nullptr);
-            const int n = writeRow(r.values, 8, rowNumber, &r.original);
-            log << QString::number(n) << QString::number(o) << QStringLiteral("8");
+        case PacketRowStatus::Modified:
+            writeRow(r.original, 1, rowNumber, nullptr);
+            writeRow(r.values, 8, rowNumber, &r.original);
             break;
-        }
         }
     }
     for (const QList<QVariant>& d : p.deletedRows()) {
         ++rowNumber;
-        const int n = writeRow(d, 2, rowNumber, nullptr);
-        log << QString::number(n) << QStringLiteral("0") << QStringLiteral("2");
+        writeRow(d, 2, rowNumber, nullptr);
     }
-
-    if (log.isEmpty())
-        out += QLatin1String("<PARAMS/>");
-    else
-        out += QLatin1String("<PARAMS CHANGE_LOG=\"") + log.join(QLatin1Char(' ')) + QLatin1String("\"/>");
-    out += QLatin1String("</METADATA><ROWDATA>");
-    out += rows;
-    out += QLatin1String("</ROWDATA></DATAPACKET>");
-    return form == PacketForm::Utf8 ? out.toUtf8() : cp1252::encode(out);
+    out += QByteArrayLiteral("</ROWDATA></DATAPACKET>");
+    out.squeeze();
+    return out;
 }
 
 void savePacketFile(const DataPacket& p, const QString& path, PacketForm form)
