@@ -173,6 +173,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             pb.totalReceitaInstrucaoNoProblema);
     c.campo(QStringLiteral("politica.numeroContratoSoDigitos"), pa.numeroContratoSoDigitos, pb.numeroContratoSoDigitos);
     c.campo(QStringLiteral("politica.imagemErroLista"), pa.imagemErroLista, pb.imagemErroLista);
+    c.campo(QStringLiteral("politica.projetoAtividadePelaOpcao"), pa.projetoAtividadePelaOpcao,
+            pb.projetoAtividadePelaOpcao);
     c.campo(QStringLiteral("politica.tabelaAusenteEncerraRodada"), pa.tabelaAusenteEncerraRodada,
             pb.tabelaAusenteEncerraRodada);
     c.campo(QStringLiteral("politica.fonteRecurso"), pa.fonteRecurso, pb.fonteRecurso);

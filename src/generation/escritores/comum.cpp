@@ -157,6 +157,20 @@ QString UnidadeTce(const QString& unorCodigo, const QString& ckZeroADireitaNaUni
                                                           : QStringLiteral("0") + unorCodigo;
 }
 
+QString ProjetoAtividadePelaOpcao(const QString& codigo, const QString& ckZeroADireitaNoProjetoAtividade)
+{
+    if (ckZeroADireitaNoProjetoAtividade == QLatin1String("S"))
+        return codigo.left(1) + QLatin1Char('0') + codigo.mid(1, 3);
+    return codigo.rightJustified(5, QLatin1Char('0'));
+}
+
+QString SqlProjetoAtividadePelaOpcao(const QString& coluna, const QString& ckZeroADireitaNoProjetoAtividade)
+{
+    if (ckZeroADireitaNoProjetoAtividade == QLatin1String("S"))
+        return QStringLiteral("(SUBSTRING(%1 FROM 1 FOR 1) || '0' || SUBSTRING(%1 FROM 2 FOR 3))").arg(coluna);
+    return QStringLiteral("LPAD(%1, MAXVALUE(5, CHAR_LENGTH(%1)), '0')").arg(coluna);
+}
+
 QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade)
 {
     m.VarUNOR_Codigo = UnidadeTce(unidade.trimmed(), m.CkZeroADireitaNaUnidade).left(3);

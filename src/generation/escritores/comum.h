@@ -90,6 +90,14 @@ QString ProcessoSolicitacao(const QString& numero, const QString& ano);
 // The budget unit's court code: "0" + unit, or unit + "0" with CkZeroADireitaNaUnidade "S".
 QString UnidadeTce(const QString& unorCodigo, const QString& ckZeroADireitaNaUnidade);
 
+// The project/activity's five-character court number from its four-character
+// code: with CkZeroADireitaNoProjetoAtividade "S" its first character, "0" and
+// its characters 2 to 4 (2001 gives 20001); otherwise the code left-filled with
+// "0" to five characters, never cut (2001 gives 02001).
+QString ProjetoAtividadePelaOpcao(const QString& codigo, const QString& ckZeroADireitaNoProjetoAtividade);
+// The same rule as a select-list expression over the column `coluna`.
+QString SqlProjetoAtividadePelaOpcao(const QString& coluna, const QString& ckZeroADireitaNoProjetoAtividade);
+
 // The same of an allocation's unit (trimmed), cut to the court's three
 // characters and kept in VarUNOR_Codigo.
 QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade);

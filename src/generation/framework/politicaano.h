@@ -90,6 +90,11 @@ struct TPoliticaAno {
     // (IProgressoGeracao::Imagem): 0, the error image; the 2023 layout shows 2.
     int imagemErroLista = 0;
 
+    // The project/activity's court number follows the run's option
+    // ZeroADireitaNoProjetoAtividade (ProjetoAtividadePelaOpcao, comum.h) instead
+    // of the number the accounting product keeps for the court.
+    bool projetoAtividadePelaOpcao = false;
+
     // How the families write a source of resources (fonterecurso.h): the use
     // indicator, the widths of specification and destination, the description of
     // the all-nines destination. The default is the 2022-2026 source.
