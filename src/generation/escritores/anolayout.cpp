@@ -317,6 +317,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.dividas.somenteTabelasModulo);
     c.campo(QStringLiteral("familias.dividas.saldoSoNaCargaInicial"), fa.dividas.saldoSoNaCargaInicial,
             fb.dividas.saldoSoNaCargaInicial);
+    c.campo(QStringLiteral("familias.dividas.movimentoComJurosEncargos"), fa.dividas.movimentoComJurosEncargos,
+            fb.dividas.movimentoComJurosEncargos);
     c.conferido(QStringLiteral("familias.dividas"), fa.dividas, fb.dividas, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.anexosLdo.metasDaLinhaUm"), fa.anexosLdo.metasDaLinhaUm, fb.anexosLdo.metasDaLinhaUm);
@@ -436,6 +438,14 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.bancos.nomeConciliacaoSoComPdf);
     c.campo(QStringLiteral("familias.bancos.contaComNaturezaRecurso"), fa.bancos.contaComNaturezaRecurso,
             fb.bancos.contaComNaturezaRecurso);
+    c.campo(QStringLiteral("familias.bancos.conciliacaoSemDocumentos"), fa.bancos.conciliacaoSemDocumentos,
+            fb.bancos.conciliacaoSemDocumentos);
+    c.campo(QStringLiteral("familias.bancos.conciliacaoConfereSaldos"), fa.bancos.conciliacaoConfereSaldos,
+            fb.bancos.conciliacaoConfereSaldos);
+    c.campo(QStringLiteral("familias.bancos.conciliacaoCreditoNegativoComoOcorrencia2"),
+            fa.bancos.conciliacaoCreditoNegativoComoOcorrencia2, fb.bancos.conciliacaoCreditoNegativoComoOcorrencia2);
+    c.campo(QStringLiteral("familias.bancos.inatDocumentoSoNomePadrao"), fa.bancos.inatDocumentoSoNomePadrao,
+            fb.bancos.inatDocumentoSoNomePadrao);
     c.conferido(QStringLiteral("familias.bancos"), fa.bancos, fb.bancos, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.previdencia.aporteInicialExerciciosAnteriores"),
@@ -469,6 +479,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.atos.pdfDecretoMensal"), fa.atos.pdfDecretoMensal, fb.atos.pdfDecretoMensal);
     c.campo(QStringLiteral("familias.atos.publicacaoLocalZero"), fa.atos.publicacaoLocalZero,
             fb.atos.publicacaoLocalZero);
+    c.campo(QStringLiteral("familias.atos.decretoModalidadeSoCreditos"), fa.atos.decretoModalidadeSoCreditos,
+            fb.atos.decretoModalidadeSoCreditos);
     c.conferido(QStringLiteral("familias.atos"), fa.atos, fb.atos, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);

@@ -457,22 +457,34 @@ QString movimentosCreditoAdicional(TDmArqs& m, const QString& selecao, const QSt
            + m.FiltraDB(particao);
 }
 
-QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p)
+QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p, const TParametrosAtos& parametros)
 {
     QString movimentos;
     // At the level of the modality only the movements that change the credits count.
     if (valorCadCli(m, QStringLiteral("ZOVEV_NIVELDETALHA")) == QLatin1String("M"))
-        movimentos = QStringLiteral(" AND ((SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('1-', '2-', '3-', '4-', '9-', '10')) "
-                                    "OR (SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('5-', '6-') AND B.IE = '9') "
-                                    "OR (SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('7-', '8-') AND B.IE = '7'))");
+        movimentos = parametros.decretoModalidadeSoCreditos
+                         ? QStringLiteral(" AND SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('1-', '2-', '3-', '4-')")
+                         : QStringLiteral(" AND ((SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('1-', '2-', '3-', '4-', '9-', '10')) "
+                                          "OR (SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('5-', '6-') AND B.IE = '9') "
+                                          "OR (SUBSTRING(B.TIPO_MS FROM 1 FOR 2) IN ('7-', '8-') AND B.IE = '7'))");
     const QString janela = noMesDoExercicio(m, QStringLiteral("A.DTLAN"), p);
+    // Without the court-module decree the place of publication is the budget parameters'.
+    const bool semDecretoDoModulo = parametros.pdfDecretoMensal == TPdfDecretoMensal::SemDecretoDoModulo;
+    const QString localParametros =
+        QStringLiteral("CAST(SUBSTRING(P.LOCAL_PUBLICACAO FROM 1 FOR 255) AS VARCHAR(255))");
     return QStringLiteral("SELECT DISTINCT C.EMPRESA, A.DECRETONUM AS DECR_NUMERO, "
-                          "EXTRACT(YEAR FROM A.DTLAN) AS ANODECRETO, D.CODIGO AS CODIGO_DECRETO, D.ID_FX_ARQUIVO, "
-                          "D.NOME_ARQDIGITAL_TCE, COALESCE(A.LEI, P.LEI) AS LEI_NUMERO, "
-                          "COALESCE(EXTRACT(YEAR FROM A.DTLEI), EXTRACT(YEAR FROM P.DTLEI)) AS ANOLEI, "
-                          "A.DTLAN AS DECR_DATA, A.DTLAN AS DTPUBLICACAO, "
-                          "COALESCE(D.DECR_VEICCOMUNICACAO, CAST(SUBSTRING(P.LOCAL_PUBLICACAO FROM 1 FOR 255) "
-                          "AS VARCHAR(255))) AS DECR_VEICCOMUNICACAO, "
+                          "EXTRACT(YEAR FROM A.DTLAN) AS ANODECRETO, ")
+           + (semDecretoDoModulo ? QStringLiteral("CAST(NULL AS INTEGER) AS CODIGO_DECRETO, "
+                                                  "CAST(NULL AS INTEGER) AS ID_FX_ARQUIVO, "
+                                                  "CAST(NULL AS VARCHAR(21)) AS NOME_ARQDIGITAL_TCE, ")
+                                 : QStringLiteral("D.CODIGO AS CODIGO_DECRETO, D.ID_FX_ARQUIVO, D.NOME_ARQDIGITAL_TCE, "))
+           + QStringLiteral("COALESCE(A.LEI, P.LEI) AS LEI_NUMERO, "
+                            "COALESCE(EXTRACT(YEAR FROM A.DTLEI), EXTRACT(YEAR FROM P.DTLEI)) AS ANOLEI, "
+                            "A.DTLAN AS DECR_DATA, A.DTLAN AS DTPUBLICACAO, ")
+           + (semDecretoDoModulo ? localParametros
+                                 : QStringLiteral("COALESCE(D.DECR_VEICCOMUNICACAO, ") + localParametros
+                                       + QLatin1Char(')'))
+           + QStringLiteral(" AS DECR_VEICCOMUNICACAO, "
                           "CASE WHEN EXISTS(")
            + movimentosCreditoAdicional(m, QStringLiteral("1"), QStringLiteral("X"))
            + QStringLiteral(") THEN 'S' ELSE 'N' END AS DECR_ADICIONACREDITOORCAMENTO, "
@@ -483,9 +495,10 @@ QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p)
            + CondicaoJuncao(m.Politica(), juncao::DecretoAlteracao, QStringLiteral("B"), QStringLiteral("A"))
            + QStringLiteral(" INNER JOIN DESDIS C ON ")
            + CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("B"), QStringLiteral("C"))
-           + QStringLiteral(" LEFT JOIN ZOVEV_DECRETO D ON D.DECRETO = A.DECRETO AND D.DB = A.DB "
-                            // the budget parameters of the partition: the budget law and the place of publication
-                            "LEFT JOIN (SELECT FIRST 1 Q.LEI, Q.DTLEI, Q.LOCAL_PUBLICACAO FROM PARAMORC Q")
+           + (semDecretoDoModulo ? QString()
+                                 : QStringLiteral(" LEFT JOIN ZOVEV_DECRETO D ON D.DECRETO = A.DECRETO AND D.DB = A.DB"))
+           // the budget parameters of the partition: the budget law and the place of publication
+           + QStringLiteral(" LEFT JOIN (SELECT FIRST 1 Q.LEI, Q.DTLEI, Q.LOCAL_PUBLICACAO FROM PARAMORC Q")
            + m.FiltraDB(QStringLiteral("Q"), QStringLiteral("WHERE"))
            + QStringLiteral(" ORDER BY Q.PK_PARAMORC) P ON 1 = 1 WHERE ") + janela + movimentos
            + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 9, 2, 1, 4");
@@ -572,6 +585,9 @@ void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida, const TParametrosAtos
                                     texto(m, "EMPRESA"), QString(), true);
     if (parametros.pdfDecretoMensal == TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei) {
         nomeEPdfDoDecretoPorNumeroELei(m);
+    } else if (parametros.pdfDecretoMensal == TPdfDecretoMensal::SemDecretoDoModulo) {
+        m.VarArqPDF = QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+                      + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
     } else {
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
         m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()
@@ -629,7 +645,12 @@ TEscritorTabela EscritorDecreto(const TDmArqs& modulo, const TParametrosAtos& pa
     e.campos = LayoutDecreto();
     e.filtroEntidade = true;
     const bool patrimonio = modulo.TipoArq_ == TiposCarga::Patrimonio;
-    definirConsulta(e, patrimonio ? consultaDecretoPatrimonio : consultaDecretoOrcamento);
+    if (patrimonio)
+        definirConsulta(e, consultaDecretoPatrimonio);
+    else
+        definirConsulta(e, [parametros](TDmArqs& m, QVariantList& p) -> QString {
+            return consultaDecretoOrcamento(m, p, parametros);
+        });
     if (patrimonio)
         e.mapear = mapearDecretoPatrimonio;
     else

@@ -17,6 +17,10 @@ enum class TPdfDecretoMensal {
     // number and year (all four given): its name when it has one, its PDF when it has
     // both; else "DECR_" + year + month + "_" + the record's position in five digits + ".PDF".
     NumeroEAnoDoDecretoEDaLei,
+    // No court-module decree: always "DECR_" + year + month + "_" + the record's
+    // position in five digits + ".PDF", no PDF beside the file, and the place of
+    // publication the budget parameters' (PARAMORC.LOCAL_PUBLICACAO).
+    SemDecretoDoModulo,
 };
 
 // What a year's layout takes for the acts files.
@@ -25,6 +29,11 @@ struct TParametrosAtos {
     // A document whose publication place code is 0 has a publication record; off,
     // only a place other than 0 is a publication.
     bool publicacaoLocalZero = true;
+    // At the detail level of the modality (CADCLI.ZOVEV_NIVELDETALHA "M") only the
+    // movements of the credits ("1-" to "4-") bring a monthly decree; off, also
+    // the transpositions ("9-", "10") and the changes of detail ("5-", "6-" of
+    // IE 9) and of source ("7-", "8-" of IE 7).
+    bool decretoModalidadeSoCreditos = false;
 
     bool operator==(const TParametrosAtos&) const = default;
 };

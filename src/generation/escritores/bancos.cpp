@@ -416,19 +416,21 @@ TDocumentosConta lerDocumentosInativacao(TDmArqs& m)
     return documentos;
 }
 
-TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&)
+TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&, const TParametrosBancos& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
     e.campos = LayoutContaBancariaInatDocumento();
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return contasEncerradasNoMes(m, p, QString()); });
+    const bool soNomePadrao = par.inatDocumentoSoNomePadrao;
     auto documentos = std::make_shared<TDocumentosConta>();
-    e.aoAbrir = [documentos](TDmArqs& m) {
+    e.aoAbrir = [documentos, soNomePadrao](TDmArqs& m) {
         carregarBancos(m, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"));
-        *documentos = lerDocumentosInativacao(m);
+        if (!soNomePadrao)
+            *documentos = lerDocumentosInativacao(m);
     };
     limparAvisoServidor(e);
-    e.mapear = [documentos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [documentos, soNomePadrao](TDmArqs& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00001"),
                               QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00002"),
@@ -441,7 +443,7 @@ TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&)
             escreverConta(m, saida, r, c);
             Definir(saida, r, "TDD_Codigo", tipos[i]);
             m.VarArqPDF = padrao;
-            if (!c.conta.isEmpty()) {
+            if (!soNomePadrao && !c.conta.isEmpty()) {
                 const TDocumentoConta d = documentos->value(chaveDocumento(c.conta, tipos[i]));
                 if (!d.nome.isEmpty())
                     m.VarArqPDF = d.nome;
@@ -452,9 +454,10 @@ TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&)
             Definir(saida, r, "CCBCOID_NomeArqPDF", m.VarArqPDF);
         }
     };
-    e.aoTerminar = [](TDmArqs& m) {
-        InformarServidorArquivos(m, QStringLiteral("INAT_DOCUMENTO.00007"), QStringLiteral("INAT_DOCUMENTO"));
-    };
+    if (!soNomePadrao)
+        e.aoTerminar = [](TDmArqs& m) {
+            InformarServidorArquivos(m, QStringLiteral("INAT_DOCUMENTO.00007"), QStringLiteral("INAT_DOCUMENTO"));
+        };
     return e;
 }
 
@@ -516,20 +519,22 @@ const char* const TipoOcorrencia = "CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2'
 
 // The general query: the pending items (two parts), the movement of the balance
 // lines and the balances themselves, for the reference date d and window start s.
-QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial)
+QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TParametrosBancos& par)
 {
     const QDate janeiro = primeiroDeJaneiro(m);
     const QDate d = inicial ? janeiro : QDate(janeiro.year(), m.Mes_.toInt(), 1).addMonths(1).addDays(-1);
     const QDate s = inicial ? janeiro : QDate(janeiro.year(), m.Mes_.toInt(), 1);
     const QString movimento = QStringLiteral("(COALESCE(A.DEBIT, 0) <> 0 OR COALESCE(A.CREDI, 0) <> 0");
+    // `extra` narrows the part's lines, `tipo` replaces the occurrence type of the group.
     auto parte = [&](const QString& grupos, const QString& data, const QString& comDocumento, const QString& valor,
-                     bool todas) -> QString {
+                     bool todas, const QString& extra = QString(), const QString& tipo = QString()) -> QString {
         // The values in the order of their marks: the line date's, CONCILIA's, the window's.
         if (data.contains(QLatin1Char('?')))
             p << (inicial ? janeiro : QDate(janeiro.year() - 1, 1, 31));
         p << d;
         QString sql = QStringLiteral("SELECT B.EMPRESA, ") + data + QStringLiteral(" AS CNBCO_DATA, ")
-                      + QLatin1String(TipoOcorrencia) + QStringLiteral(" AS CNBCO_TIPOOCORRENCIA, ")
+                      + (tipo.isEmpty() ? QString::fromLatin1(TipoOcorrencia) : tipo)
+                      + QStringLiteral(" AS CNBCO_TIPOOCORRENCIA, ")
                       + (comDocumento.isEmpty()
                              ? QStringLiteral("CAST('' AS VARCHAR(1)) AS CNBCO_TIPODOCUMENTO, "
                                               "CAST('' AS VARCHAR(20)) AS CNBCO_NUMERODOCUMENTO, ")
@@ -546,7 +551,7 @@ QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial)
                       + QStringLiteral(" WHERE COALESCE(B.BALCO, '') NOT STARTING WITH '3111' "
                                        "AND (B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA >= ?) "
                                        "AND CAST(B.DTLAN AS DATE) <= ? AND A.GRUPO IN (")
-                      + grupos + QStringLiteral(")");
+                      + grupos + QStringLiteral(")") + extra;
         p << s << d;
         if (!todas) {
             if (inicial) {
@@ -562,8 +567,18 @@ QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial)
     QStringList partes;
     partes << parte(QStringLiteral("1, 4"), dataLinha, QStringLiteral("S"),
                     QStringLiteral("COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)"), false);
-    partes << parte(QStringLiteral("2, 3"), dataLinha, QStringLiteral("S"),
-                    QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)"), false);
+    const QString debitoMenosCredito = QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)");
+    if (!inicial && par.conciliacaoCreditoNegativoComoOcorrencia2) {
+        // A pending debit whose credit is larger goes as the pending credit it is.
+        const QString negativo = QStringLiteral("A.GRUPO = 2 AND ") + debitoMenosCredito + QStringLiteral(" < 0");
+        partes << parte(QStringLiteral("2, 3"), dataLinha, QStringLiteral("S"), debitoMenosCredito, false,
+                        QStringLiteral(" AND NOT (") + negativo + QStringLiteral(")"));
+        partes << parte(QStringLiteral("2"), dataLinha, QStringLiteral("S"),
+                        QStringLiteral("(") + debitoMenosCredito + QStringLiteral(") * -1"), false,
+                        QStringLiteral(" AND ") + negativo, QStringLiteral("'2'"));
+    } else {
+        partes << parte(QStringLiteral("2, 3"), dataLinha, QStringLiteral("S"), debitoMenosCredito, false);
+    }
     partes << parte(QStringLiteral("0, 5"), dataLinha, QString(),
                     QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)"), false);
     partes << parte(QStringLiteral("0, 5"),
@@ -656,9 +671,12 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONCILIACAO_BANCARIA");
-    e.campos = LayoutConciliacaoBancaria();
+    const bool semDocumentos = parametros.conciliacaoSemDocumentos;
+    e.campos = semDocumentos ? LayoutConciliacaoBancariaSemDocumentos() : LayoutConciliacaoBancaria();
     const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;
-    definirConsulta(e, [inicial](TDmArqs& m, QVariantList& p) -> QString { return consultaConciliacao(m, p, inicial); });
+    definirConsulta(e, [inicial, parametros](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaConciliacao(m, p, inicial, parametros);
+    });
     auto estado = std::make_shared<TEstadoConciliacao>();
     estado->parametros = parametros;
     e.aoAbrir = [estado](TDmArqs& m) {
@@ -666,7 +684,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
                                                         + QStringLiteral(" FROM RDB$DATABASE"));
         estado->exercicio = r.linhas.isEmpty() ? m.Ano_ : TextoDoValor(r.linhas.first().value(0));
         estado->documentos.clear();
-        if (m.Mes_ == QLatin1String("12"))
+        if (m.Mes_ == QLatin1String("12") && !estado->parametros.conciliacaoSemDocumentos)
             estado->documentos = lerDocumentosConciliacao(m);
     };
     limparAvisoServidor(e);
@@ -742,13 +760,14 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
         Definir(saida, r, "CNBCO_TipoDocumento", texto(m, "CNBCO_TIPODOCUMENTO"));
         Definir(saida, r, "CNBCO_NumeroDocumento", texto(m, "CNBCO_NUMERODOCUMENTO"));
         Definir(saida, r, "CNBCO_Valor", V(valor));
-        if (saldo && m.Mes_ == QLatin1String("12"))
+        if (saldo && m.Mes_ == QLatin1String("12") && !estado->parametros.conciliacaoSemDocumentos)
             documentoDezembro(m, *estado, saida, r, k == QLatin1String("1"), texto(m, "CONTA"), contac);
     };
-    e.aoTerminar = [inicial](TDmArqs& m) {
-        if (!inicial)
+    e.aoTerminar = [inicial, parametros](TDmArqs& m) {
+        if (!inicial && parametros.conciliacaoConfereSaldos)
             verificarSaldos(m);
-        InformarServidorArquivos(m, QStringLiteral("CONCILIACAO_BANCARIA.0004"), QStringLiteral("Conciliacao"));
+        if (!parametros.conciliacaoSemDocumentos)
+            InformarServidorArquivos(m, QStringLiteral("CONCILIACAO_BANCARIA.0004"), QStringLiteral("Conciliacao"));
     };
     return e;
 }
@@ -846,6 +865,18 @@ const QList<PacketField>& LayoutConciliacaoBancaria()
     return campos;
 }
 
+const QList<PacketField>& LayoutConciliacaoBancariaSemDocumentos()
+{
+    static const TLeiaute campos = {
+        CampoData("CNBCO_Data"),                 CampoInteiro("CNBCO_Sequencial"),
+        CampoTexto("CNBCO_TipoOcorrencia", 1),   CampoTexto("CNBCO_TipoDocumento", 1),
+        CampoTexto("CNBCO_NumeroDocumento", 20), CampoValor("CNBCO_Valor"),
+        CampoTexto("CNBCO_Descricao", 50),       CampoTexto("BCO_Codigo", 3),
+        CampoTexto("AGN_Codigo", 10),            CampoTexto("CCBCO_Numero", 16),
+        CampoTexto("CCBCO_Tipo", 1)};
+    return campos;
+}
+
 void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TParametrosBancos& parametros)
 {
     registro.Registrar(ano, QStringLiteral("AGENCIA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAgencia(m)); });
@@ -856,7 +887,7 @@ void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TPa
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_REATIVADA"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaReativada(m)); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("CONCILIACAO_BANCARIA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConciliacaoBancaria(m, parametros)); });
 }

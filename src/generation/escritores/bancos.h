@@ -36,6 +36,10 @@ const QList<PacketField>& LayoutContaBancariaInativa();
 const QList<PacketField>& LayoutContaBancariaReativada();
 const QList<PacketField>& LayoutContaBancariaInatDocumento();
 const QList<PacketField>& LayoutConciliacaoBancaria();
+// CONCILIACAO_BANCARIA without the statement and reconciliation documents: the
+// date first, then the sequence, the item, the amount and description, and the
+// account's key last.
+const QList<PacketField>& LayoutConciliacaoBancariaSemDocumentos();
 
 // What differs by layout year.
 struct TParametrosBancos {
@@ -53,6 +57,22 @@ struct TParametrosBancos {
     // account, the opening date after the type; off, the fields without it, the
     // opening date before the court account.
     bool contaComNaturezaRecurso = false;
+    // CONCILIACAO_BANCARIA names no documents: its layout without the two PDF
+    // fields (LayoutConciliacaoBancariaSemDocumentos), December's statement and
+    // reconciliation documents neither read nor exported.
+    bool conciliacaoSemDocumentos = false;
+    // The monthly CONCILIACAO_BANCARIA ends with the check of each account's
+    // ledger balance against its reconciled balance (CONCILIACAO_BANCARIA.0003).
+    bool conciliacaoConfereSaldos = true;
+    // In the monthly CONCILIACAO_BANCARIA a pending debit (group 2) whose
+    // credit exceeds its debit is a pending credit: occurrence type "2" and the
+    // amount's sign reversed (debit 10, credit 30: type 2, 20.00); off, it stays
+    // type "4" with the negative amount.
+    bool conciliacaoCreditoNegativoComoOcorrencia2 = false;
+    // CONTA_BANCARIA_INAT_DOCUMENTO names each document by the default name
+    // ("CCBCOID_" + year + month + "_" + the account's code in five digits +
+    // ".PDF") and reads and exports no document of the account.
+    bool inatDocumentoSoNomePadrao = false;
 
     bool operator==(const TParametrosBancos&) const = default;
 };

@@ -532,7 +532,7 @@ QString fichaDoEmpenho(const TDmArqs& m)
 
 // The court-module movements: liquidations and payment apportionments of the
 // commitments of the debt elements, the debt named by the commitment.
-QList<TParteMovimento> partesModulo(const TDmArqs& m)
+QList<TParteMovimento> partesModulo(const TDmArqs& m, const TParametrosDividas& par)
 {
     const QString elementos = QStringLiteral("E.ELEMENTO IN ('71', '72', '73', '74', '77')");
     const QString juros = QStringLiteral("(E.CATEC STARTING WITH '3.2.90.21' OR E.CATEC STARTING WITH '3.2.90.22')");
@@ -555,14 +555,17 @@ QList<TParteMovimento> partesModulo(const TDmArqs& m)
                 QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"), QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
                 rateio, cond, QStringLiteral("A.DTLAN"), true};
     };
-    return {liq(6, QStringLiteral("A.VADEM > 0 AND ") + elementos, QStringLiteral("A.VADEM")),
-            liq(8, QStringLiteral("A.VADEM < 0 AND ") + elementos, QStringLiteral("A.VADEM * -1")),
-            rat(4, QStringLiteral("A.VALOR > 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR)")),
-            rat(10, QStringLiteral("A.VALOR < 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR) * -1")),
-            rat(3, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
-            rat(7, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
-            rat(4, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)")),
-            rat(10, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))};
+    QList<TParteMovimento> partes = {
+        liq(6, QStringLiteral("A.VADEM > 0 AND ") + elementos, QStringLiteral("A.VADEM")),
+        liq(8, QStringLiteral("A.VADEM < 0 AND ") + elementos, QStringLiteral("A.VADEM * -1")),
+        rat(4, QStringLiteral("A.VALOR > 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR)")),
+        rat(10, QStringLiteral("A.VALOR < 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR) * -1"))};
+    if (par.movimentoComJurosEncargos)
+        partes << rat(3, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))
+               << rat(7, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))
+               << rat(4, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))
+               << rat(10, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"));
+    return partes;
 }
 
 // The integrated movements: liquidations of the commitments of a debt with
@@ -619,7 +622,7 @@ QList<TParteMovimento> partesIntegradas(const TDmArqs& m)
 
 QString consultaMovimentoDivida(TDmArqs& m, QVariantList& p, const TParametrosDividas& par)
 {
-    const QList<TParteMovimento> partes = dividaIntegrada(m, par) ? partesIntegradas(m) : partesModulo(m);
+    const QList<TParteMovimento> partes = dividaIntegrada(m, par) ? partesIntegradas(m) : partesModulo(m, par);
     QStringList sqls;
     for (const TParteMovimento& t : partes)
         sqls << sqlParte(m, p, t);

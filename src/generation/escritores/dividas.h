@@ -28,6 +28,12 @@ struct TParametrosDividas {
     // DIVIDA_PUBLICA_SALDO sends the balances before the exercise in the initial
     // load only; the other loads run no query and write no row.
     bool saldoSoNaCargaInicial = false;
+    // MOVIMENTO_DIVIDA_PUBLICA of the court-module tables also sends the
+    // payments of the commitments of interest and charges (classification
+    // 3.2.90.21 or 3.2.90.22) as types 3 and 7, each with its type 4 or 10;
+    // off, only the liquidations and payments of the debt elements (71, 72, 73,
+    // 74, 77) go.
+    bool movimentoComJurosEncargos = true;
 
     bool operator==(const TParametrosDividas&) const = default;
 };

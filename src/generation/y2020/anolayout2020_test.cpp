@@ -28,6 +28,18 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",
+        // banks: the reconciliation without documents or balance check, a pending debit larger in
+        // credit as type 2; the closed accounts' documents by the default name only
+        "familias.bancos.conciliacaoSemDocumentos",
+        "familias.bancos.conciliacaoConfereSaldos",
+        "familias.bancos.conciliacaoCreditoNegativoComoOcorrencia2",
+        "familias.bancos.inatDocumentoSoNomePadrao",
+        // debt: no interest and charges in the movements
+        "familias.dividas.movimentoComJurosEncargos",
+        // laws and decrees: a monthly decree without the court-module decree, the credits alone at
+        // the modality's detail level
+        "familias.atos.pdfDecretoMensal",
+        "familias.atos.decretoModalidadeSoCreditos",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();

@@ -40,6 +40,21 @@ const TAnoLayout& TDmArqs_2020::Ano()
                 i.marcador = true;
         d[TiposCarga::CargaMensal] = mensal;
 
+        // Banks, debt, laws and decrees (bancos, dividas, atos).
+        // The reconciliation names no statement or reconciliation documents (its layout begins with the
+        // date) and makes no check of the ledger balances; a pending debit larger in credit goes as type 2.
+        v.familias.bancos.conciliacaoSemDocumentos = true;
+        v.familias.bancos.conciliacaoConfereSaldos = false;
+        v.familias.bancos.conciliacaoCreditoNegativoComoOcorrencia2 = true;
+        // The closed accounts' documents carry the default name only, none read or exported.
+        v.familias.bancos.inatDocumentoSoNomePadrao = true;
+        // The debt movements are the debt elements' only, without the interest and charges.
+        v.familias.dividas.movimentoComJurosEncargos = false;
+        // A monthly decree has no court-module decree behind it, and at the modality's detail level
+        // only the credits bring one.
+        v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::SemDecretoDoModulo;
+        v.familias.atos.decretoModalidadeSoCreditos = true;
+
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
         return v;
