@@ -1,0 +1,223 @@
+// The bank, debt, organ and law files of the 2020 layout on a real database
+// (testdata/familias2020/familias.sql: the 2020 exercise of partition 3 beside a partition 4 that
+// must never show): the files of March, 1 January and the planning load against goldens typed
+// by hand from the 2020 field tables, with the findings of each run; each 2020 switch of these
+// families turned back to the 2021 value, which the 2020 expectation must fail; the law's
+// nature stored as "5" found for "05".
+#include "support/caminhos.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadagabarito.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2020/dmarqs2020.h"
+#include "generation/y2021/dmarqs2021.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+
+// The court's bank table as far as the fixture's banks go (341 is not in it).
+const char* const TabelaBancos =
+    R"(<?xml version="1.0" standalone="yes"?>
+<DATAPACKET Version="2.0">
+  <METADATA><FIELDS><FIELD attrname="BCO_Codigo" fieldtype="string" width="3"/><FIELD attrname="BCO_Nome" fieldtype="string" width="60"/></FIELDS><PARAMS/></METADATA>
+  <ROWDATA>
+    <ROW BCO_Codigo="001" BCO_Nome="BANCO DO BRASIL"/>
+    <ROW BCO_Codigo="104" BCO_Nome="CAIXA ECONOMICA FEDERAL"/>
+  </ROWDATA>
+</DATAPACKET>
+)";
+
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    Rodada()
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/familias2020/familias.sql"), ORVEK_DADOS_TESTE("/familias2020/"), 2020)
+    {
+        QFile f(aplic.path() + QStringLiteral("/banco.xml"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TabelaBancos);
+        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+    }
+
+    bool existe(const QString& nome) const { return QFile::exists(rodada.saida + nome); }
+
+    QTemporaryDir aplic;
+};
+
+const QStringList ArquivosMarco = {
+    QStringLiteral("AGENCIA"),         QStringLiteral("CONCILIACAO_BANCARIA"),     QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
+    QStringLiteral("DECRETO"),         QStringLiteral("DIVIDA_PUBLICA"),           QStringLiteral("LEI"),
+    QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")};
+
+TEST(Familias2020, MarchsFilesAreTheGoldensWithTheirFindings)
+{
+    Rodada r;
+    r.rodar<TDmArqs_2020>(TiposCarga::CargaMensal, "03", ArquivosMarco);
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : ArquivosMarco)
+        r.conferir(QStringLiteral("mensal"), tag);
+    // In the files' calling order. The contract whose number has a letter is a warning and
+    // an empty number: the run goes on.
+    const QStringList esperados = {
+        "AGENCIA.0002|E|AGENCIA|2|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:7777",
+        "CONCILIACAO_BANCARIA.0002|E|CONCILIACAO_BANCARIA|9|O Número do Documento referente a Conciliação Bancária "
+        "de data \"20/03/2020\" e Conta \"600123-9\" não foi Informado e é Necessário para Tipos de Ocorrências 2,3,4,5.",
+        "CONTRATO.ADITIVO.00001|A|DIVIDA_PUBLICA|3|Para Natureza de Contrato diferente de 1, o Numero do Contrato "
+        "precisa ser informado.",
+        "DIVIDA_PUBLICA.0001|E|DIVIDA_PUBLICA|3|O Número do Contrato da Divida Pública não pode ser vazio quando "
+        "DVPB_ContratoTitulo for igual a 1. Código: \"3\"",
+        "VERIF.LEI.00011|A|DIVIDA_PUBLICA|0|Lei Não Registrada: 46 Ano: 2020 Tipo: ",
+        "DIVIDA_PUBLICA.0003|E|DIVIDA_PUBLICA|3|A Identificação do Tipo de Dívida Pública não pode ser vazio. "
+        "Código: \"3\"",
+        "DIVIDA_PUBLICA.0005|E|DIVIDA_PUBLICA|3|O Valor Autorizado por Lei não foi Informado. Código: \"3\"",
+        "DIVIDA_PUBLICA.0008|E|DIVIDA_PUBLICA|3|O conteúdo do campo \"CONT_Tipo\" (\"\") não pertence ao intervalo "
+        "de valores válidos (\"1...21\"). Código: \"3\"",
+    };
+    EXPECT_EQ(r.rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    // The law's PDF beside the files; none of the closed account's or the decree's.
+    EXPECT_TRUE(r.existe(QStringLiteral("LEI13.PDF")));
+    for (const char* nome : {"ENCERRAMENTO55.PDF", "CCBCOID_202003_00055.PDF", "DECRETO7.PDF", "DECR_202003_00001.PDF"})
+        EXPECT_FALSE(r.existe(QString::fromLatin1(nome))) << nome;
+}
+
+TEST(Familias2020, FirstOfJanuarysReconciliationIsTheGolden)
+{
+    Rodada r;
+    r.rodar<TDmArqs_2020>(TiposCarga::CargaInicial, "00", {QStringLiteral("CONCILIACAO_BANCARIA")});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("inicial"), QStringLiteral("CONCILIACAO_BANCARIA"));
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+}
+
+TEST(Familias2020, PlanningOrgansAreTheGolden)
+{
+    Rodada r;
+    r.rodar<TDmArqs_2020>(TiposCarga::PecasPlanejamento, "00", {QStringLiteral("ORGAO")});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("planejamento"), QStringLiteral("ORGAO"));
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+}
+
+// Each 2020 switch of the families set back to its 2021 value: the file no longer matches
+// its 2020 golden, or the run records the finding 2020 does without.
+struct CasoChave {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    QString tipo;
+    const char* mes;
+    const char* tag;
+    const char* pasta;
+    const char* achado; // a finding the 2021 value records; nullptr: the file differs
+};
+
+void PrintTo(const CasoChave& c, std::ostream* os) { *os << c.nome; }
+
+class Chave2020 : public ::testing::TestWithParam<CasoChave> {};
+
+TEST_P(Chave2020, TurnedBackTo2021FailsThe2020Expectation)
+{
+    const CasoChave& c = GetParam();
+    // The case sets back what 2020 changed: the value then matches 2021's on that point.
+    TAnoLayout v = TDmArqs_2020::Ano();
+    c.mudanca(v);
+    EXPECT_LT(DiferencasAnoLayout(TDmArqs_2021::Ano(), v).size(),
+              DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano()).size());
+
+    Rodada r;
+    TDmArqs2020Alterado::mudanca = c.mudanca;
+    r.rodar<TDmArqs2020Alterado>(c.tipo, c.mes, {QString::fromLatin1(c.tag)});
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado);
+    if (c.achado)
+        EXPECT_FALSE(r.achados(QString::fromLatin1(c.achado)).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+    else
+        EXPECT_FALSE(r.igualAoGabarito(QString::fromLatin1(c.pasta), QString::fromLatin1(c.tag)))
+            << r.rodada.arquivo(QString::fromLatin1(c.tag) + QStringLiteral(".XML")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Chave2020,
+    ::testing::Values(
+        // The statement and reconciliation names in the layout.
+        CasoChave{"conciliacaoSemDocumentos",
+                  [](TAnoLayout& v) { v.familias.bancos.conciliacaoSemDocumentos = false; }, TiposCarga::CargaMensal,
+                  "03", "CONCILIACAO_BANCARIA", "mensal", nullptr},
+        // Account 7's ledger (500.00) against its reconciled balance (480.00).
+        CasoChave{"conciliacaoConfereSaldos", [](TAnoLayout& v) { v.familias.bancos.conciliacaoConfereSaldos = true; },
+                  TiposCarga::CargaMensal, "03", "CONCILIACAO_BANCARIA", "mensal", "CONCILIACAO_BANCARIA.0003"},
+        // The reversed bank debit stays type 4 with -20.00.
+        CasoChave{"conciliacaoCreditoNegativoComoOcorrencia2",
+                  [](TAnoLayout& v) { v.familias.bancos.conciliacaoCreditoNegativoComoOcorrencia2 = false; },
+                  TiposCarga::CargaMensal, "03", "CONCILIACAO_BANCARIA", "mensal", nullptr},
+        // Type 131 takes its stored name ENCERRAMENTO55.PDF.
+        CasoChave{"inatDocumentoSoNomePadrao",
+                  [](TAnoLayout& v) { v.familias.bancos.inatDocumentoSoNomePadrao = false; }, TiposCarga::CargaMensal,
+                  "03", "CONTA_BANCARIA_INAT_DOCUMENTO", "mensal", nullptr},
+        // The interest commitment's payment as types 3 and 4.
+        CasoChave{"movimentoComJurosEncargos",
+                  [](TAnoLayout& v) { v.familias.dividas.movimentoComJurosEncargos = true; }, TiposCarga::CargaMensal,
+                  "03", "MOVIMENTO_DIVIDA_PUBLICA", "mensal", nullptr},
+        // The court-module decree's name and place.
+        CasoChave{"pdfDecretoMensal",
+                  [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei; },
+                  TiposCarga::CargaMensal, "03", "DECRETO", "mensal", nullptr},
+        // Decree 8 of a transposition comes too.
+        CasoChave{"decretoModalidadeSoCreditos",
+                  [](TAnoLayout& v) { v.familias.atos.decretoModalidadeSoCreditos = false; }, TiposCarga::CargaMensal,
+                  "03", "DECRETO", "mensal", nullptr}));
+
+// The court-module decree of decree 7 under the 2021 value: its name, its place and its PDF.
+TEST(Familias2020, The2021DecreeTakesTheCourtModulesDecree)
+{
+    Rodada r;
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) {
+        v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei;
+    };
+    r.rodar<TDmArqs2020Alterado>(TiposCarga::CargaMensal, "03", {QStringLiteral("DECRETO")});
+    TDmArqs2020Alterado::mudanca = nullptr;
+    const QByteArray xml = r.rodada.arquivo(QStringLiteral("DECRETO.XML"));
+    EXPECT_TRUE(xml.contains("DECR_NomeArqPDF=\"DECRETO7.PDF\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("DECR_VeicComunicacao=\"JORNAL OFICIAL\"")) << xml.toStdString();
+    EXPECT_TRUE(r.existe(QStringLiteral("DECRETO7.PDF")));
+}
+
+// A law registered with the nature "5" is the law of nature "05" the writers look for, in
+// the 2020 module as in every other.
+TEST(Familias2020, LawOfNatureStoredWithoutItsZeroIsFound)
+{
+    Rodada r;
+    fb::Attachment att(r.db.params());
+    TBaseGeracaoFb base(att);
+    TLogGeracao log;
+    TRegistroEscritores registro;
+    TAmbienteGeracao ambiente;
+    ambiente.base = &base;
+    ambiente.log = &log;
+    ambiente.registro = &registro;
+    ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+    };
+    TDmArqs_2020 m(ambiente);
+    m.Arq = QStringLiteral("LOA");
+    const struct {
+        const char* natureza;
+        bool registrada;
+    } casos[] = {{"'05'", true}, {"05", true}, {"'06'", false}};
+    for (const auto& c : casos) {
+        log.Recriar();
+        EXPECT_EQ(m.VerificarLei(QStringLiteral("LOA"), QStringLiteral("12"), QStringLiteral("2020"), QStringLiteral("1"),
+                                 QString::fromLatin1(c.natureza), true),
+                  QStringLiteral("00012/2020"))
+            << c.natureza;
+        EXPECT_EQ(log.Quantidade(), c.registrada ? 0 : 1) << c.natureza;
+    }
+}
+
+} // namespace
