@@ -258,6 +258,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.patrimonio.bensIncorporadosNoMes"), fa.patrimonio.bensIncorporadosNoMes,
             fb.patrimonio.bensIncorporadosNoMes);
+    c.campo(QStringLiteral("familias.patrimonio.posicaoInicialEmJaneiro"), fa.patrimonio.posicaoInicialEmJaneiro,
+            fb.patrimonio.posicaoInicialEmJaneiro);
+    c.campo(QStringLiteral("familias.patrimonio.movimentacaoPelaDataDoMovimento"),
+            fa.patrimonio.movimentacaoPelaDataDoMovimento, fb.patrimonio.movimentacaoPelaDataDoMovimento);
     c.conferido(QStringLiteral("familias.patrimonio"), fa.patrimonio, fb.patrimonio, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.licitacao.processoComLei14133"), fa.licitacao.processoComLei14133,
@@ -462,6 +466,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.previdencia.despesasSoValor);
     c.campo(QStringLiteral("familias.previdencia.anulacaoParcelamentoSemValor"),
             fa.previdencia.anulacaoParcelamentoSemValor, fb.previdencia.anulacaoParcelamentoSemValor);
+    c.campo(QStringLiteral("familias.previdencia.anulacaoParcelamentoDaEntidade"),
+            fa.previdencia.anulacaoParcelamentoDaEntidade, fb.previdencia.anulacaoParcelamentoDaEntidade);
     c.campo(QStringLiteral("familias.previdencia.rentabilidadeDeTodasNaEntidadeZero"),
             fa.previdencia.rentabilidadeDeTodasNaEntidadeZero, fb.previdencia.rentabilidadeDeTodasNaEntidadeZero);
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
@@ -469,6 +475,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.atos.pdfDecretoMensal"), fa.atos.pdfDecretoMensal, fb.atos.pdfDecretoMensal);
     c.campo(QStringLiteral("familias.atos.publicacaoLocalZero"), fa.atos.publicacaoLocalZero,
             fb.atos.publicacaoLocalZero);
+    c.campo(QStringLiteral("familias.atos.documentoDiversoNaCargaInicial"), fa.atos.documentoDiversoNaCargaInicial,
+            fb.atos.documentoDiversoNaCargaInicial);
     c.conferido(QStringLiteral("familias.atos"), fa.atos, fb.atos, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);

@@ -25,6 +25,9 @@ struct TParametrosAtos {
     // A document whose publication place code is 0 has a publication record; off,
     // only a place other than 0 is a publication.
     bool publicacaoLocalZero = true;
+    // The initial load reads DOCUMENTO_DIVERSO's documents of the exercise; off, it
+    // has none to send and completes the file with 0 records.
+    bool documentoDiversoNaCargaInicial = true;
 
     bool operator==(const TParametrosAtos&) const = default;
 };
