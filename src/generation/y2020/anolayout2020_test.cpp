@@ -28,6 +28,12 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",
+        // pension fund, documents, registry and assets
+        "familias.previdencia.anulacaoParcelamentoDaEntidade",
+        "familias.atos.documentoDiversoNaCargaInicial",
+        "familias.cadastro.exigeNacionalidade",
+        "familias.patrimonio.posicaoInicialEmJaneiro",
+        "familias.patrimonio.movimentacaoPelaDataDoMovimento",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();
