@@ -258,6 +258,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.patrimonio.bensIncorporadosNoMes"), fa.patrimonio.bensIncorporadosNoMes,
             fb.patrimonio.bensIncorporadosNoMes);
+    c.campo(QStringLiteral("familias.patrimonio.posicaoInicialEmJaneiro"), fa.patrimonio.posicaoInicialEmJaneiro,
+            fb.patrimonio.posicaoInicialEmJaneiro);
+    c.campo(QStringLiteral("familias.patrimonio.movimentacaoPelaDataDoMovimento"),
+            fa.patrimonio.movimentacaoPelaDataDoMovimento, fb.patrimonio.movimentacaoPelaDataDoMovimento);
     c.conferido(QStringLiteral("familias.patrimonio"), fa.patrimonio, fb.patrimonio, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.licitacao.processoComLei14133"), fa.licitacao.processoComLei14133,
@@ -472,6 +476,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.previdencia.despesasSoValor);
     c.campo(QStringLiteral("familias.previdencia.anulacaoParcelamentoSemValor"),
             fa.previdencia.anulacaoParcelamentoSemValor, fb.previdencia.anulacaoParcelamentoSemValor);
+    c.campo(QStringLiteral("familias.previdencia.anulacaoParcelamentoDaEntidade"),
+            fa.previdencia.anulacaoParcelamentoDaEntidade, fb.previdencia.anulacaoParcelamentoDaEntidade);
     c.campo(QStringLiteral("familias.previdencia.rentabilidadeDeTodasNaEntidadeZero"),
             fa.previdencia.rentabilidadeDeTodasNaEntidadeZero, fb.previdencia.rentabilidadeDeTodasNaEntidadeZero);
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
@@ -481,6 +487,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.atos.publicacaoLocalZero);
     c.campo(QStringLiteral("familias.atos.decretoModalidadeSoCreditos"), fa.atos.decretoModalidadeSoCreditos,
             fb.atos.decretoModalidadeSoCreditos);
+    c.campo(QStringLiteral("familias.atos.documentoDiversoNaCargaInicial"), fa.atos.documentoDiversoNaCargaInicial,
+            fb.atos.documentoDiversoNaCargaInicial);
     c.conferido(QStringLiteral("familias.atos"), fa.atos, fb.atos, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);

@@ -881,4 +881,11 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
     };
     for (const auto& [tag, fabrica] : escritores)
         registro.Registrar(ano, tag, [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
+    if (!parametros.documentoDiversoNaCargaInicial)
+        registro.Registrar(ano, QStringLiteral("DOCUMENTO_DIVERSO"), [](TDmArqs& m) {
+            if (m.TipoArq_ == TiposCarga::CargaInicial)
+                GerarArquivoSemRegistros(m, QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
+            else
+                GerarArquivoTabela(m, EscritorDocumentoDiverso(m));
+        });
 }

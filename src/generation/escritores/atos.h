@@ -34,6 +34,9 @@ struct TParametrosAtos {
     // the transpositions ("9-", "10") and the changes of detail ("5-", "6-" of
     // IE 9) and of source ("7-", "8-" of IE 7).
     bool decretoModalidadeSoCreditos = false;
+    // The initial load reads DOCUMENTO_DIVERSO's documents of the exercise; off, it
+    // has none to send and completes the file with 0 records.
+    bool documentoDiversoNaCargaInicial = true;
 
     bool operator==(const TParametrosAtos&) const = default;
 };

@@ -226,3 +226,13 @@ QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVari
     }
     return sql;
 }
+
+void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos)
+{
+    m.ArqXML = tag + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(tag))
+        return;
+    DataPacket saida(campos);
+    m.FinalizarArquivo(0, saida);
+}

@@ -121,3 +121,8 @@ struct TBeneficiarioDiaria {
     QString identificador;
 };
 TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QString& cpf, bool cpfSemDigitos = false);
+
+// A file the layout names but the run has no rows for: its line in the form's list
+// is completed with 0 records and the file, its fields and no row, is saved only
+// when the run writes files without records. Nothing happens when it is not ticked.
+void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos);

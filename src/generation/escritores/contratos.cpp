@@ -579,8 +579,15 @@ TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
             sql += QStringLiteral(
                 "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
                 "SUBSTRING(A.CFPRO FROM 1 FOR 2) AS FN_CODIGO, SUBSTRING(A.CFPRO FROM 4 FOR 3) AS SFN_CODIGO, "
-                "SUBSTRING(A.CFPRO FROM 8 FOR 4) AS PRG_CODIGO, COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CFPRO FROM 13 "
-                "FOR 1) || '0' || SUBSTRING(A.CFPRO FROM 14 FOR 3)) AS PRAT_NUMERO, "
+                "SUBSTRING(A.CFPRO FROM 8 FOR 4) AS PRG_CODIGO, ");
+            // The project/activity: the court's number kept for it, or built by the run's option.
+            sql += m.Politica().projetoAtividadePelaOpcao
+                       ? SqlProjetoAtividadePelaOpcao(QStringLiteral("SUBSTRING(A.CFPRO FROM 13 FOR 4)"),
+                                                      m.CkZeroADireitaNoProjetoAtividade)
+                       : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CFPRO FROM 13 FOR 1) || '0' || "
+                                        "SUBSTRING(A.CFPRO FROM 14 FOR 3))");
+            sql += QStringLiteral(
+                " AS PRAT_NUMERO, "
                 "SUBSTRING(A.CATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CATEC FROM 3 FOR 1) AS NDESP_CODIGO, "
                 "SUBSTRING(A.CATEC FROM 5 FOR 2) AS MDAP_CODIGO, CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' "
                 "ELSE SUBSTRING(A.CATEC FROM 8 FOR 2) END AS ELDE_CODIGO, SUBSTRING(A.CATEC FROM 11 FOR 2) AS "

@@ -35,6 +35,14 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
+// The layout that reports the opening position names a negative book value .00005.
+const QList<TAchadoEscritor>& achadosPosicaoInicial()
+{
+    static const QList<TAchadoEscritor> tabela = {
+        {TagBens + QStringLiteral(".00005"), QStringLiteral("Valor Líquido Contábil"), QStringLiteral("A"), DicaBens}};
+    return tabela;
+}
+
 // The asset kind of an account: 1 for fixed assets ('1231'), 2 for intangible and
 // other ('1232' or '124', except '1232106').
 QString tipoBem(const QString& conta)
@@ -98,7 +106,8 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
     e.tag = TagBens;
     e.campos = LayoutRelacaoBensPatrimoniais();
     const bool incorporados = parametros.bensIncorporadosNoMes;
-    definirConsulta(e, [incorporados](TDmArqs& m, QVariantList& p) -> QString {
+    const bool posicaoInicial = parametros.bensIncorporadosNoMes && parametros.posicaoInicialEmJaneiro;
+    definirConsulta(e, [incorporados, posicaoInicial](TDmArqs& m, QVariantList& p) -> QString {
         const auto [inicio, fim] = DiasDoMesDaRodada(m);
         // The assets (H: key, partition, the account of the latest acquisition or
         // transfer up to the end of the month and, for the stock, its book value then).
@@ -112,17 +121,42 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
             "CASE WHEN COALESCE(T2.BALCO, PT.CODIGO_CPL_PAT) STARTING WITH '1231' THEN '1' ELSE '2' END "
             "AS RBP_TIPOBEMPATRIMONIAL, PT.VALAQU_PAT, PT.VALRES_PAT, PT.NOTA_PAT, PT.CODIGO_TIP_PAT, "
             "SUBSTRING(PT.DISCR_PAT FROM 1 FOR 120) AS RBP_DESCRICAO, ");
-        if (incorporados) {
+        // The account of an asset's latest acquisition or transfer booked up to the date
+        // (`ate`: "<=" up to and including it, "<" before it).
+        const auto contaDoBem = [&m](const char* ate) -> QString {
+            return QStringLiteral("(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE ")
+                   + CondicaoJuncao(m.Politica(), juncao::MovimentoBem, QStringLiteral("M2"), QStringLiteral("P"))
+                   + QStringLiteral(" AND M2.DB = P.DB AND M2.DT_CONTABIL %1 ? AND M2.TIPO_MOV IN ('A', 'P') "
+                                    "ORDER BY M2.DT_CONTABIL DESC, M2.CODIGO_MOV DESC) AS CODIGO_CPL_MOV")
+                       .arg(QString::fromLatin1(ate));
+        };
+        if (posicaoInicial && m.Mes_.trimmed() == QLatin1String("01")) {
+            // January: the opening position (assets acquired before the 1st and not written
+            // off before it, valued by their movements booked before it), then the month's
+            // acquisitions at their acquisition value; an asset may be in both.
+            p << inicio << inicio << inicio << inicio << fim << inicio << fim << fim;
+            sql += QStringLiteral("H.VALOR_LIQUIDO AS RBP_VALLIQUIDOCONTABIL FROM (SELECT P.PK_PT_CADPAT, P.DB, ")
+                   + contaDoBem("<")
+                   + QStringLiteral(", G.VALOR_LIQUIDO, 1 AS SELECAO FROM (SELECT P.PK_PT_CADPAT, SUM(M.VALOR_MOV) "
+                                    "AS VALOR_LIQUIDO FROM PT_CADPAT P INNER JOIN PT_MOVBEM M ON ")
+                   + CondicaoJuncao(m.Politica(), juncao::MovimentoBem, QStringLiteral("M"), QStringLiteral("P"))
+                   + QStringLiteral(" AND M.DB = P.DB WHERE M.TIPO_MOV IN ('A', 'P', 'R') AND M.DT_CONTABIL < ? "
+                                    "AND P.DATAE_PAT < ? AND (P.DTPAG_PAT IS NULL OR P.DTPAG_PAT >= ?)")
+                   + m.FiltraDB(QStringLiteral("P"))
+                   + QStringLiteral(" GROUP BY P.PK_PT_CADPAT) G INNER JOIN PT_CADPAT P ON P.PK_PT_CADPAT = "
+                                    "G.PK_PT_CADPAT UNION ALL SELECT DISTINCT P.PK_PT_CADPAT, P.DB, ")
+                   + contaDoBem("<=")
+                   + QStringLiteral(", P.VALAQU_PAT, 2 FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = "
+                                    "M.CODIGO_PAT_MOV AND P.DB = M.DB WHERE M.TIPO_MOV = 'A' AND M.DT_CONTABIL "
+                                    "BETWEEN ? AND ? AND P.DATAE_PAT <= ?")
+                   + m.FiltraDB(QStringLiteral("M"));
+        } else if (incorporados) {
             // Each asset with an acquisition booked in the month, acquired by its end, once.
             p << fim << inicio << fim << fim;
-            sql += QStringLiteral(
-                       "PT.VALAQU_PAT AS RBP_VALLIQUIDOCONTABIL FROM (SELECT DISTINCT P.PK_PT_CADPAT, P.DB, "
-                       "(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE ")
-                   + CondicaoJuncao(m.Politica(), juncao::MovimentoBem, QStringLiteral("M2"), QStringLiteral("P"))
+            sql += QStringLiteral("PT.VALAQU_PAT AS RBP_VALLIQUIDOCONTABIL FROM (SELECT DISTINCT P.PK_PT_CADPAT, P.DB, ")
+                   + contaDoBem("<=")
                    + QStringLiteral(
-                       " AND M2.DB = P.DB AND M2.DT_CONTABIL <= ? AND M2.TIPO_MOV IN ('A', 'P') "
-                       "ORDER BY M2.DT_CONTABIL DESC, M2.CODIGO_MOV DESC) AS CODIGO_CPL_MOV "
-                       "FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB "
+                       " FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB "
                        "WHERE M.TIPO_MOV = 'A' AND M.DT_CONTABIL BETWEEN ? AND ? AND P.DATAE_PAT <= ?")
                    + m.FiltraDB(QStringLiteral("M"));
         } else {
@@ -152,9 +186,11 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                 p << inicio << fim;
             }
         }
+        if (posicaoInicial && m.Mes_.trimmed() == QLatin1String("01"))
+            return sql + QStringLiteral(" ORDER BY H.SELECAO, T2.BALCO, 2, PT.PK_PT_CADPAT");
         return sql + QStringLiteral(" ORDER BY T2.BALCO, 2, PT.PK_PT_CADPAT");
     });
-    e.mapear = [incorporados](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [incorporados, posicaoInicial](TDmArqs& m, DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO");
         const QString aquisicao = V(texto(m, "VALAQU_PAT"));
         const QString residual = V(texto(m, "VALRES_PAT"));
@@ -176,6 +212,11 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
         if (liquido == QLatin1String("0.00")) {
             RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00005"),
                       QStringLiteral("Valor Líquido Contábil Igual a Zero") + doBem + liquido, m.CdsGeral.RecNo());
+            return;
+        }
+        if (liquido.startsWith(QLatin1Char('-')) && posicaoInicial) {
+            RegistrarAchado(m, achadosPosicaoInicial(), TagBens + QStringLiteral(".00005"),
+                            QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido, m.CdsGeral.RecNo());
             return;
         }
         if (liquido.startsWith(QLatin1Char('-'))) {
@@ -213,12 +254,13 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
 
 // ---- RELACAO_BENS_MOVIMENTACAO -----------------------------------------------------------
 
-TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&)
+TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametrosPatrimonio& parametros)
 {
     TEscritorTabela e;
     e.tag = TagMovimentacao;
     e.campos = LayoutRelacaoBensMovimentacao();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool pelaDataDoMovimento = parametros.movimentacaoPelaDataDoMovimento;
+    definirConsulta(e, [pelaDataDoMovimento](TDmArqs& m, QVariantList& p) -> QString {
         const auto [inicio, fim] = DiasDoMesDaRodada(m);
         m.DatIni = inicio.toString(QStringLiteral("dd.MM.yyyy"));
         m.DatFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
@@ -239,7 +281,8 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&)
                    "END AS RBM_TIPOMOVIMENTACAO, ABS(B.VALOR_MOV) AS VALOR FROM PT_MOVBEM B "
                    "INNER JOIN PT_CADPAT C ON C.CODIGO_PAT = B.CODIGO_PAT_MOV AND C.DB = B.DB "
                    "WHERE EXISTS (SELECT 1 FROM TABEMPRESA D WHERE D.EMPRESA = C.EMPRESA_PAT) "
-                   "AND B.DT_CONTABIL BETWEEN ? AND ?")
+                   "AND B.%1 BETWEEN ? AND ?")
+                   .arg(pelaDataDoMovimento ? QStringLiteral("DATA_MOV") : QStringLiteral("DT_CONTABIL"))
                + m.FiltraDB(QStringLiteral("B"))
                + QStringLiteral(") X WHERE X.RBP_TIPOBEMPATRIMONIAL IS NOT NULL AND X.RBM_TIPOMOVIMENTACAO IS NOT NULL "
                                 "GROUP BY 1, 2, 3, 4 ORDER BY 2, 3, 4");
@@ -307,7 +350,7 @@ void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const
         GerarArquivoTabela(m, EscritorRelacaoBensPatrimoniais(m, parametros));
     });
     registro.Registrar(ano, TagMovimentacao,
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensMovimentacao(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensMovimentacao(m, parametros)); });
     registro.Registrar(ano, TagSolicitacao, [desdobrosDiaria36](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorSolicitacao(m, desdobrosDiaria36));
     });

@@ -28,12 +28,20 @@ struct TParametrosPatrimonio {
     // out unreported; otherwise the stock held at the end of the month, valued by
     // its movements.
     bool bensIncorporadosNoMes = false;
+    // With the assets incorporated in the month: January first lists the opening
+    // position, every asset acquired before the 1st and not written off before it,
+    // valued by the sum of its acquisitions, transfers and revaluations booked before
+    // it; a negative value is reported as .00005 "Valor Líquido Contábil".
+    bool posicaoInicialEmJaneiro = false;
+    // RELACAO_BENS_MOVIMENTACAO takes the movements dated in the month (DATA_MOV);
+    // otherwise those booked in it (DT_CONTABIL).
+    bool movimentacaoPelaDataDoMovimento = false;
 
     bool operator==(const TParametrosPatrimonio&) const = default;
 };
 
 TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs& modulo, const TParametrosPatrimonio& parametros = {});
-TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs& modulo);
+TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs& modulo, const TParametrosPatrimonio& parametros = {});
 // `desdobrosDiaria36`: the details of element 36 that are per diems (type 1), not advances (type 2).
 TEscritorTabela EscritorSolicitacao(const TDmArqs& modulo, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
 

@@ -54,6 +54,9 @@ struct TParametrosPrevidencia {
     // RPPS_INVESTIMENTO_RENTABILIDAD sends every entity's yields in a run for every entity
     // ("0"), whatever `entidadeZeroTodas` says of the other investment files.
     bool rentabilidadeDeTodasNaEntidadeZero = false;
+    // RPPS_PARCELAMENTO_ANULACAO sends the annulments of the run's entity's own
+    // agreements, those RPPS_PARCELAMENTO sends; off, those of every entity.
+    bool anulacaoParcelamentoDaEntidade = false;
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };

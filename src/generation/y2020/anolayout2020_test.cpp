@@ -40,6 +40,12 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // the modality's detail level
         "familias.atos.pdfDecretoMensal",
         "familias.atos.decretoModalidadeSoCreditos",
+        // pension fund, documents, registry and assets
+        "familias.previdencia.anulacaoParcelamentoDaEntidade",
+        "familias.atos.documentoDiversoNaCargaInicial",
+        "familias.cadastro.exigeNacionalidade",
+        "familias.patrimonio.posicaoInicialEmJaneiro",
+        "familias.patrimonio.movimentacaoPelaDataDoMovimento",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();

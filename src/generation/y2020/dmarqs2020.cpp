@@ -54,6 +54,17 @@ const TAnoLayout& TDmArqs_2020::Ano()
         // only the credits bring one.
         v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::SemDecretoDoModulo;
         v.familias.atos.decretoModalidadeSoCreditos = true;
+        // Pension fund, councils and documents, contracts, registry and assets.
+        // An agreement's annulments are those of the run's entity's own agreements.
+        v.familias.previdencia.anulacaoParcelamentoDaEntidade = true;
+        // The initial load has no miscellaneous documents: DOCUMENTO_DIVERSO is completed with 0 records.
+        v.familias.atos.documentoDiversoNaCargaInicial = false;
+        // A supplier's nationality is required (CADASTRO_GERAL.00006).
+        v.familias.cadastro.exigeNacionalidade = true;
+        // January's assets open with the position held before the 1st, valued by its movements.
+        v.familias.patrimonio.posicaoInicialEmJaneiro = true;
+        // The asset movements are those dated in the month (DATA_MOV).
+        v.familias.patrimonio.movimentacaoPelaDataDoMovimento = true;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

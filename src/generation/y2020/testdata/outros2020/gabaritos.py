@@ -1,0 +1,50 @@
+# Expected packets of the 2020 layout over the fixtures of this folder, typed by hand from the
+# court's 2020 layouts and the fixture rows.
+from pacote import packet
+
+def codigo(c):
+    return c.rjust(20, '0')
+
+# ---- assets (patrimonio.sql, partition 3, entity 1) ----
+RBP = [('RBP_Codigo', 20), ('RBP_TipoAquisicao', 'i'), ('RBP_DataAquisicao', 10), ('RBP_Descricao', 120),
+       ('RBP_TipoBemPatrimonial', 1), ('RBP_ValAquisicao', 17), ('RBP_ValResidual', 17),
+       ('RBP_ValLiquidoContabil', 17), ('RBP_NumNF', 10), ('DVPB_NumSequencial', 'i')]
+RBM = [('RBP_Codigo', 20), ('RBP_TipoBemPatrimonial', 1), ('RBM_MesCompetencia', 2), ('RBM_TipoMovimentacao', 'i'),
+       ('RBM_Valor', 17)]
+# January: the opening position (1 at 1000.00 - 300.00; 4, written off on the 15th, at 800.00;
+# 8 at its December acquisition, the January addition not yet counted; 2 worth nothing and 5
+# below nothing left out), then the month's acquisitions at their acquisition value (6 without
+# invoice number, 8 again for its addition booked in January).
+packet('janeiro', 'RELACAO_BENS_PATRIMONIAIS', RBP, [
+    dict(RBP_Codigo=codigo('0010001'), RBP_TipoAquisicao='1', RBP_DataAquisicao='10/05/2018', RBP_Descricao='TRATOR',
+         RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='1000.00', RBP_ValResidual='0.00', RBP_ValLiquidoContabil='700.00'),
+    dict(RBP_Codigo=codigo('0040004'), RBP_TipoAquisicao='1', RBP_DataAquisicao='01/06/2019',
+         RBP_Descricao='IMPRESSORA BAIXADA EM JANEIRO', RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='800.00',
+         RBP_ValResidual='0.00', RBP_ValLiquidoContabil='800.00'),
+    dict(RBP_Codigo=codigo('0080008'), RBP_TipoAquisicao='1', RBP_DataAquisicao='20/12/2019', RBP_Descricao='ARMÁRIO',
+         RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='400.00', RBP_ValResidual='0.00', RBP_ValLiquidoContabil='400.00'),
+    dict(RBP_Codigo=codigo('0060006'), RBP_TipoAquisicao='1', RBP_DataAquisicao='20/01/2020', RBP_Descricao='NOTEBOOK',
+         RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='1200.00', RBP_ValResidual='0.00',
+         RBP_ValLiquidoContabil='1200.00'),
+    dict(RBP_Codigo=codigo('0080008'), RBP_TipoAquisicao='1', RBP_DataAquisicao='20/12/2019', RBP_Descricao='ARMÁRIO',
+         RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='400.00', RBP_ValResidual='0.00', RBP_ValLiquidoContabil='400.00'),
+])
+# March: the month's acquisitions only: the calculator with its invoice, then the software of
+# another origin on an intangible account (kind 9, class 2, no invoice asked).
+packet('marco', 'RELACAO_BENS_PATRIMONIAIS', RBP, [
+    dict(RBP_Codigo=codigo('0110011'), RBP_TipoAquisicao='1', RBP_DataAquisicao='10/03/2020',
+         RBP_Descricao='CALCULADORA', RBP_TipoBemPatrimonial='1', RBP_ValAquisicao='90.00', RBP_ValResidual='0.00',
+         RBP_ValLiquidoContabil='90.00', RBP_NumNF='4512'),
+    dict(RBP_Codigo=codigo('77'), RBP_TipoAquisicao='9', RBP_DataAquisicao='05/03/2020',
+         RBP_Descricao='LICENÇA DE SOFTWARE', RBP_TipoBemPatrimonial='2', RBP_ValAquisicao='350.00',
+         RBP_ValResidual='0.00', RBP_ValLiquidoContabil='350.00'),
+])
+# March's movements by their date: the software's depreciation of the 31st (booked in April);
+# the tractor's of February, booked on 2 March, is not March's.
+packet('marco', 'RELACAO_BENS_MOVIMENTACAO', RBM, [
+    dict(RBP_Codigo=codigo('77'), RBP_TipoBemPatrimonial='2', RBM_MesCompetencia='03', RBM_TipoMovimentacao='2',
+         RBM_Valor='20.00'),
+])
+
+# ---- pension fund: the periodic contributions, a file without rows ----
+packet('previdencia', 'RPPS_APORTE_PERIODICO', [('AP_Tipo', 'i'), ('AP_Data', 10), ('AP_Valor', 17)], [])
