@@ -434,6 +434,16 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.contabil.contaCorrente.tag16VerificaContrato, fb.contabil.contaCorrente.tag16VerificaContrato);
     c.campo(QStringLiteral("familias.contabil.contaCorrente.mdeAspsPelaFonte"),
             fa.contabil.contaCorrente.mdeAspsPelaFonte, fb.contabil.contaCorrente.mdeAspsPelaFonte);
+    c.campo(QStringLiteral("familias.contabil.verificaSaldoProgramas511e611"),
+            fa.contabil.verificaSaldoProgramas511e611, fb.contabil.verificaSaldoProgramas511e611);
+    c.campo(QStringLiteral("familias.contabil.verificaFonteReceitaMdeAsps"), fa.contabil.verificaFonteReceitaMdeAsps,
+            fb.contabil.verificaFonteReceitaMdeAsps);
+    c.campo(QStringLiteral("familias.contabil.movimentoCamposCaixaMista"), fa.contabil.movimentoCamposCaixaMista,
+            fb.contabil.movimentoCamposCaixaMista);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero"),
+            fa.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero, fb.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero);
+    c.campo(QStringLiteral("familias.contabil.contaCorrente.tags3040AtoSoDaAlteracao"),
+            fa.contabil.contaCorrente.tags3040AtoSoDaAlteracao, fb.contabil.contaCorrente.tags3040AtoSoDaAlteracao);
     c.conferido(QStringLiteral("familias.contabil"), fa.contabil, fb.contabil, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.bancos.contasAbertasNoMesEmTodaCarga"), fa.bancos.contasAbertasNoMesEmTodaCarga,

@@ -281,11 +281,14 @@ const QList<PacketField>& LayoutLancamentoContabilDiario()
     return campos;
 }
 
-const QList<PacketField>& LayoutMovimentoContaContabil()
+const QList<PacketField>& LayoutMovimentoContaContabil(bool caixaMista)
 {
     static const TLeiaute campos = {CampoTexto("ECTCE_CODIGO", 11), CampoData("MCC_DATA"), CampoTexto("TMC_CODIGO", 1),
                                     CampoValor("MCC_VALORDEBITO"), CampoValor("MCC_VALORCREDITO")};
-    return campos;
+    static const TLeiaute camposCaixaMista = {CampoTexto("ECTCE_Codigo", 11), CampoData("MCC_Data"),
+                                              CampoTexto("TMC_Codigo", 1), CampoValor("MCC_ValorDebito"),
+                                              CampoValor("MCC_ValorCredito")};
+    return caixaMista ? camposCaixaMista : campos;
 }
 
 const QList<PacketField>& LayoutSaldoContaContabil()
@@ -1026,8 +1029,12 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
     else if (v.nivelDetalha == QLatin1String("E"))
         categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN "
                                    "SUBSTRING(A.CDCATEC FROM 1 FOR 10) || '00' ELSE A.CDCATEC END");
-    const QString projeto = QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || "
-                                           "SUBSTRING(A.CDPROJATIV FROM 2 FOR 3))");
+    // The court's project/activity number as the accounting product keeps it, or by the run's option.
+    const QString projeto =
+        m.Politica().projetoAtividadePelaOpcao
+            ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), m.CkZeroADireitaNoProjetoAtividade)
+            : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || "
+                             "SUBSTRING(A.CDPROJATIV FROM 2 FOR 3))");
     const QString ug = QStringLiteral("CAST(A.UG AS VARCHAR(10))");
     const QString contaVazia = QStringLiteral("(A.CONTA_XML IS NULL OR A.CONTA_XML = '') AND CHAR_LENGTH(D.CONTAC) > 1");
 
@@ -1134,7 +1141,8 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         diario.NumerarGruposClasse10();
     if (m.TipoArq_ == TiposCarga::CargaInicial && par.diario.unirSaldosControleInicial)
         diario.UnirSaldosControle();
-    if (m.TipoArq_ == TiposCarga::CargaInicial && !m.Entidade_.trimmed().isEmpty())
+    if (m.TipoArq_ == TiposCarga::CargaInicial && !m.Entidade_.trimmed().isEmpty()
+        && par.diario.verificaSaldoProgramas511e611)
         verificarOrc6710(diario, par);
     if (mensal) {
         diario.AgruparDesequilibradosMes();
@@ -1179,7 +1187,8 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
             sequencial = 0;
         }
         ++sequencial;
-        verificarFonteReceita(m, par);
+        if (par.diario.verificaFonteReceitaMdeAsps)
+            verificarFonteReceita(m, par);
         const QString contaCorrente = montadorContaCorrente.Montar(LinhaContaCorrente(m.CdsGeral));
         const QString historico = m.CdsGeral.Texto(QStringLiteral("LCDTCE_HISTORICO"));
         if (EmBranco(historico))
@@ -1333,7 +1342,11 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         if (m.Mes_ == QLatin1String("13") && nivel == QLatin1String("M"))
             diario.MarcarAlteracaoElemento();
     }
-    DataPacket saida(LayoutMovimentoContaContabil());
+    DataPacket saida(LayoutMovimentoContaContabil(par.diario.movimentoCamposCaixaMista));
+    // The fields by their place in the layout, whichever case the year names them in.
+    const QList<PacketField>& campos = LayoutMovimentoContaContabil(par.diario.movimentoCamposCaixaMista);
+    const QString &campoCodigo = campos.at(0).name, &campoData = campos.at(1).name, &campoTipo = campos.at(2).name,
+                  &campoDebito = campos.at(3).name, &campoCredito = campos.at(4).name;
     // The month window of the monthly load (the closing month "13" has none).
     if (m.TipoArq_ == TiposCarga::CargaMensal)
         diario.DefinirCondicoes();
@@ -1384,10 +1397,10 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
             }
             chavesDaEntidade.insert(chaveEntidade);
             if (const auto existente = linhaDaChave.constFind(chave); existente != linhaDaChave.constEnd()) {
-                for (const char* campo : {"MCC_VALORDEBITO", "MCC_VALORCREDITO"})
+                for (const auto& [campo, coluna] :
+                     {std::pair{campoDebito, "MCC_VALORDEBITO"}, std::pair{campoCredito, "MCC_VALORCREDITO"}})
                     Definir(saida, *existente, campo,
-                            somarValores(saida.value(*existente, saida.fieldIndex(QString::fromLatin1(campo))).toString(),
-                                         texto(m, campo)));
+                            somarValores(saida.value(*existente, saida.fieldIndex(campo)).toString(), texto(m, coluna)));
                 m.ProximoRegistro();
                 continue;
             }
@@ -1395,11 +1408,11 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         const int r = saida.appendRow();
         if (porChave)
             linhaDaChave.insert(codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data, r);
-        Definir(saida, r, "ECTCE_CODIGO", codigo);
-        Definir(saida, r, "MCC_DATA", data);
-        Definir(saida, r, "TMC_CODIGO", tipo);
-        Definir(saida, r, "MCC_VALORDEBITO", V(texto(m, "MCC_VALORDEBITO")));
-        Definir(saida, r, "MCC_VALORCREDITO", V(texto(m, "MCC_VALORCREDITO")));
+        Definir(saida, r, campoCodigo, codigo);
+        Definir(saida, r, campoData, data);
+        Definir(saida, r, campoTipo, tipo);
+        Definir(saida, r, campoDebito, V(texto(m, "MCC_VALORDEBITO")));
+        Definir(saida, r, campoCredito, V(texto(m, "MCC_VALORCREDITO")));
         m.ProximoRegistro();
     }
     if (m.Mes_ == QLatin1String("13") && !tipoEncerramento)

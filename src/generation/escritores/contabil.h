@@ -88,6 +88,16 @@ struct TParametrosDiarioTce {
     // Entity "0" sends every entity in the movements and the balances (off: the
     // entity 0 itself, which has no lines).
     bool entidadeZeroTodasNoMovimentoESaldo = false;
+    // The initial load compares each programme's accumulated balance on the 511 and 611
+    // accounts (the finding ".0000" "Validacao ORC67-10"; off: no comparison).
+    bool verificaSaldoProgramas511e611 = true;
+    // Every journal line with a revenue code and a revenue card checks that the sources 01
+    // and 02 go with the education (MDE) and health (ASPS) base revenues only (the
+    // findings ".0001" "Validacao REC17-03" and "REC17-01"; off: no check).
+    bool verificaFonteReceitaMdeAsps = true;
+    // The movement file names its fields ECTCE_Codigo, MCC_Data, TMC_Codigo,
+    // MCC_ValorDebito and MCC_ValorCredito (off: the names in capitals).
+    bool movimentoCamposCaixaMista = false;
 
     bool operator==(const TParametrosDiarioTce&) const = default;
 };
@@ -110,7 +120,8 @@ TParametrosContabil ParametrosContabilDoAno(int ano);
 
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutLancamentoContabilDiario();
-const QList<PacketField>& LayoutMovimentoContaContabil();
+// `caixaMista`: the field names of the layouts that write them in mixed case.
+const QList<PacketField>& LayoutMovimentoContaContabil(bool caixaMista = false);
 const QList<PacketField>& LayoutSaldoContaContabil();
 
 // An SQL text with its bound values (TComandoSql), built together.

@@ -605,8 +605,10 @@ QString Composicao::atoAlteracao(bool tag70)
     const auto alteracaoDaLoa = [](const QString& t) {
         return t == QLatin1String("5") || t == QLatin1String("6") || t == QLatin1String("7") || t == QLatin1String("8");
     };
-    if (!semValor(l.NUMEROATO) && !semValor(l.DECRETO) && !semValor(l.DECRETO_DATA) && !semValor(l.TIPO_ALTERACAO_LOA)
-        && !semValor(l.TIPO_RECURSO)) {
+    // Tags 30 and 40 of the years that read the act from the budget change alone.
+    const bool atoDaLinha = tag70 || !c.parametros.tags3040AtoSoDaAlteracao;
+    if (atoDaLinha && !semValor(l.NUMEROATO) && !semValor(l.DECRETO) && !semValor(l.DECRETO_DATA)
+        && !semValor(l.TIPO_ALTERACAO_LOA) && !semValor(l.TIPO_RECURSO)) {
         // The line carries its own act.
         lei = ZerosAEsquerdaTexto(l.NUMEROATO, 10);
         decreto = ZerosAEsquerda(l.DECRETO, 5) + QStringLiteral("/") + caracteres(l.DECRETO_DATA, 7, 10);
@@ -1068,12 +1070,18 @@ QString SqlDespesaMdeAsps(const TParametrosContaCorrente& p, const QString& a, i
 {
     if (!p.mdeAspsPelaFonte)
         return QStringLiteral("CASE %1.TIPO_MSC WHEN 'ED' THEN '1' WHEN 'SD' THEN '2' ELSE '0' END").arg(a);
+    const QString pelaFonte = QStringLiteral("WHEN %1.TIPO_MSC = 'ED' THEN '1' WHEN %1.TIPO_MSC = 'SD' THEN '2' "
+                                             "WHEN %1.FONCODIGO = '01' THEN '1' WHEN %1.FONCODIGO = '02' THEN '2' "
+                                             "ELSE '0' END")
+                                  .arg(a);
+    if (!p.mdeAspsOutroAnoSemTipoZero)
+        return QStringLiteral("CASE ") + pelaFonte;
     // The year is the run's own number, never outside text.
     return QStringLiteral("CASE WHEN COALESCE(%1.ANO_DOC, '') NOT IN ('', '0', '%2') AND COALESCE(%1.TIPO_MSC, '') IN "
-                          "('', 'N') THEN '0' WHEN %1.TIPO_MSC = 'ED' THEN '1' WHEN %1.TIPO_MSC = 'SD' THEN '2' "
-                          "WHEN %1.FONCODIGO = '01' THEN '1' WHEN %1.FONCODIGO = '02' THEN '2' ELSE '0' END")
-        .arg(a)
-        .arg(exercicio);
+                          "('', 'N') THEN '0' ")
+               .arg(a)
+               .arg(exercicio)
+           + pelaFonte;
 }
 
 // ---- Context and sink ------------------------------------------------------------------

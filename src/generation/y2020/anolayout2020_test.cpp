@@ -46,6 +46,16 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.cadastro.exigeNacionalidade",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",
+        // journal, ledger and balances: every load's gaps closed, no ORC67-10 nor REC17 checks,
+        // the movement fields in mixed case; the current account: no tag 66, tags 30 and 40
+        // from the budget change alone, DESPESA_MDE_ASPS without the other year's rule
+        "familias.contabil.cargasRenumeradas",
+        "familias.contabil.verificaSaldoProgramas511e611",
+        "familias.contabil.verificaFonteReceitaMdeAsps",
+        "familias.contabil.movimentoCamposCaixaMista",
+        "familias.contabil.contaCorrente.ultimaTagComRegra",
+        "familias.contabil.contaCorrente.tags3040AtoSoDaAlteracao",
+        "familias.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();

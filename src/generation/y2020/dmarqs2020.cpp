@@ -65,6 +65,26 @@ const TAnoLayout& TDmArqs_2020::Ano()
         v.familias.patrimonio.posicaoInicialEmJaneiro = true;
         // The asset movements are those dated in the month (DATA_MOV).
         v.familias.patrimonio.movimentacaoPelaDataDoMovimento = true;
+        // Journal, ledger and balances (contabil).
+        TParametrosFamilias& fc = v.familias;
+        // Every load closes the gaps in its entry numbers before the journal is read.
+        fc.contabil.cargasRenumeradas = {TiposCarga::PecasPlanejamento, TiposCarga::CargaInicial,
+                                         TiposCarga::CargaMensal, TiposCarga::Encerramento};
+        // The initial load does not compare the programmes' balances on 511 and 611 (no ORC67-10).
+        fc.contabil.verificaSaldoProgramas511e611 = false;
+        // The journal lines have no check of the sources 01 and 02 against the revenue (no REC17-03/REC17-01).
+        fc.contabil.verificaFonteReceitaMdeAsps = false;
+        // The movement file names its fields in mixed case (ECTCE_Codigo, MCC_Data, TMC_Codigo, MCC_ValorDebito,
+        // MCC_ValorCredito).
+        fc.contabil.movimentoCamposCaixaMista = true;
+        // Journal current account (contacorrente).
+        // The rule table ends at tag 65: tag 66 gets an empty account with the tag warning.
+        fc.contabil.contaCorrente.ultimaTagComRegra = 65;
+        // Tags 30 and 40 take law, decree, change type and resource type from the DESALD entry alone.
+        fc.contabil.contaCorrente.tags3040AtoSoDaAlteracao = true;
+        // DESPESA_MDE_ASPS is the type ('ED' 1, 'SD' 2), else the fund specification ('01' 1, '02' 2), else 0,
+        // whatever the commitment's year.
+        fc.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero = false;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

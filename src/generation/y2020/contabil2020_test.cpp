@@ -1,0 +1,287 @@
+// The journal, the account movements and the balances of the 2020 layout on a real
+// database (testdata/contabil2020, partition 3, exercise 2020, detail level "M",
+// reallocations counted before May, entity 1 locked on 30.06.2020, entity 2 on
+// 31.05.2020, the entry numbers' generator at 900), with the project/activity by the
+// run's option: the files against goldens typed by hand (testdata/contabil2020/
+// gabaritos.py); a run that fails in the gap closing leaves the ledger and the locks as
+// they were; each 2020 switch set back to the 2021 value breaks its part.
+#include "support/moduloalteradoteste.h"
+#include "support/fbtestdb.h"
+#include "support/caminhos.h"
+#include "support/rodadagabarito.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2020/dmarqs2020.h"
+#include "generation/y2021/dmarqs2021.h"
+#include "platform/fb/script.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString Dados = ORVEK_DADOS_TESTE("/contabil2020/");
+const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
+const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
+
+// The 2020 module with the project/activity by the run's option and, for a case, one
+// change more.
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+
+void ProjetoPelaOpcao(TAnoLayout& v)
+{
+    v.politica.projetoAtividadePelaOpcao = true;
+}
+
+class Contabil2020 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(aplic.isValid());
+        // The court's 2020 revenue code table, which a 2020 run reads.
+        QFile especificacao(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2020.xml"));
+        ASSERT_TRUE(especificacao.open(QIODevice::WriteOnly));
+        especificacao.write("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
+                            "<METADATA><FIELDS><FIELD attrname=\"ESPRC_CODIGO\" fieldtype=\"string\" WIDTH=\"30\"/>"
+                            "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW ESPRC_CODIGO=\"1.0.0.0.00.0.0.00.00.00\"/>"
+                            "</ROWDATA></DATAPACKET>");
+        especificacao.close();
+        r.rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+        TDmArqs2020Alterado::mudanca = &ProjetoPelaOpcao;
+    }
+    void TearDown() override { TDmArqs2020Alterado::mudanca = nullptr; }
+
+    void carregar(const char* arquivo)
+    {
+        fb::Attachment att(r.db.params());
+        fb::runScriptFile(att, Dados + QString::fromLatin1(arquivo));
+    }
+    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
+               const char* entidade = "1")
+    {
+        r.rodar<TDmArqs2020Alterado>(tipo, mes, arquivos, subpasta, QString::fromLatin1(entidade));
+    }
+    void conferir(const char* subpasta, const QString& tag) { r.conferir(QString::fromLatin1(subpasta), tag); }
+
+    // A ledger column of the line SEQUENCIA `sequencia` of partition `particao` ("NULL" when null).
+    QString coluna(const QString& coluna, int sequencia, int particao = 3)
+    {
+        return fbtest::LinhasDaConsulta(r.db.params(),
+                                        QStringLiteral("SELECT %1 FROM CONDIA_TCE WHERE DB = %2 AND SEQUENCIA = %3")
+                                            .arg(coluna)
+                                            .arg(particao)
+                                            .arg(sequencia))
+            .value(0);
+    }
+    QStringList razao()
+    {
+        return fbtest::LinhasDaConsulta(
+            r.db.params(), QStringLiteral("SELECT DB, SEQUENCIA, SEQ_SAGRES, IE FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
+    }
+    QStringList travas()
+    {
+        return fbtest::LinhasDaConsulta(
+            r.db.params(), QStringLiteral("SELECT DB, EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY DB, EMPRESA"));
+    }
+
+    fbtest::RodadaGabarito r{Dados + QStringLiteral("contabil2020.sql"), Dados, 2020};
+    QTemporaryDir aplic;
+    const QStringList travasIniciais = {"3|1|30/06/2020", "3|2|31/05/2020", "4|1|NULL"};
+};
+
+// ---- the journal ------------------------------------------------------------------------
+
+// March: the gap closed (10, 11, 14 give 10, 11, 12) in the entity's entries only, the
+// current accounts of tags 24, 30 and 40, tag 66 without rule (its warning, no more), the
+// reallocation out and the lines without event in; no REC17 check of the cash line.
+TEST_F(Contabil2020, MarchJournalClosesItsGapAndComposesTheCurrentAccounts)
+{
+    carregar("marco2020.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("marco"));
+    ASSERT_TRUE(r.rodada.resultado);
+    conferir("marco", Diario);
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2021), QStringLiteral("12"));
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2026), QStringLiteral("12"));
+    // The reallocation is not in the selection: it keeps its number.
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2027), QStringLiteral("14"));
+    // Entity 2 and partition 4 are not the run's.
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2031), QStringLiteral("13"));
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2041, 4), QStringLiteral("15"));
+    EXPECT_EQ(travas(), travasIniciais);
+    EXPECT_EQ(r.rodada.achados(),
+              QStringList({"LANCAMENTO_CONTABIL_DIARIO_TCE.0010|A|LANCAMENTO_CONTABIL_DIARIO_TCE|11|Verificar "
+                           "formatação da ContaCorrente para a tag: 66"}));
+}
+
+// The initial load closes its gaps as well (1, 3 give 1, 2) and has no ORC67-10 check,
+// though programme 0001's balances on 511 (100) and 611 (90) differ.
+TEST_F(Contabil2020, InitialJournalClosesItsGapWithoutTheProgrammeCheck)
+{
+    carregar("inicial2020.sql");
+    rodar(TiposCarga::CargaInicial, "00", {Diario}, QStringLiteral("inicial"));
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1001), QStringLiteral("1"));
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1004), QStringLiteral("2"));
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1005), QStringLiteral("2"));
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+    EXPECT_EQ(travas(), travasIniciais);
+}
+
+// A failure in the gap closing (a trigger refuses the number 12) ends the run with the
+// step's message followed by the error; the first pass's number of the unnumbered line and
+// the renumbered lines are undone, and the lock holds its date again.
+TEST_F(Contabil2020, AFailingGapClosingLeavesLedgerAndLocksAsFound)
+{
+    carregar("marco2020.sql");
+    carregar("falha2020.sql");
+    const QStringList antes = razao();
+    QString mensagem;
+    try {
+        rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("falha"));
+    } catch (const ErroGeracao& e) {
+        mensagem = e.mensagem();
+    }
+    EXPECT_FALSE(r.rodada.resultado);
+    EXPECT_TRUE(mensagem.startsWith(
+        QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!")))
+        << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("E_NUMERO_RECUSADO"))) << mensagem.toStdString();
+    EXPECT_EQ(razao(), antes);
+    EXPECT_EQ(travas(), travasIniciais);
+}
+
+// ---- the account movements and balances ---------------------------------------------------
+
+struct CasoArquivo {
+    const char* nome;
+    QString arquivo;
+    const char* entidade;
+    const char* mes;
+};
+
+void PrintTo(const CasoArquivo& c, std::ostream* os) { *os << c.nome; }
+
+class Contabil2020Arquivo : public Contabil2020, public ::testing::WithParamInterface<CasoArquivo> {};
+
+// The movements in the 2020 names, the line without event in and the reallocation out;
+// entity 0 adds entity 2's amounts to the rows of entity 1's keys; the balances of April.
+TEST_P(Contabil2020Arquivo, EqualsItsGolden)
+{
+    const CasoArquivo& c = GetParam();
+    carregar("movimento2020.sql");
+    const char* golden = QByteArray(c.nome).startsWith("todas") ? "todas" : c.nome;
+    rodar(TiposCarga::CargaMensal, c.mes, {c.arquivo}, QString::fromLatin1(c.nome), c.entidade);
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+    conferir(golden, c.arquivo);
+    EXPECT_EQ(travas(), travasIniciais);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, Contabil2020Arquivo,
+                         ::testing::Values(CasoArquivo{"marco", Movimento, "1", "03"},
+                                           CasoArquivo{"todasMovimento", Movimento, "0", "03"},
+                                           CasoArquivo{"abril", Saldo, "1", "04"},
+                                           CasoArquivo{"todasSaldo", Saldo, "0", "04"}),
+                         [](const ::testing::TestParamInfo<CasoArquivo>& i) { return std::string(i.param.nome); });
+
+// ---- each 2020 switch set back to the 2021 value ------------------------------------------
+
+struct Volta {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    const char* fixture;
+    QString tipo;
+    const char* mes;
+    const char* entidade;
+    QString arquivo;
+    const char* golden; // the folder of the golden the change breaks ("": none)
+    QByteArray trecho;  // a piece of what the 2021 value writes (empty: none)
+    const char* achado = nullptr; // or a piece of a finding the 2021 value records
+};
+
+void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+
+class Contabil2020Volta : public Contabil2020, public ::testing::WithParamInterface<Volta> {};
+
+TEST_P(Contabil2020Volta, BreaksItsPart)
+{
+    const Volta& v = GetParam();
+    carregar(v.fixture);
+    TDmArqs2020Alterado::mudanca = [m = v.mudanca](TAnoLayout& a) {
+        ProjetoPelaOpcao(a);
+        m(a);
+    };
+    rodar(v.tipo, v.mes, {v.arquivo}, QString::fromLatin1(v.nome), v.entidade);
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray arquivo = r.rodada.arquivo(v.arquivo + QStringLiteral(".XML"));
+    if (*v.golden) {
+        const QByteArray golden = r.gabarito(QString::fromLatin1(v.golden), v.arquivo);
+        ASSERT_FALSE(golden.isEmpty());
+        EXPECT_NE(arquivo, golden);
+    }
+    if (!v.trecho.isEmpty()) {
+        EXPECT_TRUE(arquivo.contains(v.trecho)) << arquivo.toStdString();
+    }
+    if (v.achado) {
+        EXPECT_FALSE(r.rodada.achados().filter(QString::fromUtf8(v.achado)).isEmpty())
+            << r.rodada.achados().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(travas(), travasIniciais);
+}
+
+template <class F>
+std::function<void(TAnoLayout&)> mudar(F f)
+{
+    return [f](TAnoLayout& v) { f(v.familias.contabil); };
+}
+
+template <class F>
+std::function<void(TAnoLayout&)> mudarContaCorrente(F f)
+{
+    return [f](TAnoLayout& v) { f(v.familias.contabil.contaCorrente); };
+}
+
+const TParametrosDiarioTce& Diario2021()
+{
+    return TDmArqs_2021::Ano().familias.contabil;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regras, Contabil2020Volta,
+    ::testing::Values(
+        // Only the closing load closed up: entry 14 keeps its number.
+        Volta{"renumeracao", mudar([](TParametrosDiarioTce& p) { p.cargasRenumeradas = Diario2021().cargasRenumeradas; }),
+              "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "marco", R"(LCDTCE_NUMLANCAMENTO="14")"},
+        // The programmes' balances on 511 and 611 compared.
+        Volta{"orc6710", mudar([](TParametrosDiarioTce& p) { p.verificaSaldoProgramas511e611 = true; }),
+              "inicial2020.sql", TiposCarga::CargaInicial, "00", "1", Diario, "", "", "Validação ORC67-10"},
+        // The cash line's source 01 checked against its revenue.
+        Volta{"rec17", mudar([](TParametrosDiarioTce& p) { p.verificaFonteReceitaMdeAsps = true; }), "marco2020.sql",
+              TiposCarga::CargaMensal, "03", "1", Diario, "", "", "Validação REC17-03"},
+        // Tag 66 with the 2021 rule: the contract's type and numbers first.
+        Volta{"tag66", mudarContaCorrente([](TParametrosContaCorrente& p) { p.ultimaTagComRegra = 66; }),
+              "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "marco",
+              R"(LCDTCE_ContaCorrente="00|00000000000/0000|)"},
+        // Tags 30 and 40 with the act of their lines: type 2, resource 4.
+        Volta{"ato3040", mudarContaCorrente([](TParametrosContaCorrente& p) { p.tags3040AtoSoDaAlteracao = false; }),
+              "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "marco",
+              R"(|2|4" LCDTCE_Historico="SUPLEMENTACAO")"},
+        // The 2019 commitment without type is 0.
+        Volta{"mdeAsps", mudarContaCorrente([](TParametrosContaCorrente& p) { p.mdeAspsOutroAnoSemTipoZero = true; }),
+              "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "marco",
+              R"(|12.345.678/0001-95|0" LCDTCE_Historico="RESTO 2019")"},
+        // The project/activity as the accounting product keeps it for the court (none: 2, "0", 001).
+        Volta{"projeto", [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = false; }, "marco2020.sql",
+              TiposCarga::CargaMensal, "03", "1", Diario, "marco", ".0001.20001.3.3.90.39.05."},
+        // The movement fields in capitals.
+        Volta{"camposMovimento", mudar([](TParametrosDiarioTce& p) { p.movimentoCamposCaixaMista = false; }),
+              "movimento2020.sql", TiposCarga::CargaMensal, "03", "1", Movimento, "marco",
+              R"(<FIELD attrname="ECTCE_CODIGO")"}),
+    [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
+
+} // namespace
