@@ -28,6 +28,12 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",
+        // bids: every bid of the send date, none marked sent after the run; every managing-organ
+        // modality an adhesion; a public call's homologated total its VALOR1
+        "familias.licitacao.totalHomologadoDaChamadaPublica",
+        "politica.licitacoesSoNaoEnviadas",
+        "politica.marcaLicitacoesEnviadas",
+        "familias.licitacao.participacaoPelaCarona",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();
