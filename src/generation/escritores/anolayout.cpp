@@ -178,6 +178,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("politica.tabelaAusenteEncerraRodada"), pa.tabelaAusenteEncerraRodada,
             pb.tabelaAusenteEncerraRodada);
     c.campo(QStringLiteral("politica.fonteRecurso"), pa.fonteRecurso, pb.fonteRecurso);
+    c.campo(QStringLiteral("politica.licitacoesSoNaoEnviadas"), pa.licitacoesSoNaoEnviadas, pb.licitacoesSoNaoEnviadas);
+    c.campo(QStringLiteral("politica.marcaLicitacoesEnviadas"), pa.marcaLicitacoesEnviadas, pb.marcaLicitacoesEnviadas);
     c.conferido(QStringLiteral("politica"), pa, pb, antes);
 
     c.porTipo(QStringLiteral("despacho"), a.despacho, b.despacho);
@@ -299,10 +301,14 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.modalidadesItem.unidade);
     c.campo(QStringLiteral("familias.licitacao.modalidadesOrgaoGerenciador"), fa.licitacao.modalidadesOrgaoGerenciador,
             fb.licitacao.modalidadesOrgaoGerenciador);
+    c.campo(QStringLiteral("familias.licitacao.participacaoPelaCarona"), fa.licitacao.participacaoPelaCarona,
+            fb.licitacao.participacaoPelaCarona);
     c.campo(QStringLiteral("familias.licitacao.dotacaoProjetoAtividadeTce"), fa.licitacao.dotacaoProjetoAtividadeTce,
             fb.licitacao.dotacaoProjetoAtividadeTce);
     c.campo(QStringLiteral("familias.licitacao.dotacaoDetalhePeloCadastro"), fa.licitacao.dotacaoDetalhePeloCadastro,
             fb.licitacao.dotacaoDetalhePeloCadastro);
+    c.campo(QStringLiteral("familias.licitacao.totalHomologadoDaChamadaPublica"),
+            fa.licitacao.totalHomologadoDaChamadaPublica, fb.licitacao.totalHomologadoDaChamadaPublica);
     c.campo(QStringLiteral("familias.licitacao.camposItemSituacao"), fa.licitacao.camposItemSituacao,
             fb.licitacao.camposItemSituacao);
     c.campo(QStringLiteral("familias.licitacao.itemSituacaoComAceitos"), fa.licitacao.itemSituacaoComAceitos,

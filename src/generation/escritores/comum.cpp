@@ -213,8 +213,10 @@ QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVari
     if (!data.isValid())
         throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.DTemp_));
     parametros << data;
-    QString sql = QStringLiteral("%1.DTENVIO_TCE = ? AND ((%1.ENVIOTCE IS NULL) OR (%1.ENVIOTCE <> 'S'))").arg(alias)
-                  + m.FiltraDB(alias);
+    QString sql = QStringLiteral("%1.DTENVIO_TCE = ? ").arg(alias);
+    if (m.Politica().licitacoesSoNaoEnviadas)
+        sql += QStringLiteral("AND ((%1.ENVIOTCE IS NULL) OR (%1.ENVIOTCE <> 'S'))").arg(alias);
+    sql += m.FiltraDB(alias);
     const QString entidade = m.Entidade_.trimmed();
     if (!entidade.isEmpty() && entidade != QLatin1String("0")) {
         bool ok = false;

@@ -107,7 +107,8 @@ QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade);
 QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p);
 
 // The run's bids under `alias` (CADLIC): the send date and the entity bound in
-// `parametros`, the partition condition of the alias. The entity is left out
+// `parametros`, the partition condition of the alias; only those not yet marked
+// sent when the year's policy says so (licitacoesSoNaoEnviadas). The entity is left out
 // when the run is for every entity ("0" or empty). A send date that is not
 // "dd.mm.yyyy" raises ErroGeracao.
 QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros);

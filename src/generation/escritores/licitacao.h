@@ -69,6 +69,11 @@ struct TParametrosLicitacao {
     // price registration (CG_Identificacao, its bid, modality and minute, the
     // kind of participation).
     QList<int> modalidadesOrgaoGerenciador = {17, 22, 23, 25, 48};
+    // Of those modalities, the kind of participation is 2 (adhesion) with the
+    // managing unit's court code only when the bid is an adhesion (CADLIC.CARONA
+    // "S"), else 1 without the code; off, every bid of those modalities is an
+    // adhesion: kind 2 and the unit's code, whatever CARONA says.
+    bool participacaoPelaCarona = true;
     // PROCESSO_LICITATORIO_DOTACAO writes the project or activity by its court
     // code (TABPROJATIV.PROJATIV_TCE, else the code with a "0" after its first
     // digit); off, as the budget line keeps it (DESDIS.PROJATIV).
@@ -77,6 +82,11 @@ struct TParametrosLicitacao {
     // its budget by modality (CADCLI.ZOVEV_NIVELDETALHA "M"); off, only the
     // sub-element, under the run's option OrcamentoPorModalidadeDeAplicacao "S".
     bool dotacaoDetalhePeloCadastro = true;
+    // PROCESSO_LICITATORIO_SITUACAO's homologated total of a public call (CHAMADAPUB
+    // "S", not judged by global price) is the sum of what its accredited suppliers
+    // quoted; off, it is the bid's VALOR1 as for any other bid (homologated or
+    // its homologation rectified only).
+    bool totalHomologadoDaChamadaPublica = true;
     // ITEM_PROC_LICIT_SITUACAO carries only the first this many fields of its
     // layout (the older layout ends at IPLICS_Motivo); 0, all.
     int camposItemSituacao = 0;

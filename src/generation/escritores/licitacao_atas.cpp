@@ -670,7 +670,9 @@ TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs&)
         Definir(saida, r, "TIPL_Codigo", texto(m, "CADPROTCE"));
         Definir(saida, r, "UNDFRN_Codigo", InteiroDoCampo(texto(m, "UNIDTCEFORNEC")));
         Definir(saida, r, "IPLA_Quantidade", formatado(QStringLiteral("V"), texto(m, "QTD"), 2));
-        Definir(saida, r, "IPLA_ValorUnitario", formatado(QStringLiteral("V"), texto(m, "VALOR"), 4));
+        // An item in several rows of the adhesion adds up its quantities and totals; its unit value is
+        // the total over the quantity (the sum of the rows' unit values would be no price at all).
+        Definir(saida, r, "IPLA_ValorUnitario", ValorUnitarioAdesao(texto(m, "QTD"), texto(m, "TOTAL")));
         Definir(saida, r, "IPLA_ValorTotal", formatado(QStringLiteral("V"), texto(m, "TOTAL"), 2));
         Definir(saida, r, "CG_Identificacao", cpfCnpj);
     };

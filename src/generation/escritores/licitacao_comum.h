@@ -111,6 +111,11 @@ struct TValoresItem {
 // Both arrive as the database's decimal text.
 TValoresItem ValoresItem(const QString& quantidade, const QString& estimativa);
 
+// The unit value of an item taken from another organ's minute, over all its
+// rows: their total over their quantity, to 4 places (as the database's decimal
+// texts); a zero quantity gives 0.0000.
+QString ValorUnitarioAdesao(const QString& quantidade, const QString& total);
+
 // The estimated value of a bid (3 decimals, as text): the sum over its items, in
 // the run's partition, of each item's estimate taken to 3 places.
 QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic);

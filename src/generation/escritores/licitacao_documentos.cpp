@@ -411,8 +411,9 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
     definirConsulta(e, [projetoAtividadeTce](TDmArqs& m, QVariantList& p) -> QString {
         // The source of resources with the year's widths (and its use indicator).
         const TFonteRecurso& fonte = m.Politica().fonteRecurso;
+        // Under the year's option policy the number is built from the line's own code when the row is read.
         const QString projetoAtividade =
-            projetoAtividadeTce ? QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
+            projetoAtividadeTce && !m.Politica().projetoAtividadePelaOpcao ? QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
                                                  "SUBSTRING(D.PROJATIV FROM 2 FOR 3))")
                                 : QStringLiteral("D.PROJATIV");
         return QStringLiteral("SELECT DISTINCT L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
@@ -470,7 +471,9 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
             texto(m, "FUNCAO"),
             texto(m, "SUBFUNCAO"),
             texto(m, "PROGRAMA"),
-            texto(m, "PROJATIV"),
+            m.Politica().projetoAtividadePelaOpcao
+                ? ProjetoAtividadePelaOpcao(texto(m, "PROJATIV"), m.CkZeroADireitaNoProjetoAtividade)
+                : texto(m, "PROJATIV"),
             texto(m, "CATEGORIA"),
             texto(m, "GRUPO"),
             texto(m, "MODALIDADE"),

@@ -186,6 +186,14 @@ TValoresItem ValoresItem(const QString& quantidade, const QString& estimativa)
     return v;
 }
 
+QString ValorUnitarioAdesao(const QString& quantidade, const QString& total)
+{
+    // In ten-thousandths of both, as the item file's amounts.
+    const qint64 q = centesimos(quantidade, 4);
+    const qint64 t = centesimos(total, 4);
+    return textoEscala(q > 0 ? dividirArredondando(t * 10000, q) : 0, 4);
+}
+
 QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic)
 {
     // Each item's estimate (its quantity times its average price, to 5 places) is

@@ -137,7 +137,8 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
     const QList<int> planejadas = parametros.modalidadesPlanejadas;
     // Modalities of an adhesion to another organ's price-registration minute.
     const QList<int> carona = parametros.modalidadesOrgaoGerenciador;
-    e.mapear = [vistos, comLei14133, planejadas, carona](TDmArqs& m, DataPacket& saida) {
+    const bool participacaoPelaCarona = parametros.participacaoPelaCarona;
+    e.mapear = [vistos, comLei14133, planejadas, carona, participacaoPelaCarona](TDmArqs& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
@@ -177,7 +178,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
             definirSeHouver("PLIC_SituacaoPlanejamento", InteiroDoCampo(texto(m, "PLANO_SITUACAO")));
         }
         if (numerica && carona.contains(numeroModalidade)) {
-            const bool carona = texto(m, "CARONA") == QLatin1String("S");
+            const bool carona = !participacaoPelaCarona || texto(m, "CARONA") == QLatin1String("S");
             Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(texto(m, "INSMF")));
             Definir(saida, r, "PLIC_NUMLICITACAO", ZerosAEsquerdaTexto(texto(m, "PROCLIC_ORGAO_CARONA"), 16));
             Definir(saida, r, "PLIC_MODALIDADE", ZerosAEsquerda(texto(m, "ESPECIETCE_ORGAO_CARONA"), 2));

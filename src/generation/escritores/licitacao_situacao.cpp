@@ -235,7 +235,8 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
     auto dados = std::make_shared<TDadosSituacao>();
     e.aoAbrir = [dados](TDmArqs& m) { lerDadosSituacao(m, *dados); };
     const bool documentosObrigatorios = parametros.documentosObrigatorios;
-    e.mapear = [dados, documentosObrigatorios](TDmArqs& m, DataPacket& saida) {
+    const bool totalDaChamadaPublica = parametros.totalHomologadoDaChamadaPublica;
+    e.mapear = [dados, documentosObrigatorios, totalDaChamadaPublica](TDmArqs& m, DataPacket& saida) {
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
         const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
         const QString situacao = texto(m, "SITUACAO");
@@ -244,7 +245,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
         const QString chave = chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
 
         QString total = homologada ? formatado(QStringLiteral("V"), texto(m, "VALOR1"), 2) : QString();
-        if (texto(m, "CHAMADAPUB") == QLatin1String("S") && !texto(m, "DISCR7").toUpper().contains(QLatin1String("GLOBAL")))
+        if (totalDaChamadaPublica && texto(m, "CHAMADAPUB") == QLatin1String("S") && !texto(m, "DISCR7").toUpper().contains(QLatin1String("GLOBAL")))
             total = formatado(QStringLiteral("V"), textoCentavos(dados->totalCotado.value(chave)), 2);
 
         QString julgamento;

@@ -157,6 +157,26 @@ TEST(LicitacaoRegras, ItemAmountsRoundTheUnitPriceThenRecomputeTheTotal)
         EXPECT_EQ(licitacao::MotivoCancelamento(QString::fromLatin1(fase)).toStdString(), motivo) << fase;
 }
 
+// An adhesion item's unit value over all its rows: their total over their quantity.
+TEST(LicitacaoRegras, AdhesionUnitValueIsTheTotalOverTheQuantity)
+{
+    const struct {
+        const char *quantidade, *total, *unitario;
+    } casos[] = {
+        {"10.000", "28.0000", "2.8000"}, // 4 at 2.50 and 6 at 3.00, not 5.50
+        {"4", "10", "2.5000"},           // one row: its own unit value
+        {"3", "10.00", "3.3333"},
+        {"3", "20.00", "6.6667"},        // half away from zero
+        {"0", "5.00", "0.0000"},         // no quantity: no price
+        {"", "", "0.0000"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(licitacao::ValorUnitarioAdesao(QString::fromLatin1(c.quantidade), QString::fromLatin1(c.total))
+                      .toStdString(),
+                  c.unitario)
+            << c.quantidade << " " << c.total;
+}
+
 TEST(LicitacaoRegras, PriceRegistrationValidityInMonths)
 {
     const QDate marco(2026, 3, 15);

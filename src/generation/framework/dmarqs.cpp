@@ -122,7 +122,8 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
 }
 
 // Steps 14 to 16 in the run's transaction: the files, the bids of the send date
-// marked sent (read and written with the files' selection), the hash file; the
+// marked sent where the year marks them (read and written with the files'
+// selection), the hash file; the
 // database keeps the run's writes only when all of it worked. A run that fails
 // leaves no hash file vouching for the folder.
 void TDmArqs::ExecutarNaTransacaoDaRodada()
@@ -134,7 +135,7 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         ExecutarDespacho();
         // 15 (the bids of the send date marked sent) before 16: the hash file
         // vouches only for a run whose writes all worked.
-        if (TipoArq_ == TiposCarga::EnvioImediato)
+        if (TipoArq_ == TiposCarga::EnvioImediato && Politica().marcaLicitacoesEnviadas)
             MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_, FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
                                      m_ambiente.aoPonto);
         // The run's files on disk in one pass and in place, then the hash file that vouches for them.

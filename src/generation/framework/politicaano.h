@@ -95,6 +95,16 @@ struct TPoliticaAno {
     // of the number the accounting product keeps for the court.
     bool projetoAtividadePelaOpcao = false;
 
+    // The bids of an immediate-send run: those of the send date not yet marked
+    // sent (CADLIC.ENVIOTCE other than 'S') (true), or every bid of the send date,
+    // whatever its mark (false). The bid files and the registry files of the
+    // bids' suppliers read the same choice (CondicaoLicitacoesDaRodada).
+    bool licitacoesSoNaoEnviadas = true;
+    // After an immediate-send load the bids of the send date are marked sent
+    // (ENVIOTCE 'S', with the bid triggers switched off around it) (true); off,
+    // the run writes nothing back to the bids.
+    bool marcaLicitacoesEnviadas = true;
+
     // How the families write a source of resources (fonterecurso.h): the use
     // indicator, the widths of specification and destination, the description of
     // the all-nines destination. The default is the 2022-2026 source.

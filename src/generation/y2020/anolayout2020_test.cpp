@@ -56,6 +56,12 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.contabil.contaCorrente.ultimaTagComRegra",
         "familias.contabil.contaCorrente.tags3040AtoSoDaAlteracao",
         "familias.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero",
+        // bids: every bid of the send date, none marked sent after the run; every managing-organ
+        // modality an adhesion; a public call's homologated total its VALOR1
+        "familias.licitacao.totalHomologadoDaChamadaPublica",
+        "politica.licitacoesSoNaoEnviadas",
+        "politica.marcaLicitacoesEnviadas",
+        "familias.licitacao.participacaoPelaCarona",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();

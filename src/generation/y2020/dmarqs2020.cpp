@@ -85,6 +85,18 @@ const TAnoLayout& TDmArqs_2020::Ano()
         // DESPESA_MDE_ASPS is the type ('ED' 1, 'SD' 2), else the fund specification ('01' 1, '02' 2), else 0,
         // whatever the commitment's year.
         fc.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero = false;
+        // Bids (licitacao) and the bids of an immediate-send run.
+        {
+            // The run writes every bid of its send date, also one already marked sent, and marks none sent
+            // afterwards: the bids' rows are left as they are (no ENVIOTCE, no switching of their triggers).
+            p.licitacoesSoNaoEnviadas = false;
+            p.marcaLicitacoesEnviadas = false;
+            // Every bid of a managing-organ modality (17, 22, 23, 25) is an adhesion: PLIC_TipoParticipacao 2
+            // with the managing unit's court code (and its error when missing), whatever CADLIC.CARONA says.
+            v.familias.licitacao.participacaoPelaCarona = false;
+            // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
+            v.familias.licitacao.totalHomologadoDaChamadaPublica = false;
+        }
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

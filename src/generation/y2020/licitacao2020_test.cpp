@@ -1,0 +1,290 @@
+// The bid files of the 2020 layout: the bids of an immediate-send run (every bid
+// of the send date, none marked sent afterwards), the adhesion of every
+// managing-organ modality, the allocation's project/activity under the run's
+// option, and the bidding process and opening files against goldens written by
+// hand from the layout's field tables. Each difference is also run with its
+// switch turned back, where the case must come out as the 2021 module writes it.
+#include "support/caminhos.h"
+#include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadageracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2020/dmarqs2020.h"
+#include "platform/fb/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bid family's fixture (send date 10/03/2026, partition 3, entity 1): bid 15
+// of that date is already marked sent, bid 12 is marked 'N'.
+QString scriptFamilia(const char* nome)
+{
+    return ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/") + QString::fromLatin1(nome);
+}
+
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+
+class Licitacao2020 : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        TDmArqs2020Alterado::mudanca = {};
+        // The court's tables the registry file reads (its municipalities).
+        rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    }
+    void TearDown() override { TDmArqs2020Alterado::mudanca = {}; }
+
+    void carregar(const QString& script)
+    {
+        fb::Attachment att(db->params());
+        fb::runScriptFile(att, script);
+    }
+
+    void executar(const QString& sql)
+    {
+        fb::Attachment att(db->params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    }
+
+    QString coluna(const QString& sql)
+    {
+        fb::Attachment att(db->params());
+        TBaseGeracaoFb base(att);
+        QStringList l;
+        for (const QList<QVariant>& linha : base.Consultar(sql).linhas)
+            l << TextoDoValor(linha.value(0));
+        return l.join(QLatin1Char(' '));
+    }
+
+    template <class Modulo = TDmArqs_2020>
+    void rodar(const QString& nome, const QStringList& arquivos, const QString& dataEnvio = QStringLiteral("10.03.2026"),
+               const QMap<QString, QString>& valores = {})
+    {
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+        p.valores = valores;
+        p.valores.insert(QStringLiteral("DTEMP"), dataEnvio);
+        p.particao = 3;
+        rodada.rodar<Modulo>(db->params(), p, pasta.path(), nome);
+        saida = rodada.saida;
+    }
+
+    QByteArray arquivo(const char* tag) const { return ler(saida + QString::fromLatin1(tag) + QStringLiteral(".XML")); }
+
+    QString codigos() const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            l << r.erro;
+        return l.join(QLatin1Char(' '));
+    }
+
+    // The run's file is its hand-written golden byte for byte, and the independent
+    // reader reads every record of it.
+    void conferirGabarito(const char* tag) const
+    {
+        SCOPED_TRACE(tag);
+        const QString nome = QString::fromLatin1(tag) + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao/") + nome);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+
+    // A case that needs the fixture as it was replaces the database.
+    std::unique_ptr<fbtest::TempDatabase> db = std::make_unique<fbtest::TempDatabase>();
+    QTemporaryDir pasta;
+    QString saida;
+    fbtest::RodadaGeracao rodada;
+};
+
+// Every bid of the send date is written, the one already sent too; a second bid of
+// the same number and modality adds nothing, one of another modality its own record.
+// The bids are left as they were.
+TEST_F(Licitacao2020, ProcessFileHoldsEveryBidOfTheSendDateAndMarksNone)
+{
+    carregar(scriptFamilia("licitacao.sql"));
+    rodar(QStringLiteral("processo"), {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO")});
+    conferirGabarito("PROCESSO_LICITATORIO");
+    // The managing organ of bid 11 has no court unit code; the commission of act "S/N" no number.
+    EXPECT_EQ(codigos().toStdString(), "COMISSAO_PROC_LICIT.00001 PROCESSO_LICITATORIO.00001");
+    // The commission of the sent bid 15 (act 77 of 2026) is written too.
+    EXPECT_TRUE(arquivo("COMISSAO_PROC_LICIT").contains(R"(CMPLIC_NumPortaria="00000000077/2026")"))
+        << arquivo("COMISSAO_PROC_LICIT").toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC WHERE DB = 3 "
+                                    "AND DTENVIO_TCE = '2026-03-10' ORDER BY NUMLIC"))
+                  .toStdString(),
+              "10=- 11=- 12=N 13=- 14=- 15=S 17=- 19=-");
+}
+
+// Each difference of the 2020 layout on the family's fixture, then with its
+// switch turned back, where the case comes out as in 2021.
+TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql; // before the run, or nullptr
+        std::function<void(TAnoLayout&)> desligar;
+        const char* arquivo;
+        // What the case observes after the run: a text of the file, or of the database.
+        std::function<std::string(Licitacao2020&)> observar;
+        const char* em2020;
+        const char* desligado;
+        const char* script = nullptr; // a further fixture of the family's, loaded first
+    };
+    auto contem = [](const char* arquivo, const char* trecho) {
+        return [arquivo, trecho](Licitacao2020& t) {
+            return t.arquivo(arquivo).contains(trecho) ? std::string("com") : std::string("sem");
+        };
+    };
+    auto enviadas = [](Licitacao2020& t) {
+        return t.coluna(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE ENVIOTCE = 'S' ORDER BY NUMLIC")).toStdString();
+    };
+    auto participacao = [](Licitacao2020& t) {
+        const QByteArray a = t.arquivo("PROCESSO_LICITATORIO");
+        const int i = a.indexOf(R"(PLIC_Numero="00000000011/2026")");
+        const QByteArray linha = a.mid(i, a.indexOf("/>", i) - i);
+        return std::string(linha.contains(R"(PLIC_TipoParticipacao="2")") ? "2" : "1") + " "
+               + t.codigos().toStdString();
+    };
+    const Caso casos[] = {
+        {"jaEnviada", nullptr, [](TAnoLayout& v) { v.politica.licitacoesSoNaoEnviadas = true; }, "PROCESSO_LICITATORIO",
+         contem("PROCESSO_LICITATORIO", R"(PLIC_Numero="00000000015/2026")"), "com", "sem"},
+        // The item file reads the same bids (bid 15's item is on another send date's bid otherwise).
+        {"jaEnviadaNaDotacao", "UPDATE CADPROLIC_DETALHE SET NUMLIC = 15 WHERE NUMLIC = 13",
+         [](TAnoLayout& v) { v.politica.licitacoesSoNaoEnviadas = true; }, "PROCESSO_LICITATORIO_DOTACAO",
+         contem("PROCESSO_LICITATORIO_DOTACAO", R"(PLIC_Numero="00000000015/2026")"), "com", "sem"},
+        // The registry of the run's suppliers reads the same bids: a bidder of the sent bid 15 only.
+        {"jaEnviadaNoCadastro",
+         "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 700, 'DELTA LTDA', '44444444000144');"
+         "INSERT INTO PROLIC (DB, NUMLIC, CODIF) VALUES (3, 15, 700)",
+         [](TAnoLayout& v) { v.politica.licitacoesSoNaoEnviadas = true; }, "CADASTRO_GERAL",
+         contem("CADASTRO_GERAL", R"(CG_Identificacao="44.444.444/0001-44")"), "com", "sem"},
+        {"semMarca", nullptr, [](TAnoLayout& v) { v.politica.marcaLicitacoesEnviadas = true; }, "PROCESSO_LICITATORIO",
+         enviadas, "15", "10 11 12 13 14 15 19"},
+        // A managing-organ modality without CARONA "S": an adhesion all the same in 2020.
+        {"caronaN", "UPDATE CADLIC SET CARONA = 'N' WHERE NUMLIC = 11",
+         [](TAnoLayout& v) { v.familias.licitacao.participacaoPelaCarona = true; }, "PROCESSO_LICITATORIO", participacao,
+         "2 PROCESSO_LICITATORIO.00001", "1 "},
+        // The homologated public call 13 (VALOR1 999) sends its VALOR1, not its suppliers' 450.76.
+        {"chamadaPublica", nullptr,
+         [](TAnoLayout& v) { v.familias.licitacao.totalHomologadoDaChamadaPublica = true; },
+         "PROCESSO_LICITATORIO_SITUACAO",
+         contem("PROCESSO_LICITATORIO_SITUACAO",
+                R"(MLIC_Codigo="06" PLIC_Situacao="5" PLIC_DataSituacao="07/03/2026" )"
+                R"(PLIC_DataJulgamentoProposta="00/00/0000" PLIC_DataAdjudicacao="07/03/2026" )"
+                R"(PLIC_ValTotalHomologado="999.00")"),
+         "com", "sem", "situacao.sql"},
+    };
+    for (const Caso& c : casos) {
+        for (const bool desligado : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (desligado ? " desligado" : " 2020"));
+            db = std::make_unique<fbtest::TempDatabase>();
+            carregar(scriptFamilia("licitacao.sql"));
+            if (c.script)
+                carregar(scriptFamilia(c.script));
+            if (c.sql)
+                for (const QString& comando : QString::fromUtf8(c.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                    executar(comando);
+            TDmArqs2020Alterado::mudanca = desligado ? c.desligar : std::function<void(TAnoLayout&)>();
+            rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome) + (desligado ? QStringLiteral("_off") : QString()),
+                                       {QString::fromLatin1(c.arquivo)});
+            EXPECT_EQ(c.observar(*this), desligado ? c.desligado : c.em2020);
+        }
+    }
+}
+
+// PROCESSO_LICITATORIO_DOTACAO's project/activity under the year's option policy:
+// from the run's option (a "0" after the first digit, or the code left-filled to
+// five), not the court number of TABPROJATIV (20099 for line 2); off, as the line
+// keeps it.
+TEST_F(Licitacao2020, AllocationProjectActivityFollowsTheRunsOption)
+{
+    struct Caso {
+        const char* nome;
+        bool pelaOpcao;
+        const char* zeroADireita;
+        const char* linha1;
+        const char* linha2;
+    };
+    const Caso casos[] = {
+        {"opcaoS", true, "S", ".0001.20001.3.3.90.30.", ".0002.20005.4.4.90.52."},
+        {"opcaoN", true, "N", ".0001.02001.3.3.90.30.", ".0002.02005.4.4.90.52."},
+        {"semPolitica", false, "S", ".0001.2001.3.3.90.30.", ".0002.2005.4.4.90.52."},
+    };
+    carregar(scriptFamilia("licitacao.sql"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool pelaOpcao = c.pelaOpcao;
+        TDmArqs2020Alterado::mudanca = [pelaOpcao](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = pelaOpcao; };
+        rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+                                   QStringLiteral("10.03.2026"),
+                                   {{QStringLiteral("ZeroADireitaNoProjetoAtividade"), QString::fromLatin1(c.zeroADireita)}});
+        const QByteArray a = arquivo("PROCESSO_LICITATORIO_DOTACAO");
+        EXPECT_EQ(a.count("<ROW "), 4) << a.toStdString();
+        EXPECT_TRUE(a.contains(c.linha1)) << a.toStdString();
+        EXPECT_TRUE(a.contains(c.linha2)) << a.toStdString();
+    }
+}
+
+// The opening notice of the 2020 layout: the cost of the copy, the reason of a
+// dispensation (its object cut to 120), the price-registration terms; a bid
+// already marked sent is written.
+TEST_F(Licitacao2020, OpeningFileMatchesTheGolden)
+{
+    carregar(ORVEK_DADOS_TESTE("/licitacao/abertura2020.sql"));
+    rodar(QStringLiteral("abertura"),
+          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+           QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+          QStringLiteral("10.03.2020"));
+    conferirGabarito("PROC_LICIT_ABERTURA_RETIFIC");
+    // Bid 31: no document with an opening situation (the rectification sets 2), no proposal
+    // deadline, no commission (its act 00000000000/ is not in the commission file).
+    EXPECT_EQ(codigos().toStdString(),
+              "ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002");
+}
+
+// The minutes and adhesions: an item taken from another organ's minute in two rows
+// is their total over their quantity; a minute document of another file type is
+// named by its own type in the record and on disk alike.
+TEST_F(Licitacao2020, AdhesionUnitValueAndMinuteFileName)
+{
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("atas.sql"));
+    // Bid 43's item 1 again from 900: 4 at 2.50 and 6 at 3.00, 10 for 28.00.
+    executar(QStringLiteral("INSERT INTO CADLIC_CARONA_ITEM (DB, NUMLIC, ITEM, CADPRO, CODIF, QTD, VALOR) "
+                            "VALUES (3, 43, 1, 'P1', 900, 6, 3)"));
+    executar(QStringLiteral("UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'DOC' WHERE ID_DOC = 401"));
+    rodar(QStringLiteral("atas"),
+          {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("ITEM_PROC_LICIT_ADESAO")});
+    const QByteArray adesao = arquivo("ITEM_PROC_LICIT_ADESAO");
+    EXPECT_TRUE(adesao.contains(R"(IPLA_Quantidade="10.00" IPLA_ValorUnitario="2.8000" IPLA_ValorTotal="28.00")"))
+        << adesao.toStdString();
+    const QByteArray atas = arquivo("PROC_LICIT_ATA_REGISTRO_PRECO");
+    EXPECT_TRUE(atas.contains(R"(PLICATA_NomeArqPDF="PLICATA_202603_00123.DOC")")) << atas.toStdString();
+    EXPECT_TRUE(QFile::exists(saida + QStringLiteral("PLICATA_202603_00123.DOC")));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE ID_DOC = 401")).toStdString(),
+              "PLICATA_202603_00123.DOC");
+}
+
+} // namespace
