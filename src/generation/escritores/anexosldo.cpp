@@ -8,12 +8,19 @@
 
 #include "generation/escritores/comum.h"
 
+#include "app/packet/packetreader.h"
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/leiaute.h"
+#include "generation/framework/tabelareferencia.h"
+#include "platform/decimal.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -61,24 +68,135 @@ QString valorDaLinha(const QVariantList& linha, int coluna)
     return valor(TextoDoValor(linha.value(coluna)));
 }
 
-// The waivers of the exercise in the partition, by sequence: COD, TRIBUTO,
-// VANO1, VALCOMPE, COMPE.
-TResultadoConsulta renuncias(TDmArqs& m)
-{
-    return m.Base().Consultar(QStringLiteral("SELECT LDO_RENUNCIA.COD, LDO_RENUNCIA.TRIBUTO, LDO_RENUNCIA.VANO1, "
-                                             "LDO_RENUNCIA.VALCOMPE, LDO_RENUNCIA.COMPE FROM LDO_RENUNCIA "
-                                             "WHERE LDO_RENUNCIA.ANO = ?")
-                                  + m.FiltraDB(QStringLiteral("LDO_RENUNCIA"))
-                                  + QStringLiteral(" ORDER BY LDO_RENUNCIA.COD, LDO_RENUNCIA.PK_LDO_RENUNCIA"),
-                              {m.Ano_.trimmed()});
-}
+// One revenue waiver with its compensation, as the annexes send them.
+struct TRenuncia {
+    int sequencia = 1;
+    // The waiver's amount in the court's format, and the tax or benefit waived.
+    QString valor, tributo;
+    // The compensation's amount in the court's format and its description;
+    // `compensacaoVazia` when the source holds no amount (the row's error).
+    QString valorCompensacao, descricaoCompensacao;
+    bool compensacaoVazia = false;
+};
+
+// The waivers' source and the name of the compensation field its error names.
+struct TRenuncias {
+    QList<TRenuncia> linhas;
+    QString campoCompensacao;
+};
 
 // A waiver's sequence number: its COD, 1 when it has none.
-int sequencia(const QVariantList& linha)
+int sequencia(const QVariant& cod)
 {
     bool ok = false;
-    const int cod = TextoDoValor(linha.value(0)).trimmed().toInt(&ok);
-    return ok ? cod : 1;
+    const int n = TextoDoValor(cod).trimmed().toInt(&ok);
+    return ok ? n : 1;
+}
+
+// The waivers of the exercise in the partition's annex table, by sequence.
+TRenuncias renunciasDaTabela(TDmArqs& m)
+{
+    const TResultadoConsulta r =
+        m.Base().Consultar(QStringLiteral("SELECT LDO_RENUNCIA.COD, LDO_RENUNCIA.TRIBUTO, LDO_RENUNCIA.VANO1, "
+                                          "LDO_RENUNCIA.VALCOMPE, LDO_RENUNCIA.COMPE FROM LDO_RENUNCIA "
+                                          "WHERE LDO_RENUNCIA.ANO = ?")
+                               + m.FiltraDB(QStringLiteral("LDO_RENUNCIA"))
+                               + QStringLiteral(" ORDER BY LDO_RENUNCIA.COD, LDO_RENUNCIA.PK_LDO_RENUNCIA"),
+                           {m.Ano_.trimmed()});
+    TRenuncias renuncias;
+    renuncias.campoCompensacao = QStringLiteral("VLR.COMPENSAÇÃO");
+    for (const QVariantList& linha : r.linhas) {
+        TRenuncia w;
+        w.sequencia = sequencia(linha.value(0));
+        w.tributo = TextoDoValor(linha.value(1));
+        w.valor = valorDaLinha(linha, 2);
+        w.compensacaoVazia = EmBranco(TextoDoValor(linha.value(3)));
+        w.valorCompensacao = valorDaLinha(linha, 3);
+        w.descricaoCompensacao = TextoDoValor(linha.value(4));
+        renuncias.linhas << w;
+    }
+    return renuncias;
+}
+
+const QString PacoteRenuncia = QStringLiteral("LDORENUNCIA.XML");
+
+// A compensation written by hand ("1.500,00", "R$ 1.500,00", "1500"): a
+// Brazilian amount, the point grouping thousands and the comma before the
+// cents; a lone point before one or two last digits ("1500.50") is the
+// decimal point. Nothing when the text holds no amount.
+std::optional<Decimal> valorBrasileiro(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral("\\d[\\d.,]*"));
+    const QRegularExpressionMatch achado = numero.match(texto);
+    if (!achado.hasMatch())
+        return std::nullopt;
+    QString t = achado.captured(0);
+    while (t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (!(t.count(QLatin1Char('.')) == 1 && t.size() - t.indexOf(QLatin1Char('.')) <= 3)) {
+        t.remove(QLatin1Char('.'));
+    }
+    return Decimal::parse(t);
+}
+
+// A field of the input packet as text (a number with its decimals).
+QString textoDoPacote(const DataPacket& p, int linha, int campo)
+{
+    if (campo < 0)
+        return QString();
+    const QVariant valor = p.value(linha, campo);
+    if (valor.isNull())
+        return QString();
+    if (valor.typeId() == QMetaType::Double)
+        return QString::number(valor.toDouble(), 'f', 6);
+    return valor.toString();
+}
+
+// The waivers of the packet LDORENUNCIA.XML in the run's folder (its letter
+// case as found), numbered by their position. A packet that cannot be read, or
+// lacks one of its columns, ends the run with its reason.
+TRenuncias renunciasDoPacote(TDmArqs& m)
+{
+    TRenuncias renuncias;
+    renuncias.campoCompensacao = QStringLiteral("COMPENSAÇÃO");
+    const QString arquivo = LocalizarArquivoSemCaixa(m.PathXml_, PacoteRenuncia);
+    // No packet in the folder: no waivers (the fillers) and no compensations.
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
+        return renuncias;
+    DataPacket pacote;
+    try {
+        pacote = loadPacketFile(arquivo);
+    } catch (const std::exception& e) {
+        throw ErroGeracao(QStringLiteral("Não foi possível ler o arquivo das renúncias de receita %1: %2")
+                              .arg(arquivo, QString::fromUtf8(e.what())));
+    }
+    const int vano1 = pacote.fieldIndex(QStringLiteral("vano1"));
+    const int tributo = pacote.fieldIndex(QStringLiteral("TRIBUTO"));
+    const int compe = pacote.fieldIndex(QStringLiteral("COMPE"));
+    for (const auto& [indice, nome] : {std::pair{vano1, "vano1"}, std::pair{tributo, "TRIBUTO"}, std::pair{compe, "COMPE"}})
+        if (indice < 0)
+            throw ErroGeracao(QStringLiteral("O arquivo das renúncias de receita %1 não tem a coluna \"%2\".")
+                                  .arg(arquivo, QString::fromLatin1(nome)));
+    for (int i = 0; i < pacote.rowCount(); ++i) {
+        TRenuncia w;
+        w.sequencia = i + 1;
+        w.valor = valor(textoDoPacote(pacote, i, vano1));
+        w.tributo = textoDoPacote(pacote, i, tributo);
+        const std::optional<Decimal> compensacao = valorBrasileiro(textoDoPacote(pacote, i, compe));
+        w.compensacaoVazia = !compensacao;
+        w.valorCompensacao = compensacao ? formatado(QStringLiteral("V"), compensacao->toString(2), 2) : valor(QString());
+        w.descricaoCompensacao = w.tributo;
+        renuncias.linhas << w;
+    }
+    return renuncias;
+}
+
+TRenuncias renuncias(TDmArqs& m, const TParametrosAnexosLdo& par)
+{
+    return par.fonteRenuncia == TFonteRenunciaLdo::PacoteDaPasta ? renunciasDoPacote(m) : renunciasDaTabela(m);
 }
 
 // Opens the file's step (the cycle's first steps); false when it is not selected.
@@ -268,9 +386,9 @@ void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& par)
         Definir(saida, r, "LAMFRRAD_Valor", quantia);
         Definir(saida, r, "LAMFRRAD_Descricao", descricao);
     };
-    const TResultadoConsulta r = renuncias(m);
-    for (const QVariantList& linha : r.linhas)
-        incluir(1, sequencia(linha), valorDaLinha(linha, 2), TextoDoValor(linha.value(1)));
+    const TRenuncias r = renuncias(m, par);
+    for (const TRenuncia& w : r.linhas)
+        incluir(1, w.sequencia, w.valor, w.tributo);
     if (r.linhas.isEmpty())
         incluir(1, 1, valor(QString()), SemInformacao);
     // Expense increases are not kept by the planning module.
@@ -288,7 +406,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
     // The reference as the waiver file holds it, cut to its field.
     const QString leiGravada = lei.left(CampoDoLeiaute(LayoutLdoAmfRenuncia(), QStringLiteral("LEI_Numero")).width);
     DataPacket saida(LayoutLdoAmfCompensacao());
-    const TResultadoConsulta r = renuncias(m);
+    const TRenuncias r = renuncias(m, par);
     if (!r.linhas.isEmpty()) {
         // The waiver file of the run, read once: written just before when both
         // files are selected, else the one an earlier run left in the folder.
@@ -314,9 +432,9 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
             return;
         }
         int n = 0;
-        for (const QVariantList& linha : r.linhas) {
+        for (const TRenuncia& w : r.linhas) {
             ++n;
-            const int seq = sequencia(linha);
+            const int seq = w.sequencia;
             if (m.CdsVer2.Localizar(chave, {leiGravada, QStringLiteral("1"), QString::number(seq)}) < 0) {
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00002"),
                           QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
@@ -325,17 +443,18 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
                           n);
                 continue;
             }
-            if (EmBranco(TextoDoValor(linha.value(3))))
+            if (w.compensacaoVazia)
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00001"),
-                          QStringLiteral("O conteúdo do campo \"VLR.COMPENSAÇÃO\" deve ser preenchido ou maior que zero"),
-                          n);
+                                QStringLiteral("O conteúdo do campo \"%1\" deve ser preenchido ou maior que zero")
+                                    .arg(r.campoCompensacao),
+                                n);
             const int s = saida.appendRow();
             Definir(saida, s, "LEI_Numero", lei);
             Definir(saida, s, "LAMFRRAD_Tipo", 1);
             Definir(saida, s, "LAMFRRAD_NumSequencial", seq);
             Definir(saida, s, "LAMFC_NumSequencial", seq);
-            Definir(saida, s, "LAMFC_Valor", valorDaLinha(linha, 3));
-            Definir(saida, s, "LAMFC_Descricao", TextoDoValor(linha.value(4)));
+            Definir(saida, s, "LAMFC_Valor", w.valorCompensacao);
+            Definir(saida, s, "LAMFC_Descricao", w.descricaoCompensacao);
         }
     }
     m.FinalizarArquivo(saida.rowCount(), saida);

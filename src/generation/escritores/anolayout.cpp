@@ -335,6 +335,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.anexosLdo.lei"), fa.anexosLdo.lei, fb.anexosLdo.lei);
     c.campo(QStringLiteral("familias.anexosLdo.limiteLeiMetaFiscal"), fa.anexosLdo.limiteLeiMetaFiscal,
             fb.anexosLdo.limiteLeiMetaFiscal);
+    c.campo(QStringLiteral("familias.anexosLdo.fonteRenuncia"), fa.anexosLdo.fonteRenuncia, fb.anexosLdo.fonteRenuncia);
     c.conferido(QStringLiteral("familias.anexosLdo"), fa.anexosLdo, fb.anexosLdo, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.ldo.ldoZeroParametro"), fa.ldo.ldoZeroParametro, fb.ldo.ldoZeroParametro);
@@ -348,6 +349,12 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.planoEstrategico.acompanhamentoDeTodaLinha, fb.planoEstrategico.acompanhamentoDeTodaLinha);
     c.campo(QStringLiteral("familias.planoEstrategico.relatorioObjetivoPelaPosicao"),
             fa.planoEstrategico.relatorioObjetivoPelaPosicao, fb.planoEstrategico.relatorioObjetivoPelaPosicao);
+    c.campo(QStringLiteral("familias.planoEstrategico.relatorioSemNomeAvisado"),
+            fa.planoEstrategico.relatorioSemNomeAvisado, fb.planoEstrategico.relatorioSemNomeAvisado);
+    c.campo(QStringLiteral("familias.planoEstrategico.avisoMetaAcompanhamentoZero"),
+            fa.planoEstrategico.avisoMetaAcompanhamentoZero, fb.planoEstrategico.avisoMetaAcompanhamentoZero);
+    c.campo(QStringLiteral("familias.planoEstrategico.indicadorAcompanhamentoDoExercicio"),
+            fa.planoEstrategico.indicadorAcompanhamentoDoExercicio, fb.planoEstrategico.indicadorAcompanhamentoDoExercicio);
     c.conferido(QStringLiteral("familias.planoEstrategico"), fa.planoEstrategico, fb.planoEstrategico, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.orcamento.tipoAlteracaoSoDoTipoMs"), fa.orcamento.tipoAlteracaoSoDoTipoMs,

@@ -2,6 +2,7 @@
 
 #include "generation/escritores/comum.h"
 #include "generation/escritores/fonteplano.h"
+#include "generation/escritores/planejamento.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -486,16 +487,6 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
 
 namespace {
 
-// The court's number of a project or activity of the plans before 2026: the
-// court code of the TABPROJATIV row (alias `cadastro`, which may be missing),
-// else the rule on the action's own code (alias `acao`).
-QString numeroAcaoPpaCadastro(const QString& cadastro, const QString& acao)
-{
-    return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%2.PROJATIV FROM 1 FOR 1) || '0' || "
-                          "SUBSTRING(%2.PROJATIV FROM 2 FOR 3))")
-        .arg(cadastro, acao);
-}
-
 // The projects and activities of the plans before 2026. Planning load: every
 // action of the plan, with the organ of the first plan row of the action in its
 // programme. Monthly load: the projects and activities registered in the month
@@ -504,7 +495,7 @@ QString numeroAcaoPpaCadastro(const QString& cadastro, const QString& acao)
 QString consultaProjetosPpaCadastro(TDmArqs& m, bool mensal, bool semInclusao, QVariantList& p)
 {
     if (!mensal)
-        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + numeroAcaoPpaCadastro(QStringLiteral("PRJ"), QStringLiteral("PA"))
+        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("PA"))
                + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA AS PRG_CODIGO, "
                                 "(SELECT FIRST 1 Z.ORGAO FROM PPA_ACOES Z WHERE Z.PROJATIV = PA.PROJATIV "
                                 "AND Z.CODPROG = PA.CODPROG")
@@ -517,7 +508,7 @@ QString consultaProjetosPpaCadastro(TDmArqs& m, bool mensal, bool semInclusao, Q
                                 "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB")
                + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
     QString sql = QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, ")
-                  + numeroAcaoPpaCadastro(QStringLiteral("B"), QStringLiteral("A")) + QStringLiteral(" AS PRAT_NUMERO, ")
+                  + NumeroProjetoAtividadePlano(m, QStringLiteral("B"), QStringLiteral("A")) + QStringLiteral(" AS PRAT_NUMERO, ")
                   + tipoProjetoAtividade(QStringLiteral("B"))
                   + QStringLiteral(" AS TPRAT_CODIGO, B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, "
                                    "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "

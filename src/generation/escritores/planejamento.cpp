@@ -62,6 +62,15 @@ QString NumeroAcaoTce(const QString& alias)
         .arg(alias);
 }
 
+QString NumeroProjetoAtividadePlano(const TDmArqs& m, const QString& cadastro, const QString& acao)
+{
+    if (m.Politica().projetoAtividadePelaOpcao)
+        return SqlProjetoAtividadePelaOpcao(acao + QStringLiteral(".PROJATIV"), m.CkZeroADireitaNoProjetoAtividade);
+    return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%2.PROJATIV FROM 1 FOR 1) || '0' || "
+                          "SUBSTRING(%2.PROJATIV FROM 2 FOR 3))")
+        .arg(cadastro, acao);
+}
+
 // The first approved law of a kind ('PPA', 'LDO') of the partition, as a column
 // value: its number or the year of its date.
 QString LeiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVariantList& parametros)
@@ -163,8 +172,8 @@ QString consultaPpaCadastro(TDmArqs& m, bool mensal, const QStringList&, QVarian
         "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB ");
     const QString colunas = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
                                            "B.PROGRAMA AS PRG_CODIGO, ")
-                            + QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' "
-                                             "|| SUBSTRING(A.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, ");
+                            + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("A"))
+                            + QStringLiteral(" AS PRAT_NUMERO, ");
     if (mensal) {
         const QString mes = condicaoMes(m, QStringLiteral("C.DTLEI"), p);
         return colunas
@@ -445,9 +454,9 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
     const QDate& ate = leitura.ate;
     QVariantList p;
     QString sql = QStringLiteral(
-        "SELECT A.CODLEI, A.CODACAO, A.CODPROG, B.PROGRAMA, A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, A.TIPO_LANC, "
-        "COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' || SUBSTRING(A.PROJATIV FROM 2 FOR 3)) "
-        "AS PROJATIV, "
+        "SELECT A.CODLEI, A.CODACAO, A.CODPROG, B.PROGRAMA, A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, A.TIPO_LANC, ")
+                  + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("A"))
+                  + QStringLiteral(" AS PROJATIV, "
         "COALESCE(SUM(A.ANO1), 0), COALESCE(SUM(A.ANO2), 0), COALESCE(SUM(A.ANO3), 0), COALESCE(SUM(A.ANO4), 0), "
         "COALESCE(SUM(A.META1), 0), COALESCE(SUM(A.META2), 0), COALESCE(SUM(A.META3), 0), COALESCE(SUM(A.META4), 0) "
         "FROM PPA_ACOES A "
@@ -663,9 +672,9 @@ QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool p
             const QString valores = incluido ? QStringLiteral("A") : QStringLiteral("B");
             p << anos.at(k - 1);
             QString sql = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
-                                         "D.PROGRAMA AS PRG_CODIGO, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, "
-                                         "COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' || "
-                                         "SUBSTRING(A.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, C.DTINIALT AS DATAMOV, "
+                                         "D.PROGRAMA AS PRG_CODIGO, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, ")
+                          + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("A"))
+                          + QStringLiteral(" AS PRAT_NUMERO, C.DTINIALT AS DATAMOV, "
                                          "CAST('%1' AS VARCHAR(10)) AS SITUACAO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, "
                                          "COALESCE(SUM(%2.ANO%3), 0) AS FINANCEIRO, COALESCE(SUM(%2.META%3), 0) AS FISICO ")
                               .arg(QString::fromLatin1(situacao), valores)

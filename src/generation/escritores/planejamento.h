@@ -25,6 +25,17 @@ enum class TLeiAnexosLdo {
     DoCadastroAvisoCincoNoves,
 };
 
+// Where the revenue waivers and their compensations come from.
+enum class TFonteRenunciaLdo {
+    // The plan module's annex table LDO_RENUNCIA of the exercise (COD, VANO1,
+    // TRIBUTO, VALCOMPE, COMPE).
+    Tabela,
+    // The packet LDORENUNCIA.XML the user puts in the run's folder: one waiver a
+    // row, numbered by its position (vano1, TRIBUTO, COMPE); the compensation's
+    // amount is the COMPE text read as a Brazilian decimal.
+    PacoteDaPasta,
+};
+
 // How the annexes of the guidelines law read their goal lines and their law.
 struct TParametrosAnexosLdo {
     // Every goal type takes the annex's line 1 (LDO_META and LDO_COMPARADA of
@@ -36,6 +47,7 @@ struct TParametrosAnexosLdo {
     // keeps it): 999999 keeps the last five digits of a six-digit law; 99999
     // refuses every law that does not fit the five digits of the field.
     qint64 limiteLeiMetaFiscal = 999999;
+    TFonteRenunciaLdo fonteRenuncia = TFonteRenunciaLdo::Tabela;
 
     bool operator==(const TParametrosAnexosLdo&) const = default;
 };
@@ -60,6 +72,16 @@ struct TParametrosPlanoEstrategico {
     // whatever court name the programme keeps; off, that court name, else the
     // objective's code in five digits.
     bool relatorioObjetivoPelaPosicao = false;
+    // An objective without court name sends an empty name, with the warning
+    // PLANO_ESTRAT_OBJET_ACOMPANHAM.00001; off, the name made of its code.
+    bool relatorioSemNomeAvisado = false;
+    // A goal followed with a zero quantity is still sent, with the warning
+    // PLANO_ESTRAT_META_ACOMPANHAM.00001.
+    bool avisoMetaAcompanhamentoZero = false;
+    // The indicators' follow-up keeps to the budget lines registered in the
+    // exercise and to the indicators above zero, also where
+    // `acompanhamentoDeTodaLinha` takes every goal and objective.
+    bool indicadorAcompanhamentoDoExercicio = false;
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;
 };
@@ -103,6 +125,12 @@ struct TParametrosPlanejamento {
 // The court's action number of a TABPROJATIV row (alias): PROJATIV_TCE, else
 // the first character of PROJATIV, "0" and its characters 2 to 4.
 QString NumeroAcaoTce(const QString& alias);
+// The court number of a plan action's project/activity (`acao`.PROJATIV) as a
+// select-list expression: by the run's option ZeroADireitaNoProjetoAtividade
+// where the year says so (TPoliticaAno::projetoAtividadePelaOpcao); otherwise
+// the court code of its TABPROJATIV row (alias `cadastro`, may be missing),
+// else the first character of the code, "0" and its characters 2 to 4.
+QString NumeroProjetoAtividadePlano(const TDmArqs& m, const QString& cadastro, const QString& acao);
 // The first approved law of a kind ('PPA', 'LDO') of the partition, as a column
 // value: its number or the year of its date (`coluna` over alias L).
 QString LeiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVariantList& parametros);

@@ -31,6 +31,10 @@ const TTabelaAchados& AchadosPlano()
         // The exchange file is there but cannot be read as a packet of its fields.
         {QStringLiteral("PPA_EXECUCAO.00002"), QStringLiteral("ARQUIVO INVÁLIDO"), QStringLiteral("E"),
          DicaPpaExecucao},
+        {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001"), QStringLiteral("Quantidade no mês"), QStringLiteral("A"),
+         QStringLiteral("Verifique em Módulo PPA > Programa: %1 alterar quantidades da Meta: %2")},
+        {QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001"), QStringLiteral("Nome do Arquivo PDF em branco"),
+         QStringLiteral("A"), QStringLiteral("Completar em Configurações > Lançamentos Manuais > Relacionar PDF > Programas")},
     };
     return tabela;
 }
@@ -404,17 +408,24 @@ QString mesAcompanhamento(const TDmArqs& m)
 
 // The follow-ups' budget lines (DD) of the plan register: those registered in
 // the exercise, or every line of the partition when the year says so.
-QString linhasDoAcompanhamento(const TDmArqs& m, const TParametrosPlanejamento& parametros)
+// `indicador`: the indicators' follow-up, which may keep to the exercise's lines.
+bool todaLinha(const TParametrosPlanejamento& parametros, bool indicador)
 {
-    if (parametros.planoEstrategico.acompanhamentoDeTodaLinha)
+    return parametros.planoEstrategico.acompanhamentoDeTodaLinha
+           && !(indicador && parametros.planoEstrategico.indicadorAcompanhamentoDoExercicio);
+}
+
+QString linhasDoAcompanhamento(const TDmArqs& m, const TParametrosPlanejamento& parametros, bool indicador = false)
+{
+    if (todaLinha(parametros, indicador))
         return QString();
     return QStringLiteral(" AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ") + exercicio(m);
 }
 
 // The follow-up's value above zero (`coluna`), unless every goal is followed.
-QString valorDoAcompanhamento(const TParametrosPlanejamento& parametros, const QString& coluna)
+QString valorDoAcompanhamento(const TParametrosPlanejamento& parametros, const QString& coluna, bool indicador = false)
 {
-    if (parametros.planoEstrategico.acompanhamentoDeTodaLinha)
+    if (todaLinha(parametros, indicador))
         return QString();
     return QStringLiteral(" AND ") + coluna + QStringLiteral(" > 0");
 }
@@ -520,9 +531,9 @@ QString iniciativaProjetoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[ma
     QVariantList& p)
 {
     const QString colunas =
-        QStringLiteral("SELECT PA.EMPRESA, COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(PA.PROJATIV FROM 1 FOR 1) || '0' || "
-                       "SUBSTRING(PA.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, PP.PROGRAMA, "
-                       "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO FROM PPA_ACOES PA ");
+        QStringLiteral("SELECT PA.EMPRESA, ") + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("PA"))
+        + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO "
+                         "FROM PPA_ACOES PA ");
     const QString projeto =
         QStringLiteral("LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB");
     const QString resto = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 4, 5, 2, 1");
@@ -644,7 +655,8 @@ QString objetivoAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal,
     QVariantList& p)
 {
     p << mesAcompanhamento(m);
-    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE")
+    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE, "
+                          "PP.PROGRAMA AS PRG_NUMERO")
            + PlanoProgramas
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                             "WHERE CAST(? AS VARCHAR(2)) = '12'")
@@ -672,8 +684,9 @@ QString indicadorAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal
            + PlanoMetas
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                             "WHERE CAST(? AS VARCHAR(2)) = '12'")
-           + valorDoAcompanhamento(parametros, QStringLiteral("PM.INDICER")) + linhasDoAcompanhamento(m, parametros)
-           + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+           + valorDoAcompanhamento(parametros, QStringLiteral("PM.INDICER"), true)
+           + linhasDoAcompanhamento(m, parametros, true) + m.FiltraDB(QStringLiteral("PM"))
+           + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
 QString indicadorAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
@@ -700,7 +713,7 @@ QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[m
         // The goals as the plan registered them: the value of the exercise's plan year.
         p << mesAcompanhamento(m);
         return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
-                              "PM.%1 AS INDICEDEZ")
+                              "PM.%1 AS INDICEDEZ, PP.PROGRAMA AS PRG_NUMERO, PM.DESCRICAO")
                    .arg(colunaMeta)
                + PlanoMetas
                + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
@@ -752,9 +765,18 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
                 .contains(colunaMeta))
         throw ErroGeracao(QStringLiteral("Coluna de meta do PPA desconhecida: %1.").arg(colunaMeta));
     consultaDaFonte(e, &TFonteEstrategica::metaAcompanhamento, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const bool avisoZero = parametros.planoEstrategico.avisoMetaAcompanhamentoZero;
+    e.mapear = [avisoZero](TDmArqs& m, DataPacket& saida) {
+        const QString quantidade = v(m, "INDICEDEZ");
+        // A goal that reached nothing is still sent: the warning asks for its quantity.
+        if (avisoZero && quantidade == QLatin1String("0.00"))
+            RegistrarAchadoDeTitulo(
+                m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001"),
+                QStringLiteral("Quantidade no mês"),
+                QStringLiteral("A Quantidade no acompanhamento das metas de cada objetivo não pode ser zero!"),
+                m.CdsGeral.RecNo(), QStringList{texto(m, "PRG_NUMERO").trimmed(), texto(m, "DESCRICAO").trimmed()});
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"META_Codigo", ultimos4(m, "META_CODIGO")},
-                          {"PEMA_MesCompetencia", QStringLiteral("12")}, {"PEMA_QtdeAtual", v(m, "INDICEDEZ")}});
+                          {"PEMA_MesCompetencia", QStringLiteral("12")}, {"PEMA_QtdeAtual", quantidade}});
     };
     return e;
 }
@@ -766,10 +788,16 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
     // The objective's code: the programme's (from 2026), or the plan programme's
     // own (before), whose row keeps the document.
     const bool pelaPosicao = parametros.planoEstrategico.relatorioObjetivoPelaPosicao;
-    e.mapear = [&fonte, pelaPosicao](TDmArqs& m, DataPacket& saida) {
+    const bool semNomeAvisado = parametros.planoEstrategico.relatorioSemNomeAvisado;
+    e.mapear = [&fonte, pelaPosicao, semNomeAvisado](TDmArqs& m, DataPacket& saida) {
         const QString programa = texto(m, "PROGRAMA").trimmed();
         QString nome = pelaPosicao ? QString() : texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
-        if (nome.isEmpty())
+        if (nome.isEmpty() && semNomeAvisado)
+            RegistrarAchado(m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001"),
+                            QStringLiteral("Não há Arquivo PDF relacionado ao acompanhamento do programa ")
+                                + texto(m, "PRG_NUMERO").trimmed(),
+                            m.CdsGeral.RecNo());
+        else if (nome.isEmpty())
             nome = QStringLiteral("PEOA_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
                    + ZerosAEsquerdaNumero(5, pelaPosicao ? qint64(m.CdsGeral.RecNo()) : programa.toLongLong())
                    + QStringLiteral(".PDF");
@@ -885,17 +913,24 @@ void gerarPpaExecucao(TDmArqs& m)
     }
     const QString entidade = m.Entidade_.trimmed();
     const bool todas = entidade == QLatin1String("0");
-    const QHash<QString, QString> projetos = numerosProjetos(m);
+    // The exchange row keeps the accounting code: the court number is the run's
+    // option on it where the year says so, else the project's own court number.
+    const bool pelaOpcao = m.Politica().projetoAtividadePelaOpcao;
+    const QHash<QString, QString> projetos = pelaOpcao ? QHash<QString, QString>() : numerosProjetos(m);
     for (int i = 0; i < troca.rowCount(); ++i) {
         if (!todas && textoPacote(troca, i, QStringLiteral("Empresa")).toLongLong() != entidade.toLongLong())
             continue;
         if (textoPacote(troca, i, QStringLiteral("PPA_Competencia")) != mes)
             continue;
         const QString projeto = textoPacote(troca, i, QStringLiteral("PRAT_Numero"));
+        QString numero;
+        if (!projeto.isEmpty())
+            numero = pelaOpcao ? ProjetoAtividadePelaOpcao(projeto, m.CkZeroADireitaNoProjetoAtividade)
+                               : projetos.value(projeto);
         preencher(saida, {{"FN_Codigo", textoPacote(troca, i, QStringLiteral("FN_Codigo"))},
                           {"SFN_Codigo", textoPacote(troca, i, QStringLiteral("SFN_Codigo"))},
                           {"PRG_Codigo", textoPacote(troca, i, QStringLiteral("PRG_Codigo"))},
-                          {"PRAT_Numero", projeto.isEmpty() ? QString() : projetos.value(projeto)},
+                          {"PRAT_Numero", numero},
                           {"PPA_Exercicio", textoPacote(troca, i, QStringLiteral("PPA_Exercicio"))},
                           {"PPAEX_Competencia", QString::number(mes.toInt())},
                           {"PPAEX_PercMetaFinanceira",

@@ -62,6 +62,15 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.licitacoesSoNaoEnviadas",
         "politica.marcaLicitacoesEnviadas",
         "familias.licitacao.participacaoPelaCarona",
+        // plan, strategic plan and guidelines: the waivers from the folder's packet; December's goals
+        // of the third plan year with the zero warning, the indicators of the exercise's lines, the
+        // objectives' reports under their court names with the empty-name warning
+        "familias.anexosLdo.fonteRenuncia",
+        "familias.planoEstrategico.colunaMetaAcompanhamento",
+        "familias.planoEstrategico.avisoMetaAcompanhamentoZero",
+        "familias.planoEstrategico.indicadorAcompanhamentoDoExercicio",
+        "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
+        "familias.planoEstrategico.relatorioSemNomeAvisado",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();

@@ -97,6 +97,20 @@ const TAnoLayout& TDmArqs_2020::Ano()
             // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
             v.familias.licitacao.totalHomologadoDaChamadaPublica = false;
         }
+        // Plan, strategic plan and guidelines (planejamento, planoestrategico, anexosldo).
+        TParametrosFamilias& f = v.familias;
+        // The waivers and their compensations come from the packet LDORENUNCIA.XML of the run's folder.
+        f.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::PacoteDaPasta;
+        // December's goals reached are the plan's third-year quantities (2020 is the plan's third year),
+        // a zero one sent with its warning...
+        f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO3");
+        f.planoEstrategico.avisoMetaAcompanhamentoZero = true;
+        // ...the indicators those above zero of the lines registered in the exercise...
+        f.planoEstrategico.indicadorAcompanhamentoDoExercicio = true;
+        // ...and each objective's report under the court name the programme keeps, an objective without
+        // one sent with an empty name and its warning.
+        f.planoEstrategico.relatorioObjetivoPelaPosicao = false;
+        f.planoEstrategico.relatorioSemNomeAvisado = true;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -1,0 +1,329 @@
+// The plan, guidelines and strategic-plan files of the 2020 layout on a real database
+// (testdata/plano2020/plano.sql: the plan 2018-2021 in its third year, the LDO of 2020, two
+// programmes with budget lines of 2019 and 2020) and the waivers' packet LDORENUNCIA.XML the
+// user puts in the run's folder: goldens typed by hand from the 2020 field tables and read back
+// by the independent reader, and each switch of the year set back to the 2021 value, which the
+// 2020 expectation must fail.
+#include "support/caminhos.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadagabarito.h"
+#include "app/packet/datapacket.h"
+#include "app/packet/packetwriter.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2020/dmarqs2020.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+
+const QString Renuncia = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
+const QString Compensacao = QStringLiteral("LDO_AMF_COMPENSACAO");
+const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
+const QString IndicadorAcompanhamento = QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM");
+const QString ObjetivoAcompanhamento = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
+
+// The waivers as the user keeps them: amount, tax and a compensation written by hand.
+struct LinhaRenuncia {
+    double vano1;
+    const char* tributo;
+    const char* compe;
+};
+
+const QList<LinhaRenuncia> CincoRenuncias = {
+    {1200.5, "Isenção de IPTU para aposentados", "1.500,00"},
+    {300, "Redução de ISS", "a definir"},
+    {80, "Remissão de taxas", "R$ 250,5"},
+    {45, "Anistia de multas", "2.000"},
+    {10, "Desconto do IPTU à vista", "1500.50"},
+};
+
+void gravarRenuncias(const QString& pasta, const QList<LinhaRenuncia>& linhas)
+{
+    DataPacket p({{QStringLiteral("vano1"), PacketFieldType::Float},
+                  {QStringLiteral("TRIBUTO"), PacketFieldType::WideString, 255},
+                  {QStringLiteral("COMPE"), PacketFieldType::WideString, 100}});
+    for (const LinhaRenuncia& l : linhas) {
+        const int r = p.appendRow();
+        p.setValue(r, 0, l.vano1);
+        p.setValue(r, 1, QString::fromUtf8(l.tributo));
+        p.setValue(r, 2, QString::fromUtf8(l.compe));
+    }
+    savePacketFile(p, pasta + QStringLiteral("/LDORENUNCIA.XML"));
+}
+
+// The project/activity option of the run and the year's switch that makes the files follow it.
+struct Opcoes {
+    bool projetoPelaOpcao = true;
+    QString zeroADireita = QStringLiteral("N");
+};
+
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    explicit Rodada(const QStringList& mudancas = {})
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2020/plano.sql"), ORVEK_DADOS_TESTE("/plano2020/"), 2020, mudancas)
+    {
+    }
+
+    // A run of entity 1 with the run's project/activity option; `troca` changes the year's value
+    // (besides the project/activity switch, which the 2020 value sets for the budget files).
+    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const Opcoes& o = {},
+               const std::function<void(TAnoLayout&)>& troca = nullptr)
+    {
+        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
+        p.ano = QStringLiteral("2020");
+        const int m = p.mes.toInt();
+        p.dia = m >= 1 && m <= 12 ? QString::number(QDate(2020, m, 1).daysInMonth()) : QStringLiteral("00");
+        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+        p.valores.insert(QStringLiteral("ZeroADireitaNoProjetoAtividade"), o.zeroADireita);
+        TDmArqs2020Alterado::mudanca = [o, troca](TAnoLayout& v) {
+            v.politica.projetoAtividadePelaOpcao = o.projetoPelaOpcao;
+            if (troca)
+                troca(v);
+        };
+        rodada.rodar<TDmArqs2020Alterado>(db.params(), p, pasta.path());
+        TDmArqs2020Alterado::mudanca = nullptr;
+    }
+
+    void planejamento(const QStringList& arquivos, const Opcoes& o = {},
+                      const std::function<void(TAnoLayout&)>& troca = nullptr)
+    {
+        rodar(TiposCarga::PecasPlanejamento, "00", arquivos, o, troca);
+    }
+
+    // The findings of a code as "kind|file|line|problem".
+    QStringList doCodigo(const QString& codigo) const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.erro == codigo)
+                l << QStringLiteral("%1|%2|%3|%4").arg(r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
+        return l;
+    }
+};
+
+TEST(Plano2020, PlanningLoadWritesThePlanAndTheGuidelinesOfThePlansThirdYear)
+{
+    Rodada r;
+    r.planejamento({QStringLiteral("PPA"), QStringLiteral("LDO")});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("planejamento"), QStringLiteral("PPA"));
+    r.conferir(QStringLiteral("planejamento"), QStringLiteral("LDO"));
+    // Action 2's 2021 has neither value nor goal: left out with its warning.
+    EXPECT_EQ(r.achados(QStringLiteral("PPA..00001")).size(), 1) << r.rodada.achados().join('\n').toStdString();
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
+// The project/activity number of every plan file follows the run's option where the year says
+// so: 2001 is 20001 with "S", 02001 without; with the switch off the court code 12345 of its
+// register (2002, which has none, by the rule: 20002).
+TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
+{
+    struct Caso {
+        const char* nome;
+        Opcoes opcoes;
+        const char* projeto2001;
+        const char* projeto2002;
+    };
+    const QList<Caso> casos = {
+        {"opção S", {true, QStringLiteral("S")}, "20001", "20002"},
+        {"opção N", {true, QStringLiteral("N")}, "02001", "02002"},
+        {"pelo cadastro", {false, QStringLiteral("S")}, "12345", "20002"},
+    };
+    const QStringList arquivos = {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("PROJETO_ATIVIDADE"),
+                                  QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r;
+        r.planejamento(arquivos, c.opcoes);
+        ASSERT_TRUE(r.rodada.resultado);
+        for (const QString& tag : arquivos) {
+            const QByteArray xml = r.rodada.arquivo(tag + QStringLiteral(".XML"));
+            SCOPED_TRACE(tag.toStdString());
+            for (const char* numero : {c.projeto2001, c.projeto2002}) {
+                const QByteArray campo = QByteArray("=\"") + numero + '"';
+                const QByteArray minusculo = QByteArray("PRAT_Numero") + campo;
+                const QByteArray maiusculo = QByteArray("PRAT_NUMERO") + campo;
+                EXPECT_TRUE(xml.contains(minusculo) || xml.contains(maiusculo))
+                    << numero << "\n" << xml.toStdString();
+            }
+        }
+    }
+}
+
+// The waivers and their compensations come from the packet of the run's folder: five waivers
+// numbered by position and the kind-2 row; each compensation's amount read as a Brazilian
+// amount, one without an amount sent as 0.00 with its error.
+TEST(Plano2020, WaiversAndCompensationsComeFromThePacketOfTheRunsFolder)
+{
+    Rodada r;
+    gravarRenuncias(r.pasta.path(), CincoRenuncias);
+    r.planejamento({Renuncia, Compensacao});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("planejamento"), Renuncia);
+    r.conferir(QStringLiteral("planejamento"), Compensacao);
+    EXPECT_EQ(r.doCodigo(QStringLiteral("LDO_AMF_COMPENSACAO.00001")).join('\n').toStdString(),
+              "E|LDO_AMF_COMPENSACAO|2|O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero");
+    EXPECT_EQ(r.rodada.achados().size(), 1) << r.rodada.achados().join('\n').toStdString();
+}
+
+// Without the packet, or with an empty one: the two filler rows and no compensation, and no
+// finding. With the packet but without the waiver file to compare with: the compensation's
+// error and no rows, and the run goes on.
+TEST(Plano2020, WaiversWithoutThePacketOrWithoutTheWaiverFile)
+{
+    const QByteArray fillers = "<ROW LEI_Numero=\"00980/2019\" LAMFRRAD_Tipo=\"1\" LAMFRRAD_NumSequencial=\"1\" "
+                               "LAMFRRAD_Valor=\"0.00\" LAMFRRAD_Descricao=\"SEM INFORMAÇÃO\"/><ROW "
+                               "LEI_Numero=\"00980/2019\" LAMFRRAD_Tipo=\"2\" LAMFRRAD_NumSequencial=\"1\" "
+                               "LAMFRRAD_Valor=\"0.00\" LAMFRRAD_Descricao=\"SEM INFORMAÇÃO\"/></ROWDATA>";
+    for (const bool pacoteVazio : {false, true}) {
+        SCOPED_TRACE(pacoteVazio ? "pacote vazio" : "sem pacote");
+        Rodada r;
+        if (pacoteVazio)
+            gravarRenuncias(r.pasta.path(), {});
+        r.planejamento({Renuncia, Compensacao});
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray renuncia = r.rodada.arquivo(Renuncia + QStringLiteral(".XML"));
+        EXPECT_EQ(renuncia.count("<ROW "), 2);
+        EXPECT_TRUE(renuncia.contains(fillers)) << renuncia.toStdString();
+        EXPECT_EQ(r.rodada.arquivo(Compensacao + QStringLiteral(".XML")).count("<ROW "), 0);
+        EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
+    }
+
+    Rodada r;
+    gravarRenuncias(r.pasta.path(), CincoRenuncias);
+    r.planejamento({Compensacao, QStringLiteral("LDO")});
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(r.rodada.arquivo(Compensacao + QStringLiteral(".XML")).count("<ROW "), 0);
+    const QStringList erro = r.doCodigo(QStringLiteral("LDO_AMF_COMPENSACAO.00003"));
+    ASSERT_EQ(erro.size(), 1) << r.rodada.achados().join('\n').toStdString();
+    EXPECT_TRUE(erro.first().startsWith(QStringLiteral("E|LDO_AMF_COMPENSACAO|0|Não foi possível ler o XML "
+                                                       "LDO_AMF_RENUNCIA_REC_AUMEN_DES")))
+        << erro.first().toStdString();
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("LDO.XML")).count("<ROW "), 2);
+}
+
+// A waivers' packet without one of its columns ends the run with its reason.
+TEST(Plano2020, AWaiversPacketWithoutItsColumnsEndsTheRun)
+{
+    Rodada r;
+    DataPacket p({{QStringLiteral("vano1"), PacketFieldType::Float}, {QStringLiteral("TRIBUTO"), PacketFieldType::String, 50}});
+    p.setValue(p.appendRow(), 0, 10.0);
+    savePacketFile(p, r.pasta.path() + QStringLiteral("/LDORENUNCIA.XML"));
+    QString erro;
+    try {
+        r.planejamento({Renuncia});
+    } catch (const ErroGeracao& e) {
+        erro = e.mensagem();
+    }
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("O arquivo das renúncias de receita "))) << erro.toStdString();
+    EXPECT_TRUE(erro.endsWith(QStringLiteral("LDORENUNCIA.XML não tem a coluna \"COMPE\"."))) << erro.toStdString();
+}
+
+// December's follow-ups: every goal of a programme with a line with its third-year quantity (a
+// zero one with its warning), the indicators of the exercise's lines, and every objective's
+// report under the court name it keeps (one without a name empty, with its warning).
+TEST(Plano2020, DecemberFollowsTheGoalsOfThePlansThirdYearAndTheReportsByTheirCourtNames)
+{
+    const QStringList arquivos = {MetaAcompanhamento, IndicadorAcompanhamento, ObjetivoAcompanhamento};
+    Rodada r;
+    r.rodar(TiposCarga::CargaMensal, "12", arquivos);
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : arquivos)
+        r.conferir(QStringLiteral("dezembro"), tag);
+    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
+              QStringList{QStringLiteral("PEOA_PROG2.PDF")});
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PEOA_PROG2.PDF")),
+              QByteArray::fromHex("255044462D312E340A2520524541444F0A2525454F460A"));
+    QStringList esperados = {
+        QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001|A|PLANO_ESTRAT_META_ACOMPANHAM|2|A Quantidade no "
+                       "acompanhamento das metas de cada objetivo não pode ser zero!"),
+        QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001|A|PLANO_ESTRAT_OBJET_ACOMPANHAM|1|Não há Arquivo PDF "
+                       "relacionado ao acompanhamento do programa 0001"),
+    };
+    EXPECT_EQ(r.rodada.achados().join('\n').toStdString(), esperados.join('\n').toStdString());
+    for (const TRegistroLog& l : r.rodada.log.Registros()) {
+        if (l.erro == QLatin1String("PLANO_ESTRAT_META_ACOMPANHAM.00001")) {
+            EXPECT_EQ(l.solucao.toStdString(),
+                      "Verifique em Módulo PPA > Programa: 0001 alterar quantidades da Meta: Atos publicados no prazo");
+        }
+    }
+
+    Rodada n;
+    n.rodar(TiposCarga::CargaMensal, "11", arquivos);
+    ASSERT_TRUE(n.rodada.resultado);
+    for (const QString& tag : arquivos)
+        EXPECT_EQ(n.rodada.arquivo(tag + QStringLiteral(".XML")).count("<ROW "), 0) << tag.toStdString();
+    EXPECT_TRUE(n.rodada.achados().isEmpty()) << n.rodada.achados().join('\n').toStdString();
+}
+
+// ---- each switch of the year set back to the 2021 value fails the 2020 expectation ----
+
+TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
+{
+    const QString zeroAcao2 =
+        QStringLiteral("UPDATE PPA_ACOES SET ANO3 = 0, META3 = 0 WHERE CODACAO = 2 AND DB = 3");
+    const QString ldoZero = QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3");
+    const QStringList dezembro = {MetaAcompanhamento, IndicadorAcompanhamento, ObjetivoAcompanhamento};
+    struct CasoChave {
+        const char* chave;
+        std::function<void(TAnoLayout&)> mudar;
+        QStringList mudancas; // of the fixture
+        QString tipo;
+        const char* mes;
+        const char* subpasta;
+        QStringList arquivos;
+        // Besides the goldens: the findings the 2020 value records.
+        QString achado;
+    };
+    const QList<CasoChave> casos = {
+        {"anexosLdo.fonteRenuncia", [](TAnoLayout& v) { v.familias.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::Tabela; },
+         {}, TiposCarga::PecasPlanejamento, "00", "planejamento", {Renuncia}, {}},
+        {"ldo.ldoZeroParametro", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }, {ldoZero},
+         TiposCarga::PecasPlanejamento, "00", "ldozero", {QStringLiteral("LDO")}, {}},
+        {"ldo.janeiroComoNovo", [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }, {},
+         TiposCarga::CargaMensal, "01", "janeiro", {QStringLiteral("LDO")}, {}},
+        {"ldo.testeZeroEmTodaCarga", [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }, {zeroAcao2},
+         TiposCarga::CargaMensal, "01", "janeiro_zero", {QStringLiteral("LDO")}, {}},
+        {"planoEstrategico.colunaMetaAcompanhamento",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1"); }, {},
+         TiposCarga::CargaMensal, "12", "dezembro", {MetaAcompanhamento}, {}},
+        {"planoEstrategico.avisoMetaAcompanhamentoZero",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.avisoMetaAcompanhamentoZero = false; }, {},
+         TiposCarga::CargaMensal, "12", "dezembro", {MetaAcompanhamento},
+         QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001")},
+        {"planoEstrategico.indicadorAcompanhamentoDoExercicio",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.indicadorAcompanhamentoDoExercicio = false; }, {},
+         TiposCarga::CargaMensal, "12", "dezembro", {IndicadorAcompanhamento}, {}},
+        {"planoEstrategico.relatorioObjetivoPelaPosicao",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = true; }, {},
+         TiposCarga::CargaMensal, "12", "dezembro", {ObjetivoAcompanhamento}, {}},
+        {"planoEstrategico.relatorioSemNomeAvisado",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioSemNomeAvisado = false; }, {},
+         TiposCarga::CargaMensal, "12", "dezembro", {ObjetivoAcompanhamento},
+         QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001")},
+    };
+    for (const CasoChave& c : casos) {
+        SCOPED_TRACE(c.chave);
+        for (const bool alterado : {false, true}) {
+            Rodada r(c.mudancas);
+            gravarRenuncias(r.pasta.path(), CincoRenuncias);
+            r.rodar(c.tipo, c.mes, c.arquivos, {}, alterado ? c.mudar : nullptr);
+            bool esperado = r.rodada.resultado;
+            for (const QString& tag : c.arquivos)
+                esperado = esperado && r.igualAoGabarito(QString::fromLatin1(c.subpasta), tag);
+            if (!c.achado.isEmpty())
+                esperado = esperado && !r.doCodigo(c.achado).isEmpty();
+            EXPECT_EQ(esperado, !alterado) << (alterado ? "2021 value" : "2020 value");
+        }
+    }
+}
+
+} // namespace

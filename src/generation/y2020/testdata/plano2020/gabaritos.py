@@ -1,0 +1,96 @@
+# Expected packets of the 2020 layout over plano.sql (entity 1 of partition 3), typed by hand
+# from the court's 2020 layouts, the fixture rows and the waivers' packet the tests put in the
+# run's folder (plano2020_test.cpp).
+from pacote import packet
+
+LEI_PPA = '00800/2017'
+LEI_LDO = '00980/2019'
+
+# ---- PPA ----
+# The actions of the plan law in force (800 of 2017) of the city hall, one row per plan year
+# 2018-2021; the project/activity by the run's option (not "S": the code zero-filled to five),
+# not the court code 12345 of project 2001; action 2's 2021 (no value, no goal) left out.
+PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
+       ('PPA_ValorMetaFinanceira', 17), ('PPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
+packet('planejamento', 'PPA', PPA, [
+    ['04', '122', '0001', '2018', '02001', '100.00', '1.00', LEI_PPA],
+    ['04', '122', '0001', '2019', '02001', '200.00', '2.00', LEI_PPA],
+    ['04', '122', '0001', '2020', '02001', '300.00', '3.00', LEI_PPA],
+    ['04', '122', '0001', '2021', '02001', '400.00', '4.00', LEI_PPA],
+    ['12', '361', '0002', '2018', '02002', '10.00', '1.00', LEI_PPA],
+    ['12', '361', '0002', '2019', '02002', '20.00', '2.00', LEI_PPA],
+    ['12', '361', '0002', '2020', '02002', '30.00', '3.00', LEI_PPA],
+])
+
+# ---- LDO ----
+LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5),
+       ('LDO_ValorMetaFinanceira', 17), ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
+# The guidelines' actions of the first-enacted programmes with LDO 'S', each with its value and
+# goal of 2020, the plan's third year (ANO3, META3), and the LDO law 980 of 2019.
+packet('planejamento', 'LDO', LDO, [
+    ['0001', '04', '122', '02001', '300.00', '3.00', LEI_LDO],
+    ['0002', '12', '361', '02002', '30.00', '3.00', LEI_LDO],
+])
+# LDO_ZERO 'S' in the partition's parameters: the same actions, every value zero.
+packet('ldozero', 'LDO', LDO, [
+    ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
+    ['0002', '12', '361', '02002', '0.00', '0.00', LEI_LDO],
+])
+# January: the first-enacted actions, the monthly load sending no value or goal.
+packet('janeiro', 'LDO', LDO, [
+    ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
+    ['0002', '12', '361', '02002', '0.00', '0.00', LEI_LDO],
+])
+# January with action 2's 2020 value and goal set to 0: it is left out in the monthly load too.
+packet('janeiro_zero', 'LDO', LDO, [
+    ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
+])
+
+# ---- the waivers and their compensations, from LDORENUNCIA.XML ----
+# Five waivers in the packet's order, numbered 1 to 5, with the packet's amount and tax, then the
+# one row of kind 2; the partition's table LDO_RENUNCIA (999.00) is not read.
+packet('planejamento', 'LDO_AMF_RENUNCIA_REC_AUMEN_DES',
+       [('LEI_Numero', 10), ('LAMFRRAD_Tipo', 'i'), ('LAMFRRAD_NumSequencial', 'i'), ('LAMFRRAD_Valor', 17),
+        ('LAMFRRAD_Descricao', 255)], [
+           [LEI_LDO, '1', '1', '1200.50', 'Isenção de IPTU para aposentados'],
+           [LEI_LDO, '1', '2', '300.00', 'Redução de ISS'],
+           [LEI_LDO, '1', '3', '80.00', 'Remissão de taxas'],
+           [LEI_LDO, '1', '4', '45.00', 'Anistia de multas'],
+           [LEI_LDO, '1', '5', '10.00', 'Desconto do IPTU à vista'],
+           [LEI_LDO, '2', '1', '0.00', 'SEM INFORMAÇÃO'],
+       ])
+# Each waiver's compensation, its COMPE read as a Brazilian amount: "1.500,00" is 1500.00,
+# "R$ 250,5" 250.50, "2.000" 2000.00, "1500.50" 1500.50; "a definir" has no amount: 0.00 (and
+# the error .00001). The description is the waiver's tax.
+packet('planejamento', 'LDO_AMF_COMPENSACAO',
+       [('LEI_Numero', 10), ('LAMFRRAD_Tipo', 'i'), ('LAMFRRAD_NumSequencial', 'i'), ('LAMFC_NumSequencial', 'i'),
+        ('LAMFC_Valor', 17), ('LAMFC_Descricao', 255)], [
+           [LEI_LDO, '1', '1', '1', '1500.00', 'Isenção de IPTU para aposentados'],
+           [LEI_LDO, '1', '2', '2', '0.00', 'Redução de ISS'],
+           [LEI_LDO, '1', '3', '3', '250.50', 'Remissão de taxas'],
+           [LEI_LDO, '1', '4', '4', '2000.00', 'Anistia de multas'],
+           [LEI_LDO, '1', '5', '5', '1500.50', 'Desconto do IPTU à vista'],
+       ])
+
+# ---- the follow-ups of December ----
+# Every goal of a programme with a budget line of the city hall (line 1 of 0001 registered in
+# 2019 too), with its 2020 quantity (ANO3): goal 2's 0 is still sent.
+packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM',
+       [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)], [
+           ['1', '1', '12', '70.00'],
+           ['1', '2', '12', '0.00'],
+           ['2', '3', '12', '5600.00'],
+       ])
+# The indicators above 0 of programmes with a line registered in 2020: only 0002's goal 3
+# (0001's line is of 2019).
+packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM',
+       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('PEIA_MesCompetencia', 'i'), ('PEIA_IndiceAtual', 17)], [
+           ['0002', '3', '12', '5000.00'],
+       ])
+# Every plan programme with a line, its report under the court name it keeps: programme 1 has
+# none (empty), programme 2 its PEOA_PROG2.PDF.
+packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM',
+       [('OBJ_Codigo', 4), ('PEOA_MesCompetencia', 'i'), ('PEOA_NomeArqPDF', 21)], [
+           dict(OBJ_Codigo='1', PEOA_MesCompetencia='12'),
+           ['2', '12', 'PEOA_PROG2.PDF'],
+       ])
