@@ -40,7 +40,11 @@
 #include "entry/acts/ui/frmleimanual2.h"
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/criterios.h"
 #include "generation/ui/frmgeraaplic.h"
+#include "generation/y2020/dmarqs2020.h"
 #include "platform/fb/motor.h"
 #include "platform/fb/sinais.h"
 #include "rules/chart/udmpcasp.h"
@@ -129,6 +133,11 @@ static void registraObjetosDeInicio()
         VisualizaRelatorio(relatorio, true,
                            qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
     });
+    // The 2019-2020 generator made at start-up serves the criteria display of every exercise
+    // (no run uses it: each run makes its own module); its window is the annexes' one.
+    OrdemCriacao::instancia().registra(QStringLiteral("TDmArqs_2020"),
+                                       [] { return new TDmArqs_2020(TAmbienteGeracao{}); });
+    criterios::InstalarJanela([](const criterios::TJanela& j) { MostrarCriterios(j, QApplication::activeWindow()); });
     OrdemCriacao::instancia().registra(QStringLiteral("TdmIntegra"), [] {
         return new ModuloInicial<TdmIntegra>(std::make_unique<TdmIntegra>());
     });
@@ -180,6 +189,18 @@ static void registraTelasManuais()
     RegistraTelasVeracidade();
 }
 
+// The criteria of a layout file, for every exercise, through the start-up generator module and
+// over the exercise database of the main data module.
+static void DemonstrarCriterioDoPrograma(const QString& arquivo)
+{
+    auto* modulo = qobject_cast<TDmArqs_2020*>(
+        orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TDmArqs_2020")));
+    if (!modulo || !orvek::app::DM)
+        throw ErroGeracao(QStringLiteral("A base de dados do exercício não está aberta."));
+    TBaseGeracaoFb base(orvek::app::DM->Conexao.attachment());
+    modulo->DemonstrarCriterio(arquivo, &base);
+}
+
 // The screens of the later layers that the main form's menu opens.
 static void registraAcoesMenu()
 {
@@ -191,7 +212,7 @@ static void registraAcoesMenu()
                 auto* f = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
                 return f ? f->VerSeTemProgAplic() : QString();
             },
-            pai);
+            pai, DemonstrarCriterioDoPrograma);
     });
     AcoesMenuPrincipal::registraFilho(
         QStringLiteral("Entidades"), [](QWidget* pai) -> QWidget* { return ui::CriaFrmEntidade({}, pai); }, true);

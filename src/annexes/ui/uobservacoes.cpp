@@ -107,3 +107,18 @@ void TFrmObservacoes::Button2Click()
     GravarTextoAjuda(base(), Opcao, MmObservacoes->toPlainText(), QDate::currentDate());
     MensagemOK(QStringLiteral("Alteração realizada com sucesso !"), MsgTipo::Informacao);
 }
+
+void PreencherCriterios(TFrmObservacoes& janela, const criterios::TJanela& criterio)
+{
+    janela.LbTitulo->setText(criterio.titulo);
+    janela.Opcao = criterio.somenteLeitura ? QString() : criterio.opcao;
+    janela.MmObservacoes->setPlainText(criterio.texto);
+    janela.Button2->setVisible(!criterio.somenteLeitura);
+}
+
+void MostrarCriterios(const criterios::TJanela& criterio, QWidget* dono)
+{
+    TFrmObservacoes janela(dono, criterio.somenteLeitura ? nullptr : criterio.base);
+    PreencherCriterios(janela, criterio);
+    janela.exec();
+}

@@ -2,6 +2,8 @@
 // "Observações": a titled block of free text. The caller sets the title, fills the text and
 // either names the layout file (Opcao) whose criteria text "Alterar" rewrites, or hides
 // "Alterar" so that the text is only read. The window never reads the table itself.
+#include "generation/framework/criterios.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -40,3 +42,9 @@ private:
     IBaseGeracao* m_base = nullptr;
     std::unique_ptr<IBaseGeracao> m_baseTDM;
 };
+
+// The criteria of a layout file in the window: its title, its text and the file "Alterar"
+// rewrites, or "Alterar" hidden when the text is only read.
+void PreencherCriterios(TFrmObservacoes& janela, const criterios::TJanela& criterio);
+// The same, shown modally over `dono` and freed when it closes.
+void MostrarCriterios(const criterios::TJanela& criterio, QWidget* dono = nullptr);

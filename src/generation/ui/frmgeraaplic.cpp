@@ -11,8 +11,8 @@
 #include "generation/dmgeracaofactory.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/criterios.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/ui/frmcriterio.h"
 #include "generation/ui/frmlicittemp.h"
 #include "generation/ui/modelologgeracao.h"
 
@@ -1076,14 +1076,20 @@ void TFrmGeraAplic::ProcessarEventos()
 
 // ---------------------------------------------------------------- lists and log tab
 
+// A database error (a missing TCE_AJUDA, a lost connection) is said, and no window shows.
 void TFrmGeraAplic::demonstrarCriterio(const QString& arquivo)
 {
-    if (m_ctx.demonstrarCriterio) {
-        m_ctx.demonstrarCriterio(arquivo);
-        return;
+    try {
+        if (m_ctx.demonstrarCriterio)
+            m_ctx.demonstrarCriterio(arquivo);
+        else
+            criterios::Demonstrar(base(), arquivo, QDate::currentDate());
+    } catch (const std::exception& e) {
+        const auto* eg = dynamic_cast<const ErroGeracao*>(&e);
+        MostraCaixa(QStringLiteral("Não foi possível mostrar os critérios de %1.\r\r%2")
+                        .arg(arquivo, eg ? eg->mensagem() : QString::fromUtf8(e.what())),
+                    QStringLiteral("Erro"), MsgTipo::Erro);
     }
-    TFrmCriterio janela(base(), arquivo, this);
-    janela.exec();
 }
 
 void TFrmGeraAplic::lstArqsDblClick()
@@ -1194,7 +1200,7 @@ void TFrmGeraAplic::RzBitBtn1Click()
 }
 
 TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QString()> verSeTemProgAplic,
-                                          QWidget* pai)
+                                          QWidget* pai, std::function<void(const QString& arquivo)> demonstrarCriterio)
 {
     if (!dm) {
         MostraCaixa(QStringLiteral("Não é possível gerar os arquivos: a base de dados do exercício não está aberta.\r\r"
@@ -1208,6 +1214,7 @@ TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QSt
         return dm->CadCli() ? dm->CadCli()->FiltraDB(alias, conectivo) : QString();
     };
     c.verSeTemProgAplic = std::move(verSeTemProgAplic);
+    c.demonstrarCriterio = std::move(demonstrarCriterio);
     return new TFrmGeraAplic(c, pai);
 }
 

@@ -51,7 +51,9 @@ struct TContextoFormGeracao {
     std::function<QString()> verSeTemProgAplic;
     // Session audit logging on (true) or off; default: CriaLogDB(conexao).
     std::function<void(bool ligado)> logAuditoria;
-    // Criteria of a layout file ("ORGAO.XML"); default: the form's own window.
+    // Criteria of a layout file ("ORGAO.XML"); the program hands over its start-up generator
+    // module's. Default: the criteria steps over the form's database, in the window the
+    // program installed (criterios::InstalarJanela). It may raise: the form says why.
     std::function<void(const QString& arquivo)> demonstrarCriterio;
     std::function<void()> integrarFileServer;
     TLogGeracao* log = nullptr; // the main data module's run log; the form's own when null
@@ -206,5 +208,7 @@ class TDM;
 }
 // The menu's "Gerar XML": the form over the main data module's exercise connection. Without a
 // data module (no open exercise database) it says why and makes no form (nullptr).
+// `demonstrarCriterio`: the criteria display the double-clicks call.
 TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QString()> verSeTemProgAplic,
-                                          QWidget* pai);
+                                          QWidget* pai,
+                                          std::function<void(const QString& arquivo)> demonstrarCriterio = {});

@@ -8,6 +8,7 @@
 #include "app/shared/mensagens_recorder.h"
 #include "components/ui/edateed.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/criterios.h"
 #include "generation/ui/frmlicittemp.h"
 #include "generation/ui/testdata/basecontabil.h"
 #include "support/despachoteste.h"
@@ -376,7 +377,33 @@ TEST_F(FormGeracaoTest, FileRowsStatesAndColours)
     f->lstOpcoes->setCurrentRow(0);
     f->lstOpcoesDblClick();
     EXPECT_EQ(criterios, (QStringList{"ORGAO.XML", "AGENCIA.XML"}));
+}
 
+// Without the program's hook the double-click runs the criteria steps over the form's database;
+// a database error is said and no window opens.
+TEST_F(FormGeracaoTest, CriteriaDoubleClickSaysTheDatabaseErrorAndOpensNoWindow)
+{
+    ctx.demonstrarCriterio = nullptr;
+    QList<criterios::TJanela> janelas;
+    criterios::InstalarJanela([&](const criterios::TJanela& j) { janelas.append(j); });
+    const auto semJanela = qScopeGuard([] { criterios::InstalarJanela({}); });
+    auto f = abrir();
+    f->lstOpcoes->setCurrentRow(0);
+    const QString arquivo = f->lstOpcoes->item(0)->text() + QStringLiteral(".XML");
+    rec.limpa();
+    f->lstOpcoesDblClick();
+    ASSERT_EQ(janelas.size(), 1);
+    EXPECT_EQ(janelas.at(0).titulo, QStringLiteral("Critérios para ") + arquivo);
+    EXPECT_EQ(janelas.at(0).opcao, arquivo);
+    EXPECT_TRUE(rec.vazio());
+
+    sql(QStringLiteral("DROP TABLE TCE_AJUDA"));
+    f->lstOpcoesDblClick();
+    EXPECT_EQ(janelas.size(), 1);
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("Não foi possível mostrar os critérios de ") + arquivo))
+        << rec.ultima().texto.toStdString();
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
 }
 
 // SQL mode: the SQL tab appears and the output folder is made from the 4th part of the data folder
