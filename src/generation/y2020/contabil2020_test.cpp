@@ -155,6 +155,46 @@ TEST_F(Contabil2020, AFailingGapClosingLeavesLedgerAndLocksAsFound)
     EXPECT_EQ(travas(), travasIniciais);
 }
 
+// The repairs that rewrite lines by their number keep to the run's entity: entity 2's lines
+// of the numbers entity 1's lines leave keep them.
+struct CasoEntidade {
+    const char* caso;
+    QString tipo;
+    const char* mes;
+    int linha;
+    const char* esperado;
+};
+
+void PrintTo(const CasoEntidade& c, std::ostream* os) { *os << c.caso; }
+
+class Contabil2020Entidade : public Contabil2020, public ::testing::WithParamInterface<CasoEntidade> {};
+
+TEST_P(Contabil2020Entidade, OnlyTheRunsEntityIsRenumbered)
+{
+    const CasoEntidade& c = GetParam();
+    carregar("entidades2020.sql");
+    rodar(c.tipo, c.mes, {Diario}, QStringLiteral("entidade"));
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), c.linha), QString::fromLatin1(c.esperado));
+    EXPECT_EQ(travas(), travasIniciais);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Contabil2020Entidade,
+    ::testing::Values(
+        // The unbalanced control entries 7 and 8 take 901 and 902, and the merge joins 902 to 901...
+        CasoEntidade{"the control balance merge joins the source's second entry to its first",
+                     TiposCarga::CargaInicial, "00", 1012, "901"},
+        // ...but not entity 2's line of the same source under 902.
+        CasoEntidade{"the control balance merge leaves another entity's line", TiposCarga::CargaInicial, "00", 1021,
+                     "902"},
+        // Entry 16 balances, its 5.R.006 line alone does not: entity 1's lines of 16 on 08.03 take
+        // 901; entity 2's 5.R.006 credit of that number and date keeps 16.
+        CasoEntidade{"the 5.R.006 regrouping gives the entity's entry a new number", TiposCarga::CargaMensal, "03",
+                     2053, "901"},
+        CasoEntidade{"the 5.R.006 regrouping leaves another entity's line", TiposCarga::CargaMensal, "03", 2052,
+                     "16"}));
+
 // ---- the account movements and balances ---------------------------------------------------
 
 struct CasoArquivo {
