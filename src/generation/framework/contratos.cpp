@@ -179,17 +179,40 @@ QString FormatarNumeroConvenio(TDmArqs& m, const QString& natureza, bool registr
         resultado = parteAditivo == Zeros11 ? aditivo : QString(parteAditivo + QLatin1Char('/') + ano);
         return resultado;
     }
+    const QString faltaNumero =
+        QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado.");
+    const QString faltaAditivo =
+        QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: ") + numero
+        + QStringLiteral(") não pode ser vazio");
+    if (m.Politica().numeroContratoSoDigitos) {
+        // Where the year asks for digits, a part with other characters or beyond the 32-bit
+        // integer the layout reads it into is no number, as a zero one: reported, left empty.
+        auto semNumero = [](const QString& parte) {
+            bool ok = false;
+            const qint64 valor = parte.toLongLong(&ok);
+            return valorZero(parte) || ApenasDigitos(parte) != parte || !ok || valor > 2147483647;
+        };
+        if (semNumero(parteNumero)) {
+            if (registrar)
+                aviso(faltaNumero, QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênios"));
+            return resultado;
+        }
+        m.VarConvNumero = parteNumero + QLatin1Char('/') + ano;
+        if (semNumero(parteAditivo)) {
+            if (registrar)
+                aviso(faltaAditivo, QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênio"));
+            return resultado;
+        }
+        return parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).right(2);
+    }
     if (parteNumero.size() == 11) {
         m.VarConvNumero = parteNumero + QLatin1Char('/') + ano;
         if (parteAditivo.size() == 11)
             resultado = parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).right(2);
         else if (valorZero(parteAditivo) && registrar)
-            aviso(QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: ")
-                      + numero + QStringLiteral(") não pode ser vazio"),
-                  QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênio"));
+            aviso(faltaAditivo, QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênio"));
     } else if (valorZero(parteNumero) && registrar) {
-        aviso(QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado."),
-              QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênios"));
+        aviso(faltaNumero, QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênios"));
     }
     return resultado;
 }

@@ -129,6 +129,8 @@ TEST(AgreementNumbers, NumberAndAmendmentByNature)
     struct Caso {
         const char *natureza, *numero, *aditivo, *ano;
         const char *esperadoNumero, *esperadoAditivo, *problema, *dica;
+        // the year asks for digits (numeroContratoSoDigitos)
+        bool soDigitos = false;
     } casos[] = {
         {"1", "0042/2025", "00000000000/2025", "2025", "00000000042/2025", "00000000000/2025", "", ""},
         {"1", "42/2025", "00003/25", "2025", "00000000042/2025", "00000000003/2025", "", ""},
@@ -144,10 +146,26 @@ TEST(AgreementNumbers, NumberAndAmendmentByNature)
          "ser vazio",
          "Módulo Dadire > Cadastros Auxiliares > Convênio"},
         {"4", "123456789012/2025", "00001/26", "2025", "", "", "", ""},
+        // Where the year asks for digits, an amendment with a letter or a zero amendment is reported and
+        // left empty, so is a number beyond the 32-bit integer; a sound amendment is formed as always.
+        {"4", "0042/2025", "0000X/26", "2025", "00000000042/2025", "",
+         "Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: 0042/2025) não pode "
+         "ser vazio",
+         "Módulo Dadire > Cadastros Auxiliares > Convênio", true},
+        {"4", "0042/2025", "00000/26", "2025", "00000000042/2025", "",
+         "Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: 0042/2025) não pode "
+         "ser vazio",
+         "Módulo Dadire > Cadastros Auxiliares > Convênio", true},
+        {"4", "123456789012/2025", "00001/26", "2025", "", "",
+         "Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado.",
+         "Módulo Dadire > Cadastros Auxiliares > Convênios", true},
+        {"4", "0042/2025", "00001/26", "2025", "00000000042/2025", "00000000001/2026", "", "", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
-        Modulo mod;
+        TPoliticaAno p = politica();
+        p.numeroContratoSoDigitos = c.soDigitos;
+        Modulo mod(nullptr, p);
         mod.linha({"CONV_NUMERO", "CONV_NUMADITIVO", "ANOCONVENIO"},
                   {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QString::fromUtf8(c.ano)});
         const QString aditivo = FormatarNumeroConvenio(*mod.m, QString::fromLatin1(c.natureza), true);
