@@ -302,11 +302,18 @@ TEST(Contratos2020, ANameThatCannotBeStoredFailsTheRunAndChangesNothing)
     EXPECT_EQ(r.consulta(Contador), QStringList{"00041"});
 }
 
-// The allocation's project/activity by the run's option when the year's policy says so: the
-// stored 2001 and 1005 (characters 13 to 16 of the programme code), left-filled without the
+// The allocation's project/activity by the run's option when the year's policy says so (the
+// number kept for the court otherwise): the stored 2001 and 1005 (characters 13 to 16 of the programme code), left-filled without the
 // option and with a zero after their first digit with it.
 TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
 {
+    // The year's policy as it stands: the 2021 allocations, which the 2020 layout's are.
+    {
+        Rodada2020 r(Dotacoes);
+        rodar<TDmArqs_2020>(r, Dotacoes, "como2021");
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        conferir(r, Pasta2021, "contratos", QStringLiteral("CONTRATO_DOTACAO"));
+    }
     TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = true; };
     const struct {
         const char* opcao;
