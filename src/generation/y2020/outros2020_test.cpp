@@ -241,15 +241,27 @@ TEST(Contratos2020, TheContractAndAgreementOfTheSampleInTheirLayouts)
     conferir(r, Familias2022, "contratos", QStringLiteral("CONVENIO"));
 }
 
-// An agreement whose stored name has no content: no empty PDF of that name beside the files.
+// An agreement's stored name: with content the PDF goes beside the files under it; without, the
+// name is still sent but no empty file of that name is written.
 TEST(Contratos2020, AnAgreementNameWithoutContentExportsNoFile)
 {
-    Rodada2020 r(Amostra2022, {QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202203_00005.PDF', "
-                                              "ARQDIGITAL = NULL WHERE DB = 3")});
-    rodar<TDmArqs_2020>(r, Amostra2022, "sem_conteudo");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("CONVENIO.XML")).contains("<ROW "));
-    EXPECT_FALSE(QFile::exists(r.rodada.saida + QStringLiteral("CONV_202203_00005.PDF")));
+    const struct {
+        const char* conteudo; // SQL value of CADCONV.ARQDIGITAL
+        bool exportado;
+    } casos[] = {{"'%PDF-1.4 convenio'", true}, {"NULL", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conteudo);
+        Rodada2020 r(Amostra2022, {QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202203_00005.PDF', "
+                                                  "ARQDIGITAL = %1 WHERE DB = 3")
+                                       .arg(QString::fromLatin1(c.conteudo))});
+        rodar<TDmArqs_2020>(r, Amostra2022, "anexo");
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("CONVENIO.XML")).contains("CONV_NomeArqPDF=\"CONV_202203_00005.PDF\""));
+        EXPECT_EQ(QFile::exists(r.rodada.saida + QStringLiteral("CONV_202203_00005.PDF")), c.exportado);
+        if (c.exportado) {
+            EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONV_202203_00005.PDF")), QByteArray("%PDF-1.4 convenio"));
+        }
+    }
 }
 
 const QString NomesDosTextos =
@@ -258,6 +270,22 @@ const QString NomesDosTextos =
 const QString Contador = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 3 AND TABELA = 'Contrato.xml'");
 const QString ContadorDe41 = QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
                                             "VALUES (3, 1, '2021', 'Contrato.xml', '01', '00041')");
+
+// The counter names each contract text and advances, and the texts are copied one after the
+// other: the file's line shows less than the two seconds a pause per text would take.
+TEST(Contratos2020, TheCounterNamesEachTextWithoutAPausePerText)
+{
+    Rodada2020 r(Contratos2021, {ContadorDe41});
+    rodar<TDmArqs_2020>(r, Contratos2021, "contador");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("CONT_*")}, QDir::Files, QDir::Name),
+              QStringList({"CONT_202103_00042.RTF", "CONT_202103_00043.RTF"}));
+    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=CONT_202103_00042.RTF", "202=CONT_202103_00043.RTF"}));
+    EXPECT_EQ(r.consulta(Contador), QStringList{"00043"});
+    ASSERT_EQ(r.rodada.progresso.linhas.size(), 1);
+    const QString tempo = r.rodada.progresso.linhas.first().dados.tempo;
+    EXPECT_TRUE(tempo == QLatin1String("00:00:00") || tempo == QLatin1String("00:00:01")) << tempo.toStdString();
+}
 
 // The contract texts' names and counter are one transaction with the file: a name that
 // cannot be stored ends the run and leaves no name, no counter step and no copied text.
@@ -274,11 +302,18 @@ TEST(Contratos2020, ANameThatCannotBeStoredFailsTheRunAndChangesNothing)
     EXPECT_EQ(r.consulta(Contador), QStringList{"00041"});
 }
 
-// The allocation's project/activity by the run's option when the year's policy says so: the
-// stored 2001 and 1005 (characters 13 to 16 of the programme code), left-filled without the
+// The allocation's project/activity by the run's option when the year's policy says so (the
+// number kept for the court otherwise): the stored 2001 and 1005 (characters 13 to 16 of the programme code), left-filled without the
 // option and with a zero after their first digit with it.
 TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
 {
+    // The year's policy as it stands: the 2021 allocations, which the 2020 layout's are.
+    {
+        Rodada2020 r(Dotacoes);
+        rodar<TDmArqs_2020>(r, Dotacoes, "como2021");
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        conferir(r, Pasta2021, "contratos", QStringLiteral("CONTRATO_DOTACAO"));
+    }
     TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = true; };
     const struct {
         const char* opcao;
