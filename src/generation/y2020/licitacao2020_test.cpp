@@ -12,6 +12,7 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
+#include "generation/y2024/cargasdemoteste.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -285,6 +287,38 @@ TEST_F(Licitacao2020, AdhesionUnitValueAndMinuteFileName)
     EXPECT_TRUE(QFile::exists(saida + QStringLiteral("PLICATA_202603_00123.DOC")));
     EXPECT_EQ(coluna(QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE ID_DOC = 401")).toStdString(),
               "PLICATA_202603_00123.DOC");
+}
+
+// The demo of 2020: the immediate-send load of 10/03 writes the bid files of every bid
+// of that date, the one already sent (700) among them, and leaves the bids' marks as
+// they were.
+TEST(Licitacao2020Demo, TheImmediateSendLoadWritesEveryBidOfTheDateAndMarksNone)
+{
+    fbtest::TempDatabase db;
+    cargasdemo::AplicarDemo(db, 2020);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    const TAnoLayout& v = TDmArqs_2020::Ano();
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2020>(
+        rodada, db.params(), v.despacho, demo2025::Carga{TiposCarga::EnvioImediato, "00"},
+        {2020, {}, QStringList(v.naoEscritos.cbegin(), v.naoEscritos.cend())}, pasta.path()))
+        << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    QStringList comLinhas;
+    for (const TItemDespacho& i : v.despacho.value(TiposCarga::EnvioImediato))
+        if (cargasdemo::LinhasDoArquivo(rodada, i.tag) > 0)
+            comLinhas << i.tag + QLatin1Char('=') + QString::number(cargasdemo::LinhasDoArquivo(rodada, i.tag));
+    std::cout << "Ime 10.03.2020: " << comLinhas.join(QLatin1Char(' ')).toStdString() << std::endl;
+    for (const char* tag : {"PROCESSO_LICITATORIO", "PROC_LICIT_ABERTURA_RETIFIC", "PROCESSO_LICITATORIO_DOTACAO",
+                            "PROCESSO_LICITATORIO_DOCUMENTO", "ITEM_PROC_LICIT"})
+        EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML")).contains("00000000700/2020")) << tag;
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    QStringList enviadas;
+    for (const QList<QVariant>& linha :
+         base.Consultar(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE ENVIOTCE = 'S' ORDER BY NUMLIC")).linhas)
+        enviadas << TextoDoValor(linha.value(0));
+    EXPECT_EQ(enviadas.join(QLatin1Char(' ')).toStdString(), "1 700");
 }
 
 } // namespace
