@@ -266,6 +266,51 @@ TEST_F(Licitacao2020, OpeningFileMatchesTheGolden)
               "ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002");
 }
 
+// What cannot be read as a number or a date is a finding and the run goes on: an act
+// number without digits or beyond any integer, an end of validity that is no date. The
+// opening and the commission file write the same act number, so the parent check holds.
+TEST_F(Licitacao2020, UnreadableNumbersAndDatesAreFindingsAndTheRunGoesOn)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* portaria; // CMPLIC_NumPortaria of bid 30 in both files
+        const char* validade; // its PLIC_ValidadeRegistroPreco attribute, or nullptr when absent
+        const char* codigos;
+    };
+    const Caso casos[] = {
+        {"portariaSemDigitos", "UPDATE COMISSAO SET PORTARIA = 'S/N' WHERE CODCOMISS = 1", "00000000000/2020", "2",
+         "COMISSAO_PROC_LICIT.00001 ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002"},
+        {"portariaAcimaDeInteiro", "UPDATE COMISSAO SET PORTARIA = '123456789012345' WHERE CODCOMISS = 1",
+         "56789012345/2020", "2", "ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002"},
+        {"validadeIlegivel", "UPDATE CADLIC SET DISCR10 = 'AB/CD/EFGH' WHERE NUMLIC = 30", "00000122020/2020", nullptr,
+         "PROC_LICIT_ABERTURA_RETIFIC.00004 ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 "
+         "VALIDA_CHAVE.00002"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db = std::make_unique<fbtest::TempDatabase>();
+        carregar(ORVEK_DADOS_TESTE("/licitacao/abertura2020.sql"));
+        executar(QString::fromLatin1(c.sql));
+        rodar(QString::fromLatin1(c.nome),
+              {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+               QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+              QStringLiteral("10.03.2020"));
+        const QByteArray portaria = QByteArray("CMPLIC_NumPortaria=\"") + QByteArray(c.portaria) + '"';
+        EXPECT_TRUE(arquivo("COMISSAO_PROC_LICIT").contains(portaria)) << arquivo("COMISSAO_PROC_LICIT").toStdString();
+        const QByteArray abertura = arquivo("PROC_LICIT_ABERTURA_RETIFIC");
+        EXPECT_EQ(abertura.count("<ROW "), 2) << abertura.toStdString();
+        EXPECT_TRUE(abertura.contains(portaria)) << abertura.toStdString();
+        EXPECT_EQ(abertura.contains("PLIC_ValidadeRegistroPreco="),
+                  c.validade != nullptr) << abertura.toStdString();
+        if (c.validade) {
+            const QByteArray validade = QByteArray("PLIC_ValidadeRegistroPreco=\"") + QByteArray(c.validade) + '"';
+            EXPECT_TRUE(abertura.contains(validade)) << abertura.toStdString();
+        }
+        EXPECT_EQ(codigos().toStdString(), c.codigos);
+    }
+}
+
 // The minutes and adhesions: an item taken from another organ's minute in two rows
 // is their total over their quantity; a minute document of another file type is
 // named by its own type in the record and on disk alike.
