@@ -1,8 +1,8 @@
 #pragma once
 // The bid files of the immediate-send load. Every one of them reports the bids
-// of the run: those of the run's send date not yet marked sent, in the run's
-// partition and of the run's entity, the same bids the load marks sent when it
-// ends. They share how a bid is numbered, how its modality is coded and how a
+// of the run: those of the run's send date (not yet marked sent, where the year
+// says so), in the run's partition and of the run's entity, the same bids the
+// load marks sent when it ends in the years that mark them. They share how a bid is numbered, how its modality is coded and how a
 // child record is checked against its parent file.
 #include "generation/escritores/licitacao_comum.h"
 #include "generation/framework/dmarqs.h"

@@ -12,6 +12,7 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
+#include "generation/y2024/cargasdemoteste.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -264,6 +266,51 @@ TEST_F(Licitacao2020, OpeningFileMatchesTheGolden)
               "ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002");
 }
 
+// What cannot be read as a number or a date is a finding and the run goes on: an act
+// number without digits or beyond any integer, an end of validity that is no date. The
+// opening and the commission file write the same act number, so the parent check holds.
+TEST_F(Licitacao2020, UnreadableNumbersAndDatesAreFindingsAndTheRunGoesOn)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* portaria; // CMPLIC_NumPortaria of bid 30 in both files
+        const char* validade; // its PLIC_ValidadeRegistroPreco attribute, or nullptr when absent
+        const char* codigos;
+    };
+    const Caso casos[] = {
+        {"portariaSemDigitos", "UPDATE COMISSAO SET PORTARIA = 'S/N' WHERE CODCOMISS = 1", "00000000000/2020", "2",
+         "COMISSAO_PROC_LICIT.00001 ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002"},
+        {"portariaAcimaDeInteiro", "UPDATE COMISSAO SET PORTARIA = '123456789012345' WHERE CODCOMISS = 1",
+         "56789012345/2020", "2", "ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002"},
+        {"validadeIlegivel", "UPDATE CADLIC SET DISCR10 = 'AB/CD/EFGH' WHERE NUMLIC = 30", "00000122020/2020", nullptr,
+         "PROC_LICIT_ABERTURA_RETIFIC.00004 ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 "
+         "VALIDA_CHAVE.00002"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db = std::make_unique<fbtest::TempDatabase>();
+        carregar(ORVEK_DADOS_TESTE("/licitacao/abertura2020.sql"));
+        executar(QString::fromLatin1(c.sql));
+        rodar(QString::fromLatin1(c.nome),
+              {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+               QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+              QStringLiteral("10.03.2020"));
+        const QByteArray portaria = QByteArray("CMPLIC_NumPortaria=\"") + QByteArray(c.portaria) + '"';
+        EXPECT_TRUE(arquivo("COMISSAO_PROC_LICIT").contains(portaria)) << arquivo("COMISSAO_PROC_LICIT").toStdString();
+        const QByteArray abertura = arquivo("PROC_LICIT_ABERTURA_RETIFIC");
+        EXPECT_EQ(abertura.count("<ROW "), 2) << abertura.toStdString();
+        EXPECT_TRUE(abertura.contains(portaria)) << abertura.toStdString();
+        EXPECT_EQ(abertura.contains("PLIC_ValidadeRegistroPreco="),
+                  c.validade != nullptr) << abertura.toStdString();
+        if (c.validade) {
+            const QByteArray validade = QByteArray("PLIC_ValidadeRegistroPreco=\"") + QByteArray(c.validade) + '"';
+            EXPECT_TRUE(abertura.contains(validade)) << abertura.toStdString();
+        }
+        EXPECT_EQ(codigos().toStdString(), c.codigos);
+    }
+}
+
 // The minutes and adhesions: an item taken from another organ's minute in two rows
 // is their total over their quantity; a minute document of another file type is
 // named by its own type in the record and on disk alike.
@@ -285,6 +332,38 @@ TEST_F(Licitacao2020, AdhesionUnitValueAndMinuteFileName)
     EXPECT_TRUE(QFile::exists(saida + QStringLiteral("PLICATA_202603_00123.DOC")));
     EXPECT_EQ(coluna(QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE ID_DOC = 401")).toStdString(),
               "PLICATA_202603_00123.DOC");
+}
+
+// The demo of 2020: the immediate-send load of 10/03 writes the bid files of every bid
+// of that date, the one already sent (700) among them, and leaves the bids' marks as
+// they were.
+TEST(Licitacao2020Demo, TheImmediateSendLoadWritesEveryBidOfTheDateAndMarksNone)
+{
+    fbtest::TempDatabase db;
+    cargasdemo::AplicarDemo(db, 2020);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    const TAnoLayout& v = TDmArqs_2020::Ano();
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2020>(
+        rodada, db.params(), v.despacho, demo2025::Carga{TiposCarga::EnvioImediato, "00"},
+        {2020, {}, QStringList(v.naoEscritos.cbegin(), v.naoEscritos.cend())}, pasta.path()))
+        << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    QStringList comLinhas;
+    for (const TItemDespacho& i : v.despacho.value(TiposCarga::EnvioImediato))
+        if (cargasdemo::LinhasDoArquivo(rodada, i.tag) > 0)
+            comLinhas << i.tag + QLatin1Char('=') + QString::number(cargasdemo::LinhasDoArquivo(rodada, i.tag));
+    std::cout << "Ime 10.03.2020: " << comLinhas.join(QLatin1Char(' ')).toStdString() << std::endl;
+    for (const char* tag : {"PROCESSO_LICITATORIO", "PROC_LICIT_ABERTURA_RETIFIC", "PROCESSO_LICITATORIO_DOTACAO",
+                            "PROCESSO_LICITATORIO_DOCUMENTO", "ITEM_PROC_LICIT"})
+        EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML")).contains("00000000700/2020")) << tag;
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    QStringList enviadas;
+    for (const QList<QVariant>& linha :
+         base.Consultar(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE ENVIOTCE = 'S' ORDER BY NUMLIC")).linhas)
+        enviadas << TextoDoValor(linha.value(0));
+    EXPECT_EQ(enviadas.join(QLatin1Char(' ')).toStdString(), "1 700");
 }
 
 } // namespace
