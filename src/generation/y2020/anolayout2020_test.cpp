@@ -28,6 +28,13 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",
+        // expenditure: EMPENHO without the MDE/ASPS type; the inscriptions' alphabetical layout,
+        // 2018 for an empty inscription year, the earliest due date; no reversed bid items
+        "familias.empenho.layoutEmpenho",
+        "familias.empenho.layoutInscricaoRestoPagar",
+        "familias.empenho.anoInscricaoPadrao",
+        "familias.empenho.vencimentoMaisAntigo",
+        "familias.empenho.procLicitComEstornos",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();
