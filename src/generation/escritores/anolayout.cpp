@@ -218,6 +218,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             eb.vencimentoInicialPelaLiquidacao);
     c.campo(QStringLiteral("familias.empenho.anoInscricaoPadrao"), ea.anoInscricaoPadrao, eb.anoInscricaoPadrao);
     c.campo(QStringLiteral("familias.empenho.vencimentoMaisAntigo"), ea.vencimentoMaisAntigo, eb.vencimentoMaisAntigo);
+    c.campo(QStringLiteral("familias.empenho.movimentoRestoComRetencoes"), ea.movimentoRestoComRetencoes,
+            eb.movimentoRestoComRetencoes);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;

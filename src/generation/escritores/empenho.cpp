@@ -2052,7 +2052,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
     TEscritorTabela e;
     e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
     e.campos = LayoutMovimentoRestoPagar();
-    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce,
+                        retencoes = parametros.movimentoRestoComRetencoes](TDmArqs& m, QVariantList& p) -> QString {
         // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
         const auto restos = [](const QString& d) -> QString {
             return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
@@ -2092,6 +2093,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
             {"11", "A.VALOR < 0 AND A.CHEQN = 'DESCONTO'", " * -1", false},
         };
         for (const Pagamento& g : pagamentos) {
+            if (!retencoes && QLatin1String(g.modalidade) == QLatin1String("7"))
+                continue;
             sql += QStringLiteral(" UNION ALL SELECT D.EMPRESA, ")
                    + orgaoUnidadeLocal(localResto(tce, QStringLiteral("C")))
                    + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")

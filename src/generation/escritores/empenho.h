@@ -81,6 +81,9 @@ struct TParametrosEmpenho {
     // A processed inscription read from the year-end table falls due at its
     // earliest liquidation; off, at its latest.
     bool vencimentoMaisAntigo = false;
+    // MOVIMENTO_RESTO_PAGAR reports the withholdings on payments of an outstanding
+    // commitment (modality 7); off, only their reversals (modality 11).
+    bool movimentoRestoComRetencoes = true;
 };
 
 const QList<PacketField>& LayoutEmpenho2026();

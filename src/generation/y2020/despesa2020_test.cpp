@@ -245,6 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the earliest liquidation is the due date
         CasoDiferenca{"vencimentoMaisAntigo", [](TAnoLayout& v) { v.familias.empenho.vencimentoMaisAntigo = false; },
                       Mensal, "12", "INSCRICAO_RESTO_PAGAR", "IRP_DataExigibilidade=\"05/03/2020\""},
+        // no withholding among the movements of an outstanding commitment
+        CasoDiferenca{"movimentoRestoComRetencoes",
+                      [](TAnoLayout& v) { v.familias.empenho.movimentoRestoComRetencoes = true; }, Mensal, "03",
+                      "MOVIMENTO_RESTO_PAGAR", "TMOVRP_ModalidadeMovimento=\"7\"", true},
         // the bid items of a reversed liquidation are not sent
         CasoDiferenca{"procLicitComEstornos", [](TAnoLayout& v) { v.familias.empenho.procLicitComEstornos = true; },
                       Mensal, "03", "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQ_TipoLancamento=\"1\"", true},

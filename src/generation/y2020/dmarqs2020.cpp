@@ -49,6 +49,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         v.familias.empenho.anoInscricaoPadrao = 2018;
         // ...and a processed inscription falls due at its earliest liquidation still to pay.
         v.familias.empenho.vencimentoMaisAntigo = true;
+        // MOVIMENTO_RESTO_PAGAR has no withholdings (modality 7), their reversals still (11).
+        v.familias.empenho.movimentoRestoComRetencoes = false;
         // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.
         v.familias.empenho.procLicitComEstornos = false;
 
