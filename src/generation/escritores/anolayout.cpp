@@ -218,6 +218,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             eb.anoInscricaoVazioExercicio);
     c.campo(QStringLiteral("familias.empenho.vencimentoInicialPelaLiquidacao"), ea.vencimentoInicialPelaLiquidacao,
             eb.vencimentoInicialPelaLiquidacao);
+    c.campo(QStringLiteral("familias.empenho.anoInscricaoPadrao"), ea.anoInscricaoPadrao, eb.anoInscricaoPadrao);
+    c.campo(QStringLiteral("familias.empenho.vencimentoMaisAntigo"), ea.vencimentoMaisAntigo, eb.vencimentoMaisAntigo);
+    c.campo(QStringLiteral("familias.empenho.movimentoRestoComRetencoes"), ea.movimentoRestoComRetencoes,
+            eb.movimentoRestoComRetencoes);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -329,6 +330,25 @@ QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteR
     const QStringList doBloco = {QString::fromLatin1(nomes.indicador), QString::fromLatin1(nomes.grupo),
                                  QString::fromLatin1(nomes.especificacao), QString::fromLatin1(nomes.destinacao),
                                  nomes.outro ? QString::fromLatin1(nomes.outro) : QString()};
+    // A layout that lists every field of the year's block keeps them where it has
+    // them, each with the year's width.
+    const QList<PacketField> doAno = fonterecurso::Campos(fonte, nomes);
+    const bool todosNoLeiaute = std::all_of(doAno.begin(), doAno.end(), [&campos](const PacketField& f) {
+        return temCampo(campos, f.name);
+    });
+    if (todosNoLeiaute) {
+        QList<PacketField> resultado;
+        for (const PacketField& c : campos) {
+            if (!doBloco.contains(c.name)) {
+                resultado << c;
+                continue;
+            }
+            for (const PacketField& f : doAno)
+                if (f.name == c.name)
+                    resultado << f;
+        }
+        return resultado;
+    }
     QList<PacketField> resultado;
     bool posto = false;
     for (const PacketField& c : campos) {
@@ -438,6 +458,12 @@ const QList<PacketField>& LayoutEmpenho2022()
         d.InserirApos(QStringLiteral("DESTREC_CODIGO"), {CampoInteiro("EMP_MDE_ASPS")});
         return d.Leiaute();
     }();
+    return c;
+}
+
+const QList<PacketField>& LayoutEmpenhoSemMdeAsps()
+{
+    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutEmpenho2022()).Remover(QStringLiteral("EMP_MDE_ASPS"));
     return c;
 }
 
@@ -586,8 +612,13 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         QString sql = QStringLiteral(
             "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
             "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
-            "B.PROGRAMA AS PRG_CODIGO, COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
-            "SUBSTRING(B.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
+            "B.PROGRAMA AS PRG_CODIGO, ")
+            // The project/activity by the run's option, or the number the product keeps for the court.
+            + (m.Politica().projetoAtividadePelaOpcao
+                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), m.CkZeroADireitaNoProjetoAtividade)
+                   : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
+                                    "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
+            + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
             "A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, A.DESDOBRO AS SELDE_CODIGO, "
             "B.FONGRUPO AS DRGRP_CODIGO, ")
             + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("B.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
@@ -1676,13 +1707,15 @@ QDate fimDoExercicio(const TDmArqs& m)
 }
 
 // The year before which a carried commitment keeps its own date as the inscription
-// date (CADCLI.ZOVEV_ANOINSCRICAO of the partition; empty: the exercise's year
-// with `vazioExercicio`, else none).
-int anoInscricao(TDmArqs& m, bool vazioExercicio)
+// date (CADCLI.ZOVEV_ANOINSCRICAO of the partition; empty: `padrao` when set, the
+// exercise's year with `vazioExercicio`, else none).
+int anoInscricao(TDmArqs& m, bool vazioExercicio, int padrao)
 {
     const QString t = primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_ANOINSCRICAO FROM CADCLI")
                                            + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
                           .trimmed();
+    if (t.isEmpty() && padrao > 0)
+        return padrao;
     if (t.isEmpty())
         return vazioExercicio ? fimDoExercicio(m).year() : 0;
     bool ok = false;
@@ -1694,9 +1727,10 @@ int anoInscricao(TDmArqs& m, bool vazioExercicio)
     return ano;
 }
 
-// The latest liquidation date of each commitment with liquidated amounts still to
-// pay at the end of the exercise, read once for the file (PKEMP -> date).
-QHash<QString, QDate> datasExigibilidade(TDmArqs& m)
+// The latest (or, with `maisAntiga`, the earliest) liquidation date of each
+// commitment with liquidated amounts still to pay at the end of the exercise, read
+// once for the file (PKEMP -> date).
+QHash<QString, QDate> datasExigibilidade(TDmArqs& m, bool maisAntiga)
 {
     QVariantList p;
     p << fimDoExercicio(m);
@@ -1721,7 +1755,7 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m)
         if (!d.isValid())
             continue;
         const QString k = TextoDoValor(l.value(0)).trimmed();
-        if (!datas.contains(k) || datas.value(k) < d)
+        if (!datas.contains(k) || (maisAntiga ? d < datas.value(k) : datas.value(k) < d))
             datas.insert(k, d);
     }
     return datas;
@@ -1765,6 +1799,20 @@ const QList<PacketField>& LayoutInscricaoRestoPagarMdeAsps()
     return c;
 }
 
+const QList<PacketField>& LayoutInscricaoRestoPagarAlfabetica()
+{
+    static const QList<PacketField> c = {
+        CampoTexto("EMP_Numero", 11),       CampoTexto("IRP_Tipo", 1),         CampoTexto("ORG_Codigo", 2),
+        CampoTexto("UNOR_Codigo", 3),       CampoTexto("CG_Identificacao", 20), CampoTexto("CONV_NumAditivo", 16),
+        CampoTexto("CONV_Numero", 16),      CampoTexto("CTEC_CODIGO", 1),      CampoTexto("DESTREC_Codigo", 6),
+        CampoTexto("DESTREC_OUTRO", 60),    CampoTexto("DRESP_Codigo", 2),     CampoTexto("DRGRP_Codigo", 1),
+        CampoTexto("DRIDS_Codigo", 1),      CampoTexto("ELDE_CODIGO", 2),      CampoTexto("FN_Codigo", 2),
+        CampoData("IRP_Data"),              CampoTexto("IRP_DataExigibilidade", 10),
+        CampoTexto("IRP_DescricaoEmpenho", 255), CampoValor("IRP_Valor"),  CampoTexto("MDAP_CODIGO", 2),
+        CampoTexto("NDESP_CODIGO", 1),      CampoTexto("SFN_Codigo", 3)};
+    return c;
+}
+
 const QList<PacketField>& LayoutItemRestoPagarNaoProcessad()
 {
     static const QList<PacketField> c =
@@ -1795,7 +1843,9 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
     auto descricaoOutra = std::make_shared<QString>();
     definirConsulta(e, [inicial, exigibilidade, descricaoOutra, mdeAsps, outro, fonte, vencimentoDaTabela,
                         tce = parametros.restosPelaCodificacaoTce,
-                        vazioExercicio = parametros.anoInscricaoVazioExercicio](TDmArqs& m, QVariantList& p) -> QString {
+                        vazioExercicio = parametros.anoInscricaoVazioExercicio,
+                        anoPadrao = parametros.anoInscricaoPadrao,
+                        maisAntiga = parametros.vencimentoMaisAntigo](TDmArqs& m, QVariantList& p) -> QString {
         exigibilidade->clear();
         *descricaoOutra = outro ? descricaoDestinacaoOutra(m) : QString();
         const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
@@ -1803,9 +1853,9 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
             // The commitments of earlier exercises carried into the extra-budgetary
             // lines of the outstanding-commitment accounts; processed ones due at
             // their first liquidation's due date, or by the year-end table.
-            const int ano = anoInscricao(m, vazioExercicio);
+            const int ano = anoInscricao(m, vazioExercicio, anoPadrao);
             if (vencimentoDaTabela)
-                *exigibilidade = datasExigibilidade(m);
+                *exigibilidade = datasExigibilidade(m, maisAntiga);
             QStringList blocos;
             for (const bool processado : {true, false}) {
                 QString bloco = QStringLiteral(
@@ -1859,7 +1909,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         // exercise, in December.
         if (m.Mes_.trimmed() != QLatin1String("12"))
             return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
-        *exigibilidade = datasExigibilidade(m);
+        *exigibilidade = datasExigibilidade(m, maisAntiga);
         const QDate fim = fimDoExercicio(m);
         QStringList blocos;
         for (const bool processado : {true, false}) {
@@ -1923,7 +1973,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("NDESP_CODIGO"), ZerosAEsquerda(texto(m, "NDESP_CODIGO"), 1));
         Definir(saida, r, QStringLiteral("MDAP_CODIGO"), ZerosAEsquerda(texto(m, "MDAP_CODIGO"), 2));
         Definir(saida, r, QStringLiteral("ELDE_CODIGO"), ZerosAEsquerda(texto(m, "ELDE_CODIGO"), 2));
-        Definir(saida, r, QStringLiteral("SELDE_Codigo"), ZerosAEsquerda(texto(m, "SELDE_CODIGO"), 2));
+        if (saida.fieldIndex(QStringLiteral("SELDE_Codigo")) >= 0)
+            Definir(saida, r, QStringLiteral("SELDE_Codigo"), ZerosAEsquerda(texto(m, "SELDE_CODIGO"), 2));
         if (fonte.indicadorUso)
             Definir(saida, r, QStringLiteral("DRIDS_Codigo"), fonterecurso::Indicador(texto(m, "DRIDS_CODIGO")));
         Definir(saida, r, QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
@@ -2001,7 +2052,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
     TEscritorTabela e;
     e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
     e.campos = LayoutMovimentoRestoPagar();
-    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce,
+                        retencoes = parametros.movimentoRestoComRetencoes](TDmArqs& m, QVariantList& p) -> QString {
         // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
         const auto restos = [](const QString& d) -> QString {
             return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
@@ -2041,6 +2093,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
             {"11", "A.VALOR < 0 AND A.CHEQN = 'DESCONTO'", " * -1", false},
         };
         for (const Pagamento& g : pagamentos) {
+            if (!retencoes && QLatin1String(g.modalidade) == QLatin1String("7"))
+                continue;
             sql += QStringLiteral(" UNION ALL SELECT D.EMPRESA, ")
                    + orgaoUnidadeLocal(localResto(tce, QStringLiteral("C")))
                    + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")

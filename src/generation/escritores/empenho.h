@@ -74,14 +74,30 @@ struct TParametrosEmpenho {
     // first liquidation (DESSUB.VENCI); off, at its latest liquidation still to pay
     // at the exercise's end, as in December.
     bool vencimentoInicialPelaLiquidacao = true;
+    // An empty inscription year (CADCLI.ZOVEV_ANOINSCRICAO) is this year: a carried
+    // commitment of an earlier year keeps its own date, a later one is dated 31
+    // December of its own year. 0: no such year (anoInscricaoVazioExercicio decides).
+    int anoInscricaoPadrao = 0;
+    // A processed inscription read from the year-end table falls due at its
+    // earliest liquidation; off, at its latest.
+    bool vencimentoMaisAntigo = false;
+    // MOVIMENTO_RESTO_PAGAR reports the withholdings on payments of an outstanding
+    // commitment (modality 7); off, only their reversals (modality 11).
+    bool movimentoRestoComRetencoes = true;
 };
 
 const QList<PacketField>& LayoutEmpenho2026();
 const QList<PacketField>& LayoutEmpenho2025();
 // The 2022 layout: the 2025 fields in another order, ending with EMP_MDE_ASPS.
 const QList<PacketField>& LayoutEmpenho2022();
+// The 2022 layout without EMP_MDE_ASPS: it ends with the source of resources.
+const QList<PacketField>& LayoutEmpenhoSemMdeAsps();
 // INSCRICAO_RESTO_PAGAR ending with EMP_MDE_ASPS.
 const QList<PacketField>& LayoutInscricaoRestoPagarMdeAsps();
+// INSCRICAO_RESTO_PAGAR with its fields in alphabetical order after the number and
+// type (the source of resources with its use indicator and the all-nines
+// description), without sub-element.
+const QList<PacketField>& LayoutInscricaoRestoPagarAlfabetica();
 // ITEM_LIQUIDACAO_PROC_LICIT without ILIQPLIC_NumSequencial.
 const QList<PacketField>& LayoutItemLiquidacaoProcLicitSemSequencial();
 const QList<PacketField>& LayoutNotaFiscal2025();

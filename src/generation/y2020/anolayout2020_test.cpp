@@ -71,6 +71,15 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.planoEstrategico.indicadorAcompanhamentoDoExercicio",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
         "familias.planoEstrategico.relatorioSemNomeAvisado",
+        // expenditure: EMPENHO without the MDE/ASPS type; the inscriptions' alphabetical layout,
+        // 2018 for an empty inscription year, the earliest due date; no reversed bid items; no
+        // withholdings among the outstanding commitments' movements
+        "familias.empenho.layoutEmpenho",
+        "familias.empenho.layoutInscricaoRestoPagar",
+        "familias.empenho.anoInscricaoPadrao",
+        "familias.empenho.vencimentoMaisAntigo",
+        "familias.empenho.procLicitComEstornos",
+        "familias.empenho.movimentoRestoComRetencoes",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();

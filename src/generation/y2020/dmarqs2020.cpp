@@ -111,6 +111,19 @@ const TAnoLayout& TDmArqs_2020::Ano()
         // one sent with an empty name and its warning.
         f.planoEstrategico.relatorioObjetivoPelaPosicao = false;
         f.planoEstrategico.relatorioSemNomeAvisado = true;
+        // Expenditure, outstanding commitments, advances and per diems (empenho, diaria).
+        // EMPENHO ends with the source of resources, without the MDE/ASPS type.
+        v.familias.empenho.layoutEmpenho = LayoutEmpenhoSemMdeAsps();
+        // INSCRICAO_RESTO_PAGAR: the fields in alphabetical order after the number and type, no sub-element...
+        v.familias.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarAlfabetica();
+        // ...an empty inscription year is 2018...
+        v.familias.empenho.anoInscricaoPadrao = 2018;
+        // ...and a processed inscription falls due at its earliest liquidation still to pay.
+        v.familias.empenho.vencimentoMaisAntigo = true;
+        // MOVIMENTO_RESTO_PAGAR has no withholdings (modality 7), their reversals still (11).
+        v.familias.empenho.movimentoRestoComRetencoes = false;
+        // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.
+        v.familias.empenho.procLicitComEstornos = false;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -1,0 +1,265 @@
+// The expenditure, outstanding-commitment and advance files of the 2020 layout on a
+// real database (testdata/despesa2020, March and April 2020 of entity 1 in partition
+// 3): the files byte for byte as the 2020 layouts give them, each difference of the
+// 2020 value from the 2021 one turned back, the run's project/activity option, the
+// exercise 2019 run with the same module, and the payment annulments by their
+// cheque number.
+#include "support/moduloalteradoteste.h"
+#include "support/caminhos.h"
+#include "support/rodadagabarito.h"
+#include "generation/escritores/anolayout.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2020/dmarqs2020.h"
+#include "generation/y2021/dmarqs2021.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Script = ORVEK_DADOS_TESTE("/despesa2020/despesa2020.sql");
+const QString Pasta = ORVEK_DADOS_TESTE("/despesa2020/");
+
+// The 2020 module over the 2020 value with one change of the test's.
+using Modulo2020Mudado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    explicit Rodada(const QStringList& mudancas = {}, int ano = 2020) : RodadaGabarito(Script, Pasta, ano, mudancas)
+    {
+        // The court's post table of the per-diem file.
+        rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    }
+
+    template <class Modulo = TDmArqs_2020>
+    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
+               const QString& entidade = QStringLiteral("1"))
+    {
+        RodadaGabarito::rodar<Modulo>(tipo, mes, arquivos, subpasta, entidade);
+        ASSERT_TRUE(rodada.resultado);
+    }
+
+    QString arquivo(const QString& tag) const { return QString::fromUtf8(rodada.arquivo(tag + QStringLiteral(".XML"))); }
+};
+
+const QString Mensal = TiposCarga::CargaMensal;
+const QString Inicial = TiposCarga::CargaInicial;
+const QString Patrimonio = TiposCarga::Patrimonio;
+
+TEST(Despesa2020, TheLoadsWriteThe2020Layouts)
+{
+    Rodada r;
+    r.rodar(Mensal, "03", {QStringLiteral("EMPENHO")}, QStringLiteral("mensal"));
+    r.conferir(QStringLiteral("mensal"), QStringLiteral("EMPENHO"));
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+    r.rodar(Inicial, "00", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("inicial"));
+    r.conferir(QStringLiteral("inicial"), QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+    r.rodar(Mensal, "12", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("dezembro"));
+    r.conferir(QStringLiteral("dezembro"), QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+    r.rodar(Patrimonio, "04", {QStringLiteral("ADIANTAMENTO"), QStringLiteral("DIARIA")}, QStringLiteral("abril"));
+    r.conferir(QStringLiteral("abril"), QStringLiteral("ADIANTAMENTO"));
+    r.conferir(QStringLiteral("abril"), QStringLiteral("DIARIA"));
+    EXPECT_EQ(r.rodada.achados(), QStringList());
+}
+
+// Two identical item lines of one liquidation are both counted: one row with their
+// sum; the reversal of the next liquidation is no row of the 2020 file.
+TEST(Despesa2020, IdenticalItemLinesOfALiquidationAddUp)
+{
+    Rodada r;
+    r.rodar(Mensal, "03", {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}, QStringLiteral("itens"));
+    const QString linhas = r.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"));
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000033/2020\" LIQ_Numero=\"000001/2020\"")))
+        << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("ILIQPLIC_Quantidade=\"2.0000\" ILIQPLIC_ValorUnitario=\"5.0000\" "
+                                               "ILIQPLIC_ValorTotal=\"10.00\"")))
+        << linhas.toStdString();
+}
+
+// An inscription year the client sets holds over the layout's 2018.
+TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
+{
+    Rodada r({QStringLiteral("UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3")});
+    r.rodar(Inicial, "00", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("ano2020"));
+    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"10/06/2019\""))) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"20/08/2017\""))) << linhas.toStdString();
+}
+
+// The module serves the exercise 2019 too: the balances still to pay are those of
+// the end of 2019, not of a fixed 31 December 2020 (which here has balances of
+// other commitments only).
+TEST(Despesa2020, TheExercise2019FindsTheBalancesOfItsOwnYearEnd)
+{
+    Rodada r({QStringLiteral("UPDATE CADCLI SET MEXER = '2019' WHERE DB = 3"),
+              QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
+              QStringLiteral("UPDATE VIEWLIQ SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
+              QStringLiteral("UPDATE APAGAR_SALDO SET PKEMP = 32, NEMPG = 32, PROCESSADO = 0 WHERE DB = 3"),
+              QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
+                             "VALUES (3, 31, 31, '2019-12-31', 70.00, 0)")},
+             2019);
+    r.rodar(Mensal, "12", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("exercicio2019"));
+    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/2019\" IRP_Tipo=\"2\""))) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"31/12/2019\" IRP_DataExigibilidade=\"05/03/2019\"")))
+        << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Valor=\"70.00\""))) << linhas.toStdString();
+}
+
+// A payment annulled is sent whatever its cheque number, but for the deduction marker.
+struct CasoAnulacao {
+    const char* nome;
+    const char* cheque;  // SQL literal
+    bool enviada;
+};
+
+void PrintTo(const CasoAnulacao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class AnulacaoPagamento2020 : public ::testing::TestWithParam<CasoAnulacao> {};
+
+TEST_P(AnulacaoPagamento2020, IsSentUnlessADeduction)
+{
+    const CasoAnulacao& c = GetParam();
+    Rodada r({QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = %1 WHERE DB = 3 AND ORDPG = 51")
+                  .arg(QString::fromLatin1(c.cheque))});
+    r.rodar(Mensal, "03", {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO")}, QString::fromLatin1(c.nome));
+    const QString linhas = r.arquivo(QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO"));
+    const QString linha = QStringLiteral("<ROW PGTO_Numero=\"00000000040/2020\" ANUL_NumNotaAnulacao=\"000051/2020\" "
+                                         "ANUL_Data=\"20/03/2020\" ANUL_Valor=\"50.00\"");
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), c.enviada ? 1 : 0) << linhas.toStdString();
+    EXPECT_EQ(linhas.contains(linha), c.enviada) << linhas.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AnulacaoPagamento2020,
+                         ::testing::Values(CasoAnulacao{"semCheque", "NULL", true},
+                                           CasoAnulacao{"chequeVazio", "''", true},
+                                           CasoAnulacao{"comCheque", "'000778'", true},
+                                           CasoAnulacao{"desconto", "'DESCONTO'", false}),
+                         [](const ::testing::TestParamInfo<CasoAnulacao>& i) { return std::string(i.param.nome); });
+
+// The project/activity number by the run's option once the year follows it; the
+// court's own number of the action otherwise.
+struct CasoProjeto {
+    const char* nome;
+    bool pelaOpcao;
+    const char* zeroADireita;
+    const char* numero;
+};
+
+void PrintTo(const CasoProjeto& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class ProjetoAtividade2020 : public ::testing::TestWithParam<CasoProjeto> {};
+
+TEST_P(ProjetoAtividade2020, EmpenhoWritesTheNumberOfItsRule)
+{
+    const CasoProjeto& c = GetParam();
+    // The court's number of 2001 differs from both forms of the option.
+    Rodada r({QStringLiteral("UPDATE TABPROJATIV SET PROJATIV_TCE = '29999' WHERE DB = 3 AND PROJATIV = '2001'")});
+    fbtest::PedidoGeracao p{Mensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("EMPENHO")}};
+    p.ano = QStringLiteral("2020");
+    p.dia = QStringLiteral("31");
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    p.valores.insert(QStringLiteral("ZeroADireitaNoProjetoAtividade"), QString::fromLatin1(c.zeroADireita));
+    const bool pelaOpcao = c.pelaOpcao;
+    Modulo2020Mudado::mudanca = [pelaOpcao](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = pelaOpcao; };
+    r.rodada.rodar<Modulo2020Mudado>(r.db.params(), p, r.pasta.path(), QString::fromLatin1(c.nome));
+    Modulo2020Mudado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado);
+    const QString linhas = r.arquivo(QStringLiteral("EMPENHO"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("PRG_Codigo=\"0010\" PRAT_Numero=\"%1\"").arg(QString::fromLatin1(c.numero))))
+        << linhas.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProjetoAtividade2020,
+                         ::testing::Values(CasoProjeto{"opcaoZeroAEsquerda", true, "N", "02001"},
+                                           CasoProjeto{"opcaoZeroADireita", true, "S", "20001"},
+                                           CasoProjeto{"numeroDoTribunal", false, "S", "29999"}),
+                         [](const ::testing::TestParamInfo<CasoProjeto>& i) { return std::string(i.param.nome); });
+
+// Each difference of the 2020 value turned back to the 2021 one loses what it gives.
+struct CasoDiferenca {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    QString tipo;
+    const char* mes;
+    QString arquivo;
+    // in the 2020 file; absent once turned back (present once turned back when `so2020Ausente`)
+    QString texto;
+    bool so2020Ausente = false;
+};
+
+void PrintTo(const CasoDiferenca& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class DiferencaDe2020 : public ::testing::TestWithParam<CasoDiferenca> {};
+
+TEST_P(DiferencaDe2020, TurnedBackItFails)
+{
+    const CasoDiferenca& c = GetParam();
+    Rodada r;
+    r.rodar(c.tipo, c.mes, {c.arquivo}, QStringLiteral("2020"));
+    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), !c.so2020Ausente) << r.arquivo(c.arquivo).toStdString();
+    Modulo2020Mudado::mudanca = c.mudanca;
+    r.rodar<Modulo2020Mudado>(c.tipo, c.mes, {c.arquivo}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), c.so2020Ausente) << r.arquivo(c.arquivo).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valor2020, DiferencaDe2020,
+    ::testing::Values(
+        // EMPENHO without the MDE/ASPS type
+        CasoDiferenca{"layoutEmpenho",
+                      [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = TDmArqs_2021::Ano().familias.empenho.layoutEmpenho; },
+                      Mensal, "03", "EMPENHO", "EMP_MDE_ASPS", true},
+        // the inscriptions' fields in alphabetical order, without sub-element
+        CasoDiferenca{"layoutInscricao",
+                      [](TAnoLayout& v) {
+                          v.familias.empenho.layoutInscricaoRestoPagar =
+                              TDmArqs_2021::Ano().familias.empenho.layoutInscricaoRestoPagar;
+                      },
+                      Inicial, "00", "INSCRICAO_RESTO_PAGAR",
+                      "<ROW EMP_Numero=\"000006/2017\" IRP_Tipo=\"1\" ORG_Codigo=\"03\""},
+        CasoDiferenca{"layoutInscricaoSemSubelemento",
+                      [](TAnoLayout& v) {
+                          v.familias.empenho.layoutInscricaoRestoPagar =
+                              TDmArqs_2021::Ano().familias.empenho.layoutInscricaoRestoPagar;
+                      },
+                      Mensal, "12", "INSCRICAO_RESTO_PAGAR", "SELDE_Codigo", true},
+        // an empty inscription year is 2018: 2019 is dated at its year's end
+        CasoDiferenca{"anoInscricaoPadrao", [](TAnoLayout& v) { v.familias.empenho.anoInscricaoPadrao = 0; }, Inicial,
+                      "00", "INSCRICAO_RESTO_PAGAR", "IRP_Data=\"31/12/2019\""},
+        // the earliest liquidation is the due date
+        CasoDiferenca{"vencimentoMaisAntigo", [](TAnoLayout& v) { v.familias.empenho.vencimentoMaisAntigo = false; },
+                      Mensal, "12", "INSCRICAO_RESTO_PAGAR", "IRP_DataExigibilidade=\"05/03/2020\""},
+        // no withholding among the movements of an outstanding commitment
+        CasoDiferenca{"movimentoRestoComRetencoes",
+                      [](TAnoLayout& v) { v.familias.empenho.movimentoRestoComRetencoes = true; }, Mensal, "03",
+                      "MOVIMENTO_RESTO_PAGAR", "TMOVRP_ModalidadeMovimento=\"7\"", true},
+        // the bid items of a reversed liquidation are not sent
+        CasoDiferenca{"procLicitComEstornos", [](TAnoLayout& v) { v.familias.empenho.procLicitComEstornos = true; },
+                      Mensal, "03", "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQ_TipoLancamento=\"1\"", true},
+        // element 36 with detail 02 is an advance, not a per diem (a 2021 setting the
+        // 2020 value keeps; the family's own list takes it as a per diem)
+        CasoDiferenca{"desdobrosDiaria36",
+                      [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); },
+                      Patrimonio, "04", "ADIANTAMENTO", "EMP_Numero=\"000125/2020\""},
+        CasoDiferenca{"desdobrosDiaria36Diaria",
+                      [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); },
+                      Patrimonio, "04", "DIARIA", "EMP_Numero=\"000125/2020\"", true}),
+    [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
+
+} // namespace
