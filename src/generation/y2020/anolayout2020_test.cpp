@@ -28,6 +28,15 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",
+        // budget, revenue forecast, alterations and LRF schedules: the project/activity from the
+        // run's option
+        "politica.projetoAtividadePelaOpcao",
+        // ALTERACAO_LOA: the decree without digits, the movements without type written;
+        // LRF_META_ARRECADACAO's zero bimesters; PREVISAO_RECEITA's older wording
+        "familias.orcamento.decretoAlteracaoLoa",
+        "familias.orcamento.alteracaoSemTipoEnviada",
+        "familias.orcamento.metaBimestreZeroEnviado",
+        "familias.orcamento.previsaoRedacaoCurta",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();
