@@ -37,8 +37,8 @@ public:
     {
     }
 
-    // The run with the form's choice ZeroADireitaNoProjetoAtividade.
-    void rodarComOpcao(const Pedido& pedido, const QString& zeroADireita)
+    // The run with the form's choices ZeroADireitaNoProjetoAtividade and ZeroADireitaNaUnidade.
+    void rodarComOpcao(const Pedido& pedido, const QString& zeroADireita, const QString& unidade = QString())
     {
         fbtest::PedidoGeracao p{pedido.tipo, QStringLiteral("1"), QString::fromLatin1(pedido.mes), pedido.arquivos};
         p.ano = QStringLiteral("2020");
@@ -46,6 +46,7 @@ public:
         p.particao = 3;
         p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
         p.valores.insert(QStringLiteral("ZeroADireitaNoProjetoAtividade"), zeroADireita);
+        p.valores.insert(QStringLiteral("ZeroADireitaNaUnidade"), unidade);
         rodada.rodar<TDmArqs_2020>(db.params(), p, pasta.path(), QString());
     }
 
@@ -116,27 +117,34 @@ TEST(Orcamento2020, EachLoadWritesItsGoldensFindingsAndPdfs)
 }
 
 // The run's option builds the project/activity of every file alike: "S" the first character,
-// "0" and the rest (2001 gives 20001, and 1001 gives 10001 though its court number is 11001).
+// "0" and the rest (2001 gives 20001, and 1001 gives 10001 though its court number is 11001);
+// with the unit's option too, the summary code carries both.
 TEST(Orcamento2020, TheOptionBuildsTheProjectActivityInEveryFile)
 {
     struct Caso {
         Pedido pedido;
         const char* tag;
+        // the unit's option
+        const char* unidade;
         // PRAT_Numero="20001", PRAT_Numero="10001", and the texts the file holds then.
         int linha1e2, linha3;
         QList<QByteArray> contem;
     };
     const QList<Caso> casos = {
-        {Planejamento, "DOTACAO", 2, 1,
+        {Planejamento, "DOTACAO", "", 2, 1,
          {"DOT_CodigoResumido=\"02.001.04.122.0001.20001.3.3.90.39.00.1.1.00.000100\"",
           "DOT_CodigoResumido=\"03.002.10.301.0002.10001.4.4.90.52.00.1.2.01.015000\""}},
-        {Marco, "ALTERACAO_LOA", 9, 0, {}},
-        {Janeiro, "LRF_CRONOGRAMA_DESEMBOLSO", 24, 12, {}},
+        // the unit with "0" after it, in the field and in the summary code
+        {Planejamento, "DOTACAO", "S", 2, 1,
+         {"UNOR_Codigo=\"010\"", "DOT_CodigoResumido=\"02.010.04.122.0001.20001.3.3.90.30.01.2.1.05.999999\"",
+          "DOT_CodigoResumido=\"03.020.10.301.0002.10001.4.4.90.52.00.1.2.01.015000\""}},
+        {Marco, "ALTERACAO_LOA", "", 9, 0, {}},
+        {Janeiro, "LRF_CRONOGRAMA_DESEMBOLSO", "", 24, 12, {}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(std::string(c.tag) + " " + c.unidade);
         Rodada r;
-        r.rodarComOpcao(c.pedido, QStringLiteral("S"));
+        r.rodarComOpcao(c.pedido, QStringLiteral("S"), QString::fromLatin1(c.unidade));
         ASSERT_TRUE(r.rodada.resultado);
         const QByteArray xml = r.rodada.arquivo(QString::fromLatin1(c.tag) + QStringLiteral(".XML"));
         EXPECT_EQ(xml.count("PRAT_Numero=\"20001\""), c.linha1e2) << xml.toStdString();
