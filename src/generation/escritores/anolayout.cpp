@@ -395,6 +395,12 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.orcamento.alteracaoModalidadeSoCreditos, fb.orcamento.alteracaoModalidadeSoCreditos);
     c.campo(QStringLiteral("familias.orcamento.cronogramaFonteAposValor"), fa.orcamento.cronogramaFonteAposValor,
             fb.orcamento.cronogramaFonteAposValor);
+    c.campo(QStringLiteral("familias.orcamento.alteracaoSemTipoEnviada"), fa.orcamento.alteracaoSemTipoEnviada,
+            fb.orcamento.alteracaoSemTipoEnviada);
+    c.campo(QStringLiteral("familias.orcamento.metaBimestreZeroEnviado"), fa.orcamento.metaBimestreZeroEnviado,
+            fb.orcamento.metaBimestreZeroEnviado);
+    c.campo(QStringLiteral("familias.orcamento.previsaoRedacaoCurta"), fa.orcamento.previsaoRedacaoCurta,
+            fb.orcamento.previsaoRedacaoCurta);
     c.conferido(QStringLiteral("familias.orcamento"), fa.orcamento, fb.orcamento, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.contabil.sequencialReiniciaAposLancamentoZero"),

@@ -43,8 +43,11 @@ const TPorFontePlano<TFonteOrcamento>& fontes();
 
 // The court's action number of a budget line: the project/activity's own court
 // number when it has one, else 1001 becomes 10001 (PRJ: TABPROJATIV, `linha`: the line).
-QString numeroAcaoDaLinha(const QString& linha)
+// A year whose number follows the run's option builds it from the line's code alone.
+QString numeroAcaoDaLinha(const TDmArqs& m, const QString& linha)
 {
+    if (m.Politica().projetoAtividadePelaOpcao)
+        return SqlProjetoAtividadePelaOpcao(linha + QStringLiteral(".PROJATIV"), m.CkZeroADireitaNoProjetoAtividade);
     return QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(%1.PROJATIV FROM 1 FOR 1) || '0' || "
                           "SUBSTRING(%1.PROJATIV FROM 2 FOR 3))")
         .arg(linha);
@@ -449,7 +452,7 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
             juncoes += QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = A.FONRO AND FO.DB = A.DB ");
         QString sql = QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
                                      "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-                      + numeroAcaoDaLinha(QStringLiteral("A"))
+                      + numeroAcaoDaLinha(m, QStringLiteral("A"))
                       + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
                                        "A.MODALIDADE AS MDAP_CODIGO, "
                                        "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, ")
@@ -897,7 +900,7 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
         const QString mes = condicaoMes(m, QStringLiteral("A.DTLAN"), p);
         QString sql =
             QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, ")
-            + numeroAcaoDaLinha(QStringLiteral("C"))
+            + numeroAcaoDaLinha(m, QStringLiteral("C"))
             + QStringLiteral(" AS PRAT_NUMERO, C.CATEGORIA AS CTEC_CODIGO, C.GRUPO AS NDESP_CODIGO, "
                              "C.MODALIDADE AS MDAP_CODIGO, ")
             + elemento + QStringLiteral(" AS ELDE_CODIGO, ")
@@ -997,8 +1000,9 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
             estado->anoLeiOrcamento = TextoDoValor(r.linhas.first().value(1)).mid(6, 4);
         }
     };
-    e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto, ultimoTipoNaLeiOrcamento, naturezas](TDmArqs& m,
-                                                                                              DataPacket& saida) {
+    const bool semTipoEnviada = parametros.alteracaoSemTipoEnviada;
+    e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto, ultimoTipoNaLeiOrcamento, naturezas,
+                semTipoEnviada](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         m.VarLeiNumero.clear();
         QString decreto;
@@ -1046,7 +1050,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
                                 linha, QLatin1Char('"') + data + QLatin1Char('"'));
         }
         const QString recursos = formatado(QStringLiteral("S"), texto(m, "ALTLOA_TIPORECURSOS").trimmed(), 1);
-        if (tipo.isEmpty() || recursos.isEmpty())
+        if (!semTipoEnviada && (tipo.isEmpty() || recursos.isEmpty()))
             return;
 
         const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade).left(3);
@@ -1071,7 +1075,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
                                      {QStringLiteral("AORC_Data"), formatado(QStringLiteral("D"), data, 0)},
                                      {QStringLiteral("LEI_Numero"), lei},
                                      {QStringLiteral("DECR_Numero"), decreto},
-                                     {QStringLiteral("ALTLOA_TipoAlteracao"), tipo.toInt()},
+                                     {QStringLiteral("ALTLOA_TipoAlteracao"), tipo.isEmpty() ? QVariant() : QVariant(tipo.toInt())},
                                      {QStringLiteral("ALTLOA_TipoRecursos"), recursos}}
                                     + fonteDaLinha(m, NomesFonteAlteracao);
         // Rows equal in every field but the amount (as the fields keep them) are
@@ -1125,7 +1129,7 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
         const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
         return QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
                               "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-               + numeroAcaoDaLinha(QStringLiteral("A"))
+               + numeroAcaoDaLinha(m, QStringLiteral("A"))
                + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
                                 "A.MODALIDADE AS MDAP_CODIGO, "
                                 "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, "

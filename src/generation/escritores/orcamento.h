@@ -36,6 +36,11 @@ struct TParametrosOrcamento {
     // (credit) or 10 (reduction) unless its decree is an annulment ('A').
     bool tipoAlteracaoSoDoTipoMs = false;
     TDecretoAlteracaoLoa decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado;
+    // ALTERACAO_LOA writes a movement without alteration type or without kind of
+    // resources too, after its findings (.00001, .00002): no type, the law
+    // "00000/0000" and no decree when the type is missing. Off, such a movement
+    // is reported and left out.
+    bool alteracaoSemTipoEnviada = false;
     // LRF_ESTIMATIVA_IMPACTO names each estimate's PDF "LRFEI_" + year + month
     // ("00" in the planning load) + "_" + its code (five digits) + ".PDF"; off,
     // the name the estimate keeps.
@@ -70,6 +75,11 @@ struct TParametrosOrcamento {
     // ...the deductions are read in two queries, the code prefixes of 1 to 9
     // characters and those of 11 to 20; off, in three (1 to 4, 7 to 14, 17 and 20).
     bool metaDeducoesEmDuasConsultas = false;
+    // ...a bimester whose goal is 0.00 is written as well; off, it is left out.
+    bool metaBimestreZeroEnviado = false;
+    // PREVISAO_RECEITA's findings in the older wording: .00001 titled "Previsão de
+    // Receit" as .00002 is, and .00002's problem "...no periodo esta divergentes...".
+    bool previsaoRedacaoCurta = false;
     // PROGRAMA_CATEGORIA_ECONOMICA's planning load from the approved budget: the
     // allocation (DESORC.DOTAC) of its lines per programme and economic
     // category, the exercise as both reference years; off, the plan's values of

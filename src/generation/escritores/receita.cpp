@@ -37,6 +37,9 @@ const TTabelaAchados& AchadosReceita()
          QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
         {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
          QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
+        // The older wording's title of the same finding.
+        {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receit"), QStringLiteral("E"),
+         QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
         // The hint of these is the row's own (the revenue and its amounts).
         {QStringLiteral("PREVISAO_RECEITA.00002"), QStringLiteral("Previsão de Receit"), QStringLiteral("A"),
          QStringLiteral("%1")},
@@ -299,8 +302,10 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
     const QString receitas = consultaReceitas(m, parametros.previsaoSemNivelOnze ? 10 : 11, p);
     m.AbrirConsultaGeral(receitas, false, p);
     if (m.CdsGeral.RecordCount() == 0)
-        RegistrarAchado(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
-                                 QStringLiteral("Previsão de Receita está sem lançamento e é necessário."), 0);
+        RegistrarAchadoDeTitulo(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
+                                parametros.previsaoRedacaoCurta ? QStringLiteral("Previsão de Receit")
+                                                                : QStringLiteral("Previsão de Receita"),
+                                QStringLiteral("Previsão de Receita está sem lançamento e é necessário."), 0);
     while (!m.CdsGeral.Eof()) {
         const QString codigo = m.LocalizarReceita(texto(m, "ESPRC_CODIGO"));
         if (!codigo.isEmpty()) {
@@ -311,7 +316,9 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
                 if (!codigo.startsWith(QLatin1Char('9')) && valor.rescaled(2) != orcado.rescaled(2))
                     RegistrarAchado(
                         m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00002"),
-                        QStringLiteral("Receitas orçamentárias lançadas no periodo está divergentes com a receita."),
+                        parametros.previsaoRedacaoCurta
+                            ? QStringLiteral("Receitas orçamentárias lançadas no periodo esta divergentes com a receita.")
+                            : QStringLiteral("Receitas orçamentárias lançadas no periodo está divergentes com a receita."),
                         m.CdsGeral.RecNo(),
                         QStringLiteral("Receita = ") + codigo + QStringLiteral(" - PREV. RECEITA = ") + valorExibido(valor)
                             + QStringLiteral(" - RECEITA ORÇAM. = ") + valorExibido(orcado));
@@ -524,7 +531,7 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
                                                     : QStringLiteral(" Valor: ") + valor.toString(2)));
             if (!primeiro || parametros.metaNegativaAbsoluta)
                 valor = absoluto(valor);
-            if (valor.sign() != 0) {
+            if (valor.sign() != 0 || parametros.metaBimestreZeroEnviado) {
                 const int r = saida.appendRow();
                 Definir(saida, r, "ESPRC_Codigo", codigo);
                 Definir(saida, r, "TOPR_Codigo", passe.deducoes ? z("TOPR_CODIGO", 2) : QStringLiteral("00"));

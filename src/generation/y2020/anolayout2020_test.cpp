@@ -80,6 +80,15 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.empenho.vencimentoMaisAntigo",
         "familias.empenho.procLicitComEstornos",
         "familias.empenho.movimentoRestoComRetencoes",
+        // budget, revenue forecast, alterations and LRF schedules: the project/activity from the
+        // run's option
+        "politica.projetoAtividadePelaOpcao",
+        // ALTERACAO_LOA: the decree without digits, the movements without type written;
+        // LRF_META_ARRECADACAO's zero bimesters; PREVISAO_RECEITA's older wording
+        "familias.orcamento.decretoAlteracaoLoa",
+        "familias.orcamento.alteracaoSemTipoEnviada",
+        "familias.orcamento.metaBimestreZeroEnviado",
+        "familias.orcamento.previsaoRedacaoCurta",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();

@@ -26,6 +26,19 @@ const TAnoLayout& TDmArqs_2020::Ano()
         // The initial load's cut-off is always the last day of the year before, whatever
         // the DATAMOVDIARIO setting; the planning load's the first day of the exercise.
         p.dataCorteCarga = &DataCorteCargaFimAnoAnterior;
+        // The project/activity's court number from the run's option ZeroADireitaNoProjetoAtividade,
+        // not the number kept for the court (budget files, alterations, LRF schedule).
+        p.projetoAtividadePelaOpcao = true;
+
+        // Budget, revenue forecast, alterations and LRF schedules (orcamento).
+        // ALTERACAO_LOA reports a decree whose number holds no digit (.00004)...
+        v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito;
+        // ...and writes the movements without alteration type or kind of resources after their findings.
+        v.familias.orcamento.alteracaoSemTipoEnviada = true;
+        // LRF_META_ARRECADACAO writes the bimesters whose goal is 0.00 too.
+        v.familias.orcamento.metaBimestreZeroEnviado = true;
+        // PREVISAO_RECEITA's findings in the older wording ("Previsão de Receit", "esta divergentes").
+        v.familias.orcamento.previsaoRedacaoCurta = true;
 
         // Dispatch: the 2021 lists but for these.
         TTabelaDespacho& d = v.despacho;
