@@ -302,19 +302,20 @@ TEST(Contratos2020, ANameThatCannotBeStoredFailsTheRunAndChangesNothing)
     EXPECT_EQ(r.consulta(Contador), QStringList{"00041"});
 }
 
-// The allocation's project/activity by the run's option when the year's policy says so (the
-// number kept for the court otherwise): the stored 2001 and 1005 (characters 13 to 16 of the programme code), left-filled without the
-// option and with a zero after their first digit with it.
+// The allocation's project/activity by the run's option, as the 2020 policy says: the stored 2001
+// and 1005 (characters 13 to 16 of the programme code) left-filled without the option and with a
+// zero after their first digit with it. With the policy turned back, the number kept for the court
+// (the 2021 allocations).
 TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
 {
-    // The year's policy as it stands: the 2021 allocations, which the 2020 layout's are.
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = false; };
     {
         Rodada2020 r(Dotacoes);
-        rodar<TDmArqs_2020>(r, Dotacoes, "como2021");
+        rodar<TDmArqs2020Alterado>(r, Dotacoes, "como2021");
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         conferir(r, Pasta2021, "contratos", QStringLiteral("CONTRATO_DOTACAO"));
     }
-    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = true; };
+    TDmArqs2020Alterado::mudanca = nullptr;
     const struct {
         const char* opcao;
         const char* primeiro;
@@ -325,7 +326,7 @@ TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
         CargaEm carga = Dotacoes;
         carga.carga.valores[QStringLiteral("ZeroADireitaNoProjetoAtividade")] = QString::fromLatin1(c.opcao);
         Rodada2020 r(carga);
-        rodar<TDmArqs2020Alterado>(r, carga, c.opcao);
+        rodar<TDmArqs_2020>(r, carga, c.opcao);
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO_DOTACAO.XML"));
         const QByteArray p1 = QByteArray("PRAT_Numero=\"") + c.primeiro + '"';
@@ -334,7 +335,6 @@ TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
         EXPECT_GT(xml.count(p1), 0) << xml.toStdString();
         EXPECT_GT(xml.count(p2), 0) << xml.toStdString();
     }
-    TDmArqs2020Alterado::mudanca = nullptr;
 }
 
 // ---- each 2020 switch of these families turned back to 2021's --------------------------------
