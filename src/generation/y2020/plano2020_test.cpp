@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,27 @@ void gravarRenuncias(const QString& pasta, const QList<LinhaRenuncia>& linhas)
         p.setValue(r, 2, QString::fromUtf8(l.compe));
     }
     savePacketFile(p, pasta + QStringLiteral("/LDORENUNCIA.XML"));
+}
+
+// The execution screen's exchange file with December's percentages of action 2001.
+void gravarExecucao(const QString& pasta)
+{
+    DataPacket p({{QStringLiteral("Empresa"), PacketFieldType::Integer},
+                  {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                  {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                  {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                  {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                  {QStringLiteral("PPA_Exercicio"), PacketFieldType::String, 4},
+                  {QStringLiteral("PPA_Competencia"), PacketFieldType::String, 2},
+                  {QStringLiteral("PPA_VALOR"), PacketFieldType::Float},
+                  {QStringLiteral("PPA_META"), PacketFieldType::Float},
+                  {QStringLiteral("PPAEX_PercMetaFinanceira"), PacketFieldType::Float},
+                  {QStringLiteral("PPAEX_PercMetaFisica"), PacketFieldType::Float}});
+    const int r = p.appendRow();
+    const QVariantList valores = {1, "04", "122", "0001", "2001", "2020", "12", 300.0, 3.0, 45.5, 30.0};
+    for (int i = 0; i < valores.size(); ++i)
+        p.setValue(r, i, valores.at(i));
+    savePacketFile(p, pasta + QStringLiteral("/PPAExecucao.XML"));
 }
 
 // The project/activity option of the run and the year's switch that makes the files follow it.
@@ -121,9 +143,21 @@ TEST(Plano2020, PlanningLoadWritesThePlanAndTheGuidelinesOfThePlansThirdYear)
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
+// March's inclusion by law 1110, of neither the plan's nor the guidelines' own law: kinds "4",
+// the law checked under the natures 14 and 13.
+TEST(Plano2020, MarchWritesTheInclusionInThePlanAndTheGuidelinesAlterations)
+{
+    Rodada r;
+    r.rodar(TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_PPA"), QStringLiteral("ALTERACAO_LDO")});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_PPA"));
+    r.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LDO"));
+    EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
 // The project/activity number of every plan file follows the run's option where the year says
 // so: 2001 is 20001 with "S", 02001 without; with the switch off the court code 12345 of its
-// register (2002, which has none, by the rule: 20002).
+// register (2002 and March's 1004, which have none, by the rule: 20002, 10004).
 TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
 {
     struct Caso {
@@ -131,16 +165,38 @@ TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
         Opcoes opcoes;
         const char* projeto2001;
         const char* projeto2002;
+        const char* projeto1004;
     };
     const QList<Caso> casos = {
-        {"opção S", {true, QStringLiteral("S")}, "20001", "20002"},
-        {"opção N", {true, QStringLiteral("N")}, "02001", "02002"},
-        {"pelo cadastro", {false, QStringLiteral("S")}, "12345", "20002"},
+        {"opção S", {true, QStringLiteral("S")}, "20001", "20002", "10004"},
+        {"opção N", {true, QStringLiteral("N")}, "02001", "02002", "01004"},
+        {"pelo cadastro", {false, QStringLiteral("N")}, "12345", "20002", "10004"},
     };
     const QStringList arquivos = {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("PROJETO_ATIVIDADE"),
                                   QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")};
+    const QStringList doMes = {QStringLiteral("PPA"), QStringLiteral("ALTERACAO_PPA"), QStringLiteral("ALTERACAO_LDO"),
+                               QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        Rodada m;
+        m.rodar(TiposCarga::CargaMensal, "03", doMes, c.opcoes);
+        ASSERT_TRUE(m.rodada.resultado);
+        for (const QString& tag : doMes) {
+            const QByteArray xml = m.rodada.arquivo(tag + QStringLiteral(".XML"));
+            const QByteArray numero = QByteArray("=\"") + c.projeto1004 + '"';
+            EXPECT_TRUE(xml.contains(numero)) << tag.toStdString() << "\n" << xml.toStdString();
+        }
+        // December's execution percentages keep the accounting code of the project.
+        Rodada d;
+        QTemporaryDir dados;
+        gravarExecucao(dados.path());
+        d.rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
+        d.rodar(TiposCarga::CargaMensal, "12", {QStringLiteral("PPA_EXECUCAO")}, c.opcoes);
+        ASSERT_TRUE(d.rodada.resultado);
+        const QByteArray execucao = d.rodada.arquivo(QStringLiteral("PPA_EXECUCAO.XML"));
+        const QByteArray numeroExecucao = QByteArray("PRAT_Numero=\"") + c.projeto2001 + '"';
+        EXPECT_TRUE(execucao.contains(numeroExecucao)) << execucao.toStdString();
+
         Rodada r;
         r.planejamento(arquivos, c.opcoes);
         ASSERT_TRUE(r.rodada.resultado);

@@ -46,6 +46,24 @@ packet('janeiro_zero', 'LDO', LDO, [
     ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
 ])
 
+# ---- the alterations of March ----
+# Law 1110 includes action 4 (project 1004, by the run's option 01004): it is not the plan's nor
+# the guidelines' own law, so both kinds are "4"; the plan file sends its 2020 and 2021 values
+# (2018 and 2019 are zero), the guidelines' file, without a year field, the exercise's 2020 only.
+packet('marco', 'ALTERACAO_PPA',
+       [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_Numero', 5),
+        ('ALTPPA_Data', 10), ('ALTPPA_TipoMetaFinanceira', 1), ('ALTPPA_TipoMetaFisica', 1),
+        ('ALTPPA_ValorMetaFinanceira', 17), ('ALTPPA_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+           ['04', '122', '0001', '2020', '01004', '15/03/2020', '4', '4', '99.00', '9.00', '01110/2020'],
+           ['04', '122', '0001', '2021', '01004', '15/03/2020', '4', '4', '77.00', '7.00', '01110/2020'],
+       ])
+packet('marco', 'ALTERACAO_LDO',
+       [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PRAT_Numero', 5), ('ALTLDO_Data', 10),
+        ('ALTLDO_TipoMetaFinanceira', 1), ('ALTLDO_TipoMetaFisica', 1), ('ALTLDO_ValorMetaFinanceira', 17),
+        ('ALTLDO_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+           ['04', '122', '0001', '01004', '15/03/2020', '4', '4', '99.00', '9.00', '01110/2020'],
+       ])
+
 # ---- the waivers and their compensations, from LDORENUNCIA.XML ----
 # Five waivers in the packet's order, numbered 1 to 5, with the packet's amount and tax, then the
 # one row of kind 2; the partition's table LDO_RENUNCIA (999.00) is not read.

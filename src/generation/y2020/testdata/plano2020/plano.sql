@@ -40,6 +40,15 @@ VALUES (3, 2, 1, '12', '361', '2002', 'NV', 2, 1, 10, 20, 30, 0, 1, 2, 3, 0, '02
 INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA)
 VALUES (4, 1, 1, '04', '122', '2001', 'NV', 1, 1, 9, 9, 9, 9, 9, 9, 9, 9, '09', '3');
 
+-- The inclusion law 1110 of March (in force from 15/03), registered with the
+-- court for the plan's and the guidelines' alterations, includes action 4 of
+-- programme 1 on project 1004 (not registered) with its 2020 and 2021 values.
+INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, DTINIALT) VALUES (3, 'PPA', 'IN', 21, '1110', '2020-03-10', '2020-03-15');
+INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (3, 1, '01110', '2020', '14');
+INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (3, 1, '01110', '2020', '13');
+INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA)
+VALUES (3, 4, 1, '04', '122', '1004', 'IN', 1, 21, 0, 0, 99, 77, 0, 0, 9, 7, '02', '3');
+
 -- The goals: 1 and 2 of programme 1 (2 has nothing in 2020 and started at 0),
 -- 3 of programme 2; partition 4's.
 INSERT INTO PPA_METAS (DB, CODMETA, CODPROG, DESCRICAO, UNIDADE, INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4) VALUES (3, 1, 1, 'Processos digitalizados', 'PERCENTUAL', 40, 90, 50, 60, 70, 90);
