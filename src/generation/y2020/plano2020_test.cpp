@@ -85,6 +85,8 @@ void gravarExecucao(const QString& pasta)
 struct Opcoes {
     bool projetoPelaOpcao = true;
     QString zeroADireita = QStringLiteral("N");
+    // "0": every entity.
+    QString entidade = QStringLiteral("1");
 };
 
 class Rodada : public fbtest::RodadaGabarito {
@@ -99,7 +101,7 @@ public:
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const Opcoes& o = {},
                const std::function<void(TAnoLayout&)>& troca = nullptr)
     {
-        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
+        fbtest::PedidoGeracao p{tipo, o.entidade, QString::fromLatin1(mes), arquivos};
         p.ano = QStringLiteral("2020");
         const int m = p.mes.toInt();
         p.dia = m >= 1 && m <= 12 ? QString::number(QDate(2020, m, 1).daysInMonth()) : QStringLiteral("00");
@@ -141,6 +143,20 @@ TEST(Plano2020, PlanningLoadWritesThePlanAndTheGuidelinesOfThePlansThirdYear)
     // Action 2's 2021 has neither value nor goal: left out with its warning.
     EXPECT_EQ(r.achados(QStringLiteral("PPA..00001")).size(), 1) << r.rodada.achados().join('\n').toStdString();
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
+// A run for every entity ("0") sends every entity's guidelines actions, not none.
+TEST(Plano2020, TheGuidelinesOfARunForEveryEntityHaveEveryEntitysActions)
+{
+    Rodada r;
+    Opcoes todas;
+    todas.entidade = QStringLiteral("0");
+    r.planejamento({QStringLiteral("LDO")}, todas);
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray ldo = r.rodada.arquivo(QStringLiteral("LDO.XML"));
+    EXPECT_EQ(ldo.count("<ROW "), 2) << ldo.toStdString();
+    EXPECT_TRUE(ldo.contains("PRAT_Numero=\"02001\" LDO_ValorMetaFinanceira=\"300.00\"")) << ldo.toStdString();
+    EXPECT_TRUE(ldo.contains("PRAT_Numero=\"02002\" LDO_ValorMetaFinanceira=\"30.00\"")) << ldo.toStdString();
 }
 
 // March's inclusion by law 1110, of neither the plan's nor the guidelines' own law: kinds "4",
