@@ -102,6 +102,10 @@ struct TParametrosLdo {
     // by a law in force, as the other months take the included and altered ones
     // (IN, AL); off, every month takes the included and altered ones.
     bool janeiroComoNovo = false;
+    // The monthly load sends each action's value and goal of the LDO's year as
+    // they stand on the month's last day (the plan's plus the alterations in
+    // force); off, "0.00".
+    bool valoresNaCargaMensal = false;
 
     bool operator==(const TParametrosLdo&) const = default;
 };

@@ -28,10 +28,12 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",
-        // plan, strategic plan and guidelines: the waivers from the folder's packet; December's goals
+        // plan, strategic plan and guidelines: the waivers from the folder's packet, the monthly LDO
+        // with the values in force; December's goals
         // of the third plan year with the zero warning, the indicators of the exercise's lines, the
         // objectives' reports under their court names with the empty-name warning
         "familias.anexosLdo.fonteRenuncia",
+        "familias.ldo.valoresNaCargaMensal",
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         "familias.planoEstrategico.avisoMetaAcompanhamentoZero",
         "familias.planoEstrategico.indicadorAcompanhamentoDoExercicio",

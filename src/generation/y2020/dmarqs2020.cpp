@@ -42,6 +42,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
 
         // Plan, strategic plan and guidelines (planejamento, planoestrategico, anexosldo).
         TParametrosFamilias& f = v.familias;
+        // The monthly LDO sends the LDO year's values of its actions, with the alterations in force.
+        f.ldo.valoresNaCargaMensal = true;
         // The waivers and their compensations come from the packet LDORENUNCIA.XML of the run's folder.
         f.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::PacoteDaPasta;
         // December's goals reached are the plan's third-year quantities (2020 is the plan's third year),

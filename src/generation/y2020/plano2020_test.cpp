@@ -362,6 +362,8 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
          TiposCarga::PecasPlanejamento, "00", "ldozero", {QStringLiteral("LDO")}, {}},
         {"ldo.janeiroComoNovo", [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }, {},
          TiposCarga::CargaMensal, "01", "janeiro", {QStringLiteral("LDO")}, {}},
+        {"ldo.valoresNaCargaMensal", [](TAnoLayout& v) { v.familias.ldo.valoresNaCargaMensal = false; }, {},
+         TiposCarga::CargaMensal, "01", "janeiro", {QStringLiteral("LDO")}, {}},
         {"ldo.testeZeroEmTodaCarga", [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }, {zeroAcao2},
          TiposCarga::CargaMensal, "01", "janeiro_zero", {QStringLiteral("LDO")}, {}},
         {"planoEstrategico.colunaMetaAcompanhamento",

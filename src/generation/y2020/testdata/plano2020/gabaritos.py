@@ -36,14 +36,15 @@ packet('ldozero', 'LDO', LDO, [
     ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
     ['0002', '12', '361', '02002', '0.00', '0.00', LEI_LDO],
 ])
-# January: the first-enacted actions, the monthly load sending no value or goal.
+# January: the first-enacted actions (March's inclusion is not in force yet) with their 2020
+# value and goal on 31/01: action 1's 300.00 raised by January's alteration law 1120 to 320.00.
 packet('janeiro', 'LDO', LDO, [
-    ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
-    ['0002', '12', '361', '02002', '0.00', '0.00', LEI_LDO],
+    ['0001', '04', '122', '02001', '320.00', '3.00', LEI_LDO],
+    ['0002', '12', '361', '02002', '30.00', '3.00', LEI_LDO],
 ])
 # January with action 2's 2020 value and goal set to 0: it is left out in the monthly load too.
 packet('janeiro_zero', 'LDO', LDO, [
-    ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
+    ['0001', '04', '122', '02001', '320.00', '3.00', LEI_LDO],
 ])
 
 # ---- the alterations of March ----
