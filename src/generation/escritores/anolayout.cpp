@@ -344,6 +344,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.planoEstrategico.avisoMetaAcompanhamentoZero, fb.planoEstrategico.avisoMetaAcompanhamentoZero);
     c.campo(QStringLiteral("familias.planoEstrategico.indicadorAcompanhamentoDoExercicio"),
             fa.planoEstrategico.indicadorAcompanhamentoDoExercicio, fb.planoEstrategico.indicadorAcompanhamentoDoExercicio);
+    c.campo(QStringLiteral("familias.planoEstrategico.iniciativasDoProgramaIncluido"),
+            fa.planoEstrategico.iniciativasDoProgramaIncluido, fb.planoEstrategico.iniciativasDoProgramaIncluido);
     c.conferido(QStringLiteral("familias.planoEstrategico"), fa.planoEstrategico, fb.planoEstrategico, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.orcamento.tipoAlteracaoSoDoTipoMs"), fa.orcamento.tipoAlteracaoSoDoTipoMs,

@@ -82,6 +82,12 @@ struct TParametrosPlanoEstrategico {
     // exercise and to the indicators above zero, also where
     // `acompanhamentoDeTodaLinha` takes every goal and objective.
     bool indicadorAcompanhamentoDoExercicio = false;
+    // The monthly load's initiatives (PLANO_ESTRATEGICO_INICIATIVA) and
+    // indicator-initiative pairs (PLANO_ESTRAT_INDIC_INIC) are the actions
+    // whose own law is dated in the month, of a programme a later law included
+    // (PPA_PROGRAMA.TIPO_LANC 'IN'); off, the initiatives by the month of their
+    // law's change start (DTINIALT), both of an included programme or action.
+    bool iniciativasDoProgramaIncluido = false;
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;
 };

@@ -301,6 +301,13 @@ QString selecaoPlano(TDmArqs& m, bool mensal, const QString& base, const QString
 
 const QString IncluidoNoMes = QStringLiteral(" AND (PP.TIPO_LANC = 'IN' OR PA.TIPO_LANC = 'IN')");
 
+// The monthly initiatives' condition: an included programme, or one of the programme or the action.
+QString iniciativaIncluida(const TParametrosPlanejamento& parametros)
+{
+    return parametros.planoEstrategico.iniciativasDoProgramaIncluido ? QStringLiteral(" AND PP.TIPO_LANC = 'IN'")
+                                                                     : IncluidoNoMes;
+}
+
 // ---- The strategic plan -----------------------------------------------------
 
 TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
@@ -516,7 +523,9 @@ QString iniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unu
                             + QStringLiteral(" INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
                                              "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB")
                             + (mensal ? juncaoLinhas(true) : QString()),
-                        QStringLiteral("C.DTINIALT"), IncluidoNoMes, QStringLiteral("PA"),
+                        parametros.planoEstrategico.iniciativasDoProgramaIncluido ? QStringLiteral("C.DTLEI")
+                                                                                  : QStringLiteral("C.DTINIALT"),
+                        iniciativaIncluida(parametros), QStringLiteral("PA"),
                         QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
 }
 
@@ -641,7 +650,7 @@ QString indicadorIniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[
                                                        "AND C.DB = PA.DB")
                                             + juncaoLinhas(true)
                                       : QString()),
-                        QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
+                        QStringLiteral("C.DTLEI"), iniciativaIncluida(parametros), QStringLiteral("PM"),
                         QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
 }
 

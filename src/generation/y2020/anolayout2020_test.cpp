@@ -37,6 +37,7 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         "familias.planoEstrategico.avisoMetaAcompanhamentoZero",
         "familias.planoEstrategico.indicadorAcompanhamentoDoExercicio",
+        "familias.planoEstrategico.iniciativasDoProgramaIncluido",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
         "familias.planoEstrategico.relatorioSemNomeAvisado",
     };

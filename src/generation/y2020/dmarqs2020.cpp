@@ -52,6 +52,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.planoEstrategico.avisoMetaAcompanhamentoZero = true;
         // ...the indicators those above zero of the lines registered in the exercise...
         f.planoEstrategico.indicadorAcompanhamentoDoExercicio = true;
+        // ...the month's initiatives those of the month's laws in programmes a later law included...
+        f.planoEstrategico.iniciativasDoProgramaIncluido = true;
         // ...and each objective's report under the court name the programme keeps, an objective without
         // one sent with an empty name and its warning.
         f.planoEstrategico.relatorioObjetivoPelaPosicao = false;

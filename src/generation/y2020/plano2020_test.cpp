@@ -159,6 +159,17 @@ TEST(Plano2020, TheGuidelinesOfARunForEveryEntityHaveEveryEntitysActions)
     EXPECT_TRUE(ldo.contains("PRAT_Numero=\"02002\" LDO_ValorMetaFinanceira=\"30.00\"")) << ldo.toStdString();
 }
 
+// February's initiatives: the actions of the month's law 1130 in the programme it included.
+TEST(Plano2020, FebruaryWritesTheInitiativesOfTheIncludedProgramme)
+{
+    const QStringList arquivos = {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("PLANO_ESTRAT_INDIC_INIC")};
+    Rodada r;
+    r.rodar(TiposCarga::CargaMensal, "02", arquivos);
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : arquivos)
+        r.conferir(QStringLiteral("fevereiro"), tag);
+}
+
 // March's inclusion by law 1110, of neither the plan's nor the guidelines' own law: kinds "4",
 // the law checked under the natures 14 and 13.
 TEST(Plano2020, MarchWritesTheInclusionInThePlanAndTheGuidelinesAlterations)
@@ -319,6 +330,8 @@ TEST(Plano2020, DecemberFollowsTheGoalsOfThePlansThirdYearAndTheReportsByTheirCo
                        "acompanhamento das metas de cada objetivo não pode ser zero!"),
         QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001|A|PLANO_ESTRAT_OBJET_ACOMPANHAM|1|Não há Arquivo PDF "
                        "relacionado ao acompanhamento do programa 0001"),
+        QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001|A|PLANO_ESTRAT_OBJET_ACOMPANHAM|3|Não há Arquivo PDF "
+                       "relacionado ao acompanhamento do programa 0004"),
     };
     EXPECT_EQ(r.rodada.achados().join('\n').toStdString(), esperados.join('\n').toStdString());
     for (const TRegistroLog& l : r.rodada.log.Registros()) {
@@ -376,6 +389,9 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
         {"planoEstrategico.indicadorAcompanhamentoDoExercicio",
          [](TAnoLayout& v) { v.familias.planoEstrategico.indicadorAcompanhamentoDoExercicio = false; }, {},
          TiposCarga::CargaMensal, "12", "dezembro", {IndicadorAcompanhamento}, {}},
+        {"planoEstrategico.iniciativasDoProgramaIncluido",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativasDoProgramaIncluido = false; }, {},
+         TiposCarga::CargaMensal, "02", "fevereiro", {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}, {}},
         {"planoEstrategico.relatorioObjetivoPelaPosicao",
          [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = true; }, {},
          TiposCarga::CargaMensal, "12", "dezembro", {ObjetivoAcompanhamento}, {}},

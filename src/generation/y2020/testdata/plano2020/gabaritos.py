@@ -99,6 +99,7 @@ packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM',
            ['1', '1', '12', '70.00'],
            ['1', '2', '12', '0.00'],
            ['2', '3', '12', '5600.00'],
+           ['4', '5', '12', '10.00'],
        ])
 # The indicators above 0 of programmes with a line registered in 2020: only 0002's goal 3
 # (0001's line is of 2019).
@@ -106,10 +107,23 @@ packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM',
        [('PRG_Codigo', 4), ('IND_Codigo', 4), ('PEIA_MesCompetencia', 'i'), ('PEIA_IndiceAtual', 17)], [
            ['0002', '3', '12', '5000.00'],
        ])
-# Every plan programme with a line, its report under the court name it keeps: programme 1 has
-# none (empty), programme 2 its PEOA_PROG2.PDF.
+# Every plan programme with a line, its report under the court name it keeps: programmes 1 and
+# 4 have none (empty), programme 2 its PEOA_PROG2.PDF.
 packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM',
        [('OBJ_Codigo', 4), ('PEOA_MesCompetencia', 'i'), ('PEOA_NomeArqPDF', 21)], [
            dict(OBJ_Codigo='1', PEOA_MesCompetencia='12'),
            ['2', '12', 'PEOA_PROG2.PDF'],
+           dict(OBJ_Codigo='4', PEOA_MesCompetencia='12'),
+       ])
+
+# ---- the initiatives of February ----
+# Law 1130 of February included programme 4, which has a new line: its action 5 is an initiative
+# of the month (described by the programme's objective), paired with the programme's goal 5.
+packet('fevereiro', 'PLANO_ESTRATEGICO_INICIATIVA',
+       [('OBJ_Codigo', 4), ('INIC_Codigo', 4), ('INIC_Descricao', 255), ('PESS_Matricula', 10)], [
+           dict(OBJ_Codigo='4', INIC_Codigo='5', INIC_Descricao='Construir'),
+       ])
+packet('fevereiro', 'PLANO_ESTRAT_INDIC_INIC',
+       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)], [
+           ['0004', '5', '4', '5'],
        ])
