@@ -2,8 +2,8 @@
 -- registers (2020 its third year): the approved LDO of 2020 (voted in 2019)
 -- with its court law of nature 06; a January law (990 of 2020, in force from
 -- 15/01) that includes a plan action of programme 1 with its 2020 value and
--- goal, registered with the court under the natures of the plan's and the
--- guidelines' alterations (14 and 13); and the court name of the
+-- goal, registered with the court under the natures of the plan (07) and of
+-- the plan's and the guidelines' alterations (14 and 13); and the court name of the
 -- administration programme's evaluation report, sent beside December's files.
 INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, DTLEI, DTAPROV, ANOINI)
 VALUES (1, 'LDO', 'NV', '960', '2019-09-12', '2019-09-12', '2020');
@@ -11,6 +11,7 @@ INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (1, 1,
 
 INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, DTINIALT)
 VALUES (1, 'PPA', 'IN', 2, '990', '2020-01-10', '2020-01-15');
+INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (1, 1, '00990', '2020', '07');
 INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (1, 1, '00990', '2020', '14');
 INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (1, 1, '00990', '2020', '13');
 INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, CODLEI,

@@ -345,6 +345,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.ldo.ldoZeroParametro"), fa.ldo.ldoZeroParametro, fb.ldo.ldoZeroParametro);
     c.campo(QStringLiteral("familias.ldo.testeZeroEmTodaCarga"), fa.ldo.testeZeroEmTodaCarga, fb.ldo.testeZeroEmTodaCarga);
     c.campo(QStringLiteral("familias.ldo.janeiroComoNovo"), fa.ldo.janeiroComoNovo, fb.ldo.janeiroComoNovo);
+    c.campo(QStringLiteral("familias.ldo.valoresNaCargaMensal"), fa.ldo.valoresNaCargaMensal, fb.ldo.valoresNaCargaMensal);
     c.conferido(QStringLiteral("familias.ldo"), fa.ldo, fb.ldo, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.planoEstrategico.colunaMetaAcompanhamento"),
@@ -359,6 +360,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.planoEstrategico.avisoMetaAcompanhamentoZero, fb.planoEstrategico.avisoMetaAcompanhamentoZero);
     c.campo(QStringLiteral("familias.planoEstrategico.indicadorAcompanhamentoDoExercicio"),
             fa.planoEstrategico.indicadorAcompanhamentoDoExercicio, fb.planoEstrategico.indicadorAcompanhamentoDoExercicio);
+    c.campo(QStringLiteral("familias.planoEstrategico.iniciativasDoProgramaIncluido"),
+            fa.planoEstrategico.iniciativasDoProgramaIncluido, fb.planoEstrategico.iniciativasDoProgramaIncluido);
     c.conferido(QStringLiteral("familias.planoEstrategico"), fa.planoEstrategico, fb.planoEstrategico, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.orcamento.tipoAlteracaoSoDoTipoMs"), fa.orcamento.tipoAlteracaoSoDoTipoMs,

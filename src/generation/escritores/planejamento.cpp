@@ -419,6 +419,8 @@ struct TLeituraAcoes {
     QString tipos;
     // The zero test applies (the LDO's year has neither value nor goal: left out).
     bool testeZero = false;
+    // The LDO year's value and goal of each action take the alterations in force on `ate`.
+    bool comAlteracoes = false;
 };
 
 // The sum of the alterations in force on `ate` (PPA_ACAOALT 'AL' of a law whose
@@ -497,12 +499,17 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
                                          + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
                                      {linha.value(0), ate})
                           .linhas.isEmpty();
-        if (manter && leitura.testeZero && leitura.anoLdo >= 0) {
+        if (manter && (leitura.testeZero || leitura.comAlteracoes) && leitura.anoLdo >= 0) {
             const size_t k = size_t(leitura.anoLdo);
             std::pair<double, double> alteracoes{0.0, 0.0};
             if (ate.isValid())
                 alteracoes = alteracoesEmVigor(m, linha.value(1), linha.value(2), ate, leitura.anoLdo + 1);
-            manter = a.valores[k] + alteracoes.first != 0.0 || a.valores[k + 4] + alteracoes.second != 0.0;
+            if (leitura.testeZero)
+                manter = a.valores[k] + alteracoes.first != 0.0 || a.valores[k + 4] + alteracoes.second != 0.0;
+            if (leitura.comAlteracoes) {
+                a.valores[k] += alteracoes.first;
+                a.valores[k + 4] += alteracoes.second;
+            }
         }
         if (manter) {
             auto it = std::find_if(acoes.begin(), acoes.end(), [&a](const AcaoPlano& o) { return o.mesmaChave(a); });
@@ -550,6 +557,10 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
     else
         leitura.tipos = QStringLiteral("'IN', 'AL'");
     leitura.testeZero = !valoresZero && (planejamento || parametros.testeZeroEmTodaCarga);
+    // The values sent: those of the planning load, and of the monthly one where
+    // the year says so (then with the alterations in force).
+    const bool comValores = (planejamento || parametros.valoresNaCargaMensal) && !valoresZero;
+    leitura.comAlteracoes = comValores && !planejamento;
     QList<AcaoPlano> acoes = AcoesDoPlano(m, leitura);
     // Only the run's entity; a run for all entities ("0") sends every entity's actions.
     const QString entidade = m.Entidade_.trimmed();
@@ -561,7 +572,6 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
                              + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
                          false);
     m.VarLeiNumero = LeiLdoVerificada(m);
-    const bool comValores = planejamento && !valoresZero;
     // The goals are those of the LDO's year in the plan: an LDO year outside the
     // plan has none to send, so the file does not go and the run goes on.
     if (comValores && anoLdo < 0 && !acoes.isEmpty()) {

@@ -82,6 +82,12 @@ struct TParametrosPlanoEstrategico {
     // exercise and to the indicators above zero, also where
     // `acompanhamentoDeTodaLinha` takes every goal and objective.
     bool indicadorAcompanhamentoDoExercicio = false;
+    // The monthly load's initiatives (PLANO_ESTRATEGICO_INICIATIVA) and
+    // indicator-initiative pairs (PLANO_ESTRAT_INDIC_INIC) are the actions
+    // whose own law is dated in the month, of a programme a later law included
+    // (PPA_PROGRAMA.TIPO_LANC 'IN'); off, the initiatives by the month of their
+    // law's change start (DTINIALT), both of an included programme or action.
+    bool iniciativasDoProgramaIncluido = false;
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;
 };
@@ -102,6 +108,10 @@ struct TParametrosLdo {
     // by a law in force, as the other months take the included and altered ones
     // (IN, AL); off, every month takes the included and altered ones.
     bool janeiroComoNovo = false;
+    // The monthly load sends each action's value and goal of the LDO's year as
+    // they stand on the month's last day (the plan's plus the alterations in
+    // force); off, "0.00".
+    bool valoresNaCargaMensal = false;
 
     bool operator==(const TParametrosLdo&) const = default;
 };

@@ -301,6 +301,13 @@ QString selecaoPlano(TDmArqs& m, bool mensal, const QString& base, const QString
 
 const QString IncluidoNoMes = QStringLiteral(" AND (PP.TIPO_LANC = 'IN' OR PA.TIPO_LANC = 'IN')");
 
+// The monthly initiatives' condition: an included programme, or one of the programme or the action.
+QString iniciativaIncluida(const TParametrosPlanejamento& parametros)
+{
+    return parametros.planoEstrategico.iniciativasDoProgramaIncluido ? QStringLiteral(" AND PP.TIPO_LANC = 'IN'")
+                                                                     : IncluidoNoMes;
+}
+
 // ---- The strategic plan -----------------------------------------------------
 
 TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, const TParametrosPlanejamento& parametros)
@@ -397,6 +404,12 @@ TEscritorTabela escritorIndicadorIniciativa(bool mensal, const TFonteEstrategica
 }
 
 // ---- Follow-ups ---------------------------------------------------------------
+
+// A column the query of the plan source may not have (the warnings' texts).
+QString textoSeHouver(const TDmArqs& m, const char* campo)
+{
+    return m.CdsGeral.PossuiCampo(QString::fromLatin1(campo)) ? texto(m, campo).trimmed() : QString();
+}
 
 // The follow-ups are the exercise's: "12" in December, "99" otherwise. Their
 // queries hold only in December, so that outside it each file is finished
@@ -510,7 +523,9 @@ QString iniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unu
                             + QStringLiteral(" INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
                                              "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB")
                             + (mensal ? juncaoLinhas(true) : QString()),
-                        QStringLiteral("C.DTINIALT"), IncluidoNoMes, QStringLiteral("PA"),
+                        parametros.planoEstrategico.iniciativasDoProgramaIncluido ? QStringLiteral("C.DTLEI")
+                                                                                  : QStringLiteral("C.DTINIALT"),
+                        iniciativaIncluida(parametros), QStringLiteral("PA"),
                         QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
 }
 
@@ -635,7 +650,7 @@ QString indicadorIniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[
                                                        "AND C.DB = PA.DB")
                                             + juncaoLinhas(true)
                                       : QString()),
-                        QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
+                        QStringLiteral("C.DTLEI"), iniciativaIncluida(parametros), QStringLiteral("PM"),
                         QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
 }
 
@@ -725,7 +740,7 @@ QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[m
     // The goals in force at the exercise's end with what they reached by December.
     p << QString(QStringLiteral("31.12.") + m.Ano_.trimmed()) << mesAcompanhamento(m);
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
-                          "MT.INDICEDEZ FROM PPA_LISTA_METAS('A', ?) PM "
+                          "MT.INDICEDEZ, PP.PROGRAMA AS PRG_NUMERO FROM PPA_LISTA_METAS('A', ?) PM "
                           "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB "
                           "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                           "LEFT JOIN PPA_METAS_EXEC MT ON MT.CODMETA = PM.CODMETA AND MT.DB = PM.DB "
@@ -774,7 +789,7 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
                 m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001"),
                 QStringLiteral("Quantidade no mês"),
                 QStringLiteral("A Quantidade no acompanhamento das metas de cada objetivo não pode ser zero!"),
-                m.CdsGeral.RecNo(), QStringList{texto(m, "PRG_NUMERO").trimmed(), texto(m, "DESCRICAO").trimmed()});
+                m.CdsGeral.RecNo(), QStringList{textoSeHouver(m, "PRG_NUMERO"), textoSeHouver(m, "DESCRICAO")});
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"META_Codigo", ultimos4(m, "META_CODIGO")},
                           {"PEMA_MesCompetencia", QStringLiteral("12")}, {"PEMA_QtdeAtual", quantidade}});
     };
@@ -795,7 +810,8 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
         if (nome.isEmpty() && semNomeAvisado)
             RegistrarAchado(m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001"),
                             QStringLiteral("Não há Arquivo PDF relacionado ao acompanhamento do programa ")
-                                + texto(m, "PRG_NUMERO").trimmed(),
+                                + (m.CdsGeral.PossuiCampo(QStringLiteral("PRG_NUMERO")) ? textoSeHouver(m, "PRG_NUMERO")
+                                                                                         : programa),
                             m.CdsGeral.RecNo());
         else if (nome.isEmpty())
             nome = QStringLiteral("PEOA_") + m.Ano_ + m.Mes_ + QLatin1Char('_')

@@ -63,12 +63,16 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.marcaLicitacoesEnviadas",
         "familias.licitacao.participacaoPelaCarona",
         // plan, strategic plan and guidelines: the waivers from the folder's packet; December's goals
+        // plan, strategic plan and guidelines: the waivers from the folder's packet, the monthly LDO
+        // with the values in force; December's goals
         // of the third plan year with the zero warning, the indicators of the exercise's lines, the
         // objectives' reports under their court names with the empty-name warning
         "familias.anexosLdo.fonteRenuncia",
+        "familias.ldo.valoresNaCargaMensal",
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         "familias.planoEstrategico.avisoMetaAcompanhamentoZero",
         "familias.planoEstrategico.indicadorAcompanhamentoDoExercicio",
+        "familias.planoEstrategico.iniciativasDoProgramaIncluido",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
         "familias.planoEstrategico.relatorioSemNomeAvisado",
         // expenditure: EMPENHO without the MDE/ASPS type; the inscriptions' alphabetical layout,

@@ -112,6 +112,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         }
         // Plan, strategic plan and guidelines (planejamento, planoestrategico, anexosldo).
         TParametrosFamilias& f = v.familias;
+        // The monthly LDO sends the LDO year's values of its actions, with the alterations in force.
+        f.ldo.valoresNaCargaMensal = true;
         // The waivers and their compensations come from the packet LDORENUNCIA.XML of the run's folder.
         f.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::PacoteDaPasta;
         // December's goals reached are the plan's third-year quantities (2020 is the plan's third year),
@@ -120,6 +122,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.planoEstrategico.avisoMetaAcompanhamentoZero = true;
         // ...the indicators those above zero of the lines registered in the exercise...
         f.planoEstrategico.indicadorAcompanhamentoDoExercicio = true;
+        // ...the month's initiatives those of the month's laws in programmes a later law included...
+        f.planoEstrategico.iniciativasDoProgramaIncluido = true;
         // ...and each objective's report under the court name the programme keeps, an objective without
         // one sent with an empty name and its warning.
         f.planoEstrategico.relatorioObjetivoPelaPosicao = false;

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -59,10 +60,33 @@ void gravarRenuncias(const QString& pasta, const QList<LinhaRenuncia>& linhas)
     savePacketFile(p, pasta + QStringLiteral("/LDORENUNCIA.XML"));
 }
 
+// The execution screen's exchange file with December's percentages of action 2001.
+void gravarExecucao(const QString& pasta)
+{
+    DataPacket p({{QStringLiteral("Empresa"), PacketFieldType::Integer},
+                  {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                  {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                  {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                  {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                  {QStringLiteral("PPA_Exercicio"), PacketFieldType::String, 4},
+                  {QStringLiteral("PPA_Competencia"), PacketFieldType::String, 2},
+                  {QStringLiteral("PPA_VALOR"), PacketFieldType::Float},
+                  {QStringLiteral("PPA_META"), PacketFieldType::Float},
+                  {QStringLiteral("PPAEX_PercMetaFinanceira"), PacketFieldType::Float},
+                  {QStringLiteral("PPAEX_PercMetaFisica"), PacketFieldType::Float}});
+    const int r = p.appendRow();
+    const QVariantList valores = {1, "04", "122", "0001", "2001", "2020", "12", 300.0, 3.0, 45.5, 30.0};
+    for (int i = 0; i < valores.size(); ++i)
+        p.setValue(r, i, valores.at(i));
+    savePacketFile(p, pasta + QStringLiteral("/PPAExecucao.XML"));
+}
+
 // The project/activity option of the run and the year's switch that makes the files follow it.
 struct Opcoes {
     bool projetoPelaOpcao = true;
     QString zeroADireita = QStringLiteral("N");
+    // "0": every entity.
+    QString entidade = QStringLiteral("1");
 };
 
 class Rodada : public fbtest::RodadaGabarito {
@@ -77,7 +101,7 @@ public:
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const Opcoes& o = {},
                const std::function<void(TAnoLayout&)>& troca = nullptr)
     {
-        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
+        fbtest::PedidoGeracao p{tipo, o.entidade, QString::fromLatin1(mes), arquivos};
         p.ano = QStringLiteral("2020");
         const int m = p.mes.toInt();
         p.dia = m >= 1 && m <= 12 ? QString::number(QDate(2020, m, 1).daysInMonth()) : QStringLiteral("00");
@@ -121,9 +145,46 @@ TEST(Plano2020, PlanningLoadWritesThePlanAndTheGuidelinesOfThePlansThirdYear)
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
+// A run for every entity ("0") sends every entity's guidelines actions, not none.
+TEST(Plano2020, TheGuidelinesOfARunForEveryEntityHaveEveryEntitysActions)
+{
+    Rodada r;
+    Opcoes todas;
+    todas.entidade = QStringLiteral("0");
+    r.planejamento({QStringLiteral("LDO")}, todas);
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray ldo = r.rodada.arquivo(QStringLiteral("LDO.XML"));
+    EXPECT_EQ(ldo.count("<ROW "), 2) << ldo.toStdString();
+    EXPECT_TRUE(ldo.contains("PRAT_Numero=\"02001\" LDO_ValorMetaFinanceira=\"300.00\"")) << ldo.toStdString();
+    EXPECT_TRUE(ldo.contains("PRAT_Numero=\"02002\" LDO_ValorMetaFinanceira=\"30.00\"")) << ldo.toStdString();
+}
+
+// February's initiatives: the actions of the month's law 1130 in the programme it included.
+TEST(Plano2020, FebruaryWritesTheInitiativesOfTheIncludedProgramme)
+{
+    const QStringList arquivos = {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("PLANO_ESTRAT_INDIC_INIC")};
+    Rodada r;
+    r.rodar(TiposCarga::CargaMensal, "02", arquivos);
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : arquivos)
+        r.conferir(QStringLiteral("fevereiro"), tag);
+}
+
+// March's inclusion by law 1110, of neither the plan's nor the guidelines' own law: kinds "4",
+// the law checked under the natures 14 and 13.
+TEST(Plano2020, MarchWritesTheInclusionInThePlanAndTheGuidelinesAlterations)
+{
+    Rodada r;
+    r.rodar(TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_PPA"), QStringLiteral("ALTERACAO_LDO")});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_PPA"));
+    r.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LDO"));
+    EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
 // The project/activity number of every plan file follows the run's option where the year says
 // so: 2001 is 20001 with "S", 02001 without; with the switch off the court code 12345 of its
-// register (2002, which has none, by the rule: 20002).
+// register (2002 and March's 1004, which have none, by the rule: 20002, 10004).
 TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
 {
     struct Caso {
@@ -131,16 +192,38 @@ TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
         Opcoes opcoes;
         const char* projeto2001;
         const char* projeto2002;
+        const char* projeto1004;
     };
     const QList<Caso> casos = {
-        {"opção S", {true, QStringLiteral("S")}, "20001", "20002"},
-        {"opção N", {true, QStringLiteral("N")}, "02001", "02002"},
-        {"pelo cadastro", {false, QStringLiteral("S")}, "12345", "20002"},
+        {"opção S", {true, QStringLiteral("S")}, "20001", "20002", "10004"},
+        {"opção N", {true, QStringLiteral("N")}, "02001", "02002", "01004"},
+        {"pelo cadastro", {false, QStringLiteral("N")}, "12345", "20002", "10004"},
     };
     const QStringList arquivos = {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("PROJETO_ATIVIDADE"),
                                   QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")};
+    const QStringList doMes = {QStringLiteral("PPA"), QStringLiteral("ALTERACAO_PPA"), QStringLiteral("ALTERACAO_LDO"),
+                               QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        Rodada m;
+        m.rodar(TiposCarga::CargaMensal, "03", doMes, c.opcoes);
+        ASSERT_TRUE(m.rodada.resultado);
+        for (const QString& tag : doMes) {
+            const QByteArray xml = m.rodada.arquivo(tag + QStringLiteral(".XML"));
+            const QByteArray numero = QByteArray("=\"") + c.projeto1004 + '"';
+            EXPECT_TRUE(xml.contains(numero)) << tag.toStdString() << "\n" << xml.toStdString();
+        }
+        // December's execution percentages keep the accounting code of the project.
+        Rodada d;
+        QTemporaryDir dados;
+        gravarExecucao(dados.path());
+        d.rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
+        d.rodar(TiposCarga::CargaMensal, "12", {QStringLiteral("PPA_EXECUCAO")}, c.opcoes);
+        ASSERT_TRUE(d.rodada.resultado);
+        const QByteArray execucao = d.rodada.arquivo(QStringLiteral("PPA_EXECUCAO.XML"));
+        const QByteArray numeroExecucao = QByteArray("PRAT_Numero=\"") + c.projeto2001 + '"';
+        EXPECT_TRUE(execucao.contains(numeroExecucao)) << execucao.toStdString();
+
         Rodada r;
         r.planejamento(arquivos, c.opcoes);
         ASSERT_TRUE(r.rodada.resultado);
@@ -247,6 +330,8 @@ TEST(Plano2020, DecemberFollowsTheGoalsOfThePlansThirdYearAndTheReportsByTheirCo
                        "acompanhamento das metas de cada objetivo não pode ser zero!"),
         QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001|A|PLANO_ESTRAT_OBJET_ACOMPANHAM|1|Não há Arquivo PDF "
                        "relacionado ao acompanhamento do programa 0001"),
+        QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001|A|PLANO_ESTRAT_OBJET_ACOMPANHAM|3|Não há Arquivo PDF "
+                       "relacionado ao acompanhamento do programa 0004"),
     };
     EXPECT_EQ(r.rodada.achados().join('\n').toStdString(), esperados.join('\n').toStdString());
     for (const TRegistroLog& l : r.rodada.log.Registros()) {
@@ -290,6 +375,8 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
          TiposCarga::PecasPlanejamento, "00", "ldozero", {QStringLiteral("LDO")}, {}},
         {"ldo.janeiroComoNovo", [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }, {},
          TiposCarga::CargaMensal, "01", "janeiro", {QStringLiteral("LDO")}, {}},
+        {"ldo.valoresNaCargaMensal", [](TAnoLayout& v) { v.familias.ldo.valoresNaCargaMensal = false; }, {},
+         TiposCarga::CargaMensal, "01", "janeiro", {QStringLiteral("LDO")}, {}},
         {"ldo.testeZeroEmTodaCarga", [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }, {zeroAcao2},
          TiposCarga::CargaMensal, "01", "janeiro_zero", {QStringLiteral("LDO")}, {}},
         {"planoEstrategico.colunaMetaAcompanhamento",
@@ -302,6 +389,9 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
         {"planoEstrategico.indicadorAcompanhamentoDoExercicio",
          [](TAnoLayout& v) { v.familias.planoEstrategico.indicadorAcompanhamentoDoExercicio = false; }, {},
          TiposCarga::CargaMensal, "12", "dezembro", {IndicadorAcompanhamento}, {}},
+        {"planoEstrategico.iniciativasDoProgramaIncluido",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativasDoProgramaIncluido = false; }, {},
+         TiposCarga::CargaMensal, "02", "fevereiro", {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}, {}},
         {"planoEstrategico.relatorioObjetivoPelaPosicao",
          [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = true; }, {},
          TiposCarga::CargaMensal, "12", "dezembro", {ObjetivoAcompanhamento}, {}},

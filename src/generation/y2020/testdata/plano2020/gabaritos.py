@@ -36,15 +36,34 @@ packet('ldozero', 'LDO', LDO, [
     ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
     ['0002', '12', '361', '02002', '0.00', '0.00', LEI_LDO],
 ])
-# January: the first-enacted actions, the monthly load sending no value or goal.
+# January: the first-enacted actions (March's inclusion is not in force yet) with their 2020
+# value and goal on 31/01: action 1's 300.00 raised by January's alteration law 1120 to 320.00.
 packet('janeiro', 'LDO', LDO, [
-    ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
-    ['0002', '12', '361', '02002', '0.00', '0.00', LEI_LDO],
+    ['0001', '04', '122', '02001', '320.00', '3.00', LEI_LDO],
+    ['0002', '12', '361', '02002', '30.00', '3.00', LEI_LDO],
 ])
 # January with action 2's 2020 value and goal set to 0: it is left out in the monthly load too.
 packet('janeiro_zero', 'LDO', LDO, [
-    ['0001', '04', '122', '02001', '0.00', '0.00', LEI_LDO],
+    ['0001', '04', '122', '02001', '320.00', '3.00', LEI_LDO],
 ])
+
+# ---- the alterations of March ----
+# Law 1110 includes action 4 (project 1004, by the run's option 01004): it is not the plan's nor
+# the guidelines' own law, so both kinds are "4"; the plan file sends its 2020 and 2021 values
+# (2018 and 2019 are zero), the guidelines' file, without a year field, the exercise's 2020 only.
+packet('marco', 'ALTERACAO_PPA',
+       [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_Numero', 5),
+        ('ALTPPA_Data', 10), ('ALTPPA_TipoMetaFinanceira', 1), ('ALTPPA_TipoMetaFisica', 1),
+        ('ALTPPA_ValorMetaFinanceira', 17), ('ALTPPA_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+           ['04', '122', '0001', '2020', '01004', '15/03/2020', '4', '4', '99.00', '9.00', '01110/2020'],
+           ['04', '122', '0001', '2021', '01004', '15/03/2020', '4', '4', '77.00', '7.00', '01110/2020'],
+       ])
+packet('marco', 'ALTERACAO_LDO',
+       [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PRAT_Numero', 5), ('ALTLDO_Data', 10),
+        ('ALTLDO_TipoMetaFinanceira', 1), ('ALTLDO_TipoMetaFisica', 1), ('ALTLDO_ValorMetaFinanceira', 17),
+        ('ALTLDO_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+           ['04', '122', '0001', '01004', '15/03/2020', '4', '4', '99.00', '9.00', '01110/2020'],
+       ])
 
 # ---- the waivers and their compensations, from LDORENUNCIA.XML ----
 # Five waivers in the packet's order, numbered 1 to 5, with the packet's amount and tax, then the
@@ -80,6 +99,7 @@ packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM',
            ['1', '1', '12', '70.00'],
            ['1', '2', '12', '0.00'],
            ['2', '3', '12', '5600.00'],
+           ['4', '5', '12', '10.00'],
        ])
 # The indicators above 0 of programmes with a line registered in 2020: only 0002's goal 3
 # (0001's line is of 2019).
@@ -87,10 +107,23 @@ packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM',
        [('PRG_Codigo', 4), ('IND_Codigo', 4), ('PEIA_MesCompetencia', 'i'), ('PEIA_IndiceAtual', 17)], [
            ['0002', '3', '12', '5000.00'],
        ])
-# Every plan programme with a line, its report under the court name it keeps: programme 1 has
-# none (empty), programme 2 its PEOA_PROG2.PDF.
+# Every plan programme with a line, its report under the court name it keeps: programmes 1 and
+# 4 have none (empty), programme 2 its PEOA_PROG2.PDF.
 packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM',
        [('OBJ_Codigo', 4), ('PEOA_MesCompetencia', 'i'), ('PEOA_NomeArqPDF', 21)], [
            dict(OBJ_Codigo='1', PEOA_MesCompetencia='12'),
            ['2', '12', 'PEOA_PROG2.PDF'],
+           dict(OBJ_Codigo='4', PEOA_MesCompetencia='12'),
+       ])
+
+# ---- the initiatives of February ----
+# Law 1130 of February included programme 4, which has a new line: its action 5 is an initiative
+# of the month (described by the programme's objective), paired with the programme's goal 5.
+packet('fevereiro', 'PLANO_ESTRATEGICO_INICIATIVA',
+       [('OBJ_Codigo', 4), ('INIC_Codigo', 4), ('INIC_Descricao', 255), ('PESS_Matricula', 10)], [
+           dict(OBJ_Codigo='4', INIC_Codigo='5', INIC_Descricao='Construir'),
+       ])
+packet('fevereiro', 'PLANO_ESTRAT_INDIC_INIC',
+       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)], [
+           ['0004', '5', '4', '5'],
        ])
