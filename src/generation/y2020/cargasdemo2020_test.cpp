@@ -18,16 +18,66 @@ using demo2025::Carga;
 
 class CargasDemo2020 : public cargasdemo::TesteDemoDoAno<2020> {};
 
-// The files the demo gives rows in the load: the plan 2018-2021 in its third year, the
-// budget with its sources of the use indicator, the carried and the year's commitments
-// (the city hall's run: the pension fund's contributions are the institute's).
+// The files the demo gives rows in the load, the city hall's run (the pension fund's
+// contributions are the institute's): the plan 2018-2021 in its third year, the budget with its
+// sources of the use indicator and its LRF schedules, the ledger lines the journal's repairs
+// reach, January's bank, debt and decree, the carried and the year's commitments, the bids of
+// the send date 10/03 (one already marked sent), March's contracts and agreements, April's
+// assets, advances and per diems.
 QStringList ComLinhas(const Carga& c)
 {
     const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
+    const QLatin1String mes(c.mes);
+    const QStringList razao = lista("LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV");
     if (c.tipo == TiposCarga::PecasPlanejamento)
-        return lista("PPA PROGRAMA PROJETO_ATIVIDADE DOTACAO LOA ORGAO UNIDADE_ORCAMENTARIA PREVISAO_RECEITA");
-    if (c.tipo == TiposCarga::CargaMensal && QLatin1String(c.mes) == QLatin1String("01"))
-        return lista("EMPENHO");
+        return lista("PPA PROGRAMA PROJETO_ATIVIDADE DOTACAO LOA LOA_UG_DETALHE ORGAO UNIDADE_ORCAMENTARIA "
+                     "PREVISAO_RECEITA TRANSFERENCIA_FINANCEIRA_PRVST LRF_ESTIMATIVA_IMPACTO DOCUMENTO_DIVERSO "
+                     "PROGRAMA_CATEGORIA_ECONOMICA PRODUTO_UNIDADE_MEDIDA PLANO_ESTRATEGICO_PPA PLANO_ESTRATEGICO_OBJETIVO "
+                     "PLANO_ESTRATEGICO_INICIATIVA PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR "
+                     "PLANO_ESTRAT_OBJET_ORGAO PLANO_ESTRAT_INDIC_INIC INICIATIVA_PROJETO_ATIVIDADE LDO "
+                     "LDO_AMF_META_FISCAL LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_ARF_PASSIVO_RISCOS")
+               + razao;
+    if (c.tipo == TiposCarga::CargaInicial)
+        return lista("CONCILIACAO_BANCARIA DIVIDA_PUBLICA DIVIDA_PUBLICA_SALDO INSCRICAO_RESTO_PAGAR") + razao;
+    if (c.tipo == TiposCarga::CargaMensal) {
+        if (mes == QLatin1String("01"))
+            return lista("EMPENHO ITEM_RESTO_PAGAR_NAO_PROCESSAD MOVIMENTO_RESTO_PAGAR SALDO_CONTA_CONTABIL_ZOVEV "
+                         "AGENCIA CONTA_BANCARIA CONTA_BANCARIA_INAT_DOCUMENTO CONCILIACAO_BANCARIA DIVIDA_PUBLICA "
+                         "MOVIMENTO_DIVIDA_PUBLICA LEI DECRETO DOTACAO ALTERACAO_LOA LRF_ESTIMATIVA_IMPACTO "
+                         "LRF_CRONOGRAMA_DESEMBOLSO LRF_META_ARRECADACAO CADASTRO_GERAL PROCESSO_LICITATORIO_LIMITES PPA "
+                         "ALTERACAO_PPA ALTERACAO_LDO LDO INICIATIVA_PROJETO_ATIVIDADE PLANO_ESTRATEGICO_META")
+                   + razao;
+        if (mes == QLatin1String("06"))
+            return lista("LRF_META_ARRECADACAO");
+        if (mes == QLatin1String("12"))
+            return lista("EMPENHO ANULACAO_EMPENHO LIQUIDACAO_EMPENHO ITEM_LIQUIDACAO_EMPENHO ANULACAO_LIQUIDACAO_EMPENHO "
+                         "PAGAMENTO_EMPENHO PAGAMENTO_EMPENHO_DOCUMENTO PAGAMENTO_EMPENHO_LIQUIDACAO NOTA_FISCAL "
+                         "DESCONTO_LIQUIDADO DESCONTO_LIQUIDADO_PAGO INSCRICAO_RESTO_PAGAR SALDO_CONTA_CONTABIL_ZOVEV "
+                         "DOTACAO ALTERACAO_LOA LRF_ESTIMATIVA_IMPACTO LRF_META_ARRECADACAO PROCESSO_LICITATORIO_LIMITES "
+                         "LDO PPA_EXECUCAO PLANO_ESTRAT_META_ACOMPANHAM PLANO_ESTRAT_INDIC_ACOMPANHAM "
+                         "PLANO_ESTRAT_OBJET_ACOMPANHAM")
+                   + razao;
+        return {};
+    }
+    if (c.tipo == TiposCarga::EnvioImediato)
+        return lista("PROCESSO_LICITATORIO PROC_LICIT_ABERTURA_RETIFIC PROCESSO_LICITATORIO_SITUACAO "
+                     "PROCESSO_LICITATORIO_DOCUMENTO PROCESSO_LICITATORIO_DOTACAO ITEM_PROC_LICIT ITEM_PROC_LICIT_ADESAO "
+                     "PROC_LICIT_LOTE PROC_LICIT_LOTE_ITEM_HOMOLOG CANCELAMENTO_ITEM_PROC_LICIT "
+                     "CANCELAMENTO_PROC_LICIT_LOTE COMISSAO_PROC_LICIT MEMBRO_COMISSAO_PROC_LICIT CONVIDADO_PROC_LICIT "
+                     "PARTICIPANTE_PROC_LICIT PARTICIPANTE_PROC_LICIT_CERTID PARTICIPACAO_PROC_LICIT_ITEM "
+                     "PARTICIPACAO_PROC_LICIT_LOTE PROC_LICIT_ATA_REGISTRO_PRECO PROC_LICIT_ATA_REG_PRECO_ITEM "
+                     "PARTICIP_ATA_REG_PRECO_ITEM PROC_LICIT_FORNECEDOR_COTACAO PROC_LICIT_ORGAO_DEMANDANTE "
+                     "SUBCONTRATACAO_PROC_LICIT CADASTRO_GERAL CADASTRO_GERAL_SOCIO");
+    if (c.tipo == TiposCarga::ContratoConvenio)
+        return lista("CADASTRO_GERAL CONTRATADO CONTRATO CONTRATO_ACOMPANHAMENTO CONTRATO_APOSTILAMENTO CONTRATO_DOTACAO "
+                     "CONTRATO_FISCAL CONVENIO PARALISACAO_RESCISAO_CONTRATO PARTICIPANTE_CONVENIO PUBLICACAO_CONTRATO "
+                     "PUBLICACAO_CONVENIO RESCISAO_CONVENIO");
+    if (c.tipo == TiposCarga::Patrimonio)
+        return lista("RELACAO_BENS_PATRIMONIAIS RELACAO_BENS_MOVIMENTACAO MEMBRO_CONSELHO_MUNICIPAL "
+                     "REUNIAO_CONSELHO_MUNICIPAL SOLICITACAO ADIANTAMENTO DEVOLUCAO_ADIANTAMENTO "
+                     "PRESTACAO_ZIDUZE_ADIANTAMENTO PRESTACAO_ZIDUZE_ADIANT_DOC DIARIA PRESTACAO_ZIDUZE_DIARIA");
+    if (c.tipo == TiposCarga::Encerramento)
+        return razao + lista("SALDO_CONTA_CONTABIL_ZOVEV");
     return {};
 }
 

@@ -27,18 +27,26 @@ const TAnoLayout& TDmArqs_2020::Ano()
         // the DATAMOVDIARIO setting; the planning load's the first day of the exercise.
         p.dataCorteCarga = &DataCorteCargaFimAnoAnterior;
         // The project/activity's court number from the run's option ZeroADireitaNoProjetoAtividade,
-        // not the number kept for the court (budget files, alterations, LRF schedule).
+        // not the number kept for the court: plan, guidelines, budget, LRF schedule, journal,
+        // commitments, bid and contract allocations.
         p.projetoAtividadePelaOpcao = true;
+        // An immediate-send run writes every bid of its send date, also one already marked sent, and marks
+        // none sent afterwards: the bids' rows are left as they are (no ENVIOTCE, no switching of their
+        // triggers).
+        p.licitacoesSoNaoEnviadas = false;
+        p.marcaLicitacoesEnviadas = false;
+
+        TParametrosFamilias& f = v.familias;
 
         // Budget, revenue forecast, alterations and LRF schedules (orcamento).
         // ALTERACAO_LOA reports a decree whose number holds no digit (.00004)...
-        v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito;
+        f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito;
         // ...and writes the movements without alteration type or kind of resources after their findings.
-        v.familias.orcamento.alteracaoSemTipoEnviada = true;
+        f.orcamento.alteracaoSemTipoEnviada = true;
         // LRF_META_ARRECADACAO writes the bimesters whose goal is 0.00 too.
-        v.familias.orcamento.metaBimestreZeroEnviado = true;
+        f.orcamento.metaBimestreZeroEnviado = true;
         // PREVISAO_RECEITA's findings in the older wording ("Previsão de Receit", "esta divergentes").
-        v.familias.orcamento.previsaoRedacaoCurta = true;
+        f.orcamento.previsaoRedacaoCurta = true;
 
         // Dispatch: the 2021 lists but for these.
         TTabelaDespacho& d = v.despacho;
@@ -56,62 +64,59 @@ const TAnoLayout& TDmArqs_2020::Ano()
         // Banks, debt, laws and decrees (bancos, dividas, atos).
         // The reconciliation names no statement or reconciliation documents (its layout begins with the
         // date) and makes no check of the ledger balances; a pending debit larger in credit goes as type 2.
-        v.familias.bancos.conciliacaoSemDocumentos = true;
-        v.familias.bancos.conciliacaoConfereSaldos = false;
-        v.familias.bancos.conciliacaoCreditoNegativoComoOcorrencia2 = true;
+        f.bancos.conciliacaoSemDocumentos = true;
+        f.bancos.conciliacaoConfereSaldos = false;
+        f.bancos.conciliacaoCreditoNegativoComoOcorrencia2 = true;
         // The closed accounts' documents carry the default name only, none read or exported.
-        v.familias.bancos.inatDocumentoSoNomePadrao = true;
+        f.bancos.inatDocumentoSoNomePadrao = true;
         // The debt movements are the debt elements' only, without the interest and charges.
-        v.familias.dividas.movimentoComJurosEncargos = false;
+        f.dividas.movimentoComJurosEncargos = false;
         // A monthly decree has no court-module decree behind it, and at the modality's detail level
         // only the credits bring one.
-        v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::SemDecretoDoModulo;
-        v.familias.atos.decretoModalidadeSoCreditos = true;
+        f.atos.pdfDecretoMensal = TPdfDecretoMensal::SemDecretoDoModulo;
+        f.atos.decretoModalidadeSoCreditos = true;
+
         // Pension fund, councils and documents, contracts, registry and assets.
         // An agreement's annulments are those of the run's entity's own agreements.
-        v.familias.previdencia.anulacaoParcelamentoDaEntidade = true;
+        f.previdencia.anulacaoParcelamentoDaEntidade = true;
         // The initial load has no miscellaneous documents: DOCUMENTO_DIVERSO is completed with 0 records.
-        v.familias.atos.documentoDiversoNaCargaInicial = false;
+        f.atos.documentoDiversoNaCargaInicial = false;
         // A supplier's nationality is required (CADASTRO_GERAL.00006).
-        v.familias.cadastro.exigeNacionalidade = true;
+        f.cadastro.exigeNacionalidade = true;
         // January's assets open with the position held before the 1st, valued by its movements.
-        v.familias.patrimonio.posicaoInicialEmJaneiro = true;
+        f.patrimonio.posicaoInicialEmJaneiro = true;
         // The asset movements are those dated in the month (DATA_MOV).
-        v.familias.patrimonio.movimentacaoPelaDataDoMovimento = true;
+        f.patrimonio.movimentacaoPelaDataDoMovimento = true;
+
         // Journal, ledger and balances (contabil).
-        TParametrosFamilias& fc = v.familias;
         // Every load closes the gaps in its entry numbers before the journal is read.
-        fc.contabil.cargasRenumeradas = {TiposCarga::PecasPlanejamento, TiposCarga::CargaInicial,
+        f.contabil.cargasRenumeradas = {TiposCarga::PecasPlanejamento, TiposCarga::CargaInicial,
                                          TiposCarga::CargaMensal, TiposCarga::Encerramento};
         // The initial load does not compare the programmes' balances on 511 and 611 (no ORC67-10).
-        fc.contabil.verificaSaldoProgramas511e611 = false;
+        f.contabil.verificaSaldoProgramas511e611 = false;
         // The journal lines have no check of the sources 01 and 02 against the revenue (no REC17-03/REC17-01).
-        fc.contabil.verificaFonteReceitaMdeAsps = false;
+        f.contabil.verificaFonteReceitaMdeAsps = false;
         // The movement file names its fields in mixed case (ECTCE_Codigo, MCC_Data, TMC_Codigo, MCC_ValorDebito,
         // MCC_ValorCredito).
-        fc.contabil.movimentoCamposCaixaMista = true;
+        f.contabil.movimentoCamposCaixaMista = true;
+
         // Journal current account (contacorrente).
         // The rule table ends at tag 65: tag 66 gets an empty account with the tag warning.
-        fc.contabil.contaCorrente.ultimaTagComRegra = 65;
+        f.contabil.contaCorrente.ultimaTagComRegra = 65;
         // Tags 30 and 40 take law, decree, change type and resource type from the DESALD entry alone.
-        fc.contabil.contaCorrente.tags3040AtoSoDaAlteracao = true;
+        f.contabil.contaCorrente.tags3040AtoSoDaAlteracao = true;
         // DESPESA_MDE_ASPS is the type ('ED' 1, 'SD' 2), else the fund specification ('01' 1, '02' 2), else 0,
         // whatever the commitment's year.
-        fc.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero = false;
-        // Bids (licitacao) and the bids of an immediate-send run.
-        {
-            // The run writes every bid of its send date, also one already marked sent, and marks none sent
-            // afterwards: the bids' rows are left as they are (no ENVIOTCE, no switching of their triggers).
-            p.licitacoesSoNaoEnviadas = false;
-            p.marcaLicitacoesEnviadas = false;
-            // Every bid of a managing-organ modality (17, 22, 23, 25) is an adhesion: PLIC_TipoParticipacao 2
-            // with the managing unit's court code (and its error when missing), whatever CADLIC.CARONA says.
-            v.familias.licitacao.participacaoPelaCarona = false;
-            // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
-            v.familias.licitacao.totalHomologadoDaChamadaPublica = false;
-        }
+        f.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero = false;
+
+        // Bids (licitacao).
+        // Every bid of a managing-organ modality (17, 22, 23, 25) is an adhesion: PLIC_TipoParticipacao 2
+        // with the managing unit's court code (and its error when missing), whatever CADLIC.CARONA says.
+        f.licitacao.participacaoPelaCarona = false;
+        // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
+        f.licitacao.totalHomologadoDaChamadaPublica = false;
+
         // Plan, strategic plan and guidelines (planejamento, planoestrategico, anexosldo).
-        TParametrosFamilias& f = v.familias;
         // The monthly LDO sends the LDO year's values of its actions, with the alterations in force.
         f.ldo.valoresNaCargaMensal = true;
         // The waivers and their compensations come from the packet LDORENUNCIA.XML of the run's folder.
@@ -128,19 +133,20 @@ const TAnoLayout& TDmArqs_2020::Ano()
         // one sent with an empty name and its warning.
         f.planoEstrategico.relatorioObjetivoPelaPosicao = false;
         f.planoEstrategico.relatorioSemNomeAvisado = true;
+
         // Expenditure, outstanding commitments, advances and per diems (empenho, diaria).
         // EMPENHO ends with the source of resources, without the MDE/ASPS type.
-        v.familias.empenho.layoutEmpenho = LayoutEmpenhoSemMdeAsps();
+        f.empenho.layoutEmpenho = LayoutEmpenhoSemMdeAsps();
         // INSCRICAO_RESTO_PAGAR: the fields in alphabetical order after the number and type, no sub-element...
-        v.familias.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarAlfabetica();
+        f.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarAlfabetica();
         // ...an empty inscription year is 2018...
-        v.familias.empenho.anoInscricaoPadrao = 2018;
+        f.empenho.anoInscricaoPadrao = 2018;
         // ...and a processed inscription falls due at its earliest liquidation still to pay.
-        v.familias.empenho.vencimentoMaisAntigo = true;
+        f.empenho.vencimentoMaisAntigo = true;
         // MOVIMENTO_RESTO_PAGAR has no withholdings (modality 7), their reversals still (11).
-        v.familias.empenho.movimentoRestoComRetencoes = false;
+        f.empenho.movimentoRestoComRetencoes = false;
         // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.
-        v.familias.empenho.procLicitComEstornos = false;
+        f.empenho.procLicitComEstornos = false;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
