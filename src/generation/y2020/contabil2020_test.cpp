@@ -9,6 +9,7 @@
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadagabarito.h"
+#include "support/razaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
@@ -38,59 +39,27 @@ void ProjetoPelaOpcao(TAnoLayout& v)
     v.politica.projetoAtividadePelaOpcao = true;
 }
 
-class Contabil2020 : public ::testing::Test {
+class Contabil2020 : public fbtest::RazaoTeste {
 protected:
+    Contabil2020() : RazaoTeste(Dados, QStringLiteral("contabil2020.sql"), 2020) {}
     void SetUp() override
     {
-        ASSERT_TRUE(aplic.isValid());
-        // The court's 2020 revenue code table, which a 2020 run reads.
-        QFile especificacao(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2020.xml"));
-        ASSERT_TRUE(especificacao.open(QIODevice::WriteOnly));
-        especificacao.write("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
-                            "<METADATA><FIELDS><FIELD attrname=\"ESPRC_CODIGO\" fieldtype=\"string\" WIDTH=\"30\"/>"
-                            "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW ESPRC_CODIGO=\"1.0.0.0.00.0.0.00.00.00\"/>"
-                            "</ROWDATA></DATAPACKET>");
-        especificacao.close();
-        r.rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+        RazaoTeste::SetUp();
         TDmArqs2020Alterado::mudanca = &ProjetoPelaOpcao;
     }
     void TearDown() override { TDmArqs2020Alterado::mudanca = nullptr; }
 
-    void carregar(const char* arquivo)
-    {
-        fb::Attachment att(r.db.params());
-        fb::runScriptFile(att, Dados + QString::fromLatin1(arquivo));
-    }
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
                const char* entidade = "1")
     {
         r.rodar<TDmArqs2020Alterado>(tipo, mes, arquivos, subpasta, QString::fromLatin1(entidade));
-    }
-    void conferir(const char* subpasta, const QString& tag) { r.conferir(QString::fromLatin1(subpasta), tag); }
-
-    // A ledger column of the line SEQUENCIA `sequencia` of partition `particao` ("NULL" when null).
-    QString coluna(const QString& coluna, int sequencia, int particao = 3)
-    {
-        return fbtest::LinhasDaConsulta(r.db.params(),
-                                        QStringLiteral("SELECT %1 FROM CONDIA_TCE WHERE DB = %2 AND SEQUENCIA = %3")
-                                            .arg(coluna)
-                                            .arg(particao)
-                                            .arg(sequencia))
-            .value(0);
     }
     QStringList razao()
     {
         return fbtest::LinhasDaConsulta(
             r.db.params(), QStringLiteral("SELECT DB, SEQUENCIA, SEQ_SAGRES, IE FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
     }
-    QStringList travas()
-    {
-        return fbtest::LinhasDaConsulta(
-            r.db.params(), QStringLiteral("SELECT DB, EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY DB, EMPRESA"));
-    }
 
-    fbtest::RodadaGabarito r{Dados + QStringLiteral("contabil2020.sql"), Dados, 2020};
-    QTemporaryDir aplic;
     const QStringList travasIniciais = {"3|1|30/06/2020", "3|2|31/05/2020", "4|1|NULL"};
 };
 

@@ -9,6 +9,7 @@
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadagabarito.h"
+#include "support/razaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -31,29 +32,11 @@ const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 // The 2021 module with one change of its value (none when `mudanca` is empty).
 using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 
-class Contabil2021 : public ::testing::Test {
+class Contabil2021 : public fbtest::RazaoTeste {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(aplic.isValid());
-        // The court's 2021 revenue code table, which a 2021 run needs; the court has no
-        // 2021 list of accounts, and the folder has none: a run that looked for it would end.
-        QFile especificacao(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2021.xml"));
-        ASSERT_TRUE(especificacao.open(QIODevice::WriteOnly));
-        especificacao.write("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
-                            "<METADATA><FIELDS><FIELD attrname=\"ESPRC_CODIGO\" fieldtype=\"string\" WIDTH=\"30\"/>"
-                            "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW ESPRC_CODIGO=\"1.0.0.0.00.0.0.00.00.00\"/>"
-                            "</ROWDATA></DATAPACKET>");
-        especificacao.close();
-        r.rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
-    }
+    Contabil2021() : RazaoTeste(Dados, QStringLiteral("contabil2021.sql"), 2021) {}
     void TearDown() override { TDmArqs2021Alterado::mudanca = nullptr; }
 
-    void carregar(const char* arquivo)
-    {
-        fb::Attachment att(r.db.params());
-        fb::runScriptFile(att, Dados + QString::fromLatin1(arquivo));
-    }
     void executar(const QString& sql)
     {
         fb::Attachment att(r.db.params());
@@ -66,29 +49,13 @@ protected:
     {
         r.rodar<Modulo>(tipo, mes, arquivos, subpasta, QString::fromLatin1(entidade));
     }
-    void conferir(const char* subpasta, const QString& tag) { r.conferir(QString::fromLatin1(subpasta), tag); }
 
-    // A ledger column of the line SEQUENCIA `sequencia` of partition `particao` ("NULL" when null).
-    QString coluna(const QString& coluna, int sequencia, int particao = 3)
-    {
-        return fbtest::LinhasDaConsulta(r.db.params(),
-                                        QStringLiteral("SELECT %1 FROM CONDIA_TCE WHERE DB = %2 AND SEQUENCIA = %3")
-                                            .arg(coluna)
-                                            .arg(particao)
-                                            .arg(sequencia))
-            .value(0);
-    }
     // "SEQUENCIA|SEQ_SAGRES|IE|ANO_DOC|CONTRATO_TIPO|XML" of every line of both partitions.
     QStringList razao()
     {
         return fbtest::LinhasDaConsulta(r.db.params(),
                                         QStringLiteral("SELECT DB, SEQUENCIA, SEQ_SAGRES, IE, ANO_DOC, CONTRATO_TIPO, XML "
                                                        "FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
-    }
-    QStringList travas()
-    {
-        return fbtest::LinhasDaConsulta(
-            r.db.params(), QStringLiteral("SELECT DB, EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY DB, EMPRESA"));
     }
     qint64 gerador()
     {
@@ -97,8 +64,6 @@ protected:
         return SeqSagresAtualDoGerador(base);
     }
 
-    fbtest::RodadaGabarito r{Dados + QStringLiteral("contabil2021.sql"), Dados, 2021};
-    QTemporaryDir aplic;
     const QStringList travasIniciais = {"3|1|30/06/2021", "3|2|31/05/2021", "4|1|NULL"};
 };
 
