@@ -6,6 +6,7 @@
 // nature stored as "5" found for "05".
 #include "support/caminhos.h"
 #include "support/moduloalteradoteste.h"
+#include "support/rodadabancosteste.h"
 #include "support/rodadagabarito.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
@@ -23,32 +24,12 @@ namespace {
 
 using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
 
-// The court's bank table as far as the fixture's banks go (341 is not in it).
-const char* const TabelaBancos =
-    R"(<?xml version="1.0" standalone="yes"?>
-<DATAPACKET Version="2.0">
-  <METADATA><FIELDS><FIELD attrname="BCO_Codigo" fieldtype="string" width="3"/><FIELD attrname="BCO_Nome" fieldtype="string" width="60"/></FIELDS><PARAMS/></METADATA>
-  <ROWDATA>
-    <ROW BCO_Codigo="001" BCO_Nome="BANCO DO BRASIL"/>
-    <ROW BCO_Codigo="104" BCO_Nome="CAIXA ECONOMICA FEDERAL"/>
-  </ROWDATA>
-</DATAPACKET>
-)";
-
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public fbtest::RodadaComTabelaBancos {
 public:
     Rodada()
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/familias2020/familias.sql"), ORVEK_DADOS_TESTE("/familias2020/"), 2020)
+        : RodadaComTabelaBancos(ORVEK_DADOS_TESTE("/familias2020/familias.sql"), ORVEK_DADOS_TESTE("/familias2020/"), 2020)
     {
-        QFile f(aplic.path() + QStringLiteral("/banco.xml"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(TabelaBancos);
-        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     }
-
-    bool existe(const QString& nome) const { return QFile::exists(rodada.saida + nome); }
-
-    QTemporaryDir aplic;
 };
 
 const QStringList ArquivosMarco = {

@@ -6,6 +6,7 @@
 #include "generation/escritores/bancos.h"
 #include "support/caminhos.h"
 #include "support/moduloalteradoteste.h"
+#include "support/rodadabancosteste.h"
 #include "support/rodadagabarito.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -19,36 +20,12 @@ namespace {
 
 using TDmArqs2021Trocado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 
-// The court's bank table as far as the fixture's banks go.
-const char* const TabelaBancos =
-    R"(<?xml version="1.0" standalone="yes"?>
-<DATAPACKET Version="2.0">
-  <METADATA><FIELDS><FIELD attrname="BCO_Codigo" fieldtype="string" width="3"/><FIELD attrname="BCO_Nome" fieldtype="string" width="60"/></FIELDS><PARAMS/></METADATA>
-  <ROWDATA>
-    <ROW BCO_Codigo="001" BCO_Nome="BANCO DO BRASIL"/>
-    <ROW BCO_Codigo="104" BCO_Nome="CAIXA ECONOMICA FEDERAL"/>
-  </ROWDATA>
-</DATAPACKET>
-)";
-
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public fbtest::RodadaComTabelaBancos {
 public:
     Rodada()
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/bancos2021/bancos.sql"), ORVEK_DADOS_TESTE("/bancos2021/"), 2021)
+        : RodadaComTabelaBancos(ORVEK_DADOS_TESTE("/bancos2021/bancos.sql"), ORVEK_DADOS_TESTE("/bancos2021/"), 2021)
     {
-        QFile f(aplic.path() + QStringLiteral("/banco.xml"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(TabelaBancos);
-        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     }
-
-    QByteArray pdf(const QString& nome) const
-    {
-        QFile f(rodada.saida + nome);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir aplic;
 };
 
 TEST(Bancos2021, MarchsAccountsCarryTheNatureOfTheirResources)
