@@ -254,6 +254,17 @@ void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero
         return;
     }
     m.PLIC_LoteItem = QStringLiteral("1");
+    // "007" is batch 7; digits beyond a 64-bit number keep their text without leading zeros.
+    const auto numeroDosDigitos = [&lote] {
+        QString digitos = ApenasDigitos(lote);
+        while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
+            digitos.remove(0, 1);
+        return digitos.isEmpty() ? QStringLiteral("0") : digitos;
+    };
+    if (m.Politica().loteSomenteDigitos) {
+        m.LOTE_NumeroLote = numeroDosDigitos();
+        return;
+    }
     const QString dicaFim = QStringLiteral(" nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
                                            "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
     auto erro = [&m](const QString& codigo, const QString& problema, const QString& dica) {
@@ -272,13 +283,8 @@ void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero
         erro(QStringLiteral("BuscaLoteLicitacao.00002"),
              QStringLiteral("Número do Lote da Licitação Nº.: ") + numero + QStringLiteral(" com caracteres inválidos."),
              QStringLiteral("Informar somente Números no Lote") + dicaFim);
-    else {
-        // "007" is batch 7; digits beyond a 64-bit number keep their text without leading zeros.
-        QString digitos = ApenasDigitos(lote);
-        while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
-            digitos.remove(0, 1);
-        m.LOTE_NumeroLote = digitos.isEmpty() ? QStringLiteral("0") : digitos;
-    }
+    else
+        m.LOTE_NumeroLote = numeroDosDigitos();
 }
 
 // ---- Contract documents ------------------------------------------------------

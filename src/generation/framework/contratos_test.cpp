@@ -357,6 +357,27 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
         EXPECT_EQ(mod.m->LOTE_NumeroLote.toStdString(), c.numeroLote);
         EXPECT_EQ(mod.achados(), c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
     }
+
+    // The lot by its digits alone: the number they make, 0 without any, never a finding; a bid
+    // without lots stays "0".
+    TPoliticaAno porDigitos = politica();
+    porDigitos.loteSomenteDigitos = true;
+    Modulo digitos(&base, porDigitos);
+    digitos.m->Arq = QStringLiteral("PROCESSO_LICITATORIO");
+    const struct {
+        int chave;
+        const char *lote, *loteItem, *numeroLote;
+    } casosDigitos[] = {
+        {10, "Lote 03", "1", "3"}, {10, "A", "1", "0"}, {10, " ", "1", "0"}, {10, "007", "1", "7"}, {11, "Lote 5", "2", "0"},
+    };
+    for (const auto& c : casosDigitos) {
+        SCOPED_TRACE(std::string("digitos ") + c.lote);
+        digitos.m->Log().Recriar();
+        BuscaLoteLicitacao(*digitos.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
+        EXPECT_EQ(digitos.m->PLIC_LoteItem.toStdString(), c.loteItem);
+        EXPECT_EQ(digitos.m->LOTE_NumeroLote.toStdString(), c.numeroLote);
+        EXPECT_EQ(digitos.achados(), QStringList());
+    }
 }
 
 } // namespace

@@ -95,6 +95,11 @@ struct TPoliticaAno {
     // of the number the accounting product keeps for the court.
     bool projetoAtividadePelaOpcao = false;
 
+    // A bid item's lot number (BuscaLoteLicitacao) is the digits of the lot's text read as
+    // a number ("Lote 03" is 3, a text without digits 0), without findings; off, a blank lot
+    // or one with letters is reported and left empty.
+    bool loteSomenteDigitos = false;
+
     // The bids of an immediate-send run: those of the send date not yet marked
     // sent (CADLIC.ENVIOTCE other than 'S') (true), or every bid of the send date,
     // whatever its mark (false). The bid files and the registry files of the

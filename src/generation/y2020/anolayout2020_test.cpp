@@ -25,6 +25,8 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // the year; the initial load's cut-off without the DATAMOVDIARIO setting
         "politica.ano",
         "politica.dataCorteCarga",
+        // a bid item's lot by the digits of its text, without findings
+        "politica.loteSomenteDigitos",
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",

@@ -35,6 +35,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         // triggers).
         p.licitacoesSoNaoEnviadas = false;
         p.marcaLicitacoesEnviadas = false;
+        // A bid item's lot is the digits of its text read as a number, without findings.
+        p.loteSomenteDigitos = true;
 
         TParametrosFamilias& f = v.familias;
 
