@@ -2,8 +2,9 @@
 -- registers (2020 its third year): the approved LDO of 2020 (voted in 2019)
 -- with its court law of nature 06; a January law (990 of 2020, in force from
 -- 15/01) that includes a plan action of programme 1 with its 2020 value and
--- goal, registered with the court under the natures of the plan (07) and of
--- the plan's and the guidelines' alterations (14 and 13); and the court name of the
+-- goal and is the law of the programme's goal 1 (January's goal and
+-- indicator), registered with the court under the natures of the plan (07) and
+-- of the plan's and the guidelines' alterations (14 and 13); and the court name of the
 -- administration programme's evaluation report, sent beside December's files.
 INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, DTLEI, DTAPROV, ANOINI)
 VALUES (1, 'LDO', 'NV', '960', '2019-09-12', '2019-09-12', '2020');
@@ -19,5 +20,6 @@ INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_L
   SELECT FIRST 1 DB, 900, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, 'IN', CAST(PROGRAMA AS INTEGER), 2,
          0, 0, 5000, 0, 0, 0, 2, 0, ORGAO, CATEGORIA
   FROM DESORC WHERE DB = 1 AND CAST(PROGRAMA AS INTEGER) = 1 ORDER BY FICHA;
+UPDATE PPA_METAS SET CODLEI = 2 WHERE DB = 1 AND CODMETA = 1;
 
 UPDATE PPA_PROGRAMA SET NOME_ARQDIGITAL_TCE = 'PEOA_202012_00001.PDF' WHERE DB = 1 AND CODPROG = 1;

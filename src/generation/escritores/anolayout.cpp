@@ -363,6 +363,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.planoEstrategico.indicadorAcompanhamentoDoExercicio, fb.planoEstrategico.indicadorAcompanhamentoDoExercicio);
     c.campo(QStringLiteral("familias.planoEstrategico.iniciativasDoProgramaIncluido"),
             fa.planoEstrategico.iniciativasDoProgramaIncluido, fb.planoEstrategico.iniciativasDoProgramaIncluido);
+    c.campo(QStringLiteral("familias.planoEstrategico.metasPelaLeiDaMeta"), fa.planoEstrategico.metasPelaLeiDaMeta,
+            fb.planoEstrategico.metasPelaLeiDaMeta);
     c.conferido(QStringLiteral("familias.planoEstrategico"), fa.planoEstrategico, fb.planoEstrategico, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.orcamento.tipoAlteracaoSoDoTipoMs"), fa.orcamento.tipoAlteracaoSoDoTipoMs,

@@ -88,6 +88,12 @@ struct TParametrosPlanoEstrategico {
     // (PPA_PROGRAMA.TIPO_LANC 'IN'); off, the initiatives by the month of their
     // law's change start (DTINIALT), both of an included programme or action.
     bool iniciativasDoProgramaIncluido = false;
+    // The monthly load's goals (PLANO_ESTRATEGICO_META) and indicators
+    // (PLANO_ESTRATEGICO_INDICADOR) are the goals whose own law (PPA_METAS.CODLEI)
+    // is dated (DTLEI) in the month, of a programme with a new line; off, the
+    // goals by the law of their programme's actions, of an included programme
+    // or action, and the indicators by their programme's own law.
+    bool metasPelaLeiDaMeta = false;
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;
 };

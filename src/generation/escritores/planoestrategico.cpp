@@ -278,6 +278,12 @@ QString leiDoPrograma(bool mensal)
     return mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PP.CODLEI AND C.DB = PP.DB") : QString();
 }
 
+// The monthly load's own law of the goal PM.
+QString leiDaMeta(bool mensal)
+{
+    return mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PM.CODLEI AND C.DB = PM.DB") : QString();
+}
+
 // The monthly window: a line created in the year (DD outside the approved
 // budget) and a plan law (alias C, its date column `data`) of the run's month
 // of the exercise.
@@ -582,12 +588,17 @@ QString iniciativaProjetoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[may
 QString metaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TParametrosPlanejamento& parametros,
     QVariantList& p)
 {
+    const QString colunas = QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
+                                           "PM.CODMETA AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS "
+                                           "DESCRICAO, PM.UNIDADE AS SIGLA, PM.INDICEF AS QUANTIDADE")
+                                .arg(linhas(mensal));
+    // The month's goals by their own law, or by the laws of their programme's actions.
+    if (parametros.planoEstrategico.metasPelaLeiDaMeta)
+        return selecaoPlano(m, mensal, colunas + PlanoMetas + leiDaMeta(mensal) + juncaoLinhas(mensal),
+                            QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"),
+                            p);
     return selecaoPlano(m, mensal,
-                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
-                                       "PM.CODMETA AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS "
-                                       "DESCRICAO, PM.UNIDADE AS SIGLA, PM.INDICEF AS QUANTIDADE")
-                                .arg(linhas(mensal))
-                            + PlanoMetas
+                        colunas + PlanoMetas
                             + (mensal ? QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG "
                                                        "AND PA.DB = PP.DB INNER JOIN PPA_CADASTRO C ON "
                                                        "C.CODLEI = PA.CODLEI AND C.DB = PA.DB")
@@ -622,7 +633,9 @@ QString indicadorCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unus
                                        "SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, PM.UNIDADE AS SIGLA, "
                                        "PM.INDICER AS INDICER_INI, PM.INDICEF AS INDICEF_INI")
                                 .arg(linhas(mensal))
-                            + PlanoMetas + juncaoLinhas(mensal) + leiDoPrograma(mensal),
+                            + PlanoMetas + juncaoLinhas(mensal)
+                            + (parametros.planoEstrategico.metasPelaLeiDaMeta ? leiDaMeta(mensal)
+                                                                              : leiDoPrograma(mensal)),
                         QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"),
                         QStringLiteral("ORDER BY 2, 3, 1"), p);
 }

@@ -75,6 +75,7 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.planoEstrategico.avisoMetaAcompanhamentoZero",
         "familias.planoEstrategico.indicadorAcompanhamentoDoExercicio",
         "familias.planoEstrategico.iniciativasDoProgramaIncluido",
+        "familias.planoEstrategico.metasPelaLeiDaMeta",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
         "familias.planoEstrategico.relatorioSemNomeAvisado",
         // expenditure: EMPENHO without the MDE/ASPS type; the inscriptions' alphabetical layout,

@@ -131,6 +131,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.planoEstrategico.indicadorAcompanhamentoDoExercicio = true;
         // ...the month's initiatives those of the month's laws in programmes a later law included...
         f.planoEstrategico.iniciativasDoProgramaIncluido = true;
+        // ...the month's goals and indicators those of the goals' own laws of the month...
+        f.planoEstrategico.metasPelaLeiDaMeta = true;
         // ...and each objective's report under the court name the programme keeps, an objective without
         // one sent with an empty name and its warning.
         f.planoEstrategico.relatorioObjetivoPelaPosicao = false;

@@ -30,6 +30,16 @@ const QString Compensacao = QStringLiteral("LDO_AMF_COMPENSACAO");
 const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
 const QString IndicadorAcompanhamento = QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM");
 const QString ObjetivoAcompanhamento = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
+const QString Meta = QStringLiteral("PLANO_ESTRATEGICO_META");
+const QString Indicador = QStringLiteral("PLANO_ESTRATEGICO_INDICADOR");
+
+// Goal 6 of programme 4, the programme of February's law 1130, brought by March's law 1110; goal 1
+// of programme 1, which has no line outside the budget, given February's law.
+const QStringList MetasDeOutroMes = {
+    QStringLiteral("INSERT INTO PPA_METAS (DB, CODMETA, CODPROG, CODLEI, DESCRICAO, UNIDADE, INDICER, INDICEF, ANO1, "
+                   "ANO2, ANO3, ANO4) VALUES (3, 6, 4, 21, 'Obras iniciadas', 'UNIDADE', 1, 6, 0, 0, 3, 6)"),
+    QStringLiteral("UPDATE PPA_METAS SET CODLEI = 23 WHERE CODMETA = 1 AND DB = 3"),
+};
 
 // The waivers as the user keeps them: amount, tax and a compensation written by hand.
 struct LinhaRenuncia {
@@ -168,6 +178,18 @@ TEST(Plano2020, FebruaryWritesTheInitiativesOfTheIncludedProgramme)
     ASSERT_TRUE(r.rodada.resultado);
     for (const QString& tag : arquivos)
         r.conferir(QStringLiteral("fevereiro"), tag);
+}
+
+// February's goals and indicators are those of the goals whose own law is of February, in a
+// programme with a new line: goal 5 of law 1130, not goal 6 of the same programme and March's law,
+// nor goal 1 of February's law in a programme without a new line.
+TEST(Plano2020, FebruaryWritesTheGoalsOfTheMonthsLawsInProgrammesWithANewLine)
+{
+    Rodada r(MetasDeOutroMes);
+    r.rodar(TiposCarga::CargaMensal, "02", {Meta, Indicador});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("fevereiro_metas"), Meta);
+    r.conferir(QStringLiteral("fevereiro_metas"), Indicador);
 }
 
 // March's inclusion by law 1110, of neither the plan's nor the guidelines' own law: kinds "4",
@@ -392,6 +414,12 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
         {"planoEstrategico.iniciativasDoProgramaIncluido",
          [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativasDoProgramaIncluido = false; }, {},
          TiposCarga::CargaMensal, "02", "fevereiro", {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}, {}},
+        {"planoEstrategico.metasPelaLeiDaMeta (goals)",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; }, MetasDeOutroMes,
+         TiposCarga::CargaMensal, "02", "fevereiro_metas", {Meta}, {}},
+        {"planoEstrategico.metasPelaLeiDaMeta (indicators)",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; }, MetasDeOutroMes,
+         TiposCarga::CargaMensal, "02", "fevereiro_metas", {Indicador}, {}},
         {"planoEstrategico.relatorioObjetivoPelaPosicao",
          [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = true; }, {},
          TiposCarga::CargaMensal, "12", "dezembro", {ObjetivoAcompanhamento}, {}},

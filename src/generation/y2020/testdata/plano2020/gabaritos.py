@@ -127,3 +127,21 @@ packet('fevereiro', 'PLANO_ESTRAT_INDIC_INIC',
        [('PRG_Codigo', 4), ('IND_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)], [
            ['0004', '5', '4', '5'],
        ])
+
+# ---- the goals and indicators of February ----
+# With the test's goal 6 of programme 4 brought by March's law 1110 and goal 1 of programme 1
+# given February's law 1130: only goal 5, whose own law 1130 is of February and whose programme 4
+# has a new line; goal 6's law is of March, programme 1 has no line outside the budget. The goal
+# ends on the plan's last day (ANOINI 2018 + 3) with its final index; the indicator is programme
+# 0004's, from index 0 to 4.
+packet('fevereiro_metas', 'PLANO_ESTRATEGICO_META',
+       [('OBJ_Codigo', 4), ('META_Codigo', 4), ('META_Descricao', 255), ('META_DataFinal', 10),
+        ('META_UnidadeMedida', 60), ('META_Quantidade', 17), ('PESS_Matricula', 10)], [
+           dict(OBJ_Codigo='4', META_Codigo='5', META_Descricao='Obras concluídas', META_DataFinal='31/12/2021',
+                META_UnidadeMedida='UNIDADE', META_Quantidade='4.00'),
+       ])
+packet('fevereiro_metas', 'PLANO_ESTRATEGICO_INDICADOR',
+       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('IND_Descricao', 255), ('IND_UnidadeMedida', 60),
+        ('IND_IndiceInicial', 17), ('IND_IndiceDesejado', 17)], [
+           ['0004', '5', 'Obras concluídas', 'UNIDADE', '0.00', '4.00'],
+       ])
