@@ -35,7 +35,7 @@ QStringList ComLinhas(const Carga& c)
                      "PROGRAMA_CATEGORIA_ECONOMICA PRODUTO_UNIDADE_MEDIDA PLANO_ESTRATEGICO_PPA PLANO_ESTRATEGICO_OBJETIVO "
                      "PLANO_ESTRATEGICO_INICIATIVA PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR "
                      "PLANO_ESTRAT_OBJET_ORGAO PLANO_ESTRAT_INDIC_INIC INICIATIVA_PROJETO_ATIVIDADE LDO "
-                     "LDO_AMF_META_FISCAL LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_ARF_PASSIVO_RISCOS")
+                     "LDO_AMF_META_FISCAL LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_ARF_PASSIVO_RISCOS ORGAO_TIPO")
                + razao;
     if (c.tipo == TiposCarga::CargaInicial)
         return lista("CONCILIACAO_BANCARIA DIVIDA_PUBLICA DIVIDA_PUBLICA_SALDO INSCRICAO_RESTO_PAGAR") + razao;
@@ -45,9 +45,14 @@ QStringList ComLinhas(const Carga& c)
                          "AGENCIA CONTA_BANCARIA CONTA_BANCARIA_INAT_DOCUMENTO CONCILIACAO_BANCARIA DIVIDA_PUBLICA "
                          "MOVIMENTO_DIVIDA_PUBLICA LEI DECRETO DOTACAO ALTERACAO_LOA LRF_ESTIMATIVA_IMPACTO "
                          "LRF_CRONOGRAMA_DESEMBOLSO LRF_META_ARRECADACAO CADASTRO_GERAL PROCESSO_LICITATORIO_LIMITES PPA "
-                         "ALTERACAO_PPA ALTERACAO_LDO LDO INICIATIVA_PROJETO_ATIVIDADE PLANO_ESTRATEGICO_META "
+                         "CONTA_BANCARIA_INATIVA ALTERACAO_PPA ALTERACAO_LDO LDO INICIATIVA_PROJETO_ATIVIDADE PLANO_ESTRATEGICO_META "
                          "PLANO_ESTRATEGICO_INDICADOR")
                    + razao;
+        // The exercise's shared rows of March: an altered law, the tax and non-tax inscriptions
+        // of active debt and their executions.
+        if (mes == QLatin1String("03"))
+            return lista("LEI_ALTERADA INSCRICAO_DIV_ATIVA_NAO_TRIBUT INSCRICAO_DIV_ATIVA_TRIBUT "
+                         "EXECUCAO_DIV_ATIVA_NAO_TRIBUT EXECUCAO_DIV_ATIVA_TRIBUTARIA");
         if (mes == QLatin1String("06"))
             return lista("LRF_META_ARRECADACAO");
         if (mes == QLatin1String("12"))
@@ -77,6 +82,8 @@ QStringList ComLinhas(const Carga& c)
         return lista("RELACAO_BENS_PATRIMONIAIS RELACAO_BENS_MOVIMENTACAO MEMBRO_CONSELHO_MUNICIPAL "
                      "REUNIAO_CONSELHO_MUNICIPAL SOLICITACAO ADIANTAMENTO DEVOLUCAO_ADIANTAMENTO "
                      "PRESTACAO_ZIDUZE_ADIANTAMENTO PRESTACAO_ZIDUZE_ADIANT_DOC DIARIA PRESTACAO_ZIDUZE_DIARIA");
+    if (c.tipo == TiposCarga::DecretoLegislativo)
+        return lista("DECRETO_LEGISLATIVO");
     if (c.tipo == TiposCarga::Encerramento)
         return razao + lista("SALDO_CONTA_CONTABIL_ZOVEV");
     return {};
@@ -97,11 +104,12 @@ TEST_P(CargasDemo2020, EveryTickedFileIsWrittenReadBackAndHashed)
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
 }
 
-// Every load type of the layout, the monthly load in January, June and December,
+// Every load type of the layout, the monthly load in January, March, June and December,
 // in this order.
 INSTANTIATE_TEST_SUITE_P(Cargas2020, CargasDemo2020,
                          ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
-                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "06"},
+                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
+                                           Carga{TiposCarga::CargaMensal, "06"},
                                            Carga{TiposCarga::CargaMensal, "12"},
                                            Carga{TiposCarga::DecretoLegislativo, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
                                            Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
