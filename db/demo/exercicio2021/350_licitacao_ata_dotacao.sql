@@ -5,7 +5,7 @@
 -- year signed on 09/03 and valid to the end of the year, its minute document with
 -- its PDF published on 09/03. Its two items come from budget request 350: the
 -- mayor's office line for consumables and the health line, both with the 2021
--- source of resources (use 1, group 1, specification 00 and 02, destination
+-- source of resources (use 1, group 1, source code 00 and 02, destination
 -- 000000).
 SET NAMES UTF8;
 

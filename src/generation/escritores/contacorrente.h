@@ -199,11 +199,11 @@ struct TParametrosContaCorrente {
     bool tag16VerificaContrato = true;
     // DESPESA_MDE_ASPS of the journal's query: a commitment of another year
     // without MDE/ASPS type is "0", else the type ("ED" 1, "SD" 2), else the
-    // fund specification ("01" 1, "02" 2), else "0" (off: the type alone).
+    // fund code FONCODIGO ("01" 1, "02" 2), else "0" (off: the type alone).
     bool mdeAspsPelaFonte = false;
     // With mdeAspsPelaFonte: a commitment of another year without MDE/ASPS type is
-    // "0" before the fund specification is read (off: the type, then the fund
-    // specification, whatever the commitment's year).
+    // "0" before the fund code is read (off: the type, then the fund code,
+    // whatever the commitment's year).
     bool mdeAspsOutroAnoSemTipoZero = true;
     // Tags 30 and 40 take the law, the decree, the change type and the resource type
     // from the DESALD entry alone, never from an act the line carries (off: the

@@ -1,6 +1,6 @@
 #pragma once
 // The source of resources as a layout writes it: the fund group (DRGRP,
-// FONGRUPO), the specification (DRESP, FONCODIGO), the destination (DESTREC,
+// FONGRUPO), the source code (DRESP, FONCODIGO), the destination (DESTREC,
 // FONRO) and, in the 2020 and 2021 layouts, the use indicator (DRIDS,
 // FONINDUSO) before the group and the description of the "all nines"
 // destination (DESTREC_OUTRO). One value per year (TPoliticaAno::fonteRecurso),
@@ -30,7 +30,7 @@ namespace fonterecurso {
 
 // SQL expressions (Firebird) over the columns of a budget line, revenue line or
 // commitment: `expr` is the column as the query names it ("C.FONCODIGO").
-// The specification left-filled ('0' for null).
+// The source code (DRESP) left-filled ('0' for null).
 QString SqlEspecificacao(const TFonteRecurso& f, const QString& expr);
 // The destination left-filled ('0' for null), as VARCHAR of its width.
 QString SqlDestinacao(const TFonteRecurso& f, const QString& expr);
@@ -42,7 +42,7 @@ QString SqlDestinacaoOutro(const TFonteRecurso& f, const QString& fonro, const Q
 
 // The value written to the file, from the query's text: each part left-filled
 // to its width (the indicator and the group to one) and cut to it, so a longer
-// code is cut as the queries' LPAD cuts it ("500" in a specification of two: "50").
+// code is cut as the queries' LPAD cuts it ("500" in a source code of two: "50").
 QString Indicador(const QString& valor);
 QString Grupo(const QString& valor);
 QString Especificacao(const TFonteRecurso& f, const QString& valor);

@@ -111,7 +111,7 @@ struct TPoliticaAno {
     bool marcaLicitacoesEnviadas = true;
 
     // How the families write a source of resources (fonterecurso.h): the use
-    // indicator, the widths of specification and destination, the description of
+    // indicator, the widths of the source code (DRESP) and the destination, the description of
     // the all-nines destination. The default is the 2022-2026 source.
     TFonteRecurso fonteRecurso;
 

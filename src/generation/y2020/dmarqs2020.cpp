@@ -107,7 +107,7 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.contabil.contaCorrente.ultimaTagComRegra = 65;
         // Tags 30 and 40 take law, decree, change type and resource type from the DESALD entry alone.
         f.contabil.contaCorrente.tags3040AtoSoDaAlteracao = true;
-        // DESPESA_MDE_ASPS is the type ('ED' 1, 'SD' 2), else the fund specification ('01' 1, '02' 2), else 0,
+        // DESPESA_MDE_ASPS is the type ('ED' 1, 'SD' 2), else the fund code FONCODIGO ('01' 1, '02' 2), else 0,
         // whatever the commitment's year.
         f.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero = false;
 

@@ -23,7 +23,7 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
     // What the 2021 layout does otherwise (README.md of the 2021 folder).
     QStringList esperadas = {
         // the year; ANÁLISE.00002 with the instruction as the hint; the source with its use
-        // indicator, two-digit specification, six-digit destination and the all-nines description
+        // indicator, two-digit source code, six-digit destination and the all-nines description
         "politica.ano", "politica.totalReceitaInstrucaoNoProblema", "politica.fonteRecurso",
         // dispatch: no bank accounts or periodic inscriptions in the initial load, one periodic
         // contributions file in the monthly load, no bidding plan in the immediate send
@@ -55,7 +55,7 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.contabil.tipoEncerramentoExigido", "familias.contabil.entidadeZeroTodasNoMovimentoESaldo",
         // Journal current account: the rule table to tag 66, TIPO_MOV kept at IE 1, the commitment's
         // former location, RECEITA EM BRANCO, no revenue look-up for tag 44, no contract check of tag 16,
-        // DESPESA_MDE_ASPS by the fund specification
+        // DESPESA_MDE_ASPS by the fund code
         "familias.contabil.contaCorrente.ultimaTagComRegra", "familias.contabil.contaCorrente.movimentoIe1Tipo102",
         "familias.contabil.contaCorrente.localEmpenho", "familias.contabil.contaCorrente.receitaSemOrigemEmBranco",
         "familias.contabil.contaCorrente.tag44ConsultaOrigemReceita",

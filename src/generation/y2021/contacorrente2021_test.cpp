@@ -54,7 +54,7 @@ QString tagSemRegra(const char* tag)
                   "Verificar a tag da conta contábil 11111190100 no plano de contas do TCE (CONPLA_TCE).");
 }
 
-// A 2021 line: use indicator 1, group 1, specification 01, destination 100; its
+// A 2021 line: use indicator 1, group 1, source code 01, destination 100; its
 // allocation code with FONINDUSO between the nature and the group.
 void linha2021(Cenario& s)
 {
@@ -449,7 +449,7 @@ TEST_F(ContaCorrente2021Firebird, The2022ValueReadsTheLinesOtherwise)
 namespace {
 
 // The real 2021 journal over the same ledger lines: its own query (the allocation code
-// with FONINDUSO, the use indicator, the MDE/ASPS type of the fund specification) gives
+// with FONINDUSO, the use indicator, the MDE/ASPS type of the fund code) gives
 // the monthly lines of March the current accounts worked out by hand.
 TEST(ContaCorrente2021Diario, TheJournalsQueryGivesTheHandWrittenCurrentAccounts)
 {

@@ -182,7 +182,7 @@ void FonteDe2022(TAnoLayout& v)
 INSTANTIATE_TEST_SUITE_P(
     Valor2021, DiferencaDe2021,
     ::testing::Values(
-        // the source with its use indicator, two-digit specification and six-digit destination
+        // the source with its use indicator, two-digit source code and six-digit destination
         CasoDiferenca{"fonteRecursoEmpenho", &FonteDe2022, Mensal, "03", "EMPENHO",
                       "DRIDS_Codigo=\"2\" DRGRP_Codigo=\"2\" DRESP_Codigo=\"02\" DESTREC_CODIGO=\"999999\""},
         CasoDiferenca{"fonteRecursoInscricao", &FonteDe2022, Inicial, "00", "INSCRICAO_RESTO_PAGAR",

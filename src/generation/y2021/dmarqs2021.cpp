@@ -25,7 +25,7 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // ANÁLISE.00002 states the two totals as the problem and "Recalcular o Cronograma de Receita" as the hint.
         p.totalReceitaInstrucaoNoProblema = false;
         // The source of resources carries the use indicator (DRIDS_Codigo, FONINDUSO) before the group, a
-        // specification of two and a destination of six characters, and the all-nines destination's description.
+        // source code of two and a destination of six characters, and the all-nines destination's description.
         p.fonteRecurso.indicadorUso = true;
         p.fonteRecurso.larguraEspecificacao = 2;
         p.fonteRecurso.larguraDestinacao = 6;
@@ -117,7 +117,7 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.contabil.contaCorrente.tag44ConsultaOrigemReceita = false;
         // Tag 16 has no check of a contract without number or type.
         f.contabil.contaCorrente.tag16VerificaContrato = false;
-        // DESPESA_MDE_ASPS falls back on the fund specification 01/02, an earlier year's line without type is 0.
+        // DESPESA_MDE_ASPS falls back on the fund code 01/02, an earlier year's line without type is 0.
         f.contabil.contaCorrente.mdeAspsPelaFonte = true;
 
         // Expenditure (empenho).

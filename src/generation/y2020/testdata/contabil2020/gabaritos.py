@@ -20,14 +20,14 @@ def entrada(numero, data, linhas):
 
 # The allocation key: organ 02 and unit 001 of CODLO 01020100, function 04, sub-function 122,
 # programme 0001, the project/activity 2001 zero-filled to 02001 (option "N"), the nature, the
-# use 1, group 1, the specification, then the destination 100 zero-filled to six.
+# use 1, group 1, the source code, then the destination 100 zero-filled to six.
 def alocacao(natureza, especificacao):
     return '02.001.04.122.0001.02001.' + natureza + '.1.1.' + especificacao + '.000100'
 
 
 # Tag 24: organ, unit, the commitment 45 (or 46) of its year, the allocation, the supplier's
-# CNPJ and DESPESA_MDE_ASPS: 'ED' 1, 'SD' 2, else the specification 01 1, 02 2, else 0 (the
-# 2019 commitment without type by its specification as well).
+# CNPJ and DESPESA_MDE_ASPS: 'ED' 1, 'SD' 2, else the source code 01 1, 02 2, else 0 (the
+# 2019 commitment without type by its source code as well).
 def tag24(documento, especificacao, mde):
     return '|'.join(['02', '001', documento, alocacao('3.3.90.39.05', especificacao), '12.345.678/0001-95', mde])
 

@@ -1,9 +1,9 @@
 -- March 2020 of entity 1 (partition 3), every line numbered and every entry balanced:
 --   entry 10 (05.03): commitments on the tag-24 account of MDE/ASPS type 'ED' (2001) and
 --   'SD' (2002) against the cash account, whose line carries a revenue code of no MDE
---   base on its card with fund specification 01 (2003);
---   entry 11 (06.03): tag-24 commitments without type, of fund specifications 01 (2011),
---   02 (2012) and 00 (2013), and one of 2019 without type of specification 01 (2014);
+--   base on its card with fund code 01 (2003);
+--   entry 11 (06.03): tag-24 commitments without type, of fund codes 01 (2011),
+--   02 (2012) and 00 (2013), and one of 2019 without type of source code 01 (2014);
 --   entry 14 (07.03): a supplement of budget change 501 on the tag-30 account against the
 --   tag-40 account, both lines carrying an act of their own too (2021, 2022); a line on
 --   the tag-66 account (2023) against the cash account (2024); two lines without event

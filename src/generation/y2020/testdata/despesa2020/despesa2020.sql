@@ -1,5 +1,5 @@
 -- March 2020 of entity 1 in partition 3: two commitments on budget lines with a use
--- indicator, a two-digit specification and a destination of all nines; commitment
+-- indicator, a two-digit source code and a destination of all nines; commitment
 -- 31 liquidated twice in March, 32 once, paid and half the payment annulled without
 -- a cheque number; two commitments carried as outstanding, 5 of 2019 (processed)
 -- and 6 of 2017 (not processed), no inscription year set; the balances left to pay

@@ -1,6 +1,6 @@
 -- Ledger lines of March 2021 (partition 3, entity 1) for the 2021 current account:
 -- commitment lines of tag 24 whose MDE/ASPS type comes from the line's type, year
--- and fund specification; a budget line of tag 11 (nature cut); a payable of tag 48
+-- and fund code; a budget line of tag 11 (nature cut); a payable of tag 48
 -- without organ whose commitment has a court and a former location; a bank line of
 -- tag 45 at IE 1; a source line of tag 8. Entity 2 and partition 4 hold the same
 -- commitment with other locations. diario2021_contacorrente.txt gives each line's
@@ -27,7 +27,7 @@ VALUES (3, 2, 20, 900, 77, 'EX', '2020-02-10', '01070700', '01070700');
 INSERT INTO DESPES (DB, FK_DESDIS, FICHA, PKEMP, NEMPG, TPEM, DATAE, CODLO_TCE, CODLO_ANT)
 VALUES (3, 1, 10, 900, 77, 'EX', '2020-02-10', '01090900', '01050300');
 
--- Commitment lines (tag 24): type, year of the document and fund specification.
+-- Commitment lines (tag 24): type, year of the document and fund code.
 INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, DEBIT, SEQUENCIA, SEQ_SAGRES, DISCRI, CODLO, CDFUNCAO, CDSUBFUNCAO,
     CDPROGRAMA, CDPROJATIV, CDCATEC, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, NDOC, ANO_DOC, TIPO_MSC, FORN_TIPO, FORN_IDENT)
 VALUES (3, 1, '2021-03-10', '62213010000', '5', 100, 2001, '1', 'EMPENHO 45', '01020100', '04', '122', '0001', '2001',

@@ -1,5 +1,5 @@
 -- March 2021 of entity 1 in partition 3: two commitments on budget lines with a use
--- indicator, a two-digit specification and a destination of all nines, their
+-- indicator, a two-digit source code and a destination of all nines, their
 -- liquidations (an NF-e, a service invoice without PDF, a receipt paid, another
 -- document), two commitments of 2019 and 2020 carried as outstanding with both a
 -- court location code and the coding they were inscribed with, a liquidation of

@@ -5,7 +5,7 @@ from pacote import packet
 
 cnpj = '12.345.678/0001-95'
 
-# EMPENHO: the 2022 fields with the use indicator before the group, a specification
+# EMPENHO: the 2022 fields with the use indicator before the group, a source code
 # of two and a destination of six characters (34 fields)
 EMP = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('FN_Codigo',2),('SFN_Codigo',3),('PRG_Codigo',4),('PRAT_Numero',5),('CTEC_Codigo',1),('NDESP_Codigo',1),('MDAP_Codigo',2),('ELDE_Codigo',2),('SELDE_Codigo',2),('EMP_BenefAssistenciaSocial',1),('EMP_Data',10),('EMP_Tipo',1),('EMP_Valor',17),('EMP_Descricao',255),('EMP_CompraDiretaProcesso',1),('CG_Identificacao',20),('PLIC_Numero',16),('MLIC_Codigo',2),('EMP_InstrumentoContrato','i'),('CONC_Numero',16),('CONC_Tipo','i'),('CONV_Numero',16),('CONV_NumAditivo',16),('EMP_TipoDespesaRPPS','i'),('EMP_TipoServicoEngenharia','i'),('EMP_FundamentoCompraDireta','i'),('DRIDS_Codigo',1),('DRGRP_Codigo',1),('DRESP_Codigo',2),('DESTREC_CODIGO',6),('EMP_MDE_ASPS','i')]
 packet('mensal', 'EMPENHO', EMP, [

@@ -10,9 +10,9 @@ B51 = '00000000051/2021'
 # The allocations of bid 50's items, in the order of their line's parts (an item without a
 # budget line first): organ, "0" + unit, function, subfunction, programme, the action as the
 # line keeps it, category, group, modality, element, the request item's sub-element (the client's
-# detail by modality is not read), the use indicator, fund group, specification to 2 and
+# detail by modality is not read), the use indicator, fund group, source code to 2 and
 # destination to 6. Item 3's request does not exist: only the unit's "0" and the padded
-# specification and destination (a finding, the record written). Bid 51 has no item lines.
+# source code and destination (a finding, the record written). Bid 51 has no item lines.
 DOTACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('DOT_CodigoResumido', 51)]
 SEM_FICHA = '.'.join(['', '0', '', '', '', '', '', '', '', '', '', '', '', '00', '000000'])
 LINHA1 = '02.001.04.122.0001.2001.3.3.90.30.01.1.1.01.001000'

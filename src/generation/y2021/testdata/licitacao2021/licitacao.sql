@@ -56,7 +56,7 @@ INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEM, ACEITO) VALUES (3, 50, 1, 1
 INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEM, ACEITO) VALUES (3, 50, 1, 2, 'F');
 INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEM, ACEITO) VALUES (3, 50, 1, 3, 'A');
 
--- Budget lines: 1 (action 2001, court number 20009; source 1, 1, specification 1,
+-- Budget lines: 1 (action 2001, court number 20009; source 1, 1, source code 1,
 -- destination 1000) and 2 (action 1005 without court number; source 2, 1, 42,
 -- destination 999999).
 INSERT INTO TABPROJATIV (DB, PROJATIV, PROJATIV_TCE, NOME, TIPO) VALUES (3, '2001', '20009', 'MANUTENÇÃO DA SECRETARIA', '2');

@@ -1,7 +1,7 @@
 -- Contracts of March 2021 (entity 1, partition 3). Contract 0012/21, signed on
 -- the 10th, with two allocation lines: line 1 with the use indicator 1, group 1,
--- specification 01 and destination 100; line 2 without use indicator, group 2,
--- specification 5 and the all-nines destination. Its amendment 00001/21 of the
+-- source code 01 and destination 100; line 2 without use indicator, group 2,
+-- source code 5 and the all-nines destination. Its amendment 00001/21 of the
 -- 20th adds value. Documents 201 and 202 are two texts (RTF) of the contract;
 -- no counter row unless a case adds it.
 INSERT INTO CADCLI (DB, EST, MEXER, EMPRESA) VALUES (3, 'MT', '2021', 1);

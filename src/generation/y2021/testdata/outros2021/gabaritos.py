@@ -52,7 +52,7 @@ DOTACAO = [('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Tipo', 'i'), ('O
            ('DRESP_Codigo', 2), ('DESTREC_CODIGO', 6)]
 # The two lines of 0012/21 for the contract and again for its amendment 00001/21, line 2
 # (action 1005, court number 10005) before line 1 (2001, 20001). Line 2 has no use indicator
-# (0) and the all-nines destination; the specification is two digits, the destination six.
+# (0) and the all-nines destination; the source code is two digits, the destination six.
 linha = dict(CONT_Numero='00000000012/2021', CONT_Tipo='1', ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='15',
              SFN_Codigo='451', PRG_Codigo='0003', CTEC_Codigo='4', NDESP_Codigo='4', MDAP_Codigo='90',
              ELDE_Codigo='51', SELDE_Codigo='00', CONTD_NaturezaValor='1')
