@@ -3,12 +3,10 @@
 // one database for the suite and the loads one after the other, every file of the
 // load ticked, through the years' one body of checks (y2024/cargasdemoteste.h).
 #include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2024/cargasdemoteste.h"
 #include "generation/y2025/demo2025_test.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -91,17 +89,7 @@ QStringList ComLinhas(const Carga& c)
 
 TEST_P(CargasDemo2020, EveryTickedFileIsWrittenReadBackAndHashed)
 {
-    const Carga carga = GetParam();
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    fbtest::RodadaGeracao rodada;
-    const TAnoLayout& v = TDmArqs_2020::Ano();
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2020>(
-        rodada, db->params(), v.despacho, carga, {2020, {}, QStringList(v.naoEscritos.cbegin(), v.naoEscritos.cend())},
-        pasta.path()))
-        << rodada.achados().join(QLatin1Char('\n')).toStdString();
-    for (const QString& tag : ComLinhas(carga))
-        EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
+    cargasdemo::ConferirCargaDoAno<TDmArqs_2020>(db->params(), 2020, GetParam(), ComLinhas(GetParam()));
 }
 
 // Every load type of the layout, the monthly load in January, March, June and December,
@@ -116,10 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Cargas2020, CargasDemo2020,
                                            Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EnvioImediato, "00"},
                                            Carga{TiposCarga::ContratoConvenio, "03"}, Carga{TiposCarga::Patrimonio, "04"},
                                            Carga{TiposCarga::Encerramento, "13"}),
-                         [](const ::testing::TestParamInfo<Carga>& i) {
-                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
-                                 .remove(QLatin1Char('-'))
-                                 .toStdString();
-                         });
+                         cargasdemo::NomeDaCarga);
 
 } // namespace

@@ -252,4 +252,31 @@ inline qsizetype LinhasDoArquivo(const fbtest::RodadaGeracao& rodada, const QStr
     return rodada.arquivo(tag + QStringLiteral(".XML")).count("<ROW ");
 }
 
+// A load of the year's demo run by the module's own year value (RodarCargaDaDemo, every
+// file ticked, none without writer reported), then each file of `comLinhas` written with
+// rows.
+template <class Modulo>
+void ConferirCargaDoAno(const fb::ConnectParams& banco, int ano, const demo2025::Carga& carga,
+                        const QStringList& comLinhas)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    const TAnoLayout& v = Modulo::Ano();
+    ASSERT_TRUE(RodarCargaDaDemo<Modulo>(rodada, banco, v.despacho, carga,
+                                         {ano, {}, QStringList(v.naoEscritos.cbegin(), v.naoEscritos.cend())},
+                                         pasta.path()))
+        << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    for (const QString& tag : comLinhas)
+        EXPECT_GT(LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
+}
+
+// A load's test name: its prefix and month ("Mes01", "Ini00").
+inline std::string NomeDaCarga(const ::testing::TestParamInfo<demo2025::Carga>& i)
+{
+    return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
+        .remove(QLatin1Char('-'))
+        .toStdString();
+}
+
 } // namespace cargasdemo
