@@ -334,7 +334,7 @@ LoteGravacao::~LoteGravacao()
 bool LoteGravacao::Gravar(const QString& caminho, const QByteArray& dados, QString* erro)
 {
     ArquivoAtomico arquivo(caminho);
-    return arquivo.Abrir(erro) && arquivo.Escrever(dados, erro) && registrar(caminho, arquivo, erro);
+    return arquivo.Abrir(erro) && arquivo.Escrever(dados, erro) && Adotar(caminho, arquivo, erro);
 }
 
 bool LoteGravacao::Copiar(const QString& origem, const QString& caminho, QString* erro)
@@ -364,10 +364,10 @@ bool LoteGravacao::Copiar(const QString& origem, const QString& caminho, QString
                                                        .arg(QDir::toNativeSeparators(origem), entrada.errorString()));
         return false;
     }
-    return registrar(caminho, arquivo, erro);
+    return Adotar(caminho, arquivo, erro);
 }
 
-bool LoteGravacao::registrar(const QString& caminho, ArquivoAtomico& arquivo, QString* erro)
+bool LoteGravacao::Adotar(const QString& caminho, ArquivoAtomico& arquivo, QString* erro)
 {
     const QString temporario = arquivo.Fechar(erro);
     if (temporario.isEmpty())

@@ -90,6 +90,10 @@ public:
     // The pending target in `pasta` named `nome` without regard to case (empty: none).
     QString PendenteSemCaixa(const QString& pasta, const QString& nome) const;
     bool Pendente(const QString& caminho) const;
+    // Takes a file written in pieces (`arquivo` open, its content complete) as the content
+    // `caminho` will have: closes and checks it as ArquivoAtomico::Fechar does; a second
+    // file for the same target replaces the first. Errors as GravarArquivo's.
+    bool Adotar(const QString& caminho, ArquivoAtomico& arquivo, QString* erro = nullptr);
     // The target's pending content is dropped and the file itself removed;
     // false when an existing file could not be removed.
     bool Remover(const QString& caminho);
@@ -102,7 +106,6 @@ public:
     qsizetype Quantidade() const;
 
 private:
-    bool registrar(const QString& caminho, ArquivoAtomico& arquivo, QString* erro);
     struct Estado;
     std::unique_ptr<Estado> d;
 };

@@ -338,6 +338,7 @@ int DataPacket::addField(const PacketField& f)
                                   .arg(f.name));
     }
     m_fields.append(f);
+    m_indexByName.insert(f.name, int(m_fields.size()) - 1);
     for (PacketRow& r : m_rows) {
         r.values.append(QVariant());
         if (r.status == PacketRowStatus::Modified)
@@ -350,6 +351,9 @@ int DataPacket::addField(const PacketField& f)
 
 int DataPacket::fieldIndex(const QString& name) const
 {
+    // Callers name the fields as declared nearly always: that spelling is found at once.
+    if (const auto exact = m_indexByName.constFind(name); exact != m_indexByName.constEnd())
+        return *exact;
     for (int i = 0; i < m_fields.size(); ++i)
         if (m_fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -364,10 +368,14 @@ int DataPacket::requireField(const QString& name) const
     return i;
 }
 
-void DataPacket::checkRow(int row) const
+int DataPacket::checkRow(int row) const
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row >= 0 && row < m_released)
+        throw PacketError(QStringLiteral("O registro %1 já foi gravado no arquivo e não pode mais ser lido nem alterado.")
+                              .arg(row + 1));
+    if (row < 0 || row - m_released >= m_rows.size())
         throw PacketError(QStringLiteral("Registro %1 inexistente no pacote de dados.").arg(row + 1));
+    return row - m_released;
 }
 
 int DataPacket::appendRow()
@@ -375,7 +383,7 @@ int DataPacket::appendRow()
     PacketRow r;
     r.values.resize(m_fields.size());
     m_rows.append(r);
-    return int(m_rows.size()) - 1;
+    return rowCount() - 1;
 }
 
 int DataPacket::appendRow(const PacketRow& r)
@@ -385,15 +393,15 @@ int DataPacket::appendRow(const PacketRow& r)
     if (c.status == PacketRowStatus::Modified)
         c.original.resize(m_fields.size());
     m_rows.append(c);
-    return int(m_rows.size()) - 1;
+    return rowCount() - 1;
 }
 
 void DataPacket::setValue(int row, int field, const QVariant& v)
 {
-    checkRow(row);
+    const int local = checkRow(row);
     if (field < 0 || field >= m_fields.size())
         throw PacketError(QStringLiteral("Campo %1 inexistente no pacote de dados.").arg(field + 1));
-    m_rows[row].values[field] = normalizeValue(m_fields.at(field), v);
+    m_rows[local].values[field] = normalizeValue(m_fields.at(field), v);
 }
 
 void DataPacket::setValue(int row, const QString& field, const QVariant& v)
@@ -403,10 +411,10 @@ void DataPacket::setValue(int row, const QString& field, const QVariant& v)
 
 QVariant DataPacket::value(int row, int field) const
 {
-    checkRow(row);
+    const int local = checkRow(row);
     if (field < 0 || field >= m_fields.size())
         throw PacketError(QStringLiteral("Campo %1 inexistente no pacote de dados.").arg(field + 1));
-    return m_rows.at(row).values.at(field);
+    return m_rows.at(local).values.at(field);
 }
 
 QVariant DataPacket::value(int row, const QString& field) const
@@ -419,19 +427,21 @@ int DataPacket::insertRowLogged(int at)
     PacketRow r;
     r.values.resize(m_fields.size());
     r.status = PacketRowStatus::Inserted;
-    if (at < 0 || at > m_rows.size())
-        at = int(m_rows.size());
-    m_rows.insert(at, r);
+    if (at < 0 || at > rowCount())
+        at = rowCount();
+    if (at < m_released)
+        checkRow(at); // raises: that place is already in the file
+    m_rows.insert(at - m_released, r);
     return at;
 }
 
 void DataPacket::setValueLogged(int row, int field, const QVariant& v)
 {
-    checkRow(row);
+    const int local = checkRow(row);
     if (field < 0 || field >= m_fields.size())
         throw PacketError(QStringLiteral("Campo %1 inexistente no pacote de dados.").arg(field + 1));
     const QVariant n = normalizeValue(m_fields.at(field), v);
-    PacketRow& r = m_rows[row];
+    PacketRow& r = m_rows[local];
     if (r.values.at(field) == n && r.values.at(field).isNull() == n.isNull())
         return;
     if (r.status == PacketRowStatus::Unchanged) {
@@ -443,8 +453,7 @@ void DataPacket::setValueLogged(int row, int field, const QVariant& v)
 
 void DataPacket::deleteRowLogged(int row)
 {
-    checkRow(row);
-    const PacketRow r = m_rows.takeAt(row);
+    const PacketRow r = m_rows.takeAt(checkRow(row));
     if (r.status == PacketRowStatus::Modified)
         m_deleted.append(r.original);
     else if (r.status == PacketRowStatus::Unchanged)
@@ -460,8 +469,7 @@ void DataPacket::addDeletedRow(const QList<QVariant>& originalValues)
 
 void DataPacket::setRowStatus(int row, PacketRowStatus s, const QList<QVariant>& original)
 {
-    checkRow(row);
-    PacketRow& r = m_rows[row];
+    PacketRow& r = m_rows[checkRow(row)];
     r.status = s;
     r.original = s == PacketRowStatus::Modified ? original : QList<QVariant>();
     if (s == PacketRowStatus::Modified)
@@ -485,4 +493,13 @@ void DataPacket::mergeChangeLog()
         r.original.clear();
     }
     m_deleted.clear();
+}
+
+QList<PacketRow> DataPacket::takeRows()
+{
+    mergeChangeLog();
+    QList<PacketRow> rows = std::move(m_rows);
+    m_rows = {};
+    m_released += int(rows.size());
+    return rows;
 }

@@ -26,6 +26,7 @@
 // deleted rows are kept apart until mergeChangeLog(); the writer emits them with their row states
 // unless the log was merged (submission files always merge it first).
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -116,10 +117,14 @@ public:
     int fieldIndex(const QString& name) const;         // -1 when absent; case-insensitive
     int requireField(const QString& name) const;       // throws when absent
 
-    // Rows (visible rows; deleted rows are in deletedRows())
-    int rowCount() const { return int(m_rows.size()); }
-    const PacketRow& row(int r) const { return m_rows.at(r); }
+    // Rows (visible rows; deleted rows are in deletedRows()). Rows handed over by takeRows()
+    // keep their numbers: rowCount() counts them, and reaching one raises PacketError.
+    int rowCount() const { return m_released + int(m_rows.size()); }
+    const PacketRow& row(int r) const { return m_rows.at(checkRow(r)); }
+    // The rows held (all of them unless takeRows() was called).
     const QList<PacketRow>& rows() const { return m_rows; }
+    // Rows already handed over by takeRows().
+    int releasedRows() const { return m_released; }
     int appendRow();                                   // an unchanged row of nulls; returns its index
     int appendRow(const PacketRow& r);                 // a row already checked (reader); index
     void setValue(int row, int field, const QVariant& v);
@@ -138,18 +143,26 @@ public:
     bool hasChangeLog() const;
     void mergeChangeLog();
 
-    void clearRows() { m_rows.clear(); m_deleted.clear(); }
+    void clearRows() { m_rows.clear(); m_deleted.clear(); m_released = 0; }
+
+    // A file written as its rows are made: hands over every row held, change log merged, and
+    // keeps none. The rows handed over still count in rowCount(); they can no longer be read
+    // or changed.
+    QList<PacketRow> takeRows();
 
     // Checks and converts a value for a field: the stored form, or throws PacketError.
     // `strictCharset` off lets a read file keep characters WIN1252 lacks (the writer refuses them).
     static QVariant normalizeValue(const PacketField& f, const QVariant& v, bool strictCharset = true);
 
 private:
-    void checkRow(int row) const;
+    // The row's place in m_rows; raises for a row handed over or not there.
+    int checkRow(int row) const;
 
     QList<PacketField> m_fields;
+    QHash<QString, int> m_indexByName; // the fields by their declared spelling
     QList<PacketRow> m_rows;
     QList<QList<QVariant>> m_deleted;
+    int m_released = 0;
 };
 
 // Windows-1252, the database's character set: whether a text fits it, and the conversions the

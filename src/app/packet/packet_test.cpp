@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,61 @@ TEST(PacketWriter, EscapesEmptyValuesAndIntegersMatchHandWrittenFile)
     r = p.appendRow();
     p.setValue(r, 1, QStringLiteral(""));
     EXPECT_EQ(show(writePacket(p)), show(golden("escapes_utf8.xml")));
+}
+
+// A file written as its rows are made: the head, the rows handed over in batches, the tail give
+// the hand-written file, and a row handed over keeps its number but can no longer be reached.
+TEST(PacketStream, RowsHandedOverInBatchesGiveTheHandWrittenFile)
+{
+    DataPacket p({{"ORG_Codigo", PacketFieldType::Integer},
+                  {"ORG_Nome", PacketFieldType::String, 30},
+                  {"ORG_Obs", PacketFieldType::String, 20}});
+    PacketStreamEncoder encoder(p.fields());
+    QByteArray bytes = encoder.head();
+    int numero = 0;
+    const auto entregar = [&] {
+        for (const PacketRow& row : p.takeRows())
+            encoder.appendRow(bytes, row.values, ++numero);
+    };
+    int r = p.appendRow();
+    p.setValue(r, "ORG_Codigo", 5);
+    p.setValue(r, "ORG_Nome", QStringLiteral("A&B"));
+    entregar();
+    r = p.appendRow();
+    EXPECT_EQ(r, 1); // numbered on after the row handed over
+    p.setValue(r, 0, QStringLiteral("-12"));
+    p.setValue(r, 1, QStringLiteral("<>&'\"\r\n\t\\ção"));
+    p.setValue(r, 2, QString());
+    r = p.appendRow();
+    p.setValue(r, 1, QStringLiteral(""));
+    EXPECT_EQ(p.rowCount(), 3);
+    entregar();
+    bytes += PacketStreamEncoder::tail();
+    EXPECT_EQ(show(bytes), show(golden("escapes_utf8.xml")));
+
+    EXPECT_EQ(p.rowCount(), 3);
+    EXPECT_EQ(p.releasedRows(), 3);
+    EXPECT_TRUE(p.rows().isEmpty());
+    for (const auto& tocar : std::initializer_list<std::function<void()>>{
+             [&] { p.value(0, 0); }, [&] { p.setValue(2, 1, QStringLiteral("X")); }, [&] { p.row(1); },
+             [&] { p.deleteRowLogged(0); }, [&] { writePacket(p); }}) {
+        try {
+            tocar();
+            ADD_FAILURE() << "a row already in the file was reached";
+        } catch (const PacketError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("gravad"))) << e.message().toStdString();
+        }
+    }
+    // A value that does not fit is refused with the row's number in the file.
+    DataPacket q({{"N", PacketFieldType::String, 2}});
+    PacketStreamEncoder curto(q.fields());
+    QByteArray b;
+    try {
+        curto.appendRow(b, {QStringLiteral("ABC")}, 7);
+        ADD_FAILURE() << "a text wider than its field was written";
+    } catch (const PacketError& e) {
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("(registro 7)"))) << e.message().toStdString();
+    }
 }
 
 TEST(PacketWriter, EmptyDatasetHasFullMetadataAndDefaultWidth)

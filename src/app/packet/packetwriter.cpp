@@ -123,19 +123,6 @@ QString timeText(const QTime& t)
     return t.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0'));
 }
 
-struct Checked
-{
-    const DataPacket& p;
-    QVariant operator()(int field, const QVariant& v, int rowNumber) const
-    {
-        try {
-            return DataPacket::normalizeValue(p.field(field), v);
-        } catch (const PacketError& e) {
-            throw PacketError(e.message() + QStringLiteral(" (registro %1)").arg(rowNumber));
-        }
-    }
-};
-
 } // namespace
 
 QString packetValueText(const PacketField& f, const QVariant& v)
@@ -166,13 +153,113 @@ QString packetValueText(const PacketField& f, const QVariant& v)
     return {};
 }
 
+namespace {
+
+QByteArray encodeText(const QString& text, PacketForm form)
+{
+    return form == PacketForm::Utf8 ? text.toUtf8() : cp1252::encode(text);
+}
+
+QByteArray headText(const QList<PacketField>& fields, const QStringList& log, PacketForm form)
+{
+    QString head;
+    head += form == PacketForm::Utf8
+        ? QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  ")
+        : QLatin1String("<?xml version=\"1.0\" standalone=\"yes\"?>  ");
+    head += QLatin1String("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+    for (const PacketField& f : fields) {
+        if (form == PacketForm::Plain && !cp1252::canEncode(f.name))
+            throw PacketError(QStringLiteral("O nome do campo \"%1\" não pode ser gravado em WIN1252.").arg(f.name));
+        appendFieldElement(head, f, form);
+    }
+    head += QLatin1String("</FIELDS>");
+    if (log.isEmpty())
+        head += QLatin1String("<PARAMS/>");
+    else
+        head += QLatin1String("<PARAMS CHANGE_LOG=\"") + log.join(QLatin1Char(' ')) + QLatin1String("\"/>");
+    head += QLatin1String("</METADATA><ROWDATA>");
+    return encodeText(head, form);
+}
+
+} // namespace
+
+struct PacketStreamEncoder::Impl
+{
+    QList<PacketField> fields;
+    QStringList attrs;
+    PacketForm form;
+    QString row; // reused for every row
+
+    // One ROW element: `state` 0 (unchanged) or the change log's state; with `onlyChangedFrom`,
+    // only the fields that differ from it (the second half of a modified row).
+    void write(QByteArray& out, const QList<QVariant>& values, int state, int rowNumber,
+               const QList<QVariant>* onlyChangedFrom)
+    {
+        const auto check = [this, rowNumber](int field, const QVariant& v) {
+            try {
+                return DataPacket::normalizeValue(fields.at(field), v);
+            } catch (const PacketError& e) {
+                throw PacketError(e.message() + QStringLiteral(" (registro %1)").arg(rowNumber));
+            }
+        };
+        row.clear();
+        row += QLatin1String("<ROW");
+        if (state != 0)
+            row += QLatin1String(" RowState=\"") + QString::number(state) + QLatin1Char('"');
+        for (int i = 0; i < fields.size(); ++i) {
+            const QVariant v = check(i, values.value(i));
+            if (onlyChangedFrom) {
+                const QVariant o = check(i, onlyChangedFrom->value(i));
+                if (o == v && o.isNull() == v.isNull())
+                    continue;
+                if (v.isNull()) { // a value cleared by the change
+                    row += QLatin1Char(' ') + attrs.at(i) + QLatin1String("=\"\"");
+                    continue;
+                }
+            }
+            if (v.isNull())
+                continue;
+            row += QLatin1Char(' ') + attrs.at(i) + QLatin1String("=\"");
+            appendEscaped(row, packetValueText(fields.at(i), v), form);
+            row += QLatin1Char('"');
+        }
+        row += QLatin1String("/>");
+        out += encodeText(row, form);
+    }
+};
+
+PacketStreamEncoder::PacketStreamEncoder(const QList<PacketField>& fields, PacketForm form)
+    : d(std::make_unique<Impl>())
+{
+    d->fields = fields;
+    d->form = form;
+    for (const PacketField& f : fields)
+        d->attrs.append(f.attrName());
+}
+
+PacketStreamEncoder::~PacketStreamEncoder() = default;
+
+QByteArray PacketStreamEncoder::head() const
+{
+    return headText(d->fields, {}, d->form);
+}
+
+void PacketStreamEncoder::appendRow(QByteArray& out, const QList<QVariant>& values, int rowNumber)
+{
+    d->write(out, values, 0, rowNumber, nullptr);
+}
+
+QByteArray PacketStreamEncoder::tail()
+{
+    return QByteArrayLiteral("</ROWDATA></DATAPACKET>");
+}
+
 QByteArray writePacket(const DataPacket& p, PacketForm form)
 {
-    const Checked check{p};
-    const auto encode = [form](const QString& text) {
-        return form == PacketForm::Utf8 ? text.toUtf8() : cp1252::encode(text);
-    };
-
+    if (p.releasedRows() > 0)
+        throw PacketError(QStringLiteral("O pacote de dados já entregou %1 registro(s) a um arquivo gravado aos "
+                                         "poucos; não pode ser gravado de uma vez.")
+                              .arg(p.releasedRows()));
     // The change log names the rows by their position in the file (from 1): it depends on the
     // rows' states only, so it is known before any row is written, and each row goes into the
     // file's bytes as soon as it is formatted (a large file is held once, encoded).
@@ -200,75 +287,31 @@ QByteArray writePacket(const DataPacket& p, PacketForm form)
         }
     }
 
-    QString head;
-    head += form == PacketForm::Utf8
-        ? QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  ")
-        : QLatin1String("<?xml version=\"1.0\" standalone=\"yes\"?>  ");
-    head += QLatin1String("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
-    QStringList attrs;
-    for (const PacketField& f : p.fields()) {
-        if (form == PacketForm::Plain && !cp1252::canEncode(f.name))
-            throw PacketError(QStringLiteral("O nome do campo \"%1\" não pode ser gravado em WIN1252.").arg(f.name));
-        appendFieldElement(head, f, form);
-        attrs.append(f.attrName());
-    }
-    head += QLatin1String("</FIELDS>");
-    if (log.isEmpty())
-        head += QLatin1String("<PARAMS/>");
-    else
-        head += QLatin1String("<PARAMS CHANGE_LOG=\"") + log.join(QLatin1Char(' ')) + QLatin1String("\"/>");
-    head += QLatin1String("</METADATA><ROWDATA>");
-
-    QByteArray out = encode(head);
+    QByteArray out = headText(p.fields(), log, form);
     out.reserve(out.size() + qsizetype(p.rowCount()) * 24 * (p.fieldCount() + 1));
-    QString row;
-    auto writeRow = [&](const QList<QVariant>& values, int state, int rowNumber, const QList<QVariant>* onlyChangedFrom) {
-        row.clear();
-        row += QLatin1String("<ROW");
-        if (state != 0)
-            row += QLatin1String(" RowState=\"") + QString::number(state) + QLatin1Char('"');
-        for (int i = 0; i < p.fieldCount(); ++i) {
-            const QVariant v = check(i, values.value(i), rowNumber);
-            if (onlyChangedFrom) {
-                const QVariant o = check(i, onlyChangedFrom->value(i), rowNumber);
-                if (o == v && o.isNull() == v.isNull())
-                    continue;
-                if (v.isNull()) { // a value cleared by the change
-                    row += QLatin1Char(' ') + attrs.at(i) + QLatin1String("=\"\"");
-                    continue;
-                }
-            }
-            if (v.isNull())
-                continue;
-            row += QLatin1Char(' ') + attrs.at(i) + QLatin1String("=\"");
-            appendEscaped(row, packetValueText(p.field(i), v), form);
-            row += QLatin1Char('"');
-        }
-        row += QLatin1String("/>");
-        out += encode(row);
-    };
-
+    PacketStreamEncoder encoder(p.fields(), form);
+    PacketStreamEncoder::Impl& w = *encoder.d;
     int rowNumber = 0;
     for (const PacketRow& r : p.rows()) {
         ++rowNumber;
         switch (r.status) {
         case PacketRowStatus::Unchanged:
-            writeRow(r.values, 0, rowNumber, nullptr);
+            w.write(out, r.values, 0, rowNumber, nullptr);
             break;
         case PacketRowStatus::Inserted:
-            writeRow(r.values, 4, rowNumber, nullptr);
+            w.write(out, r.values, 4, rowNumber, nullptr);
             break;
         case PacketRowStatus::Modified:
-            writeRow(r.original, 1, rowNumber, nullptr);
-            writeRow(r.values, 8, rowNumber, &r.original);
+            w.write(out, r.original, 1, rowNumber, nullptr);
+            w.write(out, r.values, 8, rowNumber, &r.original);
             break;
         }
     }
     for (const QList<QVariant>& d : p.deletedRows()) {
         ++rowNumber;
-        writeRow(d, 2, rowNumber, nullptr);
+        w.write(out, d, 2, rowNumber, nullptr);
     }
-    out += QByteArrayLiteral("</ROWDATA></DATAPACKET>");
+    out += PacketStreamEncoder::tail();
     out.squeeze();
     return out;
 }

@@ -15,9 +15,32 @@
 // file cannot be written; the file at `path` is then left as it was.
 #include "app/packet/datapacket.h"
 
+#include <memory>
+
 enum class PacketForm { Utf8, Plain };
 
 QByteArray writePacket(const DataPacket& packet, PacketForm form = PacketForm::Utf8);
+
+// The same bytes made piece by piece, for a file written as its rows are made (no change
+// log): head(), then appendRow() for each row in order (numbered from 1, for the message of
+// a value that does not fit), then tail(). appendRow throws PacketError as writePacket does.
+class PacketStreamEncoder
+{
+public:
+    PacketStreamEncoder(const QList<PacketField>& fields, PacketForm form = PacketForm::Utf8);
+    ~PacketStreamEncoder();
+    PacketStreamEncoder(const PacketStreamEncoder&) = delete;
+    PacketStreamEncoder& operator=(const PacketStreamEncoder&) = delete;
+
+    QByteArray head() const;
+    void appendRow(QByteArray& out, const QList<QVariant>& values, int rowNumber);
+    static QByteArray tail();
+
+private:
+    friend QByteArray writePacket(const DataPacket&, PacketForm);
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
 void savePacketFile(const DataPacket& packet, const QString& path, PacketForm form = PacketForm::Utf8);
 
 // The text of a value as the packet writes it (before the escapes), for callers that show it.

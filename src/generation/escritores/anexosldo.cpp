@@ -324,7 +324,7 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
                                             "FROM LDO_META LM WHERE LM.ANO = ? AND LM.COD = ?")
                                  + m.FiltraDB(QStringLiteral("LM")) + QStringLiteral(" ORDER BY LM.PK_LDO_META"),
                              false, {ano, cod});
-        if (m.CdsGeral.RecordCount() == 0)
+        if (m.CdsGeral.Vazia())
             for (const int meta : metas)
                 for (int tipo = 1; tipo <= 6; ++tipo)
                     incluir(meta, tipo, valor(QString()));
@@ -355,7 +355,7 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
                                         "WHERE LC.ANO = ? AND LC.COD = ?")
                              + m.FiltraDB(QStringLiteral("LC")) + QStringLiteral(" ORDER BY LC.PK_LDO_COMPARADA"),
                          false, {ano, par.metasDaLinhaUm ? 1 : 8});
-    if (m.CdsGeral.RecordCount() == 0)
+    if (m.CdsGeral.Vazia())
         for (int tipo = 7; tipo <= 9; ++tipo)
             for (int meta = 1; meta <= 5; ++meta)
                 incluir(meta, tipo, valor(QString()));
@@ -473,7 +473,7 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
                              + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"))
                              + QStringLiteral(" ORDER BY A.TIPO, A.CODIGO, A.PK_ZOVEV_LDORISCO"),
                          false);
-    if (m.CdsGeral.RecordCount() == 0)
+    if (m.CdsGeral.Vazia())
         RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"),
                   QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
     QSet<int> tipos;

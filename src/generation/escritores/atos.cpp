@@ -349,7 +349,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
     if (janela == JanelaLei::Planejamento)
         e.aoAbrir = [](TDmArqs& m) {
             verificarNaturezasDuplicadas(m);
-            if (m.CdsGeral.RecordCount() == 0)
+            if (m.CdsGeral.Vazia())
                 RegistrarAchado(m, Achados(), "LEI.00002",
                           QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
                                          "seus Registros, verifique!"),

@@ -671,6 +671,8 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONCILIACAO_BANCARIA");
+    // A further line of an account's balance adds to the row already made.
+    e.revisaLinhasGravadas = true;
     const bool semDocumentos = parametros.conciliacaoSemDocumentos;
     e.campos = semDocumentos ? LayoutConciliacaoBancariaSemDocumentos() : LayoutConciliacaoBancaria();
     const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;

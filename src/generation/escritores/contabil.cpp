@@ -1162,8 +1162,8 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
 
     const TComandoSql consulta = ConsultaPrincipalDiario(diario, valores);
     m.CdsGeral.Fechar();
-    m.CdsGeral.Carregar(m.Base().Consultar(consulta.sql, consulta.parametros));
-    m.Progresso().ProgParcialIniciar(m.CdsGeral.RecordCount() + 1);
+    m.CdsGeral.Abrir(m.Base().Percorrer(consulta.sql, consulta.parametros));
+    m.IniciarProgressoConsulta();
     m.Progresso().LabParcial(QStringLiteral("Gravando o Arquivo => ") + m.ArqXML);
 
     // The current account reads each key once a run and answers for the line's
@@ -1174,6 +1174,8 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
                                                                par.diario.contaCorrente),
                                          consultasContaCorrente, SinkDoModulo(m));
 
+    // The journal is the largest file of a run: its lines go to the file as they are made.
+    m.GravarAosPoucos(saida);
     QString lancamento;
     int sequencial = 0;
     while (!m.CdsGeral.Eof()) {
@@ -1206,6 +1208,7 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         Definir(saida, r, "LCDTCE_Historico", historico);
         Definir(saida, r, "LCDTCE_ValorCredito", V(texto(m, "MCC_VALORCREDITO")));
         Definir(saida, r, "LCDTCE_ValorDebito", V(texto(m, "MCC_VALORDEBITO")));
+        m.DespejarLinhas(saida);
         m.ProximoRegistro();
     }
 

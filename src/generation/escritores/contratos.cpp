@@ -523,7 +523,7 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
         return sql + mod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 9, 10");
     });
     e.aoAbrir = [](TDmArqs& mod) {
-        if (mod.CdsGeral.RecordCount() == 0)
+        if (mod.CdsGeral.Vazia())
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00002",
                       QStringLiteral("Certifique: \r1) Relacionar o arquivo PDF ao contrato, referente o Apostilamento, "
                                      "confirmar a data do documento estar no período da geração\r2) Quelmar-MT > "

@@ -164,6 +164,8 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
     TEscritorTabela e;
     e.tag = QStringLiteral("ORGAO");
     e.campos = LayoutOrgao();
+    // A code already written is a duplicate: the mapping looks back at the rows.
+    e.revisaLinhasGravadas = true;
     const bool mensal = cargaMensal(modulo);
     // The planning and immediate-send files list the organs of every entity's
     // budget in the partition.
@@ -610,7 +612,7 @@ TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametro
     });
     if (!mensal)
         e.aoAbrir = [](TDmArqs& m) {
-            if (m.CdsGeral.RecordCount() == 0)
+            if (m.CdsGeral.Vazia())
                 m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
                                       QStringLiteral("E"), m.Arq,
                                       QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),

@@ -848,7 +848,7 @@ TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs&)
             if (!r.linhas.isEmpty())
                 *codigoEntidade = TextoDoValor(r.linhas.first().value(0)).trimmed();
         }
-        if (m.CdsGeral.RecordCount() == 0)
+        if (m.CdsGeral.Vazia())
             RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"),
                                      QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."),
                                      0);

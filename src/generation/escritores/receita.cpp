@@ -301,7 +301,7 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
     // its forecast would be added a second time.
     const QString receitas = consultaReceitas(m, parametros.previsaoSemNivelOnze ? 10 : 11, p);
     m.AbrirConsultaGeral(receitas, false, p);
-    if (m.CdsGeral.RecordCount() == 0)
+    if (m.CdsGeral.Vazia())
         RegistrarAchadoDeTitulo(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
                                 parametros.previsaoRedacaoCurta ? QStringLiteral("Previsão de Receit")
                                                                 : QStringLiteral("Previsão de Receita"),

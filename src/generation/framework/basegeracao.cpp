@@ -33,6 +33,32 @@ QString TextoDoValor(const QVariant& valor)
     }
 }
 
+namespace {
+
+class TCursorMemoria : public ICursorConsulta {
+public:
+    explicit TCursorMemoria(TResultadoConsulta r) : m_r(std::move(r)) {}
+    const QStringList& Colunas() const override { return m_r.colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_proxima >= m_r.linhas.size())
+            return false;
+        linha = std::move(m_r.linhas[m_proxima++]);
+        return true;
+    }
+
+private:
+    TResultadoConsulta m_r;
+    qsizetype m_proxima = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ICursorConsulta> IBaseGeracao::Percorrer(const QString& sql, const QVariantList& parametros)
+{
+    return std::make_unique<TCursorMemoria>(Consultar(sql, parametros));
+}
+
 void IBaseGeracao::IniciarTransacao()
 {
     throw ErroGeracao(QStringLiteral("A base de dados desta geração não mantém transações: a gravação foi recusada."));

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 // Rows of a query. Values: QString (CHAR already trimmed), qint64, QDate,
 // QDateTime, QTime, exact decimals as their text with a point ("1234.50"),
 // QByteArray for BLOBs; a null QVariant for NULL.
@@ -16,6 +18,17 @@ struct TResultadoConsulta {
 
     // Column index by name, without regard to case; -1 when absent.
     int Indice(const QString& coluna) const;
+};
+
+// The rows of a query read one at a time, forward only, as the caller asks for
+// them: a large file's main query, whose rows are not all held at once.
+class ICursorConsulta {
+public:
+    virtual ~ICursorConsulta() = default;
+    virtual const QStringList& Colunas() const = 0;
+    // The next row into `linha` (values as TResultadoConsulta holds them); false
+    // at the end. Raises on a database error.
+    virtual bool Proxima(QList<QVariant>& linha) = 0;
 };
 
 // One statement and its bound values.
@@ -29,6 +42,13 @@ public:
     virtual ~IBaseGeracao() = default;
     // All rows of a SELECT. Raises on any database error.
     virtual TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) = 0;
+    // The rows of a SELECT as the caller reads them. While the cursor is open the
+    // caller may go on reading and writing in the same transaction; a row the
+    // caller itself inserts meanwhile into a table the query reads may be among
+    // the rows not yet fetched (the engine reads its own transaction's writes).
+    // This default reads every row with Consultar (stand-ins); the database
+    // adapter fetches them from the engine as they are asked for.
+    virtual std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {});
     // Runs one statement in a transaction of its own and commits it; raises
     // (after rolling back) on any database error. Inside an open transaction
     // (IniciarTransacao) the statement runs in it and is committed with it.

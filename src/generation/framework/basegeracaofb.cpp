@@ -66,16 +66,153 @@ fb::Value TBaseGeracaoFb::ParaValor(const QVariant& v)
     }
 }
 
+// A query's rows fetched from the engine as the caller asks for them.
+class TCursorFb final : public ICursorConsulta {
+public:
+    TCursorFb(TBaseGeracaoFb& base, fb::Transaction* tr, const QString& sql, const QVariantList& parametros)
+        : m_base(&base), m_tr(tr)
+    {
+        if (!m_tr) {
+            fb::TransactionOptions opcoes;
+            opcoes.readOnly = true;
+            m_propria = std::make_unique<fb::Transaction>(base.m_conexao, opcoes);
+            m_tr = m_propria.get();
+        }
+        m_st = std::make_unique<fb::Statement>(*m_tr, sql);
+        for (int i = 0; i < parametros.size(); ++i)
+            m_st->bind(i, TBaseGeracaoFb::ParaValor(parametros.at(i)));
+        m_st->execute();
+        for (const fb::Column& c : m_st->columns())
+            m_colunas << c.name;
+        base.m_cursores.append(this);
+    }
+
+    ~TCursorFb() override
+    {
+        try {
+            soltar();
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+        }
+    }
+
+    const QStringList& Colunas() const override { return m_colunas; }
+
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_retida) {
+            if (m_proximaRetida < m_retidas.size()) {
+                linha = std::move(m_retidas[m_proximaRetida++]);
+                return true;
+            }
+            m_retidas.clear();
+            m_retida = false;
+            return false;
+        }
+        if (m_desligado)
+            throw ErroGeracao(QStringLiteral("A leitura da consulta foi interrompida: a transação em que ela corria "
+                                             "foi desfeita."));
+        if (!m_st)
+            return false;
+        if (!m_st->fetch()) {
+            soltar();
+            return false;
+        }
+        linha = linhaAtual();
+        return true;
+    }
+
+    fb::Transaction* Transacao() const { return m_st ? m_tr : nullptr; }
+
+    // What the engine has left, into memory; the statement goes.
+    void Reter()
+    {
+        if (!m_st)
+            return;
+        QList<QList<QVariant>> resto;
+        while (m_st->fetch())
+            resto.append(linhaAtual());
+        soltar();
+        m_retidas = std::move(resto);
+        m_proximaRetida = 0;
+        m_retida = true;
+    }
+
+    // Its transaction or the connection goes: nothing more is fetched, and a
+    // further read raises.
+    void Desligar()
+    {
+        if (m_base)
+            m_base->m_cursores.removeOne(this);
+        m_base = nullptr;
+        m_desligado = m_st != nullptr;
+        m_st.reset();
+        m_propria.reset();
+    }
+
+private:
+    QList<QVariant> linhaAtual() const
+    {
+        QList<QVariant> linha;
+        linha.reserve(m_st->columnCount());
+        for (int i = 0; i < m_st->columnCount(); ++i)
+            linha.append(TBaseGeracaoFb::ParaVariant(m_st->value(i)));
+        return linha;
+    }
+
+    void soltar()
+    {
+        if (m_base)
+            m_base->m_cursores.removeOne(this);
+        m_base = nullptr;
+        if (m_st) {
+            m_st->close();
+            m_st.reset();
+        }
+        if (m_propria) {
+            std::unique_ptr<fb::Transaction> tr = std::move(m_propria);
+            tr->commit();
+        }
+    }
+
+    TBaseGeracaoFb* m_base;
+    fb::Transaction* m_tr;
+    std::unique_ptr<fb::Transaction> m_propria;
+    std::unique_ptr<fb::Statement> m_st;
+    QStringList m_colunas;
+    QList<QList<QVariant>> m_retidas;
+    qsizetype m_proximaRetida = 0;
+    bool m_retida = false;
+    bool m_desligado = false;
+};
+
 TBaseGeracaoFb::TBaseGeracaoFb(fb::Attachment& conexao) : m_conexao(conexao) {}
 
 TBaseGeracaoFb::~TBaseGeracaoFb()
 {
-    liberarComandos();
+    const QList<TCursorFb*> abertos = m_cursores;
+    for (TCursorFb* c : abertos)
+        c->Desligar();
+    m_comandos.clear();
 }
 
 void TBaseGeracaoFb::liberarComandos()
 {
+    reterCursores();
     m_comandos.clear();
+}
+
+void TBaseGeracaoFb::reterCursores(const fb::Transaction* tr)
+{
+    const QList<TCursorFb*> abertos = m_cursores;
+    for (TCursorFb* c : abertos)
+        if (!tr || c->Transacao() == tr)
+            c->Reter();
+}
+
+std::unique_ptr<ICursorConsulta> TBaseGeracaoFb::Percorrer(const QString& sql, const QVariantList& parametros)
+{
+    return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros);
 }
 
 void TBaseGeracaoFb::comComando(fb::Transaction& tr, const QString& sql, const std::function<void(fb::Statement&)>& uso)
@@ -97,7 +234,7 @@ void TBaseGeracaoFb::comComando(fb::Transaction& tr, const QString& sql, const s
         // A run reads a few hundred distinct texts; a text built per row would not
         // be reused, and the cache stays bounded.
         if (m_comandos.size() >= 512)
-            liberarComandos();
+            m_comandos.clear();
         m_comandos.insert(sql, st);
     }
     st->clearBindings();
@@ -235,6 +372,7 @@ void TBaseGeracaoFb::ConfirmarTransacao()
     }
     if (!m_transacao)
         throw ErroGeracao(QStringLiteral("Não há transação aberta para confirmar na base de dados da geração."));
+    reterCursores(m_transacao.get());
     // Whatever the commit's outcome, the transaction is over for the caller: a
     // failed commit is rolled back when its object goes.
     std::unique_ptr<fb::Transaction> tr = std::move(m_transacao);
@@ -251,6 +389,7 @@ void TBaseGeracaoFb::DesfazerTransacao()
     }
     if (!m_transacao)
         return;
+    reterCursores(m_transacao.get());
     std::unique_ptr<fb::Transaction> tr = std::move(m_transacao);
     tr->rollback();
 }
@@ -281,6 +420,11 @@ void TBaseGeracaoFb::ConfirmarTransacaoRodada()
 void TBaseGeracaoFb::DesfazerTransacaoRodada()
 {
     m_pontoAberto = false;
+    // A failed run reads no further: its cursors end without reading the rest.
+    const QList<TCursorFb*> abertos = m_cursores;
+    for (TCursorFb* c : abertos)
+        if (m_rodada && c->Transacao() == m_rodada.get())
+            c->Desligar();
     liberarComandos();
     if (!m_rodada)
         return;

@@ -11,6 +11,7 @@
 #include "generation/framework/basegeracao.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -23,12 +24,20 @@ class Transaction;
 class Value;
 }
 
+class TCursorFb;
+
 class TBaseGeracaoFb : public IBaseGeracao {
 public:
     explicit TBaseGeracaoFb(fb::Attachment& conexao);
     ~TBaseGeracaoFb() override; // an open transaction is rolled back
 
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override;
+    // Fetches the rows from the engine as they are asked for, in the open
+    // transaction (or a read-only one of the cursor's own). A statement that must
+    // find no other statement of the connection open (a trigger switched, a
+    // definition) or the end of the cursor's transaction first reads what the
+    // cursor has left into memory, so the caller still gets every row.
+    std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {}) override;
     void Executar(const QString& sql, const QVariantList& parametros = {}) override;
     void IniciarTransacao() override;
     void ConfirmarTransacao() override;
@@ -51,7 +60,11 @@ public:
     static inline const QString TabelaTrava = QStringLiteral("ZOVEV_GERACAO_TRAVA");
 
 private:
+    friend class TCursorFb;
     fb::Transaction* transacaoAtual() const;
+    // Open cursors read what they have left into memory and let go of their
+    // statements: all of them, or those of `tr`.
+    void reterCursores(const fb::Transaction* tr = nullptr);
     // Runs `uso` with the statement prepared for `sql` in `tr`. In the run's
     // transaction a statement is prepared once and reused for the run (the look-ups
     // and updates a writer makes per row); elsewhere it lives for the call.
@@ -71,4 +84,5 @@ private:
     std::unique_ptr<fb::Transaction> m_trava;
     int m_travas = 0;
     QHash<QString, std::shared_ptr<fb::Statement>> m_comandos; // prepared in m_rodada
+    QList<TCursorFb*> m_cursores; // open cursors of Percorrer
 };

@@ -4,6 +4,7 @@
 #include "support/caminhos.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/consultageral.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/marcacaoenvio.h"
 #include "generation/framework/tipocarga.h"
@@ -314,6 +315,86 @@ TEST(BaseGeracaoFb, RunStatementsAreReusedWithEachCallsValues)
     EXPECT_EQ(base.Consultar(le, {3, 1}).linhas.size(), 4);
     base.DesfazerTransacaoRodada();
     EXPECT_EQ(base.Consultar(le, {3, 1}).linhas.size(), 0);
+}
+
+// A general query read as the writer goes: ten thousand bids fetched a window of 100 at a
+// time in the run's transaction, the entity filter across the windows, look-ups and writes in
+// the same transaction meanwhile; a trigger switched off in the middle (its table must find no
+// statement open) leaves the cursor with the rest of its rows in memory, so none is lost; a
+// run undone in the middle ends the reading with an error instead of a short file.
+TEST(BaseGeracaoFb, AQueryReadAsTheWriterGoesYieldsEveryRowOnce)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    aplicarTravas(att);
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 10000) DO BEGIN "
+                                  "INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC) VALUES (:I, 3, MOD(:I, 2) + 1, "
+                                  "'L' || :I); I = I + 1; END END"));
+        tr.commit();
+    }
+    TBaseGeracaoFb base(att);
+    const QString sql = QStringLiteral("SELECT NUMLIC, EMPRESA, PROCLIC FROM CADLIC WHERE DB = ? ORDER BY NUMLIC");
+
+    base.IniciarTransacaoRodada();
+    TConsultaGeral c;
+    c.Abrir(base.Percorrer(sql, {3}), QStringLiteral("2"), 100);
+    EXPECT_EQ(c.QuantidadeConhecida(), -1); // more than a window: not known yet
+    EXPECT_FALSE(c.Vazia());
+    qint64 esperado = 1, lidas = 0;
+    while (!c.Eof()) {
+        ASSERT_EQ(c.Valor(QStringLiteral("numlic")).toLongLong(), esperado) << "row " << lidas;
+        EXPECT_EQ(c.RecNo(), lidas + 1);
+        if (lidas == 1000) {
+            EXPECT_THROW(c.Primeiro(), ErroGeracao); // the first rows are gone
+            base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (7, 'SETE')"));
+            EXPECT_EQ(base.Consultar(QStringLiteral("SELECT NOME FROM TABDB WHERE DB = 7")).linhas.first().first().toString(),
+                      QStringLiteral("SETE"));
+        }
+        if (lidas == 2000) {
+            base.ExecutarIsolado(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO INACTIVE"));
+            base.ExecutarIsolado(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO ACTIVE"));
+        }
+        esperado += 2;
+        ++lidas;
+        c.Proximo();
+    }
+    EXPECT_EQ(lidas, 5000); // entity 2: the odd numbers
+    EXPECT_EQ(c.QuantidadeConhecida(), 5000);
+    EXPECT_EQ(c.RecNo(), 0);
+
+    // A query that fits its first window is read whole when it opens: a row the writer
+    // inserts while going through it is not among its rows.
+    c.Abrir(base.Percorrer(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE DB = ? AND NUMLIC > 9990 ORDER BY NUMLIC"), {3}));
+    EXPECT_EQ(c.QuantidadeConhecida(), 10);
+    base.Executar(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC) VALUES (20001, 3, 2, 'N')"));
+    qint64 ultimo = 0;
+    for (; !c.Eof(); c.Proximo())
+        ultimo = c.Valor(QStringLiteral("NUMLIC")).toLongLong();
+    EXPECT_EQ(ultimo, 10000);
+
+    // A run undone while a query is being read: the next read fails.
+    c.Abrir(base.Percorrer(sql, {3}), QString(), 100);
+    for (int i = 0; i < 150; ++i)
+        c.Proximo();
+    base.DesfazerTransacaoRodada();
+    EXPECT_THROW(
+        {
+            while (!c.Eof())
+                c.Proximo();
+        },
+        ErroGeracao);
+    c.Fechar();
+
+    // Outside a run the cursor keeps a read-only transaction of its own; a query that fits
+    // its first window is known at once, and one without rows is empty.
+    c.Abrir(base.Percorrer(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE DB = ? AND NUMLIC <= 3000"), {3}));
+    EXPECT_EQ(c.QuantidadeConhecida(), 3000);
+    c.Abrir(base.Percorrer(sql, {4}));
+    EXPECT_TRUE(c.Vazia());
+    EXPECT_TRUE(c.Eof());
+    EXPECT_EQ(c.QuantidadeConhecida(), 0);
 }
 
 // A database stand-in that keeps no transactions refuses to start one.

@@ -2,54 +2,161 @@
 
 #include "generation/errogeracao.h"
 
+#include <limits>
+
+namespace {
+
+// A result already in memory, handed over row by row.
+class TLinhasCarregadas : public ICursorConsulta {
+public:
+    explicit TLinhasCarregadas(TResultadoConsulta r) : m_r(std::move(r)) {}
+    const QStringList& Colunas() const override { return m_r.colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_proxima >= m_r.linhas.size())
+            return false;
+        linha = std::move(m_r.linhas[m_proxima++]);
+        return true;
+    }
+
+private:
+    TResultadoConsulta m_r;
+    qsizetype m_proxima = 0;
+};
+
+} // namespace
+
 void TConsultaGeral::Carregar(TResultadoConsulta resultado)
 {
-    m_resultado = std::move(resultado);
-    DesligarFiltro();
+    // Wholly in memory, whatever its size: the count is known.
+    const int linhas = int(qMin<qsizetype>(resultado.linhas.size(), std::numeric_limits<int>::max() - 1));
+    Abrir(std::make_unique<TLinhasCarregadas>(std::move(resultado)), QString(), linhas + 1);
+}
+
+void TConsultaGeral::Abrir(std::unique_ptr<ICursorConsulta> cursor, const QString& entidade, int janela)
+{
+    Fechar();
+    m_cursor = std::move(cursor);
+    m_colunas = m_cursor->Colunas();
+    m_tamanhoJanela = qMax(1, janela);
+    m_fim = false;
+    if (!entidade.isNull()) {
+        m_colunaEmpresa = indice(QStringLiteral("EMPRESA"));
+        if (m_colunaEmpresa < 0)
+            throw ErroGeracao(QStringLiteral("Campo 'EMPRESA' não encontrado na consulta do arquivo."));
+        m_entidade = entidade.trimmed();
+        m_entidadeNumero = m_entidade.toLongLong(&m_entidadeNumerica);
+        m_filtrar = true;
+    }
+    lerJanela();
 }
 
 void TConsultaGeral::Fechar()
 {
-    m_resultado = {};
-    m_visiveis.clear();
+    m_cursor.reset();
+    m_colunas.clear();
+    m_indices.clear();
+    m_janela.clear();
     m_posicao = 0;
+    m_descartadas = 0;
+    m_lidas = 0;
+    m_fim = true;
+    m_filtrar = false;
+    m_colunaEmpresa = -1;
 }
 
 void TConsultaGeral::FiltrarEntidade(const QString& entidade)
 {
-    const int coluna = m_resultado.Indice(QStringLiteral("EMPRESA"));
-    if (coluna < 0)
+    if (m_descartadas > 0 || m_posicao > 0)
+        throw ErroGeracao(QStringLiteral("O filtro de entidade só pode ser aplicado antes da primeira linha da "
+                                         "consulta ser lida."));
+    m_colunaEmpresa = indice(QStringLiteral("EMPRESA"));
+    if (m_colunaEmpresa < 0)
         throw ErroGeracao(QStringLiteral("Campo 'EMPRESA' não encontrado na consulta do arquivo."));
-    bool entidadeNumerica = false;
-    const qint64 numero = entidade.trimmed().toLongLong(&entidadeNumerica);
-    m_visiveis.clear();
-    for (int i = 0; i < m_resultado.linhas.size(); ++i) {
-        const QString valor = TextoDoValor(m_resultado.linhas.at(i).at(coluna)).trimmed();
-        bool valorNumerico = false;
-        const qint64 n = valor.toLongLong(&valorNumerico);
-        const bool igual = (entidadeNumerica && valorNumerico) ? n == numero : valor == entidade.trimmed();
-        if (igual)
-            m_visiveis.append(i);
+    m_entidade = entidade.trimmed();
+    m_entidadeNumero = m_entidade.toLongLong(&m_entidadeNumerica);
+    m_filtrar = true;
+    QList<QList<QVariant>> mantidas;
+    for (QList<QVariant>& l : m_janela)
+        if (visivel(l))
+            mantidas.append(std::move(l));
+    m_janela = std::move(mantidas);
+    m_lidas = m_janela.size();
+    if (!m_fim && m_janela.size() < m_tamanhoJanela)
+        lerJanela();
+}
+
+bool TConsultaGeral::visivel(const QList<QVariant>& linha) const
+{
+    if (!m_filtrar)
+        return true;
+    const QString valor = TextoDoValor(linha.value(m_colunaEmpresa)).trimmed();
+    bool valorNumerico = false;
+    const qint64 n = valor.toLongLong(&valorNumerico);
+    return (m_entidadeNumerica && valorNumerico) ? n == m_entidadeNumero : valor == m_entidade;
+}
+
+void TConsultaGeral::lerJanela()
+{
+    QList<QVariant> linha;
+    while (!m_fim && m_janela.size() < m_tamanhoJanela) {
+        if (!m_cursor->Proxima(linha)) {
+            m_fim = true;
+            m_cursor.reset(); // the statement goes as soon as the rows end
+            break;
+        }
+        if (!visivel(linha))
+            continue;
+        m_janela.append(std::move(linha));
+        ++m_lidas;
+        linha = {};
     }
+}
+
+void TConsultaGeral::Proximo()
+{
+    if (Eof())
+        return;
+    ++m_posicao;
+    if (m_posicao < m_janela.size() || m_fim)
+        return;
+    // The window is spent: the next one takes its place.
+    m_descartadas += m_janela.size();
+    m_janela.clear();
+    m_posicao = 0;
+    lerJanela();
+}
+
+void TConsultaGeral::Primeiro()
+{
+    if (m_descartadas > 0)
+        throw ErroGeracao(QStringLiteral("A consulta do arquivo é lida uma única vez, para a frente: suas primeiras "
+                                         "linhas já não estão em memória."));
     m_posicao = 0;
 }
 
-void TConsultaGeral::DesligarFiltro()
+int TConsultaGeral::indice(const QString& campo) const
 {
-    m_visiveis.clear();
-    for (int i = 0; i < m_resultado.linhas.size(); ++i)
-        m_visiveis.append(i);
-    m_posicao = 0;
+    if (const auto i = m_indices.constFind(campo); i != m_indices.constEnd())
+        return *i;
+    int achado = -1;
+    for (int i = 0; i < m_colunas.size(); ++i)
+        if (m_colunas.at(i).compare(campo, Qt::CaseInsensitive) == 0) {
+            achado = i;
+            break;
+        }
+    m_indices.insert(campo, achado);
+    return achado;
 }
 
 QVariant TConsultaGeral::Valor(const QString& campo) const
 {
-    const int coluna = m_resultado.Indice(campo);
+    const int coluna = indice(campo);
     if (coluna < 0)
         throw ErroGeracao(QStringLiteral("Campo '%1' não encontrado na consulta do arquivo.").arg(campo));
     if (Eof())
         return QVariant();
-    return m_resultado.linhas.at(m_visiveis.at(m_posicao)).at(coluna);
+    return m_janela.at(m_posicao).at(coluna);
 }
 
 QString TConsultaGeral::Texto(const QString& campo) const

@@ -1,35 +1,74 @@
 #pragma once
-// The general query of the file in hand: every row of the writer's SQL, held
-// in memory, read forward, with the entity filter applied on our side.
+// The general query of the file in hand: the writer's SQL read forward, with the
+// entity filter applied on our side. A query is read a window of rows at a time:
+// one that fits in the first window is wholly in memory when it opens, and its
+// count is known; a larger one (the capital's journal) is fetched as the writer
+// goes, so its rows are never all held at once. A writer writes into the tables
+// of its own query before opening it (its repairs) or in rows already read.
 #include "generation/framework/basegeracao.h"
+
+#include <QHash>
+
+#include <memory>
 
 class TConsultaGeral {
 public:
+    // Rows read ahead at once: the count of a query up to this size is known.
+    static constexpr int JanelaPadrao = 4096;
+
+    // Every row at once (stand-ins and tests).
     void Carregar(TResultadoConsulta resultado);
+    // The rows of `cursor` as the writer reads them; with `entidade`, only the rows
+    // whose EMPRESA equals it (numbers compared as numbers; the query must return
+    // a column EMPRESA).
+    void Abrir(std::unique_ptr<ICursorConsulta> cursor, const QString& entidade = QString(),
+               int janela = JanelaPadrao);
     void Fechar();
 
-    // Keeps only the rows whose EMPRESA equals the entity (numbers compared as
-    // numbers). The query must return a column EMPRESA.
+    // Keeps only the rows whose EMPRESA equals the entity, as Abrir does; only
+    // before the first row has been passed.
     void FiltrarEntidade(const QString& entidade);
-    void DesligarFiltro();
 
-    bool Eof() const { return m_posicao >= m_visiveis.size(); }
-    void Proximo() { if (!Eof()) ++m_posicao; }
-    void Primeiro() { m_posicao = 0; }
-    int RecordCount() const { return int(m_visiveis.size()); }
+    bool Eof() const { return m_posicao >= m_janela.size(); }
+    void Proximo();
+    // Back to the first row; only while the first row is still in memory.
+    void Primeiro();
+    // No row at all (exact at any moment).
+    bool Vazia() const { return m_fim && m_lidas == 0; }
+    // The number of rows once the query's end has been read (at once when it
+    // fitted the first window), else -1.
+    int QuantidadeConhecida() const { return m_fim ? int(m_lidas) : -1; }
+    // The number of rows when known, else the rows read so far.
+    int Quantidade() const { return int(m_lidas); }
     // Number of the current row, from 1 (0 when there is none).
-    int RecNo() const { return Eof() ? 0 : int(m_posicao) + 1; }
+    int RecNo() const { return Eof() ? 0 : int(m_descartadas + m_posicao) + 1; }
 
-    bool PossuiCampo(const QString& campo) const { return m_resultado.Indice(campo) >= 0; }
+    bool PossuiCampo(const QString& campo) const { return indice(campo) >= 0; }
     // Value of a field of the current row; an unknown field raises.
     QVariant Valor(const QString& campo) const;
     // The same as text (TextoDoValor).
     QString Texto(const QString& campo) const;
 
-    const TResultadoConsulta& Resultado() const { return m_resultado; }
+    const QStringList& Colunas() const { return m_colunas; }
 
 private:
-    TResultadoConsulta m_resultado;
-    QList<int> m_visiveis;
+    int indice(const QString& campo) const;
+    bool visivel(const QList<QVariant>& linha) const;
+    // Reads up to `m_tamanhoJanela` visible rows after the current window.
+    void lerJanela();
+
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    QStringList m_colunas;
+    mutable QHash<QString, int> m_indices; // column by the spelling callers use
+    QList<QList<QVariant>> m_janela;
     qsizetype m_posicao = 0;
+    qsizetype m_descartadas = 0; // rows passed and dropped before the window
+    qsizetype m_lidas = 0;       // visible rows read from the cursor
+    bool m_fim = true;
+    int m_tamanhoJanela = JanelaPadrao;
+    int m_colunaEmpresa = -1;
+    bool m_filtrar = false;
+    bool m_entidadeNumerica = false;
+    qint64 m_entidadeNumero = 0;
+    QString m_entidade;
 };

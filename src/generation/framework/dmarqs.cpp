@@ -15,6 +15,69 @@
 #include <QLocale>
 #include <QTime>
 
+// A file written as its rows are made: the packet's head, then its rows encoded a
+// block at a time into the temporary file beside the target, then its tail; the
+// file joins the run's batch only when complete. The first failure (a value that
+// does not fit, a failed write) is kept, and the file is then not written at all.
+struct TDmArqs::TArquivoAosPoucos {
+    TArquivoAosPoucos(const DataPacket& p, const QString& c)
+        : pacote(&p), caminho(c), codificador(p.fields(), PacketForm::Utf8), arquivo(c), bloco(codificador.head())
+    {
+    }
+
+    static constexpr qsizetype TamanhoBloco = 1 << 20;
+
+    void receber(DataPacket& p)
+    {
+        const QList<PacketRow> linhas = p.takeRows();
+        if (!erro.isEmpty())
+            return;
+        try {
+            for (const PacketRow& r : linhas)
+                codificador.appendRow(bloco, r.values, ++codificadas);
+        } catch (const PacketError& e) {
+            erro = QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message());
+            bloco.clear();
+            return;
+        }
+        if (bloco.size() >= TamanhoBloco)
+            gravarBloco();
+    }
+
+    void gravarBloco()
+    {
+        if (!erro.isEmpty())
+            return;
+        if (!aberto) {
+            if (!arquivo.Abrir(&erro))
+                return;
+            aberto = true;
+        }
+        if (!arquivo.Escrever(bloco, &erro))
+            return;
+        bloco.clear();
+    }
+
+    // The last rows and the tail; the complete file joins `lote`.
+    bool concluir(DataPacket& p, gravacao::LoteGravacao& lote)
+    {
+        receber(p);
+        if (erro.isEmpty())
+            bloco += PacketStreamEncoder::tail();
+        gravarBloco();
+        return erro.isEmpty() && lote.Adotar(caminho, arquivo, &erro);
+    }
+
+    const DataPacket* pacote;
+    QString caminho;
+    PacketStreamEncoder codificador;
+    gravacao::ArquivoAtomico arquivo;
+    QByteArray bloco;
+    bool aberto = false;
+    int codificadas = 0;
+    QString erro;
+};
+
 TDmArqs::TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, const TAmbienteGeracao& ambiente,
                  QObject* owner)
     : QObject(owner), m_politica(politica), m_despacho(despacho), m_ambiente(ambiente)
@@ -384,6 +447,7 @@ void TDmArqs::ArquivoNaoGerado(const QString& tag)
 
 void TDmArqs::DescartarArquivo()
 {
+    m_aosPoucos.reset();
     const QString caminho = PathXml_ + ArqXML;
     if (QFile::exists(caminho) && !QFile::remove(caminho))
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
@@ -403,6 +467,18 @@ void TDmArqs::DescartarArquivo()
     m_progresso->ProgTotalAvancar();
     m_progresso->LabParcial(QStringLiteral("Finalizado o Arquivo => ") + ArqXML);
     m_progresso->ProcessarEventos();
+}
+
+void TDmArqs::GravarAosPoucos(DataPacket& saida)
+{
+    m_aosPoucos = std::make_unique<TArquivoAosPoucos>(saida, PathXml_ + ArqXML);
+}
+
+void TDmArqs::DespejarLinhas(DataPacket& saida)
+{
+    constexpr int Lote = 256;
+    if (m_aosPoucos && m_aosPoucos->pacote == &saida && saida.rows().size() >= Lote)
+        m_aosPoucos->receber(saida);
 }
 
 bool TDmArqs::PrepararArquivo(const QString& tag)
@@ -462,7 +538,7 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
     m_progresso->AnexarSql(TextoSqlComParametros(sql, parametros));
 
     CdsGeral.Fechar();
-    CdsGeral.Carregar(Base().Consultar(sql, parametros));
+    QString entidadeFiltro;
     if (filtroEntidade) {
         if (Entidade_.trimmed().isEmpty())
             Entidade_ = QStringLiteral("0");
@@ -471,10 +547,19 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
         if (!ok)
             throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(Entidade_));
         if (entidade != 0)
-            CdsGeral.FiltrarEntidade(Entidade_);
+            entidadeFiltro = Entidade_;
     }
-    m_progresso->ProgParcialIniciar(CdsGeral.RecordCount() + 1);
+    CdsGeral.Abrir(Base().Percorrer(sql, parametros), entidadeFiltro);
+    IniciarProgressoConsulta();
     m_progresso->LabParcial(QStringLiteral("Gravando o Arquivo => ") + ArqXML);
+}
+
+void TDmArqs::IniciarProgressoConsulta()
+{
+    // A query larger than its first window is read as the file is written: its
+    // count is not known, and the bar shows the file is busy.
+    const int quantidade = CdsGeral.QuantidadeConhecida();
+    m_progresso->ProgParcialIniciar(quantidade >= 0 ? quantidade + 1 : -1);
 }
 
 void TDmArqs::ProximoRegistro()
@@ -498,7 +583,14 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     // in its row, gets no hash line, and the run ends failed.
     QString erroGravacao;
     bool gravar = registros > 0 || CkReg;
-    if (gravar) {
+    std::unique_ptr<TArquivoAosPoucos> aosPoucos;
+    if (m_aosPoucos && m_aosPoucos->pacote == &saida)
+        aosPoucos = std::move(m_aosPoucos);
+    m_aosPoucos.reset();
+    if (gravar && aosPoucos) {
+        if (!aosPoucos->concluir(saida, m_saida))
+            erroGravacao = aosPoucos->erro;
+    } else if (gravar) {
         QByteArray bytes;
         try {
             bytes = writePacket(saida, PacketForm::Utf8);
@@ -508,6 +600,7 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         if (erroGravacao.isEmpty())
             GravarNaSaida(caminho, bytes, &erroGravacao);
     }
+    aosPoucos.reset(); // a file not written leaves no temporary file
     if ((!gravar || !erroGravacao.isEmpty()) && ExisteNaSaida(caminho) && !RemoverDaSaida(caminho)
         && erroGravacao.isEmpty())
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
@@ -601,8 +694,11 @@ void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
     m.AbrirConsultaGeral(sql, e.filtroEntidade, e.parametros ? e.parametros(m) : QVariantList());
     if (e.aoAbrir)
         e.aoAbrir(m);
+    if (!e.revisaLinhasGravadas)
+        m.GravarAosPoucos(saida);
     while (!m.CdsGeral.Eof()) {
         e.mapear(m, saida);
+        m.DespejarLinhas(saida);
         m.ProximoRegistro();
     }
     if (e.aoTerminar)

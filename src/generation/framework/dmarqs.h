@@ -30,6 +30,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What a run reaches outside itself. The generation form fills it from the main
@@ -107,7 +108,17 @@ public:
     // Runs the file's query into CdsGeral (values bound as parameters); with the
     // entity filter, keeps only the rows of the run's entity unless it is "0".
     void AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros = {});
+    // The file's progress bar for the general query just opened (a query read as
+    // the file is written has no count yet: the bar shows the file is busy).
+    void IniciarProgressoConsulta();
     void ProximoRegistro();
+    // The file of `saida` is written as its rows are made, so that a large file is
+    // never held whole: from now on DespejarLinhas hands the rows made so far to
+    // the file, and FinalizarArquivo completes it. The rows handed over can no
+    // longer be read or changed (a writer that looks back at its rows does not
+    // call this). The file still lands whole or not at all, as every other.
+    void GravarAosPoucos(DataPacket& saida);
+    void DespejarLinhas(DataPacket& saida);
     // Saves the output packet (unless it is empty and empty files are not
     // wanted), hashes it and completes the list row. An older file of that name
     // is deleted first.
@@ -257,6 +268,8 @@ private:
     TPoliticaAno m_politica;
     TTabelaDespacho m_despacho;
     gravacao::LoteGravacao m_saida;
+    struct TArquivoAosPoucos;
+    std::unique_ptr<TArquivoAosPoucos> m_aosPoucos; // the file written as its rows are made
     QSet<QString> m_copiados; // "origin|target" of the copies of this run
     TAmbienteGeracao m_ambiente;
     TLogGeracao m_logProprio;
@@ -285,6 +298,10 @@ struct TEscritorTabela {
     // Called once the query is open, before its rows (a file-level check).
     std::function<void(TDmArqs&)> aoAbrir;
     std::function<void(TDmArqs&, DataPacket&)> mapear;
+    // The mapping reads or changes rows it made before (a duplicate check, a sum
+    // into an earlier row): the file's rows are then held until it is saved.
+    // Otherwise they go to the file as they are made.
+    bool revisaLinhasGravadas = false;
     // Called after the last row, before the file is saved (a file-level notice).
     std::function<void(TDmArqs&)> aoTerminar;
 };

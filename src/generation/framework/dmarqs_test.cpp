@@ -10,6 +10,7 @@
 #include "generation/framework/tipocarga.h"
 #include "support/processofilho.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -215,6 +216,94 @@ TEST_F(RunTest, PacketSavedThroughTheCycleEqualsTheHandWrittenFile)
               QByteArray("ORGAO.XML;7D63D91521D020E0305643153339D3D9\r\n"));
     EXPECT_EQ(modulo.GetQuantidadeErrosGeral(), 0);
     EXPECT_EQ(modulo.GetQuantidadeAdvertenciasGeral(), 0);
+}
+
+// LEI through the table writer over a query of 12,000 rows of two entities: more rows than the
+// general query reads ahead and a file of more than one block, so the rows go to the file as they
+// are made. The file is the hand-written one row for row; the bar is told the count is unknown.
+// Under a file-size limit that the first block fits and the whole file does not, the run ends
+// failed naming the file and the system's reason, and neither the file nor a temporary is left.
+class LargeFileRunTest : public RunTest {
+protected:
+    static constexpr int Linhas = 12000;
+
+    void SetUp() override
+    {
+        RunTest::SetUp();
+        QList<QList<QVariant>> linhas;
+        for (int i = 1; i <= Linhas; ++i)
+            linhas.append({i % 2 == 0 ? 1 : 2, qint64(i), QStringLiteral("LEI %1 & <%2>").arg(i).arg(QString(200, u'x'))});
+        base.Responder(QStringLiteral("FROM LEI_LONGA"),
+                       resultado({QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QStringLiteral("TEXTO")}, linhas));
+        registro.Registrar(AnoTeste, QStringLiteral("LEI"), [](TDmArqs& m) {
+            TEscritorTabela e;
+            e.tag = QStringLiteral("LEI");
+            e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
+                        {QStringLiteral("LEI_Texto"), PacketFieldType::String, 220}};
+            e.sql = [](TDmArqs&) { return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA"); };
+            e.mapear = [](TDmArqs& m, DataPacket& saida) {
+                const int r = saida.appendRow();
+                saida.setValue(r, 0, m.CdsGeral.Valor(QStringLiteral("NUMERO")));
+                saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("TEXTO")));
+            };
+            GerarArquivoTabela(m, e);
+        });
+    }
+
+    // The file as the court reads it, typed from the packet format: entity 1's rows, the even numbers.
+    static QByteArray esperado()
+    {
+        QByteArray b("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
+                     "<METADATA><FIELDS><FIELD attrname=\"LEI_Numero\" fieldtype=\"i4\"/>"
+                     "<FIELD attrname=\"LEI_Texto\" fieldtype=\"string\" WIDTH=\"220\"/></FIELDS><PARAMS/>"
+                     "</METADATA><ROWDATA>");
+        for (int i = 2; i <= Linhas; i += 2)
+            b += "<ROW LEI_Numero=\"" + QByteArray::number(i) + "\" LEI_Texto=\"LEI " + QByteArray::number(i)
+                 + " &amp; &lt;" + QByteArray(200, 'x') + "&gt;\"/>";
+        b += "</ROWDATA></DATAPACKET>";
+        return b;
+    }
+};
+
+TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbsent)
+{
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-LEI"), true);
+    const QByteArray bytes = esperado();
+    ASSERT_GT(bytes.size(), 1 << 20); // more than one block
+    {
+        TDmArqs modulo(politica, despacho, ambiente);
+        ASSERT_TRUE(modulo.Gera_Arquivos(o));
+    }
+    const QByteArray gravado = lerArquivo(caminho(QStringLiteral("LEI.XML")));
+    EXPECT_EQ(gravado.size(), bytes.size());
+    EXPECT_TRUE(gravado == bytes);
+    ASSERT_EQ(progresso.linhas.size(), 1);
+    EXPECT_EQ(progresso.linhas.first().dados.registros, QStringLiteral("6000"));
+    EXPECT_TRUE(progresso.parciaisIniciados.contains(-1));
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))),
+              "LEI.XML;" + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper() + "\r\n");
+
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("LEI.XML"))));
+    progresso.linhas.clear();
+    const fbtest::ResultadoFilho r = fbtest::RodarEmFilho([&]() -> QByteArray {
+        const rlimit limite{(1 << 20) + 4096, (1 << 20) + 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            return "setrlimit";
+        std::signal(SIGXFSZ, SIG_IGN);
+        TDmArqs modulo(politica, despacho, ambiente);
+        try {
+            modulo.Gera_Arquivos(o);
+            return "terminou";
+        } catch (const ErroGeracao& e) {
+            return e.mensagem().toUtf8();
+        }
+    });
+    ASSERT_TRUE(r.iniciado);
+    ASSERT_EQ(r.codigo, 0) << "signal " << r.sinal;
+    EXPECT_EQ(QString::fromUtf8(r.saida), QStringLiteral("Não foi possível gravar o arquivo ") + caminho(QStringLiteral("LEI.XML"))
+                                              + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // A file-size limit that ORGAO.XML (538 bytes) fits under and ORGAO_TIPO.XML

@@ -152,5 +152,5 @@ void InformarServidorArquivos(TDmArqs& m, const QString& codigo, const QString& 
     if (m.LogInformaFileServer.isEmpty())
         return;
     m.RegistrarOcorrencia(codigo, titulo, QStringLiteral("A"), m.Arq, m.LogInformaFileServer,
-                          QStringLiteral("Informativo"), m.CdsGeral.RecordCount());
+                          QStringLiteral("Informativo"), m.CdsGeral.Quantidade());
 }

@@ -32,6 +32,7 @@ public:
     virtual void LabContaErros(const QString& texto) = 0;
 
     // Rows of the file in hand: a new total with nothing done, then one part at a time.
+    // A negative total when the count is not known (a file written as its rows are read).
     virtual void ProgParcialIniciar(int total) = 0;
     virtual void ProgParcialAvancar() = 0;
     // Files of the run: one part per file; at the end, nothing left and 100 %.

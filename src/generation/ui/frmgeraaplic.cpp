@@ -1029,7 +1029,8 @@ void TFrmGeraAplic::LabContaErros(const QString& texto)
 
 void TFrmGeraAplic::ProgParcialIniciar(int total)
 {
-    ProgParcial->setRange(0, qMax(1, total));
+    // A negative total: rows whose count is not known yet; the bar shows it is busy.
+    ProgParcial->setRange(0, total < 0 ? 0 : qMax(1, total));
     ProgParcial->setValue(0);
     m_parcial = 0;
 }
@@ -1038,6 +1039,8 @@ void TFrmGeraAplic::ProgParcialIniciar(int total)
 // is given the count at most every 25 ms, and always when the file's last row is reached.
 void TFrmGeraAplic::ProgParcialAvancar()
 {
+    if (ProgParcial->maximum() == 0)
+        return; // busy: no count to show
     m_parcial = qMin(ProgParcial->maximum(), m_parcial + 1);
     constexpr qint64 intervaloMs = 25;
     if (m_parcial < ProgParcial->maximum() && m_ultimaBarra.isValid() && m_ultimaBarra.elapsed() < intervaloMs)
