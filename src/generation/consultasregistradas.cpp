@@ -94,8 +94,20 @@ bool leituraPura(const QString& sql)
 
 TResultadoConsulta TBaseRegistradora::Consultar(const QString& sql, const QVariantList& parametros)
 {
+    registrar(sql, parametros);
+    return m_base.Consultar(sql, parametros);
+}
+
+std::unique_ptr<ICursorConsulta> TBaseRegistradora::Percorrer(const QString& sql, const QVariantList& parametros)
+{
+    registrar(sql, parametros);
+    return m_base.Percorrer(sql, parametros);
+}
+
+void TBaseRegistradora::registrar(const QString& sql, const QVariantList& parametros)
+{
     if (!leituraPura(sql))
-        return m_base.Consultar(sql, parametros);
+        return;
     if (m_aguardandoPrincipal) {
         m_aguardandoPrincipal = false;
         m_principal = m_consultas.size();
@@ -108,7 +120,6 @@ TResultadoConsulta TBaseRegistradora::Consultar(const QString& sql, const QVaria
             ++m_auxiliares;
         m_consultas.append({m_arquivo, sql, parametros, 0, false});
     }
-    return m_base.Consultar(sql, parametros);
 }
 
 int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, QTextStream& saida,

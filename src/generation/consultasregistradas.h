@@ -46,6 +46,9 @@ public:
     const QList<TConsultaRegistrada>& Consultas() const { return m_consultas; }
 
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override;
+    std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {}) override;
+    // Everything else goes to the database as it is, so that the run recorded is
+    // the run the form makes (its one transaction, its lock, its statements reused).
     void Executar(const QString& sql, const QVariantList& parametros = {}) override
     {
         m_base.Executar(sql, parametros);
@@ -55,8 +58,20 @@ public:
     void DesfazerTransacao() override { m_base.DesfazerTransacao(); }
     bool EmTransacao() const override { return m_base.EmTransacao(); }
     void ExecutarJuntos(const QList<TComandoSql>& comandos) override { m_base.ExecutarJuntos(comandos); }
+    void TravarRodada() override { m_base.TravarRodada(); }
+    void LiberarRodada() override { m_base.LiberarRodada(); }
+    void IniciarTransacaoRodada() override { m_base.IniciarTransacaoRodada(); }
+    void ConfirmarTransacaoRodada() override { m_base.ConfirmarTransacaoRodada(); }
+    void DesfazerTransacaoRodada() override { m_base.DesfazerTransacaoRodada(); }
+    bool EmTransacaoRodada() const override { return m_base.EmTransacaoRodada(); }
+    void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        m_base.ExecutarIsolado(sql, parametros);
+    }
 
 private:
+    void registrar(const QString& sql, const QVariantList& parametros);
+
     IBaseGeracao& m_base;
     QList<TConsultaRegistrada> m_consultas;
     QString m_arquivo;
