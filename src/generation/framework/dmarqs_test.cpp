@@ -235,13 +235,15 @@ protected:
             linhas.append({i % 2 == 0 ? 1 : 2, qint64(i), QStringLiteral("LEI %1 & <%2>").arg(i).arg(QString(200, u'x'))});
         base.Responder(QStringLiteral("FROM LEI_LONGA"),
                        resultado({QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QStringLiteral("TEXTO")}, linhas));
-        registro.Registrar(AnoTeste, QStringLiteral("LEI"), [](TDmArqs& m) {
+        registro.Registrar(AnoTeste, QStringLiteral("LEI"), [matar = &matarNaLinha](TDmArqs& m) {
             TEscritorTabela e;
             e.tag = QStringLiteral("LEI");
             e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
                         {QStringLiteral("LEI_Texto"), PacketFieldType::String, 220}};
             e.sql = [](TDmArqs&) { return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA"); };
-            e.mapear = [](TDmArqs& m, DataPacket& saida) {
+            e.mapear = [matar](TDmArqs& m, DataPacket& saida) {
+                if (m.CdsGeral.RecNo() == *matar)
+                    std::raise(SIGKILL);
                 const int r = saida.appendRow();
                 saida.setValue(r, 0, m.CdsGeral.Valor(QStringLiteral("NUMERO")));
                 saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("TEXTO")));
@@ -263,6 +265,8 @@ protected:
         b += "</ROWDATA></DATAPACKET>";
         return b;
     }
+
+    int matarNaLinha = 0; // the row at which the run's process is killed (0: none)
 };
 
 TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbsent)
@@ -304,6 +308,25 @@ TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbse
     EXPECT_EQ(QString::fromUtf8(r.saida), QStringLiteral("Não foi possível gravar o arquivo ") + caminho(QStringLiteral("LEI.XML"))
                                               + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // Killed after the first block went to disk: the file of the run before stays whole.
+    QFile antigo(caminho(QStringLiteral("LEI.XML")));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("de uma geração anterior");
+    antigo.close();
+    matarNaLinha = 5000;
+    const fbtest::ResultadoFilho morto = fbtest::RodarEmFilho([&]() -> QByteArray {
+        TDmArqs modulo(politica, despacho, ambiente);
+        modulo.Gera_Arquivos(o);
+        return "terminou";
+    });
+    ASSERT_TRUE(morto.iniciado);
+    EXPECT_EQ(morto.sinal, SIGKILL);
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("LEI.XML"))), QByteArray("de uma geração anterior"));
+    const QStringList restos = QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(restos.size(), 2) << restos.join(u' ').toStdString(); // the old file and the half-written temporary
+    EXPECT_GT(QFileInfo(QDir(pasta.path()).filePath(restos.filter(QStringLiteral(".tmp")).value(0))).size(), 1 << 20);
+    EXPECT_EQ(gravacao::RemoverTemporarios(pasta.path()), 1);
 }
 
 // A file-size limit that ORGAO.XML (538 bytes) fits under and ORGAO_TIPO.XML

@@ -458,6 +458,12 @@ TEST_F(FormGeracaoTest, RowsInQuickSuccessionPumpEventsAndMoveTheBarSparingly)
     EXPECT_LT(f->ProgParcial->value(), 5000);
     p.ProgParcialAvancar(); // the file's last row: shown at once
     EXPECT_EQ(f->ProgParcial->value(), 5000);
+    // A file read as it is written has no count: the bar shows it is busy, whatever the rows.
+    p.ProgParcialIniciar(-1);
+    for (int i = 0; i < 10; ++i)
+        p.ProgParcialAvancar();
+    EXPECT_EQ(f->ProgParcial->minimum(), 0);
+    EXPECT_EQ(f->ProgParcial->maximum(), 0);
     p.ProgParcialIniciar(3);
     EXPECT_EQ(f->ProgParcial->value(), 0);
     EXPECT_EQ(f->ProgParcial->maximum(), 3);
