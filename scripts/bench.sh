@@ -13,7 +13,7 @@
 # the largest scale (target < 500 MB). The processor time (user + system) of the same
 # runs is shown beside: on a shared machine it wanders less than the wall time. The
 # plans of the 64x run's queries are checked (orvek_gerar --planos): a movement table
-# read whole per row of another stream is listed and counted.
+# read whole per row of another stream is listed and counted, and fails the benchmark.
 # Usage: scripts/bench.sh [folder]   (default: build/bench; the databases are kept there)
 #   BENCH_ESCALAS="1 64 375 1500" and BENCH_RODADAS=3 change the scales and the runs.
 # Needs build/bin/orvek_gerar (or $ORVEK_BUILD_DIR/bin/orvek_gerar). On a shared machine
@@ -144,4 +144,7 @@ if [ -f "$pasta/rodada64/consultas.bin" ]; then
   grep '^PLANO' "$pasta/rodada64/planos.txt" || true
   echo "planos em 64x: $(awk -F'\t' '$1 == "ACHADOS" {print $2}' "$pasta/rodada64/planos.txt") leitura(s) inteira(s) de tabela de movimento por linha"
   [ "$codigo" -le 1 ] || { echo "A verificação dos planos falhou:" >&2; cat "$pasta/rodada64/planos.txt" >&2; exit 1; }
+  # A movement table read whole per row of another stream makes the run grow with the square
+  # of the month: the benchmark fails on it.
+  [ "$codigo" -eq 0 ] || { echo "Há consultas que leem uma tabela de movimento inteira por linha (acima)." >&2; exit 1; }
 fi
