@@ -54,9 +54,14 @@ private:
 
 } // namespace
 
+std::unique_ptr<ICursorConsulta> CursorDoResultado(TResultadoConsulta resultado)
+{
+    return std::make_unique<TCursorMemoria>(std::move(resultado));
+}
+
 std::unique_ptr<ICursorConsulta> IBaseGeracao::Percorrer(const QString& sql, const QVariantList& parametros)
 {
-    return std::make_unique<TCursorMemoria>(Consultar(sql, parametros));
+    return CursorDoResultado(Consultar(sql, parametros));
 }
 
 void IBaseGeracao::IniciarTransacao()

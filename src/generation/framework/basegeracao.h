@@ -31,6 +31,9 @@ public:
     virtual bool Proxima(QList<QVariant>& linha) = 0;
 };
 
+// The rows of a result already in memory, handed over one at a time.
+std::unique_ptr<ICursorConsulta> CursorDoResultado(TResultadoConsulta resultado);
+
 // One statement and its bound values.
 struct TComandoSql {
     QString sql;

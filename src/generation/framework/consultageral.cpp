@@ -4,33 +4,11 @@
 
 #include <limits>
 
-namespace {
-
-// A result already in memory, handed over row by row.
-class TLinhasCarregadas : public ICursorConsulta {
-public:
-    explicit TLinhasCarregadas(TResultadoConsulta r) : m_r(std::move(r)) {}
-    const QStringList& Colunas() const override { return m_r.colunas; }
-    bool Proxima(QList<QVariant>& linha) override
-    {
-        if (m_proxima >= m_r.linhas.size())
-            return false;
-        linha = std::move(m_r.linhas[m_proxima++]);
-        return true;
-    }
-
-private:
-    TResultadoConsulta m_r;
-    qsizetype m_proxima = 0;
-};
-
-} // namespace
-
 void TConsultaGeral::Carregar(TResultadoConsulta resultado)
 {
     // Wholly in memory, whatever its size: the count is known.
     const int linhas = int(qMin<qsizetype>(resultado.linhas.size(), std::numeric_limits<int>::max() - 1));
-    Abrir(std::make_unique<TLinhasCarregadas>(std::move(resultado)), QString(), linhas + 1);
+    Abrir(CursorDoResultado(std::move(resultado)), QString(), linhas + 1);
 }
 
 void TConsultaGeral::Abrir(std::unique_ptr<ICursorConsulta> cursor, const QString& entidade, int janela)
@@ -40,14 +18,8 @@ void TConsultaGeral::Abrir(std::unique_ptr<ICursorConsulta> cursor, const QStrin
     m_colunas = m_cursor->Colunas();
     m_tamanhoJanela = qMax(1, janela);
     m_fim = false;
-    if (!entidade.isNull()) {
-        m_colunaEmpresa = indice(QStringLiteral("EMPRESA"));
-        if (m_colunaEmpresa < 0)
-            throw ErroGeracao(QStringLiteral("Campo 'EMPRESA' não encontrado na consulta do arquivo."));
-        m_entidade = entidade.trimmed();
-        m_entidadeNumero = m_entidade.toLongLong(&m_entidadeNumerica);
-        m_filtrar = true;
-    }
+    if (!entidade.isNull())
+        definirFiltro(entidade);
     lerJanela();
 }
 
@@ -70,12 +42,7 @@ void TConsultaGeral::FiltrarEntidade(const QString& entidade)
     if (m_descartadas > 0 || m_posicao > 0)
         throw ErroGeracao(QStringLiteral("O filtro de entidade só pode ser aplicado antes da primeira linha da "
                                          "consulta ser lida."));
-    m_colunaEmpresa = indice(QStringLiteral("EMPRESA"));
-    if (m_colunaEmpresa < 0)
-        throw ErroGeracao(QStringLiteral("Campo 'EMPRESA' não encontrado na consulta do arquivo."));
-    m_entidade = entidade.trimmed();
-    m_entidadeNumero = m_entidade.toLongLong(&m_entidadeNumerica);
-    m_filtrar = true;
+    definirFiltro(entidade);
     QList<QList<QVariant>> mantidas;
     for (QList<QVariant>& l : m_janela)
         if (visivel(l))
@@ -84,6 +51,16 @@ void TConsultaGeral::FiltrarEntidade(const QString& entidade)
     m_lidas = m_janela.size();
     if (!m_fim && m_janela.size() < m_tamanhoJanela)
         lerJanela();
+}
+
+void TConsultaGeral::definirFiltro(const QString& entidade)
+{
+    m_colunaEmpresa = indice(QStringLiteral("EMPRESA"));
+    if (m_colunaEmpresa < 0)
+        throw ErroGeracao(QStringLiteral("Campo 'EMPRESA' não encontrado na consulta do arquivo."));
+    m_entidade = entidade.trimmed();
+    m_entidadeNumero = m_entidade.toLongLong(&m_entidadeNumerica);
+    m_filtrar = true;
 }
 
 bool TConsultaGeral::visivel(const QList<QVariant>& linha) const

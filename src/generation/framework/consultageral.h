@@ -53,6 +53,7 @@ public:
 
 private:
     int indice(const QString& campo) const;
+    void definirFiltro(const QString& entidade);
     bool visivel(const QList<QVariant>& linha) const;
     // Reads up to `m_tamanhoJanela` visible rows after the current window.
     void lerJanela();
