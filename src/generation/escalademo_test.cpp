@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int Escala = 3;
+// A large N: 99 copies are nine rounds of the eleven months a copy moves over.
+constexpr int Escala = 100;
 // The journal lines of the copied events come from here on (040_diario_eventos.sql).
 const QString LinhasDosEventos = QStringLiteral("1300000000");
 
@@ -177,6 +178,48 @@ protected:
              QStringLiteral("SELECT COUNT(*) FROM DESSUB S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.DB = S.DB "
                             "AND L.NUMSUB = S.NUMLIQ WHERE S.DTPAG < L.DATAE {BASE}"),
              QStringLiteral("AND S.PK_DESSUB < 100000")},
+            // every chain inside one month, in the base and in every copy, wherever the copy moved it
+            {"anulação em outro mês que o empenho",
+             QStringLiteral("SELECT COUNT(*) FROM DESPES S JOIN DESPES D ON D.PKEMP = S.PKEMPA AND D.DB = S.DB "
+                            "WHERE EXTRACT(YEAR FROM D.DATAE) = 2026 AND (EXTRACT(YEAR FROM S.DATAE) <> 2026 OR "
+                            "EXTRACT(MONTH FROM S.DATAE) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_DESPES < 100000")},
+            {"liquidação em outro mês que o empenho",
+             QStringLiteral("SELECT COUNT(*) FROM VIEWLIQ S JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB "
+                            "WHERE EXTRACT(YEAR FROM D.DATAE) = 2026 AND (EXTRACT(YEAR FROM S.DATAE) <> 2026 OR "
+                            "EXTRACT(MONTH FROM S.DATAE) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_VIEWLIQ < 100000")},
+            {"nota em outro mês que a liquidação",
+             QStringLiteral("SELECT COUNT(*) FROM NOTA S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMSUB "
+                            "AND L.DB = S.DB WHERE EXTRACT(YEAR FROM L.DATAE) = 2026 AND S.DTLAN IS NOT NULL AND "
+                            "(EXTRACT(YEAR FROM S.DTLAN) <> 2026 OR EXTRACT(MONTH FROM S.DTLAN) <> EXTRACT(MONTH FROM L.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_NOTA < 100000")},
+            {"pagamento em outro mês que a liquidação",
+             QStringLiteral("SELECT COUNT(*) FROM DESSUB S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.DB = S.DB "
+                            "AND L.NUMSUB = S.NUMLIQ WHERE EXTRACT(YEAR FROM L.DATAE) = 2026 AND S.DTPAG IS NOT NULL AND "
+                            "(EXTRACT(YEAR FROM S.DTPAG) <> 2026 OR EXTRACT(MONTH FROM S.DTPAG) <> EXTRACT(MONTH FROM L.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_DESSUB < 100000")},
+            {"ordem em outro mês que o pagamento",
+             QStringLiteral("SELECT COUNT(*) FROM ORDPAG S JOIN SUBORD O ON O.ORDPG = S.ORDPG AND O.DB = S.DB "
+                            "JOIN DESSUB P ON P.PKEMP = O.PKEMP AND P.NUMSUB = O.NUMSUB AND P.DB = O.DB "
+                            "WHERE EXTRACT(YEAR FROM P.DTPAG) = 2026 AND (EXTRACT(YEAR FROM S.DTPAG) <> 2026 OR "
+                            "EXTRACT(MONTH FROM S.DTPAG) <> EXTRACT(MONTH FROM P.DTPAG)) {BASE}"),
+             QStringLiteral("AND S.PK_ORDPAG < 100000")},
+            {"retenção em outro mês que o empenho",
+             QStringLiteral("SELECT COUNT(*) FROM DESSUB_RETENCAO S JOIN RECEIT R ON R.NLANC = S.RECEIT AND R.DB = S.DB "
+                            "JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB WHERE EXTRACT(YEAR FROM D.DATAE) = 2026 AND "
+                            "(EXTRACT(YEAR FROM R.DTLAN) <> 2026 OR EXTRACT(MONTH FROM R.DTLAN) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_DESSUB_RETENCAO < 100000")},
+            {"linha do diário em outro mês que o empenho",
+             QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE S JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB "
+                            "WHERE D.PKEMPA IS NULL AND EXTRACT(YEAR FROM D.DATAE) = 2026 AND S.SEQUENCIA < 1300000000 "
+                            "AND (EXTRACT(YEAR FROM S.DATAE) <> 2026 OR EXTRACT(MONTH FROM S.DATAE) <> "
+                            "EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral("AND S.SEQUENCIA < 100000"), 3},
+            {"nota fiscal repetida",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.NOTA FROM NOTA S WHERE S.NOTA <> '000000000000' {BASE} "
+                            "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.PK_NOTA < 100000")},
             {"pagamento sem ordem",
              QStringLiteral("SELECT COUNT(*) FROM SUBORD S WHERE NOT EXISTS (SELECT 1 FROM ORDPAG O WHERE "
                             "O.ORDPG = S.ORDPG AND O.DB = S.DB) {BASE}"),
@@ -228,6 +271,11 @@ TEST_F(EscalaDemo, EveryMovementAndEveryLinkOfTheBaseHoldsInEachCopy)
         EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), QString())),
                   base.at(i) + (Escala - 1) * c.porCopia * base.at(i));
     }
+    // the base demo's chains lie each inside one month
+    for (int i = 0; i < Casos().size(); ++i)
+        if (QString::fromUtf8(Casos().at(i).nome).contains(QStringLiteral("em outro mês"))) {
+            EXPECT_EQ(base.at(i), 0) << Casos().at(i).nome;
+        }
     // the base demo has movements, bids and contracts to copy
     EXPECT_GT(base.at(0), 10);
     EXPECT_GT(base.at(6), 20);
@@ -252,6 +300,16 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESPES C JOIN DESPES S ON S.PK_DESPES = MOD(C.PK_DESPES, 100000) "
                                         "WHERE EXTRACT(YEAR FROM C.DATAE) <> EXTRACT(YEAR FROM S.DATAE)")),
               0);
+    // the invoice and bid process numbers keep their width, and the last ten characters of
+    // an invoice number (what the court sees of it) are a copy's own
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM NOTA C JOIN NOTA S ON S.PK_NOTA = MOD(C.PK_NOTA, 100000) "
+                                        "WHERE C.PK_NOTA >= 100000 AND (CHAR_LENGTH(C.NOTA) <> CHAR_LENGTH(S.NOTA) OR C.NOTA = S.NOTA)")),
+              0);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM (SELECT RIGHT(TRIM(NOTA), 10) AS FIM FROM NOTA GROUP BY 1 HAVING COUNT(*) > 1)")),
+              0);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC C JOIN CADLIC S ON S.NUMLIC = MOD(C.NUMLIC, 1000) "
+                                        "WHERE C.NUMLIC >= 1000 AND CHAR_LENGTH(C.PROCLIC) <> CHAR_LENGTH(S.PROCLIC)")),
+              0);
     // copied bids and contracts stay inside the exercise, with dates and amounts of their own
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE EXTRACT(YEAR FROM DATAE) <> 2026 "
                                         "OR EXTRACT(YEAR FROM DTHOM) <> 2026 OR EXTRACT(YEAR FROM DTENVIO_TCE) <> 2026")),
@@ -266,10 +324,13 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
               0);
 }
 
-// A copy stays in its base row's month (only its days vary), so every month holds N
-// times the rows of the base month and a month's files grow N times; December, the
-// month the benchmark loads, has base movements of its own to copy.
-TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
+// The months of the copies. A base movement of January to November lies, with all that
+// hangs on it, inside one month m; its copy K moves to month 1 + (m - 1 + K) mod 11, the
+// whole chain together, so the copies spread over January to November and never reach
+// December. A base movement of December stays there in every copy, so December holds N
+// times its own movements (the volume the benchmark loads). Bids and contracts keep
+// their month. Only the days vary inside the month.
+TEST_F(EscalaDemo, EveryCopyMovesToTheMonthOfItsCopyNumber)
 {
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
@@ -278,45 +339,104 @@ TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
         const char* tabela;
         const char* chave;
         const char* data;
-        int passo; // what a copy adds to the key
+        const char* copia; // the copy number K from the copy's key
+        bool mudaDeMes;
         const char* filtro = "";
     } tabelas[] = {
-        {"empenhos", "DESPES", "PK_DESPES", "DATAE", 100000},
-        {"liquidações", "VIEWLIQ", "PK_VIEWLIQ", "DATAE", 100000},
-        {"pagamentos", "DESSUB", "PK_DESSUB", "DTPAG", 100000},
-        {"ordens de pagamento", "ORDPAG", "PK_ORDPAG", "DTPAG", 100000},
-        {"notas fiscais", "NOTA", "PK_NOTA", "DTLAN", 100000},
-        {"receitas", "RECEIT", "PK_RECEIT", "DTLAN", 100000},
-        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", 100000, "AND C.SEQUENCIA < 1300000000 "},
-        {"licitações", "CADLIC", "NUMLIC", "DATAE", 1000},
-        {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", 100000},
+        {"empenhos", "DESPES", "PK_DESPES", "DATAE", "C.PK_DESPES / 100000", true},
+        {"liquidações", "VIEWLIQ", "PK_VIEWLIQ", "DATAE", "C.PK_VIEWLIQ / 100000", true},
+        {"pagamentos", "DESSUB", "PK_DESSUB", "DTPAG", "C.PK_DESSUB / 100000", true},
+        {"ordens de pagamento", "ORDPAG", "PK_ORDPAG", "DTPAG", "C.PK_ORDPAG / 100000", true},
+        {"notas fiscais", "NOTA", "PK_NOTA", "DTLAN", "C.PK_NOTA / 100000", true},
+        {"rateios", "RATEIO_PAGAMENTO", "ID", "DTLAN", "C.ID / 100000", true},
+        {"receitas", "RECEIT", "PK_RECEIT", "DTLAN", "C.PK_RECEIT / 100000", true},
+        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", "C.SEQUENCIA / 100000 / 3", true,
+         "AND C.SEQUENCIA < 1300000000 "},
+        {"licitações", "CADLIC", "NUMLIC", "DATAE", "C.NUMLIC / 1000", false},
+        {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", "C.PK_CONTRATOS / 100000", false},
     };
     for (const auto& t : tabelas) {
         SCOPED_TRACE(t.nome);
-        const QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %4) WHERE C.%2 >= %4 ")
-                                   .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave))
-                                   .arg(t.passo)
+        const QString passo = QString::fromLatin1(t.tabela) == QLatin1String("CADLIC") ? QStringLiteral("1000")
+                                                                                     : QStringLiteral("100000");
+        const QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %3) WHERE C.%2 >= %3 ")
+                                   .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave), passo)
                                + QString::fromLatin1(t.filtro);
         const QString data = QString::fromLatin1(t.data);
-        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao), 0);
+        const QString mesBase = QStringLiteral("EXTRACT(MONTH FROM S.%1)").arg(data);
+        const QString mesDaCopia =
+            t.mudaDeMes ? QStringLiteral("IIF(%1 = 12, 12, 1 + MOD(%1 - 1 + %2, 11))").arg(mesBase, QString::fromLatin1(t.copia))
+                        : mesBase;
+        const qint64 copias = contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao);
+        EXPECT_GT(copias, 0);
+        // dates of another exercise stay as they are
         EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
-                                 + QStringLiteral("AND (EXTRACT(YEAR FROM C.%1) <> EXTRACT(YEAR FROM S.%1) OR "
-                                                  "EXTRACT(MONTH FROM C.%1) <> EXTRACT(MONTH FROM S.%1))")
-                                       .arg(data)),
+                                 + QStringLiteral("AND EXTRACT(YEAR FROM S.%1) <> 2026 AND C.%1 IS DISTINCT FROM S.%1").arg(data)),
+                  0);
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
+                                 + QStringLiteral("AND EXTRACT(YEAR FROM S.%1) = 2026 AND (EXTRACT(YEAR FROM C.%1) <> 2026 OR "
+                                                  "EXTRACT(MONTH FROM C.%1) <> %2)")
+                                       .arg(data, mesDaCopia)),
                   0);
         // the days do vary
-        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao + QStringLiteral("AND C.%1 <> S.%1").arg(data)), 0);
+        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
+                                 + QStringLiteral("AND EXTRACT(DAY FROM C.%1) <> EXTRACT(DAY FROM S.%1)").arg(data)),
+                  0);
     }
-    // December's movements of the base demo: the city hall's commitments, liquidations and
-    // payments, copied N - 1 times inside December
-    for (const char* consulta :
-         {"SELECT COUNT(*) FROM DESPES WHERE EXTRACT(MONTH FROM DATAE) = 12 AND EXTRACT(YEAR FROM DATAE) = 2026 AND PK_DESPES %1",
-          "SELECT COUNT(*) FROM VIEWLIQ WHERE EXTRACT(MONTH FROM DATAE) = 12 AND EXTRACT(YEAR FROM DATAE) = 2026 AND PK_VIEWLIQ %1",
-          "SELECT COUNT(*) FROM DESSUB WHERE EXTRACT(MONTH FROM DTPAG) = 12 AND PK_DESSUB %1"}) {
-        const qint64 base = contar(tr, QString::fromLatin1(consulta).arg(QStringLiteral("< 100000")));
-        EXPECT_GE(base, 4) << consulta;
-        EXPECT_EQ(contar(tr, QString::fromLatin1(consulta).arg(QStringLiteral("> 0"))), Escala * base) << consulta;
+}
+
+// Every month of the exercise holds its share: with the rule above, N - 1 = 99 copies are
+// nine rounds of the eleven months, so each base movement of January to November has
+// nine copies in each of those months, and month t holds its own base movements plus
+// nine times all the base movements of January to November; December holds N times its
+// own.
+TEST_F(EscalaDemo, EveryMonthHoldsItsShareAndDecemberNTimesItsOwn)
+{
+    static_assert((Escala - 1) % 11 == 0, "the expected counts below take whole rounds of the eleven months");
+    constexpr int Rodadas = (Escala - 1) / 11;
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    const struct {
+        const char* nome;
+        const char* consulta; // %1: the month, %2: the condition on the key
+    } movimentos[] = {
+        {"empenhos", "SELECT COUNT(*) FROM DESPES WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
+                     "AND PK_DESPES %2"},
+        {"liquidações", "SELECT COUNT(*) FROM VIEWLIQ WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
+                        "AND PK_VIEWLIQ %2"},
+        {"pagamentos", "SELECT COUNT(*) FROM DESSUB WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND EXTRACT(MONTH FROM DTPAG) %1 "
+                       "AND PK_DESSUB %2"},
+        {"ordens de pagamento", "SELECT COUNT(*) FROM ORDPAG WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND "
+                                "EXTRACT(MONTH FROM DTPAG) %1 AND PK_ORDPAG %2"},
+        {"receitas", "SELECT COUNT(*) FROM RECEIT WHERE EXTRACT(YEAR FROM DTLAN) = 2026 AND EXTRACT(MONTH FROM DTLAN) %1 "
+                     "AND PK_RECEIT %2"},
+        // the base lines of the month's movements (each copied line is three)
+        {"linhas do diário", "SELECT COUNT(*) / IIF('%2' = '< 100000', 1, 3) FROM CONDIA_TCE WHERE IE SIMILAR TO '[0-9]+' "
+                             "AND CAST(IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM DATAE) = 2026 AND "
+                             "EXTRACT(MONTH FROM DATAE) %1 AND SEQUENCIA < 1300000000 AND SEQUENCIA %2"},
+    };
+    for (const auto& m : movimentos) {
+        SCOPED_TRACE(m.nome);
+        const QString consulta = QString::fromLatin1(m.consulta);
+        auto base = [&](const QString& mes) { return contar(tr, consulta.arg(mes, QStringLiteral("< 100000"))); };
+        auto copias = [&](const QString& mes) { return contar(tr, consulta.arg(mes, QStringLiteral(">= 100000"))); };
+        const qint64 baseAteNovembro = base(QStringLiteral("<= 11"));
+        EXPECT_GT(baseAteNovembro, 0);
+        EXPECT_GT(base(QStringLiteral("= 12")), 0);
+        for (int mes = 1; mes <= 11; ++mes) {
+            SCOPED_TRACE(mes);
+            EXPECT_EQ(copias(QStringLiteral("= %1").arg(mes)), Rodadas * baseAteNovembro);
+        }
+        EXPECT_EQ(copias(QStringLiteral("= 12")), (Escala - 1) * base(QStringLiteral("= 12")));
     }
+    // the journal of the copied events follows them: every month has its entries
+    for (int mes = 1; mes <= 12; ++mes)
+        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQUENCIA >= %1 AND "
+                                            "EXTRACT(MONTH FROM DATAE) = %2")
+                                 .arg(LinhasDosEventos)
+                                 .arg(mes)),
+                  0)
+            << mes;
 }
 
 // Every copied commitment, liquidation, payment and revenue entry of the exercise has an
@@ -437,6 +557,7 @@ TEST_F(EscalaDemoMaior, EveryCourtNumberKeepsItsWidthAndNoneRepeats)
         {"PROCLIC", 999999, 2},    // bid process numbers
         {"AUTORIZACAO", 99999, 1}, // investment authorisations
         {"NUMORC", 999999, 1},     // price survey numbers ("N/AAAA" in eleven characters)
+        {"NOTA", 9999999999, 2},   // invoice numbers (the court sees the last ten characters)
     };
     for (const auto& s : series) {
         SCOPED_TRACE(s.serie);
