@@ -3,8 +3,9 @@
 // and every link and balance that holds in the base demo holds in each copy (a
 // liquidation never before its commitment, a payment order equal to its
 // apportionments, a journal entry balanced, a bid's items and documents on the bid, a
-// contract's amendments on the contract); the dates and amounts vary; the schema is
-// left as it was.
+// contract's amendments on the contract, every chain of movements inside one month);
+// the copies of January to November's movements spread over those months, December's
+// stay in December; the dates and amounts vary; the schema is left as it was.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "platform/fb/script.h"
@@ -216,6 +217,10 @@ protected:
                             "AND (EXTRACT(YEAR FROM S.DATAE) <> 2026 OR EXTRACT(MONTH FROM S.DATAE) <> "
                             "EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
              QStringLiteral("AND S.SEQUENCIA < 100000"), 3},
+            {"empenho antes da homologação da licitação",
+             QStringLiteral("SELECT COUNT(*) FROM DESPES S JOIN CADLIC L ON L.NUMLIC = S.NUMLIC AND L.DB = S.DB "
+                            "WHERE S.DATAE < CAST(COALESCE(L.DTHOM, L.DATAE) AS DATE) {BASE}"),
+             QStringLiteral("AND S.PK_DESPES < 100000")},
             {"nota fiscal repetida",
              QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.NOTA FROM NOTA S WHERE S.NOTA <> '000000000000' {BASE} "
                             "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
@@ -324,6 +329,12 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
               0);
 }
 
+// The chain a movement row S belongs to is its commitment's (an annulment's, the one it
+// annuls; a payment order's, its first commitment's); a chain on a bid or a contract is
+// not moved before the month after the bid's award or the contract's signature.
+const QString CadeiaLivre = QStringLiteral("NOT EXISTS (SELECT 1 FROM DESPES E WHERE E.PKEMP = %1 AND E.DB = S.DB AND "
+                                           "(E.NUMLIC IS NOT NULL OR E.CONTRATO IS NOT NULL))");
+
 // The months of the copies. A base movement of January to November lies, with all that
 // hangs on it, inside one month m; its copy K moves to month 1 + (m - 1 + K) mod 11, the
 // whole chain together, so the copies spread over January to November and never reach
@@ -339,36 +350,38 @@ TEST_F(EscalaDemo, EveryCopyMovesToTheMonthOfItsCopyNumber)
         const char* tabela;
         const char* chave;
         const char* data;
-        const char* copia; // the copy number K from the copy's key
-        bool mudaDeMes;
+        const char* copia;  // the copy number K from the copy's key
+        const char* cadeia; // the chain's commitment (null: the row does not move to another month)
         const char* filtro = "";
     } tabelas[] = {
-        {"empenhos", "DESPES", "PK_DESPES", "DATAE", "C.PK_DESPES / 100000", true},
-        {"liquidações", "VIEWLIQ", "PK_VIEWLIQ", "DATAE", "C.PK_VIEWLIQ / 100000", true},
-        {"pagamentos", "DESSUB", "PK_DESSUB", "DTPAG", "C.PK_DESSUB / 100000", true},
-        {"ordens de pagamento", "ORDPAG", "PK_ORDPAG", "DTPAG", "C.PK_ORDPAG / 100000", true},
-        {"notas fiscais", "NOTA", "PK_NOTA", "DTLAN", "C.PK_NOTA / 100000", true},
-        {"rateios", "RATEIO_PAGAMENTO", "ID", "DTLAN", "C.ID / 100000", true},
-        {"receitas", "RECEIT", "PK_RECEIT", "DTLAN", "C.PK_RECEIT / 100000", true},
-        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", "C.SEQUENCIA / 100000 / 3", true,
+        {"empenhos", "DESPES", "PK_DESPES", "DATAE", "C.PK_DESPES / 100000", "COALESCE(S.PKEMPA, S.PKEMP)"},
+        {"liquidações", "VIEWLIQ", "PK_VIEWLIQ", "DATAE", "C.PK_VIEWLIQ / 100000", "S.PKEMP"},
+        {"pagamentos", "DESSUB", "PK_DESSUB", "DTPAG", "C.PK_DESSUB / 100000", "S.PKEMP"},
+        {"ordens de pagamento", "ORDPAG", "PK_ORDPAG", "DTPAG", "C.PK_ORDPAG / 100000",
+         "(SELECT MIN(O.PKEMP) FROM SUBORD O WHERE O.ORDPG = S.ORDPG AND O.DB = S.DB)"},
+        {"notas fiscais", "NOTA", "PK_NOTA", "DTLAN", "C.PK_NOTA / 100000", "S.PKEMP"},
+        {"rateios", "RATEIO_PAGAMENTO", "ID", "DTLAN", "C.ID / 100000", "S.PKEMP"},
+        {"receitas", "RECEIT", "PK_RECEIT", "DTLAN", "C.PK_RECEIT / 100000", "S.PKEMP"},
+        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", "C.SEQUENCIA / 100000 / 3", "S.PKEMP",
          "AND C.SEQUENCIA < 1300000000 "},
-        {"licitações", "CADLIC", "NUMLIC", "DATAE", "C.NUMLIC / 1000", false},
-        {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", "C.PK_CONTRATOS / 100000", false},
+        {"licitações", "CADLIC", "NUMLIC", "DATAE", "C.NUMLIC / 1000", nullptr},
+        {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", "C.PK_CONTRATOS / 100000", nullptr},
     };
     for (const auto& t : tabelas) {
         SCOPED_TRACE(t.nome);
         const QString passo = QString::fromLatin1(t.tabela) == QLatin1String("CADLIC") ? QStringLiteral("1000")
                                                                                      : QStringLiteral("100000");
-        const QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %3) WHERE C.%2 >= %3 ")
-                                   .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave), passo)
-                               + QString::fromLatin1(t.filtro);
+        QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %3) WHERE C.%2 >= %3 ")
+                             .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave), passo)
+                         + QString::fromLatin1(t.filtro);
+        if (t.cadeia)
+            juncao += QStringLiteral("AND ") + CadeiaLivre.arg(QString::fromLatin1(t.cadeia)) + QLatin1Char(' ');
         const QString data = QString::fromLatin1(t.data);
         const QString mesBase = QStringLiteral("EXTRACT(MONTH FROM S.%1)").arg(data);
         const QString mesDaCopia =
-            t.mudaDeMes ? QStringLiteral("IIF(%1 = 12, 12, 1 + MOD(%1 - 1 + %2, 11))").arg(mesBase, QString::fromLatin1(t.copia))
-                        : mesBase;
-        const qint64 copias = contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao);
-        EXPECT_GT(copias, 0);
+            t.cadeia ? QStringLiteral("IIF(%1 = 12, 12, 1 + MOD(%1 - 1 + %2, 11))").arg(mesBase, QString::fromLatin1(t.copia))
+                     : mesBase;
+        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao), 0);
         // dates of another exercise stay as they are
         EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
                                  + QStringLiteral("AND EXTRACT(YEAR FROM S.%1) <> 2026 AND C.%1 IS DISTINCT FROM S.%1").arg(data)),
@@ -383,51 +396,75 @@ TEST_F(EscalaDemo, EveryCopyMovesToTheMonthOfItsCopyNumber)
                                  + QStringLiteral("AND EXTRACT(DAY FROM C.%1) <> EXTRACT(DAY FROM S.%1)").arg(data)),
                   0);
     }
+    // A commitment on a bid: the demo's is of March, on a bid awarded in February, so its
+    // 99 copies are eleven rounds of March to November, none before.
+    const QString naLicitacao = QStringLiteral("FROM DESPES C JOIN DESPES S ON S.PK_DESPES = MOD(C.PK_DESPES, 100000) "
+                                               "JOIN CADLIC L ON L.NUMLIC = S.NUMLIC AND L.DB = S.DB "
+                                               "WHERE C.PK_DESPES >= 100000 AND S.PKEMPA IS NULL AND "
+                                               "EXTRACT(YEAR FROM S.DATAE) = 2026 AND EXTRACT(YEAR FROM L.DTHOM) = 2026 ");
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESPES S JOIN CADLIC L ON L.NUMLIC = S.NUMLIC AND L.DB = S.DB "
+                                        "WHERE S.PK_DESPES < 100000 AND EXTRACT(MONTH FROM S.DATAE) = 3 AND "
+                                        "EXTRACT(MONTH FROM L.DTHOM) = 2 AND EXTRACT(YEAR FROM L.DTHOM) = 2026")),
+              1);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + naLicitacao), Escala - 1);
+    for (int mes = 3; mes <= 11; ++mes)
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + naLicitacao
+                                 + QStringLiteral("AND EXTRACT(MONTH FROM C.DATAE) = %1").arg(mes)),
+                  (Escala - 1) / 9)
+            << mes;
 }
 
 // Every month of the exercise holds its share: with the rule above, N - 1 = 99 copies are
-// nine rounds of the eleven months, so each base movement of January to November has
-// nine copies in each of those months, and month t holds its own base movements plus
-// nine times all the base movements of January to November; December holds N times its
-// own.
+// nine rounds of the eleven months, so each base movement of January to November (not on
+// a bid or a contract) has nine copies in each of those months; December holds N times
+// its own.
 TEST_F(EscalaDemo, EveryMonthHoldsItsShareAndDecemberNTimesItsOwn)
 {
-    static_assert((Escala - 1) % 11 == 0, "the expected counts below take whole rounds of the eleven months");
+    static_assert((Escala - 1) % 11 == 0 && (Escala - 1) % 9 == 0,
+                  "the expected counts take whole rounds of the eleven months (nine for the commitment on a bid)");
     constexpr int Rodadas = (Escala - 1) / 11;
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
     const struct {
         const char* nome;
-        const char* consulta; // %1: the month, %2: the condition on the key
+        const char* consulta; // %1: the month, %2: the condition on the key, %3: on the chain
+        const char* cadeia;
     } movimentos[] = {
-        {"empenhos", "SELECT COUNT(*) FROM DESPES WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
-                     "AND PK_DESPES %2"},
-        {"liquidações", "SELECT COUNT(*) FROM VIEWLIQ WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
-                        "AND PK_VIEWLIQ %2"},
-        {"pagamentos", "SELECT COUNT(*) FROM DESSUB WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND EXTRACT(MONTH FROM DTPAG) %1 "
-                       "AND PK_DESSUB %2"},
-        {"ordens de pagamento", "SELECT COUNT(*) FROM ORDPAG WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND "
-                                "EXTRACT(MONTH FROM DTPAG) %1 AND PK_ORDPAG %2"},
-        {"receitas", "SELECT COUNT(*) FROM RECEIT WHERE EXTRACT(YEAR FROM DTLAN) = 2026 AND EXTRACT(MONTH FROM DTLAN) %1 "
-                     "AND PK_RECEIT %2"},
+        {"empenhos", "SELECT COUNT(*) FROM DESPES S WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
+                     "AND PK_DESPES %2 %3", "COALESCE(S.PKEMPA, S.PKEMP)"},
+        {"liquidações", "SELECT COUNT(*) FROM VIEWLIQ S WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
+                        "AND PK_VIEWLIQ %2 %3", "S.PKEMP"},
+        {"pagamentos", "SELECT COUNT(*) FROM DESSUB S WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND EXTRACT(MONTH FROM DTPAG) %1 "
+                       "AND PK_DESSUB %2 %3", "S.PKEMP"},
+        {"ordens de pagamento", "SELECT COUNT(*) FROM ORDPAG S WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND "
+                                "EXTRACT(MONTH FROM DTPAG) %1 AND PK_ORDPAG %2 %3",
+         "(SELECT MIN(O.PKEMP) FROM SUBORD O WHERE O.ORDPG = S.ORDPG AND O.DB = S.DB)"},
+        {"receitas", "SELECT COUNT(*) FROM RECEIT S WHERE EXTRACT(YEAR FROM DTLAN) = 2026 AND EXTRACT(MONTH FROM DTLAN) %1 "
+                     "AND PK_RECEIT %2 %3", "S.PKEMP"},
         // the base lines of the month's movements (each copied line is three)
-        {"linhas do diário", "SELECT COUNT(*) / IIF('%2' = '< 100000', 1, 3) FROM CONDIA_TCE WHERE IE SIMILAR TO '[0-9]+' "
+        {"linhas do diário", "SELECT COUNT(*) / IIF('%2' = '< 100000', 1, 3) FROM CONDIA_TCE S WHERE IE SIMILAR TO '[0-9]+' "
                              "AND CAST(IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM DATAE) = 2026 AND "
-                             "EXTRACT(MONTH FROM DATAE) %1 AND SEQUENCIA < 1300000000 AND SEQUENCIA %2"},
+                             "EXTRACT(MONTH FROM DATAE) %1 AND SEQUENCIA < 1300000000 AND SEQUENCIA %2 %3", "S.PKEMP"},
     };
     for (const auto& m : movimentos) {
         SCOPED_TRACE(m.nome);
         const QString consulta = QString::fromLatin1(m.consulta);
-        auto base = [&](const QString& mes) { return contar(tr, consulta.arg(mes, QStringLiteral("< 100000"))); };
-        auto copias = [&](const QString& mes) { return contar(tr, consulta.arg(mes, QStringLiteral(">= 100000"))); };
+        const QString livre = QStringLiteral("AND ") + CadeiaLivre.arg(QString::fromLatin1(m.cadeia));
+        auto base = [&](const QString& mes) { return contar(tr, consulta.arg(mes, QStringLiteral("< 100000"), livre)); };
+        auto copias = [&](const QString& mes, const QString& cadeia) {
+            return contar(tr, consulta.arg(mes, QStringLiteral(">= 100000"), cadeia));
+        };
         const qint64 baseAteNovembro = base(QStringLiteral("<= 11"));
         EXPECT_GT(baseAteNovembro, 0);
         EXPECT_GT(base(QStringLiteral("= 12")), 0);
         for (int mes = 1; mes <= 11; ++mes) {
             SCOPED_TRACE(mes);
-            EXPECT_EQ(copias(QStringLiteral("= %1").arg(mes)), Rodadas * baseAteNovembro);
+            EXPECT_EQ(copias(QStringLiteral("= %1").arg(mes), livre), Rodadas * baseAteNovembro);
+            // every month has its movements, the chains on a bid too
+            EXPECT_GT(copias(QStringLiteral("= %1").arg(mes), QString()), 0);
         }
-        EXPECT_EQ(copias(QStringLiteral("= 12")), (Escala - 1) * base(QStringLiteral("= 12")));
+        EXPECT_EQ(copias(QStringLiteral("= 12"), livre), (Escala - 1) * base(QStringLiteral("= 12")));
+        EXPECT_EQ(copias(QStringLiteral("= 12"), QString()), copias(QStringLiteral("= 12"), livre));
     }
     // the journal of the copied events follows them: every month has its entries
     for (int mes = 1; mes <= 12; ++mes)

@@ -52,12 +52,14 @@ CREATE TABLE ESCALA_SERIE_TOPO (
 );
 -- The months a base chain of movements spans in the exercise (020_movimentos.sql fills
 -- it): ESPACO names the kind of anchor ('E' a commitment's PKEMP, 'R' a revenue entry's
--- NLANC), PRIMEIRO and ULTIMO its first and last month.
+-- NLANC), PRIMEIRO and ULTIMO its first and last month, PISO the first month a copy may
+-- start in (after the month the commitment's bid was awarded or its contract signed).
 CREATE TABLE ESCALA_MESES (
     ESPACO   CHAR(1) NOT NULL,
     ANCORA   BIGINT NOT NULL,
     PRIMEIRO SMALLINT NOT NULL,
     ULTIMO   SMALLINT NOT NULL,
+    PISO     SMALLINT NOT NULL,
     PRIMARY KEY (ESPACO, ANCORA)
 );
 COMMIT;
@@ -67,9 +69,10 @@ SET TERM ^ ;
 -- investment movements) the date stays in its month, moved a few days (-3 to +3).
 -- With ESPACO (the movements) copy K of a chain first moves by whole months, every date
 -- of the chain by the same months, so that the copies of a chain spread over January
--- to November: a chain whose months in the exercise are PRIMEIRO to ULTIMO (ESCALA_MESES;
--- a date of an anchor not there, a journal line 'D', is a chain of its own month) starts,
--- in copy K, in month 1 + MOD(PRIMEIRO - 1 + K, 11 - (ULTIMO - PRIMEIRO)), so it ends by
+-- (or its PISO) to November: a chain whose months in the exercise are PRIMEIRO to ULTIMO
+-- (ESCALA_MESES; a date of an anchor not there, a journal line 'D', is a chain of its own
+-- month, PISO 1) starts, in copy K, in month
+-- PISO + MOD(PRIMEIRO - PISO + K, 12 - PISO - (ULTIMO - PRIMEIRO)), so it ends by
 -- November; a chain that reaches December stays where it is, so December keeps N times
 -- its own movements. Then the days: for one anchor and copy every date moves by the same
 -- days, and the clamp to the month never swaps two dates, so their order stays. Dates of
@@ -81,21 +84,22 @@ DECLARE INICIO DATE;
 DECLARE FIM DATE;
 DECLARE PRIMEIRO INTEGER;
 DECLARE ULTIMO INTEGER;
+DECLARE PISO INTEGER = 1;
 BEGIN
   IF (D IS NULL OR EXTRACT(YEAR FROM D) <> @ANO@) THEN
     RETURN D;
   IF (ESPACO IS NOT NULL) THEN
   BEGIN
     IF (ESPACO <> 'D') THEN
-      SELECT M.PRIMEIRO, M.ULTIMO FROM ESCALA_MESES M WHERE M.ESPACO = :ESPACO AND M.ANCORA = :ANCORA
-        INTO PRIMEIRO, ULTIMO;
+      SELECT M.PRIMEIRO, M.ULTIMO, M.PISO FROM ESCALA_MESES M WHERE M.ESPACO = :ESPACO AND M.ANCORA = :ANCORA
+        INTO PRIMEIRO, ULTIMO, PISO;
     IF (PRIMEIRO IS NULL) THEN
     BEGIN
       PRIMEIRO = EXTRACT(MONTH FROM D);
       ULTIMO = PRIMEIRO;
     END
     IF (ULTIMO < 12) THEN
-      D = DATEADD(1 + MOD(PRIMEIRO - 1 + K, 11 - (ULTIMO - PRIMEIRO)) - PRIMEIRO MONTH TO D);
+      D = DATEADD(PISO + MOD(PRIMEIRO - PISO + K, 12 - PISO - (ULTIMO - PRIMEIRO)) - PRIMEIRO MONTH TO D);
   END
   NOVA = DATEADD((MOD(COALESCE(ANCORA, 0) * 3 + K * 5, 7) - 3) DAY TO D);
   INICIO = DATEADD(1 - EXTRACT(DAY FROM D) DAY TO D);
