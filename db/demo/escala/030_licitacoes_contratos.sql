@@ -37,7 +37,8 @@ BEGIN
 END^
 
 -- Rules for every date and timestamp column of TABELA that has none yet: moved as the
--- dates of the row ANCORA (an expression over the copy's origin) names.
+-- dates of the row ANCORA (an expression over the copy's origin) names, a few days
+-- inside their month (bids and contracts keep their month).
 CREATE PROCEDURE ESCALA_REGRAS_DATAS (TABELA VARCHAR(63), ANCORA VARCHAR(200))
 AS
 DECLARE COLUNA VARCHAR(63);
