@@ -8,7 +8,9 @@
 #   --ano AAAA: the demo's exercise (default 2026); the previous exercise is AAAA-1.
 #   --escala N: the exercise with N times the base demo's movements (db/demo/escala/*.sql),
 #     N from 1 to 4000; "capital" is the state capital's size (1500: a December of about
-#     6,000 commitments, 7,500 liquidations, 6,000 payments and 150,000 journal lines).
+#     6,000 commitments, 7,500 liquidations, 6,000 payments and 150,000 journal lines; the
+#     copies of January to November's movements spread over those eleven months, each with
+#     about 2,000 commitments, 1,500 liquidations, 800 payments and 38,000 journal lines).
 # An exercise also gets the rows of db/demo/exercicioAAAA/*.sql when that folder exists
 # (and the scripts its incluir.txt names).
 set -euo pipefail

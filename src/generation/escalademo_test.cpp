@@ -3,8 +3,9 @@
 // and every link and balance that holds in the base demo holds in each copy (a
 // liquidation never before its commitment, a payment order equal to its
 // apportionments, a journal entry balanced, a bid's items and documents on the bid, a
-// contract's amendments on the contract); the dates and amounts vary; the schema is
-// left as it was.
+// contract's amendments on the contract, every chain of movements inside one month);
+// the copies of January to November's movements spread over those months, December's
+// stay in December; the dates and amounts vary; the schema is left as it was.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "platform/fb/script.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr int Escala = 3;
+// A large N: 99 copies are nine rounds of the eleven months a copy moves over.
+constexpr int Escala = 100;
 // The journal lines of the copied events come from here on (040_diario_eventos.sql).
 const QString LinhasDosEventos = QStringLiteral("1300000000");
 
@@ -177,6 +179,52 @@ protected:
              QStringLiteral("SELECT COUNT(*) FROM DESSUB S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.DB = S.DB "
                             "AND L.NUMSUB = S.NUMLIQ WHERE S.DTPAG < L.DATAE {BASE}"),
              QStringLiteral("AND S.PK_DESSUB < 100000")},
+            // every chain inside one month, in the base and in every copy, wherever the copy moved it
+            {"anulação em outro mês que o empenho",
+             QStringLiteral("SELECT COUNT(*) FROM DESPES S JOIN DESPES D ON D.PKEMP = S.PKEMPA AND D.DB = S.DB "
+                            "WHERE EXTRACT(YEAR FROM D.DATAE) = 2026 AND (EXTRACT(YEAR FROM S.DATAE) <> 2026 OR "
+                            "EXTRACT(MONTH FROM S.DATAE) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_DESPES < 100000")},
+            {"liquidação em outro mês que o empenho",
+             QStringLiteral("SELECT COUNT(*) FROM VIEWLIQ S JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB "
+                            "WHERE EXTRACT(YEAR FROM D.DATAE) = 2026 AND (EXTRACT(YEAR FROM S.DATAE) <> 2026 OR "
+                            "EXTRACT(MONTH FROM S.DATAE) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_VIEWLIQ < 100000")},
+            {"nota em outro mês que a liquidação",
+             QStringLiteral("SELECT COUNT(*) FROM NOTA S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMSUB "
+                            "AND L.DB = S.DB WHERE EXTRACT(YEAR FROM L.DATAE) = 2026 AND S.DTLAN IS NOT NULL AND "
+                            "(EXTRACT(YEAR FROM S.DTLAN) <> 2026 OR EXTRACT(MONTH FROM S.DTLAN) <> EXTRACT(MONTH FROM L.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_NOTA < 100000")},
+            {"pagamento em outro mês que a liquidação",
+             QStringLiteral("SELECT COUNT(*) FROM DESSUB S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.DB = S.DB "
+                            "AND L.NUMSUB = S.NUMLIQ WHERE EXTRACT(YEAR FROM L.DATAE) = 2026 AND S.DTPAG IS NOT NULL AND "
+                            "(EXTRACT(YEAR FROM S.DTPAG) <> 2026 OR EXTRACT(MONTH FROM S.DTPAG) <> EXTRACT(MONTH FROM L.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_DESSUB < 100000")},
+            {"ordem em outro mês que o pagamento",
+             QStringLiteral("SELECT COUNT(*) FROM ORDPAG S JOIN SUBORD O ON O.ORDPG = S.ORDPG AND O.DB = S.DB "
+                            "JOIN DESSUB P ON P.PKEMP = O.PKEMP AND P.NUMSUB = O.NUMSUB AND P.DB = O.DB "
+                            "WHERE EXTRACT(YEAR FROM P.DTPAG) = 2026 AND (EXTRACT(YEAR FROM S.DTPAG) <> 2026 OR "
+                            "EXTRACT(MONTH FROM S.DTPAG) <> EXTRACT(MONTH FROM P.DTPAG)) {BASE}"),
+             QStringLiteral("AND S.PK_ORDPAG < 100000")},
+            {"retenção em outro mês que o empenho",
+             QStringLiteral("SELECT COUNT(*) FROM DESSUB_RETENCAO S JOIN RECEIT R ON R.NLANC = S.RECEIT AND R.DB = S.DB "
+                            "JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB WHERE EXTRACT(YEAR FROM D.DATAE) = 2026 AND "
+                            "(EXTRACT(YEAR FROM R.DTLAN) <> 2026 OR EXTRACT(MONTH FROM R.DTLAN) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral("AND S.PK_DESSUB_RETENCAO < 100000")},
+            {"linha do diário em outro mês que o empenho",
+             QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE S JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB "
+                            "WHERE D.PKEMPA IS NULL AND EXTRACT(YEAR FROM D.DATAE) = 2026 AND S.SEQUENCIA < 1300000000 "
+                            "AND (EXTRACT(YEAR FROM S.DATAE) <> 2026 OR EXTRACT(MONTH FROM S.DATAE) <> "
+                            "EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral("AND S.SEQUENCIA < 100000"), 3},
+            {"empenho antes da homologação da licitação",
+             QStringLiteral("SELECT COUNT(*) FROM DESPES S JOIN CADLIC L ON L.NUMLIC = S.NUMLIC AND L.DB = S.DB "
+                            "WHERE S.DATAE < CAST(COALESCE(L.DTHOM, L.DATAE) AS DATE) {BASE}"),
+             QStringLiteral("AND S.PK_DESPES < 100000")},
+            {"nota fiscal repetida",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.NOTA FROM NOTA S WHERE S.NOTA <> '000000000000' {BASE} "
+                            "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.PK_NOTA < 100000")},
             {"pagamento sem ordem",
              QStringLiteral("SELECT COUNT(*) FROM SUBORD S WHERE NOT EXISTS (SELECT 1 FROM ORDPAG O WHERE "
                             "O.ORDPG = S.ORDPG AND O.DB = S.DB) {BASE}"),
@@ -228,6 +276,11 @@ TEST_F(EscalaDemo, EveryMovementAndEveryLinkOfTheBaseHoldsInEachCopy)
         EXPECT_EQ(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), QString())),
                   base.at(i) + (Escala - 1) * c.porCopia * base.at(i));
     }
+    // the base demo's chains lie each inside one month
+    for (int i = 0; i < Casos().size(); ++i)
+        if (QString::fromUtf8(Casos().at(i).nome).contains(QStringLiteral("em outro mês"))) {
+            EXPECT_EQ(base.at(i), 0) << Casos().at(i).nome;
+        }
     // the base demo has movements, bids and contracts to copy
     EXPECT_GT(base.at(0), 10);
     EXPECT_GT(base.at(6), 20);
@@ -252,6 +305,16 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESPES C JOIN DESPES S ON S.PK_DESPES = MOD(C.PK_DESPES, 100000) "
                                         "WHERE EXTRACT(YEAR FROM C.DATAE) <> EXTRACT(YEAR FROM S.DATAE)")),
               0);
+    // the invoice and bid process numbers keep their width, and the last ten characters of
+    // an invoice number (what the court sees of it) are a copy's own
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM NOTA C JOIN NOTA S ON S.PK_NOTA = MOD(C.PK_NOTA, 100000) "
+                                        "WHERE C.PK_NOTA >= 100000 AND (CHAR_LENGTH(C.NOTA) <> CHAR_LENGTH(S.NOTA) OR C.NOTA = S.NOTA)")),
+              0);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM (SELECT RIGHT(TRIM(NOTA), 10) AS FIM FROM NOTA GROUP BY 1 HAVING COUNT(*) > 1)")),
+              0);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC C JOIN CADLIC S ON S.NUMLIC = MOD(C.NUMLIC, 1000) "
+                                        "WHERE C.NUMLIC >= 1000 AND CHAR_LENGTH(C.PROCLIC) <> CHAR_LENGTH(S.PROCLIC)")),
+              0);
     // copied bids and contracts stay inside the exercise, with dates and amounts of their own
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE EXTRACT(YEAR FROM DATAE) <> 2026 "
                                         "OR EXTRACT(YEAR FROM DTHOM) <> 2026 OR EXTRACT(YEAR FROM DTENVIO_TCE) <> 2026")),
@@ -266,10 +329,19 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
               0);
 }
 
-// A copy stays in its base row's month (only its days vary), so every month holds N
-// times the rows of the base month and a month's files grow N times; December, the
-// month the benchmark loads, has base movements of its own to copy.
-TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
+// The chain a movement row S belongs to is its commitment's (an annulment's, the one it
+// annuls; a payment order's, its first commitment's); a chain on a bid or a contract is
+// not moved before the month after the bid's award or the contract's signature.
+const QString CadeiaLivre = QStringLiteral("NOT EXISTS (SELECT 1 FROM DESPES E WHERE E.PKEMP = %1 AND E.DB = S.DB AND "
+                                           "(E.NUMLIC IS NOT NULL OR E.CONTRATO IS NOT NULL))");
+
+// The months of the copies. A base movement of January to November lies, with all that
+// hangs on it, inside one month m; its copy K moves to month 1 + (m - 1 + K) mod 11, the
+// whole chain together, so the copies spread over January to November and never reach
+// December. A base movement of December stays there in every copy, so December holds N
+// times its own movements (the volume the benchmark loads). Bids and contracts keep
+// their month. Only the days vary inside the month.
+TEST_F(EscalaDemo, EveryCopyMovesToTheMonthOfItsCopyNumber)
 {
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
@@ -278,45 +350,130 @@ TEST_F(EscalaDemo, EachCopyStaysInItsBaseRowsMonth)
         const char* tabela;
         const char* chave;
         const char* data;
-        int passo; // what a copy adds to the key
+        const char* copia;  // the copy number K from the copy's key
+        const char* cadeia; // the chain's commitment (null: the row does not move to another month)
         const char* filtro = "";
     } tabelas[] = {
-        {"empenhos", "DESPES", "PK_DESPES", "DATAE", 100000},
-        {"liquidações", "VIEWLIQ", "PK_VIEWLIQ", "DATAE", 100000},
-        {"pagamentos", "DESSUB", "PK_DESSUB", "DTPAG", 100000},
-        {"ordens de pagamento", "ORDPAG", "PK_ORDPAG", "DTPAG", 100000},
-        {"notas fiscais", "NOTA", "PK_NOTA", "DTLAN", 100000},
-        {"receitas", "RECEIT", "PK_RECEIT", "DTLAN", 100000},
-        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", 100000, "AND C.SEQUENCIA < 1300000000 "},
-        {"licitações", "CADLIC", "NUMLIC", "DATAE", 1000},
-        {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", 100000},
+        {"empenhos", "DESPES", "PK_DESPES", "DATAE", "C.PK_DESPES / 100000", "COALESCE(S.PKEMPA, S.PKEMP)"},
+        {"liquidações", "VIEWLIQ", "PK_VIEWLIQ", "DATAE", "C.PK_VIEWLIQ / 100000", "S.PKEMP"},
+        {"pagamentos", "DESSUB", "PK_DESSUB", "DTPAG", "C.PK_DESSUB / 100000", "S.PKEMP"},
+        {"ordens de pagamento", "ORDPAG", "PK_ORDPAG", "DTPAG", "C.PK_ORDPAG / 100000",
+         "(SELECT MIN(O.PKEMP) FROM SUBORD O WHERE O.ORDPG = S.ORDPG AND O.DB = S.DB)"},
+        {"notas fiscais", "NOTA", "PK_NOTA", "DTLAN", "C.PK_NOTA / 100000", "S.PKEMP"},
+        {"rateios", "RATEIO_PAGAMENTO", "ID", "DTLAN", "C.ID / 100000", "S.PKEMP"},
+        {"receitas", "RECEIT", "PK_RECEIT", "DTLAN", "C.PK_RECEIT / 100000", "S.PKEMP"},
+        {"linhas do diário", "CONDIA_TCE", "SEQUENCIA", "DATAE", "C.SEQUENCIA / 100000 / 3", "S.PKEMP",
+         "AND C.SEQUENCIA < 1300000000 "},
+        {"licitações", "CADLIC", "NUMLIC", "DATAE", "C.NUMLIC / 1000", nullptr},
+        {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", "C.PK_CONTRATOS / 100000", nullptr},
     };
     for (const auto& t : tabelas) {
         SCOPED_TRACE(t.nome);
-        const QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %4) WHERE C.%2 >= %4 ")
-                                   .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave))
-                                   .arg(t.passo)
-                               + QString::fromLatin1(t.filtro);
+        const QString passo = QString::fromLatin1(t.tabela) == QLatin1String("CADLIC") ? QStringLiteral("1000")
+                                                                                     : QStringLiteral("100000");
+        QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %3) WHERE C.%2 >= %3 ")
+                             .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave), passo)
+                         + QString::fromLatin1(t.filtro);
+        if (t.cadeia)
+            juncao += QStringLiteral("AND ") + CadeiaLivre.arg(QString::fromLatin1(t.cadeia)) + QLatin1Char(' ');
         const QString data = QString::fromLatin1(t.data);
+        const QString mesBase = QStringLiteral("EXTRACT(MONTH FROM S.%1)").arg(data);
+        const QString mesDaCopia =
+            t.cadeia ? QStringLiteral("IIF(%1 = 12, 12, 1 + MOD(%1 - 1 + %2, 11))").arg(mesBase, QString::fromLatin1(t.copia))
+                     : mesBase;
         EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao), 0);
+        // dates of another exercise stay as they are
         EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
-                                 + QStringLiteral("AND (EXTRACT(YEAR FROM C.%1) <> EXTRACT(YEAR FROM S.%1) OR "
-                                                  "EXTRACT(MONTH FROM C.%1) <> EXTRACT(MONTH FROM S.%1))")
-                                       .arg(data)),
+                                 + QStringLiteral("AND EXTRACT(YEAR FROM S.%1) <> 2026 AND C.%1 IS DISTINCT FROM S.%1").arg(data)),
+                  0);
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
+                                 + QStringLiteral("AND EXTRACT(YEAR FROM S.%1) = 2026 AND (EXTRACT(YEAR FROM C.%1) <> 2026 OR "
+                                                  "EXTRACT(MONTH FROM C.%1) <> %2)")
+                                       .arg(data, mesDaCopia)),
                   0);
         // the days do vary
-        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao + QStringLiteral("AND C.%1 <> S.%1").arg(data)), 0);
+        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
+                                 + QStringLiteral("AND EXTRACT(DAY FROM C.%1) <> EXTRACT(DAY FROM S.%1)").arg(data)),
+                  0);
     }
-    // December's movements of the base demo: the city hall's commitments, liquidations and
-    // payments, copied N - 1 times inside December
-    for (const char* consulta :
-         {"SELECT COUNT(*) FROM DESPES WHERE EXTRACT(MONTH FROM DATAE) = 12 AND EXTRACT(YEAR FROM DATAE) = 2026 AND PK_DESPES %1",
-          "SELECT COUNT(*) FROM VIEWLIQ WHERE EXTRACT(MONTH FROM DATAE) = 12 AND EXTRACT(YEAR FROM DATAE) = 2026 AND PK_VIEWLIQ %1",
-          "SELECT COUNT(*) FROM DESSUB WHERE EXTRACT(MONTH FROM DTPAG) = 12 AND PK_DESSUB %1"}) {
-        const qint64 base = contar(tr, QString::fromLatin1(consulta).arg(QStringLiteral("< 100000")));
-        EXPECT_GE(base, 4) << consulta;
-        EXPECT_EQ(contar(tr, QString::fromLatin1(consulta).arg(QStringLiteral("> 0"))), Escala * base) << consulta;
+    // A commitment on a bid: the demo's is of March, on a bid awarded in February, so its
+    // 99 copies are eleven rounds of March to November, none before.
+    const QString naLicitacao = QStringLiteral("FROM DESPES C JOIN DESPES S ON S.PK_DESPES = MOD(C.PK_DESPES, 100000) "
+                                               "JOIN CADLIC L ON L.NUMLIC = S.NUMLIC AND L.DB = S.DB "
+                                               "WHERE C.PK_DESPES >= 100000 AND S.PKEMPA IS NULL AND "
+                                               "EXTRACT(YEAR FROM S.DATAE) = 2026 AND EXTRACT(YEAR FROM L.DTHOM) = 2026 ");
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESPES S JOIN CADLIC L ON L.NUMLIC = S.NUMLIC AND L.DB = S.DB "
+                                        "WHERE S.PK_DESPES < 100000 AND EXTRACT(MONTH FROM S.DATAE) = 3 AND "
+                                        "EXTRACT(MONTH FROM L.DTHOM) = 2 AND EXTRACT(YEAR FROM L.DTHOM) = 2026")),
+              1);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + naLicitacao), Escala - 1);
+    for (int mes = 3; mes <= 11; ++mes)
+        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + naLicitacao
+                                 + QStringLiteral("AND EXTRACT(MONTH FROM C.DATAE) = %1").arg(mes)),
+                  (Escala - 1) / 9)
+            << mes;
+}
+
+// Every month of the exercise holds its share: with the rule above, N - 1 = 99 copies are
+// nine rounds of the eleven months, so each base movement of January to November (not on
+// a bid or a contract) has nine copies in each of those months; December holds N times
+// its own.
+TEST_F(EscalaDemo, EveryMonthHoldsItsShareAndDecemberNTimesItsOwn)
+{
+    static_assert((Escala - 1) % 11 == 0 && (Escala - 1) % 9 == 0,
+                  "the expected counts take whole rounds of the eleven months (nine for the commitment on a bid)");
+    constexpr int Rodadas = (Escala - 1) / 11;
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    const struct {
+        const char* nome;
+        const char* consulta; // %1: the month, %2: the condition on the key, %3: on the chain
+        const char* cadeia;
+    } movimentos[] = {
+        {"empenhos", "SELECT COUNT(*) FROM DESPES S WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
+                     "AND PK_DESPES %2 %3", "COALESCE(S.PKEMPA, S.PKEMP)"},
+        {"liquidações", "SELECT COUNT(*) FROM VIEWLIQ S WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
+                        "AND PK_VIEWLIQ %2 %3", "S.PKEMP"},
+        {"pagamentos", "SELECT COUNT(*) FROM DESSUB S WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND EXTRACT(MONTH FROM DTPAG) %1 "
+                       "AND PK_DESSUB %2 %3", "S.PKEMP"},
+        {"ordens de pagamento", "SELECT COUNT(*) FROM ORDPAG S WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND "
+                                "EXTRACT(MONTH FROM DTPAG) %1 AND PK_ORDPAG %2 %3",
+         "(SELECT MIN(O.PKEMP) FROM SUBORD O WHERE O.ORDPG = S.ORDPG AND O.DB = S.DB)"},
+        {"receitas", "SELECT COUNT(*) FROM RECEIT S WHERE EXTRACT(YEAR FROM DTLAN) = 2026 AND EXTRACT(MONTH FROM DTLAN) %1 "
+                     "AND PK_RECEIT %2 %3", "S.PKEMP"},
+        // the base lines of the month's movements (each copied line is three)
+        {"linhas do diário", "SELECT COUNT(*) / IIF('%2' = '< 100000', 1, 3) FROM CONDIA_TCE S WHERE IE SIMILAR TO '[0-9]+' "
+                             "AND CAST(IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM DATAE) = 2026 AND "
+                             "EXTRACT(MONTH FROM DATAE) %1 AND SEQUENCIA < 1300000000 AND SEQUENCIA %2 %3", "S.PKEMP"},
+    };
+    for (const auto& m : movimentos) {
+        SCOPED_TRACE(m.nome);
+        const QString consulta = QString::fromLatin1(m.consulta);
+        const QString livre = QStringLiteral("AND ") + CadeiaLivre.arg(QString::fromLatin1(m.cadeia));
+        auto base = [&](const QString& mes) { return contar(tr, consulta.arg(mes, QStringLiteral("< 100000"), livre)); };
+        auto copias = [&](const QString& mes, const QString& cadeia) {
+            return contar(tr, consulta.arg(mes, QStringLiteral(">= 100000"), cadeia));
+        };
+        const qint64 baseAteNovembro = base(QStringLiteral("<= 11"));
+        EXPECT_GT(baseAteNovembro, 0);
+        EXPECT_GT(base(QStringLiteral("= 12")), 0);
+        for (int mes = 1; mes <= 11; ++mes) {
+            SCOPED_TRACE(mes);
+            EXPECT_EQ(copias(QStringLiteral("= %1").arg(mes), livre), Rodadas * baseAteNovembro);
+            // every month has its movements, the chains on a bid too
+            EXPECT_GT(copias(QStringLiteral("= %1").arg(mes), QString()), 0);
+        }
+        EXPECT_EQ(copias(QStringLiteral("= 12"), livre), (Escala - 1) * base(QStringLiteral("= 12")));
+        EXPECT_EQ(copias(QStringLiteral("= 12"), QString()), copias(QStringLiteral("= 12"), livre));
     }
+    // the journal of the copied events follows them: every month has its entries
+    for (int mes = 1; mes <= 12; ++mes)
+        EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQUENCIA >= %1 AND "
+                                            "EXTRACT(MONTH FROM DATAE) = %2")
+                                 .arg(LinhasDosEventos)
+                                 .arg(mes)),
+                  0)
+            << mes;
 }
 
 // Every copied commitment, liquidation, payment and revenue entry of the exercise has an
@@ -437,6 +594,7 @@ TEST_F(EscalaDemoMaior, EveryCourtNumberKeepsItsWidthAndNoneRepeats)
         {"PROCLIC", 999999, 2},    // bid process numbers
         {"AUTORIZACAO", 99999, 1}, // investment authorisations
         {"NUMORC", 999999, 1},     // price survey numbers ("N/AAAA" in eleven characters)
+        {"NOTA", 9999999999, 2},   // invoice numbers (the court sees the last ten characters)
     };
     for (const auto& s : series) {
         SCOPED_TRACE(s.serie);

@@ -5,14 +5,16 @@
 -- as they are; bids and contracts are copied with their trees (030). Applied after
 -- db/demo/exercicio; the builder sets @ANO@ and @ESCALA@ (N).
 --
--- Each copy K gets new keys (keys + K*100000) and numbers of its own, its dates moved a
--- few days inside their month (so each month keeps its share of the year), and its
--- amounts multiplied by 1 to 4. A number the court sees keeps its width at any N up to
--- 4000: it is numbered densely (ESCALA_DENSO: the copies of a series come after its
--- highest base number, each copy taking as many numbers as the base has).
+-- Each copy K gets new keys (keys + K*100000) and numbers of its own, its dates moved
+-- (ESCALA_DATA: a chain of movements to another month of January to November, so that
+-- every month holds its share of the copies and December N times its own; bids and
+-- contracts a few days inside their month) and its amounts multiplied by 1 to 4. A
+-- number the court sees keeps its width at any N up to 4000: it is numbered densely
+-- (ESCALA_DENSO: the copies of a series come after its highest base number, each copy
+-- taking as many numbers as the base has).
 -- Everything that hangs on one commitment (its liquidations, invoices, payments,
--- deductions, payment orders, withholdings paid over) moves by the same days
--- and takes the same factor, so the chain stays in order and its amounts add up;
+-- deductions, payment orders, withholdings paid over) moves by the same months and
+-- days and takes the same factor, so the chain stays in order and its amounts add up;
 -- the lines of one journal date do the same, so every entry stays balanced. Dates of
 -- other exercises (commitments carried from the previous year) and the year's opening,
 -- planning and closing entries are left as they are.
@@ -48,21 +50,57 @@ CREATE TABLE ESCALA_SERIE_TOPO (
     TOPO  BIGINT NOT NULL,
     QTD   INTEGER NOT NULL
 );
+-- The months a base chain of movements spans in the exercise (020_movimentos.sql fills
+-- it): ESPACO names the kind of anchor ('E' a commitment's PKEMP, 'R' a revenue entry's
+-- NLANC), PRIMEIRO and ULTIMO its first and last month, PISO the first month a copy may
+-- start in (after the month the commitment's bid was awarded or its contract signed).
+CREATE TABLE ESCALA_MESES (
+    ESPACO   CHAR(1) NOT NULL,
+    ANCORA   BIGINT NOT NULL,
+    PRIMEIRO SMALLINT NOT NULL,
+    ULTIMO   SMALLINT NOT NULL,
+    PISO     SMALLINT NOT NULL,
+    PRIMARY KEY (ESPACO, ANCORA)
+);
 COMMIT;
 
 SET TERM ^ ;
--- The date of copy K of a row hanging on ANCORA: moved a few days (-3 to +3) and kept
--- inside its own month, so that every month's files hold N times the rows of the base
--- month. For one anchor and copy every date moves by the same days, and the clamp to
--- the month never swaps two dates, so their order stays.
-CREATE FUNCTION ESCALA_DATA (D DATE, ANCORA BIGINT, K INTEGER) RETURNS DATE
+-- The date of copy K of a row hanging on ANCORA. With ESPACO null (bids, contracts,
+-- investment movements) the date stays in its month, moved a few days (-3 to +3).
+-- With ESPACO (the movements) copy K of a chain first moves by whole months, every date
+-- of the chain by the same months, so that the copies of a chain spread over January
+-- (or its PISO) to November: a chain whose months in the exercise are PRIMEIRO to ULTIMO
+-- (ESCALA_MESES; a date of an anchor not there, a journal line 'D', is a chain of its own
+-- month, PISO 1) starts, in copy K, in month
+-- PISO + MOD(PRIMEIRO - PISO + K, 12 - PISO - (ULTIMO - PRIMEIRO)), so it ends by
+-- November; a chain that reaches December stays where it is, so December keeps N times
+-- its own movements. Then the days: for one anchor and copy every date moves by the same
+-- days, and the clamp to the month never swaps two dates, so their order stays. Dates of
+-- other exercises are left as they are.
+CREATE FUNCTION ESCALA_DATA (D DATE, ESPACO CHAR(1), ANCORA BIGINT, K INTEGER) RETURNS DATE
 AS
 DECLARE NOVA DATE;
 DECLARE INICIO DATE;
 DECLARE FIM DATE;
+DECLARE PRIMEIRO INTEGER;
+DECLARE ULTIMO INTEGER;
+DECLARE PISO INTEGER = 1;
 BEGIN
   IF (D IS NULL OR EXTRACT(YEAR FROM D) <> @ANO@) THEN
     RETURN D;
+  IF (ESPACO IS NOT NULL) THEN
+  BEGIN
+    IF (ESPACO <> 'D') THEN
+      SELECT M.PRIMEIRO, M.ULTIMO, M.PISO FROM ESCALA_MESES M WHERE M.ESPACO = :ESPACO AND M.ANCORA = :ANCORA
+        INTO PRIMEIRO, ULTIMO, PISO;
+    IF (PRIMEIRO IS NULL) THEN
+    BEGIN
+      PRIMEIRO = EXTRACT(MONTH FROM D);
+      ULTIMO = PRIMEIRO;
+    END
+    IF (ULTIMO < 12) THEN
+      D = DATEADD(PISO + MOD(PRIMEIRO - PISO + K, 12 - PISO - (ULTIMO - PRIMEIRO)) - PRIMEIRO MONTH TO D);
+  END
   NOVA = DATEADD((MOD(COALESCE(ANCORA, 0) * 3 + K * 5, 7) - 3) DAY TO D);
   INICIO = DATEADD(1 - EXTRACT(DAY FROM D) DAY TO D);
   FIM = DATEADD(-1 DAY TO DATEADD(1 MONTH TO INICIO));
@@ -73,12 +111,12 @@ BEGIN
   RETURN NOVA;
 END^
 
-CREATE FUNCTION ESCALA_MOMENTO (D TIMESTAMP, ANCORA BIGINT, K INTEGER) RETURNS TIMESTAMP
+CREATE FUNCTION ESCALA_MOMENTO (D TIMESTAMP, ESPACO CHAR(1), ANCORA BIGINT, K INTEGER) RETURNS TIMESTAMP
 AS
 BEGIN
   IF (D IS NULL) THEN
     RETURN D;
-  RETURN CAST(ESCALA_DATA(CAST(D AS DATE), ANCORA, K) AS TIMESTAMP) + (D - CAST(CAST(D AS DATE) AS TIMESTAMP));
+  RETURN CAST(ESCALA_DATA(CAST(D AS DATE), ESPACO, ANCORA, K) AS TIMESTAMP) + (D - CAST(CAST(D AS DATE) AS TIMESTAMP));
 END^
 
 -- The amount factor (1 to 4) of copy K of a row hanging on ANCORA: whole numbers, so
@@ -144,6 +182,20 @@ BEGIN
     RETURN T;
   NOVO = CAST(ESCALA_DENSO(SERIE, CAST(T AS BIGINT), K) AS VARCHAR(40));
   RETURN LPAD(NOVO, MAXVALUE(CHAR_LENGTH(T), CHAR_LENGTH(NOVO)), '0');
+END^
+
+-- An invoice number: letters, then digits ("RP0000000031", "000000004512"); the digits
+-- are renumbered in the series and keep their width, the letters stay. Anything else
+-- stays as it is.
+CREATE FUNCTION ESCALA_DENSO_NOTA (SERIE VARCHAR(31), T VARCHAR(40), K INTEGER) RETURNS VARCHAR(40)
+AS
+DECLARE I INTEGER = 1;
+BEGIN
+  IF (T IS NULL OR NOT (T SIMILAR TO '[A-Za-z]*[0-9]+')) THEN
+    RETURN T;
+  WHILE (SUBSTRING(T FROM I FOR 1) NOT SIMILAR TO '[0-9]') DO
+    I = I + 1;
+  RETURN SUBSTRING(T FROM 1 FOR I - 1) || ESCALA_DENSO_TEXTO(SERIE, SUBSTRING(T FROM I), K);
 END^
 
 -- How many copies a series' numbers allow within LIMITE (the court's width), at most COPIAS.

@@ -11,6 +11,12 @@ EXECUTE PROCEDURE ESCALA_NUMERAR('AUTORIZACAO',
   'SELECT CAST(SUBSTRING(NUMAUTORIZACAO FROM 1 FOR POSITION(''/'' IN NUMAUTORIZACAO) - 1) AS BIGINT) FROM ZOVEV_INVEST_MOV '
   || 'WHERE PK_ZOVEV_INVEST_MOV < 100000 AND NUMAUTORIZACAO SIMILAR TO ''[0-9]{1,9}/%''');
 
+-- An invoice's number: its digits after any letters; "000000000000" (no invoice) is
+-- none, so it stays as it is.
+EXECUTE PROCEDURE ESCALA_NUMERAR('NOTA',
+  'SELECT V FROM (SELECT CAST(SUBSTRING(NOTA SIMILAR ''[A-Za-z]*#"[0-9]+#"'' ESCAPE ''#'') AS BIGINT) FROM NOTA '
+  || 'WHERE PK_NOTA < 100000 AND NOTA SIMILAR TO ''[A-Za-z]*[0-9]{1,18}'') N(V) WHERE V <> 0');
+
 -- A bid's process number is the number the court sees, six digits before the bar: a
 -- dense series of the base bids' numbers.
 EXECUTE PROCEDURE ESCALA_NUMERAR('PROCLIC',

@@ -37,7 +37,8 @@ BEGIN
 END^
 
 -- Rules for every date and timestamp column of TABELA that has none yet: moved as the
--- dates of the row ANCORA (an expression over the copy's origin) names.
+-- dates of the row ANCORA (an expression over the copy's origin) names, a few days
+-- inside their month (bids and contracts keep their month).
 CREATE PROCEDURE ESCALA_REGRAS_DATAS (TABELA VARCHAR(63), ANCORA VARCHAR(200))
 AS
 DECLARE COLUNA VARCHAR(63);
@@ -50,7 +51,7 @@ BEGIN
         INTO COLUNA, TIPO DO
     IF (NOT EXISTS (SELECT 1 FROM ESCALA_REGRA R WHERE R.TABELA = :TABELA AND R.COLUNA = :COLUNA)) THEN
       INSERT INTO ESCALA_REGRA VALUES (:TABELA, :COLUNA,
-        IIF(:TIPO = 12, 'ESCALA_DATA', 'ESCALA_MOMENTO') || '(S."' || :COLUNA || '", ' || :ANCORA || ', :K)');
+        IIF(:TIPO = 12, 'ESCALA_DATA', 'ESCALA_MOMENTO') || '(S."' || :COLUNA || '", NULL, ' || :ANCORA || ', :K)');
 END^
 SET TERM ; ^
 
