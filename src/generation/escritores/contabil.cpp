@@ -239,6 +239,98 @@ TComandoSql& operator<<(TComandoSql& c, const TComandoSql& outro)
     return c;
 }
 
+namespace {
+
+// The block's declaration of a bound value's type.
+QString tipoDoParametro(const QVariant& valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+        return QStringLiteral("BIGINT");
+    case QMetaType::Double:
+        return QStringLiteral("DOUBLE PRECISION");
+    case QMetaType::Bool:
+        return QStringLiteral("BOOLEAN");
+    case QMetaType::QDate:
+        return QStringLiteral("DATE");
+    case QMetaType::QTime:
+        return QStringLiteral("TIME");
+    case QMetaType::QDateTime:
+        return QStringLiteral("TIMESTAMP");
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+        return QStringLiteral("VARCHAR(%1)").arg(qMax<qsizetype>(1, valor.toString().size()));
+    default:
+        throw ErroGeracao(QStringLiteral("Valor de tipo %1 sem declaração no bloco SQL.")
+                              .arg(QString::fromLatin1(valor.typeName())));
+    }
+}
+
+// The length of the quoted text or comment at `i` (0 when none starts there).
+qsizetype trechoCitado(const QString& sql, qsizetype i)
+{
+    const qsizetype n = sql.size();
+    const QChar c = sql.at(i);
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (sql.at(j) == c) {
+                if (j + 1 < n && sql.at(j + 1) == c) { // a doubled quote stays inside
+                    j += 2;
+                    continue;
+                }
+                return j + 1 - i;
+            }
+            ++j;
+        }
+        return n - i;
+    }
+    if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+        const qsizetype fim = sql.indexOf(QLatin1Char('\n'), i);
+        return (fim < 0 ? n : fim + 1) - i;
+    }
+    if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+        const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
+        return (fim < 0 ? n : fim + 2) - i;
+    }
+    return 0;
+}
+
+} // namespace
+
+TBlocoSql BlocoComParametros(const TComandoSql& comando)
+{
+    TBlocoSql bloco;
+    QStringList declaracoes;
+    const QString& sql = comando.sql;
+    bloco.sql.reserve(sql.size() + 4 * comando.parametros.size());
+    for (qsizetype i = 0; i < sql.size();) {
+        if (const qsizetype citado = trechoCitado(sql, i)) {
+            bloco.sql += QStringView(sql).mid(i, citado);
+            i += citado;
+            continue;
+        }
+        if (sql.at(i) == QLatin1Char('?')) {
+            const qsizetype k = declaracoes.size();
+            if (k >= comando.parametros.size())
+                throw ErroGeracao(QStringLiteral("O comando SQL tem mais marcadores que valores: %1").arg(sql));
+            declaracoes << QStringLiteral("P%1 %2 = ?").arg(k + 1).arg(tipoDoParametro(comando.parametros.at(k)));
+            bloco.sql += QStringLiteral(":P%1").arg(k + 1);
+        } else {
+            bloco.sql += sql.at(i);
+        }
+        ++i;
+    }
+    if (declaracoes.size() != comando.parametros.size())
+        throw ErroGeracao(QStringLiteral("O comando SQL tem menos marcadores que valores: %1").arg(sql));
+    if (!declaracoes.isEmpty())
+        bloco.parametros = QLatin1Char('(') + declaracoes.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return bloco;
+}
+
 QString SeqSagresNumerico(const QString& alias)
 {
     return QStringLiteral("CAST(COALESCE(NULLIF(TRIM(%1.SEQ_SAGRES), ''), '0') AS BIGINT)").arg(alias);
@@ -871,31 +963,29 @@ void TDiarioTce::RenumerarSequencial()
         const qint64 maior = t.linhas.isEmpty() ? 0 : t.linhas.first().value(2).toLongLong();
         if (maior - menor + 1 == quantos)
             return;
-        m_trava.Liberar();
-        TComandoSql linhas;
-        linhas << QStringLiteral("SELECT ") + numero + QStringLiteral(" AS SEQ_SAGRES, COALESCE(A.SEQUENCIA, 0) AS SEQUENCIA")
-               << origem << QStringLiteral(" ORDER BY 1, 2");
-        const TResultadoConsulta r = m.Base().Consultar(linhas.sql, linhas.parametros);
-        m.Progresso().ProgParcialIniciar(int(r.linhas.size()) + 1);
+        // One statement on the server: the lines in number order, the first entry
+        // keeping its number (a run of unnumbered lines first stays 0 and the next
+        // entry keeps its own), each change of the old number one more, written to
+        // every line of the partition with that line's key.
+        const TBlocoSql bloco = BlocoComParametros(origem);
+        const QString sql =
+            QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
+            + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
+                             "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
+                             "BEGIN FOR SELECT ")
+            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0)") + bloco.sql
+            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA DO BEGIN "
+                             "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
+                             "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
+                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) WHERE A.SEQUENCIA = :LINHA")
+            + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
+        m.Progresso().ProgParcialIniciar(1);
         m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.ArqXML);
-        qint64 novo = 0, anterior = 0;
-        for (const QList<QVariant>& linha : r.linhas) {
-            const qint64 antigo = linha.value(0).toLongLong();
-            if (novo == 0) {
-                novo = antigo;
-                anterior = antigo;
-            }
-            if (anterior != antigo) {
-                ++novo;
-                anterior = antigo;
-            }
-            m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? WHERE A.SEQUENCIA = ?")
-                                  + Particao(QStringLiteral("A")),
-                              {QString::number(novo), linha.value(1)});
-            m.Progresso().ProcessarEventos();
-            m.Progresso().ProgParcialAvancar();
-        }
+        m_trava.Liberar();
+        if (quantos > 0) // no line: nothing to write
+            m.Base().Executar(sql, origem.parametros);
         m_trava.Restaurar();
+        m.Progresso().ProgParcialAvancar();
     });
 }
 

@@ -133,6 +133,16 @@ TComandoSql& operator<<(TComandoSql& c, const QString& texto);
 TComandoSql& operator<<(TComandoSql& c, const ValorSql& valor);
 TComandoSql& operator<<(TComandoSql& c, const TComandoSql& outro);
 
+// A condition carried into an EXECUTE BLOCK: its values become the block's input
+// parameters P1..Pn, declared by their types in `parametros` ("(P1 DATE = ?, ...)",
+// empty without values) and bound in the same order; `sql` reads them as :P1..:Pn.
+// Only the markers outside quoted text and comments are parameters.
+struct TBlocoSql {
+    QString parametros;
+    QString sql;
+};
+TBlocoSql BlocoComParametros(const TComandoSql& comando);
+
 // The entity's ledger lock: Liberar reads the lock date (afresh at every call)
 // and clears it; Restaurar writes the saved date back. No lock (or no entity
 // row) saves nothing and writes nothing. Entity 0 (all entities) lifts the lock

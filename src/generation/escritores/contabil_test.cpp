@@ -49,6 +49,7 @@ struct Linha {
     const char* automa = nullptr;
     const char* discri = "LANCAMENTO DE TESTE";
     int ug = 1;
+    bool semChave = false; // stored without SEQUENCIA
 };
 
 class ContabilTest : public ::testing::Test {
@@ -91,7 +92,8 @@ protected:
             for (const Linha& l : linhas)
                 tr.execute(QStringLiteral("INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, "
                                           "DEBIT, CREDI, AUTOMA, DISCRI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {particao, l.ug, l.sequencia, l.seq ? fb::Value(l.seq) : fb::Value(),
+                           {particao, l.ug, l.semChave ? fb::Value() : fb::Value(l.sequencia),
+                            l.seq ? fb::Value(l.seq) : fb::Value(),
                             fb::Value(QDate::fromString(QString::fromLatin1(l.data), Qt::ISODate)), l.ie,
                             l.evento ? fb::Value(l.evento) : fb::Value(), l.balco, fb::Value(QString::fromLatin1(l.debito)),
                             fb::Value(QString::fromLatin1(l.credito)), l.automa ? fb::Value(l.automa) : fb::Value(),
@@ -210,6 +212,7 @@ struct CasoLivro {
     QString mes;
     QList<Linha> linhas;
     QStringList esperado; // partition 3 after the run
+    QString entidade = QStringLiteral("1");
 };
 
 // The case by its name in test lists and messages.
@@ -225,7 +228,7 @@ TEST_P(LedgerCases, RenumbersInTheDatabaseAndRestoresTheLock)
     const CasoLivro& c = GetParam();
     inserir(c.linhas);
     const QStringList outraAntes = livro(4);
-    rodar(c.tipo, c.mes, {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QString::fromLatin1(c.nome));
+    rodar(c.tipo, c.mes, {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QString::fromLatin1(c.nome), c.entidade);
     EXPECT_EQ(livro(3), c.esperado);
     // the other partition, with the same entity, exercise and lines, stays as it was
     EXPECT_EQ(livro(4), outraAntes);
@@ -290,12 +293,83 @@ INSTANTIATE_TEST_SUITE_P(
                    {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
                    {4, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
                   {"1=0/1", "2=0/1", "3=5/1", "4=6/1"}},
+        // entity 1's entries 3, 8, 20 and 100 become 3 to 6, every line of an entry
+        // alike; the other entity's lines are not the run's and keep theirs
+        CasoLivro{"J7_entries_of_the_entity",
+                  TiposCarga::CargaInicial,
+                  "01",
+                  {{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {2, "3", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {3, "8", "2026-01-01", "1", "1.00-01", Caixa, "2.00", "0"},
+                   {4, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {5, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {6, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
+                   {7, "100", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {8, "20", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {9, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00", nullptr, "OUTRA", 2}},
+                  {"1=3/1", "2=3/1", "3=4/1", "4=4/1", "5=4/1", "6=5/1", "7=6/1", "8=5/1", "9=12/1"}},
+        // every entity: one sequence over the lines of both
+        CasoLivro{"J7_entries_of_every_entity",
+                  TiposCarga::CargaInicial,
+                  "01",
+                  {{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {2, "3", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {3, "8", "2026-01-01", "1", "1.00-01", Caixa, "2.00", "0"},
+                   {4, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {5, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {6, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
+                   {7, "100", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {8, "20", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {9, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00", nullptr, "OUTRA", 2}},
+                  {"1=3/1", "2=3/1", "3=5/1", "4=5/1", "5=5/1", "6=4/1", "7=8/1", "8=7/1", "9=6/1"},
+                  QStringLiteral("0")},
+        // a line without key counts in the sequence but cannot be written: it keeps
+        // its number, the keyed line of its entry takes the new one
+        CasoLivro{"J7_line_without_key",
+                  TiposCarga::CargaInicial,
+                  "01",
+                  {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                   {0, "9", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0", nullptr, "LANCAMENTO DE TESTE", 1, true},
+                   {3, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                   {4, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                  {"=9/1", "1=5/1", "3=6/1", "4=7/1"}},
         CasoLivro{"J1_J8_closing_events_december", TiposCarga::CargaMensal, "12",
                   {{1, "70", "2026-12-31", "4", "8.13-22", Caixa, "1.00", "0"},
                    {2, "70", "2026-12-31", "32", "8.13-23", Deposito, "0", "1.00"},
                    {3, "71", "2026-12-31", "32", "8.11-01", Deposito, "0", "1.00"}},
                   {"1=70/33", "2=70/33", "3=71/32"}}),
     [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
+
+// The renumbering's condition inside one server block: each value a typed input
+// parameter in its own place, the markers in quoted text and comments left alone.
+TEST(BlocoComParametros, EveryValueBecomesATypedParameterInItsPlace)
+{
+    struct Caso {
+        TComandoSql comando;
+        QString parametros;
+        QString sql;
+    };
+    const QList<Caso> casos = {
+        {{QStringLiteral(" (A.IE IN ('0','1')) "), {}}, QString(), QStringLiteral(" (A.IE IN ('0','1')) ")},
+        {{QStringLiteral("A.DATAE BETWEEN ? AND ? AND (C.EMPRESA = ?) AND A.EVENTO <> ?"),
+          {QDate(2026, 12, 1), QDate(2026, 12, 31), qint64(1), QStringLiteral("8.13-22")}},
+         QStringLiteral("(P1 DATE = ?, P2 DATE = ?, P3 BIGINT = ?, P4 VARCHAR(7) = ?)"),
+         QStringLiteral("A.DATAE BETWEEN :P1 AND :P2 AND (C.EMPRESA = :P3) AND A.EVENTO <> :P4")},
+        {{QStringLiteral("A.DISCRI <> 'Quem? O''?' AND \"A?\".UG = ? -- ?\n AND /* ? */ A.DATAE < ?"),
+          {qint64(2), QDateTime(QDate(2026, 1, 1), QTime(0, 0))}},
+         QStringLiteral("(P1 BIGINT = ?, P2 TIMESTAMP = ?)"),
+         QStringLiteral("A.DISCRI <> 'Quem? O''?' AND \"A?\".UG = :P1 -- ?\n AND /* ? */ A.DATAE < :P2")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando.sql.toStdString());
+        const TBlocoSql b = BlocoComParametros(c.comando);
+        EXPECT_EQ(b.parametros, c.parametros);
+        EXPECT_EQ(b.sql, c.sql);
+    }
+    // markers and values that do not pair are refused, never sent half bound
+    EXPECT_THROW(BlocoComParametros({QStringLiteral("A.UG = ? AND A.DB = ?"), {qint64(1)}}), ErroGeracao);
+    EXPECT_THROW(BlocoComParametros({QStringLiteral("A.UG = 1"), {qint64(1)}}), ErroGeracao);
+}
 
 TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNotWritten)
 {

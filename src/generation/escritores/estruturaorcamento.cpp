@@ -520,13 +520,12 @@ QString consultaProjetosPpaCadastro(TDmArqs& m, bool mensal, bool semInclusao, Q
                   + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
                   + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + m.FiltraDB(QStringLiteral("A"));
     if (semInclusao) {
-        p << m.Ano_.trimmed().toInt() << m.Mes_.trimmed().toInt();
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PPA_ACOES E "
                               "LEFT JOIN PPA_CADASTRO EC ON EC.CODLEI = E.CODLEI AND EC.DB = E.DB "
                               "LEFT JOIN PPA_PROGRAMA ED ON ED.CODPROG = E.CODPROG AND ED.DB = E.DB "
-                              "WHERE E.TIPO_LANC = 'IN' AND EXTRACT(YEAR FROM EC.DTINIALT) = ? "
-                              "AND EXTRACT(MONTH FROM EC.DTINIALT) = ? AND ED.PROGRAMA = A.PROGRAMA "
-                              "AND E.EMPRESA = A.EMPRESA AND E.PROJATIV = A.PROJATIV")
+                              "WHERE E.TIPO_LANC = 'IN' AND ")
+               + DentroDoMes(QStringLiteral("EC.DTINIALT"), m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p)
+               + QStringLiteral(" AND ED.PROGRAMA = A.PROGRAMA AND E.EMPRESA = A.EMPRESA AND E.PROJATIV = A.PROJATIV")
                + m.FiltraDB(QStringLiteral("E")) + QLatin1Char(')');
     }
     return sql + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");

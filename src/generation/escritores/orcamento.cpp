@@ -588,7 +588,6 @@ QString consultaProdutosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
                               "INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV")
                + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
     // The products registered in the month for lines created outside the budget.
-    p << m.Mes_.trimmed().toInt();
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
                           "(SELECT FIRST 1 U.SIGLA_TCE FROM PPA_CADUNIMEDIDA U "
                           "WHERE U.PK_PPA_CADUNIMEDIDA = B.FK_PPA_CADUNIMEDIDA) AS UNMED_CODIGO, "
@@ -597,8 +596,8 @@ QString consultaProdutosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
                           "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                           "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
            + m.FiltraDB(QStringLiteral("O"))
-           + QStringLiteral(") AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? AND EXTRACT(YEAR FROM B.DT_INSERIR) = ")
-           + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+           + QStringLiteral(") AND ") + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p)
+           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
 }
 
 // The product's findings on the plan tables: the unit's court code and the

@@ -217,6 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "03", "PRODUTO_UNIDADE_MEDIDA", 1, {R"(<ROW PRUM_Codigo="2001" UNMED_Codigo="UN"/>)"},
                  {"PRODUTO_UNIDADE_MEDIDA.00002"}},
         Variante{"produtoApril", nullptr, Mes, "1", "04", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}},
+        // The registration is a date and time: the month's last second is still March,
+        // the next month's first instant no longer is.
+        Variante{"produtoLastSecondOfMarch",
+                 "UPDATE TABPROJATIV SET DT_INSERIR = TIMESTAMP '2026-03-31 23:59:59' WHERE PK_TABPROJATIV = 1", Mes, "1",
+                 "03", "PRODUTO_UNIDADE_MEDIDA", 1, {R"(<ROW PRUM_Codigo="2001" UNMED_Codigo="UN" PRUM_DescricaoProduto=")"},
+                 {}},
+        Variante{"produtoFirstInstantOfApril",
+                 "UPDATE TABPROJATIV SET DT_INSERIR = TIMESTAMP '2026-04-01 00:00:00' WHERE PK_TABPROJATIV = 1", Mes, "1",
+                 "03", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}},
         Variante{"produtoOtherEntity", nullptr, Pla, "2", "00", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 

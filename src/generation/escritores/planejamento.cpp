@@ -704,9 +704,9 @@ QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool p
                                                                             ? QStringLiteral("AL")
                                                                             : QStringLiteral("EX")))
                    + (ppa ? QStringLiteral(" AND D.PPA = 'S'") : QStringLiteral(" AND D.LDO = 'S'"))
-                   + QStringLiteral(" AND EXTRACT(YEAR FROM C.DTINIALT) = ? AND EXTRACT(MONTH FROM C.DTINIALT) = ?")
+                   + QStringLiteral(" AND ")
+                   + DentroDoMes(QStringLiteral("C.DTINIALT"), m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p)
                    + m.FiltraDB(valores) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
-            p << m.Ano_.trimmed().toInt() << m.Mes_.trimmed().toInt();
             blocos << sql;
         }
     }

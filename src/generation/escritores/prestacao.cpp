@@ -239,9 +239,9 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
     const QStringList desdobros = parametros.desdobrosDiaria36;
     definirConsulta(e, [anteriores, desdobros](TDmArqs& m, QVariantList& p) -> QString {
         // The month is the run's own (month and year of the request), not the exercise's.
-        p << m.Mes_.trimmed().toInt() << m.Ano_.trimmed().toInt();
         QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
-                                     "WHERE EXTRACT(MONTH FROM P.DATAPREST) = ? AND EXTRACT(YEAR FROM P.DATAPREST) = ?")
+                                     "WHERE ")
+                      + DentroDoMes(QStringLiteral("P.DATAPREST"), m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p)
                       + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
         const QString despesas = QStringLiteral("FROM ADIANT_SOLIC_DESPESA Y %1WHERE Y.IDSOLIC = A.IDSOLIC AND Y.DB = A.DB");
         const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON ")
