@@ -607,7 +607,10 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
     e.campos = comFonteDoAno(parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho,
                              fonte, {});
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
-    definirConsulta(e, [mdeAsps, fonte](TDmArqs& m, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [mdeAsps, fonte, aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarContratos(m);
+        aditivos->CarregarConvenios(m);
         QString valor = QStringLiteral("A.VADEM");
         QString sql = QStringLiteral(
             "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
@@ -647,11 +650,9 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
                                 "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, CT.CONTRATONUM AS CONTRATO_XML, "
                                 "A.CONTRATO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.TIPOCO AS CONT_TIPO, ");
-        // Placeholders are numbered in text order: each fragment that binds values is
-        // appended in a statement of its own, so its values follow the ones before it.
-        sql += SqlAditivoContrato(m, p);
+        sql += SqlChaveAditivoContrato();
         sql += QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlAditivoConvenio(m, p);
+        sql += SqlChaveAditivoConvenio();
         sql += QStringLiteral(
                    "COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, "
                    "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
@@ -673,16 +674,16 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         return sql;
     });
     e.mapear = [des35 = parametros.achadoDes35, semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
-                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte](TDmArqs& m, DataPacket& saida) {
+                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
         m.VarContNumero.clear();
         m.VarContNumAdit.clear();
         // 1-3: supplier's document, agreement and contract numbers
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         if (texto(m, "EMP_INSTRUMENTOCONTRATO") == QLatin1String("1"))
-            FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+            FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         // 4: checks
         const QString descricao = texto(m, "EMP_DESCRICAO");
         const QString fundamento = texto(m, "EMP_FUNDAMENTOCOMPRADIRETA");
@@ -940,9 +941,11 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
     e.tag = QStringLiteral("LIQUIDACAO_EMPENHO");
     e.campos = LayoutLiquidacaoEmpenho();
     auto consultas = std::make_shared<TConsultasLiquidacao>();
+    auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
-    definirConsulta(e, [consultas, outroDocumento](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [consultas, aditivos, outroDocumento](TDmArqs& m, QVariantList& p) -> QString {
         lerConsultasLiquidacao(m, *consultas);
+        aditivos->CarregarConvenios(m);
         const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("FLIQ.MATRICULA")
                                                                                 : QStringLiteral("I.MATRICULA_TCE");
         QString sql = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
@@ -950,7 +953,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                               "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
                + matricula
                + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlAditivoConvenio(m, p);
+        sql += SqlChaveAditivoConvenio();
         p << outroDocumento;
         sql += QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
                                 "'52', '62') THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
@@ -971,11 +974,11 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
         return sql;
     });
-    e.mapear = [consultas](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [consultas, aditivos](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
         const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         // supporting document
         const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
         const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
@@ -1485,12 +1488,14 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
     TEscritorTabela e;
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO");
     e.campos = LayoutPagamentoEmpenho();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarConvenios(m);
         auto selecao = [&m, &p](const QString& valor, const QString& condicao) -> QString {
             QString s = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
                                        "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
                                        "CV.ANO AS ANOCONVENIO, ");
-            s += SqlAditivoConvenio(m, p);
+            s += SqlChaveAditivoConvenio();
             s += valor
                  + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
                                   "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
@@ -1506,12 +1511,13 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
         // first selection gives it one.
         QString sql = QStringLiteral("WITH TABPAGAMENTO AS (") + selecao(QStringLiteral("SUM(A.VALOR)"), SemDesconto);
         sql += QStringLiteral(" UNION ") + selecao(QStringLiteral("CAST(0 AS NUMERIC(18, 2))"), QStringLiteral("A.DESCO = A.VALOR"));
-        return sql + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, "
-                                "CONV_NUMADITIVO, CONV_NATUREZA, SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
-                                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8");
+        return sql + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, ")
+               + ColunasChaveAditivoConvenio()
+               + QStringLiteral(", SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
+                                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
         Definir(saida, r, QStringLiteral("PGTO_Data"), formatado(m, QStringLiteral("D"), texto(m, "PGTO_DATA"), 0, "PGTO_Data"));
@@ -1841,12 +1847,14 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
     const bool vencimentoDaTabela = !inicial || !parametros.vencimentoInicialPelaLiquidacao;
     auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
     auto descricaoOutra = std::make_shared<QString>();
-    definirConsulta(e, [inicial, exigibilidade, descricaoOutra, mdeAsps, outro, fonte, vencimentoDaTabela,
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [inicial, exigibilidade, descricaoOutra, aditivos, mdeAsps, outro, fonte, vencimentoDaTabela,
                         tce = parametros.restosPelaCodificacaoTce,
                         vazioExercicio = parametros.anoInscricaoVazioExercicio,
                         anoPadrao = parametros.anoInscricaoPadrao,
                         maisAntiga = parametros.vencimentoMaisAntigo](TDmArqs& m, QVariantList& p) -> QString {
         exigibilidade->clear();
+        aditivos->CarregarConvenios(m);
         *descricaoOutra = outro ? descricaoDestinacaoOutra(m) : QString();
         const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         if (inicial) {
@@ -1867,7 +1875,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                                                  "IRP_DATA, A.VADEM AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
                                 + funcional(QStringLiteral("A.CFPRO_ANT")) + colunasComuns;
                 p << ano;
-                bloco += SqlAditivoConvenio(m, p);
+                bloco += SqlChaveAditivoConvenio();
                 bloco += QStringLiteral("A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, ")
                          + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("A.FRC"))
                          + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("A.FONRO"))
@@ -1897,7 +1905,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
             }
             const QString grupo = QStringLiteral(
                 "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DATA, CG_IDENTIFICACAO, "
-                "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, CONV_NUMADITIVO, CONV_NATUREZA, DRIDS_CODIGO, "
+                "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, ") + ColunasChaveAditivoConvenio()
+                + QStringLiteral(", DRIDS_CODIGO, "
                 "DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, IRP_DATAEXIGIBILIDADE, CTEC_CODIGO, NDESP_CODIGO, "
                 "MDAP_CODIGO, ELDE_CODIGO, SELDE_CODIGO, ") + (mdeAsps ? QStringLiteral("EMP_MDE_ASPS, ") : QString())
                 + QStringLiteral("IRP_TIPO");
@@ -1921,7 +1930,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                                              "CAST(? AS DATE) AS IRP_DATA, ")
                             + saldo + QStringLiteral(" AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
                             + funcional(QStringLiteral("COALESCE(C.CFPRO_ANT, DD.CFPRO)")) + colunasComuns;
-            bloco += SqlAditivoConvenio(m, p);
+            bloco += SqlChaveAditivoConvenio();
             p << fim;
             bloco += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
                                     "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, ")
@@ -1946,9 +1955,9 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
                                 "X.UNOR_CODIGO");
     });
-    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, fonte, outro](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte, outro](TDmArqs& m, DataPacket& saida) {
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const QString tipo = texto(m, "IRP_TIPO").trimmed();
         // Only a processed commitment is due at a date.
         QString vencimento;
