@@ -5,6 +5,7 @@
 #include "app/shared/funcoes.h"
 #include "app/shared/pastas.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/fonterecurso.h"
 #include "generation/framework/formatacao.h"
@@ -1145,22 +1146,39 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO");
     e.campos = LayoutAnulacaoLiquidacaoEmpenho();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    // The year of each annulled liquidation, read once: the month's annulments'
+    // liquidations of the partition by commitment, number and partition.
+    auto liquidacoes = std::make_shared<TConsultaUnica>();
+    definirConsulta(e, [liquidacoes](TDmArqs& m, QVariantList& p) -> QString {
+        QVariantList q;
+        const QString anulacoes = QStringLiteral("SELECT DISTINCT X.PKEMP, X.NUMSUBA, X.DB FROM VIEWLIQ X WHERE X.VADEM < 0 AND ")
+                                  + mesDoExercicio(m, QStringLiteral("X.DATAE"), q) + m.FiltraDB(QStringLiteral("X"));
+        liquidacoes->Carregar(m.Base(),
+                              QStringLiteral("SELECT E.PKEMP, E.NUMSUB, E.DB, EXTRACT(YEAR FROM E.DATAE) FROM VIEWLIQ E "
+                                             "INNER JOIN (")
+                                  + anulacoes
+                                  + QStringLiteral(") K ON K.PKEMP = E.PKEMP AND K.NUMSUBA = E.NUMSUB AND K.DB = E.DB "
+                                                   "ORDER BY E.PK_VIEWLIQ"),
+                              q, 3);
         return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
-                              "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQ, "
+                              "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
                               "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
                               "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, SUM(A.VADEM) * -1 AS ANUL_VALOR "
                               "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                               "INNER JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
-                              "LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA AND E.DB = A.DB "
                               "WHERE A.VADEM < 0 AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
                + m.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 9, 5, 4, 8, 6, 7, 1, 2, 3, 10");
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
+                                "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [liquidacoes](TDmArqs& m, DataPacket& saida) {
         const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
+        const QString anoLiquidacao = TextoDoValor(liquidacoes->Valor(
+            {m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")), m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")),
+             m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
+            3));
         const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Ano_, QStringLiteral("anulação de liquidação"));
         const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
@@ -1173,7 +1191,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
-                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(texto(m, "ANOLIQ")) ? m.Ano_ : texto(m, "ANOLIQ"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? m.Ano_ : anoLiquidacao,
                           QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
         Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
@@ -1745,7 +1763,9 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m, bool maisAntiga)
         "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB INNER JOIN DESDIS DD ON ")
         + juntar(m, juncao::FichaDespesa, QStringLiteral("D"), QStringLiteral("DD"))
         + QStringLiteral(" INNER JOIN DESFOR F ON ") + juntar(m, juncao::CredorEmpenho, QStringLiteral("D"), QStringLiteral("F"))
-        + QStringLiteral(" LEFT JOIN VIEWLIQ L ON ") + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
+        // An inner join, which the engine joins in one pass: a commitment without a
+        // liquidation has no due date either way.
+        + QStringLiteral(" INNER JOIN VIEWLIQ L ON ") + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
         + QStringLiteral(" AND L.DB = D.DB "
         "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
     // Entity 0 is every entity of the run: no entity condition then.
