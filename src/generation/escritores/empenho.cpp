@@ -2670,6 +2670,63 @@ QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int
 
 } // namespace
 
+namespace {
+
+// The bid item of a liquidated product, read once per file by bid, product and
+// partition: the joined minute's number (ITEM_CARONA), the bid's item register
+// (ITEM3), the purchase order's item for bids bought by reference table (ITEM2) and
+// the published number of the bid's item (ITEM1), each the first by its key.
+class TItensLicitacao {
+public:
+    void Carregar(TDmArqs& m)
+    {
+        const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
+        m_item1.Carregar(m.Base(),
+                         QStringLiteral("SELECT P.NUMLIC, P.CADPRO, P.DB, P.ITEMP FROM CADPRO P WHERE ") + itemValido
+                             + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_CADPRO"),
+                         {}, 3);
+        m_item2.Carregar(m.Base(),
+                         QStringLiteral("SELECT Q.ID_CADPED, Q.CADPRO, Q.DB, P.NUMLIC, P.ITEMP FROM ICADPED Q "
+                                        "INNER JOIN CADPRO P ON P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT "
+                                        "AND P.DB = Q.DB WHERE ")
+                             + itemValido + m.FiltraDB(QStringLiteral("Q"))
+                             + QStringLiteral(" ORDER BY Q.PK_ICADPED, P.PK_CADPRO"),
+                         {}, 4);
+        // The register's items that the bid has a valid published item for.
+        m_item3.Carregar(m.Base(),
+                         QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM FROM CADPROLIC L INNER JOIN "
+                                        "(SELECT DISTINCT P.NUMLIC, P.CADPRO, P.DB FROM CADPRO P WHERE ")
+                             + itemValido
+                             + QStringLiteral(") V ON V.NUMLIC = L.NUMLIC AND V.CADPRO = L.CADPRO AND V.DB = L.DB")
+                             + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                             + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
+                         {}, 3);
+        m_carona.Carregar(m.Base(),
+                          QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM_CARONA FROM CADPROLIC L")
+                              + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                              + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
+                          {}, 3);
+    }
+
+    // The four numbers of the row in hand, in the order they count.
+    QList<QPair<const char*, QString>> Do(const TDmArqs& m) const
+    {
+        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QVariant cadpro = m.CdsGeral.Valor(QStringLiteral("CADPRO"));
+        const QVariant db = m.CdsGeral.Valor(QStringLiteral("ITEM_DB"));
+        const QVariantList produto = {numlic, cadpro, db};
+        return {{"ITEM_CARONA", TextoDoValor(m_carona.Valor(produto, 3))},
+                {"ITEM3", TextoDoValor(m_item3.Valor(produto, 3))},
+                {"ITEM2", TextoDoValor(m_item2.Valor({m.CdsGeral.Valor(QStringLiteral("ID_CADPED_REF")), cadpro, db, numlic}, 4))},
+                {"ITEM1", TextoDoValor(m_item1.Valor(produto, 3))}};
+    }
+
+private:
+    TConsultaUnica m_item1, m_item2, m_item3, m_carona;
+};
+
+} // namespace
+
 TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
@@ -2677,11 +2734,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
     e.campos = parametros.layoutItemLiquidacaoProcLicit.isEmpty() ? LayoutItemLiquidacaoProcLicit()
                                                                    : parametros.layoutItemLiquidacaoProcLicit;
     const bool sequencial = temCampo(e.campos, QStringLiteral("ILIQPLIC_NumSequencial"));
-    definirConsulta(e, [sequencial](TDmArqs& m, QVariantList& p) -> QString {
-        // The bid item of the product: published number of the bid's item (ITEM1),
-        // of the purchase order's item for bids bought by reference table (ITEM2), or
-        // the bid's item register (ITEM3); the joined minute's number comes first.
-        const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
+    auto itens = std::make_shared<TItensLicitacao>();
+    definirConsulta(e, [sequencial, itens](TDmArqs& m, QVariantList& p) -> QString {
+        itens->Carregar(m);
         QString sql =
             QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
                            "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
@@ -2695,21 +2750,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             // Without the item's sequence in the layout the items of one product add up.
             + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
             + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
-                             "(SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.NUMLIC = F.NUMLIC AND P.CADPRO = A.CADPRO "
-                             "AND P.DB = A.DB AND ")
-            + itemValido
-            + QStringLiteral(" ORDER BY P.PK_CADPRO + 0) AS ITEM1, "
-                             "(SELECT FIRST 1 P.ITEMP FROM ICADPED Q INNER JOIN CADPRO P ON P.NUMLIC = F.NUMLIC "
-                             "AND P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT AND P.DB = Q.DB "
-                             "WHERE Q.ID_CADPED = C.ID_CADPED AND Q.CADPRO = A.CADPRO AND Q.DB = A.DB "
-                             "AND F.FLG_TABELA_REF = 'S' AND ")
-            + itemValido
-            + QStringLiteral(" ORDER BY Q.PK_ICADPED + 0, P.PK_CADPRO + 0) AS ITEM2, "
-                             "(SELECT FIRST 1 L.ITEM FROM CADPROLIC L WHERE L.NUMLIC = F.NUMLIC AND L.CADPRO = A.CADPRO "
-                             "AND L.DB = A.DB AND EXISTS (SELECT 1 FROM CADPRO P WHERE P.NUMLIC = L.NUMLIC "
-                             "AND P.CADPRO = L.CADPRO AND P.DB = L.DB AND ")
-            + itemValido
-            + QStringLiteral(") ORDER BY L.PK_CADPROLIC + 0) AS ITEM3, F.NUMLIC, C.PROCLIC, A.CADPRO, "
+                             "CASE WHEN F.FLG_TABELA_REF = 'S' THEN C.ID_CADPED END AS ID_CADPED_REF, F.NUMLIC, C.PROCLIC, A.CADPRO, "
                              "G.CADPROTCE AS TIPL_CODIGO, G.UNIDTCEFORNEC AS UNDFRN_CODIGO, A.DB, "
                              "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
                              "FROM VIEWLIQ_ITEM A "
@@ -2725,21 +2766,19 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
                              "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                              "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ITEM1, T.ITEM2, T.ITEM3, "
-                             "(SELECT FIRST 1 L.ITEM_CARONA FROM CADPROLIC L WHERE L.NUMLIC = T.NUMLIC "
-                             "AND L.CADPRO = T.CADPRO AND L.DB = T.DB ORDER BY L.PK_CADPROLIC + 0) AS ITEM_CARONA, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_REF, T.DB AS ITEM_DB, "
                              "T.NUMLIC, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
                              "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
                              "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
                              "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
                              "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ITEM1, T.ITEM2, T.ITEM3, T.NUMLIC, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_REF, T.NUMLIC, "
                              "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
                              "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
         return sql;
     });
-    e.mapear = [estornos = parametros.procLicitComEstornos,
-                 lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
+                 itens](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
         const QString processo = texto(m, "PROCLIC");
@@ -2783,9 +2822,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
         // 5: bid item number: the joined minute's, the register's, the purchase
         // order's, the bid's; "0" looks the commitment's bid up once more
         QString item;
-        for (const char* c : {"ITEM_CARONA", "ITEM3", "ITEM2", "ITEM1"})
-            if (!EmBranco(texto(m, c))) {
-                item = formatado(m, QStringLiteral("I"), texto(m, c), 0, c);
+        for (const auto& [c, valor] : itens->Do(m))
+            if (!EmBranco(valor)) {
+                item = formatado(m, QStringLiteral("I"), valor, 0, c);
                 break;
             }
         if (item.isEmpty())
