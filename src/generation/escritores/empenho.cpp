@@ -1580,9 +1580,12 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(C.BALCO FROM 1 FOR 4), CAST(0 AS NUMERIC(18, 2))")
                + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ") + despesa
-               + QStringLiteral("WHERE ") + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
-               + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR AND EXISTS (SELECT 1 FROM ORDPAG O "
-                                "WHERE O.ORDPG = A.ORDPG AND O.VALOR = 0 AND O.DB = A.DB)")
+               // The payment orders of no value, read in one pass and joined, not looked up per row.
+               + QStringLiteral("INNER JOIN (SELECT DISTINCT O.ORDPG, O.DB FROM ORDPAG O WHERE O.VALOR = 0")
+               + m.FiltraDB(QStringLiteral("O"))
+               + QStringLiteral(") O ON O.ORDPG = A.ORDPG AND O.DB = A.DB WHERE ")
+               + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
+               + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR")
                + grupo + QStringLiteral(" ORDER BY 5, 4, 3, 2, 1, 6, 7, 8, 9, 10");
         return sql;
     });
@@ -1662,9 +1665,10 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
             const QString sqlJust =
                 QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
                                "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
-                               "WHERE J.FK_DESSUB IN (SELECT F.PK_DESSUB")
-                + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj) + QLatin1Char(')')
-                + m.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
+                               "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
+                + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj)
+                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + m.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
+                + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
             for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
                 const QString k = TextoDoValor(l.at(0)).trimmed();
                 if (!justificativas->contains(k))
