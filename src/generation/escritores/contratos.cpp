@@ -257,7 +257,7 @@ QString consultaContrato(TDmArqs& m, QVariantList& p, bool responsavelJuridico)
         // One piece a statement: the bound values go in the order of their marks.
         sql += QStringLiteral("CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.OBJETI AS CONT_OBJETIVO, "
                               "CT.VALCON AS CONT_VALOR, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlAditivoConvenio(m, p);
+        sql += SqlChaveAditivoConvenio();
         sql += QStringLiteral("E.PROCLIC AS E_PROCLIC, E.ESPECIETCE_NRO, E.ESPECIETCE, CT.NUMLICMOD, "
                               "CT.PROCLIC AS CT_PROCLIC, CT.FLEGAL, CT.MODALI, ");
         // The author of the legal opinion: the supplier registered under the
@@ -356,13 +356,14 @@ QString processoLicitacao(const TDmArqs& m, const QString& numeracaoLicitacao)
     return r == QLatin1String("00000000000/0000") ? QString() : r;
 }
 
-void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicitacao, bool comResponsavel)
+void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicitacao, bool comResponsavel,
+                    const TAditivosVigentes& aditivos)
 {
     const QString natureza = texto(m, "CONT_NATUREZA").trimmed();
     const QString contrato = texto(m, "CONT_NUMERO");
     const QString dicaContrato = QStringLiteral("Contrato n.º ") + contrato;
     FormatarNumeroContrato(m, natureza, true);
-    m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), false);
 
     const QString nat2 = ZerosAEsquerda(natureza, 2);
     const QString vencimento = (nat2 != QLatin1String("02") && nat2 != QLatin1String("05"))
@@ -436,12 +437,14 @@ void Gera_CONTRATO(TDmArqs& m, bool comResponsavel)
     e.tag = QStringLiteral("CONTRATO");
     e.campos = comResponsavel ? LayoutContratoComResponsavelJuridico() : LayoutContrato();
     auto numeracaoLicitacao = std::make_shared<QString>();
-    definirConsulta(e, [numeracaoLicitacao, comResponsavel](TDmArqs& mod, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](TDmArqs& mod, QVariantList& p) -> QString {
         *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
+        aditivos->CarregarConvenios(mod);
         return consultaContrato(mod, p, comResponsavel);
     });
-    e.mapear = [numeracaoLicitacao, comResponsavel](TDmArqs& mod, DataPacket& saida) {
-        mapearContrato(mod, saida, *numeracaoLicitacao, comResponsavel);
+    e.mapear = [numeracaoLicitacao, aditivos, comResponsavel](TDmArqs& mod, DataPacket& saida) {
+        mapearContrato(mod, saida, *numeracaoLicitacao, comResponsavel, *aditivos);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONT_");
@@ -452,13 +455,14 @@ void Gera_CONTRATO(TDmArqs& m, bool comResponsavel)
 
 // ---- Contract details ------------------------------------------------------------
 
-// The contract columns every detail file reads, the amendment in force of the
-// reference month among them.
-QString colunasContrato(TDmArqs& m, QVariantList& p)
+// The contract columns every detail file reads, the keys of the amendment in force
+// of the reference month among them (seven columns); reads the amendments once.
+QString colunasContrato(TDmArqs& m, TAditivosVigentes& aditivos)
 {
+    aditivos.CarregarContratos(m);
     return QStringLiteral("CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.CONTRATONUM AS CONTRATO_XML, "
                           "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ")
-           + SqlAditivoContrato(m, p);
+           + SqlChaveAditivoContrato();
 }
 
 // The contract fields that open every detail row.
@@ -507,9 +511,10 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_APOSTILAMENTO");
     e.campos = LayoutContratoApostilamento();
-    definirConsulta(e, [](TDmArqs& mod, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& mod, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT ");
-        sql += colunasContrato(mod, p);
+        sql += colunasContrato(mod, *aditivos);
         sql += QStringLiteral("'000000' || SUBSTRING(A.TERMO FROM 1 FOR 5) || '/' || EXTRACT(YEAR FROM A.DTLAN) AS "
                               "CONTA_NUMERO, A.DTLAN AS CONTA_DATA, A.VALOR AS CONTA_VALOR, "
                               "B.NOME_ARQDIGITAL_TCE AS CONTA_NOMEARQPDF "
@@ -520,7 +525,7 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
         mod.FILTRO = condicaoMes(mod, QStringLiteral("A.DTLAN"), p);
         sql += mod.FILTRO + QStringLiteral(" AND ");
         sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
-        return sql + mod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 9, 10");
+        return sql + mod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
     });
     e.aoAbrir = [](TDmArqs& mod) {
         if (mod.CdsGeral.Vazia())
@@ -531,8 +536,8 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
                                      "Contrato\rIndicar ao modelo referente Apostilamento, o Código TCE = "
                                      "10-Apostilamento"), mod.CdsGeral.RecNo());
     };
-    e.mapear = [](TDmArqs& mod, DataPacket& saida) {
-        FormatarNumeroContrato(mod, texto(mod, "CONT_NATUREZA"), true);
+    e.mapear = [aditivos](TDmArqs& mod, DataPacket& saida) {
+        FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
         mod.VarArqPDF = texto(mod, "CONTA_NOMEARQPDF");
         if (!naPasta(mod, mod.VarArqPDF))
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00001",
@@ -656,9 +661,10 @@ TEscritorTabela EscritorContratoEmpenho()
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_EMPENHO");
     e.campos = LayoutContratoEmpenho();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT ");
-        sql += colunasContrato(m, p);
+        sql += colunasContrato(m, *aditivos);
         sql += QStringLiteral("DD.ORGAO AS ORG_CODIGO, DD.UNIDADE AS UNOR_CODIGO, DP.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM DP.DATAE) AS ANOEMPENHO FROM CONTRATOS CT "
                               "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO AND DP.DB = CT.DB "
@@ -666,10 +672,10 @@ TEscritorTabela EscritorContratoEmpenho()
                               "WHERE EXISTS (SELECT 1 FROM CONTRATOS_DOTACAO CD WHERE CD.CONTRATO = CT.CODIGO "
                               "AND CD.DB = CT.DB) AND DP.TPEM IN ('OR', 'GL', 'ES') AND ");
         sql += condicaoMes(m, QStringLiteral("DP.DATAE"), p);
-        return sql + m.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 11, 12");
+        return sql + m.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
+        FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         const int r = linhaContrato(m, saida);
         Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
         Definir(saida, r, "UNOR_Codigo", unidade(m, texto(m, "UNOR_CODIGO")));
@@ -684,10 +690,11 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_FISCAL");
     e.campos = LayoutContratoFiscal();
-    definirConsulta(e, [](TDmArqs& mod, QVariantList& p) -> QString {
-        auto parte = [&mod, &p](bool fim) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& mod, QVariantList& p) -> QString {
+        auto parte = [&mod, &p, &aditivos](bool fim) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT ");
-            sql += colunasContrato(mod, p);
+            sql += colunasContrato(mod, *aditivos);
             sql += fim ? QStringLiteral("2 AS CONTF_TIPOPERIODO, CR.DATAFIM AS CONTF_DATA, ")
                        : QStringLiteral("1 AS CONTF_TIPOPERIODO, COALESCE(CR.DATAINI, CT.DTASSI) AS CONTF_DATA, ");
             sql += QStringLiteral("COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO, B.NOME_ARQDIGITAL_TCE AS "
@@ -713,11 +720,11 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
         QString sql = parte(false);
         sql += QStringLiteral(" UNION ");
         sql += parte(true);
-        return sql + QStringLiteral(" ORDER BY 2, 11, 9, 10");
+        return sql + QStringLiteral(" ORDER BY 2, 10, 8, 9");
     });
-    e.mapear = [](TDmArqs& mod, DataPacket& saida) {
+    e.mapear = [aditivos](TDmArqs& mod, DataPacket& saida) {
         mod.VarArqPDF = texto(mod, "CONTF_NOMEARQPDF");
-        FormatarNumeroContrato(mod, texto(mod, "CONT_NATUREZA"), true);
+        FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
         const QString cpf = texto(mod, "CG_IDENTIFICACAO");
         if (EmBranco(cpf))
             RegistrarAchado(mod, Achados(), "CONTRATO_FISCAL.0001", QStringLiteral("CPF do Fiscal do Contrato não informado."), mod.CdsGeral.RecNo(),
@@ -907,7 +914,6 @@ QString consultaConvenio(TDmArqs& m, QVariantList& p)
                                      "CV.ANO AS ANOCONVENIO, ");
         if (aditivo) {
             sql += QStringLiteral("'ADITIVOS DO CONVENIO ' || CV.CONVENIO AS TIPO, ");
-            sql += SqlAditivoConvenio(m, p);
             sql += QStringLiteral(
                 "C.DTLAN AS CONV_DATAASSINATURA, C.DATAENCERRAMENTO AS CONV_DATAVENCIMENTO, "
                 "SUBSTRING(C.DESCRICAO FROM 1 FOR 255) AS CONV_OBJETIVO, COALESCE(C.DTPUBL, C.DTLAN) AS "
@@ -916,8 +922,7 @@ QString consultaConvenio(TDmArqs& m, QVariantList& p)
                 "C.NOME_ARQDIGITAL_TCE, CAST(NULL AS BIGINT) AS ID_FX_ARQUIVO, ");
         } else {
             sql += QStringLiteral(
-                "'CONVENIO PRINCIPAL ' || CV.CONVENIO AS TIPO, '00000000000/' || CV.ANO AS CONV_NUMADITIVO, "
-                "CAST('1' AS VARCHAR(1)) AS CONV_NATUREZA, CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS "
+                "'CONVENIO PRINCIPAL ' || CV.CONVENIO AS TIPO, CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS "
                 "CONV_DATAVENCIMENTO, SUBSTRING(CV.ESPECIF FROM 1 FOR 255) AS CONV_OBJETIVO, CV.DTPUB AS "
                 "CONV_DATAPUBLICACAO, CAST(NULL AS VARCHAR(1)) AS CONV_TIPOADITIVOVALOR, CV.VALOR AS CONV_VALOR, "
                 "CAST(NULL AS INTEGER) AS PK_ADITIVO, CV.NOME_ARQDIGITAL_TCE, CV.ID_FX_ARQUIVO, ");
@@ -930,7 +935,15 @@ QString consultaConvenio(TDmArqs& m, QVariantList& p)
             "B.BANCO AS BCO_CODIGO, B.AGENCIA AS AGN_CODIGO, G.AGENCIA_XML, B.CONTAC AS CCBCO_NUMERO, "
             "COALESCE(B.CLASSPI, '0') || '-' || SUBSTRING(B.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
             "CV.LEGISLACAONUM AS LEI_NUMERO, CASE WHEN CV.NUMOBRA IS NULL THEN 'N' ELSE 'S' END AS CONV_OBRA, "
-            "CV.FUNCAO AS CONV_AREAAPLICACAO FROM CADCONV CV ");
+            "CV.FUNCAO AS CONV_AREAAPLICACAO, ");
+        // The amendment's keys last; the agreement itself has no amendment, the
+        // principal's number and nature.
+        if (aditivo)
+            sql += SqlChaveAditivoConvenio();
+        else
+            sql += SqlChaveConvenioPrincipal();
+        sql.chop(2);
+        sql += QStringLiteral(" FROM CADCONV CV ");
         if (aditivo)
             sql += QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO AND C.DB = CV.DB ");
         sql += QStringLiteral("LEFT JOIN DESCON B ON B.CONTA = CV.CONTA AND B.DB = CV.DB "
@@ -942,7 +955,7 @@ QString consultaConvenio(TDmArqs& m, QVariantList& p)
     sql += QStringLiteral(" UNION ALL ");
     sql += parte(true);
     // Agreement by agreement, the agreement itself before its amendments.
-    return sql + QStringLiteral(" ORDER BY 4, 3, 5 DESC, 8");
+    return sql + QStringLiteral(" ORDER BY 4, 3, 5 DESC, 6");
 }
 
 // An amount in ten-thousandths, exactly (an empty value is zero).
@@ -968,7 +981,8 @@ QString participacao(const TDmArqs& m, QChar tipo)
     return V2(texto4);
 }
 
-void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& parametros)
+void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& parametros,
+                    const TAditivosVigentes& aditivos)
 {
     const QString numero = texto(m, "CONV_NUMERO");
     const QString convenio = numero + QLatin1Char('/') + texto(m, "ANOCONVENIO");
@@ -992,8 +1006,10 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
                       + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
                       + QStringLiteral(" inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
 
-    const QString natureza = texto(m, "CONV_NATUREZA").trimmed();
-    m.VarConvNumAditivo = FormatarNumeroConvenio(m, natureza, true);
+    TAditivoVigente aditivo = aditivos.Convenio(m);
+    aditivo.natureza = aditivo.natureza.trimmed();
+    const QString natureza = aditivo.natureza;
+    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivo, true);
 
     // The PDF: the agreement's from the file service or its row; an amendment's
     // from its own row, found by its key.
@@ -1070,9 +1086,13 @@ TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
     TEscritorTabela e;
     e.tag = QStringLiteral("CONVENIO");
     e.campos = LayoutConvenio();
-    definirConsulta(e, &consultaConvenio);
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+        aditivos->CarregarConvenios(m);
+        return consultaConvenio(m, p);
+    });
     e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
-    e.mapear = [parametros](TDmArqs& m, DataPacket& saida) { mapearConvenio(m, saida, parametros); };
+    e.mapear = [parametros, aditivos](TDmArqs& m, DataPacket& saida) { mapearConvenio(m, saida, parametros, *aditivos); };
     e.aoTerminar = [](TDmArqs& m) {
         InformarServidorArquivos(m, QStringLiteral("CONVENIO.00007"), QStringLiteral("Convenio"));
     };
@@ -1082,9 +1102,9 @@ TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
 // ---- Agreement follow-up ----------------------------------------------------------
 
 // The agreement's numbers of the row in hand (no finding of the writer's own).
-void numerosConvenio(TDmArqs& m)
+void numerosConvenio(TDmArqs& m, const TAditivosVigentes& aditivos)
 {
-    m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), true);
+    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), true);
 }
 
 TEscritorTabela EscritorParticipanteConvenio()
@@ -1092,11 +1112,13 @@ TEscritorTabela EscritorParticipanteConvenio()
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPANTE_CONVENIO");
     e.campos = LayoutParticipanteConvenio();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarConvenios(m);
         auto parte = [&m, &p](const char* codif, const char* particip) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS MODALIDADE, "
                                          "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
-                          + SqlAditivoConvenio(m, p)
+                          + SqlChaveAditivoConvenio()
                           + QStringLiteral("DF.INSMF AS CG_IDENTIFICACAO, COALESCE(CV.%2, 0) AS PCONV_PERCPARTICIP, "
                                            "CASE WHEN COALESCE(CV.VALOR, 0) <> 0 THEN CAST(CV.VALOR * CV.%2 / 100 AS "
                                            "NUMERIC(18, 4)) ELSE 0 END AS PCONV_VALORPARTICIP "
@@ -1112,11 +1134,11 @@ TEscritorTabela EscritorParticipanteConvenio()
             return sql;
         };
         return parte("CODIF_CONC", "PARTICCONC") + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR")
-               + QStringLiteral(" ORDER BY 4, 3, 7");
+               + QStringLiteral(" ORDER BY 4, 3, 8");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        numerosConvenio(m);
+        numerosConvenio(m, *aditivos);
         const bool modalidade2 = texto(m, "MODALIDADE").trimmed() == QLatin1String("2");
         const int r = saida.appendRow();
         Definir(saida, r, "CONV_Numero", m.VarConvNumero);
@@ -1136,15 +1158,17 @@ TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& ca
     TEscritorTabela e;
     e.tag = QString::fromLatin1(tag);
     e.campos = campos;
-    definirConsulta(e, [colunas, colunaMes](TDmArqs& m, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [colunas, colunaMes, aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarConvenios(m);
         QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlAditivoConvenio(m, p);
+        sql += SqlChaveAditivoConvenio();
         sql += QString::fromUtf8(colunas) + QStringLiteral(" FROM CADCONV CV WHERE ");
         return sql + condicaoMes(m, QString::fromLatin1(colunaMes), p) + m.FiltraDB(QStringLiteral("CV"))
                + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV");
     });
-    e.mapear = [preencher](TDmArqs& m, DataPacket& saida) {
-        numerosConvenio(m);
+    e.mapear = [preencher, aditivos](TDmArqs& m, DataPacket& saida) {
+        numerosConvenio(m, *aditivos);
         const int r = saida.appendRow();
         Definir(saida, r, "CONV_Numero", m.VarConvNumero);
         Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);

@@ -57,7 +57,7 @@ QString consultaContratado(TDmArqs& m, QVariantList& p)
 {
     QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, "
                                  "CT.ANO AS CONT_ANO, ");
-    sql += SqlAditivoContrato(m, p);
+    sql += SqlChaveAditivoContrato();
     sql += QStringLiteral("CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.CODIF, B.INSMF AS CG_IDENTIFICACAO, "
                           "D.DOCNUMCRC AS CCERT_NUMERO, D.TIPOCERT_TCE AS TCERT_CODIGO, "
                           "D.DATAEMICRC AS CCERT_DATAEMISSAO, D.DATAFIM AS CCERT_DATAVALIDADE "
@@ -68,7 +68,7 @@ QString consultaContratado(TDmArqs& m, QVariantList& p)
     m.FILTRO += condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + QStringLiteral(") OR (");
     m.FILTRO += condicaoMes(m, QStringLiteral("CAD.DATAINSC"), p) + QStringLiteral("))");
     return sql + m.FILTRO + m.FiltraDB(QStringLiteral("CT"))
-           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, CCERT_NUMERO, CCERT_DATAEMISSAO");
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, CCERT_NUMERO, CCERT_DATAEMISSAO");
 }
 
 TEscritorTabela EscritorContratadoCertidao()
@@ -76,16 +76,20 @@ TEscritorTabela EscritorContratadoCertidao()
     TEscritorTabela e;
     e.tag = TagContratado;
     e.campos = LayoutContratadoCertidao();
-    definirConsulta(e, &consultaContratado);
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+        aditivos->CarregarContratos(m);
+        return consultaContratado(m, p);
+    });
     // The keys written so far, as the court's importer would refuse a repeated one.
     auto escritos = std::make_shared<QSet<QString>>();
     e.aoAbrir = [escritos](TDmArqs&) { escritos->clear(); };
-    e.mapear = [escritos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [escritos, aditivos](TDmArqs& m, DataPacket& saida) {
         const QString x = texto(m, "CODIF").trimmed();
         const QString codigo = QStringLiteral(" (Código: ") + x + QLatin1Char(')');
         const QString vazio = QStringLiteral(" não pode ser vazio");
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+        FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         const QString certidao = EmBranco(texto(m, "CCERT_NUMERO")) ? QString() : texto(m, "CCERT_NUMERO");
         if (certidao.isEmpty())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00001"),
@@ -150,7 +154,7 @@ QString consultaParticipante(TDmArqs& m, QVariantList& p)
     auto parte = [&m, &p](int ordem, const char* participante) -> QString {
         QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, %1 AS PARTE, ")
                           .arg(ordem);
-        sql += SqlAditivoConvenio(m, p);
+        sql += SqlChaveAditivoConvenio();
         sql += QStringLiteral("C.INSMF AS CG_IDENTIFICACAO, D.DOCNUMCRC AS PCONVC_NUMERO, D.TIPOCERT_TCE AS "
                               "TCERT_CODIGO, D.DATAEMICRC AS PCONVC_DATAEMISSAO, D.DATAFIM AS PCONVC_DATAVALIDADE "
                               "FROM CADCONV CV INNER JOIN DESFOR C ON C.CODIF = CV.%1 AND C.DB = CV.DB "
@@ -162,7 +166,7 @@ QString consultaParticipante(TDmArqs& m, QVariantList& p)
     QString sql = parte(1, "CODIF_CONC");
     sql += QStringLiteral(" UNION ALL ");
     sql += parte(2, "CODIF");
-    return sql + QStringLiteral(" ORDER BY 3, 2, 4, 8, 10");
+    return sql + QStringLiteral(" ORDER BY 3, 2, 4, 9, 11");
 }
 
 TEscritorTabela EscritorParticipanteConvenioCertidao()
@@ -170,10 +174,14 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
     TEscritorTabela e;
     e.tag = TagParticipante;
     e.campos = LayoutParticipanteConvenioCertidao();
-    definirConsulta(e, &consultaParticipante);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+        aditivos->CarregarConvenios(m);
+        return consultaParticipante(m, p);
+    });
+    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), true);
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
         const int r = saida.appendRow();
         Definir(saida, r, "CONV_Numero", m.VarConvNumero);
         Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
@@ -193,7 +201,7 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
 QString consultaPrestacao(TDmArqs& m, QVariantList& p)
 {
     QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-    sql += SqlAditivoConvenio(m, p);
+    sql += SqlChaveAditivoConvenio();
     sql += QStringLiteral("DS.NUMSUB AS PCCONV_NUMPARCELA, DPP.DTPRESTACAO AS PCCONV_DATA, "
                           "COALESCE(DPPD.ORIGEM, '3') AS PCCONV_ORIGEMRECURSO, DPPD.DOCUM, DPPD.TOTAL AS PCCONV_VALOR "
                           "FROM CADCONV CV "
@@ -213,9 +221,13 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
     TEscritorTabela e;
     e.tag = TagPrestacao;
     e.campos = LayoutPrestacaoZiduzeConvenio();
-    definirConsulta(e, &consultaPrestacao);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), true);
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+        aditivos->CarregarConvenios(m);
+        return consultaPrestacao(m, p);
+    });
+    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
         const QString origem = texto(m, "PCCONV_ORIGEMRECURSO");
         if (EmBranco(origem))
             RegistrarAchado(m, achados(), TagPrestacao + QStringLiteral(".00001"),

@@ -285,8 +285,8 @@ QString janelaDivida(TDmArqs& m, QVariantList& p, const QString& coluna, bool es
 QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDividas& par)
 {
     const bool integrada = dividaIntegrada(m, par);
-    // The contract's amendment in force, as every contract number of the run.
-    const QString aditivo = SqlAditivoContrato(m, p);
+    // The keys of the contract's amendment in force, as every contract number of the run.
+    const QString aditivo = SqlChaveAditivoContrato();
     const QString contrato = QStringLiteral("CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                                             "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, F.INSMF AS CG_IDENTIFICACAO");
     QString sql;
@@ -339,8 +339,12 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
     TEscritorTabela e;
     e.tag = QStringLiteral("DIVIDA_PUBLICA");
     e.campos = LayoutDividaPublica();
-    definirConsulta(e, [par](TDmArqs& m, QVariantList& p) -> QString { return consultaDividaPublica(m, p, par); });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [par, aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarContratos(m);
+        return consultaDividaPublica(m, p, par);
+    });
+    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
         const QString tipo = ZerosAEsquerda(texto(m, "TDVPB_CODIGO").trimmed(), 2);
         const bool tipo11 = tipo == QLatin1String("11");
         static const QStringList comDocumento = {"01", "06", "07", "08", "09", "10", "11", "12"};
@@ -353,7 +357,7 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         const bool comContrato = titulo == QLatin1String("1");
         // b.
         if (comContrato) {
-            FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+            FormatarNumeroContrato(m, aditivos->Contrato(m), true);
             if (EmBranco(m.VarContNumero))
                 registrarDivida(m, "0001", QStringLiteral("Número do Contrato"),
                                 QStringLiteral("O Número do Contrato da Divida Pública não pode ser vazio quando "

@@ -5,6 +5,7 @@
 #include "app/shared/funcoes.h"
 #include "app/shared/pastas.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/fonterecurso.h"
 #include "generation/framework/formatacao.h"
@@ -607,7 +608,10 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
     e.campos = comFonteDoAno(parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho,
                              fonte, {});
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
-    definirConsulta(e, [mdeAsps, fonte](TDmArqs& m, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [mdeAsps, fonte, aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarContratos(m);
+        aditivos->CarregarConvenios(m);
         QString valor = QStringLiteral("A.VADEM");
         QString sql = QStringLiteral(
             "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
@@ -647,11 +651,9 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
                                 "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, CT.CONTRATONUM AS CONTRATO_XML, "
                                 "A.CONTRATO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.TIPOCO AS CONT_TIPO, ");
-        // Placeholders are numbered in text order: each fragment that binds values is
-        // appended in a statement of its own, so its values follow the ones before it.
-        sql += SqlAditivoContrato(m, p);
+        sql += SqlChaveAditivoContrato();
         sql += QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlAditivoConvenio(m, p);
+        sql += SqlChaveAditivoConvenio();
         sql += QStringLiteral(
                    "COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, "
                    "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
@@ -673,16 +675,16 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         return sql;
     });
     e.mapear = [des35 = parametros.achadoDes35, semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
-                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte](TDmArqs& m, DataPacket& saida) {
+                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
         m.VarContNumero.clear();
         m.VarContNumAdit.clear();
         // 1-3: supplier's document, agreement and contract numbers
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         if (texto(m, "EMP_INSTRUMENTOCONTRATO") == QLatin1String("1"))
-            FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
+            FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         // 4: checks
         const QString descricao = texto(m, "EMP_DESCRICAO");
         const QString fundamento = texto(m, "EMP_FUNDAMENTOCOMPRADIRETA");
@@ -940,9 +942,11 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
     e.tag = QStringLiteral("LIQUIDACAO_EMPENHO");
     e.campos = LayoutLiquidacaoEmpenho();
     auto consultas = std::make_shared<TConsultasLiquidacao>();
+    auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
-    definirConsulta(e, [consultas, outroDocumento](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [consultas, aditivos, outroDocumento](TDmArqs& m, QVariantList& p) -> QString {
         lerConsultasLiquidacao(m, *consultas);
+        aditivos->CarregarConvenios(m);
         const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("FLIQ.MATRICULA")
                                                                                 : QStringLiteral("I.MATRICULA_TCE");
         QString sql = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
@@ -950,7 +954,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                               "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
                + matricula
                + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlAditivoConvenio(m, p);
+        sql += SqlChaveAditivoConvenio();
         p << outroDocumento;
         sql += QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
                                 "'52', '62') THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
@@ -971,11 +975,11 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
         return sql;
     });
-    e.mapear = [consultas](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [consultas, aditivos](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
         const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         // supporting document
         const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
         const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
@@ -1142,22 +1146,39 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO");
     e.campos = LayoutAnulacaoLiquidacaoEmpenho();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    // The year of each annulled liquidation, read once: the month's annulments'
+    // liquidations of the partition by commitment, number and partition.
+    auto liquidacoes = std::make_shared<TConsultaUnica>();
+    definirConsulta(e, [liquidacoes](TDmArqs& m, QVariantList& p) -> QString {
+        QVariantList q;
+        const QString anulacoes = QStringLiteral("SELECT DISTINCT X.PKEMP, X.NUMSUBA, X.DB FROM VIEWLIQ X WHERE X.VADEM < 0 AND ")
+                                  + mesDoExercicio(m, QStringLiteral("X.DATAE"), q) + m.FiltraDB(QStringLiteral("X"));
+        liquidacoes->Carregar(m.Base(),
+                              QStringLiteral("SELECT E.PKEMP, E.NUMSUB, E.DB, EXTRACT(YEAR FROM E.DATAE) FROM VIEWLIQ E "
+                                             "INNER JOIN (")
+                                  + anulacoes
+                                  + QStringLiteral(") K ON K.PKEMP = E.PKEMP AND K.NUMSUBA = E.NUMSUB AND K.DB = E.DB "
+                                                   "ORDER BY E.PK_VIEWLIQ"),
+                              q, 3);
         return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
-                              "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQ, "
+                              "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
                               "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
                               "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, SUM(A.VADEM) * -1 AS ANUL_VALOR "
                               "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                               "INNER JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
-                              "LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA AND E.DB = A.DB "
                               "WHERE A.VADEM < 0 AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
                + m.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 9, 5, 4, 8, 6, 7, 1, 2, 3, 10");
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
+                                "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [liquidacoes](TDmArqs& m, DataPacket& saida) {
         const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
+        const QString anoLiquidacao = TextoDoValor(liquidacoes->Valor(
+            {m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")), m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")),
+             m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
+            3));
         const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Ano_, QStringLiteral("anulação de liquidação"));
         const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
@@ -1170,7 +1191,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
-                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(texto(m, "ANOLIQ")) ? m.Ano_ : texto(m, "ANOLIQ"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? m.Ano_ : anoLiquidacao,
                           QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
         Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
@@ -1485,12 +1506,14 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
     TEscritorTabela e;
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO");
     e.campos = LayoutPagamentoEmpenho();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarConvenios(m);
         auto selecao = [&m, &p](const QString& valor, const QString& condicao) -> QString {
             QString s = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
                                        "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
                                        "CV.ANO AS ANOCONVENIO, ");
-            s += SqlAditivoConvenio(m, p);
+            s += SqlChaveAditivoConvenio();
             s += valor
                  + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
                                   "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
@@ -1506,12 +1529,13 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
         // first selection gives it one.
         QString sql = QStringLiteral("WITH TABPAGAMENTO AS (") + selecao(QStringLiteral("SUM(A.VALOR)"), SemDesconto);
         sql += QStringLiteral(" UNION ") + selecao(QStringLiteral("CAST(0 AS NUMERIC(18, 2))"), QStringLiteral("A.DESCO = A.VALOR"));
-        return sql + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, "
-                                "CONV_NUMADITIVO, CONV_NATUREZA, SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
-                                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8");
+        return sql + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, ")
+               + ColunasChaveAditivoConvenio()
+               + QStringLiteral(", SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
+                                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
         Definir(saida, r, QStringLiteral("PGTO_Data"), formatado(m, QStringLiteral("D"), texto(m, "PGTO_DATA"), 0, "PGTO_Data"));
@@ -1556,9 +1580,12 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(C.BALCO FROM 1 FOR 4), CAST(0 AS NUMERIC(18, 2))")
                + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ") + despesa
-               + QStringLiteral("WHERE ") + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
-               + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR AND EXISTS (SELECT 1 FROM ORDPAG O "
-                                "WHERE O.ORDPG = A.ORDPG AND O.VALOR = 0 AND O.DB = A.DB)")
+               // The payment orders of no value, read in one pass and joined, not looked up per row.
+               + QStringLiteral("INNER JOIN (SELECT DISTINCT O.ORDPG, O.DB FROM ORDPAG O WHERE O.VALOR = 0")
+               + m.FiltraDB(QStringLiteral("O"))
+               + QStringLiteral(") O ON O.ORDPG = A.ORDPG AND O.DB = A.DB WHERE ")
+               + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
+               + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR")
                + grupo + QStringLiteral(" ORDER BY 5, 4, 3, 2, 1, 6, 7, 8, 9, 10");
         return sql;
     });
@@ -1638,9 +1665,10 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
             const QString sqlJust =
                 QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
                                "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
-                               "WHERE J.FK_DESSUB IN (SELECT F.PK_DESSUB")
-                + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj) + QLatin1Char(')')
-                + m.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
+                               "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
+                + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj)
+                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + m.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
+                + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
             for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
                 const QString k = TextoDoValor(l.at(0)).trimmed();
                 if (!justificativas->contains(k))
@@ -1739,7 +1767,9 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m, bool maisAntiga)
         "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB INNER JOIN DESDIS DD ON ")
         + juntar(m, juncao::FichaDespesa, QStringLiteral("D"), QStringLiteral("DD"))
         + QStringLiteral(" INNER JOIN DESFOR F ON ") + juntar(m, juncao::CredorEmpenho, QStringLiteral("D"), QStringLiteral("F"))
-        + QStringLiteral(" LEFT JOIN VIEWLIQ L ON ") + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
+        // An inner join, which the engine joins in one pass: a commitment without a
+        // liquidation has no due date either way.
+        + QStringLiteral(" INNER JOIN VIEWLIQ L ON ") + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
         + QStringLiteral(" AND L.DB = D.DB "
         "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
     // Entity 0 is every entity of the run: no entity condition then.
@@ -1841,12 +1871,14 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
     const bool vencimentoDaTabela = !inicial || !parametros.vencimentoInicialPelaLiquidacao;
     auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
     auto descricaoOutra = std::make_shared<QString>();
-    definirConsulta(e, [inicial, exigibilidade, descricaoOutra, mdeAsps, outro, fonte, vencimentoDaTabela,
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [inicial, exigibilidade, descricaoOutra, aditivos, mdeAsps, outro, fonte, vencimentoDaTabela,
                         tce = parametros.restosPelaCodificacaoTce,
                         vazioExercicio = parametros.anoInscricaoVazioExercicio,
                         anoPadrao = parametros.anoInscricaoPadrao,
                         maisAntiga = parametros.vencimentoMaisAntigo](TDmArqs& m, QVariantList& p) -> QString {
         exigibilidade->clear();
+        aditivos->CarregarConvenios(m);
         *descricaoOutra = outro ? descricaoDestinacaoOutra(m) : QString();
         const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         if (inicial) {
@@ -1867,7 +1899,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                                                  "IRP_DATA, A.VADEM AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
                                 + funcional(QStringLiteral("A.CFPRO_ANT")) + colunasComuns;
                 p << ano;
-                bloco += SqlAditivoConvenio(m, p);
+                bloco += SqlChaveAditivoConvenio();
                 bloco += QStringLiteral("A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, ")
                          + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("A.FRC"))
                          + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("A.FONRO"))
@@ -1897,7 +1929,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
             }
             const QString grupo = QStringLiteral(
                 "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DATA, CG_IDENTIFICACAO, "
-                "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, CONV_NUMADITIVO, CONV_NATUREZA, DRIDS_CODIGO, "
+                "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, ") + ColunasChaveAditivoConvenio()
+                + QStringLiteral(", DRIDS_CODIGO, "
                 "DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, IRP_DATAEXIGIBILIDADE, CTEC_CODIGO, NDESP_CODIGO, "
                 "MDAP_CODIGO, ELDE_CODIGO, SELDE_CODIGO, ") + (mdeAsps ? QStringLiteral("EMP_MDE_ASPS, ") : QString())
                 + QStringLiteral("IRP_TIPO");
@@ -1921,7 +1954,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                                              "CAST(? AS DATE) AS IRP_DATA, ")
                             + saldo + QStringLiteral(" AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
                             + funcional(QStringLiteral("COALESCE(C.CFPRO_ANT, DD.CFPRO)")) + colunasComuns;
-            bloco += SqlAditivoConvenio(m, p);
+            bloco += SqlChaveAditivoConvenio();
             p << fim;
             bloco += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
                                     "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, ")
@@ -1946,9 +1979,9 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
                                 "X.UNOR_CODIGO");
     });
-    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, fonte, outro](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte, outro](TDmArqs& m, DataPacket& saida) {
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, texto(m, "CONV_NATUREZA"), false);
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const QString tipo = texto(m, "IRP_TIPO").trimmed();
         // Only a processed commitment is due at a date.
         QString vencimento;
@@ -2641,6 +2674,63 @@ QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int
 
 } // namespace
 
+namespace {
+
+// The bid item of a liquidated product, read once per file by bid, product and
+// partition: the joined minute's number (ITEM_CARONA), the bid's item register
+// (ITEM3), the purchase order's item for bids bought by reference table (ITEM2) and
+// the published number of the bid's item (ITEM1), each the first by its key.
+class TItensLicitacao {
+public:
+    void Carregar(TDmArqs& m)
+    {
+        const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
+        m_item1.Carregar(m.Base(),
+                         QStringLiteral("SELECT P.NUMLIC, P.CADPRO, P.DB, P.ITEMP FROM CADPRO P WHERE ") + itemValido
+                             + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_CADPRO"),
+                         {}, 3);
+        m_item2.Carregar(m.Base(),
+                         QStringLiteral("SELECT Q.ID_CADPED, Q.CADPRO, Q.DB, P.NUMLIC, P.ITEMP FROM ICADPED Q "
+                                        "INNER JOIN CADPRO P ON P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT "
+                                        "AND P.DB = Q.DB WHERE ")
+                             + itemValido + m.FiltraDB(QStringLiteral("Q"))
+                             + QStringLiteral(" ORDER BY Q.PK_ICADPED, P.PK_CADPRO"),
+                         {}, 4);
+        // The register's items that the bid has a valid published item for.
+        m_item3.Carregar(m.Base(),
+                         QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM FROM CADPROLIC L INNER JOIN "
+                                        "(SELECT DISTINCT P.NUMLIC, P.CADPRO, P.DB FROM CADPRO P WHERE ")
+                             + itemValido
+                             + QStringLiteral(") V ON V.NUMLIC = L.NUMLIC AND V.CADPRO = L.CADPRO AND V.DB = L.DB")
+                             + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                             + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
+                         {}, 3);
+        m_carona.Carregar(m.Base(),
+                          QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM_CARONA FROM CADPROLIC L")
+                              + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                              + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
+                          {}, 3);
+    }
+
+    // The four numbers of the row in hand, in the order they count.
+    QList<QPair<const char*, QString>> Do(const TDmArqs& m) const
+    {
+        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QVariant cadpro = m.CdsGeral.Valor(QStringLiteral("CADPRO"));
+        const QVariant db = m.CdsGeral.Valor(QStringLiteral("ITEM_DB"));
+        const QVariantList produto = {numlic, cadpro, db};
+        return {{"ITEM_CARONA", TextoDoValor(m_carona.Valor(produto, 3))},
+                {"ITEM3", TextoDoValor(m_item3.Valor(produto, 3))},
+                {"ITEM2", TextoDoValor(m_item2.Valor({m.CdsGeral.Valor(QStringLiteral("ID_CADPED_REF")), cadpro, db, numlic}, 4))},
+                {"ITEM1", TextoDoValor(m_item1.Valor(produto, 3))}};
+    }
+
+private:
+    TConsultaUnica m_item1, m_item2, m_item3, m_carona;
+};
+
+} // namespace
+
 TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
@@ -2648,11 +2738,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
     e.campos = parametros.layoutItemLiquidacaoProcLicit.isEmpty() ? LayoutItemLiquidacaoProcLicit()
                                                                    : parametros.layoutItemLiquidacaoProcLicit;
     const bool sequencial = temCampo(e.campos, QStringLiteral("ILIQPLIC_NumSequencial"));
-    definirConsulta(e, [sequencial](TDmArqs& m, QVariantList& p) -> QString {
-        // The bid item of the product: published number of the bid's item (ITEM1),
-        // of the purchase order's item for bids bought by reference table (ITEM2), or
-        // the bid's item register (ITEM3); the joined minute's number comes first.
-        const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
+    auto itens = std::make_shared<TItensLicitacao>();
+    definirConsulta(e, [sequencial, itens](TDmArqs& m, QVariantList& p) -> QString {
+        itens->Carregar(m);
         QString sql =
             QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
                            "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
@@ -2666,21 +2754,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             // Without the item's sequence in the layout the items of one product add up.
             + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
             + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
-                             "(SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.NUMLIC = F.NUMLIC AND P.CADPRO = A.CADPRO "
-                             "AND P.DB = A.DB AND ")
-            + itemValido
-            + QStringLiteral(" ORDER BY P.PK_CADPRO + 0) AS ITEM1, "
-                             "(SELECT FIRST 1 P.ITEMP FROM ICADPED Q INNER JOIN CADPRO P ON P.NUMLIC = F.NUMLIC "
-                             "AND P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT AND P.DB = Q.DB "
-                             "WHERE Q.ID_CADPED = C.ID_CADPED AND Q.CADPRO = A.CADPRO AND Q.DB = A.DB "
-                             "AND F.FLG_TABELA_REF = 'S' AND ")
-            + itemValido
-            + QStringLiteral(" ORDER BY Q.PK_ICADPED + 0, P.PK_CADPRO + 0) AS ITEM2, "
-                             "(SELECT FIRST 1 L.ITEM FROM CADPROLIC L WHERE L.NUMLIC = F.NUMLIC AND L.CADPRO = A.CADPRO "
-                             "AND L.DB = A.DB AND EXISTS (SELECT 1 FROM CADPRO P WHERE P.NUMLIC = L.NUMLIC "
-                             "AND P.CADPRO = L.CADPRO AND P.DB = L.DB AND ")
-            + itemValido
-            + QStringLiteral(") ORDER BY L.PK_CADPROLIC + 0) AS ITEM3, F.NUMLIC, C.PROCLIC, A.CADPRO, "
+                             "CASE WHEN F.FLG_TABELA_REF = 'S' THEN C.ID_CADPED END AS ID_CADPED_REF, F.NUMLIC, C.PROCLIC, A.CADPRO, "
                              "G.CADPROTCE AS TIPL_CODIGO, G.UNIDTCEFORNEC AS UNDFRN_CODIGO, A.DB, "
                              "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
                              "FROM VIEWLIQ_ITEM A "
@@ -2696,21 +2770,19 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
                              "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                              "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ITEM1, T.ITEM2, T.ITEM3, "
-                             "(SELECT FIRST 1 L.ITEM_CARONA FROM CADPROLIC L WHERE L.NUMLIC = T.NUMLIC "
-                             "AND L.CADPRO = T.CADPRO AND L.DB = T.DB ORDER BY L.PK_CADPROLIC + 0) AS ITEM_CARONA, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_REF, T.DB AS ITEM_DB, "
                              "T.NUMLIC, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
                              "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
                              "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
                              "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
                              "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ITEM1, T.ITEM2, T.ITEM3, T.NUMLIC, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_REF, T.NUMLIC, "
                              "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
                              "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
         return sql;
     });
-    e.mapear = [estornos = parametros.procLicitComEstornos,
-                 lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
+                 itens](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
         const QString processo = texto(m, "PROCLIC");
@@ -2754,9 +2826,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
         // 5: bid item number: the joined minute's, the register's, the purchase
         // order's, the bid's; "0" looks the commitment's bid up once more
         QString item;
-        for (const char* c : {"ITEM_CARONA", "ITEM3", "ITEM2", "ITEM1"})
-            if (!EmBranco(texto(m, c))) {
-                item = formatado(m, QStringLiteral("I"), texto(m, c), 0, c);
+        for (const auto& [c, valor] : itens->Do(m))
+            if (!EmBranco(valor)) {
+                item = formatado(m, QStringLiteral("I"), valor, 0, c);
                 break;
             }
         if (item.isEmpty())

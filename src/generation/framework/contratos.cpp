@@ -59,60 +59,169 @@ int MesReferenciaAditivos(const TDmArqs& m)
     return ano * 100 + mes;
 }
 
-QString SqlAditivoContrato(const TDmArqs& m, QVariantList& p)
+namespace {
+
+const QString ChaveContrato = QStringLiteral("ADITIVO_CT_CODIGO");
+const QString AnoContrato = QStringLiteral("ADITIVO_CT_ANO");
+const QString ChaveConvenio = QStringLiteral("ADITIVO_CV_CONVENIO");
+const QString AnoConvenio = QStringLiteral("ADITIVO_CV_ANO");
+const QString VencimentoConvenio = QStringLiteral("ADITIVO_CV_DTVENC");
+
+QVariant valorDaLinha(const TDmArqs& m, const QString& campo)
 {
-    const int ref = MesReferenciaAditivos(m);
-    // Every sub-select keeps to the run's partition, so that another partition's
-    // amendments of a contract with the same code never count.
-    const QString de = QStringLiteral("FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = CT.CODIGO") + m.FiltraDB(QStringLiteral("CA"));
-    const QString ultimo = QStringLiteral(" ORDER BY CA.DTLAN DESC, CA.PK_CONTRATOSADITAMENTO DESC)");
-    const QString semAditivo = QStringLiteral("NOT EXISTS (SELECT 1 ") + de + QLatin1Char(')');
-    QString sql = QStringLiteral("CASE WHEN ") + semAditivo
-                  + QStringLiteral(" THEN '00000000000/' || CT.ANO ELSE COALESCE((SELECT FIRST 1 "
-                                   "SUBSTRING(COALESCE(CA.TERMO, '') FROM 1 FOR 8) ")
-                  + de + QStringLiteral(" AND ") + emVigor(QStringLiteral("CA"), p, ref) + ultimo
-                  + QStringLiteral(", '') END AS CONT_NUMADITIVO, ");
-    sql += QStringLiteral("(SELECT FIRST 1 COALESCE(CA.CODTCE, '') ") + de + QStringLiteral(" AND ")
-           + emVigor(QStringLiteral("CA"), p, ref) + ultimo + QStringLiteral(" AS ADITIVO_XML, ");
-    sql += QStringLiteral("CASE WHEN ") + semAditivo
-           + QStringLiteral(" THEN '1' ELSE COALESCE((SELECT FIRST 1 CASE WHEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) "
-                            "IN ('2', '3', '4', '5', '6', '7') THEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) ELSE '99' END ")
-           + de + QStringLiteral(" AND ") + emVigor(QStringLiteral("CA"), p, ref) + ultimo
-           + QStringLiteral(", '1') END AS CONT_NATUREZA, ");
-    return sql;
+    return m.CdsGeral.PossuiCampo(campo) ? m.CdsGeral.Valor(campo) : QVariant();
 }
 
-QString SqlAditivoConvenio(const TDmArqs& m, QVariantList& p)
+// "00000000000/" and the instrument's year: the principal instrument (no text when
+// the year is missing, as the concatenation with NULL gives).
+QString principal(const QVariant& ano)
 {
-    const int ref = MesReferenciaAditivos(m);
-    const QString de = QStringLiteral("FROM CADCONVADITAMENTO CVA WHERE CVA.CONVENIO = CV.CONVENIO") + m.FiltraDB(QStringLiteral("CVA"));
-    const QString ultimo = QStringLiteral(" ORDER BY CVA.DTLAN DESC, CVA.PK_CADCONVADITAMENTO DESC)");
+    return ano.isNull() ? QString() : Zeros11 + QLatin1Char('/') + TextoDoValor(ano);
+}
+
+} // namespace
+
+QString SqlChaveAditivoContrato(const QString& ct)
+{
+    return QStringLiteral("%1.CODIGO AS %2, %1.ANO AS %3, ").arg(ct, ChaveContrato, AnoContrato);
+}
+
+QString SqlChaveAditivoConvenio(const QString& cv)
+{
+    return QStringLiteral("%1.CONVENIO AS %2, %1.ANO AS %3, %1.DTVENC AS %4, ")
+        .arg(cv, ChaveConvenio, AnoConvenio, VencimentoConvenio);
+}
+
+QString SqlChaveConvenioPrincipal(const QString& cv)
+{
+    return QStringLiteral("CAST(NULL AS INTEGER) AS %2, %1.ANO AS %3, CAST(NULL AS DATE) AS %4, ")
+        .arg(cv, ChaveConvenio, AnoConvenio, VencimentoConvenio);
+}
+
+QString ColunasChaveAditivoContrato()
+{
+    return ChaveContrato + QStringLiteral(", ") + AnoContrato;
+}
+
+QString ColunasChaveAditivoConvenio()
+{
+    return ChaveConvenio + QStringLiteral(", ") + AnoConvenio + QStringLiteral(", ") + VencimentoConvenio;
+}
+
+void TAditivosVigentes::CarregarContratos(TDmArqs& m)
+{
+    m_contratos.clear();
+    QVariantList p;
+    const QString vigor = emVigor(QStringLiteral("CA"), p, MesReferenciaAditivos(m));
+    // Keyed by the contract row's own code, as the general query gives it: the match
+    // is the database's, whatever blanks or case the codes carry. Only the run's
+    // partition's amendments count, also for another partition's contract of that code.
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT CT.CODIGO, CASE WHEN ") + vigor
+            + QStringLiteral(" THEN 1 ELSE 0 END AS VIGENTE, SUBSTRING(COALESCE(CA.TERMO, '') FROM 1 FOR 8) AS NUMERO, "
+                             "COALESCE(CA.CODTCE, '') AS XML, CASE WHEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) "
+                             "IN ('2', '3', '4', '5', '6', '7') THEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) ELSE '99' END "
+                             "AS NATUREZA FROM CONTRATOS CT INNER JOIN CONTRATOSADITAMENTO CA ON CA.CONTRATO = CT.CODIGO")
+            + m.FiltraDB(QStringLiteral("CA"))
+            + QStringLiteral(" ORDER BY CA.DTLAN DESC, CA.PK_CONTRATOSADITAMENTO DESC"),
+        p);
+    for (const QList<QVariant>& l : r.linhas) {
+        auto it = m_contratos.find(TextoDoValor(l.at(0)));
+        if (it == m_contratos.end())
+            it = m_contratos.insert(TextoDoValor(l.at(0)), {});
+        if (it->vigente || l.at(1).toInt() != 1)
+            continue;
+        it->vigente = true;
+        it->numero = TextoDoValor(l.at(2));
+        it->xml = TextoDoValor(l.at(3));
+        it->natureza = TextoDoValor(l.at(4));
+    }
+}
+
+void TAditivosVigentes::CarregarConvenios(TDmArqs& m)
+{
+    m_convenios.clear();
+    QVariantList p;
+    const QString vigor = emVigor(QStringLiteral("CVA"), p, MesReferenciaAditivos(m));
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT CVA.CONVENIO, CASE WHEN CVA.TERMO IS NULL THEN 0 ELSE 1 END AS COM_TERMO, CASE WHEN ")
+            + vigor
+            + QStringLiteral(" THEN 1 ELSE 0 END AS VIGENTE, SUBSTRING(CVA.TERMO FROM 1 FOR 8) AS NUMERO, "
+                             "CASE WHEN CVA.TIPOHIST IS NULL THEN 0 ELSE 1 END AS COM_TIPO, "
+                             "SUBSTRING(CVA.TIPOHIST FROM 1 FOR 1) AS TIPO, "
+                             "CASE WHEN CVA.VALOR <> 0 THEN 1 WHEN CVA.VALOR = 0 THEN 0 END AS COM_VALOR, "
+                             "CVA.DATAENCERRAMENTO FROM CADCONVADITAMENTO CVA WHERE CVA.CONVENIO IS NOT NULL")
+            + m.FiltraDB(QStringLiteral("CVA"))
+            + QStringLiteral(" ORDER BY CVA.DTLAN DESC, CVA.PK_CADCONVADITAMENTO DESC"),
+        p);
+    for (const QList<QVariant>& l : r.linhas) {
+        AditivoConvenio& c = m_convenios[l.at(0).toLongLong()];
+        c.comTermo = c.comTermo || l.at(1).toInt() == 1;
+        if (c.vigente || l.at(2).toInt() != 1)
+            continue;
+        c.vigente = true;
+        c.numero = l.at(3).isNull() ? QString() : TextoDoValor(l.at(3));
+        c.comTipo = l.at(4).toInt() == 1;
+        c.tipo = TextoDoValor(l.at(5));
+        c.comValor = l.at(6);
+        c.encerramento = l.at(7).toDate();
+    }
+}
+
+TAditivoVigente TAditivosVigentes::Contrato(const TDmArqs& m) const
+{
+    const QVariant chave = valorDaLinha(m, ChaveContrato);
+    const auto it = chave.isNull() ? m_contratos.cend() : m_contratos.constFind(TextoDoValor(chave));
+    if (it == m_contratos.cend()) {
+        // No amendment at all (nor a contract row): the principal contract.
+        return {chave.isNull() ? QString() : principal(valorDaLinha(m, AnoContrato)), QString(), QStringLiteral("1")};
+    }
+    if (!it->vigente)
+        return {QStringLiteral(""), QString(), QStringLiteral("1")};
+    return {it->numero, it->xml, it->natureza};
+}
+
+TAditivoVigente TAditivosVigentes::Convenio(const TDmArqs& m) const
+{
+    const QVariant chave = valorDaLinha(m, ChaveConvenio);
+    const QString semAditivo = principal(valorDaLinha(m, AnoConvenio));
+    const auto it = chave.isNull() ? m_convenios.cend() : m_convenios.constFind(chave.toLongLong());
     // "No amendment": no amendment row with a term at all, whatever order the rows come in.
-    const QString semAditivo = QStringLiteral("NOT EXISTS (SELECT 1 ") + de + QStringLiteral(" AND CVA.TERMO IS NOT NULL)");
-    QString sql = QStringLiteral("CASE WHEN ") + semAditivo
-                  + QStringLiteral(" THEN '00000000000/' || CV.ANO ELSE COALESCE((SELECT FIRST 1 "
-                                   "SUBSTRING(CVA.TERMO FROM 1 FOR 8) ")
-                  + de + QStringLiteral(" AND ") + emVigor(QStringLiteral("CVA"), p, ref) + ultimo
-                  + QStringLiteral(", '00000000000/' || CV.ANO) END AS CONV_NUMADITIVO, ");
-    sql += QStringLiteral("CASE WHEN ") + semAditivo
-           + QStringLiteral(" THEN '1' ELSE COALESCE((SELECT FIRST 1 CASE "
-                            "WHEN CVA.TIPOHIST IS NOT NULL THEN SUBSTRING(CVA.TIPOHIST FROM 1 FOR 1) "
-                            "WHEN CVA.VALOR <> 0 AND CVA.DATAENCERRAMENTO > CV.DTVENC THEN '4' "
-                            "WHEN CVA.VALOR = 0 AND CVA.DATAENCERRAMENTO > CV.DTVENC THEN '3' "
-                            "WHEN CVA.VALOR <> 0 AND CVA.DATAENCERRAMENTO = CV.DTVENC THEN '2' "
-                            "ELSE '5' END ")
-           + de + QStringLiteral(" AND ") + emVigor(QStringLiteral("CVA"), p, ref) + ultimo
-           + QStringLiteral(", '1') END AS CONV_NATUREZA, ");
-    return sql;
+    if (it == m_convenios.cend() || !it->comTermo || !it->vigente)
+        return {semAditivo, QString(), QStringLiteral("1")};
+    QString natureza;
+    if (it->comTipo) {
+        natureza = it->tipo;
+    } else {
+        // By the amendment's value and how its end compares with the agreement's
+        // due date; anything unknown is "5".
+        const QDate vencimento = valorDaLinha(m, VencimentoConvenio).toDate();
+        const bool comparaveis = !it->comValor.isNull() && it->encerramento.isValid() && vencimento.isValid();
+        const bool comValor = it->comValor.toInt() == 1;
+        if (comparaveis && it->encerramento > vencimento)
+            natureza = comValor ? QStringLiteral("4") : QStringLiteral("3");
+        else if (comparaveis && comValor && it->encerramento == vencimento)
+            natureza = QStringLiteral("2");
+        else
+            natureza = QStringLiteral("5");
+    }
+    return {it->numero.isNull() ? semAditivo : it->numero, QString(), natureza};
 }
 
 void FormatarNumeroContrato(TDmArqs& m, const QString& natureza, bool registrar)
 {
+    FormatarNumeroContrato(m, {texto(m, QStringLiteral("CONT_NUMADITIVO")), texto(m, QStringLiteral("ADITIVO_XML")), natureza},
+                           registrar);
+}
+
+void FormatarNumeroContrato(TDmArqs& m, const TAditivoVigente& a, bool registrar)
+{
+    const QString& natureza = a.natureza;
     const QString numero = texto(m, QStringLiteral("CONT_NUMERO"));
-    const QString aditivo = texto(m, QStringLiteral("CONT_NUMADITIVO"));
+    const QString& aditivo = a.numero;
     const QString ano = texto(m, QStringLiteral("CONT_ANO")).trimmed();
     const QString contratoXml = texto(m, QStringLiteral("CONTRATO_XML"));
-    const QString aditivoXml = texto(m, QStringLiteral("ADITIVO_XML"));
+    const QString& aditivoXml = a.xml;
     const bool numeracaoPropria = m.vsZOVEV_Contrato == QLatin1String("D");
     const QString parteNumero = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(numero)), 11);
     const QString parteAditivo = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(aditivo)), 11);
@@ -162,8 +271,14 @@ void FormatarNumeroContrato(TDmArqs& m, const QString& natureza, bool registrar)
 
 QString FormatarNumeroConvenio(TDmArqs& m, const QString& natureza, bool registrar)
 {
+    return FormatarNumeroConvenio(m, {texto(m, QStringLiteral("CONV_NUMADITIVO")), QString(), natureza}, registrar);
+}
+
+QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& a, bool registrar)
+{
+    const QString& natureza = a.natureza;
     const QString numero = texto(m, QStringLiteral("CONV_NUMERO"));
-    const QString aditivo = texto(m, QStringLiteral("CONV_NUMADITIVO"));
+    const QString& aditivo = a.numero;
     const QString ano = texto(m, QStringLiteral("ANOCONVENIO")).trimmed();
     const QString parteNumero = ZerosAEsquerda(ApenasDigitos(parteAntesDaBarra(numero)), 11);
     const QString parteAditivo = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(aditivo)), 11);

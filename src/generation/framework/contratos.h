@@ -8,6 +8,8 @@
 #include "generation/framework/dmarqs.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 
@@ -17,21 +19,75 @@
 // of the exercise for the initial load.
 int MesReferenciaAditivos(const TDmArqs& m);
 
-// Three select-list items, each ending with a comma, for a query whose contract
-// row is CT (CODIGO, ANO): CONT_NUMADITIVO, ADITIVO_XML, CONT_NATUREZA. Appends
-// the values of its placeholders to `parametros` (in text order).
-QString SqlAditivoContrato(const TDmArqs& m, QVariantList& parametros);
-// Two select-list items, each ending with a comma, for a query whose agreement
-// row is CV (CONVENIO, ANO, DTVENC): CONV_NUMADITIVO, CONV_NATUREZA.
-QString SqlAditivoConvenio(const TDmArqs& m, QVariantList& parametros);
+// ---- The amendment in force, read once per file --------------------------------
+//
+// A contract's amendment columns (CONT_NUMADITIVO, ADITIVO_XML, CONT_NATUREZA) and
+// an agreement's (CONV_NUMADITIVO, CONV_NATUREZA) come from the amendments of the
+// run's partition: none at all gives the principal instrument ("00000000000/" and
+// the instrument's year, nature "1"); otherwise the latest amendment (launch date,
+// then key, both descending) in force in the reference month gives them, and an
+// instrument whose amendments are none of them in force gets an empty number
+// (contract) or the principal's (agreement), nature "1". The amendments are read
+// once into memory when the file's query is built, not once per row.
 
-// From CONT_NUMERO, CONT_NUMADITIVO, CONT_ANO, CONTRATO_XML and ADITIVO_XML of the
-// current row: sets VarContNumero and VarContNumAdit (warning
+// The values of one row; a null text where the query would give NULL.
+struct TAditivoVigente {
+    QString numero;   // CONT_NUMADITIVO / CONV_NUMADITIVO
+    QString xml;      // ADITIVO_XML (contracts only)
+    QString natureza; // CONT_NATUREZA / CONV_NATUREZA
+};
+
+// Select-list items, each ending with a comma, that give the lookup its keys: the
+// contract row CT (CODIGO, ANO) and the agreement row CV (CONVENIO, ANO, DTVENC),
+// under the column names below.
+QString SqlChaveAditivoContrato(const QString& contrato = QStringLiteral("CT"));
+QString SqlChaveAditivoConvenio(const QString& convenio = QStringLiteral("CV"));
+// The same columns for a row that stands for the agreement CV itself, never an
+// amendment: the principal's number and nature.
+QString SqlChaveConvenioPrincipal(const QString& convenio = QStringLiteral("CV"));
+// Those columns, comma-separated, for a GROUP BY or an outer select.
+QString ColunasChaveAditivoContrato();
+QString ColunasChaveAditivoConvenio();
+
+class TAditivosVigentes {
+public:
+    // Reads the amendments of the partition for the run's reference month:
+    // contracts', agreements' or both.
+    void CarregarContratos(TDmArqs& m);
+    void CarregarConvenios(TDmArqs& m);
+    // The amendment columns of the general query's current row, from its key columns.
+    TAditivoVigente Contrato(const TDmArqs& m) const;
+    TAditivoVigente Convenio(const TDmArqs& m) const;
+
+private:
+    struct AditivoContrato {
+        QString numero, xml, natureza;
+        bool vigente = false;
+    };
+    struct AditivoConvenio {
+        bool comTermo = false; // some amendment has a term
+        bool vigente = false;  // the fields below are the one in force
+        QString numero;
+        QString tipo;
+        bool comTipo = false;
+        QVariant comValor; // 1 value not zero, 0 zero, null unknown
+        QDate encerramento;
+    };
+    QHash<QString, AditivoContrato> m_contratos;
+    QHash<qint64, AditivoConvenio> m_convenios;
+};
+
+// From CONT_NUMERO, CONT_ANO and CONTRATO_XML of the current row and the
+// amendment's number and court number (CONT_NUMADITIVO and ADITIVO_XML of the row
+// when not given): sets VarContNumero and VarContNumAdit (warning
 // "CONTRATO.ADITIVO.00001" when `registrar` and an amendment lacks its numbers).
 void FormatarNumeroContrato(TDmArqs& m, const QString& natureza, bool registrar);
-// From CONV_NUMERO, CONV_NUMADITIVO and ANOCONVENIO of the current row: sets
-// VarConvNumero and returns the amendment number.
+void FormatarNumeroContrato(TDmArqs& m, const TAditivoVigente& aditivo, bool registrar);
+// From CONV_NUMERO and ANOCONVENIO of the current row and the amendment number
+// (CONV_NUMADITIVO of the row when not given): sets VarConvNumero and returns the
+// amendment number.
 QString FormatarNumeroConvenio(TDmArqs& m, const QString& natureza, bool registrar);
+QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& aditivo, bool registrar);
 
 // The court situation of a bid from the document model of its published documents
 // (error "ACHA_SITUACAO_PUBLIC.00001" and an empty result when there is none).

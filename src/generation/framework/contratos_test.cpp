@@ -189,7 +189,9 @@ protected:
         base.Executar(texto, p);
     }
 
-    // The three contract items for contract `codigo` of partition 3.
+    // The three contract items for contract `codigo` of partition 3, as a writer
+    // reads them: the general query gives the contract row's keys (none when the
+    // partition has no such contract), the amendments are read once beside it.
     QStringList contrato(const QString& codigo, const QString& tipoArq = TiposCarga::CargaMensal,
                          const QString& mes = QStringLiteral("03"))
     {
@@ -197,15 +199,14 @@ protected:
         Modulo mod(&base);
         mod.m->TipoArq_ = tipoArq;
         mod.m->Mes_ = mes;
-        QVariantList p;
-        const QString fragmento = SqlAditivoContrato(*mod.m, p);
-        p << codigo;
-        const TResultadoConsulta r = base.Consultar(
-            QStringLiteral("SELECT ") + fragmento + QStringLiteral("1 AS FIM FROM CONTRATOS CT WHERE CT.CODIGO = ? AND CT.DB = 3"), p);
-        if (r.linhas.isEmpty())
-            return {};
-        const auto& l = r.linhas.first();
-        return {TextoDoValor(l.at(0)), l.at(1).isNull() ? QStringLiteral("<null>") : TextoDoValor(l.at(1)), TextoDoValor(l.at(2))};
+        TAditivosVigentes aditivos;
+        aditivos.CarregarContratos(*mod.m);
+        mod.m->CdsGeral.Carregar(base.Consultar(
+            QStringLiteral("SELECT ") + SqlChaveAditivoContrato()
+                + QStringLiteral("1 AS FIM FROM RDB$DATABASE LEFT JOIN CONTRATOS CT ON CT.CODIGO = ? AND CT.DB = 3"),
+            {codigo}));
+        const TAditivoVigente a = aditivos.Contrato(*mod.m);
+        return {a.numero, a.xml.isNull() ? QStringLiteral("<null>") : a.xml, a.natureza};
     }
 
     QStringList convenio(int numero, const QString& tipoArq = TiposCarga::CargaMensal)
@@ -213,14 +214,14 @@ protected:
         TBaseGeracaoFb base(*att);
         Modulo mod(&base);
         mod.m->TipoArq_ = tipoArq;
-        QVariantList p;
-        const QString fragmento = SqlAditivoConvenio(*mod.m, p);
-        p << numero;
-        const TResultadoConsulta r = base.Consultar(
-            QStringLiteral("SELECT ") + fragmento + QStringLiteral("1 AS FIM FROM CADCONV CV WHERE CV.CONVENIO = ? AND CV.DB = 3"), p);
-        if (r.linhas.isEmpty())
-            return {};
-        return {TextoDoValor(r.linhas.first().at(0)), TextoDoValor(r.linhas.first().at(1))};
+        TAditivosVigentes aditivos;
+        aditivos.CarregarConvenios(*mod.m);
+        mod.m->CdsGeral.Carregar(base.Consultar(
+            QStringLiteral("SELECT ") + SqlChaveAditivoConvenio()
+                + QStringLiteral("1 AS FIM FROM RDB$DATABASE LEFT JOIN CADCONV CV ON CV.CONVENIO = ? AND CV.DB = 3"),
+            {numero}));
+        const TAditivoVigente a = aditivos.Convenio(*mod.m);
+        return {a.numero, a.natureza};
     }
 
     void aditivoContrato(int db, const char* contrato, const char* lancamento, const char* encerramento,
@@ -248,8 +249,9 @@ protected:
 
 TEST_F(AmendmentsInForce, ContractAmendmentOfTheReferenceMonth)
 {
-    for (const char* c : {"C1", "C2", "C3", "C4", "C5", "C6"})
+    for (const char* c : {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"})
         sql(QStringLiteral("INSERT INTO CONTRATOS (DB, CODIGO, CONTRATONUM, ANO) VALUES (3, ?, '1', 2026)"), {c});
+    sql(QStringLiteral("INSERT INTO CONTRATOS (DB, CODIGO, CONTRATONUM, ANO) VALUES (4, 'C8', '1', 2026)"));
     // C2: closed before March; C3: two in force, the later one counts; C4: a history
     // outside 2..7; C5: only the other partition's amendment; C6: January only
     aditivoContrato(3, "C2", "2026-01-05", "2026-02-28", "00001/26", "11", "2 - VALOR");
@@ -258,6 +260,12 @@ TEST_F(AmendmentsInForce, ContractAmendmentOfTheReferenceMonth)
     aditivoContrato(3, "C4", "2026-02-01", "2026-03-01", "00004/26", QVariant(), "9 - OUTROS");
     aditivoContrato(4, "C5", "2026-02-01", "2026-12-31", "00005/26", "55", "3 - PRAZO");
     aditivoContrato(3, "C6", "2026-01-15", "2026-01-31", "00006/26", "66", "4 - PRAZO E VALOR");
+    // C7: two launched the same day, the later entered counts; C8: the other
+    // partition's contract of that code has a later amendment, this partition's counts
+    aditivoContrato(3, "C7", "2026-02-10", "2026-12-31", "00071/26", "71", "2 - VALOR");
+    aditivoContrato(3, "C7", "2026-02-10", "2026-12-31", "00072/26", "72", "5 - OUTRO");
+    aditivoContrato(3, "C8", "2026-01-10", "2026-12-31", "00081/26", "81", "2 - VALOR");
+    aditivoContrato(4, "C8", "2026-03-01", "2026-12-31", "00082/26", "82", "3 - PRAZO");
     struct Caso {
         const char *codigo, *tipo, *mes;
         QStringList esperado;
@@ -272,6 +280,10 @@ TEST_F(AmendmentsInForce, ContractAmendmentOfTheReferenceMonth)
         {"C6", "CARGA MENSAL", "03", {"", "<null>", "1"}},
         // the initial load looks at January whatever month the record names
         {"C6", "CARGA INICIAL", "03", {"00006/26", "66", "4"}},
+        {"C7", "CARGA MENSAL", "03", {"00072/26", "72", "5"}},
+        {"C8", "CARGA MENSAL", "03", {"00081/26", "81", "2"}},
+        // no contract of that code in the partition: no number, the principal's nature
+        {"C9", "CARGA MENSAL", "03", {"", "<null>", "1"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " " + c.tipo + " " + c.mes);
@@ -282,7 +294,7 @@ TEST_F(AmendmentsInForce, ContractAmendmentOfTheReferenceMonth)
 
 TEST_F(AmendmentsInForce, AgreementAmendmentAndItsNature)
 {
-    for (int c = 1; c <= 8; ++c)
+    for (int c = 1; c <= 9; ++c)
         sql(QStringLiteral("INSERT INTO CADCONV (DB, CONVENIO, NUMCONV, ANO, DTVENC) VALUES (3, ?, '1', 2025, '2026-06-30')"),
             {c});
     // 2: a row without a term only; 3: a row without a term read first, then one in force
@@ -295,14 +307,20 @@ TEST_F(AmendmentsInForce, AgreementAmendmentAndItsNature)
     aditivoConvenio(3, 7, "2026-02-01", "2026-12-31", "00007/26", "0", "6 - OUTRO");
     aditivoConvenio(3, 8, "2026-04-01", "2026-12-31", "00008/26", "10", QVariant());  // not yet in force
     aditivoConvenio(4, 1, "2026-02-01", "2026-12-31", "00009/26", "10", QVariant());  // other partition
+    // 9: two launched the same day, the later entered counts
+    aditivoConvenio(3, 9, "2026-02-01", "2026-12-31", "00091/26", "10", QVariant());
+    aditivoConvenio(3, 9, "2026-02-01", "2026-12-31", "00092/26", "0", QVariant());
     const QList<QStringList> esperado = {
         {"00000000000/2025", "1"}, {"00000000000/2025", "1"}, {"00003/26", "4"}, {"00004/26", "3"},
         {"00005/26", "2"},         {"00006/26", "5"},         {"00007/26", "6"}, {"00000000000/2025", "1"},
+        {"00092/26", "3"},
     };
-    for (int c = 1; c <= 8; ++c) {
+    for (int c = 1; c <= 9; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(convenio(c), esperado.at(c - 1));
     }
+    // No agreement of that number in the partition: no number, the principal's nature.
+    EXPECT_EQ(convenio(99), (QStringList{"", "1"}));
 }
 
 TEST_F(AmendmentsInForce, BidSituationAndBatch)

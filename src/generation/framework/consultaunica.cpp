@@ -1,0 +1,47 @@
+#include "generation/framework/consultaunica.h"
+
+QString TConsultaUnica::textoChave(const QVariantList& chave, bool* comNulo)
+{
+    QString texto;
+    *comNulo = false;
+    for (const QVariant& v : chave) {
+        if (v.isNull() || !v.isValid())
+            *comNulo = true;
+        QString parte = TextoDoValor(v);
+        // Texts compare as the engine compares them, without their trailing blanks.
+        if (v.typeId() == QMetaType::QString)
+            while (parte.endsWith(QLatin1Char(' ')))
+                parte.chop(1);
+        texto += parte;
+        texto += QChar(0x1f);
+    }
+    return texto;
+}
+
+void TConsultaUnica::Carregar(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, int colunasChave)
+{
+    m_linhas.clear();
+    const TResultadoConsulta r = base.Consultar(sql, parametros);
+    for (const QList<QVariant>& linha : r.linhas) {
+        bool comNulo = false;
+        const QString chave = textoChave(linha.mid(0, colunasChave), &comNulo);
+        if (!comNulo && !m_linhas.contains(chave))
+            m_linhas.insert(chave, linha);
+    }
+}
+
+const QList<QVariant>* TConsultaUnica::Linha(const QVariantList& chave) const
+{
+    bool comNulo = false;
+    const QString texto = textoChave(chave, &comNulo);
+    if (comNulo)
+        return nullptr;
+    const auto it = m_linhas.constFind(texto);
+    return it == m_linhas.cend() ? nullptr : &*it;
+}
+
+QVariant TConsultaUnica::Valor(const QVariantList& chave, int coluna) const
+{
+    const QList<QVariant>* linha = Linha(chave);
+    return linha ? linha->value(coluna) : QVariant();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A look-up read once per file: the rows of one query held by the values of their
+// first columns, for the mapping to find a row's relatives in memory instead of a
+// sub-query or an outer join that the engine would run once per row of the file.
+// The query must keep to the run's partition itself (TDmArqs::FiltraDB).
+#include "generation/framework/basegeracao.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class TConsultaUnica {
+public:
+    // Runs the query and keeps its rows by their first `colunasChave` columns; of
+    // rows with the same key the first in the query's order is kept.
+    void Carregar(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, int colunasChave = 1);
+    void Limpar() { m_linhas.clear(); }
+
+    // The row of a key, or null when there is none. Values are compared as the
+    // writers read them (TextoDoValor), texts without their trailing blanks; a key
+    // with a NULL matches nothing, as in SQL.
+    const QList<QVariant>* Linha(const QVariantList& chave) const;
+    // A column of that row (counted from 0 over the whole row); a null value when there is no row.
+    QVariant Valor(const QVariantList& chave, int coluna) const;
+
+    qsizetype Tamanho() const { return m_linhas.size(); }
+
+private:
+    static QString textoChave(const QVariantList& chave, bool* comNulo);
+    QHash<QString, QList<QVariant>> m_linhas;
+};
