@@ -56,14 +56,14 @@ INSERT INTO ESCALA_MODELO VALUES (1, 5, 'C', '8.R.001', '81110010000', 1, NULL);
 INSERT INTO ESCALA_MODELO VALUES (1, 6, 'C', '8.R.001', '81210010000', 0, NULL);
 INSERT INTO ESCALA_MODELO VALUES (1, 5, 'c', '8.R.001', '52111990000', 1, NULL);
 INSERT INTO ESCALA_MODELO VALUES (1, 6, 'c', '8.R.001', '62111990000', 0, NULL);
--- payment: the supplier paid from the bank (a payment's bank movement), the fund
--- source's availability used, the contract's control
+-- payment: the supplier paid from the bank (a payment's bank movement: the bank and the
+-- supplier's account come back to where the liquidation took them), the contract's control
 INSERT INTO ESCALA_MODELO VALUES (2, 1, 'F', '6.R.001', '21311010000', 1, NULL);
 INSERT INTO ESCALA_MODELO VALUES (2, 2, 'F', '6.R.001', '11111190200', 0, '201');
 INSERT INTO ESCALA_MODELO VALUES (2, 1, 'f', '6.R.001', '52111990000', 1, NULL);
 INSERT INTO ESCALA_MODELO VALUES (2, 2, 'f', '6.R.001', '62111990000', 0, NULL);
-INSERT INTO ESCALA_MODELO VALUES (2, 3, 'T', '7.R.010', '82111010000', 1, NULL);
-INSERT INTO ESCALA_MODELO VALUES (2, 4, 'T', '7.R.010', '11111190100', 0, NULL);
+INSERT INTO ESCALA_MODELO VALUES (2, 3, 'T', '7.R.010', '52111990000', 1, NULL);
+INSERT INTO ESCALA_MODELO VALUES (2, 4, 'T', '7.R.010', '62111990000', 0, NULL);
 INSERT INTO ESCALA_MODELO VALUES (2, 5, 'C', '8.R.001', '81110010000', 1, NULL);
 INSERT INTO ESCALA_MODELO VALUES (2, 6, 'C', '8.R.001', '81210010000', 0, NULL);
 INSERT INTO ESCALA_MODELO VALUES (2, 5, 'c', '8.R.001', '52111990000', 1, NULL);
