@@ -5,7 +5,9 @@
 // apportionments, a journal entry balanced, a bid's items and documents on the bid, a
 // contract's amendments on the contract, every chain of movements inside one month);
 // the copies of January to November's movements spread over those months, December's
-// stay in December; the dates and amounts vary; the schema is left as it was.
+// stay in December; the dates and amounts vary; the schema is left as it was. The
+// journal lines of a copied event carry its own supplier, contract, revenue code and
+// allocation, so that December's journal has no finding the base demo's has not.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
