@@ -5,15 +5,22 @@
 // apportionments, a journal entry balanced, a bid's items and documents on the bid, a
 // contract's amendments on the contract, every chain of movements inside one month);
 // the copies of January to November's movements spread over those months, December's
-// stay in December; the dates and amounts vary; the schema is left as it was.
+// stay in December; the dates and amounts vary; the schema is left as it was. The
+// journal lines of a copied event carry its own supplier, contract, revenue code and
+// allocation, so that December's journal has no finding the base demo's has not.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
+#include "support/rodadageracao.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
 #include "platform/decimal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +30,21 @@ namespace {
 constexpr int Escala = 100;
 // The journal lines of the copied events come from here on (040_diario_eventos.sql).
 const QString LinhasDosEventos = QStringLiteral("1300000000");
+
+// The scaled demo's scripts, in name order, as scripts/demo-db.sh applies them.
+void aplicarEscala(fb::Attachment& att, int escala)
+{
+    const QDir pasta(ORVEK_FONTE("/db/demo/escala"));
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        fb::runScript(att,
+                      QString::fromUtf8(f.readAll())
+                          .replace(QStringLiteral("@ANO@"), QStringLiteral("2026"))
+                          .replace(QStringLiteral("@ESCALA@"), QString::number(escala)),
+                      nome);
+    }
+}
 
 class EscalaDemo : public ::testing::Test {
 protected:
@@ -37,16 +59,7 @@ protected:
                 base.append(contar(tr, QString(c.sql).replace(QStringLiteral("{BASE}"), c.base)));
             tr.commit();
         }
-        const QDir pasta(ORVEK_FONTE("/db/demo/escala"));
-        for (const QString& nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile f(pasta.filePath(nome));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-            fb::runScript(att,
-                          QString::fromUtf8(f.readAll())
-                              .replace(QStringLiteral("@ANO@"), QStringLiteral("2026"))
-                              .replace(QStringLiteral("@ESCALA@"), QString::number(Escala)),
-                          nome);
-        }
+        aplicarEscala(att, Escala);
     }
     static void TearDownTestSuite()
     {
@@ -542,6 +555,174 @@ TEST_F(EscalaDemo, TheSchemaIsLeftAsItWasAndNewKeysComeAboveTheCopies)
                                                      "WHERE SEQ_SAGRES SIMILAR TO '[0-9]+'"));
     EXPECT_GT(contar(tr, QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 1) FROM RDB$DATABASE")), entrada);
     tr.rollback();
+}
+
+// The lines of a copied event's entry carry what the court's current account of their
+// account reads, taken from the event itself: on a contract control account (tag 16)
+// the commitment's own contract, its year and kind, and only for a commitment that has
+// one (the demo's commitments have none, so no such line); on a supplier account (tag 3)
+// the commitment's supplier, its document's digits and its kind (1 for the 14 digits of a
+// company, 2 for the 11 of a person); on a revenue account (tag 9) the revenue entry's
+// code of its budget line; on the fund-source, allocation and commitment accounts (tags
+// 8, 10, 12) the budget line's fund source and the commitment's document and year.
+TEST_F(EscalaDemo, EveryJournalLineOfACopiedEventCarriesTheLinksOfItsOwnEvent)
+{
+    // Each generated line with its event's kind and key (the entry number's parts) and
+    // the key of the commitment the event hangs on.
+    const QString linhas = QStringLiteral(
+        "(SELECT J.*, B.TAG, (CAST(J.SEQ_SAGRES AS BIGINT) - 10000000) / 500000000 AS TIPO_EVENTO, "
+        "MOD(CAST(J.SEQ_SAGRES AS BIGINT) - 10000000, 500000000) AS CHAVE_EVENTO "
+        "FROM CONDIA_TCE J JOIN CONPLA_TCE B ON B.BALCO = J.BALCO AND B.DB = J.DB WHERE J.SEQUENCIA >= %1) X "
+        "LEFT JOIN DESPES D ON D.PK_DESPES = CASE X.TIPO_EVENTO WHEN 0 THEN X.CHAVE_EVENTO "
+        "WHEN 1 THEN (SELECT L.FK_DESPES FROM VIEWLIQ L WHERE L.PK_VIEWLIQ = X.CHAVE_EVENTO) "
+        "WHEN 2 THEN (SELECT L.FK_DESPES FROM DESSUB P JOIN VIEWLIQ L ON L.PKEMP = P.PKEMP AND L.NUMSUB = P.NUMLIQ "
+        "AND L.DB = P.DB WHERE P.PK_DESSUB = X.CHAVE_EVENTO) END "
+        "LEFT JOIN DESDIS I ON I.PK_DESDIS = D.FK_DESDIS")
+                               .arg(LinhasDosEventos);
+    const auto consulta = [&](const QString& colunas, const QString& condicao) {
+        return fbtest::LinhasDaConsulta(db->params(), QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(colunas, linhas, condicao));
+    };
+    {
+        SCOPED_TRACE("contrato");
+        const QStringList l = consulta(QStringLiteral("X.TIPO_EVENTO, D.CONTRATO, X.CONTRATO, X.ANO_CONTRATO, X.CONTRATO_TIPO, "
+                                                      "(SELECT FIRST 1 T.ANO FROM CONTRATOS T WHERE T.CODIGO = D.CONTRATO AND T.DB = D.DB), "
+                                                      "(SELECT FIRST 1 T.TIPOCO FROM CONTRATOS T WHERE T.CODIGO = D.CONTRATO AND T.DB = D.DB)"),
+                                       QStringLiteral("X.TAG = '16'"));
+        const qint64 comContrato = fbtest::LinhasDaConsulta(db->params(), QStringLiteral(
+            "SELECT COUNT(*) FROM DESPES WHERE CONTRATO IS NOT NULL")).value(0).toLongLong();
+        EXPECT_EQ(comContrato, 0); // the demo's commitments have no contract
+        QStringList erradas;
+        for (const QString& linha : l) {
+            const QStringList c = linha.split(QLatin1Char('|'));
+            if (c.size() != 7 || c.at(0) == QLatin1String("3") || c.at(1) == QLatin1String("NULL") || c.at(2) != c.at(1)
+                || c.at(3) != c.at(5) || c.at(4) != c.at(6).rightJustified(2, QLatin1Char('0')))
+                erradas << linha;
+        }
+        EXPECT_EQ(erradas.size(), 0) << erradas.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(l.size(), 0);
+    }
+    {
+        SCOPED_TRACE("fornecedor");
+        const QStringList l = consulta(QStringLiteral("X.TIPO_EVENTO, X.FORN_TIPO, X.FORN_IDENT, (SELECT FIRST 1 F.INSMF FROM "
+                                                      "DESFOR F WHERE F.CODIF = D.CODIF AND F.DB = D.DB ORDER BY F.PK_DESFOR)"),
+                                       QStringLiteral("X.TAG = '3'"));
+        EXPECT_FALSE(l.isEmpty());
+        QSet<QString> tipos;
+        QStringList erradas;
+        for (const QString& linha : l) {
+            const QStringList c = linha.split(QLatin1Char('|'));
+            QString digitos;
+            for (const QChar ch : c.value(3))
+                if (ch.isDigit())
+                    digitos += ch;
+            if (c.size() != 4 || (c.at(0) != QLatin1String("1") && c.at(0) != QLatin1String("2")) || c.at(2) != digitos
+                || c.at(1) != (digitos.size() == 14 ? QLatin1String("1") : QLatin1String("2")))
+                erradas << linha;
+            tipos << c.value(1);
+        }
+        EXPECT_EQ(erradas.size(), 0) << erradas.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+        // the demo's suppliers are companies and people
+        EXPECT_EQ(tipos, (QSet<QString>{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+    {
+        SCOPED_TRACE("receita");
+        const QStringList l = consulta(QStringLiteral("X.TIPO_EVENTO, X.CODRE, (SELECT FIRST 1 S.CODRE FROM RECEIT R JOIN RECDIS S "
+                                                      "ON S.FICHA = R.FICHA AND S.DB = R.DB WHERE R.PK_RECEIT = X.CHAVE_EVENTO)"),
+                                       QStringLiteral("X.TAG = '9'"));
+        EXPECT_FALSE(l.isEmpty());
+        QStringList erradas;
+        for (const QString& linha : l) {
+            const QStringList c = linha.split(QLatin1Char('|'));
+            if (c.size() != 3 || c.at(0) != QLatin1String("3") || c.at(1) == QLatin1String("NULL") || c.at(1) != c.at(2))
+                erradas << linha;
+        }
+        EXPECT_EQ(erradas.size(), 0) << erradas.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    }
+    {
+        SCOPED_TRACE("fonte, dotação e documento");
+        const QStringList l = consulta(QStringLiteral("COUNT(*), SUM(IIF(X.FONGRUPO IS NOT DISTINCT FROM I.FONGRUPO AND "
+                                                      "X.FONCODIGO IS NOT DISTINCT FROM I.FONCODIGO AND X.CDFUNCAO IS NOT "
+                                                      "DISTINCT FROM I.FUNCAO AND X.CDPROJATIV IS NOT DISTINCT FROM I.PROJATIV "
+                                                      "AND X.NDOC = CAST(D.NEMPG AS VARCHAR(20)) AND X.ANO_DOC = "
+                                                      "CAST(EXTRACT(YEAR FROM D.DATAE) AS VARCHAR(4)), 1, 0)), COUNT(X.FONCODIGO)"),
+                                       QStringLiteral("X.TAG IN ('8', '10', '12') AND X.TIPO_EVENTO < 3"));
+        ASSERT_EQ(l.size(), 1);
+        const QStringList c = l.first().split(QLatin1Char('|'));
+        ASSERT_EQ(c.size(), 3);
+        EXPECT_GT(c.at(0).toLongLong(), 0);
+        EXPECT_EQ(c.at(1), c.at(0));
+        EXPECT_GT(c.at(2).toLongLong(), 0); // a budget line without fund source leaves it empty
+    }
+}
+
+// A December load of the city hall on the scaled demo: its journal has no finding, as
+// the base demo's has none (the demo loads' test keeps the base demo's findings).
+TEST_F(EscalaDemo, TheDecemberJournalHasNoFindingTheBaseDemoHasNot)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"),
+                            {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")}};
+    p.particao = 1;
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+    // December's journal: the copies of the base lines and the entries of the events
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    const qint64 dezembro = contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 1 AND DB = 1 AND "
+                                                      "DATAE BETWEEN DATE '2026-12-01' AND DATE '2026-12-31' AND "
+                                                      "SEQUENCIA >= ") + LinhasDosEventos);
+    EXPECT_GT(dezembro, 0);
+    EXPECT_GE(rodada.arquivo(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).count("<ROW "), dezembro);
+    QStringList doDiario;
+    for (const QString& a : rodada.achados())
+        if (a.contains(QLatin1String("LANCAMENTO_CONTABIL_DIARIO")) || a.contains(QLatin1String("RECEITA")))
+            doDiario << a;
+    EXPECT_EQ(doDiario.size(), 0) << doDiario.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+}
+
+// A commitment on a contract: the demo's commitment 1001 made on contract 0001/26 (of
+// 2026, kind 2) before the demo is scaled. Each copy of it has four events (the
+// commitment, its liquidation and that liquidation's reversal, its payment), each with
+// its contract pair: 8 lines a copy, all naming that contract; no other line of the
+// events is on a contract account.
+class EscalaDemoContrato : public ::testing::Test {
+protected:
+    static constexpr int Copias = 3;
+
+    static void SetUpTestSuite()
+    {
+        db = new fbtest::TempDatabase;
+        fb::Attachment att(db->params());
+        fbtest::applyDemoScripts(att, 2026);
+        {
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("UPDATE DESPES SET CONTRATO = '0001/26' WHERE PK_DESPES = 1001"));
+            tr.commit();
+        }
+        aplicarEscala(att, Copias);
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    static fbtest::TempDatabase* db;
+};
+
+fbtest::TempDatabase* EscalaDemoContrato::db = nullptr;
+
+TEST_F(EscalaDemoContrato, TheEventsOfACommitmentOnAContractNameThatContract)
+{
+    const QStringList l = fbtest::LinhasDaConsulta(
+        db->params(), QStringLiteral("SELECT J.CONTRATO, J.ANO_CONTRATO, J.CONTRATO_TIPO, MOD(J.PKEMP, 100000), COUNT(*) "
+                                     "FROM CONDIA_TCE J JOIN CONPLA_TCE B ON B.BALCO = J.BALCO AND B.DB = J.DB "
+                                     "WHERE J.SEQUENCIA >= %1 AND B.TAG = '16' GROUP BY 1, 2, 3, 4")
+                          .arg(LinhasDosEventos));
+    EXPECT_EQ(l, QStringList{QStringLiteral("0001/26|2026|02|1001|%1").arg(8 * (Copias - 1))});
 }
 
 // The numbering of the largest scale the builder accepts: the court's numbers keep their
