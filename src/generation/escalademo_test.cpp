@@ -112,6 +112,12 @@ protected:
              QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.PROCLIC FROM CADLIC S WHERE 1 = 1 {BASE} "
                             "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
              QStringLiteral("AND S.NUMLIC < 1000")},
+            // a commitment finds its bid by this number: one row per number, or the
+            // commitment's bid would be every copy of it
+            {"número da licitação dos empenhos repetido",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.NLICITACAO FROM CADLICITACAO S "
+                            "WHERE S.NLICITACAO IS NOT NULL {BASE} GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
             {"licitação sem espelho",
              QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE NOT EXISTS (SELECT 1 FROM CADLICITACAO L "
                             "WHERE L.NUMLIC = S.NUMLIC AND L.DB = S.DB) {BASE}"),
