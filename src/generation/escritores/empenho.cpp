@@ -25,6 +25,12 @@
 #include <memory>
 #include <optional>
 
+// A commitment reaches its budget line by "D.FICHA = B.FICHA + 0": the budget line is
+// looked up from the commitment, never the other way. Without the "+ 0" the engine may
+// start from the few budget lines and reach every commitment of each by FICHA, then run
+// the month's date index again for each of them, a cost that grows with the square of
+// the month's movements. The rows are the same either way.
+
 namespace {
 
 // ---- findings -------------------------------------------------------------------
@@ -632,7 +638,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         if (m.CkTratarEmpenhoGlobal == QLatin1String("S")) {
             // Every event of the month with the same number and type, in the row's own
             // entity and in the year of each event's own date.
-            valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA "
+            valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
                                    "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
                                    "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
                     + mesDoExercicio(m, QStringLiteral("X.DATAE"), p) + m.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
@@ -660,7 +666,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         if (mdeAsps)
             sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
         sql += QStringLiteral(
-                   "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                   "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                    "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
                    "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
                    "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO AND CV.DB = A.DB "
@@ -806,7 +812,7 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs&)
                               "A.PKEMP AS ANUL_NUMNOTAANULACAO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMP, "
                               "A.DATAE AS ANUL_DATA, A.VADEM * -1 AS ANUL_VALOR, "
                               "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, 5 AS ANUL_CODIGOMOTIVO "
-                              "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                              "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                               "INNER JOIN DESPES C ON C.PKEMP = A.PKEMPA AND C.DB = A.DB "
                               "WHERE A.TPEM IN ('AN', 'DA') AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p)
@@ -849,7 +855,7 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs&)
                               "THEN '2' ELSE '1' END AS EMPOP_TIPO, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, "
                               "A.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, A.CODOBRA, "
                               "C.COD_GEOOBRA AS EMPOP_CODIGO FROM DESPES A "
-                              "INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                              "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                               "INNER JOIN CADOBRA C ON C.NUMERO = A.CODOBRA AND C.DB = A.DB "
                               "WHERE C.ZOVEV_TIPOENG IS NOT NULL AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
@@ -902,7 +908,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
                                  "INNER JOIN DESPES DP ON DP.PKEMP = VP.PKEMP AND DP.DB = VP.DB "
                                  "INNER JOIN DESSUB DS ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB AND DS.DB = VP.DB "
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
-                                 "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB WHERE ")
+                                 "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
                   + entreDatasDoMes(m, QStringLiteral("VL.DATAE"), p)
                   + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'") + m.FiltraDB(QStringLiteral("VP"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
@@ -912,7 +918,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
     sql = QStringLiteral("SELECT DISTINCT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, B.NUMSUB FROM NOTA A "
                          "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                          "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                         "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
+                         "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                          "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                          "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
           + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"));
@@ -1066,7 +1072,7 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
             "COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, ");
         const QString origem = QStringLiteral(
             " FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
-            "INNER JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
+            "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
             "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA AND O.DB = B.DB WHERE D.EXTRA = 'N' AND ");
         QString sql = QStringLiteral("SELECT ") + comum.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"))
                       + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem
@@ -1166,7 +1172,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
                               "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
                               "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, SUM(A.VADEM) * -1 AS ANUL_VALOR "
                               "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                              "INNER JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
+                              "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
                               "WHERE A.VADEM < 0 AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
                + m.FiltraDB(QStringLiteral("A"))
@@ -1224,7 +1230,7 @@ QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos, bool codif
                             "INNER JOIN ORDPAG Y ON Y.ORDPG = W.ORDPG AND Y.DB = W.DB "
                             "INNER JOIN VIEWLIQ A ON A.PKEMP = C.PKEMP AND A.NUMSUB = H.NUMLIQ AND A.DB = C.DB "
                             "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                            "LEFT JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
+                            "LEFT JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
                             "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA AND E.DB = C.DB "
                             "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE AND F.DB = E.DB "
                             "WHERE D.EXTRA = 'N' AND ")
@@ -1347,7 +1353,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
                           "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
                           "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
                           "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
-                          "INNER JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
+                          "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB "
                           "INNER JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB AND G.FICHA = A.FICHA "
                           "AND G.DB = A.DB INNER JOIN TABAUX X ON X.RECEIT = G.NLANC AND X.DB = G.DB "
                           "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
@@ -1455,9 +1461,9 @@ TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs&)
                               "LEFT JOIN SUBORD D ON D.PKEMP = C.PKEMP AND D.NUMSUB = COALESCE(C.NUMSUBA, 1) AND D.DB = C.DB "
                               "LEFT JOIN ORDPAG E ON E.ORDPG = D.ORDPG AND E.COMP = 'S' AND E.DB = D.DB "
                               "LEFT JOIN DESPES F ON F.PKEMP = D.PKEMP AND F.DB = D.DB "
-                              "LEFT JOIN DESDIS G ON G.FICHA = F.FICHA AND G.DB = F.DB "
+                              "LEFT JOIN DESDIS G ON G.FICHA = F.FICHA + 0 AND G.DB = F.DB "
                               "LEFT JOIN DESPES h ON h.PKEMP = A.PKEMP AND h.DB = A.DB "
-                              "LEFT JOIN DESDIS i ON i.FICHA = h.FICHA AND i.DB = h.DB "
+                              "LEFT JOIN DESDIS i ON i.FICHA = h.FICHA + 0 AND i.DB = h.DB "
                               "LEFT JOIN SUBORD k ON k.PKEMP = h.PKEMPA AND k.DB = h.DB "
                               "LEFT JOIN ORDPAG l ON l.ORDPG = k.ORDPG AND l.DB = k.DB "
                               "WHERE A.VALOR < 0 AND (E.ORDPG > 0 OR l.ORDPG > 0) AND (i.EXTRA = 'N' OR G.EXTRA = 'N') "
@@ -1517,7 +1523,7 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
             s += valor
                  + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
                                   "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                  "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
+                                  "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                                   "LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO AND CV.DB = C.DB WHERE ");
             s += condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), p) + QStringLiteral(" AND A.VALOR >= 0 AND ")
                  + condicao
@@ -1556,7 +1562,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         const QString inicio = QStringLiteral(", A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, ");
         const QString deRateio = QStringLiteral(" FROM RATEIO_PAGAMENTO A ");
         const QString despesa = QStringLiteral("INNER JOIN DESPES E ON E.PKEMP = A.PKEMP AND E.DB = A.DB "
-                                               "INNER JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB ");
+                                               "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB ");
         const QString detalhe = QStringLiteral("INNER JOIN DESCON_DETALHE CD ON CD.CONTA = A.CONTA AND CD.CONTAD = A.CONTAD "
                                                "AND CD.DB = A.DB INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ");
         const QString semBanco = QStringLiteral("CAST(NULL AS VARCHAR(3)), CAST(NULL AS VARCHAR(10)), "
@@ -2043,7 +2049,7 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&, const TParame
                                 "CASE WHEN C.RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, "
                                 "ABS(SUM(A.VADEM)) AS IRP_VALOR FROM VIEWLIQ A "
                                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
                                 "WHERE C.BALCO LIKE '3211%' AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
@@ -2104,7 +2110,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                                        "CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS MOVRP_MOTIVOCANCELAMENTO, "
                                        "CAST(NULL AS VARCHAR(255)) AS MOVRP_JUSTIFICATIVAFORAORDEM, "
                                        "SUM(COALESCE(A.VADEM, 0) * -1) AS MOVRP_VALOR FROM DESPES A "
-                                       "INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                                       "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                                        "INNER JOIN DESPES D ON D.PKEMP = A.PKEMPA AND D.DB = A.DB "
                                        "WHERE A.VADEM < 0")
                       + restos(QStringLiteral("B")) + QStringLiteral(" AND ")
@@ -2140,7 +2146,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                    + QStringLiteral(" AS MOVRP_VALOR FROM RATEIO_PAGAMENTO A "
                                     "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                                     "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB ")
+                                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB ")
                    + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
                    + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
                    + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
@@ -2160,7 +2166,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                    + (anulacao ? QStringLiteral(" * -1") : QString())
                    + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
                                     "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
                                     "WHERE COALESCE(C.RPROC, 'N') <> 'S' AND A.VADEM ")
                    + (anulacao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
                    + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p)
@@ -2345,7 +2351,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                    "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF FROM NOTA A "
                    "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                    "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
-                   "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
+                   "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                    "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
                    "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                    "AND B.DOC LIKE '%NOTA FISCAL%' AND ")
@@ -2499,7 +2505,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                              "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
                              "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB "
                              "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
-                             "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
+                             "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB "
                              "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
                              "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
                              "WHERE F.EXTRA = 'N' AND L.DOC LIKE '%RECIBO%' AND C.ELEMENTO IN "
@@ -2561,7 +2567,7 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
                                        "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
                                        "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
                                        "INNER JOIN DESFOR G ON G.CODIF = E.CODIF AND G.DB = E.DB "
-                                       "INNER JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
+                                       "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB "
                                        "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                                        "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
                                        "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
@@ -2760,7 +2766,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                              "FROM VIEWLIQ_ITEM A "
                              "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
                              "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
-                             "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB "
+                             "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                              "LEFT JOIN CADLICITACAO E ON E.NLICITACAO = C.NUMLIC AND E.DB = C.DB "
                              "LEFT JOIN CADLIC F ON F.NUMLIC = E.NUMLIC AND F.DB = E.DB "
                              "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
@@ -2841,7 +2847,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                 QStringLiteral("SELECT FIRST 1 (SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.CADPRO = ? "
                                "AND P.CODIF = DESPES.CODIF AND P.NUMLIC = E.NUMLIC AND P.DB = DESPES.DB "
                                "ORDER BY P.PK_CADPRO + 0) AS NOVOITEM FROM DESPES "
-                               "INNER JOIN DESDIS D ON D.FICHA = DESPES.FICHA AND D.DB = DESPES.DB "
+                               "INNER JOIN DESDIS D ON D.FICHA = DESPES.FICHA + 0 AND D.DB = DESPES.DB "
                                "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
                                "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "
                                "AND DESPES.TPEM NOT IN ")
