@@ -2765,7 +2765,8 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                              "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
                              "FROM VIEWLIQ_ITEM A "
                              "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
-                             "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
+                             // the month's liquidations first, each commitment looked up from its liquidation
+                             "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP + 0 AND C.DB = B.DB "
                              "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                              "LEFT JOIN CADLICITACAO E ON E.NLICITACAO = C.NUMLIC AND E.DB = C.DB "
                              "LEFT JOIN CADLIC F ON F.NUMLIC = E.NUMLIC AND F.DB = E.DB "
