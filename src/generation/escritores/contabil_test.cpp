@@ -240,6 +240,20 @@ TEST_P(LedgerCases, RenumbersInTheDatabaseAndRestoresTheLock)
         EXPECT_TRUE(a.startsWith(QStringLiteral("3:1:"))) << a.toStdString();
 }
 
+// Entries 3, 8, 20 and 100 of entity 1 and entries 5 and 12 of entity 2, out of order.
+QList<Linha> linhasDuasEntidades()
+{
+    return {{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+            {2, "3", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+            {3, "8", "2026-01-01", "1", "1.00-01", Caixa, "2.00", "0"},
+            {4, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+            {5, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+            {6, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
+            {7, "100", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+            {8, "20", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+            {9, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00", nullptr, "OUTRA", 2}};
+}
+
 // Dates in March are before the lock of 5 March only on days 1 to 5: those lines can
 // only change with the lock lifted.
 INSTANTIATE_TEST_SUITE_P(
@@ -298,29 +312,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLivro{"J7_entries_of_the_entity",
                   TiposCarga::CargaInicial,
                   "01",
-                  {{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {2, "3", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {3, "8", "2026-01-01", "1", "1.00-01", Caixa, "2.00", "0"},
-                   {4, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {5, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {6, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
-                   {7, "100", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {8, "20", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {9, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00", nullptr, "OUTRA", 2}},
+                  linhasDuasEntidades(),
                   {"1=3/1", "2=3/1", "3=4/1", "4=4/1", "5=4/1", "6=5/1", "7=6/1", "8=5/1", "9=12/1"}},
         // every entity: one sequence over the lines of both
         CasoLivro{"J7_entries_of_every_entity",
                   TiposCarga::CargaInicial,
                   "01",
-                  {{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {2, "3", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {3, "8", "2026-01-01", "1", "1.00-01", Caixa, "2.00", "0"},
-                   {4, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {5, "8", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {6, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
-                   {7, "100", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {8, "20", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {9, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00", nullptr, "OUTRA", 2}},
+                  linhasDuasEntidades(),
                   {"1=3/1", "2=3/1", "3=5/1", "4=5/1", "5=5/1", "6=4/1", "7=8/1", "8=7/1", "9=6/1"},
                   QStringLiteral("0")},
         // a line without key counts in the sequence but cannot be written: it keeps
