@@ -66,6 +66,15 @@ fb::Value TBaseGeracaoFb::ParaValor(const QVariant& v)
     }
 }
 
+QList<QVariant> TBaseGeracaoFb::LinhaAtual(const fb::Statement& st)
+{
+    QList<QVariant> linha;
+    linha.reserve(st.columnCount());
+    for (int i = 0; i < st.columnCount(); ++i)
+        linha.append(ParaVariant(st.value(i)));
+    return linha;
+}
+
 // A query's rows fetched from the engine as the caller asks for them.
 class TCursorFb final : public ICursorConsulta {
 public:
@@ -151,14 +160,7 @@ public:
     }
 
 private:
-    QList<QVariant> linhaAtual() const
-    {
-        QList<QVariant> linha;
-        linha.reserve(m_st->columnCount());
-        for (int i = 0; i < m_st->columnCount(); ++i)
-            linha.append(TBaseGeracaoFb::ParaVariant(m_st->value(i)));
-        return linha;
-    }
+    QList<QVariant> linhaAtual() const { return TBaseGeracaoFb::LinhaAtual(*m_st); }
 
     void soltar()
     {
@@ -265,13 +267,8 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
         st.execute();
         for (const fb::Column& c : st.columns())
             r.colunas << c.name;
-        while (st.fetch()) {
-            QList<QVariant> linha;
-            linha.reserve(st.columnCount());
-            for (int i = 0; i < st.columnCount(); ++i)
-                linha.append(ParaVariant(st.value(i)));
-            r.linhas.append(linha);
-        }
+        while (st.fetch())
+            r.linhas.append(LinhaAtual(st));
         st.close();
     });
     if (propria)

@@ -55,6 +55,8 @@ public:
 
     static QVariant ParaVariant(const fb::Value& valor);
     static fb::Value ParaValor(const QVariant& valor);
+    // The current row of an executed statement, as TResultadoConsulta holds rows.
+    static QList<QVariant> LinhaAtual(const fb::Statement& st);
 
     // The lock's table and its two rows: 1 is the lock, 2 says who holds it.
     static inline const QString TabelaTrava = QStringLiteral("ZOVEV_GERACAO_TRAVA");

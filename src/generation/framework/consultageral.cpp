@@ -37,22 +37,6 @@ void TConsultaGeral::Fechar()
     m_colunaEmpresa = -1;
 }
 
-void TConsultaGeral::FiltrarEntidade(const QString& entidade)
-{
-    if (m_descartadas > 0 || m_posicao > 0)
-        throw ErroGeracao(QStringLiteral("O filtro de entidade só pode ser aplicado antes da primeira linha da "
-                                         "consulta ser lida."));
-    definirFiltro(entidade);
-    QList<QList<QVariant>> mantidas;
-    for (QList<QVariant>& l : m_janela)
-        if (visivel(l))
-            mantidas.append(std::move(l));
-    m_janela = std::move(mantidas);
-    m_lidas = m_janela.size();
-    if (!m_fim && m_janela.size() < m_tamanhoJanela)
-        lerJanela();
-}
-
 void TConsultaGeral::definirFiltro(const QString& entidade)
 {
     m_colunaEmpresa = indice(QStringLiteral("EMPRESA"));

@@ -25,10 +25,6 @@ public:
                int janela = JanelaPadrao);
     void Fechar();
 
-    // Keeps only the rows whose EMPRESA equals the entity, as Abrir does; only
-    // before the first row has been passed.
-    void FiltrarEntidade(const QString& entidade);
-
     bool Eof() const { return m_posicao >= m_janela.size(); }
     void Proximo();
     // Back to the first row; only while the first row is still in memory.
@@ -48,8 +44,6 @@ public:
     QVariant Valor(const QString& campo) const;
     // The same as text (TextoDoValor).
     QString Texto(const QString& campo) const;
-
-    const QStringList& Colunas() const { return m_colunas; }
 
 private:
     int indice(const QString& campo) const;
