@@ -401,6 +401,14 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         Definir(saida, r, "LRFEI_NomeArqPDF", m.VarArqPDF);
         Definir(saida, r, "LRFEI_Ato", texto(m, "ATO"));
         if (pdfPeloUsuario) {
+            // A name longer than the record holds names no file the user could add:
+            // the record's error, as when the PDF goes beside the files.
+            if (const QString problema = ProblemaTamanhoNomeArquivo(m.VarArqPDF, 22); !problema.isEmpty()) {
+                m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+                                      QStringLiteral("E"), m.Arq, problema + QStringLiteral(" Sequencial n.º ") + codigo,
+                                      DicaNomeArquivoPdf, m.CdsGeral.RecNo());
+                return;
+            }
             // Titled by the load, as the other notices of a file to add by hand.
             m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.TipoArq_, QStringLiteral("A"), m.Arq,
                                   QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.VarArqPDF

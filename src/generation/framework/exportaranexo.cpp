@@ -11,7 +11,6 @@
 namespace {
 
 const QString DicaIntegracoes = QStringLiteral("Configurações de Integrações");
-const QString DicaNome = QStringLiteral("Corrija o nome do arquivo PDF no cadastro do registro.");
 const QString DicaPasta = QStringLiteral("Verifique a pasta dos arquivos gerados (permissão de gravação e espaço livre).");
 const QString DicaNomeRepetido =
     QStringLiteral("Informe no cadastro do documento o nome do arquivo PDF do Tribunal, diferente do nome dos outros documentos.");
@@ -82,6 +81,16 @@ QString ProblemaNomeArquivo(const QString& nome)
     return QStringLiteral("O nome do arquivo PDF \"%1\" contém caracteres não permitidos em nomes de arquivo.").arg(n);
 }
 
+QString ProblemaTamanhoNomeArquivo(const QString& nome, int tamanhoMaximo)
+{
+    const QString n = nome.trimmed();
+    if (tamanhoMaximo <= 0 || n.size() <= tamanhoMaximo)
+        return QString();
+    return QStringLiteral("O nome do arquivo PDF \"%1\" tem mais de %2 caracteres e não cabe no arquivo.")
+        .arg(n)
+        .arg(tamanhoMaximo);
+}
+
 TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
 {
     const QString nome = a.nomeArquivo.trimmed();
@@ -94,15 +103,11 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
     // The name becomes a path of the run's folder: it must stay a plain name there,
     // and it must be the very name the record carries.
     if (const QString problema = ProblemaNomeArquivo(nome); !problema.isEmpty()) {
-        registrarErro(m, a, problema, DicaNome);
+        registrarErro(m, a, problema, DicaNomeArquivoPdf);
         return TResultadoAnexo::Falha;
     }
-    if (a.tamanhoMaximo > 0 && nome.size() > a.tamanhoMaximo) {
-        registrarErro(m, a,
-                      QStringLiteral("O nome do arquivo PDF \"%1\" tem mais de %2 caracteres e não cabe no arquivo.")
-                          .arg(nome)
-                          .arg(a.tamanhoMaximo),
-                      DicaNome);
+    if (const QString problema = ProblemaTamanhoNomeArquivo(nome, a.tamanhoMaximo); !problema.isEmpty()) {
+        registrarErro(m, a, problema, DicaNomeArquivoPdf);
         return TResultadoAnexo::Falha;
     }
     const QString caminho = CaminhoNaPasta(m.PathXml_, nome);

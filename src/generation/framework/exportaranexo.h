@@ -78,3 +78,8 @@ QString CaminhoNaPasta(const QString& pasta, const QString& nome);
 
 // Why `nome` cannot be a file of the run's folder; empty when it can.
 QString ProblemaNomeArquivo(const QString& nome);
+
+// Why `nome` does not fit a record's name field of `tamanhoMaximo` characters
+// (0: no limit); empty when it fits. DicaNomeArquivoPdf is the hint of that error.
+QString ProblemaTamanhoNomeArquivo(const QString& nome, int tamanhoMaximo);
+inline const QString DicaNomeArquivoPdf = QStringLiteral("Corrija o nome do arquivo PDF no cadastro do registro.");

@@ -178,38 +178,57 @@ TEST(Plano2024, DecreeWithoutNumberByTheSwitchsValue)
     }
 }
 
-// One warning per estimate written, titled by the load, naming the PDF to add by hand.
+// One warning per estimate written, titled by the load, naming the PDF to add by hand; an
+// estimate whose name would not fit the record's 22 characters asks for no file the record
+// cannot name: it is the record's error instead.
 TEST(Plano2024, EachEstimateWarnsOfItsPdf)
 {
     struct Caso {
         Pedido pedido;
-        QStringList esperados; // linha|problema
+        QStringList mudancas;
+        QStringList esperados; // erro|tipo|descricao|linha|problema|solucao
     };
+    const QString aviso = QStringLiteral("LRF_ESTIMATIVA_IMPACTO|A|");
     const Caso casos[] = {
         {Pedido{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}},
-         {QStringLiteral("1|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202400_00001.PDF confome "
-                         "solicitado pelo Aplic")}},
+         {},
+         {aviso + TiposCarga::PecasPlanejamento
+          + QStringLiteral("|1|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202400_00001.PDF confome "
+                           "solicitado pelo Aplic|")}},
         {Pedido{TiposCarga::CargaMensal, "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}},
-         {QStringLiteral("1|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202403_00002.PDF confome "
-                         "solicitado pelo Aplic"),
-          QStringLiteral("2|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202403_00012.PDF confome "
-                         "solicitado pelo Aplic")}},
+         {},
+         {aviso + TiposCarga::CargaMensal
+              + QStringLiteral("|1|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202403_00002.PDF confome "
+                               "solicitado pelo Aplic|"),
+          aviso + TiposCarga::CargaMensal
+              + QStringLiteral("|2|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202403_00012.PDF confome "
+                               "solicitado pelo Aplic|")}},
+        // Estimate 123456 of 28 March: "LRFEI_202403_123456.PDF" has 23 characters.
+        {Pedido{TiposCarga::CargaMensal, "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}},
+         {QStringLiteral("INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, CODIGO, DATA, TIPO, DECLARACAO, ATO) "
+                         "VALUES (3, 1, 123456, DATE '2024-03-28', 1, 'S', 'LEI 46/2024')")},
+         {aviso + TiposCarga::CargaMensal
+              + QStringLiteral("|1|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202403_00002.PDF confome "
+                               "solicitado pelo Aplic|"),
+          aviso + TiposCarga::CargaMensal
+              + QStringLiteral("|2|Indicativo: Incluir manualmente no pacote, o arquivo LRFEI_202403_00012.PDF confome "
+                               "solicitado pelo Aplic|"),
+          QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001|E|LRF_ESTIMATIVA_IMPACTO|3|O nome do arquivo PDF "
+                         "\"LRFEI_202403_123456.PDF\" tem mais de 22 caracteres e não cabe no arquivo. Sequencial n.º "
+                         "123456|Corrija o nome do arquivo PDF no cadastro do registro.")}},
         // A month without estimates: no record, no warning.
-        {Pedido{TiposCarga::CargaMensal, "04", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}}, {}},
+        {Pedido{TiposCarga::CargaMensal, "04", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}}, {}, {}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pedido.mes);
-        Rodada r;
+        SCOPED_TRACE(std::string(c.pedido.mes) + (c.mudancas.isEmpty() ? "" : " with 123456"));
+        Rodada r(c.mudancas);
         r.rodar(c.pedido);
         ASSERT_TRUE(r.rodada.resultado);
         QStringList vistos;
         for (const TRegistroLog& l : r.rodada.log.Registros()) {
-            EXPECT_EQ(l.erro, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
-            EXPECT_EQ(l.tipo, QStringLiteral("A"));
-            EXPECT_EQ(l.descricao, c.pedido.tipo);
             EXPECT_EQ(l.Arquivo, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
-            EXPECT_TRUE(l.solucao.isEmpty());
-            vistos << QString::number(l.linha) + QLatin1Char('|') + l.problema;
+            vistos << QStringList{l.erro, l.tipo, l.descricao, QString::number(l.linha), l.problema, l.solucao}.join(
+                QLatin1Char('|'));
         }
         EXPECT_EQ(vistos, c.esperados);
     }
