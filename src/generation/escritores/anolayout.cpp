@@ -223,6 +223,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.empenho.vencimentoMaisAntigo"), ea.vencimentoMaisAntigo, eb.vencimentoMaisAntigo);
     c.campo(QStringLiteral("familias.empenho.movimentoRestoComRetencoes"), ea.movimentoRestoComRetencoes,
             eb.movimentoRestoComRetencoes);
+    c.campo(QStringLiteral("familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas"),
+            ea.pagamentoLiquidacaoPelasChavesSubstitutas, eb.pagamentoLiquidacaoPelasChavesSubstitutas);
 
     const TParametrosFamilias& fa = a.familias;
     const TParametrosFamilias& fb = b.familias;
@@ -249,6 +251,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.contratos.semNomeDoAnexoQueFalhou);
     c.campo(QStringLiteral("familias.contratos.certidoesEPrestacaoConvenio"), fa.contratos.certidoesEPrestacaoConvenio,
             fb.contratos.certidoesEPrestacaoConvenio);
+    c.campo(QStringLiteral("familias.contratos.empenhosEstimativosNoContrato"), fa.contratos.empenhosEstimativosNoContrato,
+            fb.contratos.empenhosEstimativosNoContrato);
     c.conferido(QStringLiteral("familias.contratos"), fa.contratos, fb.contratos, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.diaria.cpfSemDigitos"), fa.diaria.cpfSemDigitos, fb.diaria.cpfSemDigitos);
@@ -318,8 +322,14 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.camposItemSituacao);
     c.campo(QStringLiteral("familias.licitacao.itemSituacaoComAceitos"), fa.licitacao.itemSituacaoComAceitos,
             fb.licitacao.itemSituacaoComAceitos);
+    c.campo(QStringLiteral("familias.licitacao.itemSituacaoComIndecisos"), fa.licitacao.itemSituacaoComIndecisos,
+            fb.licitacao.itemSituacaoComIndecisos);
     c.campo(QStringLiteral("familias.licitacao.ataDosFornecedores"), fa.licitacao.ataDosFornecedores,
             fb.licitacao.ataDosFornecedores);
+    c.campo(QStringLiteral("familias.licitacao.participanteAtaPeloCliente"), fa.licitacao.participanteAtaPeloCliente,
+            fb.licitacao.participanteAtaPeloCliente);
+    c.campo(QStringLiteral("familias.licitacao.membrosComissaoPelaChaveSubstituta"),
+            fa.licitacao.membrosComissaoPelaChaveSubstituta, fb.licitacao.membrosComissaoPelaChaveSubstituta);
     c.campo(QStringLiteral("familias.licitacao.validadeRegistroDoisDigitos"), fa.licitacao.validadeRegistroDoisDigitos,
             fb.licitacao.validadeRegistroDoisDigitos);
     c.campo(QStringLiteral("familias.licitacao.validadeRegistroPeloPrazo"), fa.licitacao.validadeRegistroPeloPrazo,

@@ -656,13 +656,14 @@ TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
     return e;
 }
 
-TEscritorTabela EscritorContratoEmpenho()
+TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_EMPENHO");
     e.campos = LayoutContratoEmpenho();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) -> QString {
+    const QString tipos = comEstimativos ? QStringLiteral("('OR', 'GL', 'ES')") : QStringLiteral("('OR', 'GL')");
+    definirConsulta(e, [aditivos, tipos](TDmArqs& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT ");
         sql += colunasContrato(m, *aditivos);
         sql += QStringLiteral("DD.ORGAO AS ORG_CODIGO, DD.UNIDADE AS UNOR_CODIGO, DP.NEMPG AS EMP_NUMERO, "
@@ -670,7 +671,8 @@ TEscritorTabela EscritorContratoEmpenho()
                               "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO AND DP.DB = CT.DB "
                               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB "
                               "WHERE EXISTS (SELECT 1 FROM CONTRATOS_DOTACAO CD WHERE CD.CONTRATO = CT.CODIGO "
-                              "AND CD.DB = CT.DB) AND DP.TPEM IN ('OR', 'GL', 'ES') AND ");
+                              "AND CD.DB = CT.DB) AND DP.TPEM IN ")
+               + tipos + QStringLiteral(" AND ");
         sql += condicaoMes(m, QStringLiteral("DP.DATAE"), p);
         return sql + m.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
     });
@@ -1353,7 +1355,9 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
     registro.Registrar(ano, QStringLiteral("CONTRATO_DOTACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoDotacao(m)); });
-    simples("CONTRATO_EMPENHO", &EscritorContratoEmpenho);
+    const bool comEstimativos = parametros.empenhosEstimativosNoContrato;
+    registro.Registrar(ano, QStringLiteral("CONTRATO_EMPENHO"),
+                       [comEstimativos](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoEmpenho(comEstimativos)); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"), &Gera_CONTRATO_FISCAL);
     registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), &Gera_PUBLICACAO_CONTRATO);
     registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);

@@ -42,6 +42,9 @@ struct TParametrosContratos {
     // agreements' rendering of accounts (CONTRATADO_CERTIDAO,
     // PARTICIPANTE_CONVENIO_CERTIDAO, PRESTACAO_ZIDUZE_CONVENIO).
     bool certidoesEPrestacaoConvenio = false;
+    // CONTRATO_EMPENHO also lists the contracts' estimated commitments (DESPES.TPEM
+    // 'ES') beside the ordinary and global ones ('OR', 'GL').
+    bool empenhosEstimativosNoContrato = true;
 
     bool operator==(const TParametrosContratos&) const = default;
 };

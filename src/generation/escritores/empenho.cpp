@@ -320,12 +320,15 @@ QString juntarDotacaoCredorConvenio(const TDmArqs& m, const QString& e, const QS
 }
 
 // " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the
-// liquidation `l` and its budget line.
-QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d)
+// liquidation `l` and its budget line, as the year's policy joins them (by their
+// surrogate keys whatever the policy, `substitutas`).
+QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d,
+                              bool substitutas = false)
 {
-    return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e) + juntar(m, juncao::EmpenhoLiquidacao, l, e)
+    const bool natural = m.Politica().juncoesPorChaveNatural && !substitutas;
+    return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e) + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, l, e)
            + QStringLiteral(" AND %1.DB = %2.DB INNER JOIN DESDIS %3 ON ").arg(e, l, d)
-           + juntar(m, juncao::FichaDespesa, e, d) + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
+           + CondicaoJuncao(natural, juncao::FichaDespesa, e, d) + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
 }
 
 // The layout with its source-of-resources fields as the year writes them: the block
@@ -1656,13 +1659,14 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO");
     e.campos = LayoutPagamentoEmpenhoLiquidacao();
     auto justificativas = std::make_shared<QHash<QString, QString>>();
-    definirConsulta(e, [justificativas, comJustificativa = parametros.justificativaForaOrdem](TDmArqs& m,
+    definirConsulta(e, [justificativas, comJustificativa = parametros.justificativaForaOrdem,
+                        substitutas = parametros.pagamentoLiquidacaoPelasChavesSubstitutas](TDmArqs& m,
                                                                                          QVariantList& p) -> QString {
         const QString origem =
             QStringLiteral(" FROM RATEIO_PAGAMENTO A "
                            "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
                            "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
-            + juntarEmpenhoEDotacao(m, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"))
+            + juntarEmpenhoEDotacao(m, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
             + QStringLiteral("WHERE ");
         // The justifications of the month's paid sub-commitments, read once: the first of each.
         justificativas->clear();

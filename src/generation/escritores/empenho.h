@@ -84,6 +84,10 @@ struct TParametrosEmpenho {
     // MOVIMENTO_RESTO_PAGAR reports the withholdings on payments of an outstanding
     // commitment (modality 7); off, only their reversals (modality 11).
     bool movimentoRestoComRetencoes = true;
+    // PAGAMENTO_EMPENHO_LIQUIDACAO reaches the liquidation's commitment and its budget
+    // line by their surrogate keys (FK_DESPES, FK_DESDIS), also in a year whose policy
+    // joins the other files by natural key.
+    bool pagamentoLiquidacaoPelasChavesSubstitutas = false;
 };
 
 const QList<PacketField>& LayoutEmpenho2026();

@@ -94,6 +94,10 @@ struct TParametrosLicitacao {
     // session (3) and the undecided ones their bids do not settle; off, only the
     // deserted (1) and failed (2) ones.
     bool itemSituacaoComAceitos = true;
+    // ITEM_PROC_LICIT_SITUACAO also reports the items left undecided in the last
+    // session (a status other than D, F and A) that their bids do not settle, as
+    // failed (2); off, only the items, lots and bids decided in that session.
+    bool itemSituacaoComIndecisos = true;
     // A minute number may also come from the bid's supplier rows (PROLIC, one
     // minute per supplier); off, from the bid itself or its supplier-bound minute
     // documents only.
@@ -104,6 +108,14 @@ struct TParametrosLicitacao {
     // Without an end of validity the opening takes the bid's term when it is in
     // months (PRAZOEXTP "M", PRAZOEX); off, always 12 months.
     bool validadeRegistroPeloPrazo = true;
+    // PARTICIP_ATA_REG_PRECO_ITEM names as the participant the client entity itself:
+    // its CNPJ (CADCLI.CGC of the bid's entity, else the partition's first client
+    // row) punctuated, one record per minute and item; off, the item's winning
+    // supplier (DESFOR.INSMF as stored), one record per winner.
+    bool participanteAtaPeloCliente = false;
+    // MEMBRO_COMISSAO_PROC_LICIT links a bid to its commission by the surrogate key
+    // (LICITCOMISS.FK_COMISSAO), also in a year whose policy joins by natural key.
+    bool membrosComissaoPelaChaveSubstituta = false;
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };
@@ -114,7 +126,7 @@ const QList<PacketField>& LayoutMembroComissaoProcLicit();
 
 TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorComissaoProcLicit(const TDmArqs& modulo);
-TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 
 // The published documents of the run's bids. It numbers them for the court
 // (from the counter of the days before the send date, in the run's partition),
@@ -187,7 +199,7 @@ const QList<PacketField>& LayoutItemProcLicitAdesao();
 const QList<PacketField>& LayoutProcLicitFornecedorCotacao();
 void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo);
+TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs& modulo);
 

@@ -519,13 +519,14 @@ const QList<PacketField>& LayoutParticipAtaRegPrecoItem()
     return campos;
 }
 
-TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
+TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
     e.campos = LayoutParticipAtaRegPrecoItem();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool peloCliente = parametros.participanteAtaPeloCliente;
+    definirConsulta(e, [peloCliente](TDmArqs& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
                                                     "AND SS.DB IS NOT DISTINCT FROM A.DB)");
         const QString colunas =
@@ -536,7 +537,11 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
             + dataSituacaoSql(QStringLiteral("A")) + QStringLiteral(" AS DATA_SITUACAO, %2 AS LOTELIC, "
                                                                   "CASE WHEN ")
             + definido(QStringLiteral("A.CONTROLE_ATA_RP"))
-            + QStringLiteral(" THEN A.CONTROLE_ATA_RP ELSE PL.CONTROLE_ATA_RP END AS ATA");
+            + QStringLiteral(" THEN A.CONTROLE_ATA_RP ELSE PL.CONTROLE_ATA_RP END AS ATA")
+            // The client entity as participant: the bid's entity's own client row.
+            + (peloCliente ? QStringLiteral(", (SELECT FIRST 1 E.CGC FROM CADCLI E WHERE E.EMPRESA = A.EMPRESA "
+                                            "AND E.DB IS NOT DISTINCT FROM A.DB ORDER BY E.PK_CADCLI) AS CGC_CLIENTE")
+                           : QString());
         // The winner of the item (or of its lot) in the latest session, and its supplier row.
         const QString de = QStringLiteral(
             " FROM CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
@@ -565,8 +570,21 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
                + de.arg(QStringLiteral("S.ITEM = I.ITEM"), QStringLiteral("S.ITEMP")) + rodada + QStringLiteral(" AND NOT ")
                + global + QStringLiteral(") X ORDER BY X.NUMLIC, X.ITEM, X.INSMF");
     });
+    // The partition's first client row, for a bid whose entity has none; the records
+    // already written (the client is one participant, whatever the item's winners).
+    auto cnpjPadrao = std::make_shared<QString>();
+    auto escritos = std::make_shared<QSet<QString>>();
     // The models of the run's bids' documents without a court situation, one per document.
-    e.aoAbrir = [](TDmArqs& m) {
+    e.aoAbrir = [peloCliente, cnpjPadrao, escritos](TDmArqs& m) {
+        escritos->clear();
+        cnpjPadrao->clear();
+        if (peloCliente) {
+            const TResultadoConsulta c = m.Base().Consultar(
+                QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+                + QStringLiteral(" ORDER BY PK_CADCLI"));
+            if (!c.linhas.isEmpty())
+                *cnpjPadrao = TextoDoValor(c.linhas.first().value(0));
+        }
         QVariantList p;
         const TResultadoConsulta r = m.Base().Consultar(
             QStringLiteral("SELECT C.CODIGO FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC "
@@ -582,7 +600,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
             RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000"),
                       QStringLiteral("Verifique os Modelos: ") + modelos.join(QStringLiteral(" / ")), 0);
     };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [peloCliente, cnpjPadrao, escritos](TDmArqs& m, DataPacket& saida) {
         const QString numero =
             formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANO")), 16);
         QString ata = texto(m, "ATA");
@@ -595,6 +613,16 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
         m.LOTE_NumeroLote = porLote ? texto(m, "LOTELIC").trimmed() : QStringLiteral("0");
         if (!porLote && !ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
             return;
+        if (peloCliente) {
+            const QString chave = QStringList{texto(m, "NUMLIC"), ata, m.LOTE_NumeroLote, texto(m, "ITEM")}.join(QLatin1Char('|'));
+            if (escritos->contains(chave))
+                return;
+            escritos->insert(chave);
+            const QString cgc = texto(m, "CGC_CLIENTE");
+            m.VarCPFCNPJ = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
+        } else {
+            m.VarCPFCNPJ = texto(m, "INSMF");
+        }
         const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", numero);
@@ -607,7 +635,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&)
         Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
         Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
-        Definir(saida, r, "PLICATAI_CNPJParticipante", texto(m, "INSMF"));
+        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
         const double quantidade = texto(m, "QUAN1").toDouble();
         Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), quantidade == 0 ? QStringLiteral("0") : texto(m, "QUAN1"), 2));
     };

@@ -485,7 +485,8 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
                + QStringLiteral(") U ORDER BY U.PROCLIC, U.NUMLIC, U.LOTELIC, U.ITEM, U.TIPO");
     });
     const bool comAceitos = parametros.itemSituacaoComAceitos;
-    e.mapear = [comAceitos](TDmArqs& m, DataPacket& saida) {
+    const bool comIndecisos = parametros.itemSituacaoComIndecisos;
+    e.mapear = [comAceitos, comIndecisos](TDmArqs& m, DataPacket& saida) {
         const QString loteLinha = texto(m, "LOTELIC").trimmed();
         const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
         const QString lote = porLote ? loteLinha : QStringLiteral("0");
@@ -495,6 +496,8 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
         if (!comAceitos && decisao != 1 && decisao != 2)
             return;
         if (decisao < 1 || decisao > 3) {
+            if (!comIndecisos)
+                return;
             // An undecided item is reported only when its bids in the session do
             // not settle it.
             if (!porLote && ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))

@@ -9,7 +9,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("COMISSAO_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorComissaoProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroComissaoProcLicit(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroComissaoProcLicit(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
                        [parametros](TDmArqs& m) { Gera_PROCESSO_LICITATORIO_DOCUMENTO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
@@ -51,7 +51,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitAtaRegPrecoItem(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipAtaRegPrecoItem(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipAtaRegPrecoItem(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_ADESAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitAdesao(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),

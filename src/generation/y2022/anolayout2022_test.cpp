@@ -23,9 +23,10 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
 {
     // What the 2022 layout does otherwise (README.md of the 2022 folder).
     QStringList esperadas = {
-        // the year; a file with errors shows the error image in the form's list; parents
-        // joined by natural key
-        "politica.ano", "politica.imagemErroLista", "politica.juncoesPorChaveNatural",
+        // the year; a file with errors shows the error image in the form's list
+        "politica.ano", "politica.imagemErroLista",
+        // the liquidations' payments and the commissions' members by natural key too
+        "familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas", "familias.licitacao.membrosComissaoPelaChaveSubstituta",
         // the goals' follow-up of the plan's first year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         // framework: a missing court reference table ends the run
@@ -56,7 +57,7 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         // and its deadline rule, the attachments named by the run's exercise, the plan's object
         // warning at ten characters, the item file's lists
         "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas", "familias.licitacao.aberturaComMotivo",
-        "familias.licitacao.aberturaPrazoSalvoDispensa", "familias.licitacao.anexosPeloAnoDaRodada",
+        "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
         // per diem: DIARIA without the working hours

@@ -24,9 +24,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         p.ano = 2022;
         // A file with errors shows the error image in the form's list, as in the newer layouts.
         p.imagemErroLista = IProgressoGeracao::ImagemErro;
-        // The layout joins a row to its parent by the parent's natural key (FICHA,
-        // DECRETO, ...) within the partition, not by the surrogate FK_/PK_ link.
-        p.juncoesPorChaveNatural = true;
 
         // Framework (module, dispatch, reference tables).
         // A court reference table missing from the court program's folder, or
@@ -36,6 +33,11 @@ const TAnoLayout& TDmArqs_2022::Ano()
 
         // Families.
         TParametrosFamilias& f = v.familias;
+        // Every parent is joined by its natural key (FICHA, DECRETO, PKEMP, CODCOMISS, ...) within
+        // the partition, as the 2023 value joins the others: also a liquidation's payment
+        // (PAGAMENTO_EMPENHO_LIQUIDACAO) and a commission's members.
+        f.empenho.pagamentoLiquidacaoPelasChavesSubstitutas = false;
+        f.licitacao.membrosComissaoPelaChaveSubstituta = false;
         // 2022 is the plan's first year: the goals' follow-up is PPA_METAS.ANO1.
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1");
 
@@ -102,8 +104,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.licitacao.aberturaComMotivo = true;
         // ...and sends the proposals' deadline and the price-registration flag for every modality but 08 and 09.
         f.licitacao.aberturaPrazoSalvoDispensa = true;
-        // The document and minute files are named by the run's exercise, not the bid's year.
-        f.licitacao.anexosPeloAnoDaRodada = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The item file's modality lists: no modality 48 or 64 with the product type...

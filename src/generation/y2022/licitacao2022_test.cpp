@@ -193,7 +193,8 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "MLIC_Codigo=\"08\" PLIC_Data=\"02/03/2022\" PLIC_Situacao=\"1\" PLIC_Tipo=\"0\" PLIC_LoteItem=\"1\" "
          "PLIC_DataAberturaSessaoPublica=\"02/03/2022\" PLIC_RegistroPreco=\"N\"",
          false},
-        {"anexosPeloAnoDaRodada", [](P& p, const P& v) { p.anexosPeloAnoDaRodada = v.anexosPeloAnoDaRodada; }, "ata.sql",
+        // Named by the bid's year, as the layouts from 2025 on name them (2023 and 2024 as 2022).
+        {"anexosPeloAnoDaRodada", [](P& p, const P&) { p.anexosPeloAnoDaRodada = false; }, "ata.sql",
          {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
          "PLICATA_NomeArqPDF=\"PLICATA_202203_00012.DOC\"", true},
         {"tamanhoMinimoObjetoPlanejamento",

@@ -25,12 +25,19 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
     QStringList esperadas = {
         // the year; a file with errors shows image 2 in the form's list
         "politica.ano", "politica.imagemErroLista",
+        // the links by natural key, but the liquidations' payments and the commissions' members
+        "politica.juncoesPorChaveNatural", "familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas",
+        "familias.licitacao.membrosComissaoPelaChaveSubstituta",
+        // the items' situation without the undecided ones
+        "familias.licitacao.itemSituacaoComIndecisos",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
         // the immediate-send registry without the quotations' suppliers
         "familias.cadastro.fornecedoresDasCotacoes",
-        // EMPENHO.00004 the warning DES35
-        "familias.empenho.achadoDes35",
+        // CONTRATO_EMPENHO without the estimated commitments
+        "familias.contratos.empenhosEstimativosNoContrato",
+        // EMPENHO.00004 the warning DES35; a direct purchase keeps its bid
+        "familias.empenho.achadoDes35", "familias.empenho.semLicitacaoNaCompraDireta",
         // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten
         "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.documentoPlanoComContratacaoViavel",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",

@@ -22,6 +22,9 @@ const TAnoLayout& TDmArqs_2023::Ano()
         p.ano = 2023;
         // A file with errors shows the state image of a file without rows in the form's list.
         p.imagemErroLista = IProgressoGeracao::ImagemSemRegistros;
+        // The accounting product's links are read by natural key (a decree's DECRETO, a budget
+        // line's FICHA, a commitment's PKEMP, ...) within the partition, as the older years read them...
+        p.juncoesPorChaveNatural = true;
 
         // Families.
         TParametrosFamilias& f = v.familias;
@@ -31,9 +34,19 @@ const TAnoLayout& TDmArqs_2023::Ano()
         f.contabil.numeracaoLancamentos = TNumeracaoLancamentos::Nenhuma;
         // Registry: the immediate-send load's registry has the bidders and the adhering organ, not the quotations' suppliers.
         f.cadastro.fornecedoresDasCotacoes = false;
+        // ...but for PAGAMENTO_EMPENHO_LIQUIDACAO's commitment and budget line and the bid
+        // commissions' members, linked by their surrogate keys.
+        f.empenho.pagamentoLiquidacaoPelasChavesSubstitutas = true;
+        f.licitacao.membrosComissaoPelaChaveSubstituta = true;
+        // ITEM_PROC_LICIT_SITUACAO: only the items, lots and bids decided in the last session (D, F, A).
+        f.licitacao.itemSituacaoComIndecisos = false;
+        // Contracts: CONTRATO_EMPENHO lists the ordinary and global commitments only (no estimated ones).
+        f.contratos.empenhosEstimativosNoContrato = false;
         // Expenditure, bids and pension fund.
         // EMPENHO.00004 is the warning DES35 (a ground that needs a bid, none on the commitment).
         f.empenho.achadoDes35 = true;
+        // A direct purchase keeps the bid the commitment names (only a commitment without one has none).
+        f.empenho.semLicitacaoNaCompraDireta = false;
         // A bidding plan is numbered as the bidding process numbers it (nine digits, modality as stored).
         f.licitacao.numeroPlanoNoveDigitos = true;
         // A plan document carries the situation's feasibility field and names its PDF as a situation's.

@@ -71,7 +71,7 @@ const Carga CadastroImediato{"cadastro.sql",
                              TiposCarga::EnvioImediato,
                              "00",
                              "1",
-                             {QStringLiteral("CADASTRO_GERAL_SOCIO")},
+                             {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")},
                              {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2023")}}};
 const Carga Licitacoes{"licitacao.sql",
                        TiposCarga::EnvioImediato,
@@ -98,6 +98,15 @@ TEST(Previdencia2023, DuesOfTheMonthAndEarlierPeriodicContributions)
     ASSERT_TRUE(r.rodada.resultado);
     conferirGabarito(r.rodada, QStringLiteral("mensal"), "RPPS_CONTRIB_PREVID_DEVIDO");
     EXPECT_EQ(r.rodada.achados(), QStringList());
+}
+
+// The immediate-send registry: the bid's bidder, not the supplier of its released quotation.
+TEST(Cadastro2023, TheImmediateSendRegistryHasTheBiddersOnly)
+{
+    Rodada2023 r(CadastroImediato);
+    r.rodar<TDmArqs_2023>(CadastroImediato, QStringLiteral("envio"));
+    ASSERT_TRUE(r.rodada.resultado);
+    conferirGabarito(r.rodada, QStringLiteral("envio"), "CADASTRO_GERAL");
 }
 
 TEST(Despesa2023, CommitmentsFollowThe2023Layout)
@@ -251,6 +260,11 @@ TEST(Chaves2023, EachSwitchSetBackTo2024FailsThe2023Expectation)
         {"tamanhoMinimoObjetoPlanejamento",
          [](TAnoLayout& v) { v.familias.licitacao.tamanhoMinimoObjetoPlanejamento = 11; }, &Licitacoes, "envio",
          [](const Rodada2023& r) { return r.achados(QStringLiteral("PROC_LICT_PLANEJAMENTO")).size() == 1; }},
+        {"fornecedoresDasCotacoes", [](TAnoLayout& v) { v.familias.cadastro.fornecedoresDasCotacoes = true; },
+         &CadastroImediato, "envio", [](const Rodada2023& r) { return igualAoGabarito(r, "envio", "CADASTRO_GERAL"); }},
+        {"justificativaSoComplementar",
+         [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &PrevidenciaMarco, "mensal",
+         [](const Rodada2023& r) { return igualAoGabarito(r, "mensal", "RPPS_CONTRIB_PREVID_DEVIDO"); }},
         {"devidoSemMesContabilizacao",
          [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; }, &PrevidenciaMarco, "mensal",
          [](const Rodada2023& r) { return igualAoGabarito(r, "mensal", "RPPS_CONTRIB_PREVID_DEVIDO"); }},

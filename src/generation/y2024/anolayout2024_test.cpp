@@ -30,13 +30,15 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.ano", "politica.anoMinimoDbAnexos", "politica.anoMinimoFluxo", "politica.leDataEdital",
         // the initial load sends the contributions due and the periodic contributions' inscriptions
         "despacho[CARGA INICIAL]", "arquivosOferecidos[CARGA INICIAL]",
-        // an NF-e key is not checked
-        "familias.empenho.validarChaveNfe",
+        // an NF-e key is not checked; a direct purchase without bid number
+        "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
         // the registry asks for no company type, no nationality and no second partner
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
         "familias.cadastro.verificaSociosEr011",
-        // bids: no required documents, a planning object of ten characters reported
+        // bids: no required documents, a planning object of ten characters reported, the client as
+        // the minutes' participant
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
+        "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo",

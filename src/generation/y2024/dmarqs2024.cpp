@@ -36,6 +36,8 @@ const TAnoLayout& TDmArqs_2024::Ano()
         TParametrosFamilias& f = v.familias;
         // An NF-e key that is there is not checked: only a blank model-55 key is reported.
         f.empenho.validarChaveNfe = false;
+        // A direct purchase (ground 2, or the direct-purchase flag "N") sends no bid number nor modality.
+        f.empenho.semLicitacaoNaCompraDireta = true;
         // A company's type and a supplier's nationality are not required (a person's mobile still is).
         f.cadastro.exigeTipoEmpresa = false;
         f.cadastro.exigeNacionalidade = false;
@@ -43,6 +45,10 @@ const TAnoLayout& TDmArqs_2024::Ano()
         f.cadastro.verificaSociosEr011 = false;
         // No warning on the documents an opening or a situation must have published.
         f.licitacao.documentosObrigatorios = false;
+        // The documents' and minutes' files are named by the run's exercise, not the bid's year.
+        f.licitacao.anexosPeloAnoDaRodada = true;
+        // The price-registration participant is the client entity itself, by its punctuated CNPJ.
+        f.licitacao.participanteAtaPeloCliente = true;
         // A bidding plan's object of ten characters or fewer is reported.
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.

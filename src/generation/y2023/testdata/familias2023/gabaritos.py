@@ -45,10 +45,12 @@ DEV = [('TCONTRIB_CODIGO', 'i'), ('UG_CODIGO', 7), ('CPD_ExercicioContribuicao',
 packet('inicial', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV,
        [row(DEV, '1', '3333333', '2023', '00', '150.25', 'S', 'Saldo de dezembro de 2022')])
 # March: the dues of month 3 of 2023 only; February's, accounted in March, is not March's;
-# 2022's and partition 4's are not the run's.
+# 2022's and partition 4's are not the run's. Type 3 is no complementary contribution
+# (MESANTERIOR "N"): its justification is not sent.
 packet('mensal', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV, [
     row(DEV, '1', '3333333', '2023', '03', '40.40', None, None),
     row(DEV, '2', '3333333', '2023', '03', '80.00', 'S', 'Competência anterior'),
+    row(DEV, '3', '3333333', '2023', '03', '25.00', 'N', None),
 ])
 API = [('RAPI_Tipo', 'i'), ('RAPI_Exercicio', 4), ('RAPI_Competencia', 2), ('RAPI_Valor', 17)]
 # The initial load: what the earlier exercises inscribed, oldest first, the month as stored.
@@ -167,4 +169,42 @@ packet('amostra', 'PROCESSO_LICITATORIO', PROCESSO, [
          PLIC_NUMPMIMPI='0000000000000000', MLIC_CodigoPlanejamento='00', PLICP_Data='00/00/0000',
          PLIC_SituacaoPlanejamento='0', PLIC_Lei14133='N', PLIC_IdPNCP='12345678000190-3-000007/2026',
          PLIC_AmparoLegal='5'),
+])
+
+# ---- general registry (cadastro.sql, partition 3) ----
+CG = [('CG_Identificacao', 20), ('CG_TipoPessoa', 1), ('CG_TipoEmpresa', 'i'), ('CG_Nacionalidade', 1),
+      ('CG_Nome', 60), ('CG_Endereco', 50), ('CG_Complemento', 20), ('CG_Bairro', 30), ('CG_CEP', 9),
+      ('CG_Fone', 20), ('CG_CelFone', 20), ('CG_Email', 70), ('CG_MicroPequenaEmpresa', 'i'),
+      ('CG_OptanteSimplesNacional', 1), ('CG_CodMunicipio', 6), ('CG_InscricaoMunicipal', 20),
+      ('CG_InscricaoEstadual', 20)]
+# The immediate-send load of 10/03/2023: the bidder 20 only (a company of type 2, no person
+# kind stored: the CNPJ makes it "2"; no size: "3" and no Simples option; no registrations);
+# the quotation's supplier 41 is not one of the 2023 selections.
+packet('envio', 'CADASTRO_GERAL', CG, [
+    dict(CG_Identificacao='20.000.000/0001-20', CG_TipoPessoa='2', CG_TipoEmpresa='2', CG_Nacionalidade='1',
+         CG_Nome='LIMITADA VINTE', CG_Endereco='RUA C,30', CG_Bairro='CENTRO', CG_CEP='78000-000',
+         CG_Fone='(65)3321-2222', CG_MicroPequenaEmpresa='3', CG_CodMunicipio='510340',
+         CG_InscricaoMunicipal='NÃO POSSUI', CG_InscricaoEstadual='NÃO POSSUI'),
+])
+
+# licitacao_familia/licitacao.sql + itens.sql, the immediate-send load of 10/03/2026: the statuses
+# D, F and A of each bid's last session only. Bid 10 (by item; homologated on 09/03: later
+# situation 5): item 1 deserted (D: 1); items 2 and 3 undecided, not sent. Bid 13 (by lot, no
+# DATAE): lot 1 annulled (A: 3) for its items 1 and 2; lot 2 undecided, not sent. Bid 12
+# (rectified on 07/03: situation 2 and later 6 on that date): item 1 failed (F: 2).
+ITEM_SITUACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+                 ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('MFRAC_Codigo', 'i'),
+                 ('IPLICS_Motivo', 255), ('PLIC_SituacaoPLS', 'i'), ('PLIC_DataSituacaoPLS', 10),
+                 ('IPLICS_NomeArqPDF', 23)]
+b13 = dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='06', PLIC_Data='00/00/0000', PLIC_Situacao='1',
+           PLICLOTE_NumeroLote='1', MFRAC_Codigo='3', PLIC_SituacaoPLS='0')
+packet('amostra', 'ITEM_PROC_LICIT_SITUACAO', ITEM_SITUACAO, [
+    dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', PLIC_Data='02/03/2026', PLIC_Situacao='1',
+         PLICLOTE_NumeroLote='0', IPLIC_NumeroItem='1', MFRAC_Codigo='1', PLIC_SituacaoPLS='5',
+         PLIC_DataSituacaoPLS='09/03/2026'),
+    dict(b13, IPLIC_NumeroItem='1'),
+    dict(b13, IPLIC_NumeroItem='2'),
+    dict(PLIC_Numero='00000000012/2026', MLIC_Codigo='50', PLIC_Data='07/03/2026', PLIC_Situacao='2',
+         PLICLOTE_NumeroLote='0', IPLIC_NumeroItem='1', MFRAC_Codigo='2', PLIC_SituacaoPLS='6',
+         PLIC_DataSituacaoPLS='07/03/2026'),
 ])

@@ -1,6 +1,7 @@
 -- The pension fund of the 2023 layout (entity 3 of partition 3, a fund: type 8).
 -- Contributions due of 2023: type 1 of month 00 in two rows, the first with its complement
--- and justification; in March type 1 without either and type 2 with both; February's type 1
+-- and justification; in March type 1 without either, type 2 with both and type 3 with a
+-- justification but no complement (MESANTERIOR "N"); February's type 1
 -- accounted in March (not March's in 2023). Not the run's: 2022's March, partition 4's March.
 -- Periodic contributions: inscribed in 2021 (month 12), in 2022 (month 5, stored without
 -- its zero) and in March 2023; partition 4's of 2022.
@@ -15,6 +16,7 @@ INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES
 INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR, MESANTERIOR, JUSTIFICATIVA, MESCONTABILIZACAO) VALUES (4, 3, 3, 2023, 3, 1, 40.40, NULL, NULL, 3);
 INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR, MESANTERIOR, JUSTIFICATIVA, MESCONTABILIZACAO) VALUES (5, 3, 3, 2023, 2, 1, 12.00, 'S', 'Folha de fevereiro', 3);
 INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR, MESANTERIOR, JUSTIFICATIVA, MESCONTABILIZACAO) VALUES (6, 3, 3, 2022, 3, 1, 999.99, NULL, NULL, 3);
+INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR, MESANTERIOR, JUSTIFICATIVA, MESCONTABILIZACAO) VALUES (8, 3, 3, 2023, 3, 3, 25.00, 'N', 'Sem complemento', 3);
 INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR, MESANTERIOR, JUSTIFICATIVA, MESCONTABILIZACAO) VALUES (7, 4, 3, 2023, 3, 1, 777.00, 'N', NULL, 3);
 
 INSERT INTO ZOVEV_RPPS_APORTE (DB, EMPRESA, EXERCICIO, MES, TIPO_APORTE, VALOR) VALUES (3, 3, '2022', '5', 1, 1000.00);

@@ -1,0 +1,137 @@
+// The budget and revenue files of the 2023 layout on the 2022 budget fixture moved a
+// year on (y2022/testdata/orcamento2022/orcamento.sql, its rows linked by natural key
+// only) with the 2023 rows of testdata/orcamento2023: January's revenue targets and
+// deductions and March's budget changes (found by natural key) against the goldens typed
+// by hand from the 2023 field tables, and each switch of the case set back to the 2024
+// value failing it.
+#include "generation/y2022/orcamentoteste.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2023/dmarqs2023.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using orcamentoteste::Pedido;
+
+const Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_ARRECADACAO")}, "janeiro"};
+const Pedido Marco{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_LOA")}, "marco"};
+
+// The 2022 fixture a year on: every date and quoted year one more, then the 2023 rows.
+QString FixturaDoAno()
+{
+    static QTemporaryDir pasta;
+    const QString destino = pasta.path() + QStringLiteral("/orcamento.sql");
+    if (QFile::exists(destino))
+        return destino;
+    QFile origem(ORVEK_FONTE("/src/generation/y2022/testdata/orcamento2022/orcamento.sql"));
+    QFile proprias(ORVEK_DADOS_TESTE("/orcamento2023/orcamento2023.sql"));
+    EXPECT_TRUE(origem.open(QIODevice::ReadOnly) && proprias.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(origem.readAll());
+    static const QRegularExpression ano(QStringLiteral("((?:DATE )?')(202[0-9])([-'])"));
+    QString r;
+    qsizetype fim = 0;
+    for (auto it = ano.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r += sql.mid(fim, m.capturedStart(2) - fim) + QString::number(m.captured(2).toInt() + 1);
+        fim = m.capturedEnd(2);
+    }
+    r += sql.mid(fim) + QLatin1Char('\n') + QString::fromUtf8(proprias.readAll());
+    QFile f(destino);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(r.toUtf8());
+    return destino;
+}
+
+// A fresh database with the fixture, run as entity 1 of partition 3 of 2023, with the
+// court's 2023 revenue table in the program's folder.
+class Rodada : public fbtest::RodadaGabarito {
+public:
+    using Trocado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+
+    explicit Rodada(const QStringList& mudancas = {})
+        : RodadaGabarito(FixturaDoAno(), ORVEK_DADOS_TESTE("/orcamento2023/"), 2023, mudancas)
+    {
+        QFile f(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2023.xml"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(orcamentoteste::EspecificacaoReceita);
+        rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+    }
+
+    template <class M = TDmArqs_2023>
+    void rodar(const Pedido& p)
+    {
+        RodadaGabarito::rodar<M>(p.tipo, p.mes, p.arquivos);
+    }
+
+    QTemporaryDir aplic;
+};
+
+TEST(Orcamento2023, JanuaryTargetsAndDeductionsWriteTheGolden)
+{
+    Rodada r;
+    r.rodar(Janeiro);
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("janeiro"), QStringLiteral("LRF_META_ARRECADACAO"));
+    // The negative second bimester of each of the revenue's six prefixes: the query is read by
+    // prefix and bimester, six rows a prefix (an empty bimester is a row too), so the second
+    // bimester of the k-th prefix is row 6(k - 1) + 2.
+    QStringList alertas;
+    for (int linha : {2, 8, 14, 20, 26, 32})
+        alertas << QStringLiteral("LRF_META_ARRECADACAO.00001|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no "
+                                  "cronograma com montante negativo.")
+                       .arg(linha);
+    EXPECT_EQ(r.rodada.achados().join(QLatin1Char('\n')).toStdString(), alertas.join(QLatin1Char('\n')).toStdString());
+}
+
+// March's budget changes carry DECRETO and FICHA and no FK_: the 2023 layout finds their
+// decree and budget line by those; D2 has no decree number (.00004 for its three rows).
+TEST(Orcamento2023, MarchChangesReachTheirDecreeAndLineByNaturalKey)
+{
+    Rodada r;
+    r.rodar(Marco);
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LOA"));
+    QStringList esperados;
+    for (int linha : {2, 3, 4})
+        esperados << QStringLiteral("ALTERACAO_LOA.00004|E|ALTERACAO_LOA|%1|Decreto não pode ser vazio quando "
+                                    "ALTLOA_TipoAlteracao = 1,2,3 ou 4")
+                         .arg(linha);
+    EXPECT_EQ(r.rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+
+    // By the surrogate links (2024's) none of the movements is found.
+    Rodada surrogada;
+    Rodada::Trocado::mudanca = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; };
+    surrogada.rodar<Rodada::Trocado>(Marco);
+    Rodada::Trocado::mudanca = nullptr;
+    ASSERT_TRUE(surrogada.rodada.resultado);
+    EXPECT_FALSE(surrogada.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML")).contains("<ROW "));
+}
+
+// Each switch of the case set back to 2024's changes the file.
+TEST(Orcamento2023, EachSwitchSetBackTo2024FailsTheGolden)
+{
+    const struct {
+        const char* nome;
+        std::function<void(TAnoLayout&)> troca;
+    } casos[] = {
+        // Line 3's deductions with the destination of the forecast's line 2 (0000000).
+        {"metaDestinacaoDaDeducao", [](TAnoLayout& v) { v.familias.orcamento.metaDestinacaoDaDeducao = false; }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r;
+        Rodada::Trocado::mudanca = c.troca;
+        r.rodar<Rodada::Trocado>(Janeiro);
+        Rodada::Trocado::mudanca = nullptr;
+        ASSERT_TRUE(r.rodada.resultado);
+        EXPECT_FALSE(r.igualAoGabarito(QStringLiteral("janeiro"), QStringLiteral("LRF_META_ARRECADACAO")));
+    }
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+// The families' shared samples (escritores/testdata, the March 2026 rows of two
+// partitions) under the 2024 module, against the 2024 packets typed in
+// testdata/familias2024/gabaritos.py (amostra/): the price-registration participant
+// file names the client entity itself (with the switch set back to 2025's, the
+// file is the family's: the winning suppliers), and a minute's file is named by
+// the run's exercise; the items' and lots' files date every bid by its own date,
+// whatever the option of the notice's publication; a direct purchase's commitment
+// sends no bid.
+#include "support/caminhos.h"
+#include "generation/y2024/dmarqs2024.h"
+#include "generation/y2024/modulo2024alteradoteste.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using teste2024::CargaFixture;
+using teste2024::ler;
+using teste2024::Modulo2024Alterado;
+
+const QString Licitacao = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+
+const CargaFixture Atas{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
+                        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+
+// A fresh database of the family's bid fixture and its minutes.
+class RodadaAtas : public teste2024::RodadaFixture {
+public:
+    RodadaAtas() : RodadaFixture(QStringLiteral("2026"), Licitacao + QStringLiteral("licitacao.sql"))
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Licitacao + QStringLiteral("atas.sql"));
+    }
+};
+
+TEST(Amostra2024, TheMinutesParticipantIsTheClient)
+{
+    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML"));
+    ASSERT_FALSE(gabarito.isEmpty());
+    {
+        RodadaAtas r;
+        r.rodar<TDmArqs_2024>(Atas, QStringLiteral("atas"));
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")).toStdString(), gabarito.toStdString());
+    }
+    {
+        // The bids' entity without a client row of its own: the partition's first client row.
+        RodadaAtas r;
+        fb::Attachment att(r.db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("UPDATE CADCLI SET EMPRESA = 9, CGC = '98765432000110' WHERE DB = 3 AND EMPRESA = 1"));
+        tr.commit();
+        r.rodar<TDmArqs_2024>(Atas, QStringLiteral("atas"));
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML"));
+        EXPECT_EQ(p.count("PLICATAI_CNPJParticipante=\"98.765.432/0001-10\""), 3) << p.toStdString();
+    }
+    {
+        Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.participanteAtaPeloCliente = false; };
+        RodadaAtas r;
+        r.rodar<Modulo2024Alterado>(Atas, QStringLiteral("atas"));
+        Modulo2024Alterado::mudanca = nullptr;
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_NE(r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")), gabarito);
+        EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")),
+                  ler(Licitacao + QStringLiteral("envio/PARTICIP_ATA_REG_PRECO_ITEM.XML")));
+    }
+}
+
+// A minute of a bid dated in the year before the run's: its file and record named by the run's
+// exercise (2026), the send date's month and its sequence; by the bid's year with 2025's value.
+TEST(Amostra2024, TheMinutesFileIsNamedByTheRunsExercise)
+{
+    const CargaFixture ata{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
+                           Atas.valores};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        RodadaAtas r;
+        {
+            fb::Attachment att(r.db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("UPDATE CADLIC SET DATAE = '2025-12-20' WHERE DB = 3 AND NUMLIC = 40"));
+            tr.commit();
+        }
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; };
+            r.rodar<Modulo2024Alterado>(ata, QStringLiteral("ata"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(ata, QStringLiteral("ata"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const char* nome = alterado ? "PLICATA_202503_00123.PDF" : "PLICATA_202603_00123.PDF";
+        const QByteArray campo = QByteArray("PLICATA_NomeArqPDF=\"") + QByteArray(nome) + QByteArray("\"");
+        EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML")).contains(campo));
+        EXPECT_FALSE(r.rodada.arquivo(QString::fromLatin1(nome)).isEmpty());
+    }
+}
+
+// The items fixture with bid 13 dated 03/03/2026 (its notice published on 04/03, bid 10's on 04/03
+// too while dated 02/03).
+class RodadaItens : public teste2024::RodadaFixture {
+public:
+    RodadaItens()
+        : RodadaFixture(QStringLiteral("2026"), Licitacao + QStringLiteral("licitacao.sql"),
+                        {QStringLiteral("UPDATE CADLIC SET DATAE = '2026-03-03' WHERE DB = 3 AND NUMLIC = 13")})
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Licitacao + QStringLiteral("itens.sql"));
+    }
+};
+
+// With the option DtEdital "S", ITEM_PROC_LICIT and PROC_LICIT_LOTE carry CADLIC.DATAE (the golden);
+// with 2025's value, which reads the notice's publication, they do not.
+TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
+{
+    const CargaFixture itens{"", TiposCarga::EnvioImediato, "03", "1",
+                             {QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("ITEM_PROC_LICIT")},
+                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")},
+                              {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+    const QStringList arquivos = {QStringLiteral("ITEM_PROC_LICIT.XML"), QStringLiteral("PROC_LICIT_LOTE.XML")};
+    {
+        RodadaItens r;
+        r.rodar<TDmArqs_2024>(itens, QStringLiteral("itens"));
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        for (const QString& arquivo : arquivos) {
+            SCOPED_TRACE(arquivo.toStdString());
+            const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/familias2024/amostra/") + arquivo);
+            ASSERT_FALSE(gabarito.isEmpty());
+            EXPECT_EQ(r.rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+        }
+    }
+    {
+        Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.politica.leDataEdital = true; };
+        RodadaItens r;
+        r.rodar<Modulo2024Alterado>(itens, QStringLiteral("itens"));
+        Modulo2024Alterado::mudanca = nullptr;
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        for (const QString& arquivo : arquivos) {
+            SCOPED_TRACE(arquivo.toStdString());
+            EXPECT_NE(r.rodada.arquivo(arquivo), ler(ORVEK_DADOS_TESTE("/familias2024/amostra/") + arquivo));
+        }
+    }
+}
+
+// The commitment sample with commitment 1234567 (ground 2) under bid 7: EMPENHO as typed (no bid on
+// that commitment); with 2025's value it sends the bid's number and modality.
+TEST(Amostra2024, ADirectPurchaseCommitmentSendsNoBid)
+{
+    const CargaFixture empenho{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")}, {}};
+    const QStringList licitacao = {
+        QStringLiteral("UPDATE DESPES SET NUMLIC = 7, PROCLIC = '000012/26' WHERE DB = 3 AND PK_DESPES = 5")};
+    const QString script = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql");
+    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/familias2024/amostra/EMPENHO.XML"));
+    ASSERT_FALSE(gabarito.isEmpty());
+    {
+        teste2024::RodadaFixture r(QStringLiteral("2026"), script, licitacao);
+        r.rodar<TDmArqs_2024>(empenho, QStringLiteral("empenho"));
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(r.rodada.arquivo(QStringLiteral("EMPENHO.XML")).toStdString(), gabarito.toStdString());
+    }
+    {
+        Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = false; };
+        teste2024::RodadaFixture r(QStringLiteral("2026"), script, licitacao);
+        r.rodar<Modulo2024Alterado>(empenho, QStringLiteral("empenho"));
+        Modulo2024Alterado::mudanca = nullptr;
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("EMPENHO.XML"))
+                        .contains("EMP_FundamentoCompraDireta=\"2\" PLIC_Numero=\"00000000012/2026\" MLIC_Codigo=\"13\""));
+    }
+}
+
+// The contracts load of March over the contracts sample: the records typed in the 2023 folder
+// (y2023/testdata/familias2023/gabaritos.py, amostra/CONTRATO): the 2024 layout has the same
+// fields in the same order, the legal officer (RESPON and the digits of RESPON_DOC when the opinion
+// type is not "O") and the empty consortium after the due date, the amendment values (nature 6
+// negated, 2 and 4 as they are, 99 written 9 with 0.00) and the exported text's name.
+TEST(Amostra2024, TheContractFileWritesTheTypedRecords)
+{
+    const QByteArray gabarito = ler(ORVEK_FONTE("/src/generation/y2023/testdata/familias2023/amostra/CONTRATO.XML"));
+    ASSERT_FALSE(gabarito.isEmpty());
+    teste2024::RodadaFixture r(QStringLiteral("2026"),
+                               ORVEK_FONTE("/src/generation/escritores/testdata/contratos_familia/contratos.sql"));
+    r.rodar<TDmArqs_2024>({"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}},
+                          QStringLiteral("contrato"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTRATO.XML")).toStdString(), gabarito.toStdString());
+}
+
+} // namespace
