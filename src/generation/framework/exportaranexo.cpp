@@ -82,8 +82,15 @@ QString ProblemaNomeArquivo(const QString& nome)
     return QStringLiteral("O nome do arquivo PDF \"%1\" contém caracteres não permitidos em nomes de arquivo.").arg(n);
 }
 
-TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
+TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a, bool* nomeRecusado)
 {
+    if (nomeRecusado)
+        *nomeRecusado = false;
+    auto recusar = [nomeRecusado] {
+        if (nomeRecusado)
+            *nomeRecusado = true;
+        return TResultadoAnexo::Falha;
+    };
     const QString nome = a.nomeArquivo.trimmed();
     const bool servico = m.UtilizaFileServer == QLatin1String("S") && !a.idArquivo.isNull();
     if (nome.isEmpty() || (!servico && !a.guarda))
@@ -95,7 +102,7 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
     // and it must be the very name the record carries.
     if (const QString problema = ProblemaNomeArquivo(nome); !problema.isEmpty()) {
         registrarErro(m, a, problema, DicaNome);
-        return TResultadoAnexo::Falha;
+        return recusar();
     }
     if (a.tamanhoMaximo > 0 && nome.size() > a.tamanhoMaximo) {
         registrarErro(m, a,
@@ -103,7 +110,7 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
                           .arg(nome)
                           .arg(a.tamanhoMaximo),
                       DicaNome);
-        return TResultadoAnexo::Falha;
+        return recusar();
     }
     const QString caminho = CaminhoNaPasta(m.PathXml_, nome);
 
@@ -118,6 +125,8 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
         const TGravacaoAnexo g = gravarAnexo(m, a, nome, caminho, r.linhas.first().value(0).toByteArray(), &erro);
         if (g == TGravacaoAnexo::Falha)
             registrarErro(m, a, erro, DicaPasta);
+        if (g == TGravacaoAnexo::NomeRepetido)
+            return recusar();
         return g == TGravacaoAnexo::Gravado ? TResultadoAnexo::Gravado : TResultadoAnexo::Falha;
     }
 
@@ -134,7 +143,7 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
             QString erro;
             const TGravacaoAnexo g = gravarAnexo(m, a, nome, caminho, *bytes, &erro);
             if (g == TGravacaoAnexo::NomeRepetido)
-                return TResultadoAnexo::Falha;
+                return recusar();
             if (g == TGravacaoAnexo::Falha)
                 throw ErroGeracao(erro);
         }
