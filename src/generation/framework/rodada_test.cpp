@@ -503,6 +503,24 @@ protected:
     {
         return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+    // Runs the child half RunKilledChild.<teste> on this database and folder and
+    // waits for it to be killed; its process number in `pid`.
+    void matarFilho(const char* teste, qint64* pid = nullptr)
+    {
+        QProcess filho;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), db.file());
+        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pasta());
+        filho.setProcessEnvironment(env);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        filho.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=RunKilledChild.") + QLatin1String(teste)});
+        ASSERT_TRUE(filho.waitForStarted(30000));
+        if (pid)
+            *pid = filho.processId();
+        ASSERT_TRUE(filho.waitForFinished(60000));
+        ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+    }
 
     fbtest::TempDatabase db;
     QTemporaryDir dir;
@@ -686,16 +704,7 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
     const QByteArray anterior = ler(pasta() + QStringLiteral("ORGAO.XML"));
     ASSERT_EQ(anterior, orgaoEsperado(24005, 4));
 
-    QProcess filho;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), db.file());
-    env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pasta());
-    filho.setProcessEnvironment(env);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RunKilledChild.ImmediateSendKilledAtTheTriggerSwitch")});
-    ASSERT_TRUE(filho.waitForFinished(60000));
-    ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+    ASSERT_NO_FATAL_FAILURE(matarFilho("ImmediateSendKilledAtTheTriggerSwitch"));
 
     // The killed run's writes died with it: no number, counter or mark kept. The
     // engine applies a trigger switch only when it commits, so the switch is
@@ -756,18 +765,8 @@ TEST_F(ModuleRunFbTest, ARunKilledBeforeItsCommitLeavesNoHashFileAndTheNextRunSa
     }
     ASSERT_TRUE(QFile::exists(pasta() + NomeArquivoHash));
 
-    QProcess filho;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), db.file());
-    env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pasta());
-    filho.setProcessEnvironment(env);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RunKilledChild.ImmediateSendKilledBetweenItsFilesAndItsCommit")});
-    ASSERT_TRUE(filho.waitForStarted(30000));
-    const qint64 pidFilho = filho.processId();
-    ASSERT_TRUE(filho.waitForFinished(60000));
-    ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+    qint64 pidFilho = 0;
+    ASSERT_NO_FATAL_FAILURE(matarFilho("ImmediateSendKilledBetweenItsFilesAndItsCommit", &pidFilho));
 
     // The killed run's files are in the folder, but nothing vouches for them, and the
     // database kept none of its numbers, counters or marks.
