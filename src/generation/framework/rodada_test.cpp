@@ -677,21 +677,28 @@ TEST_F(ModuleRunFbTest, AnImmediateSendWhoseHashFileCannotBeWrittenLeavesItsBids
 
 // ---- A run killed at the trigger switch ----
 
-// The child's half: the immediate-send run, killed while the bid triggers are off.
-TEST(RunKilledChild, ImmediateSendKilledAtTheTriggerSwitch)
+// The child's half of a killed run: the immediate-send run on the parent's
+// database and folder, killing itself when it reaches `ponto`.
+void RodarAteMorrerEm(const QString& ponto)
 {
     const QString banco = qEnvironmentVariable("ORVEK_TESTE_RODADA_BANCO");
     if (banco.isEmpty())
-        GTEST_SKIP() << "only as the child of RunKilledFb";
+        GTEST_SKIP() << "only as the child of ModuleRunFbTest";
     fb::ConnectParams p;
     p.database = banco;
     Rodada r(p, qEnvironmentVariable("ORVEK_TESTE_RODADA_PASTA"));
-    r.ambiente.aoPonto = [](const QString& ponto) {
-        if (ponto == QLatin1String("gatilhos desligados"))
+    r.ambiente.aoPonto = [ponto](const QString& atual) {
+        if (atual == ponto)
             ::kill(::getpid(), SIGKILL);
     };
     r.rodar(TiposCarga::EnvioImediato, false);
     FAIL() << "the run must have been killed";
+}
+
+// Killed while the bid triggers are off.
+TEST(RunKilledChild, ImmediateSendKilledAtTheTriggerSwitch)
+{
+    RodarAteMorrerEm(QStringLiteral("gatilhos desligados"));
 }
 
 TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatchesAnUninterruptedRun)
@@ -738,22 +745,10 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
 
 namespace {
 
-// The child's half: the immediate-send run, killed once its files are in the
-// folder and before the database has kept its writes.
+// Killed once its files are in the folder and before the database has kept its writes.
 TEST(RunKilledChild, ImmediateSendKilledBetweenItsFilesAndItsCommit)
 {
-    const QString banco = qEnvironmentVariable("ORVEK_TESTE_RODADA_BANCO");
-    if (banco.isEmpty())
-        GTEST_SKIP() << "only as the child of ModuleRunFbTest";
-    fb::ConnectParams p;
-    p.database = banco;
-    Rodada r(p, qEnvironmentVariable("ORVEK_TESTE_RODADA_PASTA"));
-    r.ambiente.aoPonto = [](const QString& ponto) {
-        if (ponto == QLatin1String("arquivos publicados"))
-            ::kill(::getpid(), SIGKILL);
-    };
-    r.rodar(TiposCarga::EnvioImediato, false);
-    FAIL() << "the run must have been killed";
+    RodarAteMorrerEm(QStringLiteral("arquivos publicados"));
 }
 
 TEST_F(ModuleRunFbTest, ARunKilledBeforeItsCommitLeavesNoHashFileAndTheNextRunSaysItDidNotFinish)
