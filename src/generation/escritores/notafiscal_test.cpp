@@ -147,8 +147,7 @@ TEST_F(NotaFiscal2026, WritesTheGoldenFileAndCopiesThePdfs)
 // file names no PDF the run did not write. The other rows are as before.
 TEST_F(NotaFiscal2026, APdfNameWithAFolderOrAPathIsAnErrorAndIsNotSent)
 {
-    const QString notas = Pasta + QStringLiteral("dados/Notas/");
-    const QStringList nomes = {QStringLiteral("../NTFS0001.pdf"), notas + QStringLiteral("NTFS0001.pdf"),
+    const QStringList nomes = {QStringLiteral("../NTFS0001.pdf"), QStringLiteral("/home/orvek/NOTAS/NTFS0001.pdf"),
                                QStringLiteral("C:\\ZEVA\\NOTAS\\NTFS0001.pdf"), QStringLiteral("NTFS..\\NTFS0001.pdf")};
     for (int i = 0; i < nomes.size(); ++i) {
         {
