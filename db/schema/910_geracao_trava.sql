@@ -1,14 +1,19 @@
 -- The generation's run lock (one generation at a time per exercise database). Row 1
 -- is the lock: a run updates it without committing for as long as it lasts, so a
 -- second run gets a lock conflict at once, and the engine lets go of it with the
--- connection of a process that dies. Row 2 names who took it last (user, machine,
--- program, process, start). The program adds both rows, and creates the table in a
--- database that lacks it.
+-- connection of a process that dies. Row 2 names the run that holds it (user,
+-- machine, program, process, start, and TRANSACAO, the number of the transaction
+-- that holds row 1) and is cleared when the run lets go: a refused run names the
+-- holder only when TRANSACAO is the transaction its conflict met, and a run that
+-- finds the row still set knows the run before it did not finish. The program adds
+-- both rows, and creates the table (or its TRANSACAO column) in a database that
+-- lacks it.
 CREATE TABLE ZOVEV_GERACAO_TRAVA (
-    ID       INTEGER NOT NULL PRIMARY KEY,
-    USUARIO  VARCHAR(63),
-    MAQUINA  VARCHAR(255),
-    PROGRAMA VARCHAR(255),
-    PID      INTEGER,
-    INICIO   TIMESTAMP
+    ID        INTEGER NOT NULL PRIMARY KEY,
+    USUARIO   VARCHAR(63),
+    MAQUINA   VARCHAR(255),
+    PROGRAMA  VARCHAR(255),
+    PID       INTEGER,
+    INICIO    TIMESTAMP,
+    TRANSACAO BIGINT
 );

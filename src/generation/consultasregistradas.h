@@ -60,6 +60,7 @@ public:
     void ExecutarJuntos(const QList<TComandoSql>& comandos) override { m_base.ExecutarJuntos(comandos); }
     void TravarRodada() override { m_base.TravarRodada(); }
     void LiberarRodada() override { m_base.LiberarRodada(); }
+    QString GeracaoAnteriorInterrompida() override { return m_base.GeracaoAnteriorInterrompida(); }
     void IniciarTransacaoRodada() override { m_base.IniciarTransacaoRodada(); }
     void ConfirmarTransacaoRodada() override { m_base.ConfirmarTransacaoRodada(); }
     void DesfazerTransacaoRodada() override { m_base.DesfazerTransacaoRodada(); }

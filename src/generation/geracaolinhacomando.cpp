@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QHash>
 #include <QObject>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <exception>
@@ -78,6 +79,16 @@ bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
     return true;
 }
 
+// A message box's text on the one result line: its lines joined by blanks.
+QString emUmaLinha(const QString& texto)
+{
+    QStringList partes;
+    for (const QString& l : texto.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+        if (!l.trimmed().isEmpty())
+            partes << l.trimmed();
+    return partes.join(QLatin1Char(' '));
+}
+
 // Shows the finished files as the form's list would.
 class ProgressoTexto : public TGravadorProgresso {
 public:
@@ -130,8 +141,31 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         return 3;
     }
     const QString prefixo = TiposCarga::Prefixo(tipo);
+    // The exercise is a year; a text that is none is a bad argument like the others.
     bool anoOk = false;
-    const int ano = a.valores.value(QStringLiteral("--ano")).toInt(&anoOk);
+    const QString textoAno = a.valores.value(QStringLiteral("--ano")).trimmed();
+    const int ano = textoAno.toInt(&anoOk);
+    if (!anoOk || textoAno.size() != 4 || ano <= 0) {
+        saida << QStringLiteral("Exercício inválido: %1 (informe o ano com quatro algarismos, por exemplo 2026).")
+                     .arg(a.valores.value(QStringLiteral("--ano")))
+              << '\n';
+        return 3;
+    }
+    // Only the files the form offers for the load in the exercise's layout: another
+    // one would be answered as if it had been written. (An exercise without a
+    // module is refused when the run starts.)
+    if (TDmGeracaoFactory::Valor(TDmGeracaoFactory::AnoLayout(ano))) {
+        const QStringList oferecidos = PartidaGeracao::ArquivosDoTipo(tipo, textoAno);
+        for (const QString& tag : a.arquivos)
+            if (!oferecidos.contains(tag)) {
+                saida << QStringLiteral("O arquivo %1 não é oferecido para a carga %2 no exercício %3. Arquivos da "
+                                        "carga: %4.")
+                             .arg(tag, tipo, textoAno,
+                                  oferecidos.isEmpty() ? QStringLiteral("nenhum") : oferecidos.join(QStringLiteral(", ")))
+                      << '\n';
+                return 3;
+            }
+    }
 
     TOpcoesGeracao opcoes;
     try {
@@ -218,6 +252,7 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         pedido.mes = a.valores.value(QStringLiteral("--mes"));
         pedido.entidade = a.valores.value(QStringLiteral("--entidade"));
         pedido.ano = a.valores.value(QStringLiteral("--ano"));
+        pedido.dataEnvio = a.valores.value(QStringLiteral("--dtemp"));
         if (ambiente.filtraDB) {
             pedido.particao = QString::number(particao);
             pedido.filtraDB = ambiente.filtraDB;
@@ -256,10 +291,10 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
                                        "novamente, ou use a base de dados por um servidor Firebird.")
                             .arg(a.valores.value(QStringLiteral("--banco")));
         else
-            resultado = QStringLiteral("FALHA: ") + QString::fromUtf8(e.what());
+            resultado = QStringLiteral("FALHA: ") + emUmaLinha(PartidaGeracao::TextoFalhaGeracao(e));
         codigo = 2;
     } catch (const std::exception& e) {
-        resultado = QStringLiteral("FALHA: ") + QString::fromUtf8(e.what());
+        resultado = QStringLiteral("FALHA: ") + emUmaLinha(PartidaGeracao::TextoFalhaGeracao(e));
         codigo = 2;
     }
 

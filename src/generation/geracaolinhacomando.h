@@ -20,8 +20,12 @@
 // empty) and its password from the environment variable ORVEK_FB_PASSWORD, never
 // from the command line.
 //
+// --ano is a year of four digits; --arquivo a file the load offers in that
+// exercise's layout; --dtemp, for the immediate-send load, a real date. A failure
+// of the database or the system is said in Portuguese, its own text after it.
+//
 // Exit codes: 0 finished without errors (warnings allowed), 1 finished with
-// errors, 2 the run failed, 3 bad arguments.
+// errors, 2 the run failed, 3 bad arguments (nothing written).
 #include <QStringList>
 
 class QTextStream;

@@ -5,7 +5,13 @@
 #include "support/pastacheia.h"
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
+#include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/dmarqs.h"
+#include "generation/framework/gravadorprogresso.h"
+#include "generation/framework/hasharquivos.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/partidageracao.h"
 #include "platform/fb/script.h"
 
 #include <QDate>
@@ -241,6 +247,74 @@ TEST_F(HeadlessRunTest, ArgumentsAreCheckedAgainstTheLoadTypeAndTheDatabaseBefor
     }
 }
 
+// The send date of an immediate-send load is checked with the other arguments:
+// a run refused for it leaves the folder of the complete run before it as it was,
+// its hash file included.
+TEST_F(HeadlessRunTest, AMissingOrImpossibleSendDateIsRefusedBeforeTheFolderOfACompleteRunIsTouched)
+{
+    const QStringList base = {"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
+                              "--saida", saida(), "--particao", "3", "--opcao", "GerarAssinatura=S", "--arquivo",
+                              "PROCESSO_LICITATORIO"};
+    ASSERT_EQ(rodar(base + QStringList{"--dtemp", "10.03.2026"}), 0) << texto.toStdString();
+    const auto ler = [this](const char* nome) {
+        QFile f(QDir(saida()).absoluteFilePath(QString::fromLatin1(nome)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray hash = ler("HASH_ARQUIVOS_XMLS.TXT");
+    const QByteArray pacote = ler("PROCESSO_LICITATORIO.XML");
+    ASSERT_FALSE(hash.isEmpty());
+    ASSERT_FALSE(pacote.isEmpty());
+    const QStringList antes = QDir(saida()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    struct {
+        QStringList data;
+        const char* texto;
+    } casos[] = {
+        {{"--dtemp", "31.02.2026"}, "Data de envio \"31.02.2026\" inválida para a Carga de Envio Imediato."},
+        {{"--dtemp", "2026-03-10"}, "Data de envio \"2026-03-10\" inválida para a Carga de Envio Imediato."},
+        {{}, "Para Carga de Envio Imediato, necessário indicar a data de envio das licitações (DD.MM.AAAA)."},
+        {{"--dtemp", ".."}, "Para Carga de Envio Imediato, necessário indicar a data de envio das licitações (DD.MM.AAAA)."},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(rodar(base + c.data), 3) << texto.toStdString();
+        EXPECT_EQ(texto, QString::fromUtf8(c.texto) + QLatin1Char('\n'));
+        EXPECT_EQ(ler("HASH_ARQUIVOS_XMLS.TXT"), hash) << c.texto;
+        EXPECT_EQ(ler("PROCESSO_LICITATORIO.XML"), pacote) << c.texto;
+        EXPECT_EQ(QDir(saida()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), antes) << c.texto;
+    }
+}
+
+// A year that is no year, and a file the year's load does not offer (it would be
+// answered as if written), are bad arguments: exit 3, the reason, no folder.
+TEST_F(HeadlessRunTest, AYearThatIsNoYearAndAFileTheLoadDoesNotOfferAreRefusedBeforeAnythingIsWritten)
+{
+    struct {
+        QStringList args;
+        const char* texto;
+    } casos[] = {
+        {{"--ano", "abc", "--tipo", "CARGA MENSAL", "--mes", "03"},
+         "Exercício inválido: abc (informe o ano com quatro algarismos, por exemplo 2026)."},
+        {{"--ano", "20261", "--tipo", "CARGA MENSAL", "--mes", "03"},
+         "Exercício inválido: 20261 (informe o ano com quatro algarismos, por exemplo 2026)."},
+        {{"--ano", "2026", "--tipo", "CONTRATO E CONVENIO", "--mes", "03", "--arquivo", "CONTRATO", "--arquivo",
+          "CAUCAO_CONTRATO"},
+         "O arquivo CAUCAO_CONTRATO não é oferecido para a carga CONTRATO E CONVENIO no exercício 2026. Arquivos da "
+         "carga: AGENCIA, CADASTRO_GERAL, CONTA_BANCARIA, CONTRATADO, CONTRATO, CONTRATO_ACOMPANHAMENTO, "
+         "CONTRATO_APOSTILAMENTO, CONTRATO_DOTACAO, CONTRATO_EMPENHO, CONTRATO_FISCAL, CONVENIO, LEI, LEI_ALTERADA, "
+         "PARALISACAO_RESCISAO_CONTRATO, PARTICIPANTE_CONVENIO, PUBLICACAO_CONTRATO, PUBLICACAO_CONVENIO, "
+         "RESCISAO_CONVENIO."},
+        {{"--ano", "2026", "--tipo", "CARGA ESPECIAL DO PPA", "--mes", "00", "--arquivo", "ORGAO"},
+         "O arquivo ORGAO não é oferecido para a carga CARGA ESPECIAL DO PPA no exercício 2026. Arquivos da carga: "
+         "DOCUMENTO_DIVERSO."},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(rodar(c.args + QStringList{"--entidade", "1", "--particao", "3", "--saida", saida()}), 3)
+            << texto.toStdString();
+        EXPECT_EQ(texto, QString::fromUtf8(c.texto) + QLatin1Char('\n'));
+        EXPECT_FALSE(QDir(saida()).exists()) << c.texto;
+    }
+}
+
 // One generation at a time on the database, whoever runs it: the second is
 // refused at once and writes nothing; the first's marks stay.
 TEST_F(HeadlessRunTest, ARunWhileAnotherHoldsTheDatabaseIsRefusedAndWritesNothing)
@@ -454,6 +528,85 @@ TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenFailsAnOtherwiseCleanRun)
     EXPECT_EQ(texto, QStringLiteral("FALHA: ") + semEspaco(log) + QLatin1Char('\n'));
     EXPECT_FALSE(QFile::exists(log));
     EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("PLANEJAMENTO")});
+}
+
+// A server that goes away in the middle of a run: the run ends, and the user reads
+// what happened in Portuguese, with the engine's own words kept after it for support.
+TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseWithTheEnginesText)
+{
+    fbtest::TempDatabase db(fbtest::Path::Server);
+    QTemporaryDir pasta;
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
+        tr.commit();
+    }
+    const int ano = 9997;
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    TPoliticaAno politica;
+    politica.ano = ano;
+    TTabelaDespacho despacho;
+    despacho.insert(TiposCarga::CargaMensal, {TItemDespacho{QStringLiteral("ORGAO"), false}});
+    TRegistroEscritores registro;
+    // The file's query finds the server gone.
+    registro.Registrar(ano, QStringLiteral("ORGAO"), [](TDmArqs& m) {
+        fbtest::TestServer::instance().stop();
+        m.Base().Consultar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+    });
+    TGravadorProgresso progresso;
+    TLogGeracao log;
+    TListaHash hash;
+    TAmbienteGeracao ambiente;
+    ambiente.base = &base;
+    ambiente.progresso = &progresso;
+    ambiente.log = &log;
+    ambiente.hash = &hash;
+    ambiente.registro = &registro;
+    TOpcoesGeracao o;
+    o.SetValor(QStringLiteral("TIPOARQ"), TiposCarga::CargaMensal);
+    o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    o.SetValor(QStringLiteral("PATHXML"), QDir(pasta.path()).absolutePath() + QLatin1Char('/'));
+    o.SetValor(QStringLiteral("DIA"), QStringLiteral("31"));
+    o.SetValor(QStringLiteral("MES"), QStringLiteral("03"));
+    o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+    o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("0000000000000"));
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    QString texto;
+    try {
+        modulo.Gera_Arquivos(o);
+        FAIL() << "the run must fail";
+    } catch (const std::exception& e) {
+        texto = PartidaGeracao::TextoFalhaGeracao(e);
+    }
+    const QString portugues = QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e "
+                                             "tente novamente.\r\rDescrição do problema: \r");
+    EXPECT_TRUE(texto.startsWith(portugues)) << texto.toStdString();
+    EXPECT_GT(texto.size(), portugues.size() + 10) << "the engine's text follows: " << texto.toStdString();
+}
+
+// The headless run says it the same way, on its one result line.
+TEST(HeadlessRun, AServerThatIsGoneFailsTheRunInPortuguese)
+{
+    fbtest::TempDatabase db(fbtest::Path::Server);
+    QTemporaryDir pasta;
+    const fb::ConnectParams p = db.params();
+    fbtest::TestServer::instance().stop();
+    QString texto;
+    QTextStream s(&texto);
+    const int codigo = ExecutarGeracaoLinhaComando(
+        {"--banco", p.database, "--usuario", p.user, "--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1",
+         "--mes", "03", "--saida", pasta.filePath(QStringLiteral("saida"))},
+        s);
+    EXPECT_EQ(codigo, 2);
+    const QString inicio = QStringLiteral("FALHA: A conexão com o banco de dados foi perdida. Verifique a rede e o "
+                                          "servidor e tente novamente. Descrição do problema: ");
+    EXPECT_TRUE(texto.startsWith(inicio)) << texto.toStdString();
+    EXPECT_GT(texto.trimmed().size(), inicio.size()) << texto.toStdString();
+    EXPECT_EQ(texto.count(QLatin1Char('\n')), 1) << "one result line: " << texto.toStdString();
+    EXPECT_FALSE(QDir(pasta.filePath(QStringLiteral("saida"))).exists());
 }
 
 TEST(HeadlessRun, AMissingDatabaseFailsTheRun)

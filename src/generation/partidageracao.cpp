@@ -6,12 +6,15 @@
 #include "app/shared/mensagens.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/dmgeracaofactory.h"
+#include "generation/errogeracao.h"
+#include "platform/fb/error.h"
 #include "platform/decimal.h"
 
 #include <QDate>
 #include <QDir>
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <exception>
@@ -127,6 +130,22 @@ qint64 numeroEntidade(const QString& codigo)
 }
 
 } // namespace
+
+QString TextoFalhaGeracao(const std::exception& e)
+{
+    if (const auto* g = dynamic_cast<const ErroGeracao*>(&e))
+        return g->mensagem();
+    const QString descricao = QStringLiteral("\r\rDescrição do problema: \r");
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) {
+        if (const std::optional<QString> texto = MensagemFalhaComum(f->message(), f->codes()))
+            return *texto;
+        return QStringLiteral("O banco de dados recusou uma operação da geração dos arquivos.") + descricao + f->message();
+    }
+    const QString mensagem = QString::fromLocal8Bit(e.what());
+    if (const std::optional<QString> texto = MensagemFalhaComum(mensagem))
+        return *texto;
+    return QStringLiteral("Falha inesperada na geração dos arquivos.") + descricao + mensagem;
+}
 
 const QStringList& TiposDeGeracao()
 {
@@ -277,6 +296,16 @@ QString VerificarPedido(IBaseGeracao& base, const TPedidoRodada& p)
         return QStringLiteral("Mês de referência '%1' inválido para a carga %2: use %3.")
             .arg(p.mes, p.tipo,
                  meses.size() == 1 ? meses.first() : QStringLiteral("de %1 a %2").arg(meses.first(), meses.last()));
+    // The bids of the send date are read and marked by the run: a date the run
+    // would refuse is refused here, before the run's folder is touched.
+    if (p.tipo == TiposCarga::EnvioImediato) {
+        const QString data = p.dataEnvio.trimmed();
+        if (!data.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            return QStringLiteral("Para Carga de Envio Imediato, necessário indicar a data de envio das licitações "
+                                  "(DD.MM.AAAA).");
+        if (!QDate::fromString(data, QStringLiteral("dd.MM.yyyy")).isValid())
+            return QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(data);
+    }
 
     auto filtro = [&p](const QString& alias, const QString& conectivo) {
         return p.filtraDB ? p.filtraDB(alias, conectivo) : QString();

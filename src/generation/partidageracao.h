@@ -11,9 +11,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 namespace PartidaGeracao {
+
+// ---- A run's failure as the user reads it ----
+
+// The run's own message (ErroGeracao) as it is; a failure of the database engine or
+// of the system (a lost connection, a refused permission, a full disk...) in the
+// program's Portuguese, with the engine's or the system's own text kept after it
+// ("Descrição do problema:"). Lines are separated by "\r", as message boxes take them.
+QString TextoFalhaGeracao(const std::exception& e);
 
 // ---- Load types and files ----
 
@@ -96,6 +105,7 @@ struct TPedidoRodada {
     QString mes;      // MES of the record: "01".."12", "13" or "00"
     QString entidade; // entity code (digits)
     QString ano;      // the exercise asked for
+    QString dataEnvio; // DTEMP of the record ("DD.MM.YYYY"), read for the immediate-send load
     QString particao; // the partition's number for the messages; empty without partitions
     // The partition condition for an alias (" AND X.DB = 3 "); unset without partitions.
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
@@ -105,8 +115,8 @@ struct TPedidoRodada {
 // unknown type.
 QStringList MesesDoTipo(const QString& tipo);
 // The same rules for every way a run starts: the month against the load type,
-// the partition, the exercise of the database and the entity against the
-// database. Empty when the run may start, else the reason in Portuguese.
+// the send date of the immediate-send load, the partition, the exercise of the
+// database and the entity against the database. Empty when the run may start, else the reason in Portuguese.
 // Raises only on a database error.
 QString VerificarPedido(IBaseGeracao& base, const TPedidoRodada& pedido);
 

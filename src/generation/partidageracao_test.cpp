@@ -6,6 +6,7 @@
 #include "app/shared/mensagens_recorder.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
+#include "generation/errogeracao.h"
 #include "generation/licitacoestemp.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "app/shared/ini.h"
@@ -198,6 +199,34 @@ TEST(OpcoesTest, RecordAsARunHandsItOver)
     EXPECT_EQ(o.Flag("Ime-PROCESSO_LICITATORIO"), std::optional<bool>(true));
     EXPECT_EQ(o.Flag("Ime-ORGAO"), std::optional<bool>(false));
     EXPECT_FALSE(o.Flag("Mes-ORGAO").has_value()); // other load types stay empty
+}
+
+// A failure of the system under the run reaches the user in Portuguese, with the
+// system's own text kept after it; the run's own messages are already the user's.
+TEST(TextoFalhaGeracaoTest, SystemFailuresAreToldInPortugueseWithTheirOwnTextAfter)
+{
+    const QString descricao = QStringLiteral("\r\rDescrição do problema: \r");
+    const QString permissao = QStringLiteral("Sem permissão de acesso ao arquivo ou ao banco de dados.\r\r"
+                                             "Verifique as permissões ou contate o administrador.");
+    struct Caso {
+        std::string sistema;
+        QString esperado;
+    } casos[] = {
+        {"Operation not permitted", permissao + descricao + QStringLiteral("Operation not permitted")},
+        {"/saida/ORGAO.XML: Permission denied", permissao + descricao + QStringLiteral("/saida/ORGAO.XML: Permission denied")},
+        {"No space left on device",
+         QStringLiteral("Não há espaço livre no disco.\r\rLibere espaço no disco e tente novamente.") + descricao
+             + QStringLiteral("No space left on device")},
+        {"Error reading data from the connection.",
+         QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.")
+             + descricao + QStringLiteral("Error reading data from the connection.")},
+        {"std::bad_alloc",
+         QStringLiteral("Falha inesperada na geração dos arquivos.") + descricao + QStringLiteral("std::bad_alloc")},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoFalhaGeracao(std::runtime_error(c.sistema)), c.esperado) << c.sistema;
+    EXPECT_EQ(TextoFalhaGeracao(ErroGeracao(QStringLiteral("Pasta de destino não informada."))),
+              QStringLiteral("Pasta de destino não informada."));
 }
 
 TEST(GatilhosTest, TriggersEndActiveAndValuesAreBoundEvenWhenAnUpdateFails)

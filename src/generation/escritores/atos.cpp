@@ -394,7 +394,11 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
                        numero};
         anexo.guarda = !empresa.isEmpty() && !ano.isEmpty() && !numero.isEmpty();
         anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
-        ExportarAnexo(m, anexo);
+        // A refused name (its error recorded) is not sent: no file of the run has it.
+        bool nomeRecusado = false;
+        ExportarAnexo(m, anexo, &nomeRecusado);
+        if (nomeRecusado)
+            m.VarArqPDF.clear();
 
         const int r = saida.appendRow();
         Definir(saida, r, "LEI_Numero", numeroAno(numero, ano));
@@ -517,9 +521,11 @@ QString consultaDecretoPatrimonio(TDmArqs& m, QVariantList& p)
 }
 
 // The decree's PDF from the court-module decree row, by its key (CODIGO, or the row's
-// own key when `colunaChave` names it) and its file-service identifier.
-void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo,
-                        const QVariant& idArquivo, const QString& colunaChave = QStringLiteral("CODIGO"))
+// own key when `colunaChave` names it) and its file-service identifier. The name the
+// record carries: `nome`, or empty when the name was refused (its error recorded),
+// since no file of the run has it.
+QString exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo,
+                           const QVariant& idArquivo, const QString& colunaChave = QStringLiteral("CODIGO"))
 {
     const QString numero = texto(m, "DECR_NUMERO");
     TAnexo anexo = anexoDe("DECRETO.00002", QStringLiteral("API. Não retornou o pdf do decreto n.º ") + numero,
@@ -531,12 +537,14 @@ void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo,
     anexo.chave = {codigo};
     anexo.guarda = !codigo.isNull();
     anexo.idArquivo = idArquivo;
-    ExportarAnexo(m, anexo);
+    bool nomeRecusado = false;
+    ExportarAnexo(m, anexo, &nomeRecusado);
+    return nomeRecusado ? QString() : nome;
 }
 
-void exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
+QString exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
 {
-    exportarPdfDecreto(m, nome, codigo, m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO")));
+    return exportarPdfDecreto(m, nome, codigo, m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO")));
 }
 
 // A monthly decree's name and PDF from the first court-module decree row of its number and
@@ -565,8 +573,7 @@ void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
         m.VarArqPDF = nome;
     // The PDF goes under the name the record carries, its own or the default one, so that the
     // record never names a file that is not there; a row without PDF writes nothing (ExportarAnexo).
-    exportarPdfDecreto(m, m.VarArqPDF, linha.value(0), linha.value(2),
-                       QStringLiteral("PK_ZOVEV_DECRETO"));
+    m.VarArqPDF = exportarPdfDecreto(m, m.VarArqPDF, linha.value(0), linha.value(2), QStringLiteral("PK_ZOVEV_DECRETO"));
 }
 
 void verificarVeiculoDecreto(TDmArqs& m)
@@ -594,7 +601,7 @@ void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida, const TParametrosAtos
                           ? nomeGuardado
                           : QString(QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
                                     + ZerosAEsquerda(numero, 5) + QStringLiteral(".PDF"));
-        exportarPdfDecreto(m, m.VarArqPDF, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
+        m.VarArqPDF = exportarPdfDecreto(m, m.VarArqPDF, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
     }
     verificarVeiculoDecreto(m);
 
@@ -619,12 +626,10 @@ void mapearDecretoPatrimonio(TDmArqs& m, DataPacket& saida)
     auto numeroAnoCompleto = [&m](const char* numero, const char* ano) -> QString {
         return ZerosAEsquerda(texto(m, numero).trimmed(), 5) + QLatin1Char('/') + ZerosAEsquerda(texto(m, ano).trimmed(), 4);
     };
-    const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
     Definir(saida, r, "DECR_Numero", numeroAnoCompleto("DECR_NUMERO", "ANODECRETO"));
     Definir(saida, r, "LEI_Numero", numeroAnoCompleto("LEI_NUMERO", "ANOLEI"));
     Definir(saida, r, "DECR_Data", formatado(QStringLiteral("D"), texto(m, "DECR_DATA"), 10));
     Definir(saida, r, "DECR_Tipo", texto(m, "DECR_TIPO"));
-    Definir(saida, r, "DECR_NomeArqPDF", nome);
     if (texto(m, "DECR_ALTERA") == QLatin1String("S")) {
         Definir(saida, r, "LEI_NumeroDecrAlterado", numeroAnoCompleto("LEI_NUMERO_ALT", "ANOLEI_ALT"));
         Definir(saida, r, "DECR_NumeroAlterado", numeroAnoCompleto("DECR_NUMERO_ALT", "ANODECRETO_ALT"));
@@ -632,8 +637,10 @@ void mapearDecretoPatrimonio(TDmArqs& m, DataPacket& saida)
     Definir(saida, r, "DECR_DataPublicacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
     Definir(saida, r, "DECR_VeicComunicacao", texto(m, "DECR_VEICCOMUNICACAO"));
     Definir(saida, r, "DECR_AdicionaCreditoOrcamento", QStringLiteral("N"));
-    // The PDF under the name the file carries; a longer stored name is refused.
-    exportarPdfDecreto(m, nome, m.CdsGeral.Valor(QStringLiteral("CODIGO")));
+    // The PDF under the name the file carries; a longer stored name is refused, and
+    // then the record carries none.
+    Definir(saida, r, "DECR_NomeArqPDF",
+            exportarPdfDecreto(m, texto(m, "NOME_ARQDIGITAL_TCE"), m.CdsGeral.Valor(QStringLiteral("CODIGO"))));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/consultaunica.h"
 #include "generation/framework/contratos.h"
+#include "generation/framework/exportaranexo.h"
 #include "generation/framework/fonterecurso.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
@@ -53,6 +54,9 @@ const QString CodigoConversao = QStringLiteral("CONVERSAO_CAMPO.00001");
 const QString CodigoChaveNfe = QStringLiteral("NOTA_FISCAL.00005");
 const QString TituloChaveNfe = QStringLiteral("Número da NF-e");
 const QString CodigoCopiaPdf = QStringLiteral("NOTA_FISCAL.00006");
+// A PDF name that is no plain file name (a folder, "..", a drive): refused, and the
+// record carries no name, since the run copies no file under it.
+const QString CodigoNomePdfRecusado = QStringLiteral("NOTA_FISCAL.00007");
 // EMPENHO.00004 is one finding or the other, by the layout (TParametrosEmpenho::achadoDes35).
 const QString TituloValorEmpenho = QStringLiteral("Valor do Empenho");
 const QString TituloDes35 = QStringLiteral("Validação DES35");
@@ -132,6 +136,9 @@ const TTabelaAchados& AchadosEmpenho()
         {QStringLiteral("NOTA_FISCAL.00004"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
         {CodigoCopiaPdf, QStringLiteral("Arquivo PDF"), QStringLiteral("E"),
          QStringLiteral("Verifique o acesso à pasta NOTAS e à pasta de geração e gere o arquivo novamente.")},
+        {CodigoNomePdfRecusado, QStringLiteral("Arquivo PDF"), QStringLiteral("E"),
+         QStringLiteral("Informe no cadastro da nota somente o nome do arquivo PDF que está na pasta NOTAS, sem pasta "
+                        "nem caminho: Módulo Dadire > Despesa > Liquidação > Numero das Notas Fiscais")},
         {QStringLiteral("NOTA_FISCAL.00001"), TituloChaveNfe, QStringLiteral("E"),
          QStringLiteral("Módulo Dadire > Liquidação ")},
         {CodigoChaveNfe, TituloChaveNfe, QStringLiteral("A"), QStringLiteral("Módulo Dadire > Liquidação ")},
@@ -2371,12 +2378,24 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
         const QString modelo = texto(m, "NTFSC_MODELO").trimmed();
         const bool nfe = modelo == QLatin1String("55");
         QString pdf = texto(m, "NOTAFISCAL_PDF");
-        // 2: date and PDF; the PDF goes beside the run's files
-        if (texto(m, "NTFSC_DATANOTA").trimmed().isEmpty()) {
+        const bool comData = !texto(m, "NTFSC_DATANOTA").trimmed().isEmpty();
+        // 2: date and PDF; the PDF goes beside the run's files. A name that would lead
+        // out of the notes folder, or into another folder, is refused whatever the row's
+        // other checks, and never sent (an NF-e with a date sends no name anyway).
+        const bool nomeRecusado = !pdf.isEmpty() && !(nfe && comData) && !ProblemaNomeArquivo(pdf).isEmpty();
+        if (nomeRecusado) {
+            RegistrarAchado(m, AchadosEmpenho(), CodigoNomePdfRecusado,
+                            QStringLiteral("Nome do Arquivo PDF da Nota Fiscal \"") + pdf
+                                + QStringLiteral("\" recusado: o nome contém pasta ou caminho (Empenho/Nº da NF: ")
+                                + empenho + QLatin1Char('/') + nota + QLatin1Char(')'),
+                            linha);
+            pdf.clear();
+        }
+        if (!comData) {
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00005"),
                       QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + empenho + QLatin1Char(')'),
                       linha);
-        } else if (!nfe) {
+        } else if (!nfe && !nomeRecusado) {
             const QString empenhoNota = empenho + QLatin1Char('/') + nota;
             if (pdf.isEmpty())
                 RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00002"),

@@ -105,9 +105,8 @@ TEST_F(NotaFiscal2026, WritesTheGoldenFileAndCopiesThePdfs)
         QStringLiteral("NOTA_FISCAL.00003") + sufixo
             + QStringLiteral("7|Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
                              "(Empenho/Nº da NF: 15/707)"),
-        QStringLiteral("NOTA_FISCAL.00003") + sufixo
-            + QStringLiteral("8|Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
-                             "(Empenho/Nº da NF: 15/808)"),
+        QStringLiteral("NOTA_FISCAL.00007|E|NOTA_FISCAL|8|Nome do Arquivo PDF da Nota Fiscal \"NTFS/../../x.pdf\" "
+                       "recusado: o nome contém pasta ou caminho (Empenho/Nº da NF: 15/808)"),
         QStringLiteral("NOTA_FISCAL.00004") + sufixo + QStringLiteral("9|Não foi encontrado no Caminho \"") + notas
             + QStringLiteral("NTFS0009.pdf\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: 15/909)"),
         QStringLiteral("NOTA_FISCAL.00005") + sufixo
@@ -141,6 +140,47 @@ TEST_F(NotaFiscal2026, WritesTheGoldenFileAndCopiesThePdfs)
     escritos.removeAll(QStringLiteral("NOTA_FISCAL.XML"));
     EXPECT_EQ(escritos.join(QLatin1Char(' ')).toStdString(), "NTFS0001.pdf NTFS0002.PDF");
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 0);
+}
+
+// A PDF name that leads into another folder or out of the notes folder is an error
+// of its row, and the row carries no name: the run copies no file under it, and the
+// file names no PDF the run did not write. The other rows are as before.
+TEST_F(NotaFiscal2026, APdfNameWithAFolderOrAPathIsAnErrorAndIsNotSent)
+{
+    const QStringList nomes = {QStringLiteral("../NTFS0001.pdf"), QStringLiteral("/home/orvek/NOTAS/NTFS0001.pdf"),
+                               QStringLiteral("C:\\ZEVA\\NOTAS\\NTFS0001.pdf"), QStringLiteral("NTFS..\\NTFS0001.pdf")};
+    for (int i = 0; i < nomes.size(); ++i) {
+        {
+            fb::Attachment att(db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("UPDATE NOTA SET NOTAFISCAL_PDF = ? WHERE NUMSUB = 1"), {fb::Value(nomes.at(i))});
+            tr.commit();
+        }
+        rodar(QStringLiteral("caso%1").arg(i).toLatin1().constData());
+        QStringList linha1;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.linha == 1)
+                linha1 << r.erro + QLatin1Char('|') + r.tipo + QLatin1Char('|') + r.descricao + QLatin1Char('|')
+                              + r.problema;
+        EXPECT_EQ(linha1.join(QLatin1Char('\n')),
+                  QStringLiteral("NOTA_FISCAL.00007|E|Arquivo PDF|Nome do Arquivo PDF da Nota Fiscal \"") + nomes.at(i)
+                      + QStringLiteral("\" recusado: o nome contém pasta ou caminho (Empenho/Nº da NF: 15/123)"));
+        const QByteArray xml = rodada.arquivo(QStringLiteral("NOTA_FISCAL.XML"));
+        // The first row, as the golden file has it, without its name.
+        EXPECT_TRUE(xml.contains("<ROW CG_Identificacao=\"12.345.678/0001-95\" ORG_Codigo=\"02\" UNOR_Codigo=\"001\" "
+                                 "EMP_Numero=\"000015/2026\" LIQ_Numero=\"000001/2026\" NTFSC_Numero=\"0000000000123\" "
+                                 "NTFSC_Serie=\"1\" NTFSC_Modelo=\"2\" NTFSC_NumComprovanteSEFAZMT=\"123456789\" "
+                                 "NTFSC_CodVerificacaoNFISS=\"NÃO POSSUI\" NTFSC_DataNota=\"09/03/2026\" "
+                                 "NTFSC_Objeto=\"AQUISIÇÃO DE MATERIAL\" NTFSC_ValorDesconto=\"0.00\" "
+                                 "NTFSC_ValorNota=\"100.00\" NTFSC_ValorLiquido=\"100.00\"/>"))
+            << nomes.at(i).toStdString() << "\n" << xml.toStdString();
+        EXPECT_FALSE(xml.contains("NTFS0001")) << nomes.at(i).toStdString();
+        EXPECT_FALSE(xml.contains("x.pdf"));
+        QStringList escritos = QDir(rodada.saida).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(escritos.join(QLatin1Char(' ')).toStdString(), "NOTA_FISCAL.XML NTFS0002.PDF") << nomes.at(i).toStdString();
+        EXPECT_GE(rodada.erros, 2) << "this row's error and the NF-e without a key";
+    }
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 0) << "nothing beside the run folders";
 }
 
 TEST_F(NotaFiscal2026, APdfThatCannotBeCopiedIsAnError)

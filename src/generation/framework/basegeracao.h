@@ -87,6 +87,11 @@ public:
     // never blocks the next one. Stand-ins without a database keep no lock.
     virtual void TravarRodada() {}
     virtual void LiberarRodada() {}
+    // While the lock is held: who ran the run before it on this database, when
+    // that run ended without letting go of the lock (killed, its machine or its
+    // connection gone); empty when it finished. The notice is the asker's to tell:
+    // when no one asked for it, letting go of the lock keeps it for the next run.
+    virtual QString GeracaoAnteriorInterrompida() { return QString(); }
     // The run's transaction: what a run writes (ledger numbers, counters, document
     // names, sent marks) lands together when the run ends, or not at all when it
     // fails or dies. While it is open, reads and statements run in it and

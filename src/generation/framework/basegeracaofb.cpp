@@ -9,8 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
+#include <QThread>
 
 QVariant TBaseGeracaoFb::ParaVariant(const fb::Value& v)
 {
@@ -438,9 +441,30 @@ void TBaseGeracaoFb::DesfazerTransacaoRodada()
 
 namespace {
 
+// "concurrent transaction number is N": the transaction that holds the record a
+// conflict met (iberror.h).
+constexpr long ConflitoComTransacao = 335544878;
+
 bool conflitoDeTrava(const fb::Error& e)
 {
     return e.has(fb::isc::lock_conflict) || e.has(fb::isc::update_conflict) || e.has(fb::isc::deadlock);
+}
+
+// The number of the transaction that holds the lock a conflict met, from the
+// status line of that code (one line per code); 0 when the engine did not say.
+qint64 transacaoDoConflito(const fb::Error& e)
+{
+    const std::vector<long>& codigos = e.codes();
+    const QStringList linhas = e.message().split(QLatin1Char('\n'));
+    static const QRegularExpression numero(QStringLiteral("(\\d+)\\s*$"));
+    for (size_t i = 0; i < codigos.size(); ++i) {
+        if (codigos[i] != ConflitoComTransacao || qsizetype(i) >= linhas.size())
+            continue;
+        const QRegularExpressionMatch m = numero.match(linhas.at(qsizetype(i)));
+        if (m.hasMatch())
+            return m.captured(1).toLongLong();
+    }
+    return 0;
 }
 
 QString textoCampo(const fb::Value& v)
@@ -448,31 +472,68 @@ QString textoCampo(const fb::Value& v)
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
+// "usuário X, máquina Y, programa Z, processo N, iniciada em ..." of an owner row
+// read as USUARIO, MAQUINA, PROGRAMA, PID, INICIO.
+QString descreverDono(const fb::Statement& st)
+{
+    QStringList partes;
+    if (const QString u = textoCampo(st.value(0)); !u.isEmpty())
+        partes << QStringLiteral("usuário %1").arg(u);
+    if (const QString m = textoCampo(st.value(1)); !m.isEmpty())
+        partes << QStringLiteral("máquina %1").arg(m);
+    if (const QString p = textoCampo(st.value(2)); !p.isEmpty())
+        partes << QStringLiteral("programa %1").arg(p);
+    if (!st.value(3).isNull() && st.value(3).toInt64() > 0)
+        partes << QStringLiteral("processo %1").arg(st.value(3).toInt64());
+    if (!st.value(4).isNull())
+        partes << QStringLiteral("iniciada em %1").arg(st.value(4).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    return partes.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 void TBaseGeracaoFb::prepararTabelaTrava()
 {
-    // Databases that never ran this version lack the table: it is created once.
-    auto existe = [this] {
+    auto consulta = [this](const QString& sql, const QList<fb::Value>& valores) {
         fb::TransactionOptions leitura;
         leitura.readOnly = true;
         fb::Transaction tr(m_conexao, leitura);
-        const bool sim = !tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
-                                        {fb::Value(TabelaTrava)})
-                              .isNull();
+        const bool sim = !tr.queryValue(sql, valores).isNull();
         tr.commit();
         return sim;
+    };
+    // Databases that never ran this version lack the table: it is created once.
+    auto existe = [&] {
+        return consulta(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {fb::Value(TabelaTrava)});
     };
     if (!existe()) {
         try {
             fb::Transaction tr(m_conexao);
             tr.execute(QStringLiteral("CREATE TABLE ") + TabelaTrava
                        + QStringLiteral(" (ID INTEGER NOT NULL PRIMARY KEY, USUARIO VARCHAR(63), "
-                                        "MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP)"));
+                                        "MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP, "
+                                        "TRANSACAO BIGINT)"));
             tr.commit();
         } catch (const fb::Error&) {
             if (!existe()) // another program created it meanwhile, or the creation failed
                 throw;
+        }
+    }
+    // A table made by an earlier version lacks the owner row's transaction. Without
+    // it the lock still holds; only the refusal of a second run names nobody.
+    auto temTransacao = [&] {
+        return consulta(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                       "AND RDB$FIELD_NAME = 'TRANSACAO'"),
+                        {fb::Value(TabelaTrava)});
+    };
+    if (!temTransacao()) {
+        try {
+            fb::Transaction tr(m_conexao);
+            tr.execute(QStringLiteral("ALTER TABLE ") + TabelaTrava + QStringLiteral(" ADD TRANSACAO BIGINT"));
+            tr.commit();
+        } catch (const fb::Error& e) {
+            if (!temTransacao())
+                qWarning("%s", e.what());
         }
     }
     for (int id : {1, 2}) {
@@ -520,44 +581,70 @@ void TBaseGeracaoFb::registrarDonoTrava()
         programa = QCoreApplication::applicationFilePath();
     if (pid == 0)
         pid = QCoreApplication::applicationPid();
+
+    // The lock is ours: the owner row still naming a run is one that ended without
+    // letting go of it (killed, its machine or connection gone).
     fb::Transaction tr(m_conexao);
+    {
+        fb::Statement anterior(tr, QStringLiteral("SELECT USUARIO, MAQUINA, PROGRAMA, PID, INICIO, TRANSACAO FROM ")
+                                       + TabelaTrava + QStringLiteral(" WHERE ID = 2 AND TRANSACAO IS NOT NULL"));
+        anterior.execute();
+        if (anterior.fetch()) {
+            m_rodadaInterrompida = descreverDono(anterior);
+            for (int i = 0; i < 6; ++i)
+                m_donoInterrompido << anterior.value(i);
+        }
+        anterior.close();
+    }
+    // The owner row carries the number of the lock's transaction, which the engine
+    // tells a refused run: a refused run names the owner only when the two agree.
     tr.execute(QStringLiteral("UPDATE ") + TabelaTrava
-                   + QStringLiteral(" SET USUARIO = ?, MAQUINA = ?, PROGRAMA = ?, PID = ?, INICIO = CURRENT_TIMESTAMP "
-                                    "WHERE ID = 2"),
+                   + QStringLiteral(" SET USUARIO = ?, MAQUINA = ?, PROGRAMA = ?, PID = ?, INICIO = CURRENT_TIMESTAMP, "
+                                    "TRANSACAO = ? WHERE ID = 2"),
                {fb::Value(usuario.left(63)), fb::Value(maquina.left(255)), fb::Value(programa.right(255)),
-                fb::Value((long long)pid)});
+                fb::Value((long long)pid), fb::Value((long long)m_transacaoTrava)});
     tr.commit();
 }
 
-QString TBaseGeracaoFb::descreverDonoTrava()
+QString TBaseGeracaoFb::descreverDonoTrava(qint64 transacaoDona)
 {
-    QStringList partes;
-    try {
-        fb::TransactionOptions leitura;
-        leitura.readOnly = true;
-        fb::Transaction tr(m_conexao, leitura);
-        fb::Statement st(tr, QStringLiteral("SELECT USUARIO, MAQUINA, PROGRAMA, PID, INICIO FROM ") + TabelaTrava
-                                 + QStringLiteral(" WHERE ID = 2"));
-        st.execute();
-        if (st.fetch()) {
-            if (const QString u = textoCampo(st.value(0)); !u.isEmpty())
-                partes << QStringLiteral("usuário %1").arg(u);
-            if (const QString m = textoCampo(st.value(1)); !m.isEmpty())
-                partes << QStringLiteral("máquina %1").arg(m);
-            if (const QString p = textoCampo(st.value(2)); !p.isEmpty())
-                partes << QStringLiteral("programa %1").arg(p);
-            if (!st.value(3).isNull() && st.value(3).toInt64() > 0)
-                partes << QStringLiteral("processo %1").arg(st.value(3).toInt64());
-            if (!st.value(4).isNull())
-                partes << QStringLiteral("iniciada em %1")
-                              .arg(st.value(4).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    // The holder writes its row right after taking the lock: a run refused in
+    // between waits a moment for it rather than name whoever ran before.
+    if (transacaoDona <= 0)
+        return QString();
+    QElapsedTimer espera;
+    espera.start();
+    do {
+        try {
+            fb::TransactionOptions leitura;
+            leitura.readOnly = true;
+            fb::Transaction tr(m_conexao, leitura);
+            fb::Statement st(tr, QStringLiteral("SELECT USUARIO, MAQUINA, PROGRAMA, PID, INICIO FROM ") + TabelaTrava
+                                     + QStringLiteral(" WHERE ID = 2 AND TRANSACAO = ?"));
+            st.bind(0, fb::Value((long long)transacaoDona));
+            st.execute();
+            QString dono;
+            if (st.fetch())
+                dono = descreverDono(st);
+            st.close();
+            tr.commit();
+            if (!dono.isEmpty())
+                return dono;
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+            return QString();
         }
-        st.close();
-        tr.commit();
-    } catch (const std::exception& e) {
-        qWarning("%s", e.what());
-    }
-    return partes.join(QStringLiteral(", "));
+        QThread::msleep(50);
+    } while (espera.elapsed() < 1500);
+    return QString();
+}
+
+QString TBaseGeracaoFb::GeracaoAnteriorInterrompida()
+{
+    if (m_travas == 0)
+        return QString();
+    m_avisoTomado = true;
+    return m_rodadaInterrompida;
 }
 
 void TBaseGeracaoFb::TravarRodada()
@@ -575,13 +662,17 @@ void TBaseGeracaoFb::TravarRodada()
     } catch (const fb::Error& e) {
         if (!conflitoDeTrava(e))
             throw;
-        const QString dono = descreverDonoTrava();
+        const QString dono = descreverDonoTrava(transacaoDoConflito(e));
         throw ErroGeracao(QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados%1. "
                                          "Aguarde o término dela e inicie a geração novamente.")
                               .arg(dono.isEmpty() ? QString() : QStringLiteral(" (") + dono + QLatin1Char(')')));
     }
+    m_transacaoTrava = trava->queryValue(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toInt64();
     m_trava = std::move(trava);
     m_travas = 1;
+    m_rodadaInterrompida.clear();
+    m_donoInterrompido.clear();
+    m_avisoTomado = false;
     try {
         registrarDonoTrava();
     } catch (const std::exception& e) {
@@ -594,7 +685,25 @@ void TBaseGeracaoFb::LiberarRodada()
 {
     if (m_travas == 0 || --m_travas > 0)
         return;
+    // The owner row is cleared while the lock is still held, so that no later run
+    // finds it and takes this one for a run that did not finish; the row of a run
+    // that did not finish, when nobody was told of it, is put back for the next.
+    try {
+        QList<fb::Value> valores{fb::Value(), fb::Value(), fb::Value(), fb::Value(), fb::Value(), fb::Value()};
+        if (!m_avisoTomado && m_donoInterrompido.size() == 6)
+            valores = m_donoInterrompido;
+        valores << fb::Value((long long)m_transacaoTrava);
+        fb::Transaction tr(m_conexao);
+        tr.execute(QStringLiteral("UPDATE ") + TabelaTrava
+                       + QStringLiteral(" SET USUARIO = ?, MAQUINA = ?, PROGRAMA = ?, PID = ?, INICIO = ?, TRANSACAO = ? "
+                                        "WHERE ID = 2 AND TRANSACAO = ?"),
+                   valores);
+        tr.commit();
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+    }
     std::unique_ptr<fb::Transaction> trava = std::move(m_trava);
+    m_transacaoTrava = 0;
     try {
         trava->rollback();
     } catch (const std::exception& e) {

@@ -8,6 +8,10 @@
 // it) updated and kept uncommitted, without waiting, by a transaction of its own
 // for the run's life: a second run anywhere gets the engine's lock conflict at
 // once, and the engine drops the lock with the connection of a dead process.
+// A second row names the holder with the number of the lock's transaction, and
+// is cleared when the lock is let go: a refused run names it only when that
+// number is the one the engine's conflict gives, and a run that finds it still
+// set knows that the run before it did not finish.
 #include "generation/framework/basegeracao.h"
 
 #include <QHash>
@@ -17,11 +21,12 @@
 #include <functional>
 #include <memory>
 
+#include "platform/fb/value.h"
+
 namespace fb {
 class Attachment;
 class Statement;
 class Transaction;
-class Value;
 }
 
 class TCursorFb;
@@ -47,6 +52,7 @@ public:
 
     void TravarRodada() override;
     void LiberarRodada() override;
+    QString GeracaoAnteriorInterrompida() override;
     void IniciarTransacaoRodada() override;
     void ConfirmarTransacaoRodada() override;
     void DesfazerTransacaoRodada() override;
@@ -77,14 +83,23 @@ private:
     void liberarComandos();
     void prepararTabelaTrava();
     void registrarDonoTrava();
-    QString descreverDonoTrava();
+    // The owner row when it is the row of the lock's transaction `transacaoDona`
+    // (the number a refused run gets from the engine); empty otherwise.
+    QString descreverDonoTrava(qint64 transacaoDona);
 
     fb::Attachment& m_conexao;
     std::unique_ptr<fb::Transaction> m_transacao;
     std::unique_ptr<fb::Transaction> m_rodada;
     bool m_pontoAberto = false; // a writer's savepoint inside the run's transaction
     std::unique_ptr<fb::Transaction> m_trava;
+    qint64 m_transacaoTrava = 0; // the number of m_trava, written in the owner row
     int m_travas = 0;
+    // The owner row a run that did not finish left, found on taking the lock: its
+    // description, its values (put back when no one asked for the notice) and
+    // whether it was asked for.
+    QString m_rodadaInterrompida;
+    QList<fb::Value> m_donoInterrompido;
+    bool m_avisoTomado = false;
     QHash<QString, std::shared_ptr<fb::Statement>> m_comandos; // prepared in m_rodada
     QList<TCursorFb*> m_cursores; // open cursors of Percorrer
 };

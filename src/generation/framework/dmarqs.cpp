@@ -168,7 +168,8 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     AnexosCaminhos.clear();
     m_progresso->LimparArquivos();
 
-    // Whatever an earlier run left behind is mended before the first file.
+    // Whatever an earlier run left behind is told and mended before the first file.
+    AvisarGeracaoInterrompida();
     ReativarGatilhosLicitacao();
     PrepararPastaSaida();
 
@@ -186,26 +187,31 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
 
 // Steps 14 to 16 in the run's transaction: the files, the bids of the send date
 // marked sent where the year marks them (read and written with the files'
-// selection), the hash file; the
-// database keeps the run's writes only when all of it worked. A run that fails
-// leaves no hash file vouching for the folder.
+// selection), the hash file. The database keeps the run's writes only when all
+// of it worked, and the hash file, the seal of the folder, is put in place only
+// once the database has kept them: a run that fails, or dies at any point before
+// that, leaves no hash file vouching for the folder.
 void TDmArqs::ExecutarNaTransacaoDaRodada()
 {
     m_numeradores.clear();
     Base().IniciarTransacaoRodada();
     const QString caminhoHash = PathXml_ + NomeArquivoHash;
+    gravacao::LoteGravacao selo;
     try {
         ExecutarDespacho();
-        // 15 (the bids of the send date marked sent) before 16: the hash file
-        // vouches only for a run whose writes all worked.
+        // 15 (the bids of the send date marked sent) before 16.
         if (TipoArq_ == TiposCarga::EnvioImediato && Politica().marcaLicitacoesEnviadas)
             MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_, FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
                                      m_ambiente.aoPonto);
-        // The run's files on disk in one pass and in place, then the hash file that vouches for them.
+        // The run's files on disk in one pass and in place; the hash file written
+        // beside them, not yet in place, so that a full disk or a folder in its way
+        // undoes the run's writes.
         QString erroPublicacao;
         if (!PublicarSaida(&erroPublicacao))
             throw ErroGeracao(erroPublicacao);
-        GravarHashArquivos(PathXml_, *m_hash, CheckAssinatura);
+        PrepararHashArquivos(PathXml_, *m_hash, CheckAssinatura, selo);
+        if (m_ambiente.aoPonto)
+            m_ambiente.aoPonto(QStringLiteral("arquivos publicados"));
         AvancarNumeradores();
         try {
             Base().ConfirmarTransacaoRodada();
@@ -220,12 +226,19 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         Base().DesfazerTransacaoRodada();
         // The files finished before the failure stay in the folder, as a run that
         // writes them one by one leaves them; none is vouched for by a hash file.
+        selo.Descartar();
         m_saida.Publicar();
         m_saida.Descartar();
         if (CheckAssinatura)
             QFile::remove(caminhoHash);
         throw;
     }
+    QString erroSelo;
+    if (!selo.Publicar(&erroSelo))
+        throw ErroGeracao(QStringLiteral("A base de dados guardou o que a geração alterou, mas o arquivo %1 não pôde ser "
+                                         "colocado na pasta, e os arquivos gerados ficaram sem ele: %2. Gere os arquivos "
+                                         "novamente.")
+                              .arg(NomeArquivoHash, erroSelo));
 }
 
 bool TDmArqs::GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro)
@@ -323,6 +336,23 @@ void TDmArqs::DevolverNumeradores()
             qWarning("%s", e.what());
         }
     }
+}
+
+void TDmArqs::AvisarGeracaoInterrompida()
+{
+    const QString anterior = Base().GeracaoAnteriorInterrompida();
+    if (anterior.isEmpty())
+        return;
+    RegistrarOcorrencia(CodigoGeracaoInterrompida, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"),
+                        QString(),
+                        QStringLiteral("A geração anterior nesta base de dados (%1) foi interrompida antes de terminar: "
+                                       "os arquivos que ela deixou na pasta em que gerava não foram validados por um "
+                                       "arquivo %2 e não devem ser enviados ao TCE.")
+                            .arg(anterior, NomeArquivoHash),
+                        QStringLiteral("Gere novamente os arquivos daquela geração antes de enviá-los."), 0);
+    // The notice is the run's, not the first file's.
+    TipoERRO.clear();
+    QtdErros = 0;
 }
 
 void TDmArqs::ReativarGatilhosLicitacao()

@@ -248,6 +248,9 @@ public:
     static inline const QString StatusArquivoNaoGerado = QStringLiteral("ARQUIVO NÃO GERADO!");
     // Warning of a bid trigger that an earlier run left off, switched on at the start.
     static inline const QString CodigoGatilhoReativado = QStringLiteral("GERACAO.00002");
+    // Warning of a run on the database that ended without finishing (killed, its
+    // connection gone): its folder holds files no hash file vouches for.
+    static inline const QString CodigoGeracaoInterrompida = QStringLiteral("GERACAO.00003");
 
 protected:
     // Calls the files of the load type in the year's order.
@@ -257,6 +260,7 @@ private:
     void DecidirServidorArquivos();
     void LerNumeracaoContrato();
     void ArquivoNaoGerado(const QString& tag);
+    void AvisarGeracaoInterrompida();
     void ReativarGatilhosLicitacao();
     void PrepararPastaSaida();
     void ExecutarNaTransacaoDaRodada();

@@ -91,8 +91,15 @@ QString ProblemaTamanhoNomeArquivo(const QString& nome, int tamanhoMaximo)
         .arg(tamanhoMaximo);
 }
 
-TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
+TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a, bool* nomeRecusado)
 {
+    if (nomeRecusado)
+        *nomeRecusado = false;
+    auto recusar = [nomeRecusado] {
+        if (nomeRecusado)
+            *nomeRecusado = true;
+        return TResultadoAnexo::Falha;
+    };
     const QString nome = a.nomeArquivo.trimmed();
     const bool servico = m.UtilizaFileServer == QLatin1String("S") && !a.idArquivo.isNull();
     if (nome.isEmpty() || (!servico && !a.guarda))
@@ -104,11 +111,11 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
     // and it must be the very name the record carries.
     if (const QString problema = ProblemaNomeArquivo(nome); !problema.isEmpty()) {
         registrarErro(m, a, problema, DicaNomeArquivoPdf);
-        return TResultadoAnexo::Falha;
+        return recusar();
     }
     if (const QString problema = ProblemaTamanhoNomeArquivo(nome, a.tamanhoMaximo); !problema.isEmpty()) {
         registrarErro(m, a, problema, DicaNomeArquivoPdf);
-        return TResultadoAnexo::Falha;
+        return recusar();
     }
     const QString caminho = CaminhoNaPasta(m.PathXml_, nome);
 
@@ -123,6 +130,8 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
         const TGravacaoAnexo g = gravarAnexo(m, a, nome, caminho, r.linhas.first().value(0).toByteArray(), &erro);
         if (g == TGravacaoAnexo::Falha)
             registrarErro(m, a, erro, DicaPasta);
+        if (g == TGravacaoAnexo::NomeRepetido)
+            return recusar();
         return g == TGravacaoAnexo::Gravado ? TResultadoAnexo::Gravado : TResultadoAnexo::Falha;
     }
 
@@ -139,7 +148,7 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a)
             QString erro;
             const TGravacaoAnexo g = gravarAnexo(m, a, nome, caminho, *bytes, &erro);
             if (g == TGravacaoAnexo::NomeRepetido)
-                return TResultadoAnexo::Falha;
+                return recusar();
             if (g == TGravacaoAnexo::Falha)
                 throw ErroGeracao(erro);
         }

@@ -65,7 +65,11 @@ enum class TResultadoAnexo {
     Falha,    // an error was recorded
 };
 
-TResultadoAnexo ExportarAnexo(TDmArqs& modulo, const TAnexo& anexo);
+// `nomeRecusado`, when given, tells whether the error was the refusal of the name
+// itself (not a plain name of the folder, too long, or the name of another
+// document of the run): the record must then not carry the name, since the run
+// wrote no file under it for this record.
+TResultadoAnexo ExportarAnexo(TDmArqs& modulo, const TAnexo& anexo, bool* nomeRecusado = nullptr);
 
 // After the file's last record: the warning `codigo` (hint "Informativo",
 // problem LogInformaFileServer) when any record used the file service, on the

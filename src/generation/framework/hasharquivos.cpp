@@ -21,7 +21,8 @@ QString CalcularHashArquivo(const QString& arquivo)
     return QString::fromLatin1(md5.result().toHex().toUpper());
 }
 
-void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura)
+void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura,
+                          gravacao::LoteGravacao& lote)
 {
     if (!assinatura)
         return;
@@ -37,6 +38,15 @@ void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assi
     for (const QString& l : linhas)
         conteudo += l.toUtf8() + "\r\n";
     QString erro;
-    if (!gravacao::GravarArquivo(caminho, conteudo, &erro))
+    if (!lote.Gravar(caminho, conteudo, &erro))
+        throw ErroGeracao(erro);
+}
+
+void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura)
+{
+    gravacao::LoteGravacao lote;
+    PrepararHashArquivos(pasta, lista, assinatura, lote);
+    QString erro;
+    if (!lote.Publicar(&erro))
         throw ErroGeracao(erro);
 }

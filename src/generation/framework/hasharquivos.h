@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace gravacao {
+class LoteGravacao;
+}
+
 // MD5 of the whole file as 32 upper-case hexadecimal digits. Raises ErroGeracao
 // when the file cannot be read.
 QString CalcularHashArquivo(const QString& arquivo);
@@ -25,3 +29,9 @@ inline const QString NomeArquivoHash = QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
 // copy is replaced. Does nothing unless signing was chosen. Raises ErroGeracao
 // when the file cannot be written.
 void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura);
+// The same in two steps, for a run whose database writes must be kept before the
+// hash file vouches for its files: the older copy is removed and the new content
+// written whole beside it into `lote` (raises ErroGeracao as above, so a full
+// disk is known before anything is kept); `lote.Publicar` then puts it in place.
+void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura,
+                          gravacao::LoteGravacao& lote);

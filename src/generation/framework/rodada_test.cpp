@@ -93,7 +93,123 @@ TEST_P(RunLockTest, ASecondRunIsRefusedAtOnceNamingItsHolderUntilTheLastReleaseO
     segunda.LiberarRodada();
 }
 
+// The owner row tells a refused run who holds the lock only when it is the row of
+// the lock's own transaction: an earlier run's row, or a holder that has not yet
+// written its own, names nobody rather than the wrong run.
+TEST_P(RunLockTest, ARefusedRunNamesTheHolderOfTheLockNeverTheRunBeforeIt)
+{
+    fbtest::TempDatabase db(GetParam());
+    fb::Attachment a(db.params());
+    fb::Attachment b(db.params());
+    {
+        TBaseGeracaoFb inicial(a); // the table and its rows, as a run makes them
+        inicial.TravarRodada();
+        inicial.LiberarRodada();
+    }
+    // A run that died long ago left its owner row behind.
+    auto donoAntigo = [&a] {
+        fb::Transaction tr(a);
+        tr.execute(QStringLiteral("UPDATE ZOVEV_GERACAO_TRAVA SET USUARIO = 'ANTIGO', MAQUINA = 'maquina-antiga', "
+                                  "PROGRAMA = 'programa-antigo', PID = 4711, INICIO = '2026-01-05 08:30:00', "
+                                  "TRANSACAO = 3 WHERE ID = 2"));
+        tr.commit();
+    };
+    donoAntigo();
+    TBaseGeracaoFb segunda(b);
+    auto recusa = [&segunda]() -> QString {
+        try {
+            segunda.TravarRodada();
+        } catch (const ErroGeracao& e) {
+            return e.mensagem();
+        }
+        segunda.LiberarRodada();
+        return QStringLiteral("(não recusada)");
+    };
+    {
+        // The lock just taken by a run that has not named itself yet.
+        fb::TransactionOptions semEspera;
+        semEspera.wait = false;
+        fb::Transaction trava(a, semEspera);
+        trava.execute(QStringLiteral("UPDATE ZOVEV_GERACAO_TRAVA SET INICIO = CURRENT_TIMESTAMP WHERE ID = 1"));
+        EXPECT_EQ(recusa(), QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados. Aguarde o "
+                                           "término dela e inicie a geração novamente."));
+        // Now it names itself with its lock's transaction.
+        const qint64 numero = trava.queryValue(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toInt64();
+        {
+            fb::Transaction tr(a);
+            tr.execute(QStringLiteral("UPDATE ZOVEV_GERACAO_TRAVA SET USUARIO = 'NOVO', MAQUINA = 'maquina-nova', "
+                                      "PROGRAMA = 'programa-novo', PID = 4242, INICIO = '2026-03-10 09:15:00', "
+                                      "TRANSACAO = ? WHERE ID = 2"),
+                       {fb::Value((long long)numero)});
+            tr.commit();
+        }
+        EXPECT_EQ(recusa(), QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados (usuário "
+                                           "NOVO, máquina maquina-nova, programa programa-novo, processo 4242, iniciada "
+                                           "em 10/03/2026 09:15:00). Aguarde o término dela e inicie a geração "
+                                           "novamente."));
+        trava.rollback();
+    }
+    // A run taking the lock over the old row: the refusal names it, and it learns
+    // that the run before it did not finish.
+    donoAntigo();
+    TBaseGeracaoFb primeira(a);
+    primeira.TravarRodada();
+    EXPECT_EQ(primeira.GeracaoAnteriorInterrompida(),
+              QStringLiteral("usuário ANTIGO, máquina maquina-antiga, programa programa-antigo, processo 4711, iniciada "
+                             "em 05/01/2026 08:30:00"));
+    const QString texto = recusa();
+    EXPECT_TRUE(texto.contains(QStringLiteral(", processo %1, iniciada em ").arg(QCoreApplication::applicationPid())))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("ANTIGO"))) << texto.toStdString();
+    primeira.LiberarRodada();
+    // It let go as a finished run does: the next one has nothing to tell.
+    segunda.TravarRodada();
+    EXPECT_EQ(segunda.GeracaoAnteriorInterrompida(), QString());
+    segunda.LiberarRodada();
+    // A lock taken and let go without asking (the form's checks refused the run):
+    // the notice stays for the run that asks.
+    donoAntigo();
+    primeira.TravarRodada();
+    primeira.LiberarRodada();
+    segunda.TravarRodada();
+    EXPECT_TRUE(segunda.GeracaoAnteriorInterrompida().startsWith(QStringLiteral("usuário ANTIGO, ")));
+    segunda.LiberarRodada();
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RunLockTest, fbtest::bothPaths(), fbtest::PathParamName());
+
+// A lock table made by an earlier version has no TRANSACAO: the first run adds it,
+// and the owner row that version left (it never cleared it) is no interrupted run.
+TEST(RunLockFb, ALockTableOfAnEarlierVersionGetsTheTransactionColumn)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
+        tr.execute(QStringLiteral("CREATE TABLE ZOVEV_GERACAO_TRAVA (ID INTEGER NOT NULL PRIMARY KEY, USUARIO "
+                                  "VARCHAR(63), MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP)"));
+        tr.commit();
+        fb::Transaction linhas(att);
+        linhas.execute(QStringLiteral("INSERT INTO ZOVEV_GERACAO_TRAVA (ID) VALUES (1)"));
+        linhas.execute(QStringLiteral("INSERT INTO ZOVEV_GERACAO_TRAVA (ID, USUARIO, PID) VALUES (2, 'ANTIGO', 4711)"));
+        linhas.commit();
+    }
+    fb::Attachment a(db.params());
+    fb::Attachment b(db.params());
+    TBaseGeracaoFb primeira(a);
+    TBaseGeracaoFb segunda(b);
+    primeira.TravarRodada();
+    EXPECT_EQ(primeira.GeracaoAnteriorInterrompida(), QString());
+    try {
+        segunda.TravarRodada();
+        ADD_FAILURE() << "a second run must be refused";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral(", processo %1, ").arg(QCoreApplication::applicationPid())))
+            << e.mensagem().toStdString();
+    }
+    primeira.LiberarRodada();
+}
 
 TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
 {
@@ -387,6 +503,24 @@ protected:
     {
         return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+    // Runs the child half RunKilledChild.<teste> on this database and folder and
+    // waits for it to be killed; its process number in `pid`.
+    void matarFilho(const char* teste, qint64* pid = nullptr)
+    {
+        QProcess filho;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), db.file());
+        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pasta());
+        filho.setProcessEnvironment(env);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        filho.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=RunKilledChild.") + QLatin1String(teste)});
+        ASSERT_TRUE(filho.waitForStarted(30000));
+        if (pid)
+            *pid = filho.processId();
+        ASSERT_TRUE(filho.waitForFinished(60000));
+        ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+    }
 
     fbtest::TempDatabase db;
     QTemporaryDir dir;
@@ -543,21 +677,28 @@ TEST_F(ModuleRunFbTest, AnImmediateSendWhoseHashFileCannotBeWrittenLeavesItsBids
 
 // ---- A run killed at the trigger switch ----
 
-// The child's half: the immediate-send run, killed while the bid triggers are off.
-TEST(RunKilledChild, ImmediateSendKilledAtTheTriggerSwitch)
+// The child's half of a killed run: the immediate-send run on the parent's
+// database and folder, killing itself when it reaches `ponto`.
+void RodarAteMorrerEm(const QString& ponto)
 {
     const QString banco = qEnvironmentVariable("ORVEK_TESTE_RODADA_BANCO");
     if (banco.isEmpty())
-        GTEST_SKIP() << "only as the child of RunKilledFb";
+        GTEST_SKIP() << "only as the child of ModuleRunFbTest";
     fb::ConnectParams p;
     p.database = banco;
     Rodada r(p, qEnvironmentVariable("ORVEK_TESTE_RODADA_PASTA"));
-    r.ambiente.aoPonto = [](const QString& ponto) {
-        if (ponto == QLatin1String("gatilhos desligados"))
+    r.ambiente.aoPonto = [ponto](const QString& atual) {
+        if (atual == ponto)
             ::kill(::getpid(), SIGKILL);
     };
     r.rodar(TiposCarga::EnvioImediato, false);
     FAIL() << "the run must have been killed";
+}
+
+// Killed while the bid triggers are off.
+TEST(RunKilledChild, ImmediateSendKilledAtTheTriggerSwitch)
+{
+    RodarAteMorrerEm(QStringLiteral("gatilhos desligados"));
 }
 
 TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatchesAnUninterruptedRun)
@@ -570,16 +711,7 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
     const QByteArray anterior = ler(pasta() + QStringLiteral("ORGAO.XML"));
     ASSERT_EQ(anterior, orgaoEsperado(24005, 4));
 
-    QProcess filho;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), db.file());
-    env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pasta());
-    filho.setProcessEnvironment(env);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RunKilledChild.ImmediateSendKilledAtTheTriggerSwitch")});
-    ASSERT_TRUE(filho.waitForFinished(60000));
-    ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+    ASSERT_NO_FATAL_FAILURE(matarFilho("ImmediateSendKilledAtTheTriggerSwitch"));
 
     // The killed run's writes died with it: no number, counter or mark kept. The
     // engine applies a trigger switch only when it commits, so the switch is
@@ -593,7 +725,9 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
     QStringList avisos;
     for (const TRegistroLog& l : r.log.Registros())
         avisos << l.erro + QLatin1Char(' ') + l.problema.section(QLatin1Char(' '), 2, 2);
-    EXPECT_EQ(avisos, (QStringList{QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO"),
+    // The killed run is told first, then each trigger it left off.
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("GERACAO.00003 anterior"),
+                                   QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO"),
                                    QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO_ENTIDADE")}));
     // The same numbers, names and bytes as a run the killed one had never preceded.
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
@@ -603,6 +737,68 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
               (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
                            QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
                            QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
+}
+
+} // namespace
+
+// ---- A run killed between its files and its commit ----
+
+namespace {
+
+// Killed once its files are in the folder and before the database has kept its writes.
+TEST(RunKilledChild, ImmediateSendKilledBetweenItsFilesAndItsCommit)
+{
+    RodarAteMorrerEm(QStringLiteral("arquivos publicados"));
+}
+
+TEST_F(ModuleRunFbTest, ARunKilledBeforeItsCommitLeavesNoHashFileAndTheNextRunSaysItDidNotFinish)
+{
+    // The folder holds a complete earlier run, vouched for by its hash file.
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::CargaMensal, false);
+    }
+    ASSERT_TRUE(QFile::exists(pasta() + NomeArquivoHash));
+
+    qint64 pidFilho = 0;
+    ASSERT_NO_FATAL_FAILURE(matarFilho("ImmediateSendKilledBetweenItsFilesAndItsCommit", &pidFilho));
+
+    // The killed run's files are in the folder, but nothing vouches for them, and the
+    // database kept none of its numbers, counters or marks.
+    EXPECT_TRUE(QFile::exists(pasta() + QStringLiteral("ORGAO.XML")));
+    EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash)) << "no hash file before the commit";
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+
+    // The next run says the killed one did not finish, then does its work whole.
+    Rodada r(db.params(), pasta());
+    r.rodar(TiposCarga::EnvioImediato, false);
+    ASSERT_EQ(r.log.Quantidade(), 1);
+    const TRegistroLog& aviso = r.log.Registros().first();
+    EXPECT_EQ(aviso.erro, QStringLiteral("GERACAO.00003"));
+    EXPECT_EQ(aviso.tipo, QStringLiteral("A"));
+    EXPECT_EQ(aviso.descricao, QStringLiteral("Geração anterior interrompida"));
+    const QString inicio = QStringLiteral("A geração anterior nesta base de dados (usuário %1, máquina %2, programa %3, "
+                                          "processo %4, iniciada em ")
+                               .arg(usuarioEsperado(db.params()), QSysInfo::machineHostName(),
+                                    QCoreApplication::applicationFilePath())
+                               .arg(pidFilho);
+    EXPECT_TRUE(aviso.problema.startsWith(inicio)) << aviso.problema.toStdString();
+    EXPECT_TRUE(aviso.problema.endsWith(QStringLiteral(") foi interrompida antes de terminar: os arquivos que ela deixou "
+                                                       "na pasta em que gerava não foram validados por um arquivo "
+                                                       "HASH_ARQUIVOS_XMLS.TXT e não devem ser enviados ao TCE.")))
+        << aviso.problema.toStdString();
+    EXPECT_EQ(aviso.solucao, QStringLiteral("Gere novamente os arquivos daquela geração antes de enviá-los."));
+    EXPECT_EQ(r.modulo->GetQuantidadeErrosGeral(), 0);
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    EXPECT_TRUE(QFile::exists(pasta() + NomeArquivoHash));
+
+    // A run that finished leaves nothing to say to the next one.
+    Rodada seguinte(db.params(), pasta());
+    seguinte.rodar(TiposCarga::CargaMensal, false);
+    EXPECT_EQ(seguinte.log.Quantidade(), 0);
 }
 
 } // namespace

@@ -798,8 +798,7 @@ void TFrmGeraAplic::BtnConfirmaClick()
         // A failing check query: the run does not start; the message says why.
         QApplication::restoreOverrideCursor();
         BtnFechar->setText(QStringLiteral("Fechar"));
-        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
-        MostraCaixa(eg ? eg->mensagem() : QString::fromUtf8(e.what()), QStringLiteral("Erro"), MsgTipo::Erro);
+        MostraCaixa(TextoFalhaGeracao(e), QStringLiteral("Erro"), MsgTipo::Erro);
     }
 }
 
@@ -827,6 +826,7 @@ bool TFrmGeraAplic::verificar(PartidaGeracao::TParametrosCliente& cliente)
     pedido.mes = MesDiaDaExecucao(tipo, itemMes(), Ano).first;
     pedido.entidade = Entidade;
     pedido.ano = Ano;
+    pedido.dataEnvio = EdDtTemp->DateEmpty() ? QString() : DataParaSql(EdDtTemp->DateText());
     pedido.filtraDB = m_ctx.filtraDB;
     if (const QString recusa = VerificarPedido(base(), pedido); !recusa.isEmpty()) {
         MostraCaixa(recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
@@ -934,9 +934,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
             m_linhaEmMaos = nullptr;
         }
         RecarregarLog();
-        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
-        MostraCaixa(QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ")
-                        + (eg ? eg->mensagem() : QString::fromUtf8(e.what())),
+        MostraCaixa(QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + TextoFalhaGeracao(e),
                     QStringLiteral("Erro"), MsgTipo::Erro);
         BtnFechar->setText(QStringLiteral("Fechar"));
         return;

@@ -221,6 +221,16 @@ TEST_F(MembroTest, TheMemberSearchFiltersAndOpensTheChosenMember)
     loc.BtnFiltrarClick();
     ASSERT_EQ(loc.CdsMembro.recordCount(), 1);
     EXPECT_EQ(loc.CdsMembro.value(QStringLiteral("CPF")).toStringOrEmpty(), QStringLiteral("222"));
+    // The text boxes take no more than their columns hold (CPF 14, NOME 100): a longer
+    // text typed is the column's first characters, and the search still runs.
+    EXPECT_EQ(loc.EdCpf->maxLength(), 14);
+    EXPECT_EQ(loc.EdNome->maxLength(), 100);
+    loc.EdNome->clear();
+    QTest::keyClicks(loc.EdCpf, QStringLiteral("333000000000000"));
+    EXPECT_EQ(loc.EdCpf->text(), QStringLiteral("33300000000000"));
+    loc.BtnFiltrarClick();
+    EXPECT_EQ(loc.CdsMembro.recordCount(), 0);
+    loc.EdCpf->clear();
     loc.EdNome->clear();
     loc.CbTipo_Membro->setCurrentIndex(1);
     loc.EdEmpresa->clear();

@@ -50,6 +50,14 @@ void TFrmLocReceita::abreInicial()
     m_modoReceita = true;
     CdsLoc->setCommandText(SqlInicial());
     CdsLoc->open();
+    // The text is compared with the code and the name: the box takes no more than the
+    // longer of the two columns holds, and the text is that long for both.
+    m_tamanho = 0;
+    for (const char* campo : {"CODRE", "NOMRE"})
+        if (const int i = CdsLoc->fieldIndex(QLatin1String(campo)); i >= 0)
+            m_tamanho = qMax(m_tamanho, CdsLoc->field(i).size);
+    if (m_tamanho > 0)
+        Edit1->setMaxLength(m_tamanho);
 }
 
 void TFrmLocReceita::pesquisa(const QString& texto)
@@ -59,10 +67,14 @@ void TFrmLocReceita::pesquisa(const QString& texto)
     if (t.isEmpty()) {
         CdsLoc->setCommandText(QStringLiteral("SELECT   B.* FROM   RECTAB B Order by b.codre "));
     } else {
-        // The typed text is a value, never part of the statement.
+        // The typed text is a value, never part of the statement; a name longer than
+        // the code column is still no truncation of the code's comparison.
+        const QString texto = m_tamanho > 0 ? QStringLiteral("CAST(:TEXTO AS VARCHAR(%1))").arg(m_tamanho)
+                                            : QStringLiteral(":TEXTO");
         CdsLoc->setCommandText(QStringLiteral("SELECT B.* FROM RECTAB B WHERE B.TIPO = 'A' AND "
-                                              "(B.CODRE CONTAINING :TEXTO OR B.NOMRE CONTAINING :TEXTO) ORDER BY B.CODRE"));
-        CdsLoc->setParam(QStringLiteral("TEXTO"), fb::Value(t));
+                                              "(B.CODRE CONTAINING %1 OR B.NOMRE CONTAINING %1) ORDER BY B.CODRE")
+                                   .arg(texto));
+        CdsLoc->setParam(QStringLiteral("TEXTO"), fb::Value(t.left(m_tamanho > 0 ? m_tamanho : t.size())));
     }
     CdsLoc->open();
 }

@@ -35,6 +35,7 @@ private:
 
     std::unique_ptr<app::TFDQuery> m_query;
     bool m_modoReceita = false;
+    int m_tamanho = 0; // characters of the longer column the text is compared with
 };
 
 } // namespace orvek::entry

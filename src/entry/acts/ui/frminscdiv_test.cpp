@@ -293,6 +293,15 @@ TEST_F(DividaTest, PesquisaDeReceitaPorParametro)
     EXPECT_EQ(dlg.CdsLoc->recordCount(), 3);
     QTest::keyClicks(dlg.Edit1, QStringLiteral("1112"));
     EXPECT_EQ(dlg.CdsLoc->recordCount(), 1); // analytic only
+    // A name longer than the code column (30) is found by name; the box takes no more
+    // than the name column holds (100).
+    exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (4, '1112.50.0.2.00.00.00.00', "
+                        "'11125004', 'IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA', 'A')"));
+    EXPECT_EQ(dlg.Edit1->maxLength(), 100);
+    dlg.Edit1->clear();
+    QTest::keyClicks(dlg.Edit1, QStringLiteral("PROPRIEDADE PREDIAL E TERRITORIAL"));
+    ASSERT_EQ(dlg.CdsLoc->recordCount(), 1);
+    EXPECT_EQ(dlg.CdsLoc->value(QStringLiteral("CODRENUMERO")).toString(), QStringLiteral("11125004"));
 }
 
 TEST_F(DividaTest, DemoMostraAsBaixasDaInscricao)

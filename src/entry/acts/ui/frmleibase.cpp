@@ -260,6 +260,9 @@ void TFrmLeiDecretoBase::showEvent(QShowEvent* e)
         m_anexos->mostraIntegracao();
     TFrmCadastroPrev::showEvent(e);
     if (primeiro) {
+        // The filter is compared with its column: it takes no more than the column holds.
+        if (const int i = Cds.fieldIndex(m_config.colunaFiltro); i >= 0 && Cds.field(i).size > 0)
+            m_edCodigo->setMaxLength(Cds.field(i).size);
         chavePorCodigo();
         m_edCodigo->setEnabled(true);
         m_btnPesquisa->setEnabled(true);

@@ -413,3 +413,24 @@ TEST_F(LeiTest, AFailedDownloadWritesNoPortalRow)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TRANSP_ATOS_PUBLICACOES")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI")), 1);
 }
+
+// The "Lei:" box above the list is compared with LEI_NUMERO (10 characters): it
+// takes no more than the column holds, so a longer number typed finds the law of
+// the first ten characters instead of failing the search with a truncation.
+TEST_F(LeiTest, TheLawSearchBoxTakesNoMoreThanTheLawNumberColumnHolds)
+{
+    leiGravada(1, QStringLiteral("1234567890"), QStringLiteral("2024"));
+    leiGravada(2, QStringLiteral("77"), QStringLiteral("2024"));
+    MensagemRecorder rec;
+    auto t = tela();
+    auto* caixa = t->findChild<QLineEdit*>(QStringLiteral("EdCodigo"));
+    auto* localizar = t->findChild<QPushButton*>(QStringLiteral("btnPesquisa"));
+    ASSERT_TRUE(caixa && localizar);
+    EXPECT_EQ(caixa->maxLength(), 10);
+    digita(caixa, QStringLiteral("12345678901"));
+    EXPECT_EQ(caixa->text(), QStringLiteral("1234567890"));
+    clica(localizar);
+    EXPECT_EQ(rec.quantidade(), 0) << rec.at(0).texto.toStdString();
+    ASSERT_EQ(t->dataSet()->recordCount(), 1);
+    EXPECT_EQ(t->dataSet()->value(QStringLiteral("CODIGO")).toInt64(), 1);
+}

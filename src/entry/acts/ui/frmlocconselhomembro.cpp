@@ -4,6 +4,7 @@
 #include "entry/acts/ui/frmconselhomembro.h"
 
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/fdquery.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace orvek::entry {
 
@@ -55,6 +58,18 @@ TFrmLocConselhoMembro::TFrmLocConselhoMembro(TFDConnection& conn, QWidget* paren
     EdNome->setObjectName(QStringLiteral("EdNome"));
     form->addRow(QStringLiteral("Nome Membro"), EdNome);
     raiz->addLayout(form);
+    // The text boxes are compared with their columns: none takes more than its column
+    // holds (a longer text would fail the search with a truncation).
+    try {
+        TFDQuery colunas(&conn);
+        colunas.setSQL(QStringLiteral("SELECT CPF, NOME FROM ZOVEV_CONSMEMBRO WHERE 1 = 0"));
+        colunas.open();
+        for (const auto& [ed, campo] : {std::pair{EdCpf, "CPF"}, std::pair{EdNome, "NOME"}})
+            if (const int i = colunas.fieldIndex(QLatin1String(campo)); i >= 0 && colunas.fields().at(i).size > 0)
+                ed->setMaxLength(colunas.fields().at(i).size);
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what()); // without the table's description the boxes keep no limit
+    }
     auto* filtrar = new QPushButton(QStringLiteral("Filtrar"), this);
     filtrar->setObjectName(QStringLiteral("BtnFiltrar"));
     filtrar->setAutoDefault(false);

@@ -135,13 +135,14 @@ packet('patrimonio', 'CONSELHO_MUNICIPAL', CONSELHO, [
     dict(TCMUNIC_Codigo='07', CMUNIC_NaturezaCodigo='01', CMUNIC_DataInicio='20/03/2026'),
 ])
 # Court-module decrees registered in March, by decree date: 15 alters decree 8 of law 20
-# (type 2); 16 has no publication date nor vehicle and a PDF name cut to 21 characters.
+# (type 2); 16 has no publication date nor vehicle, and its PDF name, longer than the
+# field's 21 characters, is refused: the row carries no name.
 packet('patrimonio', 'DECRETO', DECRETO, [
     dict(DECR_Numero='00015/2026', LEI_Numero='00020/2026', DECR_Data='08/03/2026', DECR_Tipo='2',
          DECR_NomeArqPDF='DECR_15_2026.PDF', LEI_NumeroDecrAlterado='00020/2026', DECR_NumeroAlterado='00008/2026',
          DECR_DataPublicacao='09/03/2026', DECR_VeicComunicacao=DOC_OFICIAL, DECR_AdicionaCreditoOrcamento='N'),
     dict(DECR_Numero='00016/2026', LEI_Numero='00012/2025', DECR_Data='15/03/2026',
-         DECR_NomeArqPDF='DECRETO_16_2026_REMAN', DECR_DataPublicacao='00/00/0000',
+         DECR_DataPublicacao='00/00/0000',
          DECR_AdicionaCreditoOrcamento='N'),
 ])
 packet('patrimonio', 'DOCUMENTO_DIVERSO', DOC, [

@@ -14,7 +14,8 @@ packet('marco', 'NOTA_FISCAL', NF, [
     dict(base, LIQ_Numero='000005/2026', NTFSC_Numero='0000000000505', NTFSC_Modelo='55'),
     dict(base, LIQ_Numero='000006/2026', NTFSC_Numero='0000000000606', NTFSC_Modelo='1'),
     dict(base, LIQ_Numero='000007/2026', NTFSC_Numero='0000000000707', NTFSC_Modelo='1', NTFSC_NomeArqPDF='NOTA7.pdf'),
-    dict(base, LIQ_Numero='000008/2026', NTFSC_Numero='0000000000808', NTFSC_Modelo='1', NTFSC_NomeArqPDF='NTFS/../../x.pdf'),
+    # 'NTFS/../../x.pdf' is refused (no plain file name): the row carries no name
+    dict(base, LIQ_Numero='000008/2026', NTFSC_Numero='0000000000808', NTFSC_Modelo='1'),
     dict(base, LIQ_Numero='000009/2026', NTFSC_Numero='0000000000909', NTFSC_Modelo='1', NTFSC_NomeArqPDF='NTFS0009.pdf'),
     dict(base, LIQ_Numero='000010/2026', NTFSC_Numero='0000000001010', NTFSC_Modelo='55', NTFSC_NumeroNFE=chave, NTFSC_DataNota='00/00/0000', NTFSC_NomeArqPDF='NTFS0010.pdf'),
 ])
