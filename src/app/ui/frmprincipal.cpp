@@ -6,6 +6,7 @@
 #include "app/dataset/fdquery.h"
 #include "app/inicio.h"
 #include "app/linhacomando.h"
+#include "app/linhassemparticao.h"
 #include "app/ordemcriacao.h"
 #include "app/passagem.h"
 #include "app/permissoes.h"
@@ -537,6 +538,13 @@ bool TFrmPrincipalOV8::FormShow()
         // connection is reported.
         if (ErroConflitoOuConexao(e))
             throw;
+    }
+
+    // 11. Rows of a partitioned database that no partition owns: named once, left untouched.
+    if (cli && cli->EstruturaDB()) {
+        const QString aviso = MensagemLinhasSemParticao(ContaLinhasSemParticao(*c));
+        if (!aviso.isEmpty())
+            MensagemOK(aviso, MsgTipo::Aviso);
     }
     return true;
 }
