@@ -447,11 +447,12 @@ TEST_F(Jornada, SemParticaoALeiDigitadaEntraComAsDemais)
         clica(lei.btnConfirma());
         EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
         t.reset();
-        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
+        // every entity's laws: entity 0, which this TABEMPRESA holds
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0000"), 3, {QStringLiteral("LEI")});
     });
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT DB FROM ZOVEV_LEI WHERE LEI_NUMERO = '47'")).toInt64(), -1);
-    // the city hall's laws registered in March: the demo's 45 and 46, then the one typed
+    // the laws registered in March, all of the city hall: the demo's 45 and 46, then the one typed
     confereArquivo(pastaRodada + QStringLiteral("LEI.XML"),
                    {{{"LEI_Numero", "00045/2026"}},
                     {{"LEI_Numero", "00046/2026"}},
