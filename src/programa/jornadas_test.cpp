@@ -156,6 +156,47 @@ protected:
         return f->Pasta;
     }
 
+    // 01.01: a municipal ordinary law of the city hall, 2026, not altering another, with the PDF
+    // the chooser gives; saved with Confirmar.
+    struct Lei
+    {
+        const char* numero;
+        const char* aprovacao;
+        const char* publicacao;
+        const char* veiculo;
+        const char* cadastro;
+    };
+    void digitaLei(TFrmPrincipalOV8& principal, const Lei& l)
+    {
+        auto t = tela(principal, "TFrmLeiManual2");
+        ASSERT_TRUE(t);
+        auto& lei = static_cast<TFrmLeiManual2&>(*t);
+        clica(lei.btnIncluir());
+        const struct
+        {
+            const char* campo;
+            QString texto;
+            bool lista;
+        } campos[] = {
+            {"EMPRESA", QStringLiteral("1"), false},
+            {"LEI_NUMERO", QLatin1String(l.numero), false},
+            {"LEI_ANO", QStringLiteral("2026"), false},
+            {"ESFERA", QStringLiteral("3"), true},
+            {"NATUREZA", QStringLiteral("01"), true},
+            {"DATAAPROVACAO", QLatin1String(l.aprovacao), false},
+            {"LEI_ALTERA", QStringLiteral("N"), true},
+            {"LEI_DATAPUBLICACAO", QLatin1String(l.publicacao), false},
+            {"LEI_VEICCOMUNICACAO", QLatin1String(l.veiculo), false},
+            {"DATACADASTRO", QLatin1String(l.cadastro), false},
+        };
+        for (const auto& c : campos)
+            (c.lista ? escolhe : digita)(lei.controle(QLatin1String(c.campo)), c.texto);
+        clica(escolheAnexo(lei));
+        rec.limpa();
+        clica(lei.btnConfirma());
+        EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+    }
+
     std::unique_ptr<fbtest::InstalacaoPrograma> inst;
     MensagemRecorder rec;
     QTemporaryDir pasta;
@@ -229,25 +270,7 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
     QString pastaRodada;
     const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
         ASSERT_EQ(DM->CadCli()->DB(), 2);
-        auto t = tela(principal, "TFrmLeiManual2");
-        ASSERT_TRUE(t);
-        auto& lei = static_cast<TFrmLeiManual2&>(*t);
-        clica(lei.btnIncluir());
-        digita(lei.controle(QStringLiteral("EMPRESA")), QStringLiteral("1"));
-        digita(lei.controle(QStringLiteral("LEI_NUMERO")), QStringLiteral("45"));
-        digita(lei.controle(QStringLiteral("LEI_ANO")), QStringLiteral("2026"));
-        escolhe(lei.controle(QStringLiteral("ESFERA")), QStringLiteral("3"));
-        escolhe(lei.controle(QStringLiteral("NATUREZA")), QStringLiteral("01"));
-        digita(lei.controle(QStringLiteral("DATAAPROVACAO")), QStringLiteral("09032026"));
-        escolhe(lei.controle(QStringLiteral("LEI_ALTERA")), QStringLiteral("N"));
-        digita(lei.controle(QStringLiteral("LEI_DATAPUBLICACAO")), QStringLiteral("10032026"));
-        digita(lei.controle(QStringLiteral("LEI_VEICCOMUNICACAO")), QStringLiteral("Jornal de Nobres"));
-        digita(lei.controle(QStringLiteral("DATACADASTRO")), QStringLiteral("11032026"));
-        clica(escolheAnexo(lei));
-        rec.limpa();
-        clica(lei.btnConfirma());
-        EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
-        t.reset();
+        digitaLei(principal, {"45", "09032026", "10032026", "Jornal de Nobres", "11032026"});
         pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
     });
     EXPECT_EQ(codigo, 0);
@@ -428,25 +451,7 @@ TEST_F(Jornada, SemParticaoALeiDigitadaEntraComAsDemais)
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
         ASSERT_EQ(DM->CadCli()->DB(), -1);
         ASSERT_EQ(DM->CadCli()->FiltraDB(QStringLiteral("A"), QStringLiteral("AND")), QString());
-        auto t = tela(principal, "TFrmLeiManual2");
-        ASSERT_TRUE(t);
-        auto& lei = static_cast<TFrmLeiManual2&>(*t);
-        clica(lei.btnIncluir());
-        digita(lei.controle(QStringLiteral("EMPRESA")), QStringLiteral("1"));
-        digita(lei.controle(QStringLiteral("LEI_NUMERO")), QStringLiteral("47"));
-        digita(lei.controle(QStringLiteral("LEI_ANO")), QStringLiteral("2026"));
-        escolhe(lei.controle(QStringLiteral("ESFERA")), QStringLiteral("3"));
-        escolhe(lei.controle(QStringLiteral("NATUREZA")), QStringLiteral("01"));
-        digita(lei.controle(QStringLiteral("DATAAPROVACAO")), QStringLiteral("23032026"));
-        escolhe(lei.controle(QStringLiteral("LEI_ALTERA")), QStringLiteral("N"));
-        digita(lei.controle(QStringLiteral("LEI_DATAPUBLICACAO")), QStringLiteral("24032026"));
-        digita(lei.controle(QStringLiteral("LEI_VEICCOMUNICACAO")), QStringLiteral("Diario Oficial"));
-        digita(lei.controle(QStringLiteral("DATACADASTRO")), QStringLiteral("25032026"));
-        clica(escolheAnexo(lei));
-        rec.limpa();
-        clica(lei.btnConfirma());
-        EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
-        t.reset();
+        digitaLei(principal, {"47", "23032026", "24032026", "Diario Oficial", "25032026"});
         // every entity's laws: entity 0, which this TABEMPRESA holds
         pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0000"), 3, {QStringLiteral("LEI")});
     });

@@ -541,8 +541,15 @@ bool TFrmPrincipalOV8::FormShow()
     }
 
     // 11. Rows of a partitioned database that no partition owns: named once, left untouched.
+    // A count that cannot be made (a table the login may not read) leaves the notice out: it
+    // changes nothing either way.
     if (cli && cli->EstruturaDB()) {
-        const QString aviso = MensagemLinhasSemParticao(ContaLinhasSemParticao(*c));
+        QString aviso;
+        try {
+            aviso = MensagemLinhasSemParticao(ContaLinhasSemParticao(*c));
+        } catch (const std::exception&) {
+            aviso.clear();
+        }
         if (!aviso.isEmpty())
             MensagemOK(aviso, MsgTipo::Aviso);
     }
