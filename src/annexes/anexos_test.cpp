@@ -53,14 +53,14 @@ protected:
         att = std::make_unique<fb::Attachment>(db.params());
         fbtest::applyDemoScripts(*att, 2026);
         conn = std::make_unique<TFDConnection>(*att);
-        app::DatasetContext::instance().partition = 1;
+        app::DatasetContext::instance().particaoSessao = [] { return 1; };
         relatorios = std::make_unique<TdmRelatorios>(conn.get());
         relatorios->registraAviso = [this](const QString& t) { avisos << t; };
         relatorios->pastaRTM = [this]() -> QString { return pasta.path() + u'/'; };
     }
     void TearDown() override
     {
-        app::DatasetContext::instance().partition = -1;
+        app::DatasetContext::instance().particaoSessao = nullptr;
     }
 
     // A stored layout row (bound values, as the program writes them).

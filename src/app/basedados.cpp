@@ -2,6 +2,7 @@
 
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
+#include "app/dataset/datasetcontext.h"
 #include "app/dataset/xmldb.h"
 #include "app/inicio.h"
 #include "app/ordemcriacao.h"
@@ -273,6 +274,9 @@ void TDM::instalaServicos()
     DefineFiltroParticao([this](const QString& alias, const QString& conector) {
         return m_cadCli ? m_cadCli->FiltraDB(alias, conector) : QString();
     });
+    // The datasets and the screens' own conditions read the partition of these client
+    // parameters, which the main form sets from the hand-over before any screen opens.
+    DatasetContext::instance().particaoSessao = [this] { return m_cadCli ? m_cadCli->DB() : -1; };
     ConexaoPrincipalInfo info;
     info.parametros = [this]() -> QStringList {
         const fb::ConnectParams& p = Conexao.params();
@@ -324,6 +328,7 @@ TDM::~TDM()
     if (m_servicosInstalados) {
         DefineExecutorSQL(nullptr);
         DefineFiltroParticao(nullptr);
+        DatasetContext::instance().particaoSessao = nullptr;
         LimpaConexaoPrincipalExcecao();
         LimpaConsultaGravacao();
         DefineUtilizaMSC(nullptr);

@@ -5,6 +5,7 @@
 #include "components/criptokeys.h"
 #include "components/ecripto.h"
 #include "platform/localsocket.h"
+#include "support/lancadorfalso.h"
 
 #include <QCoreApplication>
 
@@ -24,88 +25,8 @@ const QString kSemPermissao = QStringLiteral("Usuário não tem permissão para 
 const QString kAtualize = QStringLiteral("Efetue a atualização do Módulo Principal para a Versão 8.21.14.418 ou superior!!!");
 const QString kEntre = QStringLiteral("Entre com o Usuário e Senha no Módulo Principal!!!\rOperação Cancelada!!!");
 
-QString hexDe(const QString& plano)
-{
-    TEvCriptografa c;
-    c.setKey(CriptoKeys::handOverKey());
-    return c.TextToCriptoHex(plano);
-}
-
-QString planoDe(const QByteArray& campo)
-{
-    TEvCriptografa c;
-    c.setKey(CriptoKeys::handOverKey());
-    return c.CriptoHexToText(QString::fromLatin1(campo));
-}
-
-struct Resposta
-{
-    QString login = "JOSE", senha = "s3nha", nome = "José da Silva", codigo = "0042";
-    QString estado = "T", direito = "T", particao = "3";
-    bool ecoErrado = false;
-    bool responde = true;
-};
-
-// The suite's main module as far as the exchange goes: listens under its class, reads the
-// request and answers (or not).
-class LancadorFalso
-{
-public:
-    LancadorFalso(const QString& classe, Resposta r) : m_classe(classe), m_r(std::move(r))
-    {
-        m_thread = std::thread([this] { roda(); });
-        while (!m_pronto)
-            std::this_thread::yield();
-    }
-    ~LancadorFalso() { m_thread.join(); }
-
-    QString pedidoHandle, pedidoAutenticacao, pedidoModulo;
-    int tamanhoPedido = -1;
-    quint32 dwData = 99;
-
-private:
-    void roda()
-    {
-        platform::ServidorCopia s;
-        const bool ok = s.escuta(m_classe);
-        m_pronto = true;
-        if (!ok)
-            return;
-        std::optional<platform::RegistroCopia> p = s.aguardaPedido(10000);
-        if (!p)
-            return;
-        dwData = p->dwData;
-        tamanhoPedido = int(p->dados.size());
-        pedidoHandle = planoDe(LeCampo(p->dados, 0));
-        pedidoAutenticacao = planoDe(LeCampo(p->dados, 101));
-        pedidoModulo = planoDe(LeCampo(p->dados, 202));
-        if (!m_r.responde) {
-            s.encerraCliente();
-            return;
-        }
-        QByteArray r(kTamanhoResposta, '\0');
-        auto poe = [&](const CampoResposta& c, const QString& t) { EscreveCampo(r, c.offset, hexDe(t).toLatin1()); };
-        poe(resposta::Login, m_r.login);
-        poe(resposta::Senha, m_r.senha);
-        poe(resposta::Nome, m_r.nome);
-        poe(resposta::Codigo, m_r.codigo);
-        poe(resposta::CodigoCurto, "1");
-        poe(resposta::Eco, m_r.ecoErrado ? QStringLiteral("OUTRO") : pedidoAutenticacao);
-        poe(resposta::EstadoLogin, m_r.estado);
-        poe(resposta::DireitoModulo, m_r.direito);
-        poe(resposta::Particao, m_r.particao);
-        platform::RegistroCopia resp;
-        resp.dados = r;
-        s.responde(resp, 5000);
-        // Let the client read before the socket goes.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-
-    QString m_classe;
-    Resposta m_r;
-    std::atomic<bool> m_pronto{false};
-    std::thread m_thread;
-};
+using Resposta = fbtest::RespostaLancador;
+using fbtest::LancadorFalso;
 
 ConfiguracaoPassagem configuracao(const QString& classe)
 {

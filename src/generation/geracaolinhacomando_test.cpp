@@ -220,7 +220,10 @@ TEST_F(HeadlessRunTest, ArgumentsAreCheckedAgainstTheLoadTypeAndTheDatabaseBefor
          "A entidade 7 não existe na partição 3 desta base de dados (tabela TABEMPRESA)."},
         {"CARGA MENSAL", "03", "2", "3", "2026",
          "A entidade 2 não existe na partição 3 desta base de dados (tabela TABEMPRESA)."},
-        {"CARGA MENSAL", "03", "0", "3", "2026", "'0' não é um código de entidade válido."},
+        // entity 0 (all entities) is a code like any other: refused only because TABEMPRESA lacks it
+        {"CARGA MENSAL", "03", "0", "3", "2026",
+         "A entidade 0 não existe na partição 3 desta base de dados (tabela TABEMPRESA)."},
+        {"CARGA MENSAL", "03", "-1", "3", "2026", "'-1' não é um código de entidade válido."},
         {"CARGA MENSAL", "03", "1", "9", "2026", "A partição 9 não existe nesta base de dados (tabela CADCLI)."},
         {"CARGA MENSAL", "03", "1", "-2", "2026", "Partição inválida: -2 (informe o número da partição)."},
         {"CARGA MENSAL", "03", "2", "4", "2026",
@@ -245,6 +248,17 @@ TEST_F(HeadlessRunTest, ArgumentsAreCheckedAgainstTheLoadTypeAndTheDatabaseBefor
                   0)
             << tipo << ": " << texto.toStdString();
     }
+    // Entity 0 runs once the partition's TABEMPRESA holds it.
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, 0, 'TODAS AS ENTIDADES')"));
+        tr.commit();
+    }
+    EXPECT_EQ(rodar({"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "0", "--mes", "03", "--particao", "3",
+                     "--saida", saida()}),
+              0)
+        << texto.toStdString();
 }
 
 // The send date of an immediate-send load is checked with the other arguments:

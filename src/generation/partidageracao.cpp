@@ -326,7 +326,8 @@ QString VerificarPedido(IBaseGeracao& base, const TPedidoRodada& p)
 
     bool ok = false;
     const qint64 entidade = p.entidade.trimmed().toLongLong(&ok);
-    if (!ok || entidade <= 0)
+    // Entity 0 (all entities) is a run like any other when TABEMPRESA holds it.
+    if (!ok || entidade < 0)
         return QStringLiteral("'%1' não é um código de entidade válido.").arg(p.entidade);
     const TResultadoConsulta e = base.Consultar(QStringLiteral("SELECT FIRST 1 EMPRESA FROM TABEMPRESA WHERE EMPRESA = ?")
                                                     + filtro(QStringLiteral("TABEMPRESA"), QStringLiteral("AND")),

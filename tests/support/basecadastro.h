@@ -27,7 +27,7 @@ protected:
     {
         saved = orvek::app::DatasetContext::instance();
         orvek::app::DatasetContext::instance() = orvek::app::DatasetContext{};
-        orvek::app::DatasetContext::instance().partition = 4;
+        orvek::app::DatasetContext::instance().particaoSessao = [] { return 4; };
         att = std::make_unique<fb::Attachment>(db.params());
         conn = std::make_unique<orvek::app::TFDConnection>(*att);
         pesquisaSalva = orvek::entry::PesquisaCadastro();

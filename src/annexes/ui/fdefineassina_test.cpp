@@ -38,9 +38,9 @@ protected:
                                   "WHERE EMPRESA = 1"));
         tr.commit();
         conn = std::make_unique<app::TFDConnection>(*att);
-        app::DatasetContext::instance().partition = 1;
+        app::DatasetContext::instance().particaoSessao = [] { return 1; };
     }
-    void TearDown() override { app::DatasetContext::instance().partition = -1; }
+    void TearDown() override { app::DatasetContext::instance().particaoSessao = nullptr; }
 
     ContextoDefineAssina contexto()
     {

@@ -35,7 +35,7 @@ protected:
         att = std::make_unique<fb::Attachment>(db.params());
         fbtest::applyDemoScripts(*att, 2026);
         conn = std::make_unique<app::TFDConnection>(*att);
-        app::DatasetContext::instance().partition = 1;
+        app::DatasetContext::instance().particaoSessao = [] { return 1; };
         anexos::ContextoAnexos ca;
         ca.conexao = conn.get();
         ca.exercicio = [] { return QStringLiteral("2026"); };
@@ -70,7 +70,7 @@ protected:
     {
         tela.reset();
         entry::PesquisaCadastro() = pesquisaSalva;
-        app::DatasetContext::instance().partition = -1;
+        app::DatasetContext::instance().particaoSessao = nullptr;
     }
 
     bool visivel(QWidget* w) { return w->isVisibleTo(tela.get()); }

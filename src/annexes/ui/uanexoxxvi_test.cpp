@@ -40,7 +40,7 @@ protected:
     }
     void SetUp() override
     {
-        app::DatasetContext::instance().partition = 1;
+        app::DatasetContext::instance().particaoSessao = [] { return 1; };
         anexos::ContextoAnexos ca;
         ca.conexao = s_conn;
         ca.exercicio = [] { return QStringLiteral("2026"); };
@@ -51,7 +51,7 @@ protected:
         ca.visualizar = [this](relatorio::TRelatorio& r) { impressos << r.nome(); };
         modulo = std::make_unique<TdmAnexos>(std::move(ca));
     }
-    void TearDown() override { app::DatasetContext::instance().partition = -1; }
+    void TearDown() override { app::DatasetContext::instance().particaoSessao = nullptr; }
 
     static inline fbtest::TempDatabase* s_db = nullptr;
     static inline fb::Attachment* s_att = nullptr;

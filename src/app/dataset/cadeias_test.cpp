@@ -22,7 +22,7 @@ protected:
     {
         saved = DatasetContext::instance();
         DatasetContext::instance() = DatasetContext{};
-        DatasetContext::instance().partition = 1;
+        DatasetContext::instance().particaoSessao = [] { return 1; };
         att = std::make_unique<fb::Attachment>(db.params());
         // this database logs through the program, not by triggers
         for (const char* t : {"TLOG_CADCLI", "TLOG_ZOVEV_LEI", "TLOG_ZOVEV_DECRETO"}) {

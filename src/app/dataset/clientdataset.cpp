@@ -443,7 +443,7 @@ void TClientDataSet::open()
     q.beforeExecute = [](TFDQuery& query, const QStringList& names) {
         // every dataset that asks for the partition gets the session's
         if (names.contains(QLatin1String("DB")))
-            query.setParam(QStringLiteral("DB"), fb::Value(DatasetContext::instance().partition));
+            query.setParam(QStringLiteral("DB"), fb::Value(DatasetContext::instance().partition()));
     };
     q.open();
     QList<QList<fb::Value>> rows = q.rows();
@@ -956,7 +956,7 @@ void TClientDataSet::startNewRow(bool appendAtEnd)
         if (!m_db.isEmpty()) {
             const int i = fieldIndex(m_db);
             if (i >= 0 && m_buffer.at(i).isNull())
-                m_buffer[i] = fb::Value(DatasetContext::instance().partition);
+                m_buffer[i] = fb::Value(DatasetContext::instance().partition());
         }
     } catch (...) {
     }

@@ -35,7 +35,7 @@ protected:
     {
         saved = DatasetContext::instance();
         DatasetContext::instance() = DatasetContext{};
-        DatasetContext::instance().partition = 4;
+        DatasetContext::instance().particaoSessao = [] { return 4; };
         att = std::make_unique<fb::Attachment>(db.params());
         conn = std::make_unique<TFDConnection>(*att);
     }
@@ -241,7 +241,7 @@ TEST_F(DataSetDb, PartitionParameterRestrictsTheRows)
     ASSERT_EQ(c.cds.recordCount(), 1);
     EXPECT_EQ(c.cds.value("NOME").toString(), QStringLiteral("Nosso"));
     c.cds.close();
-    DatasetContext::instance().partition = -1; // a database without partitions
+    DatasetContext::instance().particaoSessao = nullptr; // a database without partitions
     c.cds.open();
     EXPECT_EQ(c.cds.recordCount(), 0);
 }

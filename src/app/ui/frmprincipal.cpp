@@ -6,6 +6,7 @@
 #include "app/dataset/fdquery.h"
 #include "app/inicio.h"
 #include "app/linhacomando.h"
+#include "app/linhassemparticao.h"
 #include "app/ordemcriacao.h"
 #include "app/passagem.h"
 #include "app/permissoes.h"
@@ -537,6 +538,20 @@ bool TFrmPrincipalOV8::FormShow()
         // connection is reported.
         if (ErroConflitoOuConexao(e))
             throw;
+    }
+
+    // 11. Rows of a partitioned database that no partition owns: named once, left untouched.
+    // A count that cannot be made (a table the login may not read) leaves the notice out: it
+    // changes nothing either way.
+    if (cli && cli->EstruturaDB()) {
+        QString aviso;
+        try {
+            aviso = MensagemLinhasSemParticao(ContaLinhasSemParticao(*c));
+        } catch (const std::exception&) {
+            aviso.clear();
+        }
+        if (!aviso.isEmpty())
+            MensagemOK(aviso, MsgTipo::Aviso);
     }
     return true;
 }

@@ -212,6 +212,41 @@ TEST_F(Principal, RefusedHandOverChecksNothing)
     EXPECT_EQ(niveis, 0);
 }
 
+// Rows typed while no partition was chosen: a partitioned database names them once on show,
+// table by table, and keeps them; a database without partitions has nothing to say.
+TEST_F(Principal, RowsWithoutAPartitionAreNamedOnceAndKept)
+{
+    exec("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (-1, 1, 1, '1', '2026')");
+    exec("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (-1, 2, 1, '2', '2026')");
+    exec("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (2, 3, 1, '3', '2026')");
+    exec("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, NOME_CONSELHO) "
+         "VALUES (-1, 1, 1, '03', '04-Deliberativo', 'SAUDE')");
+    const struct
+    {
+        int nroScript;
+        QStringList mensagens;
+    } casos[] = {
+        {15343, {}},
+        {15344,
+         {"Esta base de dados é particionada e tem registros gravados sem partição (DB = -1), que não entram nos "
+          "arquivos do Tribunal de nenhuma partição:\r\rZOVEV_CONSMUNIC: 1 registro\rZOVEV_LEI: 2 registros\r\rEsses "
+          "registros não foram alterados. Entre em contato com o suporte para atribuí-los à partição correta."}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nroScript);
+        exec("UPDATE VERSAO SET NROSCRIPT = ?", {c.nroScript});
+        cli->refreshConnection(-1); // the script level is read again
+        MensagemRecorder rec;
+        auto f = form();
+        EXPECT_TRUE(f->FormShow());
+        EXPECT_EQ(rec.textos(), c.mensagens);
+        TFDQuery q(conn.get());
+        q.setSQL("SELECT COUNT(*) AS N FROM ZOVEV_LEI WHERE DB = -1");
+        q.open();
+        EXPECT_EQ(q.value("N").toInt64(), 2) << "nothing reassigned";
+    }
+}
+
 TEST_F(Principal, ParameterFileReportedOnlyAndTakenOver)
 {
     QFile::remove(exe + "PARAM_ZOVEV_PCASP.XML");

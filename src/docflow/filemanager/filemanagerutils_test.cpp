@@ -23,7 +23,7 @@ protected:
     {
         salvo = DatasetContext::instance();
         DatasetContext::instance() = DatasetContext{};
-        DatasetContext::instance().partition = 4;
+        DatasetContext::instance().particaoSessao = [] { return 4; };
         att = std::make_unique<fb::Attachment>(db.params());
         exec(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, CODIGO, DESCRICAO) VALUES (4, 1, 10, 'Ata')"));
         conn = std::make_unique<TFDConnection>(*att);

@@ -76,7 +76,7 @@ int ImportarDecretos(TFDConnection& conn)
         != MsgResultado::Sim)
         return 0;
 
-    const int db = DatasetContext::instance().partition;
+    const int db = DatasetContext::instance().partition();
     QList<fb::Value> params;
     // the partition condition of an alias, bound
     auto particao = [&](const QString& alias) -> QString {

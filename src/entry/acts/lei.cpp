@@ -31,7 +31,7 @@ QString textoDe(const fb::Value& v)
 // The partition condition of a table of the accounting product, bound.
 QString particao(const QString& alias, QList<fb::Value>& params)
 {
-    const int db = DatasetContext::instance().partition;
+    const int db = DatasetContext::instance().partition();
     if (db < 0)
         return QString();
     params << fb::Value(db);

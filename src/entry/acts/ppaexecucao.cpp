@@ -143,7 +143,7 @@ ApuracaoPPA ApuraPeriodoPPA(TFDConnection& conn, const QString& arquivo, int ent
         if (p.value(r, fEmpresa).toInt() == entidade && p.value(r, fCompetencia).toString().trimmed() == periodo)
             return ApuracaoPPA::Existente;
 
-    const int db = DatasetContext::instance().partition;
+    const int db = DatasetContext::instance().partition();
     const QString sql = QLatin1String(kParametros) + QLatin1String(exercicio < QLatin1String("2026") ? kAte2025 : kDesde2026)
         + QLatin1String(kExterna);
     const QList<fb::Value> params{fb::Value(exercicio.toInt()), fb::Value(CortePPA(periodo, exercicio)), fb::Value(db), fb::Value(entidade)};
@@ -204,7 +204,7 @@ QString CriteriosPPA(TFDConnection& conn)
         t += QStringLiteral("Obs: O Percentual da Meta Física Não é Calculado !\r");
         return t;
     }
-    const int db = DatasetContext::instance().partition;
+    const int db = DatasetContext::instance().partition();
     QString autorcam = QStringLiteral("SELECT FIRST 1 1 FROM AUTORCAM A WHERE A.TIPOLEI = 'PPA' AND A.FASE = 'Aprovada'");
     QList<fb::Value> p;
     if (db >= 0) {

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         salvo = DatasetContext::instance();
-        DatasetContext::instance().partition = 4;
+        DatasetContext::instance().particaoSessao = [] { return 4; };
         att = std::make_unique<fb::Attachment>(db.params());
         conn = std::make_unique<TFDConnection>(*att);
         arquivo = tmp.filePath(QStringLiteral("PPAExecucao.XML"));

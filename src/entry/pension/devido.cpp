@@ -91,7 +91,7 @@ QString MensagemTrava(const QDate& trava)
 
 bool DevidoCadastrado(TFDConnection& conn, int empresa, int exercicio, int mes, int tipo, int seq)
 {
-    const int db = DatasetContext::instance().partition;
+    const int db = DatasetContext::instance().partition();
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT FIRST 1 PK_ZOVEV_RPPS_DEVIDO FROM ZOVEV_RPPS_DEVIDO WHERE EMPRESA = :EMPRESA AND "
                             "EXERCICIO = :EXERCICIO AND MES = :MES AND TIPO_CONTRIBUICAO = :TIPO AND SEQ = :SEQ AND "

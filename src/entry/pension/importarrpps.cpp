@@ -93,7 +93,7 @@ QStringList entreAspas(const QStringList& nomes)
     return r;
 }
 
-int particaoAberta() { return DatasetContext::instance().partition; }
+int particaoAberta() { return DatasetContext::instance().partition(); }
 
 } // namespace
 

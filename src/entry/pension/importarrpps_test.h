@@ -21,7 +21,7 @@ protected:
     {
         saved = orvek::app::DatasetContext::instance();
         orvek::app::DatasetContext::instance() = orvek::app::DatasetContext{};
-        orvek::app::DatasetContext::instance().partition = 1;
+        orvek::app::DatasetContext::instance().particaoSessao = [] { return 1; };
         attAnterior = std::make_unique<fb::Attachment>(anterior.params());
         attAtual = std::make_unique<fb::Attachment>(atual.params());
         connAnterior = std::make_unique<orvek::app::TFDConnection>(*attAnterior);

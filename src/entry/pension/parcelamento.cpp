@@ -95,7 +95,7 @@ int TipoEntidadeComplemento(TFDConnection& conn, const QString& empresa)
     const qlonglong emp = empresa.trimmed().toLongLong(&ok);
     if (!ok)
         return 0;
-    const int db = DatasetContext::instance().partition;
+    const int db = DatasetContext::instance().partition();
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND (CAST(:DB1 AS INTEGER) < 0 OR DB = :DB2)"));
     q.setParam(QStringLiteral("EMPRESA"), fb::Value(emp));

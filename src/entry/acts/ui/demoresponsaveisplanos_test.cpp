@@ -29,7 +29,7 @@ protected:
     {
         BaseCadastro::SetUp();
         fbtest::applyDemoScripts(*att, 2026);
-        DatasetContext::instance().partition = 1;
+        DatasetContext::instance().particaoSessao = [] { return 1; };
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
     }
     void TearDown() override

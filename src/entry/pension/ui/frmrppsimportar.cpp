@@ -147,7 +147,7 @@ void TFrmRPPSImportar::mostraExercicios()
     TClientDataSet& cliente = m_cadeias.cds(QStringLiteral("CdsCliente"));
     cliente.close();
     cliente.open();
-    const int particao = DatasetContext::instance().partition;
+    const int particao = DatasetContext::instance().partition();
     if (particao >= 0 && cliente.fieldIndex(QStringLiteral("DB")) >= 0)
         cliente.locate(QStringLiteral("DB"), fb::Value(particao));
     else
