@@ -23,9 +23,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
 {
     // What the 2022 layout does otherwise (README.md of the 2022 folder).
     QStringList esperadas = {
-        // the year; a file with errors shows the error image in the form's list; parents
-        // joined by natural key
-        "politica.ano", "politica.imagemErroLista", "politica.juncoesPorChaveNatural",
+        // the year; parents joined by natural key
+        "politica.ano", "politica.juncoesPorChaveNatural",
         // the goals' follow-up of the plan's first year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         // framework: a missing court reference table ends the run

@@ -22,8 +22,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // Year policy.
         TPoliticaAno& p = v.politica;
         p.ano = 2022;
-        // A file with errors shows the error image in the form's list, as in the newer layouts.
-        p.imagemErroLista = IProgressoGeracao::ImagemErro;
         // The layout joins a row to its parent by the parent's natural key (FICHA,
         // DECRETO, ...) within the partition, not by the surrogate FK_/PK_ link.
         p.juncoesPorChaveNatural = true;

@@ -20,8 +20,6 @@ const TAnoLayout& TDmArqs_2023::Ano()
         // Year policy.
         TPoliticaAno& p = v.politica;
         p.ano = 2023;
-        // A file with errors shows the state image of a file without rows in the form's list.
-        p.imagemErroLista = IProgressoGeracao::ImagemSemRegistros;
 
         // Families.
         TParametrosFamilias& f = v.familias;
