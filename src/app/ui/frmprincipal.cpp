@@ -37,6 +37,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <cstdio>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -537,6 +539,16 @@ bool TFrmPrincipalOV8::FormShow()
         // connection is reported.
         if (ErroConflitoOuConexao(e))
             throw;
+    }
+    // A start-up check of an installation (the demos' test): the program ends once every
+    // check above has passed, saying which exercise and court folder it found.
+    if (qEnvironmentVariableIsSet("ORVEK_SAIR_APOS_INICIO")) {
+        std::printf("%s\n", QStringLiteral("ORVEK9: início concluído no exercício %1, pasta do Aplic %2")
+                                 .arg(m_exercicio, pasta)
+                                 .toLocal8Bit()
+                                 .constData());
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
     return true;
 }
