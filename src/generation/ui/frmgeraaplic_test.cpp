@@ -346,9 +346,9 @@ TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
     EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
 }
 
-// A file that cannot be put in place at the end of the run (its name taken by a folder): the
-// run fails, that file's row shows the error, the files after it that they were not written,
-// the bars do not stand as if done and the run log holds the failure.
+// A file whose name is taken by a folder: the run fails at that file, its row shows the error
+// (not the finished look), the rows before it stay as they were, the bars do not stand as if
+// the run were done and the run log holds the failure.
 TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog)
 {
     const QString sub = saida + QStringLiteral("PEÇAS DE PLANEJAMENTO/");
@@ -363,28 +363,25 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
     marcarSomente(*f, {"ORGAO", "ORGAO_TIPO", "PPA"});
     f->BtnConfirmaClick();
 
-    const QString erro = QStringLiteral("Não foi possível gravar o arquivo ") + sub + QStringLiteral("ORGAO_TIPO.XML: Is a directory");
+    const QString erro = QStringLiteral("Não foi possível gravar o arquivo ") + sub
+                         + QStringLiteral("ORGAO_TIPO.XML: já existe uma pasta com esse nome");
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro);
-    ASSERT_EQ(f->LstArqs->topLevelItemCount(), 3);
+    ASSERT_EQ(f->LstArqs->topLevelItemCount(), 2) << "the run stops at the file that failed";
     struct Linha {
         const char* arquivo;
-        QString status;
         bool erro;
     };
-    const Linha linhas[] = {{"ORGAO.XML", QString(), false},
-                            {"ORGAO_TIPO.XML", erro, true},
-                            {"PPA.XML", QStringLiteral("Não gravado: ") + erro, true}};
-    for (int i = 0; i < 3; ++i) {
+    const Linha linhas[] = {{"ORGAO.XML", false}, {"ORGAO_TIPO.XML", true}};
+    for (int i = 0; i < 2; ++i) {
         const Linha& l = linhas[i];
         SCOPED_TRACE(l.arquivo);
         QTreeWidgetItem* item = f->LstArqs->topLevelItem(i);
         EXPECT_EQ(item->text(0), QLatin1String(l.arquivo));
         EXPECT_EQ(item->data(0, Qt::UserRole).toInt() == int(IProgressoGeracao::ImagemErro), l.erro);
-        if (l.erro) {
-            EXPECT_EQ(item->text(5), l.status);
-            EXPECT_EQ(item->background(0).color(), QColor(255, 230, 230));
-        }
+        EXPECT_EQ(item->background(0).color() == QColor(255, 230, 230), l.erro);
+        if (l.erro)
+            EXPECT_EQ(item->text(5), erro);
     }
     EXPECT_TRUE(QFileInfo(sub + QStringLiteral("ORGAO.XML")).isFile()) << "finished before the failing file";
     EXPECT_TRUE(QFileInfo(sub + QStringLiteral("ORGAO_TIPO.XML")).isDir());
