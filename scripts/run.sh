@@ -3,22 +3,32 @@
 # older than db/schema and db/demo, and starts the program on it in developer mode (the
 # developer word is read from the settings file ORVEK9.INI beside the executable).
 # Extra arguments follow the developer word (for example: bash scripts/run.sh ignorapk).
-#   bash scripts/run.sh --ano 2025   the same on the 2025 demo (build/demo2025/, with 2024 as its
-#                                    previous exercise); the program runs from build/demo2025/bin/,
-#                                    whose settings files point at that demo.
+#   bash scripts/run.sh --ano AAAA   the same on the demo of the exercise AAAA, 2020 to 2026
+#                                    (build/demoAAAA/, with AAAA-1 as its previous exercise); the
+#                                    program runs from build/demoAAAA/bin/, whose settings files
+#                                    point at that demo. Without --ano: 2026, from build/bin/.
+# Every demo gets its court program's folder (ZEVA_8/TABDEF/MT/ of the demo) with the made-up
+# court tables of db/demo/aplic, the year's revenue list and chart list among them.
+# ORVEK_RUN_SEM_COMPILAR=1 skips the set-up and the build (the program already built in the
+# build folder is started), as the tests that start every year's demo do.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEK_BUILD_DIR:-$here/build}"
 ano=2026
 if [ "${1:-}" = "--ano" ]; then
   case "${2:-}" in
-    2025|2026) ano="$2" ;;
-    *) echo "Ano da demonstração inválido: '${2:-}' (informe 2025 ou 2026)." >&2; exit 1 ;;
+    2020|2021|2022|2023|2024|2025|2026) ano="$2" ;;
+    *) echo "Ano da demonstração inválido: '${2:-}' (informe de 2020 a 2026)." >&2; exit 1 ;;
   esac
   shift 2
 fi
-bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh" --target orvek9
+if [ "${ORVEK_RUN_SEM_COMPILAR:-}" != 1 ]; then
+  bash "$here/scripts/setup.sh"
+  bash "$here/scripts/build.sh" --target orvek9
+elif [ ! -x "$build/bin/ORVEK9" ]; then
+  echo "Programa não encontrado em $build/bin/ORVEK9: compile-o antes (bash scripts/build.sh)." >&2
+  exit 1
+fi
 
 if [ "$ano" = 2026 ]; then
   demo="$build/demo"
@@ -64,7 +74,8 @@ XML
 fi
 palavra="$(sed -n 's/^[[:space:]]*PalavraDesenvolvedor[[:space:]]*=[[:space:]]*//Ip' "$bin/ORVEK9.INI" | tr -d '\r' | head -n 1)"
 
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+# Without a display a virtual one, unless a Qt platform was chosen (offscreen, say).
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   exec xvfb-run -a "$bin/ORVEK9" "" "$palavra" "$@"
 fi
 exec "$bin/ORVEK9" "" "$palavra" "$@"

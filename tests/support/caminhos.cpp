@@ -1,4 +1,5 @@
 #include "support/caminhos.h"
+#include "support/programa.h"
 
 #include <QtGlobal>
 
@@ -13,5 +14,7 @@ QString raizFonte()
 QString pastaModelos() { return QStringLiteral(ORVEK_FBTEST_CACHE_DIR); }
 
 QString leitorCompilado() { return QStringLiteral(ORVEK_PKTDUMP); }
+
+QString programaCompilado() { return QStringLiteral(ORVEK_PROGRAMA); }
 
 } // namespace fbtest

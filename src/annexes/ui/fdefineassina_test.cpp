@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -193,6 +195,8 @@ TEST(VisualizaRelatorio, ZoomBotoesESalvarPdf)
     EXPECT_EQ(v.BtnSalvarPdf->text(), QStringLiteral("Salvar PDF"));
     EXPECT_DOUBLE_EQ(v.Visualizador->zoomFactor(), 0.8);
     EXPECT_TRUE(v.windowState() & Qt::WindowMaximized);
+    // and the screen's size where nothing maximises it
+    EXPECT_EQ(v.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     // the preview is painted through the printer by the report's own painter
     v.Visualizador->updatePreview();
     EXPECT_EQ(v.Visualizador->pageCount(), 1);

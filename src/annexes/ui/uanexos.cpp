@@ -233,6 +233,13 @@ TFrmAnexos::TFrmAnexos(ContextoFrmAnexos contexto, QWidget* parent) : QWidget(pa
 
     connect(CheckAnexos, &QListWidget::itemClicked, this, [this] { CheckAnexosClickCheck(); });
     connect(CheckAnexos, &QListWidget::currentRowChanged, this, [this] { CheckAnexosClickCheck(); });
+    // A click on an item's check box square picks that annex, as a click on its text does (the
+    // square's own toggle would otherwise undo the tick the selection has just given it).
+    connect(CheckAnexos, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) {
+        CheckAnexos->setCurrentItem(i);
+        i->setSelected(true);
+        CheckAnexosClickCheck();
+    });
     connect(RbConsolidado, &QRadioButton::toggled, this, [this] { RgEntidadeClick(); });
     connect(EdtEmpresa, &QLineEdit::editingFinished, this, [this] { EdtEmpresaExit(); });
     connect(LocEmpresa, &QPushButton::clicked, this, [this] { LocEmpresaClick(); });
@@ -259,8 +266,12 @@ void TFrmAnexos::SelecionaItem(int item)
 void TFrmAnexos::CheckAnexosClickCheck()
 {
     const int item = selecionado();
-    for (int i = 0; i < CheckAnexos->count(); ++i)
-        CheckAnexos->item(i)->setCheckState(i == item ? Qt::Checked : Qt::Unchecked);
+    {
+        const QSignalBlocker b(CheckAnexos);
+        for (int i = 0; i < CheckAnexos->count(); ++i)
+            CheckAnexos->item(i)->setCheckState(i == item ? Qt::Checked : Qt::Unchecked);
+    }
+    CheckAnexos->viewport()->update();
     btnAssinaturas->setVisible(true);
     LbMesAte->setVisible(false);
     EdtMesAte->setVisible(false);
@@ -350,6 +361,12 @@ void TFrmAnexos::btnAssinaturasClick()
 
 void TFrmAnexos::BtnImprimirClick()
 {
+    // Nothing ticked prints nothing: said at once, before any question about signatures.
+    if (selecionado() < 0) {
+        MostraCaixa(QStringLiteral("Nenhum anexo selecionado! Marque na lista o anexo a imprimir."), QStringLiteral("Atenção"),
+                    MsgTipo::Aviso);
+        return;
+    }
     const bool grupo = RgEntidade->isVisibleTo(this);
     if (grupo && RbEntidade->isChecked() && EdtEmpresa->text().trimmed().isEmpty()) {
         MostraCaixa(QStringLiteral("Informe a Entidade!"), QStringLiteral("Atenção"), MsgTipo::Aviso);

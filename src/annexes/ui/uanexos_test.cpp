@@ -20,6 +20,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,39 @@ TEST_F(TelaAnexos, CadaItemMostraSeusControles)
         for (int i = 0; i < 34; ++i)
             EXPECT_EQ(tela->CheckAnexos->item(i)->checkState() == Qt::Checked, i == c.item);
     }
+}
+
+// Nothing ticked: "Imprimir" says so and asks nothing. The check box square ticks its annex,
+// as a click on its text does, and a second click on it leaves the annex ticked.
+TEST_F(TelaAnexos, OQuadradoMarcaOAnexoESemAnexoImprimirAvisa)
+{
+    tela->btnImprimir->click();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Nenhum anexo selecionado! Marque na lista o anexo a imprimir."));
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Atenção"));
+    EXPECT_TRUE(verificadas.isEmpty()) << "no signature question";
+    EXPECT_TRUE(impressos.isEmpty());
+
+    QListWidget* lista = tela->CheckAnexos;
+    auto quadrado = [lista](int linha) {
+        QStyleOptionViewItem o;
+        o.initFrom(lista);
+        o.rect = lista->visualItemRect(lista->item(linha));
+        o.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        o.text = lista->item(linha)->text();
+        return lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, lista).center();
+    };
+    for (int linha : {3, 0, 0}) {
+        SCOPED_TRACE(linha);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, quadrado(linha));
+        for (int i = 0; i < lista->count(); ++i)
+            EXPECT_EQ(lista->item(i)->checkState() == Qt::Checked, i == linha) << i;
+        EXPECT_EQ(lista->currentRow(), linha);
+        EXPECT_TRUE(lista->item(linha)->isSelected());
+    }
+    rec.limpa();
+    tela->btnImprimir->click();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("RelAnexoI")});
 }
 
 TEST_F(TelaAnexos, ImprimirEntidadeMesEAssinaturas)

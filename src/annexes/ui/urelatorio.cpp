@@ -1,5 +1,7 @@
 #include "annexes/ui/urelatorio.h"
 
+#include "annexes/ui/udesenhalayout.h"
+
 #include "app/relatorio/modelo.h"
 #include "app/relatorio/motor.h"
 #include "annexes/udmrelatorios.h"
@@ -14,16 +16,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QInputDialog>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -57,38 +56,13 @@ QString avisoCopiar()
     return QStringLiteral("Se Desejar Altera-lo Clique em \"Opções\" >> \"Copiar\"");
 }
 
-// The stored form, shown indented in the editor (the stored bytes keep it compact).
-QString textoParaEdicao(const QByteArray& bytes)
+// The designer, maximised and modal; the layout as the user left it.
+orvek::relatorio::LayoutRelatorio desenhista(QWidget* dono, const QString& nome, const orvek::relatorio::LayoutRelatorio& layout)
 {
-    const qsizetype cab = qsizetype(qstrlen(orvek::relatorio::kCabecalhoLayout)) + 1;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes.mid(cab));
-    if (doc.isNull())
-        return QString::fromUtf8(bytes);
-    return QString::fromLatin1(orvek::relatorio::kCabecalhoLayout) + u'\n' + QString::fromUtf8(doc.toJson(QJsonDocument::Indented));
-}
-
-// The plain editor window of a layout's text, maximised and modal.
-QString editorPadrao(QWidget* dono, const QString& nome, const QString& texto)
-{
-    QDialog d(dono);
-    d.setWindowTitle(nome);
-    auto* raiz = new QVBoxLayout(&d);
-    auto* ed = new QPlainTextEdit(&d);
-    ed->setObjectName(QStringLiteral("EditorLayout"));
-    ed->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ed->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ed->setPlainText(texto);
-    raiz->addWidget(ed, 1);
-    auto* barra = new QHBoxLayout;
-    barra->addStretch();
-    auto* fechar = new QPushButton(QStringLiteral("Fechar"), &d);
-    fechar->setAutoDefault(false);
-    QObject::connect(fechar, &QPushButton::clicked, &d, &QDialog::reject);
-    barra->addWidget(fechar);
-    raiz->addLayout(barra);
+    TFrmDesenhaLayout d(layout, nome, dono);
     d.setWindowState(d.windowState() | Qt::WindowMaximized);
     d.exec();
-    return ed->toPlainText();
+    return d.layout();
 }
 
 } // namespace
@@ -217,7 +191,9 @@ TFRelatorio::TFRelatorio(orvek::app::TFDConnection* conexao, QWidget* parent)
             return std::nullopt;
         return d.textValue();
     };
-    editaTexto = [this](const QString& nome, const QString& texto) { return editorPadrao(this, nome, texto); };
+    editaLayout = [this](const QString& nome, const orvek::relatorio::LayoutRelatorio& layout) {
+        return desenhista(this, nome, layout);
+    };
     arquivoParaSalvar = [this](const QString& proposto) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar em Arquivo"), proposto,
                                             QStringLiteral("Norvalis Relatorio (*.RTM)"));
@@ -461,32 +437,34 @@ void TFRelatorio::BtnAlterarClick()
     const int linha = m_cds.recNo();
     const fb::Value v = m_cds.value(QStringLiteral("LAYOUT"));
     const QByteArray atual = v.isNull() ? QByteArray() : v.toBytes();
+    orvek::relatorio::LayoutRelatorio editado;
     try {
-        orvek::relatorio::LayoutDeBytes(atual);
+        editado = orvek::relatorio::LayoutDeBytes(atual);
     } catch (const ErroLayout& e) {
         MostraCaixa(QStringLiteral("O layout gravado não pode ser aberto: %1.").arg(e.message()), QStringLiteral("Atenção"),
                     MsgTipo::Aviso);
         return;
     }
     const QString nome = m_cds.value(QStringLiteral("NOME")).toStringOrEmpty();
-    QString texto = textoParaEdicao(atual);
     for (;;) {
-        texto = editaTexto(nome, texto);
+        editado = editaLayout(nome, editado);
         const MsgResultado r = MostraCaixa(QStringLiteral("Deseja Salvar as Alterações feitas no Relatório Selecionado?"),
                                            QStringLiteral("Salvar alterações"), MsgTipo::Confirmacao,
                                            MsgBotao::Sim | MsgBotao::Nao);
         if (r != MsgResultado::Sim)
             break;
-        orvek::relatorio::LayoutRelatorio lido;
+        // Stored only as the report layer reads it back: what its reader refuses never lands.
+        QByteArray bytes;
         try {
-            lido = orvek::relatorio::LayoutDeBytes(texto.toUtf8());
+            bytes = orvek::relatorio::LayoutParaBytes(editado);
+            orvek::relatorio::LayoutDeBytes(bytes);
         } catch (const ErroLayout& e) {
-            // nothing is stored; the text goes back to the editor as it was left
+            // nothing is stored; the designer opens again with the layout as it was left
             MostraCaixa(QStringLiteral("O layout não foi salvo: %1.").arg(e.message()), QStringLiteral("Atenção"), MsgTipo::Aviso);
             continue;
         }
         posiciona(linha);
-        m_cds.setValue(QStringLiteral("LAYOUT"), fb::Value(orvek::relatorio::LayoutParaBytes(lido)));
+        m_cds.setValue(QStringLiteral("LAYOUT"), fb::Value(bytes));
         m_cds.setValue(QStringLiteral("MODIFICADO"), fb::Value(DataHoraComoDias(QDateTime::currentDateTime())));
         grava();
         break;

@@ -4,14 +4,14 @@
 // operations on them: add from the built-in layout, edit, delete, rename, copy, choose the
 // default, back to the built-in layout, write to and read from a layout file.
 //
-// Our report layer has no visual designer: "Alterar" opens the layout's text (this program's
-// stored form, relatorio/modelo.h) in a plain editor, and a text the layout reader refuses is
-// never stored. Layouts delivered with the system (CHAVE_NORVALIS set) cannot be edited,
+// "Alterar" opens the layout designer (udesenhalayout.h: the bands and their elements, with the
+// page drawn beside them); a layout the report layer's reader refuses is never stored. Layouts delivered with the system (CHAVE_NORVALIS set) cannot be edited,
 // renamed or deleted here; their copies can. Every change is saved at once in its own
 // transaction (or the one already open); a refused save is rolled back, reported through the
 // error translation and stays pending, so "Ok" can send it again.
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"
+#include "app/relatorio/modelo.h"
 
 #include <QDialog>
 #include <QString>
@@ -65,8 +65,9 @@ public:
     // A line of text (title, label, initial text, at most `maximo` characters); nothing when cancelled.
     std::function<std::optional<QString>(const QString& titulo, const QString& rotulo, const QString& inicial, int maximo)>
         pedeTexto;
-    // The layout's text in the plain editor window; returns the text as the user left it.
-    std::function<QString(const QString& nome, const QString& texto)> editaTexto;
+    // The layout in the designer window; returns the layout as the user left it.
+    std::function<orvek::relatorio::LayoutRelatorio(const QString& nome, const orvek::relatorio::LayoutRelatorio& layout)>
+        editaLayout;
     // Save and open dialogs: the file chosen, empty when cancelled.
     std::function<QString(const QString& proposto)> arquivoParaSalvar;
     std::function<QString()> arquivoParaAbrir;

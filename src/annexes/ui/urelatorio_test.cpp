@@ -1,7 +1,9 @@
 // The report-layout manager offscreen over a real store: the list, the layouts delivered with
 // the system against their copies, the default mark, the name prompt, the file name proposed,
-// a layout text the reader refuses, files and help.
+// a layout the reader refuses, files and help.
 #include "annexes/ui/urelatorio.h"
+
+#include "annexes/ui/udesenhalayout.h"
 
 #include "app/relatorio/modelo.h"
 #include "app/relatorio/motor.h"
@@ -11,11 +13,14 @@
 #include "platform/fb/statement.h"
 #include "support/fbtestdb.h"
 
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,9 +73,12 @@ protected:
                 r = nomes.takeFirst();
             return r;
         };
-        janela->editaTexto = [this](const QString&, const QString& texto) {
-            editados << texto;
-            return textos.isEmpty() ? texto : textos.takeFirst();
+        janela->editaLayout = [this](const QString&, const relatorio::LayoutRelatorio& layout) {
+            editados << layout;
+            relatorio::LayoutRelatorio l = layout;
+            if (!edicoes.isEmpty())
+                edicoes.takeFirst()(l);
+            return l;
         };
         janela->pastaAjuda = pasta.path() + u'/';
         janela->show();
@@ -133,8 +141,9 @@ protected:
     QByteArray sistema, local;
     QStringList nomes;     // answers of the name prompt, in order (none left: cancelled)
     QStringList pedidos;   // "title|label|initial" of each prompt
-    QStringList textos;    // texts the editor gives back, in order (none left: as shown)
-    QStringList editados;  // texts the editor was opened with
+    // what the designer does to the layout, in order (none left: nothing)
+    QList<std::function<void(relatorio::LayoutRelatorio&)>> edicoes;
+    QList<relatorio::LayoutRelatorio> editados; // the layouts the designer was opened with
 };
 
 const QString kAviso = QStringLiteral("\rSe Desejar Altera-lo Clique em \"Opções\" >> \"Copiar\"");
@@ -190,12 +199,12 @@ TEST_F(GerenciadorLayout, KeyedLayoutIsRefusedWhileItsCopyIsEditableAndDeletable
 
     // ... which can be edited, renamed and deleted
     janela->Seleciona(linhaDe(QStringLiteral("Cópia do sistema")));
-    textos = {QString::fromUtf8(relatorio::LayoutParaBytes(layoutCom(QStringLiteral("Editado"))))};
+    edicoes = {[](relatorio::LayoutRelatorio& l) { l.elemento(QStringLiteral("ppTitulo"))->texto = QStringLiteral("Editado"); }};
     rec.responde(MsgResultado::Sim);
     janela->BtnAlterar->click();
     ASSERT_EQ(editados.size(), 1);
-    EXPECT_TRUE(editados[0].startsWith(QStringLiteral("ORVEK9-LAYOUT/1\n")));
-    EXPECT_TRUE(editados[0].contains(QStringLiteral("Do sistema")));
+    ASSERT_NE(editados[0].elemento(QStringLiteral("ppTitulo")), nullptr);
+    EXPECT_EQ(editados[0].elemento(QStringLiteral("ppTitulo"))->texto, QStringLiteral("Do sistema"));
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Deseja Salvar as Alterações feitas no Relatório Selecionado?"));
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Salvar alterações"));
@@ -278,34 +287,80 @@ TEST_F(GerenciadorLayout, IncluirTakesTheBuiltInLayoutAndANameThatIsNotBlank)
               QStringLiteral("Embutido"));
 }
 
-TEST_F(GerenciadorLayout, ARefusedLayoutTextLeavesTheStoredLayoutUnchanged)
+// A layout the report layer's reader refuses is never stored: the designer opens again with the
+// layout as the user left it, and answering no leaves the stored layout as it was.
+TEST_F(GerenciadorLayout, ARefusedLayoutLeavesTheStoredLayoutUnchanged)
 {
-    janela->Seleciona(linhaDe(QStringLiteral("Anexo I - 2026/03")));
-    const QString quebrado = QStringLiteral("ORVEK9-LAYOUT/1\n{\"nome\": \"RelAnexoXX\", ");
-    textos = {quebrado};
-    rec.responde(MsgResultado::Sim); // save: the reader refuses it
-    rec.responde(MsgResultado::OK);
-    rec.responde(MsgResultado::Nao); // back in the editor with the same text, then not saved
-    janela->BtnAlterar->click();
-    ASSERT_EQ(editados.size(), 2);
-    EXPECT_EQ(editados[1], quebrado);
-    ASSERT_EQ(rec.quantidade(), 3);
-    EXPECT_TRUE(rec.at(1).texto.startsWith(QStringLiteral("O layout não foi salvo: JSON inválido")))
-        << rec.at(1).texto.toStdString();
-    EXPECT_EQ(layoutDe(QStringLiteral("Anexo I - 2026/03")), local);
-    EXPECT_FALSE(conn->inTransaction());
-    EXPECT_FALSE(janela->dados().hasChanges());
+    const struct
+    {
+        const char* caso;
+        std::function<void(relatorio::LayoutRelatorio&)> edicao;
+        QString mensagem;
+    } casos[] = {
+        {"campo sem nome",
+         [](relatorio::LayoutRelatorio& l) { l.elemento(QStringLiteral("ppTitulo"))->tipo = relatorio::TipoElemento::Campo; },
+         QStringLiteral("O layout não foi salvo: elemento \"ppTitulo\" sem campo.")},
+        {"fonte de 300 pontos", [](relatorio::LayoutRelatorio& l) { l.elemento(QStringLiteral("ppTitulo"))->fonte.tamanho = 300; },
+         QStringLiteral("O layout não foi salvo: \"tamanho\" fora dos limites.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        editados.clear();
+        rec.limpa();
+        janela->Seleciona(linhaDe(QStringLiteral("Anexo I - 2026/03")));
+        edicoes = {c.edicao};
+        rec.responde(MsgResultado::Sim); // save: the reader refuses it
+        rec.responde(MsgResultado::OK);
+        rec.responde(MsgResultado::Nao); // back in the designer with the layout as left, then not saved
+        janela->BtnAlterar->click();
+        ASSERT_EQ(editados.size(), 2);
+        relatorio::LayoutRelatorio esperado = editados[0];
+        c.edicao(esperado);
+        EXPECT_EQ(relatorio::LayoutParaBytes(editados[1]), relatorio::LayoutParaBytes(esperado));
+        ASSERT_EQ(rec.quantidade(), 3);
+        EXPECT_EQ(rec.at(1).texto, c.mensagem);
+        EXPECT_EQ(layoutDe(QStringLiteral("Anexo I - 2026/03")), local);
+        EXPECT_FALSE(conn->inTransaction());
+        EXPECT_FALSE(janela->dados().hasChanges());
+    }
 
-    // a text in another form is refused the same way
+    // a stored layout in another form does not open in the designer
+    insere(0, "Anexo I - outro formato", "FRMANEXOS", "RELANEXOXX", "N", {}, QByteArray("PPLAYOUT binario"));
+    janela->Carrega();
+    janela->Seleciona(linhaDe(QStringLiteral("Anexo I - outro formato")));
     editados.clear();
     rec.limpa();
-    textos = {QStringLiteral("PPLAYOUT binario")};
-    rec.responde(MsgResultado::Sim);
-    rec.responde(MsgResultado::OK);
-    rec.responde(MsgResultado::Nao);
     janela->BtnAlterar->click();
-    EXPECT_EQ(rec.at(1).texto, QStringLiteral("O layout não foi salvo: o conteúdo não é um layout deste programa."));
-    EXPECT_EQ(layoutDe(QStringLiteral("Anexo I - 2026/03")), local);
+    EXPECT_TRUE(editados.isEmpty());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("O layout gravado não pode ser aberto: o conteúdo não é um layout deste programa."));
+    EXPECT_EQ(layoutDe(QStringLiteral("Anexo I - outro formato")), QByteArray("PPLAYOUT binario"));
+}
+
+// "Alterar" through the designer: the element's text and position edited on its controls are
+// what the store keeps.
+TEST_F(GerenciadorLayout, TheDesignersEditIsStored)
+{
+    janela->editaLayout = [](const QString& nome, const relatorio::LayoutRelatorio& layout) {
+        TFrmDesenhaLayout d(layout, nome);
+        EXPECT_TRUE(d.selecionaElemento(QStringLiteral("ppTitulo")));
+        d.EdTexto->setFocus();
+        d.EdTexto->selectAll();
+        QTest::keyClicks(d.EdTexto, QStringLiteral("Revisto em 2026"));
+        d.EdX->setValue(15);
+        d.EdY->setValue(1.5);
+        return d.layout();
+    };
+    janela->Seleciona(linhaDe(QStringLiteral("Anexo I - 2026/03")));
+    rec.responde(MsgResultado::Sim);
+    janela->BtnAlterar->click();
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+    relatorio::LayoutRelatorio esperado = layoutCom(QStringLiteral("Revisto em 2026"));
+    esperado.elemento(QStringLiteral("ppTitulo"))->x = 15;
+    esperado.elemento(QStringLiteral("ppTitulo"))->y = 1.5;
+    EXPECT_EQ(layoutDe(QStringLiteral("Anexo I - 2026/03")), relatorio::LayoutParaBytes(esperado));
+    EXPECT_EQ(rel->layout().elemento(QStringLiteral("ppTitulo"))->texto, QStringLiteral("Revisto em 2026"));
 }
 
 TEST_F(GerenciadorLayout, FileNameProposedWithoutPunctuation)

@@ -38,6 +38,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <cstdio>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -552,6 +554,16 @@ bool TFrmPrincipalOV8::FormShow()
         }
         if (!aviso.isEmpty())
             MensagemOK(aviso, MsgTipo::Aviso);
+    }
+    // A start-up check of an installation (the demos' test): the program ends once every
+    // check above has passed, saying which exercise and court folder it found.
+    if (qEnvironmentVariableIsSet("ORVEK_SAIR_APOS_INICIO")) {
+        std::printf("%s\n", QStringLiteral("ORVEK9: início concluído no exercício %1, pasta do Aplic %2")
+                                 .arg(m_exercicio, pasta)
+                                 .toLocal8Bit()
+                                 .constData());
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
     return true;
 }

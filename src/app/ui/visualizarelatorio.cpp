@@ -6,8 +6,10 @@
 #include "components/everror.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -45,6 +47,10 @@ TFrmVisualizaRelatorio::TFrmVisualizaRelatorio(orvek::relatorio::TRelatorio& rel
             [this](QPrinter* p) { m_relatorio.pinta(*p); });
     raiz->addWidget(Visualizador, 1);
     Visualizador->setZoomFactor(0.8);
+    // The whole screen also where no window manager maximises it (a dialog otherwise opens at
+    // the small size its buttons ask for).
+    if (const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        resize(tela->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

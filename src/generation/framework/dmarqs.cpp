@@ -9,11 +9,18 @@
 #include "platform/gravacaoarquivo.h"
 
 #include <QDate>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTime>
+#include <QVariantHash>
+
+namespace {
+// The dynamic property holding, during a run, the list row of each output file.
+constexpr char kLinhasSaida[] = "linhasSaidaDaRodada";
+} // namespace
 
 // A file written as its rows are made: the packet's head, then its rows encoded a
 // block at a time into the temporary file beside the target, then its tail; the
@@ -194,6 +201,9 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
 void TDmArqs::ExecutarNaTransacaoDaRodada()
 {
     m_numeradores.clear();
+    // The list row of each file handed to the output, by its path (a property of the run's
+    // module: only a failed end of the run reads it).
+    setProperty(kLinhasSaida, QVariantHash());
     Base().IniciarTransacaoRodada();
     const QString caminhoHash = PathXml_ + NomeArquivoHash;
     gravacao::LoteGravacao selo;
@@ -227,7 +237,21 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         // The files finished before the failure stay in the folder, as a run that
         // writes them one by one leaves them; none is vouched for by a hash file.
         selo.Descartar();
-        m_saida.Publicar();
+        QString erroPublicacao;
+        m_saida.Publicar(&erroPublicacao);
+        // What is still pending now was not put in place: the file that failed shows its
+        // error, the files after it that they were not written. Only the status and the
+        // image change: the columns left empty keep what the row showed.
+        const QVariantHash linhas = property(kLinhasSaida).toHash();
+        for (auto i = linhas.cbegin(); i != linhas.cend(); ++i)
+            if (m_saida.Pendente(i.key())) {
+                TLinhaArquivoConcluido falha;
+                falha.imagem = IProgressoGeracao::ImagemErro;
+                falha.status = erroPublicacao.contains(QDir::toNativeSeparators(i.key()))
+                                   ? erroPublicacao
+                                   : QStringLiteral("Não gravado: ") + erroPublicacao;
+                m_progresso->ConcluirArquivo(i.value().toInt(), falha);
+            }
         m_saida.Descartar();
         if (CheckAssinatura)
             QFile::remove(caminhoHash);
@@ -636,6 +660,11 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     const QFileInfo info(AtualNaSaida(caminho));
     const bool gravado = erroGravacao.isEmpty() && info.exists();
+    if (gravado) {
+        QVariantHash linhas = property(kLinhasSaida).toHash();
+        linhas.insert(caminho, m_linhaLista);
+        setProperty(kLinhasSaida, linhas);
+    }
     if (CheckAssinatura && gravado)
         m_hash->Adicionar(ArqXML + QLatin1Char(';') + CalcularHashArquivo(info.filePath()));
 

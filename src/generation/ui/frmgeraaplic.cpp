@@ -55,6 +55,9 @@ using namespace PartidaGeracao;
 
 namespace {
 
+// The run log's row of a run that failed: the failure's text, and the file it concerns.
+const QString CodigoFalhaGeracao = QStringLiteral("GERACAO.00003");
+
 constexpr int NumSituacoes = 13;
 const char* const TextosSituacao[NumSituacoes] = {
     "1 - Aberta", "2 - Abertura Retificada", "3 - Cancelada", "4 - Prorrogada", "5 - Homologada",
@@ -929,14 +932,31 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         advertencias = _dmarqs->GetQuantidadeAdvertenciasGeral();
     } catch (const std::exception& e) {
         cursor.restaurar();
+        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+        const QString motivo = eg ? eg->mensagem() : QString::fromUtf8(e.what());
+        QString arquivo;
         if (m_linhaEmMaos) {
             m_linhaEmMaos->setIcon(0, iconeEstado(IProgressoGeracao::ImagemErro));
+            m_linhaEmMaos->setData(0, Qt::UserRole, int(IProgressoGeracao::ImagemErro));
+            arquivo = m_linhaEmMaos->text(0);
             m_linhaEmMaos = nullptr;
         }
+        for (const QTreeWidgetItem* item : std::as_const(m_linhas))
+            if (arquivo.isEmpty() && item->text(5) == motivo)
+                arquivo = item->text(0);
+        // A failed run does not look finished: the bars empty, the failure in the run log.
+        ProgTotal->reset();
+        ProgParcial->reset();
+        if (arquivo.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
+            arquivo.chop(4);
+        m_log->Adicionar({CodigoFalhaGeracao, QStringLiteral("Erro na Geração dos Arquivos!"), QStringLiteral("E"), arquivo, 0,
+                          motivo, QString()});
         RecarregarLog();
         MostraCaixa(QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + TextoFalhaGeracao(e),
                     QStringLiteral("Erro"), MsgTipo::Erro);
         BtnFechar->setText(QStringLiteral("Fechar"));
+        mostrarAbaErros(false);
+        DBGrid1->setEnabled(true);
         return;
     }
     ProgTotal->setValue(qMin(ProgTotal->maximum(), ProgTotal->value() + 1));
@@ -990,16 +1010,20 @@ void TFrmGeraAplic::ConcluirArquivo(int linha, const TLinhaArquivoConcluido& dad
     if (linha < 0 || linha >= m_linhas.size())
         return;
     QTreeWidgetItem* item = m_linhas.at(linha);
-    item->setText(2, dados.registros);
-    item->setText(3, dados.data);
-    item->setText(4, dados.tamanho);
+    // A file finished earlier that the end of a failed run did not put in place comes back
+    // with its status and image only: the other columns keep what they showed.
+    if (!dados.registros.isEmpty()) {
+        item->setText(2, dados.registros);
+        item->setText(3, dados.data);
+        item->setText(4, dados.tamanho);
+        item->setText(6, dados.tempo);
+    }
     item->setText(5, dados.status);
-    item->setText(6, dados.tempo);
     item->setIcon(0, iconeEstado(dados.imagem));
     item->setData(0, Qt::UserRole, dados.imagem);
     // Row colour by status, as the list's legend reads.
     QBrush fundo;
-    if (dados.status.endsWith(QStringLiteral("COM ERROS!")))
+    if (dados.status.endsWith(QStringLiteral("COM ERROS!")) || dados.imagem == IProgressoGeracao::ImagemErro)
         fundo = QBrush(QColor(255, 230, 230));
     else if (dados.status.endsWith(QStringLiteral("COM ADVERTÊNCIA!")))
         fundo = QApplication::palette().button();

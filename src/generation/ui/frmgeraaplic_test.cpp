@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -343,6 +344,61 @@ TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
     EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
+}
+
+// A file whose name is taken by a folder: the run fails at that file, its row shows the error
+// (not the finished look), the rows before it stay as they were, the bars do not stand as if
+// the run were done and the run log holds the failure.
+TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog)
+{
+    const QString sub = saida + QStringLiteral("PEÇAS DE PLANEJAMENTO/");
+    ASSERT_TRUE(QDir().mkpath(sub + QStringLiteral("ORGAO_TIPO.XML")));
+    QFile dentro(sub + QStringLiteral("ORGAO_TIPO.XML/ocupa"));
+    ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
+    dentro.close();
+    sql("UPDATE CADCLI SET ZOVEV_COM_REGISTRO = 'N'"); // empty files are saved too
+    auto f = abrir();
+    f->ComboTIPO->setCurrentIndex(0);
+    f->EdtLocal->setText(saida);
+    marcarSomente(*f, {"ORGAO", "ORGAO_TIPO", "PPA"});
+    f->BtnConfirmaClick();
+
+    const QString erro = QStringLiteral("Não foi possível gravar o arquivo ") + sub
+                         + QStringLiteral("ORGAO_TIPO.XML: já existe uma pasta com esse nome");
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro);
+    ASSERT_EQ(f->LstArqs->topLevelItemCount(), 2) << "the run stops at the file that failed";
+    struct Linha {
+        const char* arquivo;
+        bool erro;
+    };
+    const Linha linhas[] = {{"ORGAO.XML", false}, {"ORGAO_TIPO.XML", true}};
+    for (int i = 0; i < 2; ++i) {
+        const Linha& l = linhas[i];
+        SCOPED_TRACE(l.arquivo);
+        QTreeWidgetItem* item = f->LstArqs->topLevelItem(i);
+        EXPECT_EQ(item->text(0), QLatin1String(l.arquivo));
+        EXPECT_EQ(item->data(0, Qt::UserRole).toInt() == int(IProgressoGeracao::ImagemErro), l.erro);
+        EXPECT_EQ(item->background(0).color() == QColor(255, 230, 230), l.erro);
+        if (l.erro)
+            EXPECT_EQ(item->text(5), erro);
+    }
+    EXPECT_TRUE(QFileInfo(sub + QStringLiteral("ORGAO.XML")).isFile()) << "finished before the failing file";
+    EXPECT_TRUE(QFileInfo(sub + QStringLiteral("ORGAO_TIPO.XML")).isDir());
+    EXPECT_FALSE(QFile::exists(sub + QStringLiteral("PPA.XML")));
+    // No percentage as if the run were nearly done.
+    EXPECT_TRUE(f->ProgTotal->text().isEmpty()) << f->ProgTotal->text().toStdString();
+    EXPECT_TRUE(f->ProgParcial->text().isEmpty()) << f->ProgParcial->text().toStdString();
+    // The log tab shows the failure; the file list stays in front.
+    EXPECT_TRUE(f->PageGeral->isTabVisible(f->PageGeral->indexOf(f->TabErros)));
+    EXPECT_EQ(f->PageGeral->currentIndex(), 0);
+    const QList<TRegistroLog>& log = f->logGeracao().Registros();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.last().erro, QStringLiteral("GERACAO.00003"));
+    EXPECT_EQ(log.last().tipo, QStringLiteral("E"));
+    EXPECT_EQ(log.last().Arquivo, QStringLiteral("ORGAO_TIPO"));
+    EXPECT_EQ(log.last().problema, erro);
+    EXPECT_EQ(f->BtnFechar->text(), QStringLiteral("Fechar"));
 }
 
 TEST_F(FormGeracaoTest, FileRowsStatesAndColours)

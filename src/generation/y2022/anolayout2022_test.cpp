@@ -23,8 +23,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
 {
     // What the 2022 layout does otherwise (README.md of the 2022 folder).
     QStringList esperadas = {
-        // the year; a file with errors shows the error image in the form's list
-        "politica.ano", "politica.imagemErroLista",
+        // the year
+        "politica.ano",
         // the liquidations' payments and the commissions' members by natural key too
         "familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas", "familias.licitacao.membrosComissaoPelaChaveSubstituta",
         // the goals' follow-up of the plan's first year

@@ -22,8 +22,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // Year policy.
         TPoliticaAno& p = v.politica;
         p.ano = 2022;
-        // A file with errors shows the error image in the form's list, as in the newer layouts.
-        p.imagemErroLista = IProgressoGeracao::ImagemErro;
 
         // Framework (module, dispatch, reference tables).
         // A court reference table missing from the court program's folder, or

@@ -23,8 +23,8 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
 {
     // What the 2023 layout does otherwise (README.md of the 2023 folder).
     QStringList esperadas = {
-        // the year; a file with errors shows image 2 in the form's list
-        "politica.ano", "politica.imagemErroLista",
+        // the year
+        "politica.ano",
         // the links by natural key, but the liquidations' payments and the commissions' members
         "politica.juncoesPorChaveNatural", "familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas",
         "familias.licitacao.membrosComissaoPelaChaveSubstituta",
@@ -61,8 +61,8 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
     EXPECT_EQ(diferencas, esperadas);
 
     const TAnoLayout& v = TDmArqs_2023::Ano();
-    EXPECT_EQ(v.politica.imagemErroLista, int(IProgressoGeracao::ImagemSemRegistros));
-    EXPECT_EQ(TDmArqs_2024::Ano().politica.imagemErroLista, int(IProgressoGeracao::ImagemErro));
+    // A file with errors shows the error image, as in every layout: never the "Sem Registros" one.
+    EXPECT_EQ(v.politica.imagemErroLista, int(IProgressoGeracao::ImagemErro));
     EXPECT_TRUE(v.familias.contabil.sequencialReiniciaAposLancamentoZero);
     EXPECT_EQ(v.familias.contabil.numeracaoLancamentos, TNumeracaoLancamentos::Nenhuma);
     EXPECT_EQ(TDmArqs_2024::Ano().familias.contabil.numeracaoLancamentos, TNumeracaoLancamentos::PorAutoma);

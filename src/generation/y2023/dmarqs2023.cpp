@@ -20,8 +20,6 @@ const TAnoLayout& TDmArqs_2023::Ano()
         // Year policy.
         TPoliticaAno& p = v.politica;
         p.ano = 2023;
-        // A file with errors shows the state image of a file without rows in the form's list.
-        p.imagemErroLista = IProgressoGeracao::ImagemSemRegistros;
         // The accounting product's links are read by natural key (a decree's DECRETO, a budget
         // line's FICHA, a commitment's PKEMP, ...) within the partition, as the older years read them...
         p.juncoesPorChaveNatural = true;

@@ -91,7 +91,7 @@ TEST_P(Politica2023, PartitionFileServiceAndErrorImage)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Politica2023,
-    ::testing::Values(Caso{"ano2023", nullptr, IProgressoGeracao::ImagemSemRegistros, false},
+    ::testing::Values(Caso{"ano2023", nullptr, IProgressoGeracao::ImagemErro, false},
                       // The 2024 image: the error image.
                       Caso{"imagem2024",
                            [](TAnoLayout& v) { v.politica.imagemErroLista = TDmArqs_2024::Ano().politica.imagemErroLista; },

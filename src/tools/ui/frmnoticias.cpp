@@ -41,7 +41,12 @@ TFrmNoticias::TFrmNoticias(QWidget* parent) : QWidget(parent)
     Memo->setReadOnly(true);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The system's fixed font, asked for as fixed-pitch too: where its family resolves to a
+    // proportional face, the font matching still picks a fixed-pitch one.
+    QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixa.setStyleHint(QFont::Monospace);
+    fixa.setFixedPitch(true);
+    Memo->setFont(fixa);
     Memo->setPlainText(Texto());
     raiz->addWidget(Memo, 1);
     auto* barra = new QHBoxLayout;

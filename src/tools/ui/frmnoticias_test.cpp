@@ -4,7 +4,7 @@
 #include "app/ui/frmconfigcomum.h"
 #include "app/ui/frmprincipal.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -29,7 +29,12 @@ TEST(Noticias, FixedReadOnlyTextAndFecharFreesTheWindow)
     EXPECT_EQ(n->Titulo->texto(), QStringLiteral("Ultimas Alterações"));
     EXPECT_EQ(n->BtnFechar->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(n->Memo->isReadOnly());
-    EXPECT_TRUE(QFontInfo(n->Memo->font()).fixedPitch());
+    // What the window asks for, whatever face the machine resolves it to: the system's
+    // fixed font, marked fixed-pitch, with the monospace style hint.
+    const QFont pedida = n->Memo->font();
+    EXPECT_EQ(pedida.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    EXPECT_TRUE(pedida.fixedPitch());
+    EXPECT_EQ(pedida.styleHint(), QFont::Monospace);
     const QStringList linhas = n->Memo->toPlainText().split(u'\n');
     // each block: a dated heading between two lines of equals signs
     ASSERT_GE(linhas.size(), 3);

@@ -315,7 +315,14 @@ void TFrmVisualiza::ListaClick(int linha)
     const bool editavel = material || m_editavel;
     for (int i = 0; i < m_cds->fieldCount(); ++i)
         m_cds->fieldDef(m_cds->field(i).name).readOnly = !editavel;
-    m_modelo->setColumns({});
+    // One grid column per column of the packet, editable as the file is.
+    QList<app::DataSetColumn> colunas;
+    for (int i = 0; i < m_cds->fieldCount(); ++i) {
+        const app::DsField& f = m_cds->field(i);
+        if (f.visible)
+            colunas.append({f.name, QString(), QString(), editavel && f.kind == app::DsFieldKind::Data});
+    }
+    m_modelo->setColumns(colunas);
     LabAviso->setVisible(!editavel);
     BtnConfirma->setEnabled(editavel);
     BtnExcluir->setEnabled(editavel);

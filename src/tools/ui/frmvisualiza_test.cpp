@@ -5,6 +5,7 @@
 
 #include "app/dataset/clientdataset.h"
 #include "app/shared/mensagens_recorder.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -231,6 +233,46 @@ TEST_F(Visualiza, ABinaryPacketIsRefusedWithAMessage)
     EXPECT_TRUE(mensagens.ultima().texto.contains(QStringLiteral("formato binário"))) << mensagens.ultima().texto.toStdString();
     EXPECT_FALSE(f.Cds()->active());
     EXPECT_EQ(Le(aplic + QStringLiteral("BINARIO.XML")), binario);
+}
+
+// The demo's court tables show their own columns, named as in the packet, with the rows' values.
+TEST_F(Visualiza, ACourtTableShowsItsColumns)
+{
+    struct Caso {
+        const char* arquivo;
+        QStringList colunas;
+        int registros;
+        QString primeiraLinha[2];
+    };
+    const Caso casos[] = {
+        {"NATUREZA_LEI.XML", {"NLEI_CODIGO", "NLEI_DESCRICAO"}, 15, {"1", "Estrutura Administrativa"}},
+        {"BANCO.XML", {"BCO_CODIGO", "BCO_NOME"}, 7, {"001", "BANCO DO BRASIL S.A."}},
+    };
+    for (const Caso& c : casos)
+        ASSERT_TRUE(QFile::copy(ORVEK_FONTE("/db/demo/aplic/") + QLatin1String(c.arquivo), aplic + QLatin1String(c.arquivo)));
+    TFrmVisualiza f(ctx);
+    f.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        f.ListaClick(linhaDe(f, QLatin1String(c.arquivo)));
+        const QAbstractItemModel* m = f.DBGrid1->model();
+        ASSERT_EQ(m->columnCount(), c.colunas.size());
+        for (int i = 0; i < c.colunas.size(); ++i)
+            EXPECT_EQ(m->headerData(i, Qt::Horizontal).toString(), c.colunas.at(i));
+        EXPECT_EQ(m->rowCount(), c.registros);
+        EXPECT_EQ(m->data(m->index(0, 0)).toString(), c.primeiraLinha[0]);
+        EXPECT_EQ(m->data(m->index(0, 1)).toString(), c.primeiraLinha[1]);
+        EXPECT_TRUE(m->flags(m->index(0, 1)).testFlag(Qt::ItemIsEditable)) << "the court folder is editable";
+    }
+    // A generation folder's file shows its columns too, none of them editable.
+    f.edtLocal->setText(geracao);
+    f.edtLocalExit();
+    f.ListaClick(linhaDe(f, QStringLiteral("EMPENHO.XML")));
+    const QAbstractItemModel* m = f.DBGrid1->model();
+    ASSERT_EQ(m->columnCount(), 3);
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("VALOR"));
+    EXPECT_EQ(m->data(m->index(1, 1)).toString(), QStringLiteral("PREFEITURA"));
+    EXPECT_FALSE(m->flags(m->index(1, 1)).testFlag(Qt::ItemIsEditable));
 }
 
 } // namespace

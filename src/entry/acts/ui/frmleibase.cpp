@@ -5,6 +5,7 @@
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 #include "app/ui/cadastro/vinculocampos.h"
+#include "app/ui/modoformulario.h"
 
 #include "app/basedados.h"
 #include "app/dataset/fdconnection.h"
@@ -222,6 +223,8 @@ void TFrmLeiDecretoBase::adicionaAnexo(std::function<QString()> formaNome)
     auto* ver = new QPushButton(QStringLiteral("Ver"), linha);
     ver->setObjectName(QStringLiteral("SpeedButton1"));
     ver->setAutoDefault(false);
+    // a small button of the edit, as "...": usable while the act is edited
+    ver->setProperty("tag", orvek::app::kTagInverso);
     h->addWidget(nome);
     h->addWidget(escolhe);
     h->addWidget(ver);

@@ -259,6 +259,30 @@ TEST_F(LeiTest, ExcluirDeletesTheSelectedLawNotTheOneLastOpened)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE CODIGO = 1")), 1);
 }
 
+// "..." and "Ver" are the small buttons of the file-name edit: usable while a law is being
+// edited (a law with a stored PDF can show it), closed with the rest of the fields otherwise.
+TEST_F(LeiTest, TheViewButtonOfAStoredPdfIsUsableWhileTheLawIsEdited)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, LEI_ALTERA, "
+                        "NOME_ARQDIGITAL_TCE, ARQDIGITAL, TPARQDIGITAL) VALUES (4, 1, 1, '12', '2024', '3-Municipal', "
+                        "'05-Outros', 'N', 'LEI_202403_00012.PDF', ?, 'PDF')"),
+         {QByteArray("%PDF-1.4 lei")});
+    auto t = tela();
+    auto* ver = t->findChild<QPushButton*>(QStringLiteral("SpeedButton1"));
+    auto* escolhe = t->findChild<QPushButton*>(QStringLiteral("sbArqDigital"));
+    ASSERT_TRUE(ver && escolhe);
+    EXPECT_FALSE(ver->isEnabled());
+    EXPECT_FALSE(escolhe->isEnabled());
+    t->grade()->setCurrentIndex(t->modelo()->index(0, 0));
+    clica(t->btnAlterar());
+    EXPECT_EQ(ed(*t, "NOME_ARQDIGITAL_TCE")->text(), QStringLiteral("LEI_202403_00012.PDF"));
+    EXPECT_TRUE(ver->isEnabled());
+    EXPECT_TRUE(escolhe->isEnabled());
+    clica(t->btnFechar()); // Cancelar
+    EXPECT_FALSE(ver->isEnabled());
+    EXPECT_FALSE(escolhe->isEnabled());
+}
+
 TEST_F(LeiTest, ExcluirOnAnEmptyListSaysThereIsNothing)
 {
     MensagemRecorder rec;
