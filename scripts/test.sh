@@ -15,4 +15,12 @@ export QT_QPA_PLATFORM=offscreen
 export TMPDIR="$build/tmp-testes"
 rm -rf "$TMPDIR"
 mkdir -p "$TMPDIR"
+# The embedded engine keeps its lock and trace files, shared by every process that
+# opens a database, in one folder (/tmp/firebird unless told otherwise). A test
+# process killed by its time limit while it held the trace file's mutex leaves it
+# held, and every later process of the machine waits on it forever: the suite keeps
+# a folder of its own, so neither another run on the machine nor the user's own
+# program can stop it, and a new run starts from fresh files.
+export FIREBIRD_LOCK="$TMPDIR/firebird"
+mkdir -p "$FIREBIRD_LOCK"
 ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@"
