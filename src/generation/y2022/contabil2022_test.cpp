@@ -221,6 +221,21 @@ TEST_F(Contabil2022, MarchRunAgainSendsTheNumbersTheFirstRunSent)
     }
 }
 
+// A current-account layout without a rule is reported for each of its lines, with the line's
+// record, as the user is told of every such line; the lines go with an empty current account
+// and the run goes on.
+TEST_F(Contabil2022, ALayoutWithoutRuleIsReportedForEachOfItsLines)
+{
+    carregar("tagsemregra2022.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, "tag");
+    ASSERT_TRUE(rodada.resultado);
+    const QString aviso = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.0010|A|LANCAMENTO_CONTABIL_DIARIO_TCE|%1|"
+                                         "Verificar formatação da ContaCorrente para a tag: 28");
+    EXPECT_EQ(rodada.achados(), QStringList({aviso.arg(1), aviso.arg(2)}));
+    const QByteArray xml = rodada.arquivo(Diario + QStringLiteral(".XML"));
+    EXPECT_EQ(xml.count("ECTCE_Codigo=\"89998000000\" LCDTCE_NUMLANCAMENTO=\"950\""), 2) << xml.toStdString();
+}
+
 // The class-'10' batches of the family (the default strategy) leave the passes' lines as
 // they were: unnumbered lines stay so, unbalanced entries apart.
 TEST_F(Contabil2022, TheClassTenBatchesInPlaceOfThePassesFailThem)
