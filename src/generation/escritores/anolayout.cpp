@@ -176,6 +176,7 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("politica.projetoAtividadePelaOpcao"), pa.projetoAtividadePelaOpcao,
             pb.projetoAtividadePelaOpcao);
     c.campo(QStringLiteral("politica.loteSomenteDigitos"), pa.loteSomenteDigitos, pb.loteSomenteDigitos);
+    c.campo(QStringLiteral("politica.loteEmBrancoZero"), pa.loteEmBrancoZero, pb.loteEmBrancoZero);
     c.campo(QStringLiteral("politica.tabelaAusenteEncerraRodada"), pa.tabelaAusenteEncerraRodada,
             pb.tabelaAusenteEncerraRodada);
     c.campo(QStringLiteral("politica.fonteRecurso"), pa.fonteRecurso, pb.fonteRecurso);

@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -753,6 +754,82 @@ void TDiarioTce::NumerarPassagens()
     });
 }
 
+QHash<qint64, qint64> TDiarioTce::numerosDasLinhas()
+{
+    TComandoSql c;
+    // Every entity's: an entry may hold lines of several, and one whose lines of another
+    // entity stay behind has changed.
+    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, ") + SeqSagresNumerico(QStringLiteral("A"))
+             + QStringLiteral(" FROM CONDIA_TCE A WHERE ((")
+      << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
+      << ValorSql{m_fim} << QStringLiteral("))") << Particao(QStringLiteral("A"));
+    const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+    QHash<qint64, qint64> numeros;
+    numeros.reserve(r.linhas.size());
+    for (const QList<QVariant>& linha : r.linhas)
+        numeros.insert(linha.value(0).toLongLong(), linha.value(1).toLongLong());
+    return numeros;
+}
+
+QHash<qint64, qint64> TDiarioTce::NumerosAntesDosReparos()
+{
+    QHash<qint64, qint64> numeros;
+    // A run for every entity (0) repairs no line.
+    if (m_entidade != 0)
+        passo(erroDiario(1), [&] { numeros = numerosDasLinhas(); });
+    return numeros;
+}
+
+void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const QHash<qint64, qint64>& antes)
+{
+    if (antes.isEmpty())
+        return;
+    passo(erroDiario(1), [&] {
+        const QHash<qint64, qint64> depois = numerosDasLinhas();
+        // How many lines each old number had; for each new number, the old number of the
+        // lines that moved to it (when they all came from one) and how many they are.
+        QHash<qint64, int> linhasAntes;
+        struct Destino {
+            qint64 antigo = 0;
+            int linhas = 0;
+            bool deUmSo = true;
+        };
+        QHash<qint64, Destino> novos;
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            ++linhasAntes[it.value()];
+            const qint64 novo = depois.value(it.key(), it.value());
+            if (novo == it.value())
+                continue;
+            auto d = novos.find(novo);
+            if (d == novos.end())
+                d = novos.insert(novo, Destino{it.value(), 0, true});
+            d->deUmSo = d->deUmSo && d->antigo == it.value();
+            ++d->linhas;
+        }
+        // Numbers the repairs left in use: an old number another entry now holds is not
+        // given back (two entries would become one).
+        QSet<qint64> emUso;
+        for (auto it = depois.cbegin(); it != depois.cend(); ++it)
+            emUso.insert(it.value());
+        QList<qint64> ordem = novos.keys();
+        std::sort(ordem.begin(), ordem.end());
+        for (const qint64 novo : ordem) {
+            const Destino& d = novos[novo];
+            // Lines without number before keep the one they got; an entry split or joined
+            // keeps its new numbers.
+            if (d.antigo == 0 || !d.deUmSo || d.linhas != linhasAntes.value(d.antigo) || emUso.contains(d.antigo))
+                continue;
+            // Every line of the new number, also another entity's that the 5.R.006 pass moved
+            // with the entry, came from the old one: the number is this run's own.
+            m_trava.Liberar();
+            m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? WHERE A.SEQ_SAGRES = ?")
+                                  + Particao(QStringLiteral("A")),
+                              {QString::number(d.antigo), QString::number(novo)});
+            m_trava.Restaurar();
+        }
+    });
+}
+
 void TDiarioTce::AgruparDesequilibradosMes()
 {
     passo(erroDiario(7), [this] {
@@ -1221,8 +1298,13 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     // Without the run's shortcuts every line that asks for it is looked up.
     if (par.diario.contaCorrente.atalhosDaCarga)
         lerSinaisDiario(diario, valores);
-    if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens)
+    // The five passes repair the ledger anew on every run; what they leave as it was
+    // keeps its numbers (DevolverNumerosDasEntradasInalteradas, after the repairs).
+    std::optional<QHash<qint64, qint64>> numerosAntes;
+    if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens) {
+        numerosAntes = diario.NumerosAntesDosReparos();
         diario.NumerarPassagens();
+    }
     diario.AgruparDesequilibrados5R006();
     const bool mensal = m.TipoArq_ == TiposCarga::CargaMensal;
     if (mensal && par.diario.eventosEncerramentoEmLancamentoProprio && m.Mes_ == QLatin1String("12"))
@@ -1241,6 +1323,8 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         if (par.diario.tipoContratoDoCadastro)
             diario.PreencherTipoContrato();
     }
+    if (numerosAntes)
+        diario.DevolverNumerosDasEntradasInalteradas(*numerosAntes);
 
     DataPacket saida(LayoutLancamentoContabilDiario());
     carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, ArquivoDiario + QStringLiteral(".0000"),

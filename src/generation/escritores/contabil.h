@@ -16,6 +16,7 @@
 #include "generation/framework/dmarqs.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -224,6 +225,13 @@ public:
     void PreencherAnoDocDividaAtiva();
     // Monthly load: the contract type of the contract lines without one.
     void PreencherTipoContrato();
+    // The entry number (0 for none) of each line the repairs may renumber (the
+    // lines of W or of the period), by the line's key, before the repairs...
+    QHash<qint64, qint64> NumerosAntesDosReparos();
+    // ...and after them: an entry left with exactly the lines it had takes its own
+    // number back, so that a run over a ledger already repaired sends the numbers
+    // it sent before (the repairs split and join entries; a number alone never moves).
+    void DevolverNumerosDasEntradasInalteradas(const QHash<qint64, qint64>& antes);
     // Entity and detail-level conditions added to W before the gap renumbering.
     void EstenderCondicao(const QString& nivelDetalha);
     // Entry numbers of the load without gaps (initial and closing loads).
@@ -242,6 +250,8 @@ private:
     // `porGrupo`), and `atualizar` of each group under the lock.
     void passagem(const TComandoSql& grupos, bool porGrupo,
                   const std::function<TComandoSql(const QList<QVariant>& grupo)>& atualizar);
+    // Entry number (0 for none) by line key of the lines the repairs may renumber.
+    QHash<qint64, qint64> numerosDasLinhas();
 
     TDmArqs& m;
     qint64 m_entidade = 0;

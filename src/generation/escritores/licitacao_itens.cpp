@@ -339,7 +339,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
     const TParametrosLicitacao::TModalidadesItem listas = parametros.modalidadesItem;
     e.mapear = [registros, listas](TDmArqs& m, DataPacket& saida) {
         m.LOTE_NumeroLote = QStringLiteral("0");
-        if (!EmBranco(texto(m, "LOTELIC")))
+        if (!EmBranco(texto(m, "LOTELIC")) || m.Politica().loteEmBrancoZero)
             loteDaLinha(m);
         const QString lote = m.LOTE_NumeroLote;
         QString situacao = texto(m, "SITUACAO_ABERTURA");

@@ -1009,7 +1009,9 @@ TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)
         escreverChaveTitulo(m, saida, r);
         Definir(saida, r, "TPARES_NumAPR", apr);
         Definir(saida, r, "TPARES_TipoOperacao", inteiro(m, t, "TIPOOPE"));
-        Definir(saida, r, "TPARES_DataOperacao", D(texto(m, "DATAOPE")));
+        // The date's text as the column gives it, not the date format: an operation
+        // without date goes without one (never "00/00/0000").
+        Definir(saida, r, "TPARES_DataOperacao", texto(m, "DATAOPE").left(10));
         Definir(saida, r, "TPARES_FormaRealizacaoOperacao", negociada ? I(m, "FORMAREA") : QVariant());
         Definir(saida, r, "TPARES_NumNotaNegociacaoTitulo", comNota ? QVariant(texto(m, "NUMNOTA")) : QVariant());
         Definir(saida, r, "TPARES_PUOperacao", compraVenda ? QVariant(precoUnitario(m, "PRECOUNITARIO")) : QVariant());

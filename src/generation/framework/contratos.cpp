@@ -390,11 +390,13 @@ void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero
     bool temLetra = false;
     for (const QChar c : lote)
         temLetra = temLetra || c.isLetter();
-    if (EmBranco(lote))
+    if (EmBranco(lote)) {
         erro(QStringLiteral("BuscaLoteLicitacao.00001"),
              QStringLiteral("Número do Lote da Licitação Nº.: ") + numero + QStringLiteral(" não Informado e é necessário."),
              QStringLiteral("Inclua o Lote") + dicaFim);
-    else if (temLetra)
+        if (m.Politica().loteEmBrancoZero)
+            m.LOTE_NumeroLote = QStringLiteral("0");
+    } else if (temLetra)
         erro(QStringLiteral("BuscaLoteLicitacao.00002"),
              QStringLiteral("Número do Lote da Licitação Nº.: ") + numero + QStringLiteral(" com caracteres inválidos."),
              QStringLiteral("Informar somente Números no Lote") + dicaFim);

@@ -376,6 +376,22 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
         EXPECT_EQ(mod.achados(), c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
     }
 
+    // A blank lot as lot 0: still the error, the lot no longer empty; the other answers unchanged.
+    TPoliticaAno emBrancoZero = politica();
+    emBrancoZero.loteEmBrancoZero = true;
+    Modulo zero(&base, emBrancoZero);
+    zero.m->Arq = QStringLiteral("PROCESSO_LICITATORIO");
+    for (Caso c : casos) {
+        if (QByteArray(c.lote).trimmed().isEmpty())
+            c.numeroLote = "0";
+        SCOPED_TRACE(std::string("zero ") + c.lote + " " + std::to_string(c.chave));
+        zero.m->Log().Recriar();
+        BuscaLoteLicitacao(*zero.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
+        EXPECT_EQ(zero.m->PLIC_LoteItem.toStdString(), c.loteItem);
+        EXPECT_EQ(zero.m->LOTE_NumeroLote.toStdString(), c.numeroLote);
+        EXPECT_EQ(zero.achados(), c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
+    }
+
     // The lot by its digits alone: the number they make, 0 without any, never a finding; a bid
     // without lots stays "0".
     TPoliticaAno porDigitos = politica();

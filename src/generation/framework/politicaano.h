@@ -99,6 +99,10 @@ struct TPoliticaAno {
     // a number ("Lote 03" is 3, a text without digits 0), without findings; off, a blank lot
     // or one with letters is reported and left empty.
     bool loteSomenteDigitos = false;
+    // A blank lot of a bid judged by lot is lot 0, still reported as
+    // BuscaLoteLicitacao.00001, and the items' file asks the lookup for it too; off,
+    // the lookup leaves it empty (and the items' file sends 0 without asking).
+    bool loteEmBrancoZero = false;
 
     // The bids of an immediate-send run: those of the send date not yet marked
     // sent (CADLIC.ENVIOTCE other than 'S') (true), or every bid of the send date,

@@ -101,6 +101,26 @@ TEST_F(Contabil2020, InitialJournalClosesItsGapWithoutTheProgrammeCheck)
     EXPECT_EQ(travas(), travasIniciais);
 }
 
+// The March load run twice on one ledger sends the same numbers and the same file: the
+// entry the month's merge makes of the halves the passes split off entries 800 and 801
+// (repeticao2020.sql) keeps the number the first run gave it, and so does the gap closing.
+TEST_F(Contabil2020, MarchRunAgainSendsTheNumbersTheFirstRunSent)
+{
+    carregar("repeticao2020.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("primeira"));
+    ASSERT_TRUE(r.rodada.resultado);
+    const QStringList primeira = razao();
+    const QByteArray arquivoPrimeira = r.rodada.arquivo(Diario + QStringLiteral(".XML"));
+    const QString juntas = coluna(QStringLiteral("SEQ_SAGRES"), 5081);
+    for (int linha : {5082, 5083, 5084})
+        EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), linha), juntas) << linha;
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("segunda"));
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(razao(), primeira);
+    EXPECT_EQ(r.rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), arquivoPrimeira.toStdString());
+    EXPECT_EQ(travas(), travasIniciais);
+}
+
 // A failure in the gap closing (a trigger refuses the number 12) ends the run with the
 // step's message followed by the error; the first pass's number of the unnumbered line and
 // the renumbered lines are undone, and the lock holds its date again.

@@ -60,6 +60,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
+        // a blank lot of a bid judged by lot is lot 0, reported
+        "politica.loteEmBrancoZero",
         // per diem: DIARIA without the working hours
         "familias.diaria.semJornadaTrabalho",
         // pension fund: the update month's name, every entity's rows in a run for all of them

@@ -155,10 +155,11 @@ const CasoPassagem CasosPassagem[] = {
     {"balanced numbered entries keep their numbers (7)", {3031, 3032}, "7"},
     {"balanced numbered entries keep their numbers (12)", {3033, 3034}, "12"},
     {"pass 3: entries 500 and 501, unbalanced on 10.03, one new number", {3041, 3042, 3043}, "905"},
-    {"pass 3: the unbalanced entry of 11.03 another", {3044, 3045}, "906"},
+    {"pass 3: the unbalanced entry of 11.03 draws another, but keeps its own: its lines are the same",
+     {3044, 3045}, "502"},
     {"pass 4: class-13 fund group 1 of 15.03 (one number for both groups before)", {3051, 3052}, "907"},
     {"pass 4: class-13 fund group 3, its own", {3053, 3054}, "908"},
-    {"pass 5: the unbalanced fund-group entry 701 of 20.03, group 1", {3063}, "909"},
+    {"pass 5: the unbalanced fund-group entry 701 of 20.03, group 1, alone: its own number", {3063}, "701"},
     {"pass 5: the unbalanced entries 700 and 702 of group 2, one number though 701 lies between",
      {3061, 3062}, "910"},
 };
@@ -184,6 +185,57 @@ TEST_F(Contabil2022, MarchPassesNumberTheLedgerAndTheJournalEqualsItsGolden)
     EXPECT_TRUE(rodada.achados().isEmpty()) << rodada.achados().join(QLatin1Char('\n')).toStdString();
 }
 
+// The March load run again on the repaired ledger sends every entry under the number the
+// first run sent, for entity 1 (the passes' cases: 502 and 701 stay unbalanced) and for
+// entity 2 (repeticao2022.sql: the entry the month's merge makes of a revenue's and a bank
+// fee's halves, which the passes split again on every run); what ends as it was takes its
+// number back.
+TEST_F(Contabil2022, MarchRunAgainSendsTheNumbersTheFirstRunSent)
+{
+    carregar("passagens2022.sql");
+    carregar("repeticao2022.sql");
+    for (int ug : {1, 2}) {
+        SCOPED_TRACE(ug);
+        const auto rodarMarco = [&](const QString& subpasta) {
+            fbtest::RodadaGeracao r;
+            r.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+            fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QString::number(ug), QStringLiteral("03"), {Diario}};
+            p.ano = QStringLiteral("2022");
+            p.dia = QStringLiteral("31");
+            r.rodar<TDmArqs_2022>(db.params(), p, pasta.path(), subpasta);
+            EXPECT_TRUE(r.resultado);
+            return std::make_pair(numeros(ug), r.arquivo(Diario + QStringLiteral(".XML")));
+        };
+        const auto [primeira, arquivoPrimeira] = rodarMarco(QStringLiteral("primeira%1").arg(ug));
+        const auto [segunda, arquivoSegunda] = rodarMarco(QStringLiteral("segunda%1").arg(ug));
+        EXPECT_EQ(segunda, primeira);
+        EXPECT_EQ(arquivoSegunda.toStdString(), arquivoPrimeira.toStdString());
+        if (ug == 2) {
+            // The first run splits the two entries (per date, then per date and group) and the
+            // month's merge joins the four halves as one entry, of a new number.
+            const QString juntas = primeira.value(3081);
+            EXPECT_NE(juntas, QStringLiteral("800"));
+            for (int linha : {3082, 3083, 3084})
+                EXPECT_EQ(primeira.value(linha), juntas) << linha;
+        }
+    }
+}
+
+// A current-account layout without a rule is reported for each of its lines, with the line's
+// record, as the user is told of every such line; the lines go with an empty current account
+// and the run goes on.
+TEST_F(Contabil2022, ALayoutWithoutRuleIsReportedForEachOfItsLines)
+{
+    carregar("tagsemregra2022.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, "tag");
+    ASSERT_TRUE(rodada.resultado);
+    const QString aviso = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.0010|A|LANCAMENTO_CONTABIL_DIARIO_TCE|%1|"
+                                         "Verificar formatação da ContaCorrente para a tag: 28");
+    EXPECT_EQ(rodada.achados(), QStringList({aviso.arg(1), aviso.arg(2)}));
+    const QByteArray xml = rodada.arquivo(Diario + QStringLiteral(".XML"));
+    EXPECT_EQ(xml.count("ECTCE_Codigo=\"89998000000\" LCDTCE_NUMLANCAMENTO=\"950\""), 2) << xml.toStdString();
+}
+
 // The class-'10' batches of the family (the default strategy) leave the passes' lines as
 // they were: unnumbered lines stay so, unbalanced entries apart.
 TEST_F(Contabil2022, TheClassTenBatchesInPlaceOfThePassesFailThem)
@@ -200,10 +252,11 @@ TEST_F(Contabil2022, TheClassTenBatchesInPlaceOfThePassesFailThem)
         for (int linha : c.linhas)
             if (n.value(linha) != c.numero)
                 ++falhas;
-    // Every case of the passes fails but the two entries they leave alone.
+    // Every case of the passes fails but the four entries that end as they were (7, 12,
+    // 502 and 701: seven lines).
     EXPECT_EQ(n.value(3001), QStringLiteral("NULL"));
     EXPECT_EQ(n.value(3041), QStringLiteral("500"));
-    EXPECT_EQ(falhas, 34 - 4);
+    EXPECT_EQ(falhas, 34 - 7);
     EXPECT_NE(rodada.arquivo(Diario + QStringLiteral(".XML")), ler(Dados + QStringLiteral("mensal/") + Diario + ".XML"));
 }
 

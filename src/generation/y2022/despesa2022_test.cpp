@@ -149,6 +149,29 @@ TEST_F(Despesa2022, AnItemOfABidNotImportedTakesNoBatchOfTheItemBefore)
                            "Liquidado: P1 no Empenho: 24"}));
 }
 
+// A payment of two sub-commitments of one liquidation is one record of the payment and the
+// liquidation; with the newer years' justification each sub-commitment is a record of its own.
+TEST_F(Despesa2022, APaymentOfTwoSubCommitmentsOfOneLiquidationIsOneRecord)
+{
+    executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                            "VALUES (2, 3, 2, 3, NULL, 1, '2022-03-12')"));
+    executar(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
+                            "CHEQN, CONTA, CONTAD) VALUES (3, 50, 40, 2, 3, '2022-03-12', 100.00, 0, '000777', '1001', 1)"));
+    const fbtest::PedidoGeracao p = pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
+                                           {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO")});
+    const QString pagamento = QStringLiteral("EMP_Numero=\"000022/2022\" LIQ_Numero=\"000001/2022\" "
+                                             "PGTO_Numero=\"00000000040/2022\"");
+    rodar<TDmArqs_2022>(p, QStringLiteral("2022"));
+    QString linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML")));
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_EQ(linhas.count(pagamento), 1) << linhas.toStdString();
+    Modulo2022Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.justificativaForaOrdem = true; };
+    rodar<Modulo2022Mudado>(p, QStringLiteral("justificativa"));
+    Modulo2022Mudado::mudanca = nullptr;
+    linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML")));
+    EXPECT_EQ(linhas.count(pagamento), 2) << linhas.toStdString();
+}
+
 // Each difference of the 2022 value turned back to the newer years' loses what it gives.
 struct CasoDiferenca {
     const char* nome;

@@ -94,6 +94,8 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.empenho.justificativaForaOrdem = false;
 
         // Bids (licitacao).
+        // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported.
+        p.loteEmBrancoZero = true;
         // The bidding process ends at the planning situation: no Law 14.133 flag, portal number or legal basis.
         f.licitacao.camposProcesso = 14;
         // Its planned modalities (PMI number and plan) are 31, 49, 50 and 51 only.

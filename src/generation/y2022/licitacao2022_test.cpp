@@ -153,6 +153,30 @@ TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
     conferirGabarito(rodada, QStringLiteral("ITEM_PROC_LICIT"));
 }
 
+// Bid 39 is judged by lot and its second item has no lot: the item goes as lot 0 and
+// the user is told (BuscaLoteLicitacao.00001, an error, naming the process and the
+// item's record); the first item keeps its lot 1 without a finding.
+TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
+{
+    aplicar(QStringLiteral("lote.sql"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("lote"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT.XML"));
+    const QByteArray bid = "PLIC_Numero=\"00000000039/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"09/03/2022\" "
+                           "PLIC_Situacao=\"1\" ";
+    EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"1\" IPLIC_NumeroItem=\"1\" ")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" ")))
+        << xml.toStdString();
+    QStringList lote;
+    for (const QString& a : rodada.achados())
+        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
+            lote << a;
+    EXPECT_EQ(lote, QStringList({QStringLiteral("BuscaLoteLicitacao.00001|E|ITEM_PROC_LICIT|2|Número do Lote da "
+                                                "Licitação Nº.: 000039/22 não Informado e é necessário.")}));
+}
+
 // The plan's document with its name in PLICPS_NomeArqPDF; the plan's object of ten
 // characters is reported.
 TEST_F(Licitacao2022, PlanDocumentMatchesTheGoldenAndAShortObjectIsReported)

@@ -29,11 +29,12 @@ const QString AtualMulta = QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT");
 const QString Aporte = QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC");
 const QString Investimento = QStringLiteral("RPPS_INVESTIMENTO");
 const QString Despesas = QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS");
+const QString Movimentacao = QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO");
 
 // The fund's loads (entity 3) and a March run for every entity ("0").
 const CargaFixture Inicial{"previdencia2022.sql", TiposCarga::CargaInicial, "00", "3", {Devido, Aporte}, {}};
 const CargaFixture Marco{
-    "previdencia2022.sql", TiposCarga::CargaMensal, "03", "3", {AtualMulta, Devido, Investimento, Despesas}, {}};
+    "previdencia2022.sql", TiposCarga::CargaMensal, "03", "3", {AtualMulta, Devido, Investimento, Despesas, Movimentacao}, {}};
 const CargaFixture Todas{"previdencia2022.sql", TiposCarga::CargaMensal, "03", "0", {Investimento}, {}};
 
 struct CasoCarga {

@@ -59,3 +59,16 @@ DA = [('BCDA_CODIGO', 'i'), ('DA_EXERCICIO', 4), ('DA_VALOR', 17), ('DA_MESCOMPE
 packet('mensal', 'RPPS_DESPESAS_ADMINISTRATIVAS', DA, [
     row(DA, '1', '2022', '5000.00', '3', '2.5', 'DA_202203_01.PDF'),
 ])
+
+MOV = [('TPUBS_NumAPRCompraTitulo', 10), ('TTPUB_Codigo', 'i'), ('TPARES_NumAPR', 10), ('TPARES_TipoOperacao', 'i'),
+       ('TPARES_DataOperacao', 10), ('TPARES_FormaRealizacaoOperacao', 'i'), ('TPARES_NumNotaNegociacaoTitulo', 20),
+       ('TPARES_PUOperacao', 25), ('TPARES_PUReferenciaMercado', 17), ('TPARES_Quantidade', 'i'),
+       ('TPARES_TaxaJurosOperacao', 7), ('TPARES_ValorTotalOperacao', 17)]
+# March's operations of the fund's bond, the one without date first: the redemption (type 4)
+# with only its key, an empty date (the column's text, no date) and its total; the purchase
+# (type 1) "00000/" and the authorisation's year, its date, unit price and quantity.
+# February's sale is not the month's.
+packet('mensal', 'RPPS_TITULOS_PUBL_MOVIMENTACAO', MOV, [
+    row(MOV, 'NTNB-01', '5', '00000/2022', '4', None, None, None, None, None, None, None, '500.00'),
+    row(MOV, 'NTNB-01', '5', '00000/2022', '1', '10/03/2022', None, None, '1234.5000000000', None, '3'),
+])
