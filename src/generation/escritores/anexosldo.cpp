@@ -431,23 +431,26 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
             m.FinalizarArquivo(0, saida);
             return;
         }
+        // The record the findings name: the law's row, or the waiver's position.
+        const int linhaDaLei = par.compensacaoNaLinhaDaLei && LeiLdoAprovada(m) ? 1 : 0;
         int n = 0;
         for (const TRenuncia& w : r.linhas) {
             ++n;
+            const int linha = par.compensacaoNaLinhaDaLei ? linhaDaLei : n;
             const int seq = w.sequencia;
             if (m.CdsVer2.Localizar(chave, {leiGravada, QStringLiteral("1"), QString::number(seq)}) < 0) {
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00002"),
                           QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
                                          "(Lei/Tipo/NºSeq.: ")
                               + lei + QStringLiteral("/1/") + QString::number(seq) + QLatin1Char(')'),
-                          n);
+                          linha);
                 continue;
             }
             if (w.compensacaoVazia)
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00001"),
                                 QStringLiteral("O conteúdo do campo \"%1\" deve ser preenchido ou maior que zero")
                                     .arg(r.campoCompensacao),
-                                n);
+                                linha);
             const int s = saida.appendRow();
             Definir(saida, s, "LEI_Numero", lei);
             Definir(saida, s, "LAMFRRAD_Tipo", 1);

@@ -352,6 +352,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
     c.campo(QStringLiteral("familias.anexosLdo.limiteLeiMetaFiscal"), fa.anexosLdo.limiteLeiMetaFiscal,
             fb.anexosLdo.limiteLeiMetaFiscal);
     c.campo(QStringLiteral("familias.anexosLdo.fonteRenuncia"), fa.anexosLdo.fonteRenuncia, fb.anexosLdo.fonteRenuncia);
+    c.campo(QStringLiteral("familias.anexosLdo.compensacaoNaLinhaDaLei"), fa.anexosLdo.compensacaoNaLinhaDaLei,
+            fb.anexosLdo.compensacaoNaLinhaDaLei);
     c.conferido(QStringLiteral("familias.anexosLdo"), fa.anexosLdo, fb.anexosLdo, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.ldo.ldoZeroParametro"), fa.ldo.ldoZeroParametro, fb.ldo.ldoZeroParametro);

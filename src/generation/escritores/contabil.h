@@ -86,9 +86,9 @@ struct TParametrosDiarioTce {
     bool movimentoFiltraElenco = true;
     // The movement type the closing load must send, as its finding names it.
     QString tipoEncerramentoExigido = QStringLiteral("3-Encerramento do Exercício");
-    // Entity "0" sends every entity in the movements and the balances (off: the
-    // entity 0 itself, which has no lines).
-    bool entidadeZeroTodasNoMovimentoESaldo = false;
+    // Entity "0" sends every entity in the movements and the balances, as the journal
+    // does (off: the entity 0 itself, which has no lines).
+    bool entidadeZeroTodasNoMovimentoESaldo = true;
     // The initial load compares each programme's accumulated balance on the 511 and 611
     // accounts (the finding ".0000" "Validacao ORC67-10"; off: no comparison).
     bool verificaSaldoProgramas511e611 = true;

@@ -770,7 +770,8 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
                     .contains(QStringLiteral("11111010100|31/12/2025|1|10.00|0.00")));
 
     // entity "0": the journal holds every entity's lines of the partition (renumbered
-    // together: 1 and 8 become 1 and 2), the movements none
+    // together: 1 and 8 become 1 and 2), the movements every entity's, each in its own
+    // entity (the city hall's 10.00 and the council's 4.00 on the cash account)
     dataMovDiario = QStringLiteral("INICIAL");
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
           {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"),
@@ -780,7 +781,9 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
                            "21881010100|1|2|01/01/2026|1|" + Tag2Abertura + "|LANCAMENTO DE TESTE|10.00|0.00",
                            "11111010100|2|1|01/01/2026|1|" + BancoVazio + "|DA CAMARA|0.00|4.00",
                            "21881010100|2|2|01/01/2026|1|" + Tag2Abertura + "|DA CAMARA|4.00|0.00"}));
-    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")));
+    const QStringList movimento = linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_EQ(movimento.filter(QStringLiteral("11111010100|")),
+              (QStringList{"11111010100|01/01/2026|1|10.00|0.00", "11111010100|01/01/2026|1|4.00|0.00"}));
     // every entity's lock of the partition was lifted for the renumbering and is back
     EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
     EXPECT_EQ(trava(4, 1), QStringLiteral("01.02.2026"));

@@ -120,8 +120,8 @@ QList<TDocumentoContrato> lerDocumentos(TDmArqs& m, const QString& sql, const QV
     return l;
 }
 
-// The common joins of the document queries: contract A, its documents B of the
-// month and their model C, all of the contract's partition.
+// The common joins of the document queries: contract A of the run's entity, its
+// documents B of the month and their model C, all of the contract's partition.
 QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, const QString& extraJoin = QString())
 {
     QString sql = QStringLiteral("FROM CONTRATOS A "
@@ -129,8 +129,9 @@ QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, 
                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ")
                   + extraJoin + QStringLiteral(" WHERE C.CODIGO_TCE IN (") + codigosTce + QStringLiteral(") AND ")
                   + condicaoMes(m, QStringLiteral("B.DATADOC"), p);
-    p << entidade(m);
-    sql += QStringLiteral(" AND A.EMPRESA = ?") + m.FiltraDB(QStringLiteral("A"));
+    // A run for every entity ("0") takes the documents of each entity's contracts,
+    // as its contract file lists them.
+    sql += CondicaoEntidadeDaRodada(m, QStringLiteral("A.EMPRESA"), p) + m.FiltraDB(QStringLiteral("A"));
     return sql;
 }
 

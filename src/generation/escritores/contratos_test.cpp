@@ -463,14 +463,22 @@ TEST_F(Contratos2026, FailedNameUpdateUndoesEverything)
     EXPECT_EQ(ler(saida + QStringLiteral("CONTRATO.XML")), QByteArray("arquivo anterior"));
 }
 
-// A run for every entity compares the contract's entity with "0": no document
-// is copied or renamed, while the file lists every entity's contracts.
-TEST_F(Contratos2026, EveryEntityCopiesNoDocument)
+// A run for every entity lists every entity's contracts and names and copies the
+// documents of each: the city hall's as in its own run, and the council's text
+// of 0005/26 (its number and year: 00005).
+TEST_F(Contratos2026, EveryEntityNamesEveryEntitysDocuments)
 {
-    const QStringList antes = nomesDocumentos();
+    QStringList esperados = nomesDocumentos();
+    const QStringList nomes = {"3|101|CONT_202603_00012.RTF", "3|102|CONT_202603_01201.PDF",
+                               "3|103|CONT_202603_25234.RTF", "3|104|CONT_202603_99999.RTF",
+                               "3|105|CONT_202603_00005.RTF"};
+    for (int i = 0; i < nomes.size(); ++i)
+        esperados[i] = nomes.at(i);
     rodar("todas", {QStringLiteral("CONTRATO")}, "0");
-    EXPECT_EQ(nomesDocumentos(), antes);
-    EXPECT_TRUE(copiados().isEmpty());
+    EXPECT_EQ(nomesDocumentos(), esperados);
+    EXPECT_EQ(copiados(), QStringList({"CONT_202603_00005.RTF", "CONT_202603_00012.RTF", "CONT_202603_01201.PDF",
+                                       "CONT_202603_25234.RTF"}));
+    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00005.RTF")), QByteArray("{\\rtf1 camara}"));
     const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
     EXPECT_EQ(contrato.count("<ROW "), 6) << contrato.toStdString();
     EXPECT_TRUE(contrato.contains("CONT_Objetivo=\"CONTRATO DA CÂMARA\"")) << contrato.toStdString();

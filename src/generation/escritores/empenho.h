@@ -52,8 +52,9 @@ struct TParametrosEmpenho {
     // item's own batch with the file's findings .00006 and .00007.
     bool loteProcLicitPelaLicitacao = false;
     // A run over every entity (entity 0) takes the withholdings paid over by every
-    // entity; off, the entity is compared inside the query and such a run has none.
-    bool retencoesDeTodasEntidades = false;
+    // entity, as every other file of the run does; off, the entity is compared inside
+    // the query and such a run has none.
+    bool retencoesDeTodasEntidades = true;
     // PAGAMENTO_EMPENHO_LIQUIDACAO's PGTO_JustificativaForaOrdem: the first
     // justification of the paid sub-commitment (DESSUB_JUST); off, always empty.
     bool justificativaForaOrdem = true;

@@ -365,8 +365,8 @@ TEST_F(ExpenditureFiles, LiquidationRegistrationByParameterAndOption)
 }
 
 // A run over every entity: each receipt is tested in its own entity; the paid-over
-// deductions, which the court's layout restricts to the run's entity in the query,
-// have none.
+// deductions are every entity's (here the city hall's two of March), as the other
+// files of the run.
 TEST_F(ExpenditureFiles, RunOverEveryEntity)
 {
     carregar(QStringLiteral("mes.sql"));
@@ -375,7 +375,10 @@ TEST_F(ExpenditureFiles, RunOverEveryEntity)
     rodar(QStringLiteral("0"), Arquivos, QStringLiteral("TODAS"));
     EXPECT_EQ(achados(QStringLiteral("LIQUIDACAO_EMPENHO")), umaEntidade);
     EXPECT_EQ(linhas("EMPENHO").count(QStringLiteral("<ROW ")), 6);
-    EXPECT_EQ(linhas("DESCONTO_LIQUIDADO_PAGO"), QString());
+    const QString pagos = linhas("DESCONTO_LIQUIDADO_PAGO");
+    EXPECT_EQ(pagos.count(QStringLiteral("<ROW ")), 2) << pagos.toStdString();
+    EXPECT_TRUE(pagos.contains(QStringLiteral("DLP_Valor=\"20.00\"")) && pagos.contains(QStringLiteral("DLP_Valor=\"30.00\"")))
+        << pagos.toStdString();
     EXPECT_EQ(linhas("DESCONTO_LIQUIDADO").count(QStringLiteral("<ROW ")), 2);
 }
 

@@ -417,32 +417,42 @@ QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVa
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
     }
     // The programmes created in the month by budget laws, outside the plan's
-    // PPA and LDO laws.
+    // PPA and LDO laws. Their value is the programme's approved allocation in the
+    // line's entity plus the month's changes of its lines, each counted once: the
+    // plan's side is read as one row per entity, programme and law (an action with
+    // several details, or several actions under one law, repeat nothing), and the
+    // approved allocation is taken once per programme, not once per moved line.
+    // Every table is read within the run's partition.
     p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Dia_);
-    const QString sql =
-        QStringLiteral("SELECT e.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
+    QString sql =
+        QStringLiteral("SELECT L.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
                        "CAST(SUBSTRING(c.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
         + tipo.arg(QStringLiteral("c"))
-        + QStringLiteral(", h.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM h.DTLEI) AS ANOLEI, "
-                         "SUM(COALESCE(o.DOTAC, 0)) + SUM(a.ALTDO) AS PRG_VALORFINANCEIRO "
+        + QStringLiteral(", L.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM L.DTLEI) AS ANOLEI, "
+                         "MAX(COALESCE(o.DOTAC, 0)) + SUM(a.ALTDO) AS PRG_VALORFINANCEIRO "
                          "FROM DESPESA_NIVEL(?, ?) a "
                          "INNER JOIN DESDIS b ON b.FICHA = a.FICHA AND b.DB = a.DB "
-                         "INNER JOIN TABPROGRAMA c ON c.PROGRAMA = b.PROGRAMA "
+                         "INNER JOIN TABPROGRAMA c ON c.PROGRAMA = b.PROGRAMA AND c.DB = b.DB "
                          // the initial budget of the programme and the line's entity
-                         "LEFT JOIN (SELECT O.PROGRAMA, O.EMPRESA, SUM(O.DOTAC) AS DOTAC FROM DESORC O "
-                         "GROUP BY O.PROGRAMA, O.EMPRESA) o ON o.PROGRAMA = c.PROGRAMA AND o.EMPRESA = b.EMPRESA "
-                         "INNER JOIN PLA_PPAPROG d ON d.FK_TABPROGRAMA = c.PK_TABPROGRAMA "
-                         "INNER JOIN PLA_PPAACOES e ON e.FK_PLA_PPAPROG = d.PK_PLA_PPAPROG "
-                         "INNER JOIN AUTORCAM h ON h.PK_AUTORCAM = e.FK_AUTORCAM "
-                         "INNER JOIN PLA_PPAACOESDET i ON i.FK_PLA_PPAACOES = e.PK_PLA_PPAACOES "
-                         "INNER JOIN PLA_PPAACOESDETMOV j ON j.FK_PLA_PPAACOESDET = i.PK_PLA_PPAACOESDET "
+                         "LEFT JOIN (SELECT O.DB, O.PROGRAMA, O.EMPRESA, SUM(O.DOTAC) AS DOTAC FROM DESORC O "
+                         "GROUP BY O.DB, O.PROGRAMA, O.EMPRESA) o ON o.PROGRAMA = c.PROGRAMA AND o.EMPRESA = b.EMPRESA "
+                         "AND o.DB = b.DB "
+                         "INNER JOIN (SELECT DISTINCT d.DB, d.FK_TABPROGRAMA, e.EMPRESA, h.LEI, h.DTLEI "
+                         "FROM PLA_PPAPROG d "
+                         "INNER JOIN PLA_PPAACOES e ON e.FK_PLA_PPAPROG = d.PK_PLA_PPAPROG AND e.DB = d.DB "
+                         "INNER JOIN AUTORCAM h ON h.PK_AUTORCAM = e.FK_AUTORCAM AND h.DB = e.DB "
                          "WHERE ")
         + condicaoMes(m, QStringLiteral("h.DTLEI"), p)
-        + QStringLiteral(" AND j.TIPOMOV = 'A' AND h.TIPOLEI NOT IN ('PPA', 'LDO') "
-                         "AND c.PK_TABPROGRAMA NOT IN (SELECT g.FK_TABPROGRAMA FROM PLA_PPAPROG g "
-                         "INNER JOIN AUTORCAM k ON k.PK_AUTORCAM = g.FK_AUTORCAM_LEIPPA "
-                         "WHERE k.TIPOLEI IN ('PPA', 'LDO') AND g.FK_TABPROGRAMA IS NOT NULL) "
-                         "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+        + QStringLiteral(" AND h.TIPOLEI NOT IN ('PPA', 'LDO') "
+                         "AND EXISTS (SELECT 1 FROM PLA_PPAACOESDET i "
+                         "INNER JOIN PLA_PPAACOESDETMOV j ON j.FK_PLA_PPAACOESDET = i.PK_PLA_PPAACOESDET AND j.DB = i.DB "
+                         "WHERE i.FK_PLA_PPAACOES = e.PK_PLA_PPAACOES AND i.DB = e.DB AND j.TIPOMOV = 'A')) L "
+                         "ON L.FK_TABPROGRAMA = c.PK_TABPROGRAMA AND L.DB = c.DB "
+                         "WHERE c.PK_TABPROGRAMA NOT IN (SELECT g.FK_TABPROGRAMA FROM PLA_PPAPROG g "
+                         "INNER JOIN AUTORCAM k ON k.PK_AUTORCAM = g.FK_AUTORCAM_LEIPPA AND k.DB = g.DB "
+                         "WHERE k.TIPOLEI IN ('PPA', 'LDO') AND g.FK_TABPROGRAMA IS NOT NULL AND g.DB = c.DB)")
+        + m.FiltraDB(QStringLiteral("b"))
+        + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
     return sql;
 }
 

@@ -230,7 +230,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
                    + QStringLiteral(" AND COALESCE(PL.PARECER, '') <> 'T' ORDER BY PL.CODPARECER) AS ")
                    + QString::fromLatin1(coluna);
         };
-        // A bid whose phase was never set is at its start (phase 0).
+        // Only the phases 0 to 7: a bid whose phase was never set (null) is in none of them.
         return QStringLiteral("SELECT DISTINCT A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, ")
                + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(", A.ESPECIETCE, A.LICIT, A.DATAE, A.DISCR7, A.DTENV, A.REGISTROPRECO, A.DTHOM, "
@@ -248,7 +248,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
                                 "LEFT JOIN COMISSAO CM ON CM.CODCOMISS = LC.CODCOMISS AND CM.DB IS NOT DISTINCT FROM LC.DB "
                                 "WHERE ")
                + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
-               + QStringLiteral(" AND COALESCE(TRIM(A.COMP), '0') IN ('0', '1', '2', '3', '4', '5', '6', '7', "
+               + QStringLiteral(" AND TRIM(A.COMP) IN ('0', '1', '2', '3', '4', '5', '6', '7', "
                                 "'00', '01', '02', '03', '04', '05', '06', '07') ORDER BY 3, 1, 26, 27");
     });
     auto documentos = std::make_shared<QHash<QString, QSet<int>>>();

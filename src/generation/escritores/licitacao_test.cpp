@@ -1158,33 +1158,38 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
         const char* sql;
         const char* contem;
         const char* codigo; // a finding the case must record (or nullptr)
+        int linhas;         // rows of the file
+        const char* fora = nullptr; // the number of a bid the case leaves out
     };
     carregar("abertura.sql");
     const Caso casos[] = {
         // A validity year that is not a number: reported, no validity, the run goes on.
         {"anoInvalido", "UPDATE CADLIC SET DISCR10 = '30/11/20X6' WHERE NUMLIC = 10",
-         R"(PLIC_ExistePrevisaoParticipant="S" PLIC_DivulgadaNoPNCP="S")", "PROC_LICIT_ABERTURA_RETIFIC.00004"},
+         R"(PLIC_ExistePrevisaoParticipant="S" PLIC_DivulgadaNoPNCP="S")", "PROC_LICIT_ABERTURA_RETIFIC.00004", 6},
         {"validadeNegativa", "UPDATE CADLIC SET DISCR10 = '10/01/2026' WHERE NUMLIC = 10",
-         R"(PLIC_ValidadeRegistroPreco="-2")", "PROC_LICIT_ABERTURA_RETIFIC.00003"},
+         R"(PLIC_ValidadeRegistroPreco="-2")", "PROC_LICIT_ABERTURA_RETIFIC.00003", 6},
         // Rectified: situation 2 on the rectification date.
         {"retificada", "UPDATE CADLIC SET HOUVE_RETIF = 'S', DTRETIF = '2026-03-08' WHERE NUMLIC = 10",
-         R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="08/03/2026" PLIC_Situacao="2" )", nullptr},
+         R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="08/03/2026" PLIC_Situacao="2" )", nullptr, 6},
         // Modality 10: best technique with its warning.
         {"modalidade10", "UPDATE CADLIC SET ESPECIETCE = '10' WHERE NUMLIC = 10",
          R"(MLIC_Codigo="10" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="2" )",
-         "PROC_LICIT_ABERTURA_RETIFIC.00030"},
-        // A phase past 7 leaves the bid out; an act number beyond 11 digits is the
-        // commission file's.
-        {"faseOito", "UPDATE CADLIC SET COMP = '8' WHERE NUMLIC = 19", nullptr, nullptr},
+         "PROC_LICIT_ABERTURA_RETIFIC.00030", 6},
+        // A phase past 7 leaves the bid out, and so does a phase never set (no
+        // situation or proposal-date error for it either); an act number beyond 11
+        // digits is the commission file's.
+        {"faseOito", "UPDATE CADLIC SET COMP = '8' WHERE NUMLIC = 19", nullptr, nullptr, 5, "00000000019/2026"},
+        {"faseNula", "UPDATE CADLIC SET COMP = NULL WHERE NUMLIC = 11", nullptr, nullptr, 5, "00000000011/2026"},
+        {"faseEmBranco", "UPDATE CADLIC SET COMP = ' ' WHERE NUMLIC = 14", nullptr, nullptr, 5},
         {"portariaLonga", "UPDATE COMISSAO SET PORTARIA = '1234567890123' WHERE PK_COMISSAO = 1",
-         R"(CMPLIC_NumPortaria="34567890123/2026")", nullptr},
+         R"(CMPLIC_NumPortaria="34567890123/2026")", nullptr, 6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executar(QString::fromLatin1(c.sql));
         rodar(c.nome, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
         const QByteArray conteudo = arquivo("PROC_LICIT_ABERTURA_RETIFIC");
-        EXPECT_EQ(conteudo.count("<ROW "), QString::fromLatin1(c.nome) == QLatin1String("faseOito") ? 5 : 6);
+        EXPECT_EQ(conteudo.count("<ROW "), c.linhas);
         if (c.contem) {
             EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
         }
@@ -1194,11 +1199,20 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
         if (c.codigo) {
             EXPECT_TRUE(codigos.contains(QString::fromLatin1(c.codigo))) << codigos.join(QLatin1Char(' ')).toStdString();
         }
+        if (c.fora) {
+            // The bid left out is neither in the file nor named by a finding.
+            const QString numero = QString::fromLatin1(c.fora);
+            EXPECT_FALSE(conteudo.contains(numero.toLatin1())) << conteudo.toStdString();
+            for (const TRegistroLog& r : rodada.log.Registros())
+                EXPECT_FALSE(r.problema.contains(numero) || r.solucao.contains(numero)) << r.erro.toStdString();
+        }
         // Each run marks the bids sent; the next case starts from the fixture again.
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
         executar(QStringLiteral("UPDATE CADLIC SET DISCR10 = '30/11/2026', HOUVE_RETIF = NULL, ESPECIETCE = NULL, "
-                                "COMP = NULL WHERE NUMLIC = 10"));
+                                "COMP = '1' WHERE NUMLIC = 10"));
         executar(QStringLiteral("UPDATE CADLIC SET COMP = '5' WHERE NUMLIC = 19"));
+        executar(QStringLiteral("UPDATE CADLIC SET COMP = '02' WHERE NUMLIC = 11"));
+        executar(QStringLiteral("UPDATE CADLIC SET COMP = '0' WHERE NUMLIC = 14"));
         executar(QStringLiteral("UPDATE COMISSAO SET PORTARIA = 'Port. 012/2026' WHERE PK_COMISSAO = 1"));
     }
 }

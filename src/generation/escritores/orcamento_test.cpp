@@ -288,6 +288,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The monthly schedule of the fixture's forecast and the deduction's line (see
 // gabaritos_metas.py); partition 4's 9000.00 in January must count nowhere.
+// The council's revenue line 6 of 50.00, of the source of the city hall's lines 1 and 2.
+#define LINHA_DA_CAMARA \
+    "INSERT INTO RECORC (PK_RECORC, DB, EMPRESA, FICHA, CODRE, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO, FONRO) " \
+    "VALUES (6, 3, 2, 6, '1112.50.0.1.00.00.00.00', 50.00, '1', '1', '500', NULL);" \
+    "INSERT INTO PREREC (DB, FK_FICHARECORC, FICHARECORC, CODRE, TOTAL) " \
+    "VALUES (3, 6, 6, '1112.50.0.1.00.00.00.00', 50.00)"
+
 #define CRONOGRAMA_RECEITA \
     "UPDATE PREREC SET VJANEIRO = 100, VFEVEREIRO = 50, VMARCO = 0, VABRIL = 0 WHERE DB = 3 AND FICHARECORC = 1;" \
     "UPDATE PREREC SET VMAIO = 30 WHERE DB = 3 AND FICHARECORC = 2;" \
@@ -329,6 +336,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Another month: the deductions alone.
         Variante{"metaMarch", CRONOGRAMA_RECEITA, Mes, "1", "03", "LRF_META_ARRECADACAO", 6,
+                 {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"},
+                 {}},
+        // Every entity: the same deductions (every line is the city hall's), none lost
+        // to an entity "0" of its own.
+        Variante{"metaMarchEveryEntity", CRONOGRAMA_RECEITA, Mes, "0", "03", "LRF_META_ARRECADACAO", 6,
                  {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
                   R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"},
                  {}},
@@ -488,9 +501,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"(TOPR_Codigo="99" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00")",
                   R"(TOPR_Codigo="99" PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
                  {"RECEITA", "RECEITA", "RECEITA", "RECEITA"}},
-        // Every entity: only revenues of entity "0" would count; there are none.
-        Variante{"previsaoEveryEntity", nullptr, Pla, "0", "00", "PREVISAO_RECEITA", 0, {},
-                 {"PREVISAO_RECEITA.00001"}},
+        // Every entity: the council's line 6 (50.00, the source of lines 1 and 2) joins
+        // their rows: 1200 + 300 + 50 at each level, the same 18 rows as the city hall's.
+        Variante{"previsaoEveryEntity",
+                 LINHA_DA_CAMARA,
+                 Pla, "0", "00", "PREVISAO_RECEITA", 18,
+                 {R"(DRESP_Codigo="500" DESTREC_Codigo="0000000" TOPR_Codigo="00" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00" )"
+                  R"(PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="1550.00"/>)"},
+                 {}},
+        // The city hall alone keeps its 1500.00 with the council's line in the table.
+        Variante{"previsaoOneEntityBesideAnother",
+                 LINHA_DA_CAMARA,
+                 Pla, "1", "00", "PREVISAO_RECEITA", 18,
+                 {R"(DESTREC_Codigo="0000000" TOPR_Codigo="00" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00" PVRC_MesReferencia="00" )"
+                  R"(PVRC_TipoPrevisao="1" PVRC_Valor="1500.00"/>)"},
+                 {}},
         Variante{"previsaoMonthly", nullptr, Mes, "1", "03", "PREVISAO_RECEITA", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 

@@ -48,6 +48,10 @@ struct TParametrosAnexosLdo {
     // refuses every law that does not fit the five digits of the field.
     qint64 limiteLeiMetaFiscal = 999999;
     TFonteRenunciaLdo fonteRenuncia = TFonteRenunciaLdo::Tabela;
+    // The compensation findings (LDO_AMF_COMPENSACAO.00001 and .00002) name the LDO
+    // law's row of the law query (1; 0 without a law), the waivers being read
+    // beside it; off, the waiver's position among the year's waivers.
+    bool compensacaoNaLinhaDaLei = false;
 
     bool operator==(const TParametrosAnexosLdo&) const = default;
 };

@@ -35,8 +35,9 @@ struct TParametrosPrevidencia {
     // contribution (CPD_ContribuicaoComplementar "S"); off, whenever the row has one.
     bool justificativaSoComplementar = false;
     // A run for every entity ("0") sends every entity's rows in the investment, bond,
-    // expense and reserve files; off, those files compare the entity with 0 and send none.
-    bool entidadeZeroTodas = false;
+    // expense and reserve files, as every other file of the run does; off, those files
+    // compare the entity with 0 and send none.
+    bool entidadeZeroTodas = true;
     // RPPS_CONTRIB_PREVID_DEVIDO ends at CPD_VALOR: no complement flag, no justification,
     // and no notice of an entity without court code (its rows go under its entity code).
     bool devidoSemComplemento = false;

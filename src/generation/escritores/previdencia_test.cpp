@@ -272,10 +272,18 @@ INSTANTIATE_TEST_SUITE_P(
                  TiposCarga::CargaMensal, "3", "03", "RPPS_INVESTIMENTO", 1,
                  {R"(<ROW INVS_NumInvestimento="INV-001" INVS_CNPJFundoInstituicao=)"},
                  {"CONVERSAO_CAMPO.00001|E|RPPS_INVESTIMENTO|1|O valor \"RF\" do campo TIPO não é um número inteiro."}},
-        // Entity "0": the investment files compare the entity with 0.
-        Variante{"investmentsOfEntityZero", nullptr, TiposCarga::CargaMensal, "0", "03", "RPPS_INVESTIMENTO", 0, {}, {}},
-        Variante{"yieldsOfEntityZero", nullptr, TiposCarga::CargaInicial, "0", "00", "RPPS_INVESTIMENTO_RENTABILIDAD", 0,
-                 {}, {}},
+        // Entity "0" (every entity): March's investments of the fund (INV-001) and of
+        // the city hall (INV-100), partition 4's left out; the yields of every
+        // investment of the partition.
+        Variante{"investmentsOfEveryEntity", nullptr, TiposCarga::CargaMensal, "0", "03", "RPPS_INVESTIMENTO", 2,
+                 {R"(<ROW TINV_Codigo="7" INVS_NumInvestimento="INV-001" )",
+                  R"(<ROW TINV_Codigo="1" INVS_NumInvestimento="INV-100" )"},
+                 {}},
+        Variante{"yieldsOfEveryEntity", nullptr, TiposCarga::CargaInicial, "0", "00", "RPPS_INVESTIMENTO_RENTABILIDAD", 3,
+                 {R"(<ROW TINV_Codigo="7" INVS_NumInvestimento="INV-001" INVRENT_PercRentabilidade="4.25"/>)"
+                  R"(<ROW TINV_Codigo="4" INVS_NumInvestimento="INV-002" INVRENT_PercRentabilidade="-1.50"/>)"
+                  R"(<ROW TINV_Codigo="1" INVS_NumInvestimento="INV-100" INVRENT_PercRentabilidade="3.00"/>)"},
+                 {}},
         // A reserve's PDF name naming another folder: the row is sent, the PDF is
         // refused with the file's code.
         Variante{"reserveNameWithSeparator", "UPDATE ZOVEV_RPPS_RESERVA SET NOMEARQ = '../RES.PDF' WHERE CODIGO = 1",

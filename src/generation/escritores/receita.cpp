@@ -101,13 +101,24 @@ QString juncaoDestinacao(const TFonteRecurso& f)
     return f.destinacaoOutro ? QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO AND FO.DB = RO.DB ") : QString();
 }
 
+// The revenue lines' entity condition (`RO.EMPRESA`): the run's entity, with its
+// value added to `p`; a run for every entity ("0") takes the lines of each.
+QString entidadeDaReceita(const TDmArqs& m, QVariantList& p)
+{
+    const qint64 entidade = m.Entidade_.trimmed().toLongLong();
+    if (entidade == 0)
+        return QStringLiteral("1 = 1");
+    p << entidade;
+    return QStringLiteral("RO.EMPRESA = ?");
+}
+
 // The budgeted revenues of the entity at each level from 1 to `ultimoNivel`.
 QString consultaReceitas(TDmArqs& m, int ultimoNivel, QVariantList& p)
 {
     const TFonteRecurso& f = m.Politica().fonteRecurso;
     QStringList blocos;
     for (int k = 1; k <= ultimoNivel; ++k) {
-        p << m.Entidade_.trimmed().toLongLong();
+        const QString entidade = entidadeDaReceita(m, p);
         blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f)
                       + QStringLiteral("'00' AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
                       + QStringLiteral("SUM(PR.TOTAL) AS VALOR, SUM(RO.TOTOR) AS TOTOR FROM ")
@@ -117,9 +128,10 @@ QString consultaReceitas(TDmArqs& m, int ultimoNivel, QVariantList& p)
                                        "AND RO.DB = PR.DB ")
                       + juncaoDestinacao(f)
                       + QStringLiteral("LEFT JOIN RECTAB R2 ON R2.CODRE = RT.N%1 AND R2.DB = RT.DB "
-                                       "WHERE RO.CODRE NOT STARTING WITH '9' AND RO.EMPRESA = ? "
+                                       "WHERE RO.CODRE NOT STARTING WITH '9' AND %2 "
                                        "AND R2.CODRE_ORIGEM = R2.CODRE")
                             .arg(k)
+                            .arg(entidade)
                       + (k >= 4 ? condicaoNivel(k) : QString()) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
     }
     return blocos.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
@@ -142,7 +154,7 @@ QString consultaDeducoes(TDmArqs& m, QVariantList& p)
     const QString tipo = casoTipoDeducao(QStringLiteral("PR.CODRE"));
     QStringList blocos;
     for (int k = 1; k <= 8; ++k) {
-        p << m.Entidade_.trimmed().toLongLong();
+        const QString entidade = entidadeDaReceita(m, p);
         blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f) + tipo
                       + QStringLiteral(" AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
                       + QStringLiteral("SUM(PR.TOTAL) AS VALOR FROM ") + previsaoPorFicha(m)
@@ -151,8 +163,9 @@ QString consultaDeducoes(TDmArqs& m, QVariantList& p)
                       + juncaoDestinacao(f)
                       + QStringLiteral("LEFT JOIN RECTAB R2 ON R2.CODRE = RT.N%1 AND R2.DB = RT.DB "
                                        "WHERE PR.CODRE STARTING WITH '9' AND PR.CODRE NOT STARTING WITH '9999' "
-                                       "AND RO.EMPRESA = ? AND R2.CODRE_ORIGEM = R2.CODRE")
+                                       "AND %2 AND R2.CODRE_ORIGEM = R2.CODRE")
                             .arg(k)
+                            .arg(entidade)
                       + (k >= 5 ? condicaoNivel(k) : QString()) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
     }
     return blocos.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
@@ -384,7 +397,7 @@ QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
     QStringList blocos;
     for (int nivel = de; nivel <= ate; ++nivel)
         for (int b = 0; b < 6; ++b) {
-            p << m.Entidade_.trimmed().toLongLong();
+            const QString entidade = entidadeDaReceita(m, p);
             blocos << QStringLiteral("SELECT RO.FONGRUPO AS DRGRP_CODIGO, ")
                           + fonterecurso::SqlEspecificacao(f, QStringLiteral("RO.FONCODIGO"))
                           + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(f, QStringLiteral("RO.FONRO"))
@@ -397,8 +410,9 @@ QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
                           + QStringLiteral("COALESCE(SUM(A.%1), 0) + COALESCE(SUM(A.%2), 0) AS VALOR FROM PREREC A "
                                            "INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE AND RT.DB = A.DB "
                                            "LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
-                                           "WHERE A.CODRE NOT STARTING WITH '9' AND RO.EMPRESA = ?")
-                                .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
+                                           "WHERE A.CODRE NOT STARTING WITH '9' AND %3")
+                                .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]),
+                                     entidade)
                           + condicaoNivelLrf(nivel, codigo) + m.FILTRO + m.FiltraDB(QStringLiteral("A"))
                           + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6") : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
         }
@@ -423,7 +437,8 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& p
     QStringList blocos;
     for (int nivel = de; nivel <= ate; ++nivel)
         for (int b = 0; b < 6; ++b) {
-            p << m.CodRECDeduz1 << m.Entidade_.trimmed().toLongLong();
+            p << m.CodRECDeduz1;
+            const QString entidade = entidadeDaReceita(m, p);
             blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, ")
                           + fonterecurso::SqlEspecificacao(f, QStringLiteral("X.FONCODIGO"))
                           + QStringLiteral(" AS DRESP_CODIGO, ")
@@ -451,8 +466,8 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& p
                           + (par.metaDeducaoSoPorFichaDeduz ? QString() : QStringLiteral("A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "))
                           + QStringLiteral("A.DB = RD.DB "
                                            "LEFT JOIN RECORC X ON X.FICHA = A.FICHARECORC AND X.DB = A.DB "
-                                           "WHERE RO.EMPRESA = ?")
-                          + condicaoNivelLrf(nivel, QStringLiteral("RD.COD_TCE"))
+                                           "WHERE ")
+                          + entidade + condicaoNivelLrf(nivel, QStringLiteral("RD.COD_TCE"))
                           + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7")
                                             : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6"));
         }

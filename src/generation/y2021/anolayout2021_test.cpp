@@ -46,13 +46,13 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213
         // accounts, the reallocations by month, December's closing events on their own, the control balances
         // joined, the active-debt year and contract type, the closing load alone renumbered, the movements'
-        // first row per key without the court list, the closing type "4-...", entity 0 as every entity
+        // first row per key without the court list, the closing type "4-..."
         "familias.contabil.inicialComAberturaClasse2", "familias.contabil.encerramentoComContas62213",
         "familias.contabil.remanejamentosPorMes", "familias.contabil.eventosEncerramentoEmLancamentoProprio",
         "familias.contabil.unirSaldosControleInicial", "familias.contabil.anoDocDividaAtiva",
         "familias.contabil.tipoContratoDoCadastro", "familias.contabil.cargasRenumeradas",
         "familias.contabil.movimentoPrimeiraLinhaPorChave", "familias.contabil.movimentoFiltraElenco",
-        "familias.contabil.tipoEncerramentoExigido", "familias.contabil.entidadeZeroTodasNoMovimentoESaldo",
+        "familias.contabil.tipoEncerramentoExigido",
         // Journal current account: the rule table to tag 66, TIPO_MOV kept at IE 1, the commitment's
         // former location, RECEITA EM BRANCO, no revenue look-up for tag 44, no contract check of tag 16,
         // DESPESA_MDE_ASPS by the fund code
@@ -82,12 +82,10 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
         "familias.bancos.contaComNaturezaRecurso",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
-        // annulment files; a run for every entity sends no investments, bonds or expenses, but
-        // every entity's yields
+        // annulment files
         "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",
         "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
-        "familias.previdencia.anulacaoParcelamentoSemValor", "familias.previdencia.entidadeZeroTodas",
-        "familias.previdencia.rentabilidadeDeTodasNaEntidadeZero",
+        "familias.previdencia.anulacaoParcelamentoSemValor",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();

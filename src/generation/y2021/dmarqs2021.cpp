@@ -101,8 +101,6 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.contabil.movimentoFiltraElenco = false;
         // The closing load must send the movement type "4-Encerramento do Exercício".
         f.contabil.tipoEncerramentoExigido = QStringLiteral("4-Encerramento do Exercício");
-        // Entity 0 sends every entity's movements and balances.
-        f.contabil.entidadeZeroTodasNoMovimentoESaldo = true;
 
         // Journal current account (contacorrente).
         // The rule table ends at tag 66: tags 67 and above get an empty account with the tag warning.
@@ -177,9 +175,6 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.previdencia.despesasSoValor = true;
         // An agreement's annulment ends at its reason.
         f.previdencia.anulacaoParcelamentoSemValor = true;
-        // A run for every entity sends no investments, bonds or expenses, but every entity's yields.
-        f.previdencia.entidadeZeroTodas = false;
-        f.previdencia.rentabilidadeDeTodasNaEntidadeZero = true;
 
         // The form offers the files the 2021 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -94,17 +94,22 @@ TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
             {"anulacaoParcelamentoSemValor",
              [](TAnoLayout& v) { v.familias.previdencia.anulacaoParcelamentoSemValor = false; }, &Marco, "mensal",
              AnulacaoParcelamento},
-            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = true; }, &Todas,
+            // The rule of a run for every entity, shared by every year: turned off, the
+            // expenses and the yields of such a run are lost.
+            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas,
              "todas", Despesas},
-            {"rentabilidadeDeTodasNaEntidadeZero",
-             [](TAnoLayout& v) { v.familias.previdencia.rentabilidadeDeTodasNaEntidadeZero = false; }, &TodasInicial,
-             "todas_inicial", Rentabilidade},
+            {"entidadeZeroTodasNaRentabilidade",
+             [](TAnoLayout& v) {
+                 v.familias.previdencia.entidadeZeroTodas = false;
+                 v.familias.previdencia.rentabilidadeDeTodasNaEntidadeZero = false;
+             },
+             &TodasInicial, "todas_inicial", Rentabilidade},
         });
 }
 
 // The contribution and agreement files are the pension fund's alone (type 8): the city
 // hall, the chamber and a run for every entity send them empty; the administrative
-// expenses are each entity's own, none in a run for every entity.
+// expenses are each entity's own, every entity's in a run for all of them.
 TEST(Previdencia2021, OnlyThePensionFundSendsTheContributionFiles)
 {
     struct Caso {
@@ -115,7 +120,7 @@ TEST(Previdencia2021, OnlyThePensionFundSendsTheContributionFiles)
         {"3", 2, 2, 2, 1, 1}, // the fund, type 8
         {"1", 0, 0, 0, 0, 1}, // the city hall, type 1: its own expense
         {"2", 0, 0, 0, 0, 0}, // the chamber, type 2
-        {"0", 0, 0, 0, 0, 0}, // every entity
+        {"0", 0, 0, 0, 0, 2}, // every entity: the fund's and the city hall's expenses
     };
     Rodada2021 r;
     for (const Caso& c : casos) {

@@ -52,7 +52,7 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.empenho.semLicitacaoNaCompraDireta", "familias.empenho.tipoDocumentoHabilOutro",
         "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.layoutItemLiquidacaoProcLicit",
         "familias.empenho.procLicitComEstornos", "familias.empenho.loteProcLicitPelaLicitacao",
-        "familias.empenho.retencoesDeTodasEntidades", "familias.empenho.justificativaForaOrdem",
+        "familias.empenho.justificativaForaOrdem",
         // Bids (licitacao): the process cut at the planning situation and its planned modalities, the opening's older layout
         // and its deadline rule, the attachments named by the run's exercise, the plan's object
         // warning at ten characters, the item file's lists
@@ -64,9 +64,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "politica.loteEmBrancoZero",
         // per diem: DIARIA without the working hours
         "familias.diaria.semJornadaTrabalho",
-        // pension fund: the update month's name, every entity's rows in a run for all of them
+        // pension fund: the update month's name
         "familias.previdencia.mesAtualizacaoComoContribuicao",
-        "familias.previdencia.entidadeZeroTodas",
         // councils, documents, advances and per-diem requests: no publication at place 0, no
         // per-diem account of an earlier exercise's commitment
         "familias.atos.publicacaoLocalZero", "familias.diaria.prestacaoEmpenhosAnteriores",

@@ -88,8 +88,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.empenho.layoutItemLiquidacaoProcLicit = LayoutItemLiquidacaoProcLicitSemSequencial();
         f.empenho.procLicitComEstornos = true;
         f.empenho.loteProcLicitPelaLicitacao = true;
-        // A run over every entity reports every entity's withholdings paid over.
-        f.empenho.retencoesDeTodasEntidades = true;
         // PAGAMENTO_EMPENHO_LIQUIDACAO's out-of-order justification is left empty.
         f.empenho.justificativaForaOrdem = false;
 
@@ -118,8 +116,6 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // Pension fund (previdencia).
         // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
         f.previdencia.mesAtualizacaoComoContribuicao = true;
-        // A run for every entity sends every entity's investments, bonds, expenses and reserves.
-        f.previdencia.entidadeZeroTodas = true;
 
         // Councils, documents, advances and per-diem requests.
         // A document's publication needs a place other than 0 (2023: a place 0 is a publication too).

@@ -177,6 +177,36 @@ TEST_F(AnexosLdo2025, RefusalPointsToTheLawScreen)
     EXPECT_EQ(rodada.erros, 1);
 }
 
+// The compensation findings name the LDO law's row of the law query (1; 0 when
+// there is no law), not the waiver's position: here the second waiver, COD 5.
+TEST_F(AnexosLdo2025, CompensationFindingsNameTheLawRow)
+{
+    const QString vazia = QStringLiteral("LDO_AMF_COMPENSACAO.00001|E|LDO_AMF_COMPENSACAO|%1|O conteúdo do campo "
+                                         "\"VLR.COMPENSAÇÃO\" deve ser preenchido ou maior que zero");
+    const QString ausente = QStringLiteral("LDO_AMF_COMPENSACAO.00002|E|LDO_AMF_COMPENSACAO|1|Lançamento não encontrado "
+                                           "no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES (Lei/Tipo/NºSeq.: 123456/2025/1/9)");
+    executar(QStringLiteral("INSERT INTO LDO_RENUNCIA (DB, ANO, COD, TRIBUTO, VANO1, VALCOMPE, COMPE) "
+                            "VALUES (3, '2025', 5, 'ISS', 40, NULL, 'SEM COMPENSAÇÃO')"));
+    rodar("vazia");
+    EXPECT_EQ(rodada.achados(), QStringList({vazia.arg(1)}));
+
+    // A waiver the waiver file of the folder lacks: the compensation alone, over
+    // the file the run above left.
+    executar(QStringLiteral("INSERT INTO LDO_RENUNCIA (DB, ANO, COD, TRIBUTO, VANO1, VALCOMPE, COMPE) "
+                            "VALUES (3, '2025', 9, 'TAXAS', 10, 10, 'CORTE DE DESPESA')"));
+    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
+                            {QStringLiteral("LDO_AMF_COMPENSACAO")}};
+    p.ano = QStringLiteral("2025");
+    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), QStringLiteral("vazia"));
+    EXPECT_EQ(rodada.achados(), QStringList({vazia.arg(1), ausente}));
+
+    // Without the LDO law the law query has no row.
+    executar(QStringLiteral("DELETE FROM LDO_RENUNCIA WHERE DB = 3 AND COD = 9"));
+    executar(QStringLiteral("DELETE FROM PPA_CADASTRO WHERE DB = 3 AND CODLEI = 10"));
+    rodar("semLei");
+    EXPECT_EQ(rodada.achados(), QStringList({vazia.arg(0)}));
+}
+
 // Each switch of the 2025 annexes turned back to the 2026 rule breaks the 2025 case.
 TEST_F(AnexosLdo2025, EachSwitchTurnedBackFailsTheGoldens)
 {

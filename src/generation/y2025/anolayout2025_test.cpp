@@ -53,8 +53,8 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.aberturaComValorCustoCopia",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
-        // the LDO annexes' goal line and law
-        "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.lei",
+        // the LDO annexes' goal line and law, the compensation findings on the law's row
+        "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.lei", "familias.anexosLdo.compensacaoNaLinhaDaLei",
         // the journal's line counter and current account
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.contaCorrente.tiposAlteracao",
         "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",

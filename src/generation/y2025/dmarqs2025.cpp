@@ -102,6 +102,8 @@ const TAnoLayout& TDmArqs_2025::Ano()
         f.anexosLdo.metasDaLinhaUm = true;
         // The annexes send the LDO law as the plan register keeps it, unchecked.
         f.anexosLdo.lei = TLeiAnexosLdo::DoCadastro;
+        // The compensation findings name the LDO law's row, not the waiver's position.
+        f.anexosLdo.compensacaoNaLinhaDaLei = true;
         // The journal starts the entry after lines without entry number at line 1.
         f.contabil.sequencialReiniciaAposLancamentoZero = true;
         // Tag 83 keeps the change types 10, 11 and 12, as tag 10 does.

@@ -102,6 +102,64 @@ TEST_F(BudgetStructure2026, PlanningThenMonthlyRunWriteTheLayoutsFiles)
         << orgao.toStdString();
 }
 
+// The monthly programme's value is its approved allocation in the line's entity plus
+// the month's changes of its lines, each counted once, however many plan details,
+// actions or moved lines stand beside it. Each case adds to the one before; the
+// value is typed from the rows: programme 0008's line 10 moves 5000.00 in March.
+TEST_F(BudgetStructure2026, MonthlyProgrammeValueCountsEachAmountOnce)
+{
+    carregar("estrutura_planejamento.sql");
+    carregar("estrutura_mensal.sql");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        // a second detail of action 10 with its own change: nothing repeats
+        {"segundoDetalhe",
+         "INSERT INTO PLA_PPAACOESDET (PK_PLA_PPAACOESDET, DB, FK_PLA_PPAACOES) VALUES (11, 3, 10);"
+         "INSERT INTO PLA_PPAACOESDETMOV (PK_PLA_PPAACOESDETMOV, DB, FK_PLA_PPAACOESDET, TIPOMOV) VALUES (11, 3, 11, 'A')",
+         "5000.00"},
+        // a second action of the programme under the same law
+        {"segundaAcao",
+         "INSERT INTO PLA_PPAACOES (PK_PLA_PPAACOES, DB, EMPRESA, FK_PLA_PPAPROG, FK_TABPROJATIV, FK_TABUNIDADE, "
+         "FK_AUTORCAM, VLR1_INI) VALUES (11, 3, 1, 8, 10, 20, 10, 0);"
+         "INSERT INTO PLA_PPAACOESDET (PK_PLA_PPAACOESDET, DB, FK_PLA_PPAACOES) VALUES (12, 3, 11);"
+         "INSERT INTO PLA_PPAACOESDETMOV (PK_PLA_PPAACOESDETMOV, DB, FK_PLA_PPAACOESDET, TIPOMOV) VALUES (12, 3, 12, 'A')",
+         "5000.00"},
+        // an approved allocation of 1000.00 for the programme in entity 1: once
+        {"aprovado",
+         "INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
+         "VALUES (3, 1, 15, 1, '08', '02', '0008', '2010', 1000.00)",
+         "6000.00"},
+        // a second line of the programme moving 700.00 in March: 1000 + 5000 + 700
+        {"segundaLinha",
+         "INSERT INTO DESDIS (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, EXTRA, DOTAC) "
+         "VALUES (3, 1, 14, 1, '08', '02', '0008', '2010', 'N', 0);"
+         "INSERT INTO DESALD (DB, EMPRESA, FICHA, DTLAN, TIPO, VALOR) VALUES (3, 1, 14, '2026-03-18', 'AL', 700.00)",
+         "6700.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        {
+            fb::Attachment att(db.params());
+            fb::Transaction tr(att);
+            for (const QString& comando : QString::fromLatin1(c.sql).split(QLatin1Char(';')))
+                tr.execute(comando);
+            tr.commit();
+        }
+        rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), {"PROGRAMA"},
+              QString::fromLatin1(c.nome));
+        const QByteArray programa = ler(saida + QStringLiteral("PROGRAMA.XML"));
+        EXPECT_EQ(programa.count("<ROW "), 1) << programa.toStdString();
+        const QByteArray linha = QByteArray(R"(<ROW PRG_Codigo="0008" PRG_Descricao="Infraestrutura Urbana" )"
+                                            R"(PRG_Objetivo="Pavimentar as vias urbanas" PRG_ValorFinanceiro=")")
+                                 + QByteArray(c.valor) + QByteArray(R"(" TPRG_Codigo="1" LEI_Numero="00030/2026"/>)");
+        EXPECT_TRUE(programa.contains(linha)) << programa.toStdString();
+    }
+}
+
 TEST_F(BudgetStructure2026, ImmediateSendCarriesTheOrgansOfThePlanningLoad)
 {
     carregar("estrutura_planejamento.sql");

@@ -493,7 +493,7 @@ ABERTURA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_S
             ('MD_Codigo', 'i'), ('RE_Codigo', 'i')]
 PORTARIA_1 = '00000122026/2026'  # commission 1's act "Port. 012/2026" of 2026
 SEM_COMISSAO = '00000000000/'
-# Every bid of the run (none is beyond phase 7; no phase counts as 0), by process number. The
+# Every bid of the run, each in a phase of 0 to 7 (10: 1, 11: "02", 12: 3, 13: 7, 14: 0, 19: 5), by process number. The
 # opening situation comes only from documents of situation 1 or 2; the session date is the latest
 # session's, else the bid date. The estimate sums each item's quantity times its price, rounded to
 # 3 places: 10 is 3 x 33.3333 (100.000) + 7000 x 0.0001 + 1 x 1, 13 is 0 + 21 + 5, 12 is 2, 19 is 10.

@@ -48,8 +48,12 @@ packet('inicial', 'RPPS_DESPESAS_ADMINISTRATIVAS', DA, [
 packet('mensal', 'RPPS_DESPESAS_ADMINISTRATIVAS', DA, [
     row(DA, '1', '2021', '5000.00'),
 ])
-# A run for every entity sends none.
-packet('todas', 'RPPS_DESPESAS_ADMINISTRATIVAS', DA, [])
+# A run for every entity: March's expenses of every entity of the partition, by month, base and
+# key: the fund's 5000.00 and the city hall's 800.00 (both base 1).
+packet('todas', 'RPPS_DESPESAS_ADMINISTRATIVAS', DA, [
+    row(DA, '1', '2021', '5000.00'),
+    row(DA, '1', '2021', '800.00'),
+])
 
 PA = [('LEI_Numero', 10), ('PARC_Numero', 10), ('UG_Codigo', 7), ('PARCA_Data', 10), ('PARCA_Motivo', 255)]
 # March: the fund's agreement annulled in March 2021, ending at its reason; the city hall's of
