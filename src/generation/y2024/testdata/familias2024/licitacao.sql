@@ -2,7 +2,7 @@
 --  20 electronic trading session (13 from its text) opened on 02/03/2024, whose published
 --     notice (model 1: situation 1, court type 7) came out on 03/03/2024; none of the other
 --     documents an opening must have published;
---  21 modality 10 opened on 03/03/2024 and retified on 06/03/2024.
+--  21 modality 10 opened on 03/03/2024 (phase 0) and retified on 06/03/2024.
 -- Not in the run: 23 already sent, 25 partition 4's.
 -- Bidding plans tied to the run's bids: 4/2024 with an object of exactly ten characters,
 -- 5/2024 with eleven.
@@ -14,9 +14,9 @@ INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, DATAE, DTENVIO_TCE, ENV
 VALUES (20, 3, 1, '000020/24', 'PREGÃO ELETRÔNICO', '2024-03-02', '2024-03-10', NULL,
         'Art. 28, I da Lei 14.133/2021', 'MENOR PRECO', '2024-03-09', 'MATERIAL DE LIMPEZA', '1');
 INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, DATAE, DTENVIO_TCE, ENVIOTCE, ESPECIETCE, ARTIGO_INCISO,
-                    DISCR7, DTENV, DISCR, HOUVE_RETIF, DTRETIF)
+                    DISCR7, DTENV, DISCR, HOUVE_RETIF, DTRETIF, COMP)
 VALUES (21, 3, 1, '000021/24', 'CONCURSO', '2024-03-03', '2024-03-10', 'N', '10', 'LEI 14133', 'MENOR PRECO',
-        '2024-03-08', 'PROJETO DA PRAÇA', 'S', '2024-03-06');
+        '2024-03-08', 'PROJETO DA PRAÇA', 'S', '2024-03-06', '0');
 INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, DATAE, DTENVIO_TCE, ENVIOTCE)
 VALUES (23, 3, 1, '000023/24', 'PREGÃO PRESENCIAL', '2024-02-01', '2024-03-10', 'S');
 INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, DATAE, DTENVIO_TCE)
