@@ -1681,23 +1681,29 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
                     justificativas->insert(k, TextoDoValor(l.at(1)));
             }
         }
+        // With a justification each paid sub-commitment is its own record; without one,
+        // a payment settling a liquidation through two sub-commitments is linked once.
         return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB AS LIQ_NUMERO, "
                               "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPGSEQ AS PGTO_NUMERO, "
-                              "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, F.PK_DESSUB")
+                              "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO")
+               + (comJustificativa ? QStringLiteral(", F.PK_DESSUB") : QString())
                + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), p)
-               + QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
-                                "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3, 10");
+               + (comJustificativa ? QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
+                                                    "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3, 10")
+                                   : QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 "
+                                                    "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3"));
     });
-    e.mapear = [justificativas](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [justificativas, comJustificativa = parametros.justificativaForaOrdem](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
         Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
         Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
-        Definir(saida, r, QStringLiteral("PGTO_JustificativaForaOrdem"),
-                justificativas->value(texto(m, "PK_DESSUB").trimmed()));
+        if (comJustificativa)
+            Definir(saida, r, QStringLiteral("PGTO_JustificativaForaOrdem"),
+                    justificativas->value(texto(m, "PK_DESSUB").trimmed()));
     };
     return e;
 }

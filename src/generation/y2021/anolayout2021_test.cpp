@@ -73,14 +73,18 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // a partner already sent left out without a word, per diems of element 14 or 36/46
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",
         "familias.diaria.desdobrosDiaria36",
-        // Budget, revenue forecast, alterations, LRF schedules and banks: the summary code with the
-        // line's unfolding, level 11 of the forecast, types 9 and 10 on the decree's law of nature 12,
-        // the credits alone at the modality, the schedule's source after its value, the account's
-        // nature of resources
+        // Budget, revenue forecast, alterations, LRF schedules, banks and decrees: the summary code
+        // with the line's unfolding, level 11 of the forecast and its findings' older wording, types
+        // 9 and 10 on the decree's law of nature 12, the decree missing when its reference has no
+        // digit, the credits alone at the modality, the schedule's source after its value, the
+        // account's nature of resources, the monthly decrees of the credits alone at the modality, a
+        // publication at place 0
         "familias.orcamento.dotacaoResumoComDesdobro", "familias.orcamento.previsaoSemNivelOnze",
+        "familias.orcamento.previsaoRedacaoCurta", "familias.atos.decretoModalidadeSoCreditos",
         "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
+        "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
-        "familias.bancos.contaComNaturezaRecurso",
+        "familias.bancos.contaComNaturezaRecurso", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
         // annulment files; a run for every entity sends no investments, bonds or expenses, but
         // every entity's yields

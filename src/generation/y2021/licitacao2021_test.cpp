@@ -137,6 +137,30 @@ TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
     EXPECT_EQ(enviadas(), QStringList({"50=S", "51=S", "52=-", "53=S", "54=S", "55=S", "56=S"}));
 }
 
+// A committee appointed in an earlier year serves bid 50 too: the committee file names it,
+// the member file leaves its member out (only the ordinances of the exercise bring their
+// members).
+TEST_F(Licitacao2021, MembersOfAnEarlierYearsCommitteeAreLeftOut)
+{
+    executar(QStringLiteral("INSERT INTO COMISSAO (PK_COMISSAO, DB, CODCOMISS, PORTARIA, DATA) "
+                            "VALUES (2, 3, 2, 'Portaria 31', '2020-06-01')"));
+    executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 50, 2, 2)"));
+    executar(QStringLiteral("INSERT INTO MEMBROS (DB, CODCOMISS, CODIGO, NOME, CARGO, CPF) "
+                            "VALUES (3, 2, 2, 'BETO', 'SECRETARIO', '987.654.321-00')"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+          QStringLiteral("membros"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray comissoes = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
+    EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000007/2021\"")) << comissoes.toStdString();
+    EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000031/2020\"")) << comissoes.toStdString();
+    const QByteArray membros = rodada.arquivo(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"));
+    EXPECT_EQ(membros.count("<ROW "), 1) << membros.toStdString();
+    EXPECT_TRUE(membros.contains("CMPLIC_NumPortaria=\"00000000007/2021\" MCMPLIC_Tipo=\"1\" MCMPLIC_NumSequencial=\"1\""))
+        << membros.toStdString();
+    EXPECT_FALSE(membros.contains("987.654.321-00")) << membros.toStdString();
+}
+
 TEST_F(Licitacao2021, OpeningMatchesTheGolden)
 {
     fbtest::RodadaGeracao rodada;
