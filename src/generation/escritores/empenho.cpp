@@ -1681,8 +1681,9 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
                     justificativas->insert(k, TextoDoValor(l.at(1)));
             }
         }
-        // With a justification each paid sub-commitment is its own record; without one,
-        // a payment settling a liquidation through two sub-commitments is linked once.
+        // With the justification each paid sub-commitment is a record of its own (its
+        // justification is its own); without it, one record per payment and liquidation,
+        // however many sub-commitments of the liquidation the payment pays.
         return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB AS LIQ_NUMERO, "
                               "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPGSEQ AS PGTO_NUMERO, "
@@ -1701,9 +1702,8 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
         Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
         Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
-        if (comJustificativa)
-            Definir(saida, r, QStringLiteral("PGTO_JustificativaForaOrdem"),
-                    justificativas->value(texto(m, "PK_DESSUB").trimmed()));
+        Definir(saida, r, QStringLiteral("PGTO_JustificativaForaOrdem"),
+                comJustificativa ? justificativas->value(texto(m, "PK_DESSUB").trimmed()) : QString());
     };
     return e;
 }

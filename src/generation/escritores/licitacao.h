@@ -104,6 +104,9 @@ struct TParametrosLicitacao {
     // Without an end of validity the opening takes the bid's term when it is in
     // months (PRAZOEXTP "M", PRAZOEX); off, always 12 months.
     bool validadeRegistroPeloPrazo = true;
+    // A committee's members are sent only when its ordinance is dated in the
+    // exercise; off, whatever the ordinance's year.
+    bool membroComissaoSoPortariaDoExercicio = false;
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };
@@ -114,7 +117,7 @@ const QList<PacketField>& LayoutMembroComissaoProcLicit();
 
 TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorComissaoProcLicit(const TDmArqs& modulo);
-TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs& modulo, const TParametrosLicitacao& parametros);
 
 // The published documents of the run's bids. It numbers them for the court
 // (from the counter of the days before the send date, in the run's partition),

@@ -261,21 +261,26 @@ TEscritorTabela EscritorComissaoProcLicit(const TDmArqs&)
 
 // ---- MEMBRO_COMISSAO_PROC_LICIT ---------------------------------------------------
 
-TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&)
+TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT");
     e.campos = LayoutMembroComissaoProcLicit();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
-                              "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
-                              "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
-                              "INNER JOIN LICITCOMISS C ON ")
-               + CondicaoJuncao(m.Politica(), juncao::ComissaoLicitacao, QStringLiteral("C"), QStringLiteral("B"))
-               + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("D"), p) + m.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
+    const bool doExercicio = parametros.membroComissaoSoPortariaDoExercicio;
+    definirConsulta(e, [doExercicio](TDmArqs& m, QVariantList& p) -> QString {
+        QString sql = QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
+                                     "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
+                                     "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
+                                     "INNER JOIN LICITCOMISS C ON ")
+                      + CondicaoJuncao(m.Politica(), juncao::ComissaoLicitacao, QStringLiteral("C"), QStringLiteral("B"))
+                      + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
+                      + CondicaoLicitacoesDaRodada(m, QStringLiteral("D"), p);
+        if (doExercicio) {
+            p << m.Ano_.toInt();
+            sql += QStringLiteral(" AND EXTRACT(YEAR FROM B.DATA) = ?");
+        }
+        return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         m.VarCPFCNPJ = CpfMembro(texto(m, "CPF"));

@@ -9,7 +9,9 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("COMISSAO_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorComissaoProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorMembroComissaoProcLicit(m)); });
+                       [parametros](TDmArqs& m) {
+                           GerarArquivoTabela(m, EscritorMembroComissaoProcLicit(m, parametros));
+                       });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
                        [parametros](TDmArqs& m) { Gera_PROCESSO_LICITATORIO_DOCUMENTO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),

@@ -79,6 +79,15 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.licitacao.itemSituacaoComAceitos = false;
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
+        // A committee's members are sent only under an ordinance dated in the exercise.
+        f.licitacao.membroComissaoSoPortariaDoExercicio = true;
+
+        // Contracts and agreements (contratos).
+        // The contractor of a contract and of its amendments is the contract's supplier.
+        f.contratos.contratadoDoFornecedorDoContrato = true;
+        // An agreement's law without number is refused with the number's wording; its publication names no vehicle.
+        f.contratos.leiConvenioSemNumeroRecusada = true;
+        f.contratos.publicacaoConvenioSemVeiculo = true;
 
         // Journal, ledger and balances (contabil).
         // The initial load takes the class-'2' opening event 0.I.0001 too; the closing load keeps the 62213 accounts.
@@ -174,6 +183,8 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.atos.decretoModalidadeSoCreditos = true;
         // A document published at the place of code 0 has its publication record.
         f.atos.publicacaoLocalZero = true;
+        // The legislative-decree load sends the documents of the exercise only.
+        f.atos.documentoDecretoLegislativoDoExercicio = true;
 
         // Pension fund (previdencia).
         // The contributions due end at their amount, without complement or justification.

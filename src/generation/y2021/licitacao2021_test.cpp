@@ -142,11 +142,7 @@ TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
 // members).
 TEST_F(Licitacao2021, MembersOfAnEarlierYearsCommitteeAreLeftOut)
 {
-    executar(QStringLiteral("INSERT INTO COMISSAO (PK_COMISSAO, DB, CODCOMISS, PORTARIA, DATA) "
-                            "VALUES (2, 3, 2, 'Portaria 31', '2020-06-01')"));
-    executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 50, 2, 2)"));
-    executar(QStringLiteral("INSERT INTO MEMBROS (DB, CODCOMISS, CODIGO, NOME, CARGO, CPF) "
-                            "VALUES (3, 2, 2, 'BETO', 'SECRETARIO', '987.654.321-00')"));
+    aplicar(QStringLiteral("membros.sql"));
     fbtest::RodadaGeracao rodada;
     rodar(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
           QStringLiteral("membros"));
@@ -359,6 +355,11 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
         {"validadeRegistroPeloPrazo", [](P& p, const P& v) { p.validadeRegistroPeloPrazo = v.validadeRegistroPeloPrazo; },
          "prazo.sql", {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
          "PLIC_ValidadeRegistroPreco=\"12\"/><ROW PLIC_Numero=\"00000000051/2021\"", true},
+        // After it: bid 50 is also judged by a committee of an ordinance of 2020.
+        {"membroComissaoSoPortariaDoExercicio",
+         [](P& p, const P& v) { p.membroComissaoSoPortariaDoExercicio = v.membroComissaoSoPortariaDoExercicio; },
+         "membros.sql", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+         "MEMBRO_COMISSAO_PROC_LICIT.XML", "CMPLIC_NumPortaria=\"00000000031/2020\"", false},
     };
     QSet<QString> scripts;
     for (const Caso& c : casos) {
