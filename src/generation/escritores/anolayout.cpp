@@ -254,6 +254,12 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.contratos.certidoesEPrestacaoConvenio);
     c.campo(QStringLiteral("familias.contratos.empenhosEstimativosNoContrato"), fa.contratos.empenhosEstimativosNoContrato,
             fb.contratos.empenhosEstimativosNoContrato);
+    c.campo(QStringLiteral("familias.contratos.contratadoDoFornecedorDoContrato"),
+            fa.contratos.contratadoDoFornecedorDoContrato, fb.contratos.contratadoDoFornecedorDoContrato);
+    c.campo(QStringLiteral("familias.contratos.leiConvenioSemNumeroRecusada"), fa.contratos.leiConvenioSemNumeroRecusada,
+            fb.contratos.leiConvenioSemNumeroRecusada);
+    c.campo(QStringLiteral("familias.contratos.publicacaoConvenioSemVeiculo"), fa.contratos.publicacaoConvenioSemVeiculo,
+            fb.contratos.publicacaoConvenioSemVeiculo);
     c.conferido(QStringLiteral("familias.contratos"), fa.contratos, fb.contratos, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.diaria.cpfSemDigitos"), fa.diaria.cpfSemDigitos, fb.diaria.cpfSemDigitos);
@@ -335,6 +341,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.validadeRegistroDoisDigitos);
     c.campo(QStringLiteral("familias.licitacao.validadeRegistroPeloPrazo"), fa.licitacao.validadeRegistroPeloPrazo,
             fb.licitacao.validadeRegistroPeloPrazo);
+    c.campo(QStringLiteral("familias.licitacao.membroComissaoSoPortariaDoExercicio"),
+            fa.licitacao.membroComissaoSoPortariaDoExercicio, fb.licitacao.membroComissaoSoPortariaDoExercicio);
     c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),
@@ -541,6 +549,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.atos.decretoModalidadeSoCreditos);
     c.campo(QStringLiteral("familias.atos.documentoDiversoNaCargaInicial"), fa.atos.documentoDiversoNaCargaInicial,
             fb.atos.documentoDiversoNaCargaInicial);
+    c.campo(QStringLiteral("familias.atos.documentoDecretoLegislativoDoExercicio"),
+            fa.atos.documentoDecretoLegislativoDoExercicio, fb.atos.documentoDecretoLegislativoDoExercicio);
     c.conferido(QStringLiteral("familias.atos"), fa.atos, fb.atos, antes);
 
     c.porTipo(QStringLiteral("arquivosOferecidos"), a.arquivosOferecidos, b.arquivosOferecidos);

@@ -745,20 +745,21 @@ void exportarPdfDocumento(TDmArqs& m, const char* codigoErro, const QString& nom
 
 } // namespace
 
-TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&)
+TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOCUMENTO_DIVERSO");
     e.campos = LayoutDocumentoDiverso();
     // Every entity's documents of the load.
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool decretoDoExercicio = parametros.documentoDecretoLegislativoDoExercicio;
+    definirConsulta(e, [decretoDoExercicio](TDmArqs& m, QVariantList& p) -> QString {
         p << m.TipoArq_;
         QString periodo;
         if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::EspecialGoverno) {
             p << m.Ano_;
             periodo = QStringLiteral(" AND DD_EXERCICIO = ?");
-        } else if (m.TipoArq_ == TiposCarga::DecretoLegislativo) {
+        } else if (m.TipoArq_ == TiposCarga::DecretoLegislativo && !decretoDoExercicio) {
             periodo = QStringLiteral(" AND ") + competenciaDoMes(m, p);
         } else {
             periodo = QStringLiteral(" AND ") + competenciaDoMes(m, p);
@@ -881,7 +882,8 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
         {QStringLiteral("DECRETO"), [parametros](const TDmArqs& m) { return EscritorDecreto(m, parametros); }},
         {QStringLiteral("DECRETO_LEGISLATIVO"), &EscritorDecretoLegislativo},
         {QStringLiteral("CONSELHO_MUNICIPAL"), &EscritorConselhoMunicipal},
-        {QStringLiteral("DOCUMENTO_DIVERSO"), &EscritorDocumentoDiverso},
+        {QStringLiteral("DOCUMENTO_DIVERSO"),
+         [parametros](const TDmArqs& m) { return EscritorDocumentoDiverso(m, parametros); }},
         {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"),
          [parametros](const TDmArqs& m) { return EscritorDocumentoDiversoPublicacao(m, parametros); }},
         {QStringLiteral("PROCESSO_LICITATORIO_LIMITES"), &EscritorProcessoLicitatorioLimites},
@@ -889,10 +891,10 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
     for (const auto& [tag, fabrica] : escritores)
         registro.Registrar(ano, tag, [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
     if (!parametros.documentoDiversoNaCargaInicial)
-        registro.Registrar(ano, QStringLiteral("DOCUMENTO_DIVERSO"), [](TDmArqs& m) {
+        registro.Registrar(ano, QStringLiteral("DOCUMENTO_DIVERSO"), [parametros](TDmArqs& m) {
             if (m.TipoArq_ == TiposCarga::CargaInicial)
                 GerarArquivoSemRegistros(m, QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
             else
-                GerarArquivoTabela(m, EscritorDocumentoDiverso(m));
+                GerarArquivoTabela(m, EscritorDocumentoDiverso(m, parametros));
         });
 }

@@ -37,6 +37,9 @@ struct TParametrosAtos {
     // The initial load reads DOCUMENTO_DIVERSO's documents of the exercise; off, it
     // has none to send and completes the file with 0 records.
     bool documentoDiversoNaCargaInicial = true;
+    // The legislative-decree load reads the documents of the exercise only; off,
+    // those of the month's competence whatever their exercise.
+    bool documentoDecretoLegislativoDoExercicio = false;
 
     bool operator==(const TParametrosAtos&) const = default;
 };
@@ -57,7 +60,7 @@ TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo);
 TEscritorTabela EscritorDecreto(const TDmArqs& modulo, const TParametrosAtos& parametros = {});
 TEscritorTabela EscritorDecretoLegislativo(const TDmArqs& modulo);
 TEscritorTabela EscritorConselhoMunicipal(const TDmArqs& modulo);
-TEscritorTabela EscritorDocumentoDiverso(const TDmArqs& modulo);
+TEscritorTabela EscritorDocumentoDiverso(const TDmArqs& modulo, const TParametrosAtos& parametros);
 TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs& modulo, const TParametrosAtos& parametros = {});
 TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs& modulo);
 

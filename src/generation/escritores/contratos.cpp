@@ -137,21 +137,28 @@ QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, 
 
 // ---- CONTRATADO -------------------------------------------------------------------
 
-TEscritorTabela EscritorContratado()
+TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATADO");
     e.campos = LayoutContratado();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool doFornecedor = parametros.contratadoDoFornecedorDoContrato;
+    definirConsulta(e, [doFornecedor](TDmArqs& m, QVariantList& p) -> QString {
         const QString numero = numeroContratadoSql(m);
-        // The contractor of the contract itself: the first in force.
+        // The contractor of the contract itself: the first in force, or the
+        // contract's supplier.
+        const QString doContrato = doFornecedor ? QStringLiteral("B.INSMF")
+                                                : QStringLiteral(
+                                                      "COALESCE((SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
+                                                      "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
+                                                      "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB AND "
+                                                      "CD.IDADITIVO IS NULL ORDER BY CD.VIGENCIA NULLS LAST, "
+                                                      "CD.PK_CONTRATOS_DESFOR), B.INSMF)");
         QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, ") + numero
                       + QStringLiteral(" AS CONT_NUMERO, '00000000000/' || CT.ANO AS CONT_NUMADITIVO, "
-                                       "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, "
-                                       "COALESCE((SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
-                                       "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
-                                       "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB AND CD.IDADITIVO IS NULL "
-                                       "ORDER BY CD.VIGENCIA NULLS LAST, CD.PK_CONTRATOS_DESFOR), B.INSMF) AS CG_IDENTIFICACAO "
+                                       "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ")
+                      + doContrato
+                      + QStringLiteral(" AS CG_IDENTIFICACAO "
                                        "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB WHERE ")
                       + condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + m.FiltraDB(QStringLiteral("CT"));
         const QString termo = QStringLiteral("LPAD(SUBSTRING(CAD.TERMO FROM 1 FOR 5), 11, '0') || '/20' || "
@@ -159,25 +166,29 @@ TEscritorTabela EscritorContratado()
         const QString aditivo = numeracaoPropria(m)
                                     ? QString(QStringLiteral("COALESCE(LPAD(CAD.CODTCE, 16, '0'), ") + termo + QLatin1Char(')'))
                                     : termo;
-        // An amendment's contractor: its own, else the contract's in force when
-        // it opened (latest first, then the highest amendment term), else the
-        // contract's supplier.
+        // An amendment's contractor: the supplier of its contract; or its own,
+        // else the contract's in force when it opened (latest first, then the
+        // highest amendment term), else the contract's supplier.
+        const QString doAditivo =
+            doFornecedor ? QStringLiteral("B.INSMF")
+                         : QStringLiteral(
+                               "COALESCE((SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CAD.CODIF AND F.DB = CAD.DB), "
+                               "(SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
+                               "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
+                               "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB "
+                               "AND (CD.IDADITIVO IS NULL OR CD.IDADITIVO <> CAD.CODIGO) "
+                               "AND CD.VIGENCIA <= CAD.DATAABERTURA "
+                               "ORDER BY CD.VIGENCIA DESC, COALESCE((SELECT FIRST 1 X.TERMO FROM CONTRATOSADITAMENTO X "
+                               "WHERE X.CODIGO = CD.IDADITIVO AND X.CONTRATO = CD.CONTRATO AND X.DB = CD.DB), "
+                               "'00000/00') DESC, CD.PK_CONTRATOS_DESFOR DESC), "
+                               "(SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CT.CODIF AND F.DB = CT.DB))");
         sql += QStringLiteral(" UNION SELECT DISTINCT CT.EMPRESA, ") + numero + QStringLiteral(" AS CONT_NUMERO, ") + aditivo
-               + QStringLiteral(" AS CONT_NUMADITIVO, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, COALESCE("
-                                "(SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CAD.CODIF AND F.DB = CAD.DB), "
-                                "(SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
-                                "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
-                                "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB "
-                                "AND (CD.IDADITIVO IS NULL OR CD.IDADITIVO <> CAD.CODIGO) "
-                                "AND CD.VIGENCIA <= CAD.DATAABERTURA "
-                                "ORDER BY CD.VIGENCIA DESC, COALESCE((SELECT FIRST 1 X.TERMO FROM CONTRATOSADITAMENTO X "
-                                "WHERE X.CODIGO = CD.IDADITIVO AND X.CONTRATO = CD.CONTRATO AND X.DB = CD.DB), "
-                                "'00000/00') DESC, CD.PK_CONTRATOS_DESFOR DESC), "
-                                "(SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CT.CODIF AND F.DB = CT.DB)) "
-                                "AS CG_IDENTIFICACAO "
-                                "FROM CONTRATOSADITAMENTO CAD "
-                                "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB WHERE ")
-               + condicaoMes(m, QStringLiteral("CAD.DATAINSC"), p) + m.FiltraDB(QStringLiteral("CAD"))
+               + QStringLiteral(" AS CONT_NUMADITIVO, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") + doAditivo
+               + QStringLiteral(" AS CG_IDENTIFICACAO FROM CONTRATOSADITAMENTO CAD "
+                                "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ")
+               + (doFornecedor ? QStringLiteral("INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB ") : QString())
+               + QStringLiteral("WHERE ") + condicaoMes(m, QStringLiteral("CAD.DATAINSC"), p)
+               + m.FiltraDB(QStringLiteral("CAD"))
                + QStringLiteral(" ORDER BY 1, 2, 3");
         return sql;
     });
@@ -994,6 +1005,9 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     const QString lei = EmBranco(texto(m, "LEI_NUMERO")) ? QStringLiteral("0-0") : texto(m, "LEI_NUMERO");
     const QString leiNumero = lei.section(QLatin1Char('-'), 0, 0);
     const QString leiAno = lei.contains(QLatin1Char('-')) ? lei.section(QLatin1Char('-'), 1) : QString();
+    if (parametros.leiConvenioSemNumeroRecusada && EmBranco(leiNumero))
+        RegistrarAchado(m, Achados(), "CONVENIO.0001",
+                  QStringLiteral("Numero da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
     if (!lei.contains(QLatin1Char('-')))
         RegistrarAchado(m, Achados(), "CONVENIO.0001",
                   QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
@@ -1180,10 +1194,13 @@ TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& ca
     return e;
 }
 
-TEscritorTabela EscritorPublicacaoConvenio()
+TEscritorTabela EscritorPublicacaoConvenio(const TParametrosContratos& parametros)
 {
     return escritorDoConvenio("PUBLICACAO_CONVENIO", LayoutPublicacaoConvenio(),
-                              "CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS PCONV_VEICCOMUNICACAO",
+                              parametros.publicacaoConvenioSemVeiculo
+                                  ? "CV.DTPUB AS PCONV_DATA, 'NÃO CONSTA' AS PCONV_VEICCOMUNICACAO"
+                                  : "CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS "
+                                    "PCONV_VEICCOMUNICACAO",
                               "CV.DTPUB", [](TDmArqs& m, DataPacket& saida, int r) {
                                   Definir(saida, r, "PCONV_Data", D(texto(m, "PCONV_DATA")));
                                   Definir(saida, r, "PCONV_Tipo", QStringLiteral("1"));
@@ -1349,7 +1366,8 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)()) {
         registro.Registrar(ano, QString::fromLatin1(tag), [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica()); });
     };
-    simples("CONTRATADO", &EscritorContratado);
+    registro.Registrar(ano, QStringLiteral("CONTRATADO"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratado(parametros)); });
     const bool comResponsavel = parametros.responsavelJuridico;
     registro.Registrar(ano, QStringLiteral("CONTRATO"),
                        [comResponsavel](TDmArqs& m) { Gera_CONTRATO(m, comResponsavel); });
@@ -1366,7 +1384,8 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConvenio(parametros)); });
     simples("PARALISACAO_RESCISAO_CONTRATO", &EscritorParalisacaoRescisao);
     simples("PARTICIPANTE_CONVENIO", &EscritorParticipanteConvenio);
-    simples("PUBLICACAO_CONVENIO", &EscritorPublicacaoConvenio);
+    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONVENIO"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPublicacaoConvenio(parametros)); });
     simples("RESCISAO_CONVENIO", &EscritorRescisaoConvenio);
     if (parametros.certidoesEPrestacaoConvenio)
         RegistrarCertidoesEPrestacaoConvenio(registro, ano);

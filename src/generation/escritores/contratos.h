@@ -45,6 +45,16 @@ struct TParametrosContratos {
     // CONTRATO_EMPENHO also lists the contracts' estimated commitments (DESPES.TPEM
     // 'ES') beside the ordinary and global ones ('OR', 'GL').
     bool empenhosEstimativosNoContrato = true;
+    // CONTRATADO names the contract's supplier (CONTRATOS.CODIF) for the contract
+    // and its amendments; off, the parties of the contract or of the amendment
+    // (CONTRATOS_DESFOR, the amendment's CODIF) come first.
+    bool contratadoDoFornecedorDoContrato = false;
+    // An agreement's law text without its number part ("-2021") is refused like
+    // one without year (CONVENIO.0001, with the number's wording).
+    bool leiConvenioSemNumeroRecusada = false;
+    // PUBLICACAO_CONVENIO names no vehicle ("NÃO CONSTA"); off, the vehicle the
+    // agreement keeps (NOMEVEICPUB), "NÃO CONSTA" without one.
+    bool publicacaoConvenioSemVeiculo = false;
 
     bool operator==(const TParametrosContratos&) const = default;
 };

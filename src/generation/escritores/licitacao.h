@@ -116,6 +116,9 @@ struct TParametrosLicitacao {
     // MEMBRO_COMISSAO_PROC_LICIT links a bid to its commission by the surrogate key
     // (LICITCOMISS.FK_COMISSAO), also in a year whose policy joins by natural key.
     bool membrosComissaoPelaChaveSubstituta = false;
+    // A committee's members are sent only when its ordinance is dated in the
+    // exercise; off, whatever the ordinance's year.
+    bool membroComissaoSoPortariaDoExercicio = false;
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };

@@ -268,16 +268,21 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&, const TParametro
     e.campos = LayoutMembroComissaoProcLicit();
     e.filtroEntidade = false;
     const bool substituta = parametros.membrosComissaoPelaChaveSubstituta;
-    definirConsulta(e, [substituta](TDmArqs& m, QVariantList& p) -> QString {
+    const bool doExercicio = parametros.membroComissaoSoPortariaDoExercicio;
+    definirConsulta(e, [substituta, doExercicio](TDmArqs& m, QVariantList& p) -> QString {
         const bool natural = m.Politica().juncoesPorChaveNatural && !substituta;
-        return QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
-                              "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
-                              "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
-                              "INNER JOIN LICITCOMISS C ON ")
-               + CondicaoJuncao(natural, juncao::ComissaoLicitacao, QStringLiteral("C"), QStringLiteral("B"))
-               + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("D"), p) + m.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
+        QString sql = QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
+                                     "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
+                                     "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
+                                     "INNER JOIN LICITCOMISS C ON ")
+                      + CondicaoJuncao(natural, juncao::ComissaoLicitacao, QStringLiteral("C"), QStringLiteral("B"))
+                      + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
+                      + CondicaoLicitacoesDaRodada(m, QStringLiteral("D"), p);
+        if (doExercicio) {
+            p << m.Ano_.toInt();
+            sql += QStringLiteral(" AND EXTRACT(YEAR FROM B.DATA) = ?");
+        }
+        return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         m.VarCPFCNPJ = CpfMembro(texto(m, "CPF"));

@@ -1048,9 +1048,20 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
                                          QStringLiteral("Número da Lei não pode ser vazio quando "
                                                         "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
                                          linha, dicaLei);
-            const bool semDecreto = verificaDecreto == TDecretoAlteracaoLoa::SemDigito
-                                        ? SomenteNumeros(numeroDecreto).isEmpty()
-                                        : verificaDecreto == TDecretoAlteracaoLoa::EmBranco && EmBranco(numeroDecreto);
+            bool semDecreto = false;
+            switch (verificaDecreto) {
+            case TDecretoAlteracaoLoa::NaoVerificado:
+                break;
+            case TDecretoAlteracaoLoa::SemDigito:
+                semDecreto = SomenteNumeros(numeroDecreto).isEmpty();
+                break;
+            case TDecretoAlteracaoLoa::EmBranco:
+                semDecreto = EmBranco(numeroDecreto);
+                break;
+            case TDecretoAlteracaoLoa::ReferenciaSemDigito:
+                semDecreto = SomenteNumeros(decreto).isEmpty();
+                break;
+            }
             if (semDecreto)
                 RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00004"),
                                 QStringLiteral("Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),

@@ -24,6 +24,11 @@ enum class TDecretoAlteracaoLoa {
     SemDigito,
     // Its number is blank.
     EmBranco,
+    // Its reference as the file writes it (the number with zeros to five, "/",
+    // the decree's year) has no digit: a number of five or more characters
+    // without a digit on a decree without date. A blank number is "00000/" and
+    // the year, and no finding.
+    ReferenciaSemDigito,
 };
 
 struct TParametrosOrcamento {

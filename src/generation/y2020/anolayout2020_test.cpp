@@ -38,10 +38,8 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.bancos.inatDocumentoSoNomePadrao",
         // debt: no interest and charges in the movements
         "familias.dividas.movimentoComJurosEncargos",
-        // laws and decrees: a monthly decree without the court-module decree, the credits alone at
-        // the modality's detail level
+        // laws and decrees: a monthly decree without the court-module decree
         "familias.atos.pdfDecretoMensal",
-        "familias.atos.decretoModalidadeSoCreditos",
         // pension fund, documents, registry and assets
         "familias.previdencia.anulacaoParcelamentoDaEntidade",
         "familias.atos.documentoDiversoNaCargaInicial",
@@ -91,11 +89,10 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // run's option
         "politica.projetoAtividadePelaOpcao",
         // ALTERACAO_LOA: the decree without digits, the movements without type written;
-        // LRF_META_ARRECADACAO's zero bimesters; PREVISAO_RECEITA's older wording
+        // LRF_META_ARRECADACAO's zero bimesters
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoSemTipoEnviada",
         "familias.orcamento.metaBimestreZeroEnviado",
-        "familias.orcamento.previsaoRedacaoCurta",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
     diferencas.sort();

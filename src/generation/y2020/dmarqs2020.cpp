@@ -47,8 +47,6 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.orcamento.alteracaoSemTipoEnviada = true;
         // LRF_META_ARRECADACAO writes the bimesters whose goal is 0.00 too.
         f.orcamento.metaBimestreZeroEnviado = true;
-        // PREVISAO_RECEITA's findings in the older wording ("Previsão de Receit", "esta divergentes").
-        f.orcamento.previsaoRedacaoCurta = true;
 
         // Dispatch: the 2021 lists but for these.
         TTabelaDespacho& d = v.despacho;
@@ -73,10 +71,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.bancos.inatDocumentoSoNomePadrao = true;
         // The debt movements are the debt elements' only, without the interest and charges.
         f.dividas.movimentoComJurosEncargos = false;
-        // A monthly decree has no court-module decree behind it, and at the modality's detail level
-        // only the credits bring one.
+        // A monthly decree has no court-module decree behind it.
         f.atos.pdfDecretoMensal = TPdfDecretoMensal::SemDecretoDoModulo;
-        f.atos.decretoModalidadeSoCreditos = true;
 
         // Pension fund, councils and documents, contracts, registry and assets.
         // An agreement's annulments are those of the run's entity's own agreements.

@@ -148,11 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The court-module decree's name and place.
         CasoChave{"pdfDecretoMensal",
                   [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei; },
-                  TiposCarga::CargaMensal, "03", "DECRETO", "mensal", nullptr},
-        // Decree 8 of a transposition comes too.
-        CasoChave{"decretoModalidadeSoCreditos",
-                  [](TAnoLayout& v) { v.familias.atos.decretoModalidadeSoCreditos = false; }, TiposCarga::CargaMensal,
-                  "03", "DECRETO", "mensal", nullptr}));
+                  TiposCarga::CargaMensal, "03", "DECRETO", "mensal", nullptr}));
+
+// At the modality's detail level only the credits bring a monthly decree, as the 2021 value
+// has it: with the wider filter decree 8 of a transposition comes too.
+TEST(Familias2020, AtTheModalityTheTranspositionBringsNoDecree)
+{
+    EXPECT_TRUE(TDmArqs_2020::Ano().familias.atos.decretoModalidadeSoCreditos);
+    Rodada r;
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.atos.decretoModalidadeSoCreditos = false; };
+    r.rodar<TDmArqs2020Alterado>(TiposCarga::CargaMensal, "03", {QStringLiteral("DECRETO")});
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_FALSE(r.igualAoGabarito(QStringLiteral("mensal"), QStringLiteral("DECRETO")))
+        << r.rodada.arquivo(QStringLiteral("DECRETO.XML")).toStdString();
+}
 
 // The court-module decree of decree 7 under the 2021 value: its name, its place and its PDF.
 TEST(Familias2020, The2021DecreeTakesTheCourtModulesDecree)

@@ -72,10 +72,11 @@ QStringList Achados(const char* codigo, std::initializer_list<int> linhas)
 // March's rows in query order: 1 D1's credit, 2 its movement without type, 3 its movement
 // without kind of resources, 4 its change of source, 5 to 7 D2 (no number), 8 D3 (law 41 of
 // nature 15, a warning of the law check with record 0), 9 D4 ("S/N").
-QStringList AchadosMarco(bool d4SemDigito)
+QStringList AchadosMarco(bool d4SemDigito, bool d2SemNumero = true)
 {
-    QStringList l = Achados("ALTERACAO_LOA.00002", {2}) + Achados("ALTERACAO_LOA.00001", {3})
-                    + Achados("ALTERACAO_LOA.00004", {5, 6, 7});
+    QStringList l = Achados("ALTERACAO_LOA.00002", {2}) + Achados("ALTERACAO_LOA.00001", {3});
+    if (d2SemNumero)
+        l += Achados("ALTERACAO_LOA.00004", {5, 6, 7});
     if (d4SemDigito)
         l += Achados("ALTERACAO_LOA.00004", {9});
     return l;
@@ -185,17 +186,27 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
         ASSERT_TRUE(r.rodada.resultado);
         EXPECT_EQ(r.diferentes(c.pedido), c.diferentes);
     }
-    // A decree numbered "S/N" is reported only when a number without digits counts as missing.
-    Rodada r;
-    r.rodarTrocado(Marco, [](TAnoLayout& v) {
-        v.familias.orcamento.decretoAlteracaoLoa = TDmArqs_2021::Ano().familias.orcamento.decretoAlteracaoLoa;
-    });
-    ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(r.achadosSemTexto(QStringLiteral("ALTERACAO_LOA")), AchadosMarco(false));
+    // A decree numbered "S/N" is reported only when a number without digits counts as missing;
+    // D2 without number only when a blank number does (2022), never under the 2021 value, whose
+    // reference "00000/2020" holds digits.
+    const struct {
+        const char* nome;
+        TDecretoAlteracaoLoa verificacao;
+        bool d2;
+    } decretos[] = {{"2021", TDmArqs_2021::Ano().familias.orcamento.decretoAlteracaoLoa, false},
+                    {"2022", TDecretoAlteracaoLoa::EmBranco, true}};
+    for (const auto& d : decretos) {
+        SCOPED_TRACE(d.nome);
+        Rodada r;
+        r.rodarTrocado(Marco, [&d](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = d.verificacao; });
+        ASSERT_TRUE(r.rodada.resultado);
+        EXPECT_EQ(r.achadosSemTexto(QStringLiteral("ALTERACAO_LOA")), AchadosMarco(false, d.d2));
+    }
 }
 
-// PREVISAO_RECEITA's findings in the 2020 wording: .00001 (no forecast) titled "Previsão de
-// Receit" as .00002 is, and .00002's problem "esta divergentes"; the 2021 wording otherwise.
+// PREVISAO_RECEITA's findings in the 2020 wording (2021's too): .00001 (no forecast) titled
+// "Previsão de Receit" as .00002 is, and .00002's problem "esta divergentes"; the 2022 wording
+// otherwise.
 TEST(Orcamento2020, RevenueForecastFindingsKeepTheOlderWording)
 {
     struct Caso {
@@ -209,11 +220,11 @@ TEST(Orcamento2020, RevenueForecastFindingsKeepTheOlderWording)
     const QList<Caso> casos = {
         {"no forecast, 2020", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", true,
          "Previsão de Receit", "Previsão de Receita está sem lançamento e é necessário."},
-        {"no forecast, 2021", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", false,
+        {"no forecast, 2022", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", false,
          "Previsão de Receita", "Previsão de Receita está sem lançamento e é necessário."},
         {"forecast against budget, 2020", orcamentoteste::MudancaTotalReceita, "PREVISAO_RECEITA.00002", true,
          "Previsão de Receit", "Receitas orçamentárias lançadas no periodo esta divergentes com a receita."},
-        {"forecast against budget, 2021", orcamentoteste::MudancaTotalReceita, "PREVISAO_RECEITA.00002", false,
+        {"forecast against budget, 2022", orcamentoteste::MudancaTotalReceita, "PREVISAO_RECEITA.00002", false,
          "Previsão de Receit", "Receitas orçamentárias lançadas no periodo está divergentes com a receita."},
     };
     const Pedido previsao{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("PREVISAO_RECEITA")}, "planejamento"};

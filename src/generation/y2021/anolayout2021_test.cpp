@@ -35,7 +35,9 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // managing organ of 17, 22, 23 and 25; an opening without items item by item; the item file's
         // element and unit lists; the allocation's project or activity as kept and its sub-element by
         // the run's option; the items' situation in 8 fields, deserted and failed only; minutes without
-        // the supplier rows' numbers; the registration's validity unfilled and 12 without its end
+        // the supplier rows' numbers; the registration's validity unfilled and 12 without its end; a
+        // committee's members under an ordinance of the exercise only
+        "familias.licitacao.membroComissaoSoPortariaDoExercicio",
         "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
@@ -73,14 +75,23 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // a partner already sent left out without a word, per diems of element 14 or 36/46
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",
         "familias.diaria.desdobrosDiaria36",
-        // Budget, revenue forecast, alterations, LRF schedules and banks: the summary code with the
-        // line's unfolding, level 11 of the forecast, types 9 and 10 on the decree's law of nature 12,
-        // the credits alone at the modality, the schedule's source after its value, the account's
-        // nature of resources
+        // Contracts and agreements: the contractor is the contract's supplier; an agreement's law
+        // without number refused; its publication without vehicle
+        "familias.contratos.contratadoDoFornecedorDoContrato", "familias.contratos.leiConvenioSemNumeroRecusada",
+        "familias.contratos.publicacaoConvenioSemVeiculo",
+        // Budget, revenue forecast, alterations, LRF schedules, banks and decrees: the summary code
+        // with the line's unfolding, level 11 of the forecast and its findings' older wording, types
+        // 9 and 10 on the decree's law of nature 12, the decree missing when its reference has no
+        // digit, the credits alone at the modality, the schedule's source after its value, the
+        // account's nature of resources, the monthly decrees of the credits alone at the modality, a
+        // publication at place 0, the legislative-decree load's documents of the exercise
+        "familias.atos.documentoDecretoLegislativoDoExercicio",
         "familias.orcamento.dotacaoResumoComDesdobro", "familias.orcamento.previsaoSemNivelOnze",
+        "familias.orcamento.previsaoRedacaoCurta", "familias.atos.decretoModalidadeSoCreditos",
         "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
+        "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
-        "familias.bancos.contaComNaturezaRecurso",
+        "familias.bancos.contaComNaturezaRecurso", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
         // annulment files
         "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",

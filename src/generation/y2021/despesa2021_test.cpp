@@ -102,6 +102,31 @@ TEST(Despesa2021, TheDueDatesAreThoseOfTheExercisesLastDay)
         << linhas.toStdString();
 }
 
+// The link of a payment to a liquidation is one record, also when the payment settles the
+// liquidation through two of the commitment's payment records (32/2 and a second, 32/3, of
+// payment 40): without a justification the two would be the same record twice.
+TEST(Despesa2021, APaymentOfALiquidationByTwoRecordsIsLinkedOnce)
+{
+    const QString arquivo = QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO");
+    const QString linha = QStringLiteral("<ROW ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"000032/2021\" "
+                                         "LIQ_Numero=\"000001/2021\" PGTO_Numero=\"00000000040/2021\"/>");
+    for (const bool doisRegistros : {false, true}) {
+        SCOPED_TRACE(doisRegistros ? "two records" : "one record");
+        QStringList mudancas;
+        if (doisRegistros)
+            mudancas << QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                                       "VALUES (2, 3, 32, 3, NULL, 1, '2021-03-12')")
+                     << QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
+                                       "DESCO, CHEQN, CONTA, CONTAD) VALUES (3, 50, 40, 32, 3, '2021-03-12', 10.00, 0, "
+                                       "'000777', '1001', 1)");
+        Rodada r(mudancas);
+        r.rodar(Mensal, "03", {arquivo}, doisRegistros ? QStringLiteral("dois") : QStringLiteral("um"));
+        const QString xml = r.arquivo(arquivo);
+        EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), 1) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(linha)) << xml.toStdString();
+    }
+}
+
 // A receipt needs a payment of the liquidation in the liquidation's own entity, also
 // in a run over every entity (entity 0).
 struct CasoRecibo {

@@ -79,6 +79,15 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.licitacao.itemSituacaoComAceitos = false;
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
+        // A committee's members are sent only under an ordinance dated in the exercise.
+        f.licitacao.membroComissaoSoPortariaDoExercicio = true;
+
+        // Contracts and agreements (contratos).
+        // The contractor of a contract and of its amendments is the contract's supplier.
+        f.contratos.contratadoDoFornecedorDoContrato = true;
+        // An agreement's law without number is refused with the number's wording; its publication names no vehicle.
+        f.contratos.leiConvenioSemNumeroRecusada = true;
+        f.contratos.publicacaoConvenioSemVeiculo = true;
 
         // Journal, ledger and balances (contabil).
         // The initial load takes the class-'2' opening event 0.I.0001 too; the closing load keeps the 62213 accounts.
@@ -148,21 +157,32 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // A per diem is element 14, or 36 with detail 46 only: a 36/02 commitment is not one.
         v.familias.diaria.desdobrosDiaria36 = {QStringLiteral("46")};
 
-        // Budget, revenue forecast, alterations, LRF schedules, banks and debt.
+        // Budget, revenue forecast, alterations, LRF schedules, banks, debt and decrees.
         // DOTACAO's summary code keeps each line's unfolding in the planning load too.
         f.orcamento.dotacaoResumoComDesdobro = true;
         // PREVISAO_RECEITA reaches level 11 of the revenue classification.
         f.orcamento.previsaoSemNivelOnze = false;
+        // PREVISAO_RECEITA's findings in the older wording: both titled "Previsão de Receit", .00002's problem
+        // "esta divergentes".
+        f.orcamento.previsaoRedacaoCurta = true;
         // ALTERACAO_LOA: the transpositions (types 9 and 10) stand on the decree's law, as types 1 to 4...
         f.orcamento.transposicaoNaLeiOrcamento = false;
-        // ...a decree's law is checked against the nature 12 alone...
+        // ...a decree's law is checked against the nature 12 alone, the decree reported missing (.00004) only
+        // when its reference (number with zeros to five, "/", year) holds no digit...
         f.orcamento.naturezasLeiAlteracao = QStringLiteral("12");
+        f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // ...and at the level of the modality only the credits written "1-" to "4-" are read, with their unfolding.
         f.orcamento.alteracaoModalidadeSoCreditos = true;
         // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month's value.
         f.orcamento.cronogramaFonteAposValor = true;
         // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.
         f.bancos.contaComNaturezaRecurso = true;
+        // A monthly decree at the modality's detail level is brought by the credits ("1-" to "4-") alone.
+        f.atos.decretoModalidadeSoCreditos = true;
+        // A document published at the place of code 0 has its publication record.
+        f.atos.publicacaoLocalZero = true;
+        // The legislative-decree load sends the documents of the exercise only.
+        f.atos.documentoDecretoLegislativoDoExercicio = true;
 
         // Pension fund (previdencia).
         // The contributions due end at their amount, without complement or justification.

@@ -137,6 +137,26 @@ TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
     EXPECT_EQ(enviadas(), QStringList({"50=S", "51=S", "52=-", "53=S", "54=S", "55=S", "56=S"}));
 }
 
+// A committee appointed in an earlier year serves bid 50 too: the committee file names it,
+// the member file leaves its member out (only the ordinances of the exercise bring their
+// members).
+TEST_F(Licitacao2021, MembersOfAnEarlierYearsCommitteeAreLeftOut)
+{
+    aplicar(QStringLiteral("membros.sql"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+          QStringLiteral("membros"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray comissoes = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
+    EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000007/2021\"")) << comissoes.toStdString();
+    EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000031/2020\"")) << comissoes.toStdString();
+    const QByteArray membros = rodada.arquivo(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"));
+    EXPECT_EQ(membros.count("<ROW "), 1) << membros.toStdString();
+    EXPECT_TRUE(membros.contains("CMPLIC_NumPortaria=\"00000000007/2021\" MCMPLIC_Tipo=\"1\" MCMPLIC_NumSequencial=\"1\""))
+        << membros.toStdString();
+    EXPECT_FALSE(membros.contains("987.654.321-00")) << membros.toStdString();
+}
+
 TEST_F(Licitacao2021, OpeningMatchesTheGolden)
 {
     fbtest::RodadaGeracao rodada;
@@ -335,6 +355,11 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
         {"validadeRegistroPeloPrazo", [](P& p, const P& v) { p.validadeRegistroPeloPrazo = v.validadeRegistroPeloPrazo; },
          "prazo.sql", {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
          "PLIC_ValidadeRegistroPreco=\"12\"/><ROW PLIC_Numero=\"00000000051/2021\"", true},
+        // After it: bid 50 is also judged by a committee of an ordinance of 2020.
+        {"membroComissaoSoPortariaDoExercicio",
+         [](P& p, const P& v) { p.membroComissaoSoPortariaDoExercicio = v.membroComissaoSoPortariaDoExercicio; },
+         "membros.sql", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+         "MEMBRO_COMISSAO_PROC_LICIT.XML", "CMPLIC_NumPortaria=\"00000000031/2020\"", false},
     };
     QSet<QString> scripts;
     for (const Caso& c : casos) {

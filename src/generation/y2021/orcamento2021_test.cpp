@@ -44,14 +44,12 @@ TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
         Pedido pedido;
         QStringList achados;
     };
-    const QString decreto =
-        QStringLiteral("ALTERACAO_LOA.00004|E|ALTERACAO_LOA|%1|Decreto não pode ser vazio quando "
-                       "ALTLOA_TipoAlteracao = 1,2,3 ou 4");
     const QList<Caso> casos = {
         {Planejamento, {}},
         // D2 has no number: its special credit and both halves of its transposition stand on
-        // its law and report the decree; D3's law 41 is not of nature 12.
-        {Marco, {decreto.arg(3), decreto.arg(4), decreto.arg(5)}},
+        // its law and go as decree 00000/2021, which holds digits, so no decree is reported;
+        // D3's law 41 is not of nature 12.
+        {Marco, {}},
         {Janeiro, AlertasMeta()},
     };
     for (const Caso& c : casos) {
@@ -141,6 +139,72 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
     ASSERT_TRUE(r.rodada.resultado);
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty());
     EXPECT_TRUE(r.diferentes(Marco).isEmpty());
+}
+
+// PREVISAO_RECEITA's findings in the 2021 wording: both titled "Previsão de Receit" (18
+// characters) and .00002's problem "esta divergentes", as 2020 writes them.
+TEST(Orcamento2021, RevenueForecastFindingsKeepTheShortTitleAndWording)
+{
+    struct Caso {
+        const char* nome;
+        QStringList mudancas;
+        const char* codigo;
+        const char* tipo;
+        const char* problema;
+    };
+    const QList<Caso> casos = {
+        {"no forecast", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", "E",
+         "Previsão de Receita está sem lançamento e é necessário."},
+        {"forecast against budget", orcamentoteste::MudancaTotalReceita, "PREVISAO_RECEITA.00002", "A",
+         "Receitas orçamentárias lançadas no periodo esta divergentes com a receita."},
+    };
+    const Pedido previsao{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("PREVISAO_RECEITA")}, "planejamento"};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(c.mudancas);
+        r.rodar(previsao);
+        ASSERT_TRUE(r.rodada.resultado);
+        int vistos = 0;
+        for (const TRegistroLog& l : r.rodada.log.Registros()) {
+            if (l.erro != QString::fromLatin1(c.codigo))
+                continue;
+            ++vistos;
+            EXPECT_EQ(l.descricao, QStringLiteral("Previsão de Receit"));
+            EXPECT_EQ(l.tipo, QString::fromLatin1(c.tipo));
+            EXPECT_EQ(l.problema, QString::fromUtf8(c.problema));
+        }
+        EXPECT_GE(vistos, 1);
+    }
+}
+
+// ALTERACAO_LOA.00004 when the decree's reference (its number with zeros to five, "/", the
+// decree's year) holds no digit: a number of five characters or more without a digit on a
+// decree without date. A blank number ("00000/2021"), "S/N" ("00S/N/2021") and a letter
+// number with its date are written without it.
+TEST(Orcamento2021, TheDecreeIsMissingOnlyWhenItsReferenceHoldsNoDigit)
+{
+    struct Caso {
+        const char* numero;
+        const char* data;
+        int achados;
+    };
+    const QList<Caso> casos = {
+        {"NULL", "DATE '2021-03-15'", 0},  {"'S/N'", "DATE '2021-03-15'", 0},
+        {"'SEM-N'", "DATE '2021-03-15'", 0}, {"'SEM-N'", "NULL", 3},
+        {"'S/N'", "NULL", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.numero) + " " + c.data);
+        Rodada r({QStringLiteral("UPDATE CADDECRETO SET DECRETONUM = %1, DTLAN = %2 WHERE DB = 3 AND DECRETO = 'D2'")
+                      .arg(QLatin1String(c.numero), QLatin1String(c.data))});
+        r.rodar(Marco);
+        ASSERT_TRUE(r.rodada.resultado);
+        const QStringList achados = r.achados(QStringLiteral("ALTERACAO_LOA.00004"));
+        EXPECT_EQ(achados.size(), c.achados) << achados.join(QLatin1Char('\n')).toStdString();
+        for (const QString& a : achados)
+            EXPECT_TRUE(a.endsWith(QStringLiteral("|Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4")))
+                << a.toStdString();
+    }
 }
 
 // At the level of the modality 2021 reads the credits written "1-" to "4-" alone, each with

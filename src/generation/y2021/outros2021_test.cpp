@@ -1,7 +1,7 @@
-// The registry, contract-allocation, request, advance and per-diem files of the 2021 layout on
+// The registry, contract, agreement, request, advance and per-diem files of the 2021 layout on
 // real databases (testdata/outros2021): hand-written goldens of the 2021 layouts, the registry's
 // checks as a table, which commitments are per diems, the contract documents' counters and
-// names, and each switch of the 2021 value in these families turned back to 2022's, which the
+// names, the contractor, an agreement's law and publication, and each switch of the 2021 value in these families turned back to 2022's, which the
 // 2021 expectation must fail.
 #include "support/moduloalteradoteste.h"
 #include "support/caminhos.h"
@@ -270,6 +270,91 @@ TEST(Contratos2021, ACounterThatCannotBeWrittenFailsTheRunAndChangesNothing)
     EXPECT_EQ(r.consulta(Contador), QStringList{"00041"});
 }
 
+// The contractor of the contract and of its amendment is the contract's supplier, even when a
+// party of the contract or of the amendment names another one.
+const Carga Contratados{"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATADO")}, {}};
+// Another supplier named as the party of contract 0012/21 and of its amendment.
+const QStringList OutraParte = {
+    QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 11, 'OUTRA', '11122233344')"),
+    QStringLiteral("INSERT INTO CONTRATOS_DESFOR (PK_CONTRATOS_DESFOR, DB, CONTRATO, CODIF, IDADITIVO, VIGENCIA) "
+                   "VALUES (1, 3, '0012/21', 11, NULL, DATE '2021-03-10')"),
+    QStringLiteral("UPDATE CONTRATOSADITAMENTO SET CODIF = 11 WHERE DB = 3")};
+
+bool contratadoDoFornecedor(const Rodada2021& r)
+{
+    return r.rodada.arquivo(QStringLiteral("CONTRATADO.XML"))
+        .contains("<ROWDATA><ROW CONT_Numero=\"00000000012/2021\" CONT_NumAditivo=\"00000000000/2021\" "
+                  "CONT_Tipo=\"1\" CG_Identificacao=\"11.444.777/0001-61\"/><ROW CONT_Numero=\"00000000012/2021\" "
+                  "CONT_NumAditivo=\"00000000001/2021\" CONT_Tipo=\"1\" CG_Identificacao=\"11.444.777/0001-61\"/>"
+                  "</ROWDATA>");
+}
+
+TEST(Contratos2021, TheContractorIsTheSupplierOfTheContract)
+{
+    Rodada2021 r(Contratados, OutraParte);
+    rodar<TDmArqs_2021>(r, Contratados, "contratados");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    EXPECT_TRUE(contratadoDoFornecedor(r)) << r.rodada.arquivo(QStringLiteral("CONTRATADO.XML")).toStdString();
+}
+
+// ---- agreements --------------------------------------------------------------------------
+
+const Carga Convenios{"contratos.sql",
+                      TiposCarga::ContratoConvenio,
+                      "03",
+                      "1",
+                      {QStringLiteral("CONVENIO"), QStringLiteral("PUBLICACAO_CONVENIO")},
+                      {}};
+
+// Agreement 7/2021, signed on the 4th and published on the 8th in the official gazette, under the
+// law text `lei` (an SQL value).
+QString convenioDeMarco(const char* lei)
+{
+    return QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTVENC, DTPUB, NOMEVEICPUB, "
+                          "VALOR, MODALIDADE, LEGISLACAONUM) VALUES (3, 1, 7, '7', 2021, DATE '2021-03-04', "
+                          "DATE '2021-12-31', DATE '2021-03-08', 'DIÁRIO OFICIAL DO MUNICÍPIO', 1000.00, "
+                          "'1 - REPASSE', %1)")
+        .arg(QString::fromLatin1(lei));
+}
+
+bool publicacaoSemVeiculo(const Rodada2021& r)
+{
+    return r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONVENIO.XML"))
+        .contains("<ROWDATA><ROW CONV_Numero=\"00000000007/2021\" CONV_NumAditivo=\"00000000000/2021\" "
+                  "PCONV_Data=\"08/03/2021\" PCONV_Tipo=\"1\" PCONV_VeicComunicacao=\"NÃO CONSTA\"/></ROWDATA>");
+}
+
+// The publication names no vehicle, whatever the agreement keeps.
+TEST(Convenios2021, ThePublicationOfAnAgreementNamesNoVehicle)
+{
+    Rodada2021 r(Convenios, {convenioDeMarco("'12-2021'")});
+    rodar<TDmArqs_2021>(r, Convenios, "convenios");
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    EXPECT_TRUE(publicacaoSemVeiculo(r)) << r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONVENIO.XML")).toStdString();
+}
+
+// The law text of an agreement is its number, a hyphen and its year: each missing part is refused
+// with its own wording; an empty text is no law and no finding.
+TEST(Convenios2021, EachMissingPartOfTheLawIsRefusedWithItsOwnWording)
+{
+    const struct {
+        const char* lei;
+        QStringList achados;
+    } casos[] = {
+        {"'12-2021'", {}},
+        {"'-2021'", {"CONVENIO.0001|E|CONVENIO|1|Numero da lei está inválida. (Convênio n.º 7/2021)"}},
+        {"'12'", {"CONVENIO.0001|E|CONVENIO|1|Ano da lei está inválida. (Convênio n.º 7/2021)"}},
+        {"NULL", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lei);
+        Rodada2021 r(Convenios, {convenioDeMarco(c.lei)});
+        rodar<TDmArqs_2021>(r, Convenios, "convenios");
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(r.achados(QStringLiteral("CONVENIO.0001")), c.achados);
+    }
+}
+
 // ---- each 2021 switch of these families turned back to 2022's -----------------------------
 
 struct CasoChave {
@@ -279,6 +364,8 @@ struct CasoChave {
     const char* subpasta;
     // Holds on the 2021 run and must fail on the altered one.
     std::function<bool(const Rodada2021&)> esperado2021;
+    // Statements added to the load's script for both runs.
+    QStringList extras = {};
 };
 
 TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
@@ -305,16 +392,37 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
          &Diarias, "patrimonio", gabarito("patrimonio", "SOLICITACAO")},
         {"fonteRecurso", [&v2022](TAnoLayout& v) { v.politica.fonteRecurso = v2022.politica.fonteRecurso; }, &Dotacoes,
          "contratos", gabarito("contratos", "CONTRATO_DOTACAO")},
+        {"contratadoDoFornecedorDoContrato",
+         [&v2022](TAnoLayout& v) {
+             v.familias.contratos.contratadoDoFornecedorDoContrato =
+                 v2022.familias.contratos.contratadoDoFornecedorDoContrato;
+         },
+         &Contratados, "contratados", &contratadoDoFornecedor, OutraParte},
+        {"leiConvenioSemNumeroRecusada",
+         [&v2022](TAnoLayout& v) {
+             v.familias.contratos.leiConvenioSemNumeroRecusada = v2022.familias.contratos.leiConvenioSemNumeroRecusada;
+         },
+         &Convenios, "convenios",
+         [](const Rodada2021& r) {
+             return r.achados(QStringLiteral("CONVENIO.0001"))
+                    == QStringList{"CONVENIO.0001|E|CONVENIO|1|Numero da lei está inválida. (Convênio n.º 7/2021)"};
+         },
+         {convenioDeMarco("'-2021'")}},
+        {"publicacaoConvenioSemVeiculo",
+         [&v2022](TAnoLayout& v) {
+             v.familias.contratos.publicacaoConvenioSemVeiculo = v2022.familias.contratos.publicacaoConvenioSemVeiculo;
+         },
+         &Convenios, "convenios", &publicacaoSemVeiculo, {convenioDeMarco("'12-2021'")}},
     };
     for (const CasoChave& c : casos) {
         SCOPED_TRACE(c.chave);
-        Rodada2021 r2021(*c.carga);
+        Rodada2021 r2021(*c.carga, c.extras);
         rodar<TDmArqs_2021>(r2021, *c.carga, c.subpasta);
         ASSERT_TRUE(r2021.rodada.resultado) << r2021.erro.toStdString();
         EXPECT_TRUE(c.esperado2021(r2021));
 
         TDmArqs2021Alterado::mudanca = c.mudar;
-        Rodada2021 alterada(*c.carga);
+        Rodada2021 alterada(*c.carga, c.extras);
         rodar<TDmArqs2021Alterado>(alterada, *c.carga, c.subpasta);
         TDmArqs2021Alterado::mudanca = nullptr;
         ASSERT_TRUE(alterada.rodada.resultado) << alterada.erro.toStdString();

@@ -104,6 +104,95 @@ TEST(Plano2021, MarchWritesTheDecreeWithItsPdfAndTheIncludedProgrammesFourthYear
               QByteArray::fromHex("255044462D312E340A25454F460A"));
 }
 
+// At the detail level of the modality only the movements of the credits ("1-" to "4-") bring
+// their decree: a second March decree 8 whose one movement is of the case's kind is listed
+// beside decree 7 at the level of the element, and at the modality only for a credit.
+TEST(Plano2021, AtTheModalityOnlyTheCreditsBringTheirDecree)
+{
+    struct Caso {
+        const char* tipoMs;
+        const char* ie;
+        bool naModalidade;
+    };
+    const QList<Caso> casos = {
+        {"4-ESPECIAL", "2", true},
+        {"2-EXTRAORDINARIO", "3", true},
+        {"9-TRANSPOSICAO", "9", false},
+        {"10-TRANSFERENCIA", "9", false},
+        {"5-DETALHAMENTO", "9", false},
+        {"7-FONTE", "7", false},
+        {"1 SUPLEMENTAR", "2", false},
+    };
+    for (const Caso& c : casos)
+        for (const char* nivel : {"M", "E"}) {
+            const bool comDecreto8 = c.naModalidade || QLatin1String(nivel) == QLatin1String("E");
+            SCOPED_TRACE(std::string(c.tipoMs) + " at " + nivel);
+            Rodada r({QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = '%1' WHERE DB = 3").arg(QLatin1String(nivel)),
+                      QStringLiteral("INSERT INTO CADDECRETO (PK_CADDECRETO, DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI) "
+                                     "VALUES (2, 3, '101', '8', DATE '2021-03-10', '20', DATE '2021-03-01')"),
+                      QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DECRETO, DTLAN, VALOR, IE, TIPO_MS) "
+                                     "VALUES (3, 1, 1, '101', DATE '2021-03-10', 80.00, '%1', '%2')")
+                          .arg(QLatin1String(c.ie), QLatin1String(c.tipoMs))});
+            r.rodar(mensal("03", {Decreto}));
+            ASSERT_TRUE(r.rodada.resultado);
+            const QByteArray xml = r.rodada.arquivo(QStringLiteral("DECRETO.XML"));
+            EXPECT_EQ(xml.count("<ROW "), comDecreto8 ? 2 : 1) << xml.toStdString();
+            EXPECT_TRUE(xml.contains("DECR_Numero=\"00007/2021\"")) << xml.toStdString();
+            EXPECT_EQ(xml.contains("DECR_Numero=\"00008/2021\""), comDecreto8) << xml.toStdString();
+        }
+}
+
+// A document row of ZOVEV_DOCDIVERSOS (partition 3, entity 1, no PDF stored).
+QString documento(int codigo, const char* tipo, const char* numero, const char* exercicio, const char* mes,
+                  const char* publicacao)
+{
+    return QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, EMPRESA, TIPO, DD_NUMERO, DD_EXERCICIO, "
+                          "DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, LCPUBL_CODIGO, DDP_TIPOPUBLICACAO, "
+                          "DDP_DATAPUBLIC, DDP_LOCALPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, DDP_NOMEARQPDF) "
+                          "VALUES (3, %1, 1, '%2', '%3', '%4', '%5', '130', '', %6)")
+        .arg(QString::number(codigo), QLatin1String(tipo), QLatin1String(numero), QLatin1String(exercicio),
+             QLatin1String(mes), QLatin1String(publicacao));
+}
+
+// March's publications: one on the town hall's board (place 0) and one in the official
+// gazette (place 3, its gazette and page); both have their record, the gazette's number and
+// pages only on the gazette's.
+TEST(Plano2021, APublicationAtPlaceZeroHasItsRecord)
+{
+    Rodada r({documento(901, "CARGA MENSAL", "010/2021", "2021", "3",
+                        "0, 1, DATE '2021-03-15', 'MURAL DA PREFEITURA', '55', 4, ''"),
+              documento(902, "CARGA MENSAL", "011/2021", "2021", "3",
+                        "3, 1, DATE '2021-03-20', 'DIARIO OFICIAL', '1234', 12, ''")});
+    r.rodar(mensal("03", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}));
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray xml = r.rodada.arquivo(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML"));
+    EXPECT_EQ(xml.count("<ROW "), 2) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"3\" DD_Numero=\"010/2021\" "
+                             "LCPUBL_Codigo=\"0\" DDP_TipoPublicacao=\"1\" DDP_DataPublicacao=\"15/03/2021\" "
+                             "DDP_LocalPublicacao=\"MURAL DA PREFEITURA\"/>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"3\" DD_Numero=\"011/2021\" "
+                             "LCPUBL_Codigo=\"3\" DDP_TipoPublicacao=\"1\" DDP_DataPublicacao=\"20/03/2021\" "
+                             "DDP_LocalPublicacao=\"DIARIO OFICIAL\" DDP_NumDiario=\"1234\" DDP_Pagina=\"12\" "
+                             "DDP_PaginaFinal=\"12\"/>"))
+        << xml.toStdString();
+}
+
+// The legislative decree's load sends the documents of its own exercise: the one registered
+// under 2019, the exercise the decree judged, stays out.
+TEST(Plano2021, TheLegislativeDecreesDocumentsAreThoseOfTheExercise)
+{
+    Rodada r({documento(903, "DECRETO LEGISLATIVO", "DL-01/2021", "2021", "24", "NULL, NULL, NULL, NULL, NULL, NULL, NULL"),
+              documento(904, "DECRETO LEGISLATIVO", "DL-07/2019", "2019", "24", "NULL, NULL, NULL, NULL, NULL, NULL, NULL")});
+    r.rodar(Pedido{TiposCarga::DecretoLegislativo, "00", {QStringLiteral("DOCUMENTO_DIVERSO")}});
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray xml = r.rodada.arquivo(QStringLiteral("DOCUMENTO_DIVERSO.XML"));
+    EXPECT_EQ(xml.count("<ROW "), 1) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"24\" DD_Numero=\"DL-01/2021\" "
+                             "TDD_Codigo=\"130\"/>"))
+        << xml.toStdString();
+}
+
 // January's guidelines: the first-enacted actions in force at the month's end, without values.
 TEST(Plano2021, JanuaryWritesTheGuidelinesActionsWithoutValues)
 {
