@@ -270,11 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A law whose court PDF name leads out of the run's folder: an error of its row,
         // and the row names no PDF (the run wrote none under that name).
         Variante{"lawPdfNameRefused",
-                 "UPDATE ZOVEV_LEI SET NOME_ARQDIGITAL_TCE = '../LEI_20.PDF' WHERE LEI_NUMERO = '20'",
+                 "UPDATE ZOVEV_LEI SET NOME_ARQDIGITAL_TCE = '../LEI_20.PDF' WHERE LEI_NUMERO = '00020'",
                  TiposCarga::CargaMensal, "1", "03", "LEI", 4,
                  {R"(<ROW LEI_Numero="00020/2026" LEI_EsferaOrigem="3" LEI_Natureza="5" LEI_DataAprovacao="02/03/2026" )"
                   R"(LEI_Altera="N" LEI_DataPublicacao="04/03/2026" LEI_VeicComunicacao="DIÁRIO OFICIAL DE CONTAS"/>)"},
-                 {"LEI.00006", "LEI.00006", "LEI.00006", "LEI.00007"}},
+                 // without the file service the other laws of the month raise nothing: the refusal alone
+                 {"LEI.00006"}},
         // No law registered in January: LEI.00002 and no file.
         Variante{"planningWithoutLaws", "DELETE FROM ZOVEV_LEI", TiposCarga::PecasPlanejamento, "1", "00", "LEI", -1,
                  {}, {"LEI.00002"}},

@@ -116,16 +116,16 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
     struct Caso {
         const char* nome;
         const char* sql;
-        QStringList nomesNoArquivo; // DECR_NomeArqPDF of the two decrees
+        QStringList nomesNoArquivo; // DECR_NomeArqPDF of the two decrees (a refused name is absent)
         QStringList arquivos;       // the run's folder
         QStringList achados;
     };
     const QList<Caso> casos = {
-        // A name longer than the field: the record keeps its first 21 characters, and no file
-        // is written under a name the record does not carry.
+        // A name longer than the field is refused: the record carries no name (a cut one
+        // would name a file the run did not write), and no file is written.
         {"nome_longo",
          "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = 'DECRETO_7_2024_SUPLEMENTACAO.PDF' WHERE DB = 3 AND CODIGO = 50",
-         {"DECRETO_7_2024_SUPLEM", "DECR_202403_00002.PDF"},
+         {"DECR_202403_00002.PDF"},
          {"DECRETO.XML"},
          {"DECRETO.00002|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_7_2024_SUPLEMENTACAO.PDF\" tem mais de 21 "
           "caracteres e não cabe no arquivo. Decreto n.º 7"}},
@@ -137,11 +137,12 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
         {"sem_nome", "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = NULL WHERE DB = 3 AND CODIGO = 50",
          {"DECR_202403_00001.PDF", "DECR_202403_00002.PDF"}, {"DECRETO.XML", "DECR_202403_00001.PDF"}, {}},
         // Decree 8 finds a row of its number and law under decree 7's name with another PDF:
-        // the first PDF stays and decree 8 is asked for its own name.
+        // the first PDF stays, decree 8 is asked for its own name and its record names none
+        // (the file of that name is decree 7's).
         {"nome_repetido",
          "UPDATE ZOVEV_DECRETO SET LEI_NUMERO = '5', NOME_ARQDIGITAL_TCE = 'DECRETO_7_2024.PDF' "
          "WHERE DB = 3 AND CODIGO = 51",
-         {"DECRETO_7_2024.PDF", "DECRETO_7_2024.PDF"},
+         {"DECRETO_7_2024.PDF"},
          {"DECRETO.XML", "DECRETO_7_2024.PDF"},
          {"DECRETO.00002|E|DECRETO|2|O arquivo PDF \"DECRETO_7_2024.PDF\" já foi gravado nesta geração com outro "
           "documento e não foi substituído: informe o nome do arquivo PDF do Tribunal deste documento. Decreto n.º 8"}},
