@@ -172,7 +172,7 @@ EMP = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('EMP_Numero', 11), ('FN_Codigo', 
        ('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CONC_Numero', 16), ('CONC_Tipo', 'i'), ('CONV_Numero', 16),
        ('CONV_NumAditivo', 16)]
 # Allocation 10: organ 02, unit 01 -> 001, function 8, project 2001 without court code (2, 0, 001),
-# source group 1, specification 500, destination 1 -> 0000001. Allocation 11: project 1002's
+# source group 1, revenue item 500, destination 1 -> 0000001. Allocation 11: project 1002's
 # court code 10020, no source (0, 000, 0000000). The supplier's CNPJ punctuated.
 f10 = dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='8', SFN_Codigo='244', PRG_Codigo='0010',
            PRAT_Numero='20001', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='0000001',
