@@ -6,6 +6,12 @@
 // works in partition 2.
 #include "support/sessaoprograma.h"
 
+#include "annexes/testesanexos.h"
+#include "annexes/ui/uanexos.h"
+#include "annexes/ui/udiganexo.h"
+#include "annexes/ui/udigprev.h"
+#include "support/modalhelper.h"
+
 #include "app/basedados.h"
 #include "app/classecadcli.h"
 #include "app/dataset/datasetcontext.h"
@@ -36,6 +42,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -797,6 +804,119 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPS_202603_00002.PDF")), estudo);
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPDOC_202603_00003.PDF")), parecer);
+}
+
+// 10.101/10.120/10.121: the user types a fiscal execution of March (annex XXIII) and the March
+// contributions of the education staff (annex VII) on the entry screens the annex screen's
+// "Digitação" opens, then prints both for the city hall. The demo's city hall (partition 1, the
+// same entity code) has March rows in both tables: none of them is on Nobres' pages.
+TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QHash<QString, QStringList> paginas;
+    orvek::programa::DestinoDasImpressoes() = [&paginas](orvek::relatorio::TRelatorio& r) {
+        paginas.insert(r.nome(), orvek::anexos::teste::PaginasPdf(r.pdf(QStringLiteral("ORVEK9"), r.nome())));
+    };
+    const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
+        principal.executaItem(QStringLiteral("Anexos"));
+        auto* anexos = qobject_cast<TFrmAnexos*>(principal.filhoAtual());
+        ASSERT_TRUE(anexos);
+        const auto item = [anexos](const char* inicio) {
+            for (int i = 0; i < anexos->CheckAnexos->count(); ++i)
+                if (anexos->CheckAnexos->item(i)->text().startsWith(QLatin1String(inicio)))
+                    return i;
+            return -1;
+        };
+        // the entry screen of the item, modal: typed on, then closed
+        const auto digitaNoAnexo = [&](int i, const std::function<void(QWidget*)>& preenche) {
+            anexos->SelecionaItem(i);
+            ASSERT_TRUE(anexos->btnDigita->isVisibleTo(anexos));
+            bool aberta = false;
+            QuandoAbrirModal([&](QWidget* w) {
+                aberta = w != nullptr;
+                if (!w)
+                    return;
+                preenche(w);
+                w->close();
+            });
+            clica(anexos->btnDigita);
+            EXPECT_TRUE(aberta);
+        };
+        digitaNoAnexo(item("Anexo XXIII -"), [&](QWidget* w) {
+            auto* t = qobject_cast<TFrmDigAnexo*>(w);
+            ASSERT_TRUE(t);
+            clica(t->btnIncluir());
+            const std::pair<const char*, const char*> campos[] = {
+                {"MES", "03"},
+                {"ENTIDADE", "1"},
+                {"PROCESSO", "1000123-45.2026"},
+                {"EXCECUTADO", "MERCEARIA BOA VISTA DE NOBRES LTDA"},
+                {"VALOR", "7250,80"},
+                {"SITUACAO", "JUDICIAL - PETIÇÃO INICIAL"},
+            };
+            for (const auto& [campo, texto] : campos)
+                digita(t->edit(QLatin1String(campo)), QString::fromUtf8(texto));
+            rec.limpa();
+            clica(t->btnConfirma());
+            EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+        });
+        digitaNoAnexo(item("Anexo VII -"), [&](QWidget* w) {
+            auto* t = qobject_cast<TFrmDigPrev*>(w);
+            ASSERT_TRUE(t);
+            clica(t->btnIncluir());
+            digita(t->DBMES, QStringLiteral("3"));
+            digita(t->DBEdit2, QStringLiteral("1"));
+            const std::pair<const char*, const char*> valores[] = {
+                {"ED_VALOR2", "5000"}, {"ED_VALOR3", "4800"}, {"ED_VALOR6", "2500"}, {"ED_VALOR7", "2400"}};
+            for (const auto& [campo, texto] : valores)
+                digita(t->valor(QLatin1String(campo)), QLatin1String(texto));
+            rec.limpa();
+            clica(t->btnConfirma());
+            EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+        });
+        // both printed for the city hall, March
+        for (const char* inicio : {"Anexo XXIII -", "Anexo VII -"}) {
+            anexos->SelecionaItem(item(inicio));
+            anexos->EdtMes->setCurrentIndex(2);
+            QTest::mouseClick(anexos->RbEntidade, Qt::LeftButton);
+            digita(anexos->EdtEmpresa, QStringLiteral("1"));
+            clica(anexos->btnImprimir);
+        }
+    });
+    orvek::programa::DestinoDasImpressoes() = nullptr;
+    EXPECT_EQ(codigo, 0);
+    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII"})
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
+            << tabela;
+    const struct
+    {
+        const char* relatorio;
+        QStringList presentes;
+        QStringList ausentes; // the demo's March rows of its city hall
+    } casos[] = {
+        {"RelAnexoXXIII",
+         {QStringLiteral("ANEXO XXIII"), QStringLiteral("Mês/Ano: 03/2026"), QStringLiteral("MUNICÍPIO DE NOBRES"),
+          QStringLiteral("1000123-45.2026"), QStringLiteral("MERCEARIA BOA VISTA DE NOBRES LTDA"), QStringLiteral("7.250,80"),
+          QStringLiteral("JUDICIAL - PETIÇÃO INICIAL")},
+         {QStringLiteral("COMERCIAL SERRA AZUL LTDA"), QStringLiteral("18.450,32"), QStringLiteral("JOSÉ RIBAMAR FONTES")}},
+        // Educação: nothing carried into March, 5.000,00 liquidated, 4.800,00 transferred, 200,00 due;
+        // the staff's 2.500,00 withheld, 2.400,00 collected, 100,00 due
+        {"RelAnexoVII",
+         {QStringLiteral("ANEXO VII"), QStringLiteral("MUNICÍPIO DE NOBRES"), QStringLiteral("Mês/Ano: 03/2026"),
+          QStringLiteral("Educação"), QStringLiteral("5.000,00"),
+          QStringLiteral("4.800,00"), QStringLiteral("200,00"), QStringLiteral("2.500,00"), QStringLiteral("2.400,00"),
+          QStringLiteral("100,00")},
+         {QStringLiteral("48.410,00"), QStringLiteral("25.430,00"), QStringLiteral("38.930,55")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.relatorio);
+        ASSERT_TRUE(paginas.contains(QLatin1String(c.relatorio))) << paginas.keys().join(u' ').toStdString();
+        const QString texto = paginas.value(QLatin1String(c.relatorio)).join(u'\n');
+        for (const QString& e : c.presentes)
+            EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+        for (const QString& e : c.ausentes)
+            EXPECT_FALSE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessao, JornadaInicio,
