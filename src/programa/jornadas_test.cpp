@@ -772,7 +772,7 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
         EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
             << tabela;
     // Nobres' bid of the day is sent; the demo's bids of the same day are not
-    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toStringOrEmpty(), QStringLiteral("S"));
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND DTENVIO_TCE = '2026-03-10' "
                                          "AND ENVIOTCE = 'S'")).toInt64(),
               0);
