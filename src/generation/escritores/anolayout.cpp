@@ -343,6 +343,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.validadeRegistroPeloPrazo);
     c.campo(QStringLiteral("familias.licitacao.membroComissaoSoPortariaDoExercicio"),
             fa.licitacao.membroComissaoSoPortariaDoExercicio, fb.licitacao.membroComissaoSoPortariaDoExercicio);
+    c.campo(QStringLiteral("familias.licitacao.certidaoParticipanteSemArquivo"),
+            fa.licitacao.certidaoParticipanteSemArquivo, fb.licitacao.certidaoParticipanteSemArquivo);
     c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),

@@ -81,6 +81,8 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.licitacao.ataDosFornecedores = false;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
+        // The participants' certificates are sent without their PDF (2022's layout alike).
+        f.licitacao.certidaoParticipanteSemArquivo = true;
 
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
