@@ -542,6 +542,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.previdencia.anulacaoParcelamentoDaEntidade, fb.previdencia.anulacaoParcelamentoDaEntidade);
     c.campo(QStringLiteral("familias.previdencia.rentabilidadeDeTodasNaEntidadeZero"),
             fa.previdencia.rentabilidadeDeTodasNaEntidadeZero, fb.previdencia.rentabilidadeDeTodasNaEntidadeZero);
+    c.campo(QStringLiteral("familias.previdencia.documentosTituloPeloMesDoTitulo"),
+            fa.previdencia.documentosTituloPeloMesDoTitulo, fb.previdencia.documentosTituloPeloMesDoTitulo);
+    c.campo(QStringLiteral("familias.previdencia.movimentacaoTituloPeloMesDoTitulo"),
+            fa.previdencia.movimentacaoTituloPeloMesDoTitulo, fb.previdencia.movimentacaoTituloPeloMesDoTitulo);
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.atos.pdfDecretoMensal"), fa.atos.pdfDecretoMensal, fb.atos.pdfDecretoMensal);

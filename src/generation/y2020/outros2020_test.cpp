@@ -54,7 +54,8 @@ const CargaEm PrevidenciaMarco{&Previdencia2021, "2021",
                                 "3",
                                 {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
                                  QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
-                                 AnulacaoParcelamento, Aporte},
+                                 AnulacaoParcelamento, Aporte, QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"),
+                                 QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO")},
                                 {}}};
 const CargaEm DocumentosIniciais{&Pasta, "2020", {"patrimonio.sql", TiposCarga::CargaInicial, "00", "1", {Documento}, {}}};
 const CargaEm CadastroMarco{&Pasta2021, "2021",
@@ -156,7 +157,7 @@ TEST(Patrimonio2020, MarchSendsItsAcquisitionsAndTheMovementsDatedInIt)
 
 // ---- pension fund ---------------------------------------------------------------------------
 
-// The 2020 contribution, expense and annulment files are the 2021 layouts: the 2021 goldens of
+// The 2020 contribution, expense, annulment and bond files are the 2021 layouts: the 2021 goldens of
 // the fund's March hold; the periodic contributions go without rows.
 TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWithoutRows)
 {
@@ -164,7 +165,8 @@ TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWi
     rodar<TDmArqs_2020>(r, PrevidenciaMarco, "mensal");
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO",
-                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_PARCELAMENTO_ANULACAO"})
+                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_PARCELAMENTO_ANULACAO", "RPPS_TITULOS_PUBL_DOCUMENTO",
+                            "RPPS_TITULOS_PUBL_MOVIMENTACAO"})
         conferir(r, Previdencia2021, "mensal", QString::fromLatin1(tag));
     conferir(r, Pasta, "previdencia", Aporte);
 }

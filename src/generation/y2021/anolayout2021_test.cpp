@@ -94,10 +94,11 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
         "familias.bancos.contaComNaturezaRecurso", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
-        // annulment files
+        // annulment files; a bond's documents and operations in the bond's month
         "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",
         "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
-        "familias.previdencia.anulacaoParcelamentoSemValor",
+        "familias.previdencia.anulacaoParcelamentoSemValor", "familias.previdencia.documentosTituloPeloMesDoTitulo",
+        "familias.previdencia.movimentacaoTituloPeloMesDoTitulo",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();
