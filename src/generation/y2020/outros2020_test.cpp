@@ -155,6 +155,20 @@ TEST(Patrimonio2020, MarchSendsItsAcquisitionsAndTheMovementsDatedInIt)
     EXPECT_EQ(junto(r.rodada.achados()).toStdString(), "");
 }
 
+// The write-off of an asset of account 1232106 is an immovable asset's movement in this layout;
+// the newer layouts' exclusion of that account loses it.
+TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)
+{
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; };
+    Rodada2020 r(BensMarco);
+    rodar<TDmArqs2020Alterado>(r, BensMarco, "marco");
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    const QByteArray xml = r.rodada.arquivo(Movimentacao + QStringLiteral(".XML"));
+    EXPECT_EQ(xml.count("<ROW "), 1) << xml.toStdString();
+    EXPECT_FALSE(igual(r, Pasta, "marco", Movimentacao));
+}
+
 // ---- pension fund ---------------------------------------------------------------------------
 
 // The 2020 contribution, expense, annulment and bond files are the 2021 layouts: the 2021 goldens of

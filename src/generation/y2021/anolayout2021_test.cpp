@@ -99,6 +99,8 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
         "familias.previdencia.anulacaoParcelamentoSemValor", "familias.previdencia.documentosTituloPeloMesDoTitulo",
         "familias.previdencia.movimentacaoTituloPeloMesDoTitulo",
+        // Assets: the movements of the accounts 1232106 sent as immovable assets
+        "familias.patrimonio.movimentacaoComConta1232106",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
     diferencas.sort();
