@@ -814,9 +814,14 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
     QHash<QString, QStringList> paginas;
+    // each print's pages as text, by report, where the user would see the preview
     orvek::programa::DestinoDasImpressoes() = [&paginas](orvek::relatorio::TRelatorio& r) {
         paginas.insert(r.nome(), orvek::anexos::teste::PaginasPdf(r.pdf(QStringLiteral("ORVEK9"), r.nome())));
     };
+    struct Devolve
+    {
+        ~Devolve() { orvek::programa::DestinoDasImpressoes() = nullptr; }
+    } devolve;
     const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
         principal.executaItem(QStringLiteral("Anexos"));
         auto* anexos = qobject_cast<TFrmAnexos*>(principal.filhoAtual());
@@ -883,7 +888,6 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
             clica(anexos->btnImprimir);
         }
     });
-    orvek::programa::DestinoDasImpressoes() = nullptr;
     EXPECT_EQ(codigo, 0);
     for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII"})
         EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
