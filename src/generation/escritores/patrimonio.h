@@ -37,6 +37,15 @@ struct TParametrosPatrimonio {
     // otherwise those booked in it (DT_CONTABIL).
     bool movimentacaoPelaDataDoMovimento = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("bensIncorporadosNoMes", &TParametrosPatrimonio::bensIncorporadosNoMes);
+        v("posicaoInicialEmJaneiro", &TParametrosPatrimonio::posicaoInicialEmJaneiro);
+        v("movimentacaoPelaDataDoMovimento", &TParametrosPatrimonio::movimentacaoPelaDataDoMovimento);
+    }
+
     bool operator==(const TParametrosPatrimonio&) const = default;
 };
 
