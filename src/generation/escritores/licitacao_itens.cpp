@@ -165,8 +165,7 @@ QString textoEscala(qint64 n, int casas)
 }
 
 const QString JulgadaPorLote = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
-const QString FaseEncerrada =
-    QStringLiteral("TRIM(A.COMP) NOT IN ('0', '1', '2', '3', '00', '01', '02', '03')");
+const QString FaseEncerrada = QStringLiteral("NOT ") + FaseEntre(QStringLiteral("A"), 0, 3);
 
 } // namespace
 
