@@ -331,6 +331,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.itemSituacaoComAceitos);
     c.campo(QStringLiteral("familias.licitacao.itemSituacaoComIndecisos"), fa.licitacao.itemSituacaoComIndecisos,
             fb.licitacao.itemSituacaoComIndecisos);
+    c.campo(QStringLiteral("familias.licitacao.itemSituacaoLotePelaBusca"), fa.licitacao.itemSituacaoLotePelaBusca,
+            fb.licitacao.itemSituacaoLotePelaBusca);
     c.campo(QStringLiteral("familias.licitacao.ataDosFornecedores"), fa.licitacao.ataDosFornecedores,
             fb.licitacao.ataDosFornecedores);
     c.campo(QStringLiteral("familias.licitacao.participanteAtaPeloCliente"), fa.licitacao.participanteAtaPeloCliente,

@@ -74,9 +74,8 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // run's option of a budget by modality of application (the element as it is).
         f.licitacao.dotacaoProjetoAtividadeTce = false;
         f.licitacao.dotacaoDetalhePeloCadastro = false;
-        // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo and reports the deserted and failed items only.
+        // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo (the deserted and failed items only, as 2022).
         f.licitacao.camposItemSituacao = 8;
-        f.licitacao.itemSituacaoComAceitos = false;
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
         // A committee's members are sent only under an ordinance dated in the exercise.

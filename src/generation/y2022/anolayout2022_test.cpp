@@ -60,6 +60,8 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
+        // the item situations: only the deserted and failed ones, each row's lot from the lookup
+        "familias.licitacao.itemSituacaoComAceitos", "familias.licitacao.itemSituacaoLotePelaBusca",
         // a blank lot of a bid judged by lot is lot 0, reported
         "politica.loteEmBrancoZero",
         // per diem: DIARIA without the working hours
