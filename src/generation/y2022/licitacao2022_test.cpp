@@ -205,6 +205,38 @@ TEST_F(Licitacao2022, ItemSituationsAreTheDesertedAndFailedOnesWithTheLookupsLot
                                                 "da Licitação Nº.: 000041/22 não Informado e é necessário.")}));
 }
 
+// The participants' certificates name no file in the 2022 layout: none is put beside the
+// packet and the attachment counter is not touched; with the 2023 export the certificate's
+// PDF is written and named.
+TEST_F(Licitacao2022, ParticipantCertificatesExportNoFile)
+{
+    aplicar(QStringLiteral("certidoes.sql"));
+    const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                                  QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+    const QString contador = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA "
+                                            "WHERE TABELA = 'PARTICIPANTE_PROC_LICIT_CERTID.XML'");
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, arquivos, QStringLiteral("certidoes"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray xml = rodada.arquivo(QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML"));
+    EXPECT_TRUE(xml.contains("PLIC_Numero=\"00000000030/2022\" MLIC_Codigo=\"08\" CG_Identificacao=\"55.666.777/0001-88\" "
+                             "CERTP_Numero=\"0000000000000000000000456\" TCERT_Codigo=\"01\" "
+                             "CERTP_DataEmissao=\"10/01/2022\" CERTP_DataValidade=\"31/12/2022\"/>"))
+        << xml.toStdString();
+    EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files), QStringList());
+    EXPECT_EQ(coluna(contador), QStringList({"0"}));
+
+    aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
+    TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) {
+        v.familias.licitacao.certidaoParticipanteSemArquivo = TDmArqs_2023::Ano().familias.licitacao.certidaoParticipanteSemArquivo;
+    };
+    fbtest::RodadaGeracao exportando;
+    rodar<TDmArqs2022Licitacao>(exportando, arquivos, QStringLiteral("exportando"));
+    ASSERT_TRUE(exportando.resultado);
+    EXPECT_EQ(QDir(exportando.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files),
+              QStringList({"CERTP_202203_00001.PDF"}));
+}
+
 // The plan's document with its name in PLICPS_NomeArqPDF; the plan's object of ten
 // characters is reported.
 TEST_F(Licitacao2022, PlanDocumentMatchesTheGoldenAndAShortObjectIsReported)
