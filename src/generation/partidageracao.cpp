@@ -660,23 +660,29 @@ bool ComGatilhosLicitacaoDesligados(IBaseGeracao& base, const std::function<bool
     return religarGatilhos(base, desligados) && ok;
 }
 
-bool LimparEnvioLicitacoes(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql)
+bool LimparEnvioLicitacoes(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataSql)
 {
+    IBaseGeracao& base = *amb.base;
     const QVariantList p = {numeroEntidade(codigoEntidade), dataDeSql(dataSql)};
-    // Both tables of the bid are cleared together or not at all.
+    // Both tables of the bid are cleared together or not at all, and only the session's
+    // partition: the same entity and send date in another municipality is another bid.
     return ComGatilhosLicitacaoDesligados(base, [&] {
         return GravaSQLGeracaoJuntos(
             base,
-            {{QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"), p},
-             {QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"), p}});
+            {{QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+                  + filtro(amb, QStringLiteral("CADLIC")),
+              p},
+             {QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+                  + filtro(amb, QStringLiteral("CADLICITACAO")),
+              p}});
     });
 }
 
-QString SituacaoEnvio(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql)
+QString SituacaoEnvio(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataSql)
 {
-    const TResultadoConsulta r = base.Consultar(
-        QStringLiteral("SELECT FIRST 1 ENVIOTCE FROM CADLIC WHERE EMPRESA = ? AND DTENVIO_TCE = ? "
-                       "ORDER BY ENVIOTCE NULLS FIRST"),
+    const TResultadoConsulta r = amb.base->Consultar(
+        QStringLiteral("SELECT FIRST 1 ENVIOTCE FROM CADLIC WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+            + filtro(amb, QStringLiteral("CADLIC")) + QStringLiteral(" ORDER BY ENVIOTCE NULLS FIRST"),
         {numeroEntidade(codigoEntidade), dataDeSql(dataSql)});
     if (!r.linhas.isEmpty() && TextoDoValor(r.linhas.first().first()).trimmed() == QLatin1String("S"))
         return QStringLiteral("SIM");

@@ -32,6 +32,7 @@
 #include "entry/pension/ui/frmrppsdevidopago.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic.h"
+#include "generation/ui/frmlicittemp.h"
 #include "support/leitorindependente.h"
 #include "tools/ui/editorgrade.h"
 
@@ -49,6 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -804,6 +806,97 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPS_202603_00002.PDF")), estudo);
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPDOC_202603_00003.PDF")), parecer);
+}
+
+// 14.06 again: Nobres sent its bid of 10/03 before and sends it once more; the demo's bids of
+// the same entity and send date (partition 1) went to the court too. The bid picker lists
+// Nobres' bids alone, the form asks because Nobres' own bid is marked sent, and answering Sim
+// clears that mark alone: the demo's bids stay sent, and Nobres' plan of the bid goes again.
+TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    for (const char* marca : {"UPDATE CADLIC SET ENVIOTCE = 'S' WHERE DTENVIO_TCE = '2026-03-10' AND EMPRESA = 1",
+                              "UPDATE CADLICITACAO SET ENVIOU_TCE = 'S' WHERE DTENVIO_TCE = '2026-03-10' AND EMPRESA = 1"})
+        inst->executa(QLatin1String(marca));
+    const auto enviadasDemo = [this](const char* tabela, const char* coluna) {
+        return inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 1 AND EMPRESA = 1 AND DTENVIO_TCE = '2026-03-10' "
+                                          "AND %2 = 'S'")
+                               .arg(QLatin1String(tabela), QLatin1String(coluna)))
+            .toInt64();
+    };
+    const qint64 demoCadlic = enviadasDemo("CADLIC", "ENVIOTCE");
+    const qint64 demoCadlicitacao = enviadasDemo("CADLICITACAO", "ENVIOU_TCE");
+    ASSERT_GT(demoCadlic, 0);
+    ASSERT_GT(demoCadlicitacao, 0);
+    const QByteArray extrato = pdf("Extrato do planejamento 2 de Nobres");
+    inst->executa(QStringLiteral(
+        "INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, TPPLANEJAMENTO, "
+        "OBJETO, VALOR, NOMEARQ, ARQDIGITAL) VALUES (2, 1, 2, 2026, 5, '2026-03-02', 0, 1, "
+        "'CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES', 150000, 'PLICP_202603_00002.PDF', ?)"),
+                  {fb::Value(extrato)});
+    inst->executa(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_CADLIC (DB, EMPRESA, NUMLIC, NUMERO, ANO, MODALIDADE, "
+                                 "DTPUBLIC, SITUACAO) VALUES (2, 1, 21, 2, 2026, 5, '2026-03-02', 0)"));
+    QList<qint64> listadas;
+    QString situacao;
+    QStringList mensagens;
+    QString pastaRodada;
+    const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
+        principal.executaItem(QStringLiteral("Gerar XML"));
+        auto* f = qobject_cast<TFrmGeraAplic*>(principal.filhoAtual());
+        ASSERT_TRUE(f);
+        f->escolherPasta = [](const QString&) { return QString(); };
+        f->ComboTIPO->setCurrentText(TiposCarga::EnvioImediato);
+        ASSERT_EQ(f->ComboTIPO->currentText(), TiposCarga::EnvioImediato);
+        const int e = f->Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith);
+        ASSERT_GE(e, 0);
+        f->Cbent->setCurrentIndex(e);
+        f->EdtLocal->setText(inst->saida);
+        // "Licitações": the picker lists the bids; Nobres' of 10/03 is chosen with "Selecionar"
+        bool aberto = false;
+        QuandoAbrirModal([&](QWidget* w) {
+            auto* p = qobject_cast<TFrmLicitTemp*>(w);
+            aberto = p != nullptr;
+            if (!p) {
+                if (w)
+                    w->close();
+                return;
+            }
+            for (int r = 0; r < p->DBGrid1->rowCount(); ++r) {
+                const TLicitacaoTemp& l = p->licitacoes().at(p->DBGrid1->item(r, 0)->data(Qt::UserRole + 1).toInt());
+                listadas << l.NUMLIC;
+                if (l.NUMLIC == 21)
+                    p->DBGrid1->setCurrentCell(r, 1);
+            }
+            p->accept();
+        });
+        clica(f->BtnLicitacao);
+        EXPECT_TRUE(aberto);
+        situacao = f->LbEnvioTCE->text();
+        for (int i = 0; i < f->lstOpcoes->count(); ++i)
+            f->lstOpcoes->item(i)->setCheckState(f->lstOpcoes->item(i)->text() == QLatin1String("PROC_LICIT_PLANEJAMENTO")
+                                                      ? Qt::Checked
+                                                      : Qt::Unchecked);
+        rec.limpa();
+        rec.responde(MsgResultado::Sim); // "processar novamente"
+        f->BtnConfirmaClick();
+        mensagens = rec.textos();
+        pastaRodada = f->Pasta;
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(listadas, QList<qint64>{21});
+    EXPECT_EQ(situacao, QStringLiteral("SIM"));
+    ASSERT_FALSE(mensagens.isEmpty());
+    EXPECT_EQ(mensagens.first(), QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
+    EXPECT_EQ(mensagens.last(), QStringLiteral("Arquivos Gerados com Sucesso!")) << mensagens.join(" | ").toStdString();
+    // the demo's bids of the day are still sent, in both tables; Nobres' is sent again
+    EXPECT_EQ(enviadasDemo("CADLIC", "ENVIOTCE"), demoCadlic);
+    EXPECT_EQ(enviadasDemo("CADLICITACAO", "ENVIOU_TCE"), demoCadlicitacao);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toStringOrEmpty(), QStringLiteral("S"));
+    confereArquivo(pastaRodada + QStringLiteral("PROC_LICIT_PLANEJAMENTO.XML"),
+                   {{{"PLIC_NUMERO", "00000000002/2026"},
+                     {"PLICP_OBJETO", "CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES"},
+                     {"PLICP_NOMEARQPDF", "PLICP_202603_00002.PDF"}}});
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
 }
 
 // 10.101/10.120/10.121: the user types a fiscal execution of March (annex XXIII) and the March

@@ -589,7 +589,8 @@ void TFrmGeraAplic::BtnLicitacaoClick()
             manual = TextoDoValor(r.linhas.first().at(0)).trimmed() == QLatin1String("M");
             empresaCliente = r.linhas.first().at(1).toLongLong();
         }
-        TFrmLicitTemp picker(base(), QString::number(codigoEntidade().toInt()), this, manual, empresaCliente);
+        TFrmLicitTemp picker(base(), m_ctx.filtraDB, QString::number(codigoEntidade().toInt()), this, manual,
+                             empresaCliente);
         if (picker.exec() != QDialog::Accepted)
             return;
         data = picker.dataEnvioAtual();
@@ -602,7 +603,7 @@ void TFrmGeraAplic::BtnLicitacaoClick()
         EdDtTemp->setDateText(data);
         LbJaProc->show();
         if (!codigoEntidade().isEmpty() && !data.left(2).trimmed().isEmpty())
-            LbEnvioTCE->setText(SituacaoEnvio(base(), codigoEntidade(), DataParaSql(data)));
+            LbEnvioTCE->setText(SituacaoEnvio({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(data)));
     }
     EdDtTemp->setFocus();
     pnSituacao_Licitacao->show();
@@ -786,7 +787,7 @@ void TFrmGeraAplic::BtnConfirmaClick()
                     MsgResultado::Nao);
                 if (r != MsgResultado::Sim)
                     return;
-                LimparEnvioLicitacoes(base(), codigoEntidade(), DataParaSql(EdDtTemp->DateText()));
+                LimparEnvioLicitacoes({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(EdDtTemp->DateText()));
             }
         }
         esconderAbaErros();

@@ -723,7 +723,7 @@ TEST_F(FormGeracaoTest, Capturas)
         "(1, 2, 1, '000123/26', 'obra da praça central', '2026-02-01', '1', '2026-03-15', 'S')");
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES "
         "(1, 2, 2, '000124/26', 'material de limpeza', '2026-02-05', '3')");
-    TFrmLicitTemp picker(*base, "2");
+    TFrmLicitTemp picker(*base, {}, "2");
     picker.show();
     grava(&picker, "06_licitacoes.png");
 }
