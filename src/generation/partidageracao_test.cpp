@@ -339,6 +339,40 @@ TEST_F(PartidaBancoTest, LedgerTotalsCompareRoundedAmounts)
     EXPECT_TRUE(ConferirDespesasDiario(amb, "1", "01.01.2026", "01.01.2026"));
 }
 
+// The checks before a run read the session's municipality (partition 1) alone: another
+// partition's deduction revenues neither stand in for missing ones nor stop the run with
+// their own missing court code, and its revenues of the same budget line and day do not
+// enter the totals compared with the ledger.
+TEST_F(PartidaBancoTest, ChecksBeforeARunReadTheSessionsPartitionOnly)
+{
+    sql("INSERT INTO RECORC_DEDUCOES (DB, CODRE, CODRE_REF, COD_TCE) VALUES (2, '9511', '9511', '1.7.1')");
+    EXPECT_FALSE(VerificarDeducoes(amb, "0001"));
+    EXPECT_EQ(rec.quantidade(), 1);
+    EXPECT_TRUE(rec.textos().join(" | ").startsWith("Receitas de Dedução não configurados no Orçamento."))
+        << rec.textos().join(" | ").toStdString();
+    sql("INSERT INTO RECORC_DEDUCOES (DB, CODRE, CODRE_REF, COD_TCE) VALUES (1, '9512', '9512', '1.7.2')");
+    sql("INSERT INTO RECORC_DEDUCOES (DB, CODRE, CODRE_REF, COD_TCE) VALUES (2, '9513', '9513', NULL)");
+    rec.limpa();
+    EXPECT_TRUE(VerificarDeducoes(amb, "0001"));
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+
+    sql("INSERT INTO RECDIS (DB, FICHA, EMPRESA) VALUES (1, 5, 1)");
+    sql("INSERT INTO RECEIT (DB, FICHA, DTLAN, EXTRA, VAREC) VALUES (1, 5, '2026-01-01', 'N', 1234.50)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (1, 1, '2026-01-01', '4111', '10', 1234.50, 0)");
+    sql("INSERT INTO RECDIS (DB, FICHA, EMPRESA) VALUES (2, 5, 1)");
+    sql("INSERT INTO RECEIT (DB, FICHA, DTLAN, EXTRA, VAREC) VALUES (2, 5, '2026-01-01', 'N', 500.00)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (2, 1, '2026-01-01', '4111', '10', 700.00, 0)");
+    EXPECT_TRUE(ConferirReceitasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+    sql("INSERT INTO DESDIS (DB, FICHA, EMPRESA) VALUES (1, 8, 1)");
+    sql("INSERT INTO DESPES (DB, FICHA, DATAE, EXTRA, TPEM, VADEM) VALUES (1, 8, '2026-01-01', 'N', 'OR', 300.00)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (1, 1, '2026-01-01', '822210101', '10', 300.00, 0)");
+    sql("INSERT INTO DESDIS (DB, FICHA, EMPRESA) VALUES (2, 8, 1)");
+    sql("INSERT INTO DESPES (DB, FICHA, DATAE, EXTRA, TPEM, VADEM) VALUES (2, 8, '2026-01-01', 'N', 'OR', 40.00)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (2, 1, '2026-01-01', '822210101', '10', 90.00, 0)");
+    EXPECT_TRUE(ConferirDespesasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+}
+
 TEST_F(PartidaBancoTest, PaymentsWithoutApportionmentStopTheRun)
 {
     EXPECT_TRUE(VerificarPagamentos(amb, "0001", "01.03.2026", "31.03.2026"));
