@@ -446,8 +446,11 @@ QString TFrmGeraAplic::pastaExecutavel() const
 void TFrmGeraAplic::carregarEntidades()
 {
     Cbent->clear();
-    const TResultadoConsulta r = base().Consultar(QStringLiteral(
-        "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ORDER BY NOME"));
+    // the session's municipality's entities: another partition's of the same code would run as this one's
+    const TResultadoConsulta r = base().Consultar(
+        QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ")
+        + (m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("TABEMPRESA"), QStringLiteral("AND")) : QString())
+        + QStringLiteral(" ORDER BY NOME"));
     for (const auto& l : r.linhas)
         Cbent->addItem(QStringLiteral("%1 - %2").arg(l.at(0).toLongLong(), 4, 10, QLatin1Char('0'))
                            .arg(TextoDoValor(l.at(1)).trimmed()));
