@@ -10,9 +10,11 @@
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/udigprev.h"
+#include "annexes/ui/ujustificativanaoenvio.h"
 #include "support/modalhelper.h"
 
 #include "app/basedados.h"
+#include "app/dataset/cadeias.h"
 #include "app/classecadcli.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/packet/datapacket.h"
@@ -899,10 +901,11 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
 }
 
-// 10.101/10.120/10.121: the user types a fiscal execution of March (annex XXIII) and the March
-// contributions of the education staff (annex VII) on the entry screens the annex screen's
-// "Digitação" opens, then prints both for the city hall. The demo's city hall (partition 1, the
-// same entity code) has March rows in both tables: none of them is on Nobres' pages.
+// 10.101/10.120/10.121/10.123: the user types a fiscal execution of March (annex XXIII) and the
+// March contributions of the education staff (annex VII) on the entry screens the annex screen's
+// "Digitação" opens, and a justification of a document not sent in March (annex XLV) on 15.04,
+// then prints the three for the city hall. The demo's city hall (partition 1, the same entity
+// code) has March rows in each of those tables: none of them is on Nobres' pages.
 TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -972,8 +975,30 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
             clica(t->btnConfirma());
             EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
         });
-        // both printed for the city hall, March
-        for (const char* inicio : {"Anexo XXIII -", "Anexo VII -"}) {
+        // 15.04: March's justification of a document not sent (annex XLV), header and item; the
+        // demo's March justification of its city hall is listed beside it
+        {
+            auto j = tela(principal, "TFrmJustificativaNaoEnvio");
+            ASSERT_TRUE(j);
+            auto& t = static_cast<TFrmJustificativaNaoEnvio&>(*j);
+            clica(t.BtnIncluir);
+            digita(t.DbEmpresa, QStringLiteral("1"));
+            digita(t.DbAno, QStringLiteral("2026"));
+            digita(t.dbMes, QStringLiteral("3"));
+            rec.limpa();
+            clica(t.BtnConfirmar);
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+            // the header just saved, in the list of every municipality's
+            ASSERT_TRUE(DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio")).locate({QStringLiteral("DB")}, {fb::Value(2)}));
+            clica(t.BtnIncluirItem);
+            escolhe(t.ComboTipoDoc, QStringLiteral("007 - "));
+            digita(t.DbMotivo, QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO"));
+            rec.limpa();
+            clica(t.BtnConfirmarItem);
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Item Gravado com Sucesso!!!")});
+        }
+        // printed for the city hall, March
+        for (const char* inicio : {"Anexo XXIII -", "Anexo VII -", "Anexo XLV -"}) {
             anexos->SelecionaItem(item(inicio));
             anexos->EdtMes->setCurrentIndex(2);
             QTest::mouseClick(anexos->RbEntidade, Qt::LeftButton);
@@ -982,7 +1007,7 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
         }
     });
     EXPECT_EQ(codigo, 0);
-    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII"})
+    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII", "ZOVEV_NAOENVIO", "ZOVEV_NAOENVIO_ITEM"})
         EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
             << tabela;
     const struct
@@ -1004,6 +1029,11 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
           QStringLiteral("4.800,00"), QStringLiteral("200,00"), QStringLiteral("2.500,00"), QStringLiteral("2.400,00"),
           QStringLiteral("100,00")},
          {QStringLiteral("48.410,00"), QStringLiteral("25.430,00"), QStringLiteral("38.930,55")}},
+        // the type's description from the court's list, and the reason typed
+        {"RelAnexoXLV",
+         {QStringLiteral("ANEXO XLV"), QStringLiteral("MUNICÍPIO DE NOBRES"), QStringLiteral("Extrato Bancário de Conta Vinculada"),
+          QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO")},
+         {QStringLiteral("Ata de Audiência Pública"), QStringLiteral("adiada para abril"), QStringLiteral("não teve movimento")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.relatorio);
