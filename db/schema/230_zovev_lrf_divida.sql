@@ -512,22 +512,27 @@ BEGIN
 END^
 SET TERM ; ^
 
--- Justification of items not sent, per entity and month: the header is its key. Its items are
--- removed with it; the item of a type appears once under its header.
+-- Justification of items not sent, per partition, entity and month: the header is its key. Its
+-- items are removed with it; the item of a type appears once under its header. DB is the
+-- partition of the row (-1 in a database without partitions): two municipalities of one
+-- database each justify their own entity 1 of the same month, and a change or deletion, sent by
+-- the key, reaches only the row's own municipality.
 CREATE TABLE ZOVEV_NAOENVIO (
+    DB INTEGER DEFAULT -1 NOT NULL,
     EMPRESA INTEGER NOT NULL,
     ANO INTEGER NOT NULL,
     MES INTEGER NOT NULL,
-    CONSTRAINT PK_ZOVEV_NAOENVIO PRIMARY KEY (EMPRESA, ANO, MES)
+    CONSTRAINT PK_ZOVEV_NAOENVIO PRIMARY KEY (DB, EMPRESA, ANO, MES)
 );
 
 -- Items of a justification: the missing document's type (TDD_CODIGO of the court's list of
--- miscellaneous document types) and the reason.
+-- miscellaneous document types) and the reason; DB is the header's partition.
 CREATE TABLE ZOVEV_NAOENVIO_ITEM (
+    DB INTEGER DEFAULT -1 NOT NULL,
     EMPRESA INTEGER NOT NULL,
     ANO INTEGER NOT NULL,
     MES INTEGER NOT NULL,
     ITEM INTEGER NOT NULL,
     MOTIVO VARCHAR(200) NOT NULL,
-    CONSTRAINT PK_ZOVEV_NAOENVIO_ITEM PRIMARY KEY (EMPRESA, ANO, MES, ITEM)
+    CONSTRAINT PK_ZOVEV_NAOENVIO_ITEM PRIMARY KEY (DB, EMPRESA, ANO, MES, ITEM)
 );

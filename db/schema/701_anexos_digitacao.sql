@@ -109,25 +109,27 @@ SET TERM ; ^
 -- The extra-budget accounts whose credits are the withholdings and whose debits the collections
 -- of one group (TIPO 1 Educação, 2 Saúde, 3 FUNDEB, 4 Demais). An account counted twice for a
 -- group would double its withholdings, so a second row with the same entity, group and account
--- is refused.
+-- is refused; each municipality (DB) configures its own accounts.
 CREATE TABLE ZOVEV_ANX_VII_CONFIG (
     EXERCICIO VARCHAR(4) NOT NULL,
     EMPRESA INTEGER NOT NULL,
+    DB INTEGER,
     TIPO INTEGER NOT NULL,
     FICHA INTEGER NOT NULL,
-    CONSTRAINT UK_ZOVEV_ANX_VII_CONFIG UNIQUE (EMPRESA, TIPO, FICHA)
+    CONSTRAINT UK_ZOVEV_ANX_VII_CONFIG UNIQUE (DB, EMPRESA, TIPO, FICHA)
 );
 
 -- The extra-budget accounts whose credits are the withholdings and whose debits the collections
 -- of one group (TIPO 1 Educação, 2 Saúde, 3 FUNDEB, 4 Demais). An account counted twice for a
 -- group would double its withholdings, so a second row with the same entity, group and account
--- is refused.
+-- is refused; each municipality (DB) configures its own accounts.
 CREATE TABLE ZOVEV_ANX_VIII_CONFIG (
     EXERCICIO VARCHAR(4) NOT NULL,
     EMPRESA INTEGER NOT NULL,
+    DB INTEGER,
     TIPO INTEGER NOT NULL,
     FICHA INTEGER NOT NULL,
-    CONSTRAINT UK_ZOVEV_ANX_VIII_CONFIG UNIQUE (EMPRESA, TIPO, FICHA)
+    CONSTRAINT UK_ZOVEV_ANX_VIII_CONFIG UNIQUE (DB, EMPRESA, TIPO, FICHA)
 );
 
 -- Annex XXIII: fiscal executions begun in the exercise.
@@ -324,15 +326,17 @@ END^
 SET TERM ; ^
 
 -- Annex XLII: documents missing from the month's submission, with the reason. No CODIGO: a row
--- is the entity's item number of one month and year.
+-- is the entity's item number of one month and year in its partition (DB, -1 in a database
+-- without partitions), the key a change is sent by.
 CREATE TABLE ZOVEV_ANX_XLII (
+    DB INTEGER DEFAULT -1 NOT NULL,
     MES VARCHAR(2) NOT NULL,
     ANO VARCHAR(4) NOT NULL,
     ENTIDADE INTEGER NOT NULL,
     N_ITEM INTEGER NOT NULL,
     DOCUMENTO VARCHAR(255),
     MOTIVO BLOB SUB_TYPE TEXT,
-    CONSTRAINT PK_ZOVEV_ANX_XLII PRIMARY KEY (MES, ANO, ENTIDADE, N_ITEM)
+    CONSTRAINT PK_ZOVEV_ANX_XLII PRIMARY KEY (DB, MES, ANO, ENTIDADE, N_ITEM)
 );
 
 -- The accounting product's movement of its extra-budget accounts, as far as the annex fill

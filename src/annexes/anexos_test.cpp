@@ -462,6 +462,10 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
         tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_XXIII (DB, CODIGO, ENTIDADE, MES, ANO, PROCESSO, EXCECUTADO, VALOR, SITUACAO) "
                                   "VALUES (2, 0, 1, '03', '2026', 'OUTRA-1', 'EXECUTADO DA OUTRA BASE', 777.77, 'Judicial')"));
         tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (DB, CODIGO, ENTIDADE, MES, ANO, ED_VALOR2) VALUES (2, 0, 1, '03', '2026', 666.66)"));
+        // and its justification of March, of a type the demo's list holds
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO (DB, EMPRESA, ANO, MES) VALUES (2, 1, 2026, 3)"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (DB, EMPRESA, ANO, MES, ITEM, MOTIVO) "
+                                  "VALUES (2, 1, 2026, 3, 12, 'MOTIVO DA OUTRA BASE')"));
         tr.commit();
     }
     // What each member's page must hold for the demo's March rows of entity 1 (from
@@ -499,7 +503,7 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
         const QString p = textosPdf(pdf).join(u'\n');
         for (const QString& e : cs.esperado)
             EXPECT_TRUE(p.contains(e)) << e.toStdString() << "\n" << p.toStdString();
-        for (const char* outra : {"EXECUTADO DA OUTRA BASE", "777,77"})
+        for (const char* outra : {"EXECUTADO DA OUTRA BASE", "777,77", "MOTIVO DA OUTRA BASE"})
             EXPECT_FALSE(p.contains(QLatin1String(outra))) << outra;
     }
     // another month prints none of March's rows; another entity neither
@@ -510,6 +514,7 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
     // consolidated: every entity's rows
     anexos.ImprimirAnexoDigitado(QStringLiteral("XLV"), QStringLiteral("03"), QStringLiteral("0"));
     EXPECT_TRUE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("Ata de Audiência Pública")));
+    EXPECT_FALSE(textosPdf(pdf).join(u'\n').contains(QStringLiteral("MOTIVO DA OUTRA BASE")));
 }
 
 // A memo breaks its lines anywhere: compare texts with every run of blanks made one space.

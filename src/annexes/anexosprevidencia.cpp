@@ -187,15 +187,15 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
                         fb::Value(codigo)});
         }
 
-        // Employees' part: credits (withheld) and debits (collected) of the configured accounts.
-        // An account of a group outside 1..4 belongs to no group.
+        // Employees' part: credits (withheld) and debits (collected) of the accounts the session's
+        // municipality configured. An account of a group outside 1..4 belongs to no group.
         fb::Statement ret(
             tr, QStringLiteral("SELECT C.TIPO, SUM(COALESCE(X.CREDI, 0) + COALESCE(X.CREDI_INDEPENDENTE, 0)), "
                                "SUM(COALESCE(X.DEBIT, 0) + COALESCE(X.DEBIT_INDEPENDENTE, 0)) "
                                "FROM SALDO_EXTRA_DATA(?, ?) X JOIN ")
                     + tabela + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
                                               "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4")
-                    + filtro("X") + QStringLiteral(" GROUP BY C.TIPO"));
+                    + filtro("X") + filtro("C") + QStringLiteral(" GROUP BY C.TIPO"));
         ret.bind(0, fb::Value(F));
         ret.bind(1, fb::Value(L));
         ret.bind(2, fb::Value(E));

@@ -128,6 +128,13 @@ protected:
 
 TEST_F(AnexosPrevidencia, PreencheMarcoDoAnexoVIIPorGrupoERolaOsSaldosDaEntidade)
 {
+    {
+        // the other partition's municipality has its account 9001 of entity 1 in Saúde: not this
+        // municipality's configuration, so March's 9001 counts for Educação alone
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (2, '2026', 1, 2, 9001)"));
+        tr.commit();
+    }
     modulo->MontaDadosAnexos(QStringLiteral("VII"), QStringLiteral("1"), QStringLiteral("3"));
 
     const struct

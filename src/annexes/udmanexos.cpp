@@ -857,8 +857,8 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
         if (membro.mes != M::Previdencia) {
             if (entidade != 0)
                 sql += QStringLiteral(" AND A.") + colunaEntidade + QStringLiteral(" = :EMPRESA");
-            // each municipality's typed rows (the justifications' table keeps no partition)
-            if (membro.mes != M::NaoEnvio && m_ctx.filtraDB)
+            // each municipality's typed rows
+            if (m_ctx.filtraDB)
                 sql += m_ctx.filtraDB(QStringLiteral("A"), QStringLiteral("AND"));
             sql += membro.mes == M::NaoEnvio ? QStringLiteral(" ORDER BY A.EMPRESA, A.ANO, A.MES, A.ITEM")
                                              : QStringLiteral(" ORDER BY A.ENTIDADE, A.CODIGO");

@@ -51,9 +51,11 @@ QDateTime dataHora(const QVariant& v)
 }
 } // namespace
 
-QList<TLicitacaoTemp> Carregar(IBaseGeracao& base, const QString& entidade, bool numLicManual,
-                               qint64 empresaCliente)
+QList<TLicitacaoTemp> Carregar(IBaseGeracao& base, const FiltroParticaoLicitacoes& filtraDB, const QString& entidade,
+                               bool numLicManual, qint64 empresaCliente)
 {
+    // Another municipality's bids of the same entity code are not this session's to pick or edit.
+    const QString particao = filtraDB ? filtraDB(QStringLiteral("L"), QStringLiteral("AND")) : QString();
     // The latest publication of each bid, by date and then time.
     const TResultadoConsulta r = base.Consultar(
         QStringLiteral(
@@ -63,7 +65,8 @@ QList<TLicitacaoTemp> Carregar(IBaseGeracao& base, const QString& entidade, bool
             "ORDER BY P.DTPUB DESC, P.HORAPUB DESC), "
             "L.DTENVIO_TCE, L.NUMLIC, L.ENVIOTCE "
             "FROM CADLIC L LEFT JOIN CADLICITACAO C ON C.NUMLIC = L.NUMLIC "
-            "WHERE L.EMPRESA = ? ORDER BY L.DATAE DESC"),
+            "WHERE L.EMPRESA = ? ")
+            + particao + QStringLiteral(" ORDER BY L.DATAE DESC"),
         {entidade.trimmed().toLongLong()});
     QList<TLicitacaoTemp> lista;
     for (const auto& l : r.linhas) {

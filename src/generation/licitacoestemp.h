@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct TLicitacaoTemp {
     qint64 EMPRESA = 0;
     QString PROCLIC;
@@ -30,11 +32,15 @@ QString TextoSituacao(const QString& comp);
 // "01 - ABERTURA" ... ; no publication: "### SEM PUBLICAÇÃO REGISTRADA ###".
 QString TextoPublicacao(const QVariant& tipoPub);
 
-// Bids of the entity (code without leading zeros), newest edital first.
-// numLicManual: CADCLI.ZOVEV_NUMLIC is 'M' (bid number from CADLICITACAO).
-// empresaCliente: CADCLI.EMPRESA, for bids without an entity.
-QList<TLicitacaoTemp> Carregar(IBaseGeracao& base, const QString& entidade, bool numLicManual,
-                               qint64 empresaCliente);
+// The partition condition of a table alias (TCadCli.FiltraDB): " AND L.DB = 2 ";
+// empty without partitions.
+using FiltroParticaoLicitacoes = std::function<QString(const QString& alias, const QString& conectivo)>;
+
+// Bids of the entity (code without leading zeros) in the session's partition,
+// newest edital first. numLicManual: CADCLI.ZOVEV_NUMLIC is 'M' (bid number from
+// CADLICITACAO). empresaCliente: CADCLI.EMPRESA, for bids without an entity.
+QList<TLicitacaoTemp> Carregar(IBaseGeracao& base, const FiltroParticaoLicitacoes& filtraDB, const QString& entidade,
+                               bool numLicManual, qint64 empresaCliente);
 
 // Writes the row's send date and sent mark. An empty send date is stored as
 // null. Each failing statement shows its message; the triggers end active.

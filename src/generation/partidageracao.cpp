@@ -403,16 +403,19 @@ bool VerificarDeducoes(const TAmbientePartida& amb, const QString& codigoEntidad
         {numeroEntidade(codigoEntidade)});
     if (tipo.linhas.isEmpty() || TextoDoValor(tipo.linhas.first().first()).trimmed() != QLatin1String("1"))
         return true; // only a city hall carries the deduction revenues
-    const TResultadoConsulta ref = amb.base->Consultar(QStringLiteral(
-        "SELECT SUBSTRING(COALESCE(CODRE_REF, '') FROM 1 FOR 2) FROM RECORC_DEDUCOES ORDER BY CODRE"));
+    // the municipality's own deduction revenues: another partition's neither satisfies nor fails the checks
+    const TResultadoConsulta ref = amb.base->Consultar(
+        QStringLiteral("SELECT SUBSTRING(COALESCE(CODRE_REF, '') FROM 1 FOR 2) FROM RECORC_DEDUCOES WHERE 1 = 1 ")
+        + filtro(amb, QStringLiteral("RECORC_DEDUCOES")) + QStringLiteral(" ORDER BY CODRE"));
     if (ref.linhas.isEmpty() || TextoDoValor(ref.linhas.first().first()).trimmed().isEmpty()) {
         mensagemSimples(QStringLiteral(
             "Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo Orçamento > Receita > "
             "Orçamento,\rLocalizar códigos de receita iniciados com 95 e alterar Receitas Deduzidas."));
         return false;
     }
-    const TResultadoConsulta semTce = amb.base->Consultar(QStringLiteral(
-        "SELECT FIRST 1 1 FROM RECORC_DEDUCOES WHERE COD_TCE IS NULL OR TRIM(COD_TCE) = ''"));
+    const TResultadoConsulta semTce = amb.base->Consultar(
+        QStringLiteral("SELECT FIRST 1 1 FROM RECORC_DEDUCOES WHERE (COD_TCE IS NULL OR TRIM(COD_TCE) = '') ")
+        + filtro(amb, QStringLiteral("RECORC_DEDUCOES")));
     if (!semTce.linhas.isEmpty()) {
         mensagemSimples(QStringLiteral(
             "Receitas de Dedução não relacionadas com o Código do TCE.\rConfigurar em: Quelmar > Configurações > "
@@ -462,14 +465,16 @@ bool ConferirReceitasDiario(const TAmbientePartida& amb, const QString& entidade
         somaConsulta(*amb.base,
                      QStringLiteral("SELECT SUM(RECEIT.VAREC) FROM RECEIT JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA "
                                     "WHERE RECEIT.DTLAN BETWEEN ? AND ? AND RECEIT.EXTRA = 'N' "
-                                    "AND RECDIS.EMPRESA = ?"),
+                                    "AND RECDIS.EMPRESA = ? ")
+                         + filtro(amb, QStringLiteral("RECEIT")) + filtro(amb, QStringLiteral("RECDIS")),
                      p),
         2);
     const Decimal diario = Arredonda(
         somaConsulta(*amb.base,
                      QStringLiteral("SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM CONDIA_TCE "
                                     "WHERE DATAE BETWEEN ? AND ? AND (BALCO STARTING WITH '4' OR BALCO STARTING "
-                                    "WITH '9') AND IE NOT IN ('33', '34') AND UG = ?"),
+                                    "WITH '9') AND IE NOT IN ('33', '34') AND UG = ? ")
+                         + filtro(amb, QStringLiteral("CONDIA_TCE")),
                      p),
         2);
     if (orcamento == diario)
@@ -490,14 +495,16 @@ bool ConferirDespesasDiario(const TAmbientePartida& amb, const QString& entidade
                      QStringLiteral("SELECT SUM(DESPES.VADEM) FROM DESPES JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
                                     "WHERE DESPES.DATAE BETWEEN ? AND ? AND DESPES.EXTRA = 'N' "
                                     "AND DESPES.TPEM IN ('OR', 'GL', 'ES', 'AD', 'AN') AND DESPES.VADEM <> 0 "
-                                    "AND DESDIS.EMPRESA = ?"),
+                                    "AND DESDIS.EMPRESA = ? ")
+                         + filtro(amb, QStringLiteral("DESPES")) + filtro(amb, QStringLiteral("DESDIS")),
                      p),
         2);
     const Decimal diario = Arredonda(
         somaConsulta(*amb.base,
                      QStringLiteral("SELECT SUM(CREDI) FROM CONDIA_TCE WHERE DATAE BETWEEN ? AND ? "
                                     "AND BALCO STARTING WITH '82221' AND IE NOT IN ('33', '34', '1', '2') "
-                                    "AND UG = ?"),
+                                    "AND UG = ? ")
+                         + filtro(amb, QStringLiteral("CONDIA_TCE")),
                      p),
         2);
     if (orcamento == diario)
@@ -660,23 +667,29 @@ bool ComGatilhosLicitacaoDesligados(IBaseGeracao& base, const std::function<bool
     return religarGatilhos(base, desligados) && ok;
 }
 
-bool LimparEnvioLicitacoes(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql)
+bool LimparEnvioLicitacoes(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataSql)
 {
+    IBaseGeracao& base = *amb.base;
     const QVariantList p = {numeroEntidade(codigoEntidade), dataDeSql(dataSql)};
-    // Both tables of the bid are cleared together or not at all.
+    // Both tables of the bid are cleared together or not at all, and only the session's
+    // partition: the same entity and send date in another municipality is another bid.
     return ComGatilhosLicitacaoDesligados(base, [&] {
         return GravaSQLGeracaoJuntos(
             base,
-            {{QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"), p},
-             {QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ?"), p}});
+            {{QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+                  + filtro(amb, QStringLiteral("CADLIC")),
+              p},
+             {QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+                  + filtro(amb, QStringLiteral("CADLICITACAO")),
+              p}});
     });
 }
 
-QString SituacaoEnvio(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql)
+QString SituacaoEnvio(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataSql)
 {
-    const TResultadoConsulta r = base.Consultar(
-        QStringLiteral("SELECT FIRST 1 ENVIOTCE FROM CADLIC WHERE EMPRESA = ? AND DTENVIO_TCE = ? "
-                       "ORDER BY ENVIOTCE NULLS FIRST"),
+    const TResultadoConsulta r = amb.base->Consultar(
+        QStringLiteral("SELECT FIRST 1 ENVIOTCE FROM CADLIC WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+            + filtro(amb, QStringLiteral("CADLIC")) + QStringLiteral(" ORDER BY ENVIOTCE NULLS FIRST"),
         {numeroEntidade(codigoEntidade), dataDeSql(dataSql)});
     if (!r.linhas.isEmpty() && TextoDoValor(r.linhas.first().first()).trimmed() == QLatin1String("S"))
         return QStringLiteral("SIM");

@@ -166,10 +166,12 @@ bool GravaSQLGeracaoJuntos(IBaseGeracao& base, const QList<TComandoSql>& comando
 // runs, the user is told which and why, false. Returns false when anything failed.
 bool ComGatilhosLicitacaoDesligados(IBaseGeracao& base, const std::function<bool()>& alteracoes);
 // Step of an immediate-send load already processed: ENVIOTCE / ENVIOU_TCE = 'N'
-// for the entity (four-character code) and send date ("DD.MM.YYYY").
-bool LimparEnvioLicitacoes(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql);
-// ENVIOTCE of the first bid of the entity and date, rows without a value first:
-// "SIM" when it is "S", else "NÃO".
-QString SituacaoEnvio(IBaseGeracao& base, const QString& codigoEntidade, const QString& dataSql);
+// for the entity (four-character code) and send date ("DD.MM.YYYY"), in the
+// session's partition only (another municipality's bids of that entity and date
+// keep their marks).
+bool LimparEnvioLicitacoes(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataSql);
+// ENVIOTCE of the first bid of the entity and date in the session's partition,
+// rows without a value first: "SIM" when it is "S", else "NÃO".
+QString SituacaoEnvio(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataSql);
 
 } // namespace PartidaGeracao

@@ -339,6 +339,40 @@ TEST_F(PartidaBancoTest, LedgerTotalsCompareRoundedAmounts)
     EXPECT_TRUE(ConferirDespesasDiario(amb, "1", "01.01.2026", "01.01.2026"));
 }
 
+// The checks before a run read the session's municipality (partition 1) alone: another
+// partition's deduction revenues neither stand in for missing ones nor stop the run with
+// their own missing court code, and its revenues of the same budget line and day do not
+// enter the totals compared with the ledger.
+TEST_F(PartidaBancoTest, ChecksBeforeARunReadTheSessionsPartitionOnly)
+{
+    sql("INSERT INTO RECORC_DEDUCOES (DB, CODRE, CODRE_REF, COD_TCE) VALUES (2, '9511', '9511', '1.7.1')");
+    EXPECT_FALSE(VerificarDeducoes(amb, "0001"));
+    EXPECT_EQ(rec.quantidade(), 1);
+    EXPECT_TRUE(rec.textos().join(" | ").startsWith("Receitas de Dedução não configurados no Orçamento."))
+        << rec.textos().join(" | ").toStdString();
+    sql("INSERT INTO RECORC_DEDUCOES (DB, CODRE, CODRE_REF, COD_TCE) VALUES (1, '9512', '9512', '1.7.2')");
+    sql("INSERT INTO RECORC_DEDUCOES (DB, CODRE, CODRE_REF, COD_TCE) VALUES (2, '9513', '9513', NULL)");
+    rec.limpa();
+    EXPECT_TRUE(VerificarDeducoes(amb, "0001"));
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+
+    sql("INSERT INTO RECDIS (DB, FICHA, EMPRESA) VALUES (1, 5, 1)");
+    sql("INSERT INTO RECEIT (DB, FICHA, DTLAN, EXTRA, VAREC) VALUES (1, 5, '2026-01-01', 'N', 1234.50)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (1, 1, '2026-01-01', '4111', '10', 1234.50, 0)");
+    sql("INSERT INTO RECDIS (DB, FICHA, EMPRESA) VALUES (2, 5, 1)");
+    sql("INSERT INTO RECEIT (DB, FICHA, DTLAN, EXTRA, VAREC) VALUES (2, 5, '2026-01-01', 'N', 500.00)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (2, 1, '2026-01-01', '4111', '10', 700.00, 0)");
+    EXPECT_TRUE(ConferirReceitasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+    sql("INSERT INTO DESDIS (DB, FICHA, EMPRESA) VALUES (1, 8, 1)");
+    sql("INSERT INTO DESPES (DB, FICHA, DATAE, EXTRA, TPEM, VADEM) VALUES (1, 8, '2026-01-01', 'N', 'OR', 300.00)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (1, 1, '2026-01-01', '822210101', '10', 300.00, 0)");
+    sql("INSERT INTO DESDIS (DB, FICHA, EMPRESA) VALUES (2, 8, 1)");
+    sql("INSERT INTO DESPES (DB, FICHA, DATAE, EXTRA, TPEM, VADEM) VALUES (2, 8, '2026-01-01', 'N', 'OR', 40.00)");
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (2, 1, '2026-01-01', '822210101', '10', 90.00, 0)");
+    EXPECT_TRUE(ConferirDespesasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+}
+
 TEST_F(PartidaBancoTest, PaymentsWithoutApportionmentStopTheRun)
 {
     EXPECT_TRUE(VerificarPagamentos(amb, "0001", "01.03.2026", "31.03.2026"));
@@ -384,15 +418,15 @@ TEST_F(PartidaBancoTest, SentMarksResetForTheEntityAndDateWithTriggersActiveAgai
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 2, 2, '2026-03-15', 'S')");
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 1, 3, '2026-03-16', 'S')");
     sql("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOU_TCE) VALUES (1, 1, 1, '2026-03-15', 'S')");
-    EXPECT_EQ(SituacaoEnvio(*base, "0001", "15.03.2026"), "SIM");
-    EXPECT_TRUE(LimparEnvioLicitacoes(*base, "0001", "15.03.2026"));
+    EXPECT_EQ(SituacaoEnvio(amb, "0001", "15.03.2026"), "SIM");
+    EXPECT_TRUE(LimparEnvioLicitacoes(amb, "0001", "15.03.2026"));
     EXPECT_TRUE(rec.vazio());
     const TResultadoConsulta r = base->Consultar("SELECT NUMLIC, ENVIOTCE FROM CADLIC ORDER BY NUMLIC");
     EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(1)), "N");
     EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(1)), "S");
     EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(1)), "S");
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOU_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "N");
-    EXPECT_EQ(SituacaoEnvio(*base, "0001", "15.03.2026"), QStringLiteral("NÃO"));
+    EXPECT_EQ(SituacaoEnvio(amb, "0001", "15.03.2026"), QStringLiteral("NÃO"));
     const TResultadoConsulta g = base->Consultar(
         "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
         "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");
@@ -405,7 +439,7 @@ TEST_F(PartidaBancoTest, AClearingThatFailsHalfWayChangesNeitherTableAndShowsThe
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 1, 1, '2026-03-15', 'S')");
     sql("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOU_TCE) VALUES (1, 1, 1, '2026-03-15', 'S')");
     sql("ALTER TABLE CADLICITACAO ADD CONSTRAINT CK_ENVIOU_TESTE CHECK (ENVIOU_TCE <> 'N')");
-    EXPECT_FALSE(LimparEnvioLicitacoes(*base, "0001", "15.03.2026"));
+    EXPECT_FALSE(LimparEnvioLicitacoes(amb, "0001", "15.03.2026"));
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOTCE FROM CADLIC").linhas.at(0).at(0)), "S");
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOU_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "S");
     ASSERT_EQ(rec.quantidade(), 2);
@@ -417,6 +451,70 @@ TEST_F(PartidaBancoTest, AClearingThatFailsHalfWayChangesNeitherTableAndShowsThe
     EXPECT_EQ(TextoDoValor(g.linhas.at(0).at(0)), "4");
 }
 
+// One database, two municipalities (the session's partition 1 and partition 2), the same
+// entity code and send date: the sent mark the form shows, the clearing of an already
+// processed load and the bid picker's rows are the session's partition's alone. Without
+// partitions (no condition) every row counts, as before.
+TEST_F(PartidaBancoTest, SentMarksAndPickedBidsKeepToTheSessionsPartition)
+{
+    const auto licitacao = [this](int db, int numlic, const char* enviado) {
+        const QString e = enviado ? QStringLiteral("'%1'").arg(QLatin1String(enviado)) : QStringLiteral("NULL");
+        sql(QStringLiteral("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, DTENVIO_TCE, ENVIOTCE) "
+                           "VALUES (%1, 1, %2, '00000%2/26', 'obra', '2026-02-0%2', '2026-03-15', %3)")
+                .arg(db)
+                .arg(numlic)
+                .arg(e));
+        sql(QStringLiteral("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOU_TCE) "
+                           "VALUES (%1, 1, %2, '2026-03-15', %3)")
+                .arg(db)
+                .arg(numlic)
+                .arg(e));
+    };
+    const auto enviados = [this](const char* tabela, const char* coluna) {
+        QStringList l;
+        for (const auto& r : base->Consultar(QStringLiteral("SELECT NUMLIC, %2 FROM %1 ORDER BY NUMLIC")
+                                                 .arg(QLatin1String(tabela), QLatin1String(coluna)))
+                                 .linhas)
+            l << TextoDoValor(r.at(0)) + QLatin1Char('=') + TextoDoValor(r.at(1)).trimmed();
+        return l.join(QLatin1Char(' '));
+    };
+    const TAmbientePartida semParticao{base.get(), {}};
+    struct Caso {
+        const char* nome;
+        const char* sessao; // the mark of the session's bid (partition 1); "-" for no bid that day
+        const char* outra;  // the mark of partition 2's look-alike bid
+        bool particionada;
+        const char* situacao;
+        const char* depoisDeLimpar; // NUMLIC=mark of CADLIC and CADLICITACAO after the clearing
+        const char* listadas;       // NUMLIC of the picker's rows
+    };
+    const Caso casos[] = {
+        {"both sent", "S", "S", true, "SIM", "1=N 2=S", "1"},
+        {"only the other's sent", "-", "S", true, "NÃO", "2=S", ""},
+        {"the session's sent, the other's not yet", "S", nullptr, true, "SIM", "1=N 2=", "1"},
+        {"without partitions every bid counts", "S", nullptr, false, "NÃO", "1=N 2=N", "1 2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("DELETE FROM CADLIC");
+        sql("DELETE FROM CADLICITACAO");
+        if (QByteArray(c.sessao ? c.sessao : "") != "-")
+            licitacao(1, 1, c.sessao);
+        licitacao(2, 2, c.outra);
+        const TAmbientePartida& a = c.particionada ? amb : semParticao;
+        EXPECT_EQ(SituacaoEnvio(a, "0001", "15.03.2026").toStdString(), c.situacao);
+        QStringList listadas;
+        for (const TLicitacaoTemp& l : LicitacoesTemp::Carregar(*base, a.filtraDB, "1", false, 1))
+            listadas << QString::number(l.NUMLIC);
+        listadas.sort();
+        EXPECT_EQ(listadas.join(QLatin1Char(' ')).toStdString(), c.listadas);
+        EXPECT_TRUE(LimparEnvioLicitacoes(a, "0001", "15.03.2026"));
+        EXPECT_EQ(enviados("CADLIC", "ENVIOTCE").toStdString(), c.depoisDeLimpar);
+        EXPECT_EQ(enviados("CADLICITACAO", "ENVIOU_TCE").toStdString(), c.depoisDeLimpar);
+    }
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+}
+
 TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
 {
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 1, 1, '000123/26', 'obra da praça', '2026-02-01', '1')");
@@ -425,7 +523,7 @@ TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
     sql("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, LICITACAO) VALUES (1, 1, 1, 'PP 12/2026')");
     sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', '08:00', 1)");
     sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', '09:00', 5)");
-    const QList<TLicitacaoTemp> l = LicitacoesTemp::Carregar(*base, "1", false, 1);
+    const QList<TLicitacaoTemp> l = LicitacoesTemp::Carregar(*base, amb.filtraDB, "1", false, 1);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l.at(0).NUMLIC, 2); // newest edital first
     EXPECT_EQ(l.at(0).COMP, "9 - OUTROS");
@@ -434,7 +532,7 @@ TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
     EXPECT_EQ(l.at(1).NUMLICIT, "000123");
     EXPECT_EQ(l.at(1).COMP, QStringLiteral("1 - LICITAÇÃO ABERTA"));
     EXPECT_EQ(l.at(1).TIPOPUB, QStringLiteral("05 - HOMOLOGAÇÃO"));
-    EXPECT_EQ(LicitacoesTemp::Carregar(*base, "1", true, 1).at(1).NUMLICIT, "PP 12/2026");
+    EXPECT_EQ(LicitacoesTemp::Carregar(*base, amb.filtraDB, "1", true, 1).at(1).NUMLICIT, "PP 12/2026");
 
     TLicitacaoTemp editado = l.at(1);
     editado.DTENVIO_TCE = QDate(2026, 3, 15);

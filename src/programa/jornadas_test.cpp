@@ -10,9 +10,11 @@
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/udigprev.h"
+#include "annexes/ui/ujustificativanaoenvio.h"
 #include "support/modalhelper.h"
 
 #include "app/basedados.h"
+#include "app/dataset/cadeias.h"
 #include "app/classecadcli.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/packet/datapacket.h"
@@ -32,6 +34,7 @@
 #include "entry/pension/ui/frmrppsdevidopago.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic.h"
+#include "generation/ui/frmlicittemp.h"
 #include "support/leitorindependente.h"
 #include "tools/ui/editorgrade.h"
 
@@ -49,6 +52,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -806,10 +810,102 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPDOC_202603_00003.PDF")), parecer);
 }
 
-// 10.101/10.120/10.121: the user types a fiscal execution of March (annex XXIII) and the March
-// contributions of the education staff (annex VII) on the entry screens the annex screen's
-// "Digitação" opens, then prints both for the city hall. The demo's city hall (partition 1, the
-// same entity code) has March rows in both tables: none of them is on Nobres' pages.
+// 14.06 again: Nobres sent its bid of 10/03 before and sends it once more; the demo's bids of
+// the same entity and send date (partition 1) went to the court too. The bid picker lists
+// Nobres' bids alone, the form asks because Nobres' own bid is marked sent, and answering Sim
+// clears that mark alone: the demo's bids stay sent, and Nobres' plan of the bid goes again.
+TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    for (const char* marca : {"UPDATE CADLIC SET ENVIOTCE = 'S' WHERE DTENVIO_TCE = '2026-03-10' AND EMPRESA = 1",
+                              "UPDATE CADLICITACAO SET ENVIOU_TCE = 'S' WHERE DTENVIO_TCE = '2026-03-10' AND EMPRESA = 1"})
+        inst->executa(QLatin1String(marca));
+    const auto enviadasDemo = [this](const char* tabela, const char* coluna) {
+        return inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 1 AND EMPRESA = 1 AND DTENVIO_TCE = '2026-03-10' "
+                                          "AND %2 = 'S'")
+                               .arg(QLatin1String(tabela), QLatin1String(coluna)))
+            .toInt64();
+    };
+    const qint64 demoCadlic = enviadasDemo("CADLIC", "ENVIOTCE");
+    const qint64 demoCadlicitacao = enviadasDemo("CADLICITACAO", "ENVIOU_TCE");
+    ASSERT_GT(demoCadlic, 0);
+    ASSERT_GT(demoCadlicitacao, 0);
+    const QByteArray extrato = pdf("Extrato do planejamento 2 de Nobres");
+    inst->executa(QStringLiteral(
+        "INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, TPPLANEJAMENTO, "
+        "OBJETO, VALOR, NOMEARQ, ARQDIGITAL) VALUES (2, 1, 2, 2026, 5, '2026-03-02', 0, 1, "
+        "'CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES', 150000, 'PLICP_202603_00002.PDF', ?)"),
+                  {fb::Value(extrato)});
+    inst->executa(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_CADLIC (DB, EMPRESA, NUMLIC, NUMERO, ANO, MODALIDADE, "
+                                 "DTPUBLIC, SITUACAO) VALUES (2, 1, 21, 2, 2026, 5, '2026-03-02', 0)"));
+    QList<qint64> listadas;
+    QString situacao;
+    QStringList mensagens;
+    QString pastaRodada;
+    const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
+        principal.executaItem(QStringLiteral("Gerar XML"));
+        auto* f = qobject_cast<TFrmGeraAplic*>(principal.filhoAtual());
+        ASSERT_TRUE(f);
+        f->escolherPasta = [](const QString&) { return QString(); };
+        f->ComboTIPO->setCurrentText(TiposCarga::EnvioImediato);
+        ASSERT_EQ(f->ComboTIPO->currentText(), TiposCarga::EnvioImediato);
+        const int e = f->Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith);
+        ASSERT_GE(e, 0);
+        f->Cbent->setCurrentIndex(e);
+        f->EdtLocal->setText(inst->saida);
+        // "Licitações": the picker lists the bids; Nobres' of 10/03 is chosen with "Selecionar"
+        bool aberto = false;
+        QuandoAbrirModal([&](QWidget* w) {
+            auto* p = qobject_cast<TFrmLicitTemp*>(w);
+            aberto = p != nullptr;
+            if (!p) {
+                if (w)
+                    w->close();
+                return;
+            }
+            for (int r = 0; r < p->DBGrid1->rowCount(); ++r) {
+                const TLicitacaoTemp& l = p->licitacoes().at(p->DBGrid1->item(r, 0)->data(Qt::UserRole + 1).toInt());
+                listadas << l.NUMLIC;
+                if (l.NUMLIC == 21)
+                    p->DBGrid1->setCurrentCell(r, 1);
+            }
+            p->accept();
+        });
+        clica(f->BtnLicitacao);
+        EXPECT_TRUE(aberto);
+        situacao = f->LbEnvioTCE->text();
+        for (int i = 0; i < f->lstOpcoes->count(); ++i)
+            f->lstOpcoes->item(i)->setCheckState(f->lstOpcoes->item(i)->text() == QLatin1String("PROC_LICIT_PLANEJAMENTO")
+                                                      ? Qt::Checked
+                                                      : Qt::Unchecked);
+        rec.limpa();
+        rec.responde(MsgResultado::Sim); // "processar novamente"
+        f->BtnConfirmaClick();
+        mensagens = rec.textos();
+        pastaRodada = f->Pasta;
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(listadas, QList<qint64>{21});
+    EXPECT_EQ(situacao, QStringLiteral("SIM"));
+    ASSERT_FALSE(mensagens.isEmpty());
+    EXPECT_EQ(mensagens.first(), QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
+    EXPECT_EQ(mensagens.last(), QStringLiteral("Arquivos Gerados com Sucesso!")) << mensagens.join(" | ").toStdString();
+    // the demo's bids of the day are still sent, in both tables; Nobres' is sent again
+    EXPECT_EQ(enviadasDemo("CADLIC", "ENVIOTCE"), demoCadlic);
+    EXPECT_EQ(enviadasDemo("CADLICITACAO", "ENVIOU_TCE"), demoCadlicitacao);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toStringOrEmpty(), QStringLiteral("S"));
+    confereArquivo(pastaRodada + QStringLiteral("PROC_LICIT_PLANEJAMENTO.XML"),
+                   {{{"PLIC_NUMERO", "00000000002/2026"},
+                     {"PLICP_OBJETO", "CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES"},
+                     {"PLICP_NOMEARQPDF", "PLICP_202603_00002.PDF"}}});
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
+}
+
+// 10.101/10.120/10.121/10.123: the user types a fiscal execution of March (annex XXIII) and the
+// March contributions of the education staff (annex VII) on the entry screens the annex screen's
+// "Digitação" opens, and a justification of a document not sent in March (annex XLV) on 15.04,
+// then prints the three for the city hall. The demo's city hall (partition 1, the same entity
+// code) has March rows in each of those tables: none of them is on Nobres' pages.
 TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -879,8 +975,30 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
             clica(t->btnConfirma());
             EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
         });
-        // both printed for the city hall, March
-        for (const char* inicio : {"Anexo XXIII -", "Anexo VII -"}) {
+        // 15.04: March's justification of a document not sent (annex XLV), header and item; the
+        // demo's March justification of its city hall is listed beside it
+        {
+            auto j = tela(principal, "TFrmJustificativaNaoEnvio");
+            ASSERT_TRUE(j);
+            auto& t = static_cast<TFrmJustificativaNaoEnvio&>(*j);
+            clica(t.BtnIncluir);
+            digita(t.DbEmpresa, QStringLiteral("1"));
+            digita(t.DbAno, QStringLiteral("2026"));
+            digita(t.dbMes, QStringLiteral("3"));
+            rec.limpa();
+            clica(t.BtnConfirmar);
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+            // the header just saved, in the list of every municipality's
+            ASSERT_TRUE(DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio")).locate({QStringLiteral("DB")}, {fb::Value(2)}));
+            clica(t.BtnIncluirItem);
+            escolhe(t.ComboTipoDoc, QStringLiteral("007 - "));
+            digita(t.DbMotivo, QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO"));
+            rec.limpa();
+            clica(t.BtnConfirmarItem);
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Item Gravado com Sucesso!!!")});
+        }
+        // printed for the city hall, March
+        for (const char* inicio : {"Anexo XXIII -", "Anexo VII -", "Anexo XLV -"}) {
             anexos->SelecionaItem(item(inicio));
             anexos->EdtMes->setCurrentIndex(2);
             QTest::mouseClick(anexos->RbEntidade, Qt::LeftButton);
@@ -889,7 +1007,7 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
         }
     });
     EXPECT_EQ(codigo, 0);
-    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII"})
+    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII", "ZOVEV_NAOENVIO", "ZOVEV_NAOENVIO_ITEM"})
         EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
             << tabela;
     const struct
@@ -911,6 +1029,11 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
           QStringLiteral("4.800,00"), QStringLiteral("200,00"), QStringLiteral("2.500,00"), QStringLiteral("2.400,00"),
           QStringLiteral("100,00")},
          {QStringLiteral("48.410,00"), QStringLiteral("25.430,00"), QStringLiteral("38.930,55")}},
+        // the type's description from the court's list, and the reason typed
+        {"RelAnexoXLV",
+         {QStringLiteral("ANEXO XLV"), QStringLiteral("MUNICÍPIO DE NOBRES"), QStringLiteral("Extrato Bancário de Conta Vinculada"),
+          QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO")},
+         {QStringLiteral("Ata de Audiência Pública"), QStringLiteral("adiada para abril"), QStringLiteral("não teve movimento")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.relatorio);

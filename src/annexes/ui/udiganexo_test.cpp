@@ -291,6 +291,28 @@ TEST_F(DigitacaoAnexos, CpfInvalidoAvisaEEntidadeDesconhecidaAbreAPesquisa)
     EXPECT_EQ(pesquisas, 1);
 }
 
+// Annex XLII's key is the partition's too: the other municipality's item of the same month,
+// entity and number (partition 2) is stored beside the session's (partition 1) and stays as it
+// was when the session's is altered.
+TEST_F(DigitacaoAnexos, XliiDaOutraParticaoNaoEhAlteradaPelaMesmaChave)
+{
+    app::DatasetContext::instance().particaoSessao = [] { return 1; };
+    exec(QStringLiteral("INSERT INTO ZOVEV_ANX_XLII (DB, MES, ANO, ENTIDADE, N_ITEM, DOCUMENTO, MOTIVO) "
+                        "VALUES (1, '02', '2026', 1, 1, 'Balancete', 'Sistema fora do ar')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_ANX_XLII (DB, MES, ANO, ENTIDADE, N_ITEM, DOCUMENTO, MOTIVO) "
+                        "VALUES (2, '02', '2026', 1, 1, 'Balancete da outra base', 'Outro motivo')"));
+    auto t = tela("XLII");
+    ASSERT_TRUE(t->dataSet()->locate({QStringLiteral("DB")}, {fb::Value(1)}));
+    t->btnAlterar()->click();
+    digita(t->edit(QStringLiteral("DOCUMENTO")), QStringLiteral("Balancete mensal"));
+    rec.limpa();
+    t->btnConfirma()->click();
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE DB = 1")).toString(), QStringLiteral("Balancete mensal"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE DB = 2")).toString(),
+              QStringLiteral("Balancete da outra base"));
+}
+
 TEST_F(DigitacaoAnexos, XliiSemCodigoSaiDoMotivoComEnterEAlteraPelaChave)
 {
     exec(QStringLiteral("INSERT INTO ZOVEV_ANX_XLII (MES, ANO, ENTIDADE, N_ITEM, DOCUMENTO, MOTIVO) "

@@ -344,7 +344,12 @@ TFrmDigPrevConfig::TFrmDigPrevConfig(const QString& tipo, TdmAnexos* anexos, QWi
 {
     const bool vii = tipo == QLatin1String("VII");
     const QString tabela = orvek::anexos::TabelaAnexoPrev(tipo) + QStringLiteral("_CONFIG");
-    m_cadeia->query.setSQL(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY EMPRESA,TIPO,FICHA"));
+    // every exercise and entity of the session's municipality: the accounts the fill counts, and
+    // the ones a repeated account is checked against
+    const auto& filtraDB = anexos->contexto().filtraDB;
+    m_cadeia->query.setSQL(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 1")
+                           + (filtraDB ? filtraDB(tabela, QStringLiteral("AND")) : QString())
+                           + QStringLiteral(" ORDER BY EMPRESA,TIPO,FICHA"));
     m_cadeia->cds.setProvider(&m_cadeia->query, {.updateTable = tabela});
     setWindowTitle(QStringLiteral("ZOV - EV - Config"));
     auto* raiz = new QVBoxLayout(this);

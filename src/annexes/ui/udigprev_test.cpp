@@ -158,6 +158,32 @@ TEST_F(DigitacaoPrev, CriteriosDoAnexoVIIIUsamACategoria319013)
     EXPECT_EQ(vii.LinhasCriterios().first(), QStringLiteral("Parte Patronal"));
 }
 
+// The other municipality's configuration (partition 2) is neither listed nor taken for a
+// repeated account: the session's (partition 1) configures the same account for the same group
+// and entity, and its row carries its partition.
+TEST_F(DigitacaoPrev, ConfiguracaoDaOutraParticaoNaoApareceNemRecusa)
+{
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (2, '2026', 1, 2, 9005)"));
+        tr.commit();
+    }
+    TFrmDigPrevConfig tela(QStringLiteral("VII"), modulo.get());
+    tela.show();
+    // the fixture's three accounts of partition 1 (9001, 9002, 9003)
+    EXPECT_EQ(tela.DBGrid1->model()->rowCount(), 3);
+    tela.EdEntidade->setText(QStringLiteral("1"));
+    tela.EdExtra->setText(QStringLiteral("9005"));
+    tela.CbTipo->setCurrentIndex(1);
+    rec.limpa();
+    tela.BtnConfirmaClick();
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE DB = 1 AND EMPRESA = 1 AND TIPO = 2 AND FICHA = 9005")),
+              QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE DB = 2")), QStringLiteral("1"));
+    EXPECT_EQ(tela.DBGrid1->model()->rowCount(), 4);
+}
+
 TEST_F(DigitacaoPrev, ConfiguracaoRecusaAMesmaFichaDuasVezesNoGrupo)
 {
     TFrmDigPrevConfig tela(QStringLiteral("VII"), modulo.get());
@@ -179,7 +205,7 @@ TEST_F(DigitacaoPrev, ConfiguracaoRecusaAMesmaFichaDuasVezesNoGrupo)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Ficha Extra já configurada para esta Entidade e Tipo!"));
     // ... and by the database, for a row written elsewhere
     fb::Transaction tr(*att);
-    EXPECT_ANY_THROW(tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII_CONFIG (EXERCICIO, EMPRESA, TIPO, FICHA) VALUES ('2025', 1, 2, 9005)")));
+    EXPECT_ANY_THROW(tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (1, '2025', 1, 2, 9005)")));
     tr.rollback();
     // another group takes it
     tela.CbTipo->setCurrentIndex(3);

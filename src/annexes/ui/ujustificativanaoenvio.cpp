@@ -207,8 +207,10 @@ void TFrmJustificativaNaoEnvio::FormShow()
     m_ctx.cabecalho->close();
     m_ctx.cabecalho->open();
     m_ctx.itens->close();
+    // a header's items are those of its own partition, and a new item takes the header's
     m_ctx.itens->setMaster(m_ctx.cabecalho,
-                           {{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")},
+                           {{QStringLiteral("DB"), QStringLiteral("DB")},
+                            {QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")},
                             {QStringLiteral("ANO"), QStringLiteral("ANO")},
                             {QStringLiteral("MES"), QStringLiteral("MES")}},
                            orvek::app::MasterMode::FieldLink);
@@ -282,10 +284,12 @@ void TFrmJustificativaNaoEnvio::BtnExcluirClick()
         conn.startTransaction();
     bool ok = true;
     try {
-        // the items go with their header, or annex XLV would still print them
+        // the items go with their header, or annex XLV would still print them; another
+        // municipality's items of the same entity and month stay
         conn.workTransaction().execute(
-            QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE EMPRESA = ? AND ANO = ? AND MES = ?"),
-            {cab.value(QStringLiteral("EMPRESA")), cab.value(QStringLiteral("ANO")), cab.value(QStringLiteral("MES"))});
+            QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE DB = ? AND EMPRESA = ? AND ANO = ? AND MES = ?"),
+            {cab.value(QStringLiteral("DB")), cab.value(QStringLiteral("EMPRESA")), cab.value(QStringLiteral("ANO")),
+             cab.value(QStringLiteral("MES"))});
         cab.deleteRecord();
         ok = cab.applyUpdates(-1) == 0;
     } catch (const std::exception&) {
@@ -403,7 +407,8 @@ void TFrmJustificativaNaoEnvio::BtnConfirmarItemClick()
     }
     TClientDataSet& cab = *m_ctx.cabecalho;
     TClientDataSet& it = *m_ctx.itens;
-    for (const char* c : {"EMPRESA", "ANO", "MES"})
+    // the item is its header's: the same key, the same partition
+    for (const char* c : {"DB", "EMPRESA", "ANO", "MES"})
         it.setValue(QString::fromLatin1(c), cab.value(QString::fromLatin1(c)));
     it.post();
     const bool ok = AplicaAlteracoes(it, *m_ctx.conexao);

@@ -161,6 +161,39 @@ TEST_F(Justificativas, CabecalhoItensEExclusaoJunto)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE MES = 4"), 1);
 }
 
+// Two municipalities of one database justify their entity 1 of March: the session's (partition
+// 1) header, item and deletion leave the other's (partition 2) header and item as they were.
+TEST_F(Justificativas, CadaParticaoComSeuCabecalhoESeusItens)
+{
+    app::DatasetContext::instance().particaoSessao = [] { return 1; };
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO (DB, EMPRESA, ANO, MES) VALUES (2, 1, 2026, 3)"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (DB, EMPRESA, ANO, MES, ITEM, MOTIVO) "
+                                  "VALUES (2, 1, 2026, 3, 7, 'Da outra base')"));
+        tr.commit();
+    }
+    tela->FormShow();
+    rec.limpa();
+    gravaCabecalho("1", "2026", "3");
+    ASSERT_TRUE(cab.locate({QStringLiteral("DB")}, {fb::Value(1)}));
+    gravaItem(1, "Conta sem movimento");
+    EXPECT_EQ(rec.textos(), (QStringList{QStringLiteral("Registro Gravado com Sucesso!!!"), QStringLiteral("Item Gravado com Sucesso!!!")}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO WHERE DB = 1 AND EMPRESA = 1 AND ANO = 2026 AND MES = 3"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB = 1 AND ITEM = 7"), 1);
+
+    ASSERT_TRUE(cab.locate({QStringLiteral("DB")}, {fb::Value(1)}));
+    rec.limpa();
+    rec.responde(MsgResultado::Sim);
+    tela->BtnExcluir->click();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO WHERE DB = 1"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB = 1"), 0);
+    // the other municipality's justification is untouched
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO WHERE DB = 2 AND EMPRESA = 1 AND ANO = 2026 AND MES = 3"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB = 2 AND ITEM = 7 AND MOTIVO = 'Da outra base'"), 1);
+}
+
 TEST_F(Justificativas, ListasPintadasComAsCoresDaDigitacao)
 {
     {

@@ -446,8 +446,11 @@ QString TFrmGeraAplic::pastaExecutavel() const
 void TFrmGeraAplic::carregarEntidades()
 {
     Cbent->clear();
-    const TResultadoConsulta r = base().Consultar(QStringLiteral(
-        "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ORDER BY NOME"));
+    // the session's municipality's entities: another partition's of the same code would run as this one's
+    const TResultadoConsulta r = base().Consultar(
+        QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ")
+        + (m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("TABEMPRESA"), QStringLiteral("AND")) : QString())
+        + QStringLiteral(" ORDER BY NOME"));
     for (const auto& l : r.linhas)
         Cbent->addItem(QStringLiteral("%1 - %2").arg(l.at(0).toLongLong(), 4, 10, QLatin1Char('0'))
                            .arg(TextoDoValor(l.at(1)).trimmed()));
@@ -589,7 +592,8 @@ void TFrmGeraAplic::BtnLicitacaoClick()
             manual = TextoDoValor(r.linhas.first().at(0)).trimmed() == QLatin1String("M");
             empresaCliente = r.linhas.first().at(1).toLongLong();
         }
-        TFrmLicitTemp picker(base(), QString::number(codigoEntidade().toInt()), this, manual, empresaCliente);
+        TFrmLicitTemp picker(base(), m_ctx.filtraDB, QString::number(codigoEntidade().toInt()), this, manual,
+                             empresaCliente);
         if (picker.exec() != QDialog::Accepted)
             return;
         data = picker.dataEnvioAtual();
@@ -602,7 +606,7 @@ void TFrmGeraAplic::BtnLicitacaoClick()
         EdDtTemp->setDateText(data);
         LbJaProc->show();
         if (!codigoEntidade().isEmpty() && !data.left(2).trimmed().isEmpty())
-            LbEnvioTCE->setText(SituacaoEnvio(base(), codigoEntidade(), DataParaSql(data)));
+            LbEnvioTCE->setText(SituacaoEnvio({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(data)));
     }
     EdDtTemp->setFocus();
     pnSituacao_Licitacao->show();
@@ -786,7 +790,7 @@ void TFrmGeraAplic::BtnConfirmaClick()
                     MsgResultado::Nao);
                 if (r != MsgResultado::Sim)
                     return;
-                LimparEnvioLicitacoes(base(), codigoEntidade(), DataParaSql(EdDtTemp->DateText()));
+                LimparEnvioLicitacoes({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(EdDtTemp->DateText()));
             }
         }
         esconderAbaErros();

@@ -102,6 +102,19 @@ protected:
     MensagemRecorder rec;
 };
 
+// Another municipality's entities of the same database (partition 2) are not offered: the
+// session's are, by name.
+TEST_F(FormGeracaoTest, EntitiesOfferedAreTheSessionsPartitions)
+{
+    sql("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO) VALUES (2, 1, 'PREFEITURA DA OUTRA BASE', 1)");
+    sql("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO) VALUES (2, 7, 'AUTARQUIA DA OUTRA BASE', 4)");
+    auto f = abrir();
+    QStringList itens;
+    for (int i = 0; i < f->Cbent->count(); ++i)
+        itens << f->Cbent->itemText(i);
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("0002 - CÂMARA MUNICIPAL"), QStringLiteral("0001 - PREFEITURA MUNICIPAL")}));
+}
+
 TEST_F(FormGeracaoTest, FirstShowWithoutSettingsAndLoadTypeChanges)
 {
     auto f = abrir();
@@ -723,7 +736,7 @@ TEST_F(FormGeracaoTest, Capturas)
         "(1, 2, 1, '000123/26', 'obra da praça central', '2026-02-01', '1', '2026-03-15', 'S')");
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES "
         "(1, 2, 2, '000124/26', 'material de limpeza', '2026-02-05', '3')");
-    TFrmLicitTemp picker(*base, "2");
+    TFrmLicitTemp picker(*base, {}, "2");
     picker.show();
     grava(&picker, "06_licitacoes.png");
 }

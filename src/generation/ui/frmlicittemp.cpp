@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 enum Coluna { CEmp, CProcLic, CNumLicit, CLicit, CDatae, CDtPub, CDtHom, CComp, CDtEnvio, CEnvio, NumColunas };
@@ -58,10 +60,10 @@ QString textoData(const QDateTime& d)
 
 } // namespace
 
-TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, const QString& entidade, QWidget* parent, bool numLicManual,
-                             qint64 empresaCliente)
-    : QDialog(parent), m_base(base), m_entidade(entidade), m_numLicManual(numLicManual),
-      m_empresaCliente(empresaCliente)
+TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, LicitacoesTemp::FiltroParticaoLicitacoes filtraDB,
+                             const QString& entidade, QWidget* parent, bool numLicManual, qint64 empresaCliente)
+    : QDialog(parent), m_base(base), m_filtraDB(std::move(filtraDB)), m_entidade(entidade),
+      m_numLicManual(numLicManual), m_empresaCliente(empresaCliente)
 {
     setWindowTitle(QStringLiteral("ZOV - EV"));
     resize(1180, 560);
@@ -173,7 +175,7 @@ void TFrmLicitTemp::FormShow()
 
 void TFrmLicitTemp::recarregar()
 {
-    m_linhas = LicitacoesTemp::Carregar(m_base, m_entidade, m_numLicManual, m_empresaCliente);
+    m_linhas = LicitacoesTemp::Carregar(m_base, m_filtraDB, m_entidade, m_numLicManual, m_empresaCliente);
     preencherGrade();
 }
 

@@ -16,8 +16,9 @@ class TEvDateEdit;
 class TFrmLicitTemp : public QDialog {
     Q_OBJECT
 public:
-    TFrmLicitTemp(IBaseGeracao& base, const QString& entidade, QWidget* parent = nullptr,
-                  bool numLicManual = false, qint64 empresaCliente = 0);
+    // filtraDB: the session's partition condition (TCadCli.FiltraDB); unset without partitions.
+    TFrmLicitTemp(IBaseGeracao& base, LicitacoesTemp::FiltroParticaoLicitacoes filtraDB, const QString& entidade,
+                  QWidget* parent = nullptr, bool numLicManual = false, qint64 empresaCliente = 0);
 
     void FormShow();
     void ComboColunaChange();
@@ -48,6 +49,7 @@ private:
     void preencherGrade();
 
     IBaseGeracao& m_base;
+    LicitacoesTemp::FiltroParticaoLicitacoes m_filtraDB;
     QString m_entidade;
     bool m_numLicManual;
     qint64 m_empresaCliente;

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(LicitTempTest, RowsSearchAndSort)
 {
-    TFrmLicitTemp f(*base, "1");
+    TFrmLicitTemp f(*base, {}, "1");
     f.FormShow();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ZOV - EV"));
     ASSERT_EQ(f.DBGrid1->rowCount(), 3);
@@ -73,7 +73,7 @@ TEST_F(LicitTempTest, RowsSearchAndSort)
 
 TEST_F(LicitTempTest, EditingTheSendDateWritesBothTablesAndIsTakenOnSelect)
 {
-    TFrmLicitTemp f(*base, "1");
+    TFrmLicitTemp f(*base, {}, "1");
     f.FormShow();
     int indice = -1;
     for (int i = 0; i < f.licitacoes().size(); ++i)
