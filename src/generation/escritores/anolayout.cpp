@@ -210,6 +210,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             eb.loteProcLicitPelaLicitacao);
     c.campo(QStringLiteral("familias.empenho.retencoesDeTodasEntidades"), ea.retencoesDeTodasEntidades,
             eb.retencoesDeTodasEntidades);
+    c.campo(QStringLiteral("familias.empenho.estornoDescontoPelasRetencoes"), ea.estornoDescontoPelasRetencoes,
+            eb.estornoDescontoPelasRetencoes);
     c.campo(QStringLiteral("familias.empenho.justificativaForaOrdem"), ea.justificativaForaOrdem,
             eb.justificativaForaOrdem);
     c.campo(QStringLiteral("familias.empenho.ultimoFundamentoComProcesso"), ea.ultimoFundamentoComProcesso,
