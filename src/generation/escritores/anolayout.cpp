@@ -542,8 +542,6 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.previdencia.despesasSoValor);
     c.campo(QStringLiteral("familias.previdencia.anulacaoParcelamentoSemValor"),
             fa.previdencia.anulacaoParcelamentoSemValor, fb.previdencia.anulacaoParcelamentoSemValor);
-    c.campo(QStringLiteral("familias.previdencia.anulacaoParcelamentoDaEntidade"),
-            fa.previdencia.anulacaoParcelamentoDaEntidade, fb.previdencia.anulacaoParcelamentoDaEntidade);
     c.campo(QStringLiteral("familias.previdencia.rentabilidadeDeTodasNaEntidadeZero"),
             fa.previdencia.rentabilidadeDeTodasNaEntidadeZero, fb.previdencia.rentabilidadeDeTodasNaEntidadeZero);
     c.campo(QStringLiteral("familias.previdencia.documentosTituloPeloMesDoTitulo"),

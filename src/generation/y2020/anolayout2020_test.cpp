@@ -41,7 +41,6 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // laws and decrees: a monthly decree without the court-module decree
         "familias.atos.pdfDecretoMensal",
         // pension fund, documents, registry and assets
-        "familias.previdencia.anulacaoParcelamentoDaEntidade",
         "familias.atos.documentoDiversoNaCargaInicial",
         "familias.cadastro.exigeNacionalidade",
         "familias.patrimonio.posicaoInicialEmJaneiro",

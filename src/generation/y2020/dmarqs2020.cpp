@@ -75,8 +75,6 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.atos.pdfDecretoMensal = TPdfDecretoMensal::SemDecretoDoModulo;
 
         // Pension fund, councils and documents, contracts, registry and assets.
-        // An agreement's annulments are those of the run's entity's own agreements.
-        f.previdencia.anulacaoParcelamentoDaEntidade = true;
         // The initial load has no miscellaneous documents: DOCUMENTO_DIVERSO is completed with 0 records.
         f.atos.documentoDiversoNaCargaInicial = false;
         // A supplier's nationality is required (CADASTRO_GERAL.00006).

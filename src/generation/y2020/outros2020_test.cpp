@@ -171,18 +171,20 @@ TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)
 
 // ---- pension fund ---------------------------------------------------------------------------
 
-// The 2020 contribution, expense, annulment and bond files are the 2021 layouts: the 2021 goldens of
-// the fund's March hold; the periodic contributions go without rows.
+// The 2020 contribution, expense and bond files are the 2021 layouts: the 2021 goldens of the
+// fund's March hold; the periodic contributions go without rows; the agreements' annulments are
+// every entity's, the city hall's annulled in March with the fund's own.
 TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWithoutRows)
 {
     Rodada2020 r(PrevidenciaMarco, AnulacaoDaPrefeitura);
     rodar<TDmArqs_2020>(r, PrevidenciaMarco, "mensal");
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO",
-                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_PARCELAMENTO_ANULACAO", "RPPS_TITULOS_PUBL_DOCUMENTO",
+                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_TITULOS_PUBL_DOCUMENTO",
                             "RPPS_TITULOS_PUBL_MOVIMENTACAO"})
         conferir(r, Previdencia2021, "mensal", QString::fromLatin1(tag));
     conferir(r, Pasta, "previdencia", Aporte);
+    conferir(r, Pasta, "previdencia", AnulacaoParcelamento);
 }
 
 // Without the choice of files without records the periodic contributions write nothing, and
@@ -380,13 +382,6 @@ TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
                  v2021.familias.patrimonio.movimentacaoPelaDataDoMovimento;
          },
          &BensMarco, {}, "marco", [](const Rodada2020& r) { return igual(r, Pasta, "marco", Movimentacao); }},
-        {"anulacaoParcelamentoDaEntidade",
-         [&v2021](TAnoLayout& v) {
-             v.familias.previdencia.anulacaoParcelamentoDaEntidade =
-                 v2021.familias.previdencia.anulacaoParcelamentoDaEntidade;
-         },
-         &PrevidenciaMarco, AnulacaoDaPrefeitura, "mensal",
-         [](const Rodada2020& r) { return igual(r, Previdencia2021, "mensal", AnulacaoParcelamento); }},
         {"documentoDiversoNaCargaInicial",
          [&v2021](TAnoLayout& v) {
              v.familias.atos.documentoDiversoNaCargaInicial = v2021.familias.atos.documentoDiversoNaCargaInicial;
