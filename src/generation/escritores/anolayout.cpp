@@ -269,6 +269,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.diaria.semJornadaTrabalho);
     c.campo(QStringLiteral("familias.diaria.prestacaoEmpenhosAnteriores"), fa.diaria.prestacaoEmpenhosAnteriores,
             fb.diaria.prestacaoEmpenhosAnteriores);
+    c.campo(QStringLiteral("familias.diaria.prestacaoMotivoNaoAprovacaoExigido"),
+            fa.diaria.prestacaoMotivoNaoAprovacaoExigido, fb.diaria.prestacaoMotivoNaoAprovacaoExigido);
     c.campo(QStringLiteral("familias.diaria.desdobrosDiaria36"), fa.diaria.desdobrosDiaria36, fb.diaria.desdobrosDiaria36);
     c.conferido(QStringLiteral("familias.diaria"), fa.diaria, fb.diaria, antes);
     antes = c.diferencas.size();

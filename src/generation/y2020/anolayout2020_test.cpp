@@ -42,6 +42,8 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.atos.pdfDecretoMensal",
         // pension fund, documents, registry and assets
         "familias.atos.documentoDiversoNaCargaInicial",
+        // per diems: no reason asked of accounts not approved
+        "familias.diaria.prestacaoMotivoNaoAprovacaoExigido",
         "familias.cadastro.exigeNacionalidade",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",

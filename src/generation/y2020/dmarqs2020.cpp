@@ -143,6 +143,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.empenho.anoInscricaoPadrao = 2018;
         // ...and a processed inscription falls due at its earliest liquidation still to pay.
         f.empenho.vencimentoMaisAntigo = true;
+        // PRESTACAO_ZIDUZE_DIARIA has no check of a reason for accounts not approved (no .00003).
+        f.diaria.prestacaoMotivoNaoAprovacaoExigido = false;
         // MOVIMENTO_RESTO_PAGAR has no withholdings (modality 7), their reversals still (11).
         f.empenho.movimentoRestoComRetencoes = false;
         // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.
