@@ -21,6 +21,9 @@ struct TParametrosDiaria {
     // PRESTACAO_ZIDUZE_DIARIA also sends the requests paid by a commitment of an
     // earlier exercise (DIARIA_EMPANT), under that commitment's number and year.
     bool prestacaoEmpenhosAnteriores = true;
+    // PRESTACAO_ZIDUZE_DIARIA reports accounts not approved without a reason
+    // (.00003); off, such a record goes without a finding.
+    bool prestacaoMotivoNaoAprovacaoExigido = true;
     // The details of element 36 that are per diems (element 14 always is), for every
     // file of advances, per diems, their accounts and their requests.
     QStringList desdobrosDiaria36 = DesdobrosDiariaPadrao();
@@ -32,6 +35,7 @@ struct TParametrosDiaria {
         v("cpfSemDigitos", &TParametrosDiaria::cpfSemDigitos);
         v("semJornadaTrabalho", &TParametrosDiaria::semJornadaTrabalho);
         v("prestacaoEmpenhosAnteriores", &TParametrosDiaria::prestacaoEmpenhosAnteriores);
+        v("prestacaoMotivoNaoAprovacaoExigido", &TParametrosDiaria::prestacaoMotivoNaoAprovacaoExigido);
         v("desdobrosDiaria36", &TParametrosDiaria::desdobrosDiaria36);
     }
 

@@ -55,6 +55,10 @@ struct TParametrosEmpenho {
     // entity, as every other file of the run does; off, the entity is compared inside
     // the query and such a run has none.
     bool retencoesDeTodasEntidades = true;
+    // ANULACAO_ESTORNO_DESC_LIQUIDAD sums the reversed withholdings of the month's
+    // payment annulments, as its twin ANULACAO_ESTORNO_DESC_LIQ_PAGO does, without the
+    // sequence; off, the negative deductions of the month's payments (DESCSUB).
+    bool estornoDescontoPelasRetencoes = false;
     // PAGAMENTO_EMPENHO_LIQUIDACAO's PGTO_JustificativaForaOrdem: the first
     // justification of the paid sub-commitment (DESSUB_JUST); off, always empty.
     bool justificativaForaOrdem = true;
@@ -108,6 +112,7 @@ struct TParametrosEmpenho {
         v("procLicitComEstornos", &TParametrosEmpenho::procLicitComEstornos);
         v("loteProcLicitPelaLicitacao", &TParametrosEmpenho::loteProcLicitPelaLicitacao);
         v("retencoesDeTodasEntidades", &TParametrosEmpenho::retencoesDeTodasEntidades);
+        v("estornoDescontoPelasRetencoes", &TParametrosEmpenho::estornoDescontoPelasRetencoes);
         v("justificativaForaOrdem", &TParametrosEmpenho::justificativaForaOrdem);
         v("ultimoFundamentoComProcesso", &TParametrosEmpenho::ultimoFundamentoComProcesso);
         v("restosPelaCodificacaoTce", &TParametrosEmpenho::restosPelaCodificacaoTce);

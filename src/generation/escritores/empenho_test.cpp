@@ -85,7 +85,7 @@ protected:
         log.Recriar();
         progresso = TGravadorProgresso();
         TRegistroEscritores registro;
-        RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
+        RegistrarEscritoresEmpenho(registro, 2026, parametrosEmpenho);
         TAmbienteGeracao ambiente;
         ambiente.base = &base;
         ambiente.progresso = &progresso;
@@ -150,6 +150,7 @@ protected:
     QString pathAplic = ORVEK_DADOS_TESTE("/empenho/aplic/");
     int particao = 3;
     QHash<QString, QString> opcoes;
+    TParametrosEmpenho parametrosEmpenho;
     // The case expects the run to stop: its error is the test's to check.
     bool falhaEsperada = false;
     TLogGeracao log;
@@ -498,3 +499,34 @@ TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
 }
 
 } // namespace
+
+// The reversal of a deduction: the negative deductions of the month's payments
+// (DESCSUB), or, by the parameter, the reversed withholdings of the month's payment
+// annulments, as the sequenced twin file gives them. The fixture's reversal is 5.00 on
+// DESCSUB and, made 7.00 here, on the withholdings; the twin file is the same either way.
+TEST_F(ExpenditureFiles, DeductionReversalFromTheDeductionsOrFromTheWithholdings)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"));
+    const QString chave = QStringLiteral("DLIQ_OrigemDesconto=\"5\" EMP_Numero=\"000015/2026\" "
+                                         "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" ");
+    struct Caso {
+        bool pelasRetencoes;
+        const char* entidade;
+        const char* valor;
+    } casos[] = {{false, "1", "5.00"}, {true, "1", "7.00"}, {true, "0", "7.00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pelasRetencoes ? "withholdings " : "deductions ") + c.entidade);
+        parametrosEmpenho.estornoDescontoPelasRetencoes = c.pelasRetencoes;
+        rodar(QString::fromLatin1(c.entidade), {"ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQ_PAGO"},
+              QStringLiteral("EST%1%2").arg(c.pelasRetencoes).arg(QString::fromLatin1(c.entidade)));
+        EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
+                  QStringLiteral("<ROW ") + chave
+                      + QStringLiteral("TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" AEDLIQ_Motivo=\"ANULAÇÃO DE PAGAMENTO\" "
+                                       "AEDLIQ_Valor=\"%1\"/>").arg(QString::fromLatin1(c.valor)));
+        EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
+                  QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\" "
+                                 "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" "
+                                 "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"7.00\"/>"));
+    }
+}

@@ -237,6 +237,7 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
     e.campos = LayoutPrestacaoDiaria();
     const bool anteriores = parametros.prestacaoEmpenhosAnteriores;
     const QStringList desdobros = parametros.desdobrosDiaria36;
+    const bool motivoExigido = parametros.prestacaoMotivoNaoAprovacaoExigido;
     definirConsulta(e, [anteriores, desdobros](TDmArqs& m, QVariantList& p) -> QString {
         // The month is the run's own (month and year of the request), not the exercise's.
         QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
@@ -274,7 +275,7 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
         // Year and number, then request and situation, so that a run writes the same file twice.
         return sql + QStringLiteral(" ORDER BY 3, 2, 6, 7");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [motivoExigido](TDmArqs& m, DataPacket& saida) {
         const QString empenho = texto(m, "NEMPG");
         const QString beneficiario = BeneficiarioPrestacaoDiaria(texto(m, "MATRICULA"), texto(m, "CPF"));
         if (beneficiario.isEmpty())
@@ -283,7 +284,7 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
                           + QStringLiteral(") Nº Empenho: ") + empenho, m.CdsGeral.RecNo());
         const bool aprovada = texto(m, "SITUACAO").trimmed() == QLatin1String("A");
         const QString motivo = texto(m, "MOTIVONAOAPROVACAO");
-        if (!aprovada && motivo.isEmpty())
+        if (motivoExigido && !aprovada && motivo.isEmpty())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00003"),
                       QStringLiteral("O conteúdo do campo \"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve "
                                      "estar preenchido com um valor válido"), m.CdsGeral.RecNo(),

@@ -158,18 +158,13 @@ QString noMes(const QString& coluna, int mes, const TDmArqs& m, QVariantList& p)
 
 // The fund's rows of a table dated in the run's month of the exercise, in the
 // partition, each with its entity's unit code (UG_CODIGO, the alias B of TABEMPRESA).
-// With `daEntidade`, only the run's entity's rows (A.EMPRESA).
 QString doFundoNoMes(TDmArqs& m, QVariantList& p, const QString& colunas, const QString& tabela, const QString& data,
-                     const QString& ordem, bool daEntidade = false)
+                     const QString& ordem)
 {
     QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela
                   + QStringLiteral(" A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
                   + noMes(QStringLiteral("A.") + data, mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
                   + QStringLiteral(" AND ");
-    if (daEntidade) {
-        p << entidade(m);
-        sql += QStringLiteral("A.EMPRESA = ? AND ");
-    }
     sql += somenteFundo(m, p);
     return sql + QStringLiteral(" ORDER BY ") + ordem;
 }
@@ -1166,15 +1161,15 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
     const bool semValor = par.anulacaoParcelamentoSemValor;
-    const bool daEntidade = par.anulacaoParcelamentoDaEntidade;
-    definirConsulta(e, [daEntidade](TDmArqs& m, QVariantList& p) -> QString {
+    // The fund sends the annulments of every entity's agreements.
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                                 + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
                                                  "A.VALORANULACAO, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, A.PARC_NUMERO_PARC, "
                                                  "A.MOTIVOANULACAO"),
                             QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
-                            QStringLiteral("1, 5, 3, 2, 4"), daEntidade);
+                            QStringLiteral("1, 5, 3, 2, 4"));
     });
     e.mapear = [semValor](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();

@@ -55,9 +55,6 @@ struct TParametrosPrevidencia {
     // RPPS_INVESTIMENTO_RENTABILIDAD sends every entity's yields in a run for every entity
     // ("0"), whatever `entidadeZeroTodas` says of the other investment files.
     bool rentabilidadeDeTodasNaEntidadeZero = false;
-    // RPPS_PARCELAMENTO_ANULACAO sends the annulments of the run's entity's own
-    // agreements, those RPPS_PARCELAMENTO sends; off, those of every entity.
-    bool anulacaoParcelamentoDaEntidade = false;
     // RPPS_TITULOS_PUBL_DOCUMENTO sends the documents of the bonds registered in the
     // run's month (the bond's MES), whatever month the document is of; off, the
     // documents of the run's month (the document's MES) of the exercise's bonds.
@@ -84,7 +81,6 @@ struct TParametrosPrevidencia {
         v("despesasSoValor", &TParametrosPrevidencia::despesasSoValor);
         v("anulacaoParcelamentoSemValor", &TParametrosPrevidencia::anulacaoParcelamentoSemValor);
         v("rentabilidadeDeTodasNaEntidadeZero", &TParametrosPrevidencia::rentabilidadeDeTodasNaEntidadeZero);
-        v("anulacaoParcelamentoDaEntidade", &TParametrosPrevidencia::anulacaoParcelamentoDaEntidade);
         v("documentosTituloPeloMesDoTitulo", &TParametrosPrevidencia::documentosTituloPeloMesDoTitulo);
         v("movimentacaoTituloPeloMesDoTitulo", &TParametrosPrevidencia::movimentacaoTituloPeloMesDoTitulo);
     }

@@ -41,8 +41,9 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         // laws and decrees: a monthly decree without the court-module decree
         "familias.atos.pdfDecretoMensal",
         // pension fund, documents, registry and assets
-        "familias.previdencia.anulacaoParcelamentoDaEntidade",
         "familias.atos.documentoDiversoNaCargaInicial",
+        // per diems: no reason asked of accounts not approved
+        "familias.diaria.prestacaoMotivoNaoAprovacaoExigido",
         "familias.cadastro.exigeNacionalidade",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",

@@ -75,8 +75,6 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.atos.pdfDecretoMensal = TPdfDecretoMensal::SemDecretoDoModulo;
 
         // Pension fund, councils and documents, contracts, registry and assets.
-        // An agreement's annulments are those of the run's entity's own agreements.
-        f.previdencia.anulacaoParcelamentoDaEntidade = true;
         // The initial load has no miscellaneous documents: DOCUMENTO_DIVERSO is completed with 0 records.
         f.atos.documentoDiversoNaCargaInicial = false;
         // A supplier's nationality is required (CADASTRO_GERAL.00006).
@@ -145,6 +143,8 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.empenho.anoInscricaoPadrao = 2018;
         // ...and a processed inscription falls due at its earliest liquidation still to pay.
         f.empenho.vencimentoMaisAntigo = true;
+        // PRESTACAO_ZIDUZE_DIARIA has no check of a reason for accounts not approved (no .00003).
+        f.diaria.prestacaoMotivoNaoAprovacaoExigido = false;
         // MOVIMENTO_RESTO_PAGAR has no withholdings (modality 7), their reversals still (11).
         f.empenho.movimentoRestoComRetencoes = false;
         // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.

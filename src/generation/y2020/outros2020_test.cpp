@@ -21,6 +21,7 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/outros2020/");
 const QString Pasta2021 = ORVEK_FONTE("/src/generation/y2021/testdata/outros2021/");
+const QString PastaPrestacao = ORVEK_FONTE("/src/generation/escritores/testdata/prestacao_familia/");
 const QString Previdencia2021 = ORVEK_FONTE("/src/generation/y2021/testdata/previdencia2021/");
 const QString Familias2022 = ORVEK_FONTE("/src/generation/y2022/testdata/familias2022/");
 const QString AplicMunicipios = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
@@ -45,6 +46,9 @@ struct CargaEm {
 };
 
 const CargaEm BensJaneiro{&Pasta, "2020", {"patrimonio.sql", TiposCarga::Patrimonio, "01", "1", {Bens, Movimentacao}, {}}};
+const CargaEm PrestacaoJunho{&PastaPrestacao, "2026",
+                              {"prestacao.sql", TiposCarga::Patrimonio, "06", "1",
+                               {QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")}, {}}};
 const CargaEm BensMarco{&Pasta, "2020", {"patrimonio.sql", TiposCarga::Patrimonio, "03", "1", {Bens, Movimentacao}, {}}};
 // The fund's March (entity 3 of the 2021 pension fixture).
 const CargaEm PrevidenciaMarco{&Previdencia2021, "2021",
@@ -86,6 +90,11 @@ const QStringList DocumentosDoExercicio = {
     QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, EMPRESA, TIPO, DD_NUMERO, DD_EXERCICIO, "
                    "DD_MESCOMPETENCIA, TDD_CODIGO) VALUES (3, 2, 2, 'CARGA INICIAL', '13', '2020', '0', '101')"),
 };
+
+// The family fixture's per diem of commitment 91, whose June accounts are not approved and give
+// no reason, as a per diem of this layout (36/46).
+const QStringList DiariaDoLeiaute = {
+    QStringLiteral("UPDATE DESPES SET DESDOBRO = '46', CATEC = '3.3.90.36.46' WHERE PK_DESPES = 11")};
 
 // An agreement of the city hall (entity 1) annulled in the fund's March.
 const QStringList AnulacaoDaPrefeitura = {QStringLiteral(
@@ -171,18 +180,20 @@ TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)
 
 // ---- pension fund ---------------------------------------------------------------------------
 
-// The 2020 contribution, expense, annulment and bond files are the 2021 layouts: the 2021 goldens of
-// the fund's March hold; the periodic contributions go without rows.
+// The 2020 contribution, expense and bond files are the 2021 layouts: the 2021 goldens of the
+// fund's March hold; the periodic contributions go without rows; the agreements' annulments are
+// every entity's, the city hall's annulled in March with the fund's own.
 TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWithoutRows)
 {
     Rodada2020 r(PrevidenciaMarco, AnulacaoDaPrefeitura);
     rodar<TDmArqs_2020>(r, PrevidenciaMarco, "mensal");
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO",
-                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_PARCELAMENTO_ANULACAO", "RPPS_TITULOS_PUBL_DOCUMENTO",
+                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_TITULOS_PUBL_DOCUMENTO",
                             "RPPS_TITULOS_PUBL_MOVIMENTACAO"})
         conferir(r, Previdencia2021, "mensal", QString::fromLatin1(tag));
     conferir(r, Pasta, "previdencia", Aporte);
+    conferir(r, Pasta, "previdencia", AnulacaoParcelamento);
 }
 
 // Without the choice of files without records the periodic contributions write nothing, and
@@ -380,13 +391,17 @@ TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
                  v2021.familias.patrimonio.movimentacaoPelaDataDoMovimento;
          },
          &BensMarco, {}, "marco", [](const Rodada2020& r) { return igual(r, Pasta, "marco", Movimentacao); }},
-        {"anulacaoParcelamentoDaEntidade",
+        {"prestacaoMotivoNaoAprovacaoExigido",
          [&v2021](TAnoLayout& v) {
-             v.familias.previdencia.anulacaoParcelamentoDaEntidade =
-                 v2021.familias.previdencia.anulacaoParcelamentoDaEntidade;
+             v.familias.diaria.prestacaoMotivoNaoAprovacaoExigido =
+                 v2021.familias.diaria.prestacaoMotivoNaoAprovacaoExigido;
          },
-         &PrevidenciaMarco, AnulacaoDaPrefeitura, "mensal",
-         [](const Rodada2020& r) { return igual(r, Previdencia2021, "mensal", AnulacaoParcelamento); }},
+         &PrestacaoJunho, DiariaDoLeiaute, "junho",
+         [](const Rodada2020& r) {
+             // The accounts not approved go without their reason and without a finding.
+             return r.rodada.arquivo(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA.XML")).contains("PCDIARIA_Aprovada=\"N\"")
+                    && r.rodada.achados().filter(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA.00003")).isEmpty();
+         }},
         {"documentoDiversoNaCargaInicial",
          [&v2021](TAnoLayout& v) {
              v.familias.atos.documentoDiversoNaCargaInicial = v2021.familias.atos.documentoDiversoNaCargaInicial;

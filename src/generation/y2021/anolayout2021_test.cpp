@@ -64,9 +64,11 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.contabil.contaCorrente.tag16VerificaContrato", "familias.contabil.contaCorrente.mdeAspsPelaFonte",
         // Expenditure (empenho): the direct-purchase process flag up to ground 57; carried
         // commitments by their inscription coding, dated by the exercise's year when none is
-        // set, due by the year-end table in the initial load too
+        // set, due by the year-end table in the initial load too; the deductions' reversals from
+        // the reversed withholdings
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
         "familias.empenho.anoInscricaoVazioExercicio", "familias.empenho.vencimentoInicialPelaLiquidacao",
+        "familias.empenho.estornoDescontoPelasRetencoes",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
         // approved budget; December's follow-ups of every line, named by their place
         "familias.orcamento.categoriasDoOrcamento", "familias.planoEstrategico.acompanhamentoDeTodaLinha",

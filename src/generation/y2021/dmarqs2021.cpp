@@ -136,6 +136,9 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.empenho.anoInscricaoVazioExercicio = true;
         // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
         f.empenho.vencimentoInicialPelaLiquidacao = false;
+        // ANULACAO_ESTORNO_DESC_LIQUIDAD sums the month's reversed withholdings, as its twin with the sequence
+        // (2023's and 2022's layouts alike).
+        f.empenho.estornoDescontoPelasRetencoes = true;
 
         // Plan, strategic plan, guidelines, laws and organs (planejamento, planoestrategico, orcamento).
         // PROGRAMA_CATEGORIA_ECONOMICA's planning load sends the approved budget per programme and category.

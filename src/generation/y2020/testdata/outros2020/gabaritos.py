@@ -51,3 +51,16 @@ packet('marco', 'RELACAO_BENS_MOVIMENTACAO', RBM, [
 
 # ---- pension fund: the periodic contributions, a file without rows ----
 packet('previdencia', 'RPPS_APORTE_PERIODICO', [('AP_Tipo', 'i'), ('AP_Data', 10), ('AP_Valor', 17)], [])
+
+# ---- pension fund: the agreements' annulments of the fund's March, of every entity ----
+# The 2020 layout sends the annulments dated in the month of every entity's agreements (the
+# selection has no entity condition), by unit code: the city hall's agreement 009 under law
+# 45/2020 (unit 1111111, annulled 22/03/2021) and the fund's own 001 under law 12/2019 (unit
+# 3333333, annulled 18/03/2021), ending at the reason.
+PA = [('LEI_Numero', 10), ('PARC_Numero', 10), ('UG_Codigo', 7), ('PARCA_Data', 10), ('PARCA_Motivo', 255)]
+packet('previdencia', 'RPPS_PARCELAMENTO_ANULACAO', PA, [
+    dict(LEI_Numero='00045/2020', PARC_Numero='009', UG_Codigo='1111111', PARCA_Data='22/03/2021',
+         PARCA_Motivo='Acordo da prefeitura'),
+    dict(LEI_Numero='00012/2019', PARC_Numero='001', UG_Codigo='3333333', PARCA_Data='18/03/2021',
+         PARCA_Motivo='Substituído pelo acordo 002'),
+])
