@@ -203,7 +203,7 @@ TEST(Factory2020, BothExercisesGetTheModuleAndTheFormItsLists)
         TRegistroEscritores registro;
         ambiente.registro = &registro;
         std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(exercicio, nullptr, ambiente));
-        ASSERT_NE(dynamic_cast<TDmArqs_2020*>(modulo.get()), nullptr) << exercicio;
+        ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr) << exercicio;
         EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2020::Politica2020());
         for (const TTipoCarga& t : TiposCarga::Todos()) {
             QStringList nomes;

@@ -186,7 +186,7 @@ TEST(Factory2021, TheExerciseGetsItsModuleAndTheFormItsLists)
     TRegistroEscritores registro;
     ambiente.registro = &registro;
     std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(2021, nullptr, ambiente));
-    ASSERT_NE(dynamic_cast<TDmArqs_2021*>(modulo.get()), nullptr);
+    ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2021::Politica2021());
     for (const TTipoCarga& t : TiposCarga::Todos()) {
         QStringList nomes;

@@ -3,21 +3,15 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 
-TDmArqs_2021::TDmArqs_2021(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2022 value with what the 2021 layout does otherwise, one difference a line.
 // The attachments from the BLOB columns, the law check, the plan register as the
 // plan's source, the natural-key joins, the partition condition, a missing court
 // table ending the run and the eight placeholders are the 2022 ones; the
 // reference tables are named by the layout year (ESPECIFICACAO_RECEITA_2021).
-const TAnoLayout& TDmArqs_2021::Ano()
+const TAnoLayout& Ano2021()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2022::Ano();
+        TAnoLayout v = Ano2022();
 
         // Year policy.
         TPoliticaAno& p = v.politica;

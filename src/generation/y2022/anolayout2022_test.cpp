@@ -164,7 +164,7 @@ TEST(Factory2022, TheExerciseGetsItsModuleAndTheFormItsLists)
     TRegistroEscritores registro;
     ambiente.registro = &registro;
     std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(2022, nullptr, ambiente));
-    ASSERT_NE(dynamic_cast<TDmArqs_2022*>(modulo.get()), nullptr);
+    ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2022::Politica2022());
     for (const TTipoCarga& t : TiposCarga::Todos()) {
         QStringList nomes;

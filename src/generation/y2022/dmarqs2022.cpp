@@ -3,21 +3,15 @@
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
 
-TDmArqs_2022::TDmArqs_2022(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2023 value with what the 2022 layout does otherwise, one difference a line.
 // The dispatch (and so the lists the form offers), the attachments from the BLOB
 // columns, the law check, the plan register as the plan's source, the plan
 // 2022-2025 and the placeholders are the 2023 ones; the reference tables are
 // named by the layout year.
-const TAnoLayout& TDmArqs_2022::Ano()
+const TAnoLayout& Ano2022()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2023::Ano();
+        TAnoLayout v = Ano2023();
 
         // Year policy.
         TPoliticaAno& p = v.politica;

@@ -3,17 +3,11 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
 
-TDmArqs_2025::TDmArqs_2025(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2026 value with what the 2025 layout does otherwise, one difference a line.
-const TAnoLayout& TDmArqs_2025::Ano()
+const TAnoLayout& Ano2025()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2026::Ano();
+        TAnoLayout v = Ano2026();
 
         // Year policy.
         TPoliticaAno& p = v.politica;
