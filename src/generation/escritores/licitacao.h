@@ -126,6 +126,9 @@ struct TParametrosLicitacao {
     // A committee's members are sent only when its ordinance is dated in the
     // exercise; off, whatever the ordinance's year.
     bool membroComissaoSoPortariaDoExercicio = false;
+    // PARTICIPANTE_PROC_LICIT_CERTID puts no certificate's PDF beside the file: no
+    // number of the attachment counter is taken and CERTP_NomeArqPDF stays empty.
+    bool certidaoParticipanteSemArquivo = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -160,6 +163,7 @@ struct TParametrosLicitacao {
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);
+        v("certidaoParticipanteSemArquivo", &TParametrosLicitacao::certidaoParticipanteSemArquivo);
     }
 
     bool operator==(const TParametrosLicitacao&) const = default;
@@ -220,7 +224,7 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs& modulo);
 // under names numbered by their counters, in one transaction with the file.
 const QList<PacketField>& LayoutParticipanteProcLicitCertid();
 const QList<PacketField>& LayoutConvidadoProcLicit();
-void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& modulo);
+void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo);
 
 // What each supplier offered in the latest session of the run's bids, per item

@@ -75,6 +75,8 @@ const TAnoLayout& Ano2021()
         f.licitacao.ataDosFornecedores = false;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
+        // The participants' certificates are sent without their PDF (2022's layout alike).
+        f.licitacao.certidaoParticipanteSemArquivo = true;
 
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
@@ -178,6 +180,10 @@ const TAnoLayout& Ano2021()
         // The legislative-decree load sends the documents of the exercise only.
         f.atos.documentoDecretoLegislativoDoExercicio = true;
 
+        // Assets (patrimonio): the movements of the accounts 1232106 go as immovable assets
+        // (2023's and 2022's layouts alike).
+        f.patrimonio.movimentacaoComConta1232106 = true;
+
         // Pension fund (previdencia).
         // The contributions due end at their amount, without complement or justification.
         f.previdencia.devidoSemComplemento = true;
@@ -189,6 +195,10 @@ const TAnoLayout& Ano2021()
         f.previdencia.despesasSoValor = true;
         // An agreement's annulment ends at its reason.
         f.previdencia.anulacaoParcelamentoSemValor = true;
+        // A bond's documents go with the bond, in the month it is registered (2022's layout alike).
+        f.previdencia.documentosTituloPeloMesDoTitulo = true;
+        // So do a bond's operations, whatever their own month.
+        f.previdencia.movimentacaoTituloPeloMesDoTitulo = true;
 
         // The form offers the files the 2021 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
