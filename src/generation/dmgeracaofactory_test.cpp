@@ -117,8 +117,8 @@ const TAnoLayout& AnoFuturo()
     static const TAnoLayout valor = [] {
         TAnoLayout v = TDmArqs_2026::Ano();
         v.politica.ano = 2027;
-        // The one difference of the made-up layout: the bidding process with the Law 14.133 field.
-        v.familias.licitacao.processoComLei14133 = true;
+        // The one difference of the made-up layout: a person's e-mail is required.
+        v.familias.cadastro.exigeEmail = true;
         return v;
     }();
     return valor;
@@ -145,7 +145,7 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
 
     // The new year differs from 2026 in its year and its one difference, nothing else.
     EXPECT_EQ(DiferencasAnoLayout(TDmArqs_2026::Ano(), AnoFuturo()),
-              QStringList({"politica.ano", "familias.licitacao.processoComLei14133"}));
+              QStringList({"politica.ano", "familias.cadastro.exigeEmail"}));
 
     // Its module writes its files under its own year, with its value.
     QObject dono;
@@ -153,7 +153,7 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
     auto* m = dynamic_cast<TModuloAno*>(comFuturo.Criar(2027, &dono, ambiente));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Politica().ano, 2027);
-    EXPECT_TRUE(m->AnoLayout().familias.licitacao.processoComLei14133);
+    EXPECT_TRUE(m->AnoLayout().familias.cadastro.exigeEmail);
     for (const QString& tag : ArquivosEscritos(AnoFuturo()))
         EXPECT_TRUE(m->Escritores().Contem(2027, tag)) << tag.toStdString();
 
@@ -164,7 +164,7 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
         EXPECT_TRUE(DiferencasAnoLayout(antes.at(i), depois.at(i).valor()).isEmpty()) << depois.at(i).exercicio;
     EXPECT_TRUE(DiferencasCampos(TParametrosFamilias(), TDmArqs_2026::Ano().familias).isEmpty())
         << "the families' defaults are 2026's";
-    EXPECT_FALSE(TParametrosLicitacao().processoComLei14133);
+    EXPECT_FALSE(TParametrosCadastro().exigeEmail);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.contabil.cargasRenumeradas",
         "familias.contabil.verificaSaldoProgramas511e611",
         "familias.contabil.verificaFonteReceitaMdeAsps",
-        "familias.contabil.movimentoCamposCaixaMista",
+        "familias.contabil.layoutMovimento",
         "familias.contabil.contaCorrente.ultimaTagComRegra",
         "familias.contabil.contaCorrente.tags3040AtoSoDaAlteracao",
         "familias.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero",

@@ -90,7 +90,7 @@ const TAnoLayout& Ano2020()
         f.contabil.verificaFonteReceitaMdeAsps = false;
         // The movement file names its fields in mixed case (ECTCE_Codigo, MCC_Data, TMC_Codigo, MCC_ValorDebito,
         // MCC_ValorCredito).
-        f.contabil.movimentoCamposCaixaMista = true;
+        f.contabil.layoutMovimento = LayoutMovimentoContaContabil(true);
 
         // Journal current account (contacorrente).
         // The rule table ends at tag 65: tag 66 gets an empty account with the tag warning.

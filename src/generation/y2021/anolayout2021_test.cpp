@@ -39,11 +39,11 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // committee's members under an ordinance of the exercise only; the participants'
         // certificates without their PDF
         "familias.licitacao.membroComissaoSoPortariaDoExercicio", "familias.licitacao.certidaoParticipanteSemArquivo",
-        "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas",
+        "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
-        "familias.licitacao.camposItemSituacao", "familias.licitacao.itemSituacaoComAceitos",
+        "familias.licitacao.layoutItemSituacao", "familias.licitacao.itemSituacaoComAceitos",
         "familias.licitacao.ataDosFornecedores", "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213

@@ -49,7 +49,7 @@ const TAnoLayout& Ano2021()
 
         // Bids (licitacao).
         // The bidding process ends at the managing unit's court code (PLIC_CodigoTCEUGCarona): no planning fields...
-        f.licitacao.camposProcesso = 10;
+        f.licitacao.layoutProcesso = LayoutProcessoLicitatorio().mid(0, 10);
         // ...and only modality 31 carries its PMI number.
         f.licitacao.modalidadesPlanejadas = {31};
         // The managing organ of a price registration is named for the modalities 17, 22, 23 and 25.
@@ -69,7 +69,7 @@ const TAnoLayout& Ano2021()
         f.licitacao.dotacaoProjetoAtividadeTce = false;
         f.licitacao.dotacaoDetalhePeloCadastro = false;
         // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo and reports the deserted and failed items only.
-        f.licitacao.camposItemSituacao = 8;
+        f.licitacao.layoutItemSituacao = LayoutItemProcLicitSituacao().mid(0, 8);
         f.licitacao.itemSituacaoComAceitos = false;
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;

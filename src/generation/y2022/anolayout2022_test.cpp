@@ -56,16 +56,16 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         // Bids (licitacao): the process cut at the planning situation and its planned modalities, the opening's older layout
         // and its deadline rule, the attachments named by the run's exercise, the plan's object
         // warning at ten characters, the item file's lists
-        "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas", "familias.licitacao.aberturaComMotivo",
+        "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas", "familias.licitacao.layoutAbertura",
         "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
         // a blank lot of a bid judged by lot is lot 0, reported
         "politica.loteEmBrancoZero",
         // per diem: DIARIA without the working hours
-        "familias.diaria.semJornadaTrabalho",
+        "familias.diaria.layoutDiaria",
         // pension fund: the update month's name
-        "familias.previdencia.mesAtualizacaoComoContribuicao",
+        "familias.previdencia.layoutAtualizacaoMulta",
         // councils, documents, advances and per-diem requests: no publication at place 0, no
         // per-diem account of an earlier exercise's commitment
         "familias.atos.publicacaoLocalZero", "familias.diaria.prestacaoEmpenhosAnteriores",

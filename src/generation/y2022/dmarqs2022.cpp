@@ -89,11 +89,11 @@ const TAnoLayout& Ano2022()
         // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported.
         p.loteEmBrancoZero = true;
         // The bidding process ends at the planning situation: no Law 14.133 flag, portal number or legal basis.
-        f.licitacao.camposProcesso = 14;
+        f.licitacao.layoutProcesso = LayoutProcessoLicitatorio().mid(0, 14);
         // Its planned modalities (PMI number and plan) are 31, 49, 50 and 51 only.
         f.licitacao.modalidadesPlanejadas = {31, 49, 50, 51};
         // The opening's layout has the dispensation's reason and none of the national portal's fields...
-        f.licitacao.aberturaComMotivo = true;
+        f.licitacao.layoutAbertura = LayoutProcLicitAberturaRetific(true, true);
         // ...and sends the proposals' deadline and the price-registration flag for every modality but 08 and 09.
         f.licitacao.aberturaPrazoSalvoDispensa = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
@@ -105,11 +105,11 @@ const TAnoLayout& Ano2022()
 
         // Registry, contracts, assets, councils, advances and per diem.
         // DIARIA in the older order, without the working hours (CFPESSUG_JornadaTrabalho).
-        f.diaria.semJornadaTrabalho = true;
+        f.diaria.layoutDiaria = LayoutDiariaSemJornada();
 
         // Pension fund (previdencia).
         // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
-        f.previdencia.mesAtualizacaoComoContribuicao = true;
+        f.previdencia.layoutAtualizacaoMulta = LayoutAtualizacaoMultaMesDaContribuicao();
 
         // Councils, documents, advances and per-diem requests.
         // A document's publication needs a place other than 0 (2023: a place 0 is a publication too).
