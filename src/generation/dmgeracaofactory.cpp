@@ -1,5 +1,6 @@
 #include "generation/dmgeracaofactory.h"
 
+#include "generation/escritores/moduloano.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -10,71 +11,58 @@
 
 #include <QObject>
 
-namespace {
-
-template <class Modulo>
-TDmArqs* criar(const TAmbienteGeracao& ambiente, QObject* owner)
+const TTabelaAnos& TDmGeracaoFactory::Anos()
 {
-    return new Modulo(ambiente, owner);
-}
-
-template <class Modulo>
-constexpr TAnoModulo ano(int a)
-{
-    return {a, &Modulo::Ano, &criar<Modulo>};
-}
-
-} // namespace
-
-const QList<TAnoModulo>& TDmGeracaoFactory::Anos()
-{
-    // A layout year joins with its folder: one row, newest first.
-    static const QList<TAnoModulo> anos = {
-        ano<TDmArqs_2026>(2026),
-        ano<TDmArqs_2025>(2025),
-        ano<TDmArqs_2024>(2024),
-        ano<TDmArqs_2023>(2023),
-        ano<TDmArqs_2022>(2022),
-        ano<TDmArqs_2021>(2021),
-        ano<TDmArqs_2020>(2020),
-    };
+    // An exercise joins with one row; a layout year serves the exercises whose rows name it.
+    static const TTabelaAnos anos({
+        {2026, &Ano2026},
+        {2025, &Ano2025},
+        {2024, &Ano2024},
+        {2023, &Ano2023},
+        {2022, &Ano2022},
+        {2021, &Ano2021},
+        {2020, &Ano2020},
+        {2019, &Ano2020},
+    });
     return anos;
 }
 
-int TDmGeracaoFactory::AnoLayout(int Exercicio)
+int TTabelaAnos::AnoLayout(int exercicio) const
 {
-    if (Exercicio == 2019 || Exercicio == 2020)
-        return 2020;
-    if (Exercicio >= 2021 && Exercicio <= 2026)
-        return Exercicio;
+    for (const TLinhaAno& l : m_linhas)
+        if (l.exercicio == exercicio)
+            return l.valor().politica.ano;
     return 0;
 }
 
-const TAnoLayout* TDmGeracaoFactory::Valor(int AnoLayout)
+const TAnoLayout* TTabelaAnos::Valor(int anoLayout) const
 {
-    for (const TAnoModulo& a : Anos())
-        if (AnoLayout != 0 && a.ano == AnoLayout)
-            return &a.valor();
+    for (const TLinhaAno& l : m_linhas)
+        if (anoLayout != 0 && l.valor().politica.ano == anoLayout)
+            return &l.valor();
     return nullptr;
 }
 
-const TAnoLayout& TDmGeracaoFactory::ValorDoFormulario(int Exercicio)
+const TAnoLayout& TTabelaAnos::ValorDoFormulario(int exercicio) const
 {
-    const int layout = AnoLayout(Exercicio);
-    if (const TAnoLayout* v = Valor(layout))
-        return *v;
-    const TAnoModulo* escolhido = &Anos().first();
-    for (const TAnoModulo& a : Anos())
-        if (a.ano > Exercicio)
-            escolhido = &a; // newest first: the last newer one is the nearest
-    return escolhido->valor();
+    const TLinhaAno* escolhida = nullptr;
+    for (const TLinhaAno& l : m_linhas)
+        if (l.exercicio == exercicio)
+            return l.valor();
+    for (const TLinhaAno& l : m_linhas)
+        if (l.exercicio > exercicio && (!escolhida || l.exercicio < escolhida->exercicio))
+            escolhida = &l;
+    if (!escolhida)
+        for (const TLinhaAno& l : m_linhas)
+            if (!escolhida || l.exercicio > escolhida->exercicio)
+                escolhida = &l;
+    return escolhida->valor();
 }
 
-IDmGeracao* TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercicio, QObject* Owner, const TAmbienteGeracao& Ambiente)
+IDmGeracao* TTabelaAnos::Criar(int exercicio, QObject* owner, const TAmbienteGeracao& ambiente) const
 {
-    const int layout = AnoLayout(Exercicio);
-    for (const TAnoModulo& a : Anos())
-        if (layout != 0 && a.ano == layout)
-            return a.criar(Ambiente, Owner);
+    for (const TLinhaAno& l : m_linhas)
+        if (l.exercicio == exercicio)
+            return new TModuloAno(l.valor(), ambiente, owner);
     return nullptr;
 }

@@ -1,4 +1,11 @@
+// The factory's table: the exercises it accepts are its rows (2019 takes the 2020
+// value), each exercise gets a new module over its value with the writers built
+// from it, and a year added forward from 2026 is one made-up value and one row,
+// with no existing year's value, module or family default changed for it.
 #include "generation/dmgeracaofactory.h"
+
+#include "generation/escritores/moduloano.h"
+#include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -14,58 +21,55 @@
 
 namespace {
 
-TEST(Factory, LayoutYearOfEachExercise)
+TEST(Factory, TheAcceptedExercisesAreTheTablesRows)
 {
+    QList<int> exercicios;
+    for (const TLinhaAno& l : TDmGeracaoFactory::Anos().Linhas())
+        exercicios << l.exercicio;
+    EXPECT_EQ(exercicios, (QList<int>{2026, 2025, 2024, 2023, 2022, 2021, 2020, 2019}));
+
     const struct {
         int exercicio;
-        int layout;
+        int layout; // 0: refused
     } casos[] = {{2018, 0}, {2019, 2020}, {2020, 2020}, {2021, 2021}, {2022, 2022}, {2023, 2023},
-                 {2024, 2024}, {2025, 2025}, {2026, 2026}, {2027, 0}, {0, 0}};
+                 {2024, 2024}, {2025, 2025}, {2026, 2026}, {2027, 0},    {0, 0}};
     for (const auto& c : casos)
         EXPECT_EQ(TDmGeracaoFactory::AnoLayout(c.exercicio), c.layout) << c.exercicio;
+    // 2019 is the 2020 value itself, not a copy of it.
+    EXPECT_EQ(TDmGeracaoFactory::Valor(2020), &TDmArqs_2020::Ano());
+    EXPECT_EQ(TDmGeracaoFactory::Valor(2019), nullptr) << "no layout year 2019";
 }
 
-// The table of years: each year of the build gives its own module over its own
-// value; an exercise whose layout year the build lacks, or that has none, is refused.
-TEST(Factory, EachYearOfTheTableGivesItsModuleAndOthersAreRefused)
+// Each exercise of the table gives a new module over its own value, with the writers
+// built from that value; an exercise without row is refused.
+TEST(Factory, EachExerciseGivesAModuleOverItsValue)
 {
-    QList<int> anos;
-    for (const TAnoModulo& a : TDmGeracaoFactory::Anos())
-        anos << a.ano;
-    EXPECT_EQ(anos, (QList<int>{2026, 2025, 2024, 2023, 2022, 2021, 2020}));
-
     TAmbienteGeracao ambiente;
-    TRegistroEscritores registro;
-    ambiente.registro = &registro;
     QObject dono;
     const struct {
         int exercicio;
-        int ano; // 0: refused
-    } casos[] = {{2026, 2026}, {2025, 2025}, {2024, 2024}, {2023, 2023}, {2022, 2022}, {2021, 2021}, {2020, 2020},
-                 {2019, 2020}, {2018, 0},    {2027, 0},    {0, 0}};
+        const TAnoLayout* valor; // nullptr: refused
+    } casos[] = {{2026, &TDmArqs_2026::Ano()}, {2025, &TDmArqs_2025::Ano()}, {2024, &TDmArqs_2024::Ano()},
+                 {2023, &TDmArqs_2023::Ano()}, {2022, &TDmArqs_2022::Ano()}, {2021, &TDmArqs_2021::Ano()},
+                 {2020, &TDmArqs_2020::Ano()}, {2019, &TDmArqs_2020::Ano()}, {2018, nullptr},
+                 {2027, nullptr},              {0, nullptr}};
     for (const auto& c : casos) {
         IDmGeracao* i = TDmGeracaoFactory::GetInstanciaDmGeracao(c.exercicio, &dono, ambiente);
-        if (c.ano == 0) {
+        if (!c.valor) {
             EXPECT_EQ(i, nullptr) << c.exercicio;
             EXPECT_EQ(TDmGeracaoFactory::Valor(TDmGeracaoFactory::AnoLayout(c.exercicio)), nullptr) << c.exercicio;
             continue;
         }
-        auto* m = dynamic_cast<TDmArqs*>(i);
+        auto* m = dynamic_cast<TModuloAno*>(i);
         ASSERT_NE(m, nullptr) << c.exercicio;
-        const TAnoLayout* valor = TDmGeracaoFactory::Valor(c.ano);
-        ASSERT_NE(valor, nullptr);
-        EXPECT_EQ(m->Politica().ano, c.ano);
-        EXPECT_EQ(m->Politica(), valor->politica);
-        EXPECT_EQ(m->Despacho(), valor->despacho);
-        EXPECT_EQ(c.ano == 2026, dynamic_cast<TDmArqs_2026*>(i) != nullptr);
-        EXPECT_EQ(c.ano == 2025, dynamic_cast<TDmArqs_2025*>(i) != nullptr);
-        EXPECT_EQ(c.ano == 2024, dynamic_cast<TDmArqs_2024*>(i) != nullptr);
-        EXPECT_EQ(c.ano == 2023, dynamic_cast<TDmArqs_2023*>(i) != nullptr);
-        EXPECT_EQ(c.ano == 2022, dynamic_cast<TDmArqs_2022*>(i) != nullptr);
-        EXPECT_EQ(c.ano == 2021, dynamic_cast<TDmArqs_2021*>(i) != nullptr);
-        EXPECT_EQ(c.ano == 2020, dynamic_cast<TDmArqs_2020*>(i) != nullptr);
-        // the module registers its year's writers
-        EXPECT_TRUE(registro.Contem(c.ano, QStringLiteral("LOA")));
+        EXPECT_EQ(m->parent(), &dono);
+        EXPECT_TRUE(DiferencasAnoLayout(m->AnoLayout(), *c.valor).isEmpty()) << c.exercicio;
+        EXPECT_EQ(m->Politica(), c.valor->politica);
+        EXPECT_EQ(m->Despacho(), c.valor->despacho);
+        // Its own writers, under its year, and none of another year's.
+        const int ano = c.valor->politica.ano;
+        EXPECT_TRUE(m->Escritores().Contem(ano, QStringLiteral("LOA"))) << c.exercicio;
+        EXPECT_FALSE(m->Escritores().Contem(ano == 2026 ? 2025 : 2026, QStringLiteral("LOA"))) << c.exercicio;
         delete m;
     }
     EXPECT_TRUE(dono.children().isEmpty());
@@ -81,7 +85,7 @@ TEST(Factory, GivesANewModuleOwnedByTheCaller)
         IDmGeracao* b = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, &dono, ambiente);
         ASSERT_NE(a, nullptr);
         EXPECT_NE(a, b);
-        auto* m = dynamic_cast<TDmArqs_2026*>(a);
+        auto* m = dynamic_cast<TModuloAno*>(a);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->parent(), &dono);
         modulo = m;
@@ -89,17 +93,78 @@ TEST(Factory, GivesANewModuleOwnedByTheCaller)
         EXPECT_EQ(a->GetQuantidadeAdvertenciasGeral(), 0);
     }
     EXPECT_TRUE(modulo.isNull()); // destroyed with its owner
+}
 
+// Two modules of one year each have their writer table; building one registers
+// nothing anywhere else.
+TEST(Factory, EachModuleBuildsItsOwnWriterTable)
+{
+    TAmbienteGeracao ambiente;
+    TRegistroEscritores doTeste;
+    ambiente.registro = &doTeste;
+    TModuloAno a(TDmArqs_2025::Ano(), ambiente);
+    TAnoLayout semLoa = TDmArqs_2025::Ano();
+    semLoa.naoEscritos.insert(QStringLiteral("LOA"));
+    TModuloAno b(semLoa, ambiente);
+    EXPECT_TRUE(a.Escritores().Contem(2025, QStringLiteral("LOA")));
+    EXPECT_FALSE(b.Escritores().Contem(2025, QStringLiteral("LOA")));
+    EXPECT_FALSE(doTeste.Contem(2025, QStringLiteral("LOA"))) << "a module fills no table but its own";
+}
+
+// A layout year newer than 2026, made up: the 2026 value with one difference.
+const TAnoLayout& AnoFuturo()
+{
+    static const TAnoLayout valor = [] {
+        TAnoLayout v = TDmArqs_2026::Ano();
+        v.politica.ano = 2027;
+        // The one difference of the made-up layout: a person's e-mail is required.
+        v.familias.cadastro.exigeEmail = true;
+        return v;
+    }();
+    return valor;
+}
+
+TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
+{
+    // The values of the build, before the new year exists.
+    QList<TAnoLayout> antes;
+    for (const TLinhaAno& l : TDmGeracaoFactory::Anos().Linhas())
+        antes << l.valor();
+
+    // Refused until a row names it.
+    EXPECT_EQ(TDmGeracaoFactory::AnoLayout(2027), 0);
+    QList<TLinhaAno> linhas = TDmGeracaoFactory::Anos().Linhas();
+    linhas.prepend({2027, &AnoFuturo});
+    const TTabelaAnos comFuturo(linhas);
+    EXPECT_EQ(comFuturo.AnoLayout(2027), 2027);
+    EXPECT_EQ(comFuturo.AnoLayout(2026), 2026);
+    EXPECT_EQ(comFuturo.AnoLayout(2019), 2020);
+    EXPECT_EQ(comFuturo.AnoLayout(2028), 0);
+    EXPECT_EQ(&comFuturo.ValorDoFormulario(2027), &AnoFuturo());
+    EXPECT_EQ(&comFuturo.ValorDoFormulario(2030), &AnoFuturo()) << "an exercise past the table offers the newest";
+
+    // The new year differs from 2026 in its year and its one difference, nothing else.
+    EXPECT_EQ(DiferencasAnoLayout(TDmArqs_2026::Ano(), AnoFuturo()),
+              QStringList({"politica.ano", "familias.cadastro.exigeEmail"}));
+
+    // Its module writes its files under its own year, with its value.
     QObject dono;
-    // Each exercise gets its own year's module.
-    IDmGeracao* de2025 = TDmGeracaoFactory::GetInstanciaDmGeracao(2025, &dono, ambiente);
-    ASSERT_NE(dynamic_cast<TDmArqs_2025*>(de2025), nullptr);
-    EXPECT_EQ(dynamic_cast<TDmArqs*>(de2025)->Politica().ano, 2025);
-    EXPECT_EQ(dynamic_cast<TDmArqs_2026*>(de2025), nullptr);
-    delete dynamic_cast<QObject*>(de2025);
-    EXPECT_EQ(TDmGeracaoFactory::GetInstanciaDmGeracao(2018, &dono, ambiente), nullptr);
-    EXPECT_EQ(TDmGeracaoFactory::GetInstanciaDmGeracao(2027, &dono, ambiente), nullptr);
-    EXPECT_TRUE(dono.children().isEmpty());
+    TAmbienteGeracao ambiente;
+    auto* m = dynamic_cast<TModuloAno*>(comFuturo.Criar(2027, &dono, ambiente));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Politica().ano, 2027);
+    EXPECT_TRUE(m->AnoLayout().familias.cadastro.exigeEmail);
+    for (const QString& tag : ArquivosEscritos(AnoFuturo()))
+        EXPECT_TRUE(m->Escritores().Contem(2027, tag)) << tag.toStdString();
+
+    // No existing year's value, and no family default, moved for it.
+    const QList<TLinhaAno>& depois = TDmGeracaoFactory::Anos().Linhas();
+    ASSERT_EQ(depois.size(), antes.size());
+    for (qsizetype i = 0; i < antes.size(); ++i)
+        EXPECT_TRUE(DiferencasAnoLayout(antes.at(i), depois.at(i).valor()).isEmpty()) << depois.at(i).exercicio;
+    EXPECT_TRUE(DiferencasCampos(TParametrosFamilias(), TDmArqs_2026::Ano().familias).isEmpty())
+        << "the families' defaults are 2026's";
+    EXPECT_FALSE(TParametrosCadastro().exigeEmail);
 }
 
 } // namespace

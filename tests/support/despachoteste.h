@@ -108,7 +108,7 @@ void ConferirRodadaCompleta(const TTipoCarga& tipo, const QString& ano, int anoL
             continue;
         }
         esperado << item.tag + QStringLiteral(".XML");
-        if (!registro.Contem(anoLayout, item.tag))
+        if (!registro.Contem(anoLayout, item.tag) && !modulo.Escritores().Contem(anoLayout, item.tag))
             naoGerados << item.tag + QStringLiteral(".XML");
     }
     QStringList obtido, obtidosNaoGerados;

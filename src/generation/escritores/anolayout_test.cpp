@@ -116,7 +116,7 @@ TEST(AnoLayoutCampos, TheNamesAreTheValuesPaths)
 }
 
 // A README names a parameter by its path in the value ("familias.empenho.layoutEmpenho",
-// "politica.fontePlano"), from its family ("licitacao.camposProcesso", "f.bancos.x") or from
+// "politica.fontePlano"), from its family ("licitacao.layoutProcesso", "f.bancos.x") or from
 // the journal's current account ("contaCorrente.localEmpenho"); a path that is no field
 // (renamed, or gone) is a stale line.
 TEST(AnoLayoutCampos, EveryParameterAReadmeNamesIsAField)

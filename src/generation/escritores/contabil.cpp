@@ -1566,9 +1566,10 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         if (m.Mes_ == QLatin1String("13") && nivel == QLatin1String("M"))
             diario.MarcarAlteracaoElemento();
     }
-    DataPacket saida(LayoutMovimentoContaContabil(par.diario.movimentoCamposCaixaMista));
     // The fields by their place in the layout, whichever case the year names them in.
-    const QList<PacketField>& campos = LayoutMovimentoContaContabil(par.diario.movimentoCamposCaixaMista);
+    const QList<PacketField> campos =
+        par.diario.layoutMovimento.isEmpty() ? LayoutMovimentoContaContabil() : par.diario.layoutMovimento;
+    DataPacket saida(campos);
     const QString &campoCodigo = campos.at(0).name, &campoData = campos.at(1).name, &campoTipo = campos.at(2).name,
                   &campoDebito = campos.at(3).name, &campoCredito = campos.at(4).name;
     // The month window of the monthly load (the closing month "13" has none).

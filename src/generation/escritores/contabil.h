@@ -96,9 +96,10 @@ struct TParametrosDiarioTce {
     // and 02 go with the education (MDE) and health (ASPS) base revenues only (the
     // findings ".0001" "Validacao REC17-03" and "REC17-01"; off: no check).
     bool verificaFonteReceitaMdeAsps = true;
-    // The movement file names its fields ECTCE_Codigo, MCC_Data, TMC_Codigo,
-    // MCC_ValorDebito and MCC_ValorCredito (off: the names in capitals).
-    bool movimentoCamposCaixaMista = false;
+    // The MOVIMENTO_CONTA_CONTABIL_ZOVEV fields in file order (LayoutMovimentoContaContabil(true)
+    // names them ECTCE_Codigo, MCC_Data, TMC_Codigo, MCC_ValorDebito and MCC_ValorCredito);
+    // empty gives the current layout, the names in capitals.
+    QList<PacketField> layoutMovimento;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -122,7 +123,7 @@ struct TParametrosDiarioTce {
         v("entidadeZeroTodasNoMovimentoESaldo", &TParametrosDiarioTce::entidadeZeroTodasNoMovimentoESaldo);
         v("verificaSaldoProgramas511e611", &TParametrosDiarioTce::verificaSaldoProgramas511e611);
         v("verificaFonteReceitaMdeAsps", &TParametrosDiarioTce::verificaFonteReceitaMdeAsps);
-        v("movimentoCamposCaixaMista", &TParametrosDiarioTce::movimentoCamposCaixaMista);
+        v("layoutMovimento", &TParametrosDiarioTce::layoutMovimento);
     }
 
     bool operator==(const TParametrosDiarioTce&) const = default;

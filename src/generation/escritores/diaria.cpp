@@ -154,7 +154,7 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
 {
     TEscritorTabela e;
     e.tag = TagDiaria;
-    e.campos = parametros.semJornadaTrabalho ? LayoutDiariaSemJornada() : LayoutDiaria();
+    e.campos = parametros.layoutDiaria.isEmpty() ? LayoutDiaria() : parametros.layoutDiaria;
     const QStringList desdobros = parametros.desdobrosDiaria36;
     definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
         const QString viagem = QStringLiteral("(SELECT FIRST 1 X.%1 FROM ADIANT_SOLIC_VIAGEM X WHERE X.IDSOLIC = A.IDSOLIC "
@@ -260,8 +260,7 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
             const QString natureza = texto(m, "CFPESSD_NATUREZADIARIA").trimmed();
             Definir(saida, r, "CFPESS_Codigo", cargo);
             Definir(saida, r, "CFPESSUG_Codigo", SomenteNumeros(texto(m, "CARGOLEI")));
-            if (!parametros.semJornadaTrabalho)
-                Definir(saida, r, "CFPESSUG_JornadaTrabalho", texto(m, "HORASEMANAL"));
+            DefinirSeHouver(saida, r, "CFPESSUG_JornadaTrabalho", texto(m, "HORASEMANAL"));
             Definir(saida, r, "CFPESSD_NaturezaDiaria", natureza.isEmpty() ? QString() : S(ZerosAEsquerda(natureza, 2), 2));
             Definir(saida, r, "CFPESSD_TipoDiaria", texto(m, "CFPESSD_TIPODIARIA"));
             Definir(saida, r, "CFPESSD_DataDocumentoDiaria", D(texto(m, "CARGODTLEI")));

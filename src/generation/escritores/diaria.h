@@ -16,8 +16,9 @@ const QList<PacketField>& LayoutAnulacaoEstornoDiaria();
 struct TParametrosDiaria {
     // A payroll number without digits names the beneficiary by the CPF.
     bool cpfSemDigitos = false;
-    // DIARIA has the older layout without the working hours (LayoutDiariaSemJornada).
-    bool semJornadaTrabalho = false;
+    // The DIARIA fields in file order (the older LayoutDiariaSemJornada has no
+    // working hours); empty gives the current layout.
+    QList<PacketField> layoutDiaria;
     // PRESTACAO_ZIDUZE_DIARIA also sends the requests paid by a commitment of an
     // earlier exercise (DIARIA_EMPANT), under that commitment's number and year.
     bool prestacaoEmpenhosAnteriores = true;
@@ -33,7 +34,7 @@ struct TParametrosDiaria {
     static constexpr void Campos(V&& v)
     {
         v("cpfSemDigitos", &TParametrosDiaria::cpfSemDigitos);
-        v("semJornadaTrabalho", &TParametrosDiaria::semJornadaTrabalho);
+        v("layoutDiaria", &TParametrosDiaria::layoutDiaria);
         v("prestacaoEmpenhosAnteriores", &TParametrosDiaria::prestacaoEmpenhosAnteriores);
         v("prestacaoMotivoNaoAprovacaoExigido", &TParametrosDiaria::prestacaoMotivoNaoAprovacaoExigido);
         v("desdobrosDiaria36", &TParametrosDiaria::desdobrosDiaria36);

@@ -235,10 +235,8 @@ QList<QPair<QString, QList<PacketField>>> leiautesDasFamilias()
         l.append({tag, LayoutEncerramento(tag)});
     for (const QString& tag : ArquivosPrevidencia())
         l.append({tag, LayoutPrevidencia(tag)});
-    TParametrosPrevidencia previdencia;
-    previdencia.mesAtualizacaoComoContribuicao = true;
     l.append({QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT (CPD_MesAtualizacao)"),
-              LayoutPrevidencia(QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), previdencia)});
+              LayoutAtualizacaoMultaMesDaContribuicao()});
     return l;
 }
 

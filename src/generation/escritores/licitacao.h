@@ -10,9 +10,11 @@
 // What the bid files of one layout year do differently, chosen when the family
 // is registered. The defaults are the newest layout's.
 struct TParametrosLicitacao {
-    // The bidding process carries PLIC_Lei14133 ("S" when the bid's legal basis
-    // names Law 14.133) between the planning situation and the portal number.
-    bool processoComLei14133 = false;
+    // The PROCESSO_LICITATORIO fields in file order; empty gives the current layout.
+    // LayoutProcessoLicitatorio(true) carries PLIC_Lei14133 ("S" when the bid's legal
+    // basis names Law 14.133) between the planning situation and the portal number;
+    // the older layouts end at the planning situation, or before it.
+    QList<PacketField> layoutProcesso;
     // The opening notice sends the criterion 2 for modalities 10 and 29, with the
     // warning that says so.
     bool criterioTecnicaModalidades10e29 = true;
@@ -21,8 +23,14 @@ struct TParametrosLicitacao {
     // The opening of a bid that has no item yet is sent as judged by lote
     // (PLIC_LoteItem "1") instead of item by item ("2").
     bool aberturaSemItensPorLote = false;
-    // The opening carries PLIC_ValorCustoCopia ("0.00") after the estimated value.
-    bool aberturaComValorCustoCopia = false;
+    // The PROC_LICIT_ABERTURA_RETIFIC fields in file order; empty gives the current
+    // layout. The older ones (LayoutProcLicitAberturaRetific(comValorCustoCopia,
+    // comMotivo)) carry PLIC_ValorCustoCopia ("0.00") after the estimated value, and
+    // PLIC_Tipo of one character, PLIC_Motivo (the object of a dispensation or
+    // unenforceability, modalities 08 and 09) after the object and none of the
+    // national portal's fields (PLIC_DivulgadaNoPNCP, PLIC_Internacional, MD_Codigo,
+    // RE_Codigo).
+    QList<PacketField> layoutAbertura;
     // The opening and situation files report the documents the bid must have
     // published and has not.
     bool documentosObrigatorios = true;
@@ -36,17 +44,9 @@ struct TParametrosLicitacao {
     // PROC_LICIT_PLANEJAMENTO_DOCUMENTO carries an empty PLICPS_ContratacaoViavel
     // after the situation and names the document's PDF in PLICPS_NomeArqPDF.
     bool documentoPlanoComContratacaoViavel = false;
-    // PROCESSO_LICITATORIO carries only the first this many fields of its layout
-    // (the older layouts end at the planning situation, or before it); 0, all.
-    int camposProcesso = 0;
     // The modalities of a bid that comes from a bidding plan: PROCESSO_LICITATORIO
     // carries their PMI number and plan.
     QList<int> modalidadesPlanejadas = {31, 49, 50, 51, 52, 57, 58, 62, 63};
-    // The opening's older layout: PLIC_Tipo of one character, PLIC_Motivo (the
-    // object of a dispensation or unenforceability, modalities 08 and 09) after
-    // the object, and none of the national portal's fields (PLIC_DivulgadaNoPNCP,
-    // PLIC_Internacional, MD_Codigo, RE_Codigo).
-    bool aberturaComMotivo = false;
     // The opening sends the proposals' deadline and the price-registration flag
     // for every modality but 08 and 09; off, for the modalities of their lists.
     bool aberturaPrazoSalvoDispensa = false;
@@ -94,9 +94,9 @@ struct TParametrosLicitacao {
     // quoted; off, it is the bid's VALOR1 as for any other bid (homologated or
     // its homologation rectified only).
     bool totalHomologadoDaChamadaPublica = true;
-    // ITEM_PROC_LICIT_SITUACAO carries only the first this many fields of its
-    // layout (the older layout ends at IPLICS_Motivo); 0, all.
-    int camposItemSituacao = 0;
+    // The ITEM_PROC_LICIT_SITUACAO fields in file order (the older layout ends at
+    // IPLICS_Motivo); empty gives the current layout.
+    QList<PacketField> layoutItemSituacao;
     // ITEM_PROC_LICIT_SITUACAO also reports the items accepted in the last
     // session (3) and the undecided ones their bids do not settle; off, only the
     // deserted (1) and failed (2) ones.
@@ -138,18 +138,16 @@ struct TParametrosLicitacao {
     template <class V>
     static constexpr void Campos(V&& v)
     {
-        v("processoComLei14133", &TParametrosLicitacao::processoComLei14133);
+        v("layoutProcesso", &TParametrosLicitacao::layoutProcesso);
         v("criterioTecnicaModalidades10e29", &TParametrosLicitacao::criterioTecnicaModalidades10e29);
         v("aberturaExigeEstudoTecnico", &TParametrosLicitacao::aberturaExigeEstudoTecnico);
         v("aberturaSemItensPorLote", &TParametrosLicitacao::aberturaSemItensPorLote);
-        v("aberturaComValorCustoCopia", &TParametrosLicitacao::aberturaComValorCustoCopia);
+        v("layoutAbertura", &TParametrosLicitacao::layoutAbertura);
         v("documentosObrigatorios", &TParametrosLicitacao::documentosObrigatorios);
         v("tamanhoMinimoObjetoPlanejamento", &TParametrosLicitacao::tamanhoMinimoObjetoPlanejamento);
         v("numeroPlanoNoveDigitos", &TParametrosLicitacao::numeroPlanoNoveDigitos);
         v("documentoPlanoComContratacaoViavel", &TParametrosLicitacao::documentoPlanoComContratacaoViavel);
-        v("camposProcesso", &TParametrosLicitacao::camposProcesso);
         v("modalidadesPlanejadas", &TParametrosLicitacao::modalidadesPlanejadas);
-        v("aberturaComMotivo", &TParametrosLicitacao::aberturaComMotivo);
         v("aberturaPrazoSalvoDispensa", &TParametrosLicitacao::aberturaPrazoSalvoDispensa);
         v("anexosPeloAnoDaRodada", &TParametrosLicitacao::anexosPeloAnoDaRodada);
         v("modalidadesItem", &TParametrosLicitacao::modalidadesItem);
@@ -158,7 +156,7 @@ struct TParametrosLicitacao {
         v("dotacaoProjetoAtividadeTce", &TParametrosLicitacao::dotacaoProjetoAtividadeTce);
         v("dotacaoDetalhePeloCadastro", &TParametrosLicitacao::dotacaoDetalhePeloCadastro);
         v("totalHomologadoDaChamadaPublica", &TParametrosLicitacao::totalHomologadoDaChamadaPublica);
-        v("camposItemSituacao", &TParametrosLicitacao::camposItemSituacao);
+        v("layoutItemSituacao", &TParametrosLicitacao::layoutItemSituacao);
         v("itemSituacaoComAceitos", &TParametrosLicitacao::itemSituacaoComAceitos);
         v("itemSituacaoComIndecisos", &TParametrosLicitacao::itemSituacaoComIndecisos);
         v("ataDosFornecedores", &TParametrosLicitacao::ataDosFornecedores);

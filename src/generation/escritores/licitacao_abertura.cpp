@@ -216,7 +216,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");
-    e.campos = LayoutProcLicitAberturaRetific(parametros.aberturaComValorCustoCopia, parametros.aberturaComMotivo);
+    e.campos = parametros.layoutAbertura.isEmpty() ? LayoutProcLicitAberturaRetific() : parametros.layoutAbertura;
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
@@ -329,11 +329,10 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             Definir(saida, r, "PLIC_NumOAB", ZerosAEsquerda(ApenasDigitos(texto(m, "PARECERRESPDOC")), 10));
         }
         Definir(saida, r, "PLIC_ValorEstimado", formatado(QStringLiteral("V"), valorEstimado, 2));
-        if (parametros.aberturaComValorCustoCopia)
-            Definir(saida, r, "PLIC_ValorCustoCopia", QStringLiteral("0.00"));
+        DefinirSeHouver(saida, r, "PLIC_ValorCustoCopia", QStringLiteral("0.00"));
         Definir(saida, r, "PLIC_Objeto", texto(m, "DISCR"));
-        if (parametros.aberturaComMotivo && dispensa)
-            Definir(saida, r, "PLIC_Motivo", texto(m, "DISCR"));
+        if (dispensa)
+            DefinirSeHouver(saida, r, "PLIC_Motivo", texto(m, "DISCR"));
         Definir(saida, r, "CMPLIC_NumPortaria", portaria);
         Definir(saida, r, "PLIC_ParaMicroEmpresa", InteiroDoCampo(texto(m, "MICROEMPRESA")));
 
@@ -364,16 +363,16 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             }
         }
         // The national portal's fields, which the older layout lacks.
-        if (!parametros.aberturaComMotivo) {
-            const QString sequencial = texto(m, "SEQUENCIAL").trimmed();
-            Definir(saida, r, "PLIC_DivulgadaNoPNCP", sequencial.isEmpty() || sequencial == QLatin1String("0") ? QStringLiteral("N")
-                                                                                            : QStringLiteral("S"));
-            Definir(saida, r, "PLIC_Internacional", QStringLiteral("N"));
-            Definir(saida, r, "MD_Codigo", ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE")));
-            const QString regime = texto(m, "EXECUCAO_OBRA").trimmed();
-            if (!regime.isEmpty())
-                Definir(saida, r, "RE_Codigo", regime.toInt());
-        }
+        const QString sequencial = texto(m, "SEQUENCIAL").trimmed();
+        DefinirSeHouver(saida, r, "PLIC_DivulgadaNoPNCP",
+                        sequencial.isEmpty() || sequencial == QLatin1String("0") ? QStringLiteral("N") : QStringLiteral("S"));
+        DefinirSeHouver(saida, r, "PLIC_Internacional", QStringLiteral("N"));
+        DefinirSeHouver(saida, r, "MD_Codigo", [&] {
+            return ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE"));
+        });
+        const QString regime = texto(m, "EXECUCAO_OBRA").trimmed();
+        if (!regime.isEmpty())
+            DefinirSeHouver(saida, r, "RE_Codigo", regime.toInt());
 
         // The documents an opening must have published, whatever the modality.
         if (!parametros.documentosObrigatorios || (situacao != QLatin1String("1") && situacao != QLatin1String("2")))

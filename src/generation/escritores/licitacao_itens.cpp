@@ -449,9 +449,7 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT_SITUACAO");
-    e.campos = LayoutItemProcLicitSituacao();
-    if (parametros.camposItemSituacao > 0)
-        e.campos = e.campos.mid(0, parametros.camposItemSituacao);
+    e.campos = parametros.layoutItemSituacao.isEmpty() ? LayoutItemProcLicitSituacao() : parametros.layoutItemSituacao;
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         // The decisions of the bid's last session: on the whole bid or on a lot

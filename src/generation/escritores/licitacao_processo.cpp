@@ -105,10 +105,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO");
-    const bool comLei14133 = parametros.processoComLei14133;
-    e.campos = LayoutProcessoLicitatorio(comLei14133);
-    if (parametros.camposProcesso > 0)
-        e.campos = e.campos.mid(0, parametros.camposProcesso);
+    e.campos = parametros.layoutProcesso.isEmpty() ? LayoutProcessoLicitatorio() : parametros.layoutProcesso;
     // The run's entity is a condition of the query (the bids the load marks sent).
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
@@ -138,7 +135,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
     // Modalities of an adhesion to another organ's price-registration minute.
     const QList<int> carona = parametros.modalidadesOrgaoGerenciador;
     const bool participacaoPelaCarona = parametros.participacaoPelaCarona;
-    e.mapear = [vistos, comLei14133, planejadas, carona, participacaoPelaCarona](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [vistos, planejadas, carona, participacaoPelaCarona](TDmArqs& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
@@ -204,8 +201,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                                + (sequencial.isEmpty() ? QStringLiteral("000000") : ZerosAEsquerda(sequencial, 6))
                                + QLatin1Char('/')
                                + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
-        if (comLei14133)
-            DefinirSeHouver(saida, r, "PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
+        DefinirSeHouver(saida, r, "PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
         DefinirSeHouver(saida, r, "PLIC_IdPNCP", idPncp);
         DefinirSeHouver(saida, r, "PLIC_AmparoLegal", InteiroDoCampo(texto(m, "AMPARO_LEGAL")));
     };

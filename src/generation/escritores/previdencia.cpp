@@ -504,8 +504,6 @@ TEscritorTabela escritorAtualMulta(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
-    const char* const mesAtualizacao =
-        par.mesAtualizacaoComoContribuicao ? CampoMesAtualizacaoContribuicao : CampoMesAtualizacao;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         // Each update once, whatever number of due rows its contribution has.
         p << mesNumero(m);
@@ -521,10 +519,12 @@ TEscritorTabela escritorAtualMulta(const TParametrosPrevidencia& par)
         sql += somenteFundo(m, p);
         return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5");
     });
-    e.mapear = [mesAtualizacao](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
-        Definir(saida, r, mesAtualizacao, mes2(m, "MES_ATUALIZACAO"));
+        // The update month under the name the year's layout gives it.
+        DefinirSeHouver(saida, r, CampoMesAtualizacao, mes2(m, "MES_ATUALIZACAO"));
+        DefinirSeHouver(saida, r, CampoMesAtualizacaoContribuicao, mes2(m, "MES_ATUALIZACAO"));
         Definir(saida, r, "CPAM_ValorMulta", V(texto(m, "VALOR_MULTA")));
         Definir(saida, r, "CPAM_ValorJuros", V(texto(m, "VALOR_JUROS")));
     };
@@ -1394,6 +1394,13 @@ const QList<PacketField>& LayoutPrevidencia(const QString& tag)
     return it == layouts().constEnd() ? nenhum : *it;
 }
 
+QList<PacketField> LayoutAtualizacaoMultaMesDaContribuicao()
+{
+    return TDerivacaoLeiaute(LayoutPrevidencia(QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT")))
+        .Remover(QString::fromLatin1(CampoMesAtualizacao))
+        .InserirApos(QStringLiteral("CPD_MesCompetencia"), {CampoTexto(CampoMesAtualizacaoContribuicao, 2)});
+}
+
 QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevidencia& parametros)
 {
     const auto sem = [&tag](const QStringList& campos) {
@@ -1402,10 +1409,8 @@ QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevid
             d.Remover(c);
         return d.Leiaute();
     };
-    if (tag == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT") && parametros.mesAtualizacaoComoContribuicao)
-        return TDerivacaoLeiaute(LayoutPrevidencia(tag))
-            .Remover(QString::fromLatin1(CampoMesAtualizacao))
-            .InserirApos(QStringLiteral("CPD_MesCompetencia"), {CampoTexto(CampoMesAtualizacaoContribuicao, 2)});
+    if (tag == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT") && !parametros.layoutAtualizacaoMulta.isEmpty())
+        return parametros.layoutAtualizacaoMulta;
     if (tag == TagDevido && parametros.devidoSemComplemento)
         return sem({QStringLiteral("CPD_ContribuicaoComplementar"), QStringLiteral("CPD_Justificativa")});
     if (tag == QLatin1String("RPPS_CONTRIB_PREVID_DEVID_ANUL") && parametros.anulacaoNoProprioDevido)

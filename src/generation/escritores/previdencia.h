@@ -28,9 +28,10 @@ struct TParametrosPrevidencia {
     // RPPS_CONTRIB_PREVID_DEVIDO takes the dues of the run's month (MES; month 0 in the
     // initial load) alone; off, also those accounted in it (MESCONTABILIZACAO).
     bool devidoSemMesContabilizacao = false;
-    // RPPS_CONTRIB_PREVID_ATUAL_MULT names its update month CPD_MesAtualizacao, after the
-    // contribution's fields; off, CPAM_MesAtualizacao.
-    bool mesAtualizacaoComoContribuicao = false;
+    // The RPPS_CONTRIB_PREVID_ATUAL_MULT fields in file order (the older
+    // LayoutAtualizacaoMultaMesDaContribuicao names the update month CPD_MesAtualizacao,
+    // after the contribution's fields); empty gives the current layout, CPAM_MesAtualizacao.
+    QList<PacketField> layoutAtualizacaoMulta;
     // RPPS_CONTRIB_PREVID_DEVIDO writes CPD_Justificativa only for a complementary
     // contribution (CPD_ContribuicaoComplementar "S"); off, whenever the row has one.
     bool justificativaSoComplementar = false;
@@ -72,7 +73,7 @@ struct TParametrosPrevidencia {
         v("complementoDaPrimeiraLinha", &TParametrosPrevidencia::complementoDaPrimeiraLinha);
         v("despesasSemAnexo", &TParametrosPrevidencia::despesasSemAnexo);
         v("devidoSemMesContabilizacao", &TParametrosPrevidencia::devidoSemMesContabilizacao);
-        v("mesAtualizacaoComoContribuicao", &TParametrosPrevidencia::mesAtualizacaoComoContribuicao);
+        v("layoutAtualizacaoMulta", &TParametrosPrevidencia::layoutAtualizacaoMulta);
         v("justificativaSoComplementar", &TParametrosPrevidencia::justificativaSoComplementar);
         v("entidadeZeroTodas", &TParametrosPrevidencia::entidadeZeroTodas);
         v("devidoSemComplemento", &TParametrosPrevidencia::devidoSemComplemento);
@@ -95,6 +96,9 @@ QStringList ArquivosPrevidencia();
 const QList<PacketField>& LayoutPrevidencia(const QString& tag);
 // The same under a layout's parameters.
 QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevidencia& parametros);
+// The older RPPS_CONTRIB_PREVID_ATUAL_MULT: the update month is CPD_MesAtualizacao, right
+// after the contribution's month (CPD_MesCompetencia), instead of CPAM_MesAtualizacao.
+QList<PacketField> LayoutAtualizacaoMultaMesDaContribuicao();
 
 TEscritorTabela EscritorPrevidencia(const TDmArqs& modulo, const QString& tag,
                                     const TParametrosPrevidencia& parametros = {});

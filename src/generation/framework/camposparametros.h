@@ -154,7 +154,7 @@ void Diferencas(const QString& prefixo, const T& a, const T& b, QStringList& sai
 } // namespace camposparametros
 
 // The fields of two values that differ, each named by its path in the lists
-// (prefix + "licitacao.camposProcesso", "contaCorrente.localEmpenho", ...), in the lists' order.
+// (prefix + "licitacao.layoutProcesso", "contaCorrente.localEmpenho", ...), in the lists' order.
 template <class T>
 QStringList DiferencasCampos(const T& a, const T& b, const QString& prefixo = QString())
 {

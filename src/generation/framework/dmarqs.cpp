@@ -85,15 +85,14 @@ struct TDmArqs::TArquivoAosPoucos {
     QString erro;
 };
 
-TDmArqs::TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, const TAmbienteGeracao& ambiente,
-                 QObject* owner)
-    : QObject(owner), m_politica(politica), m_despacho(despacho), m_ambiente(ambiente)
+TDmArqs::TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, TRegistroEscritores escritores,
+                 const TAmbienteGeracao& ambiente, QObject* owner)
+    : QObject(owner), m_politica(politica), m_despacho(despacho), m_escritores(std::move(escritores)),
+      m_ambiente(ambiente)
 {
     m_log = m_ambiente.log ? m_ambiente.log : &m_logProprio;
     m_hash = m_ambiente.hash ? m_ambiente.hash : &m_hashPropria;
     m_progresso = m_ambiente.progresso ? m_ambiente.progresso : &m_progressoNulo;
-    if (!m_ambiente.registro)
-        m_ambiente.registro = &TRegistroEscritores::Global();
 }
 
 TDmArqs::~TDmArqs() = default;
@@ -473,7 +472,10 @@ void TDmArqs::ExecutarDespacho()
             PularArquivo();
             continue;
         }
-        if (const TEscritor* escritor = m_ambiente.registro->Buscar(m_politica.ano, item.tag)) {
+        const TEscritor* escritor = m_ambiente.registro ? m_ambiente.registro->Buscar(m_politica.ano, item.tag) : nullptr;
+        if (!escritor)
+            escritor = m_escritores.Buscar(m_politica.ano, item.tag);
+        if (escritor) {
             try {
                 (*escritor)(*this);
             } catch (const ErroValorLeiaute& e) {

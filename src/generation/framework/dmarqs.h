@@ -51,7 +51,8 @@ struct TAmbienteGeracao {
     // over the integration facade's DownloadArquivo; tests a stand-in
     // (servicoarquivosteste.h). Unset: every download fails with a message.
     std::function<std::optional<QByteArray>(qint64 idArquivo)> baixarArquivo;
-    // Writers by (year, tag); the program's registry when null.
+    // Writers a test puts in place of the module's own (by year and tag): a tag
+    // the table has runs its writer, any other the module's. None when null.
     TRegistroEscritores* registro = nullptr;
     // The court program's folder (LOCAL_APLIC), where its reference tables lie;
     // ends with a separator as the settings keep it.
@@ -85,8 +86,15 @@ QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros
 class TDmArqs : public QObject, public IDmGeracao {
     Q_OBJECT
 public:
+    // The module of a layout year: its policy, its dispatch and its writer table.
+    TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, TRegistroEscritores escritores,
+            const TAmbienteGeracao& ambiente, QObject* owner = nullptr);
+    // The same without writers of its own (a test that gives them in the environment).
     TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, const TAmbienteGeracao& ambiente,
-            QObject* owner = nullptr);
+            QObject* owner = nullptr)
+        : TDmArqs(politica, despacho, TRegistroEscritores(), ambiente, owner)
+    {
+    }
     ~TDmArqs() override;
 
     // IDmGeracao
@@ -96,6 +104,8 @@ public:
 
     const TPoliticaAno& Politica() const { return m_politica; }
     const TTabelaDespacho& Despacho() const { return m_despacho; }
+    // The module's writers, built with it.
+    const TRegistroEscritores& Escritores() const { return m_escritores; }
     IBaseGeracao& Base() const;
     TLogGeracao& Log() const { return *m_log; }
     TListaHash& Hash() const { return *m_hash; }
@@ -271,6 +281,7 @@ private:
 
     TPoliticaAno m_politica;
     TTabelaDespacho m_despacho;
+    TRegistroEscritores m_escritores;
     gravacao::LoteGravacao m_saida;
     struct TArquivoAosPoucos;
     std::unique_ptr<TArquivoAosPoucos> m_aosPoucos; // the file written as its rows are made

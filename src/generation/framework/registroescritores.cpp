@@ -15,9 +15,3 @@ void TRegistroEscritores::Remover(int ano, const QString& tag)
 {
     m_escritores.remove(qMakePair(ano, tag.trimmed().toUpper()));
 }
-
-TRegistroEscritores& TRegistroEscritores::Global()
-{
-    static TRegistroEscritores registro;
-    return registro;
-}

@@ -1,6 +1,8 @@
 #pragma once
-// Writers by (layout year, file tag). A file whose behaviour is the same in
-// several years is written once and registered for each of them.
+// Writers by (layout year, file tag): a year module's writer table, which it
+// builds from its value when it is made (each family registers its files with
+// the value's parameters). A file whose behaviour is the same in several years
+// is written once and registered by each of them.
 #include <QHash>
 #include <QPair>
 #include <QString>
@@ -18,9 +20,6 @@ public:
     bool Contem(int ano, const QString& tag) const { return Buscar(ano, tag) != nullptr; }
     // Takes the file's writer out (a file the year does not write yet).
     void Remover(int ano, const QString& tag);
-
-    // The program's registry, filled by the year modules.
-    static TRegistroEscritores& Global();
 
 private:
     QHash<QPair<int, QString>, TEscritor> m_escritores;

@@ -53,7 +53,7 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.contabil.cargasRenumeradas",
         "familias.contabil.verificaSaldoProgramas511e611",
         "familias.contabil.verificaFonteReceitaMdeAsps",
-        "familias.contabil.movimentoCamposCaixaMista",
+        "familias.contabil.layoutMovimento",
         "familias.contabil.contaCorrente.ultimaTagComRegra",
         "familias.contabil.contaCorrente.tags3040AtoSoDaAlteracao",
         "familias.contabil.contaCorrente.mdeAspsOutroAnoSemTipoZero",
@@ -204,7 +204,7 @@ TEST(Factory2020, BothExercisesGetTheModuleAndTheFormItsLists)
         TRegistroEscritores registro;
         ambiente.registro = &registro;
         std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(exercicio, nullptr, ambiente));
-        ASSERT_NE(dynamic_cast<TDmArqs_2020*>(modulo.get()), nullptr) << exercicio;
+        ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr) << exercicio;
         EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2020::Politica2020());
         for (const TTipoCarga& t : TiposCarga::Todos()) {
             QStringList nomes;

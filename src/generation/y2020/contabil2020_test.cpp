@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         Volta{"projeto", [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = false; }, "marco2020.sql",
               TiposCarga::CargaMensal, "03", "1", Diario, "marco", ".0001.20001.3.3.90.39.05."},
         // The movement fields in capitals.
-        Volta{"camposMovimento", mudar([](TParametrosDiarioTce& p) { p.movimentoCamposCaixaMista = false; }),
+        Volta{"camposMovimento", mudar([](TParametrosDiarioTce& p) { p.layoutMovimento.clear(); }),
               "movimento2020.sql", TiposCarga::CargaMensal, "03", "1", Movimento, "marco",
               R"(<FIELD attrname="ECTCE_CODIGO")"}),
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });

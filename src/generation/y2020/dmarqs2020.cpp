@@ -3,22 +3,16 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 
-TDmArqs_2020::TDmArqs_2020(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2021 value with what the 2020 layout does otherwise, one difference a line.
 // The attachments from the BLOB columns, the law check, the plan register as the
 // plan's source, the natural-key joins, the partition condition, a missing court
 // table ending the run and the source of resources with its use indicator are
 // the 2021 ones; the reference tables are named by the layout year, so the
 // exercise 2019 reads ESPECIFICACAO_RECEITA_2020 too.
-const TAnoLayout& TDmArqs_2020::Ano()
+const TAnoLayout& Ano2020()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2021::Ano();
+        TAnoLayout v = Ano2021();
 
         // Year policy.
         TPoliticaAno& p = v.politica;
@@ -94,7 +88,7 @@ const TAnoLayout& TDmArqs_2020::Ano()
         f.contabil.verificaFonteReceitaMdeAsps = false;
         // The movement file names its fields in mixed case (ECTCE_Codigo, MCC_Data, TMC_Codigo, MCC_ValorDebito,
         // MCC_ValorCredito).
-        f.contabil.movimentoCamposCaixaMista = true;
+        f.contabil.layoutMovimento = LayoutMovimentoContaContabil(true);
 
         // Journal current account (contacorrente).
         // The rule table ends at tag 65: tag 66 gets an empty account with the tag warning.

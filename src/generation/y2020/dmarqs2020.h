@@ -1,21 +1,29 @@
 #pragma once
-// The generator module of the 2020 layout, which serves the exercises 2019 and
-// 2020: the shared machinery with the 2020 year's value, which is the 2021 value
-// with the 2020 layout's differences (README.md in this folder lists them).
+// The 2020 layout year, which serves the exercises 2019 and 2020: its value, the
+// 2021 value with the 2020 layout's differences (README.md in this folder lists
+// them), and its module, the shared machinery over that value.
 #include "generation/escritores/anolayout.h"
+#include "generation/escritores/moduloano.h"
 #include "generation/framework/criterios.h"
 #include "generation/framework/dmarqs.h"
 
-class TDmArqs_2020 : public TDmArqs {
+// The 2020 layout year's value (the factory's row of the exercise 2020).
+const TAnoLayout& Ano2020();
+
+// The module of the 2020 value, as the year's tests and the program's start-up name it.
+class TDmArqs_2020 : public TModuloAno {
     Q_OBJECT
 public:
-    explicit TDmArqs_2020(const TAmbienteGeracao& ambiente, QObject* owner = nullptr);
+    explicit TDmArqs_2020(const TAmbienteGeracao& ambiente, QObject* owner = nullptr)
+        : TModuloAno(Ano2020(), ambiente, owner)
+    {
+    }
 
     // The layout year as one value.
-    static const TAnoLayout& Ano();
+    static const TAnoLayout& Ano() { return Ano2020(); }
     static const TPoliticaAno& Politica2020() { return Ano().politica; }
     static const TTabelaDespacho& Despacho2020() { return Ano().despacho; }
-    // Registers the 2020 writers (once per registry).
+    // Puts the 2020 writers in a table (a module builds its own: EscritoresDoAno).
     static void RegistrarEscritores(TRegistroEscritores& registro) { RegistrarAnoLayout(registro, Ano()); }
     // The selection criteria of a layout file of any exercise ("AGENCIA.XML") in the
     // observation window, editable: the text stored in TCE_AJUDA, or the built-in one, stored

@@ -38,11 +38,11 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // the supplier rows' numbers; the registration's validity unfilled and 12 without its end; a
         // committee's members under an ordinance of the exercise only
         "familias.licitacao.membroComissaoSoPortariaDoExercicio",
-        "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas",
+        "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
-        "familias.licitacao.camposItemSituacao",
+        "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores", "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213
@@ -191,7 +191,7 @@ TEST(Factory2021, TheExerciseGetsItsModuleAndTheFormItsLists)
     TRegistroEscritores registro;
     ambiente.registro = &registro;
     std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(2021, nullptr, ambiente));
-    ASSERT_NE(dynamic_cast<TDmArqs_2021*>(modulo.get()), nullptr);
+    ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2021::Politica2021());
     for (const TTipoCarga& t : TiposCarga::Todos()) {
         QStringList nomes;

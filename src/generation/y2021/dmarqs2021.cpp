@@ -3,21 +3,15 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 
-TDmArqs_2021::TDmArqs_2021(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2022 value with what the 2021 layout does otherwise, one difference a line.
 // The attachments from the BLOB columns, the law check, the plan register as the
 // plan's source, the natural-key joins, the partition condition, a missing court
 // table ending the run and the eight placeholders are the 2022 ones; the
 // reference tables are named by the layout year (ESPECIFICACAO_RECEITA_2021).
-const TAnoLayout& TDmArqs_2021::Ano()
+const TAnoLayout& Ano2021()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2022::Ano();
+        TAnoLayout v = Ano2022();
 
         // Year policy.
         TPoliticaAno& p = v.politica;
@@ -55,7 +49,7 @@ const TAnoLayout& TDmArqs_2021::Ano()
 
         // Bids (licitacao).
         // The bidding process ends at the managing unit's court code (PLIC_CodigoTCEUGCarona): no planning fields...
-        f.licitacao.camposProcesso = 10;
+        f.licitacao.layoutProcesso = LayoutProcessoLicitatorio().mid(0, 10);
         // ...and only modality 31 carries its PMI number.
         f.licitacao.modalidadesPlanejadas = {31};
         // The managing organ of a price registration is named for the modalities 17, 22, 23 and 25.
@@ -75,7 +69,7 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.licitacao.dotacaoProjetoAtividadeTce = false;
         f.licitacao.dotacaoDetalhePeloCadastro = false;
         // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo (the deserted and failed items only, as 2022).
-        f.licitacao.camposItemSituacao = 8;
+        f.licitacao.layoutItemSituacao = LayoutItemProcLicitSituacao().mid(0, 8);
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
         // A committee's members are sent only under an ordinance dated in the exercise.

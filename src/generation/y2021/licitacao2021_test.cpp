@@ -343,7 +343,7 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
     using P = TParametrosLicitacao;
     const QString processo = QStringLiteral("PROCESSO_LICITATORIO");
     const Caso casos[] = {
-        {"camposProcesso", [](P& p, const P& v) { p.camposProcesso = v.camposProcesso; }, "processo.sql", {processo},
+        {"layoutProcesso", [](P& p, const P& v) { p.layoutProcesso = v.layoutProcesso; }, "processo.sql", {processo},
          "PROCESSO_LICITATORIO.XML", "PLIC_NumeroPlanejamento", false},
         {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
          "processo.sql", {processo}, "PROCESSO_LICITATORIO.XML", "PLIC_NUMPMIMPI=\"0000000000000007\"", false},
@@ -366,7 +366,7 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          [](P& p, const P& v) { p.dotacaoDetalhePeloCadastro = v.dotacaoDetalhePeloCadastro; }, nullptr,
          {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}, "PROCESSO_LICITATORIO_DOTACAO.XML",
          ".90.30.01.1.1.01.", true},
-        {"camposItemSituacao", [](P& p, const P& v) { p.camposItemSituacao = v.camposItemSituacao; }, nullptr,
+        {"layoutItemSituacao", [](P& p, const P& v) { p.layoutItemSituacao = v.layoutItemSituacao; }, nullptr,
          {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, "ITEM_PROC_LICIT_SITUACAO.XML", "PLIC_SituacaoPLS", false},
         {"ataDosFornecedores", [](P& p, const P& v) { p.ataDosFornecedores = v.ataDosFornecedores; }, "ata.sql",
          {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, "PROC_LICIT_ATA_REGISTRO_PRECO.XML",

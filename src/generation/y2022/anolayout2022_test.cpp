@@ -56,7 +56,7 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         // Bids (licitacao): the process cut at the planning situation and its planned modalities, the opening's older layout
         // and its deadline rule, the attachments named by the run's exercise, the plan's object
         // warning at ten characters, the item file's lists
-        "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas", "familias.licitacao.aberturaComMotivo",
+        "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas", "familias.licitacao.layoutAbertura",
         "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
@@ -67,9 +67,9 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         // a blank lot of a bid judged by lot is lot 0, reported
         "politica.loteEmBrancoZero",
         // per diem: DIARIA without the working hours
-        "familias.diaria.semJornadaTrabalho",
+        "familias.diaria.layoutDiaria",
         // pension fund: the update month's name
-        "familias.previdencia.mesAtualizacaoComoContribuicao",
+        "familias.previdencia.layoutAtualizacaoMulta",
         // the bonds' documents of the bond's month
         "familias.previdencia.documentosTituloPeloMesDoTitulo",
         // councils, documents, advances and per-diem requests: no publication at place 0, no
@@ -170,7 +170,7 @@ TEST(Factory2022, TheExerciseGetsItsModuleAndTheFormItsLists)
     TRegistroEscritores registro;
     ambiente.registro = &registro;
     std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(2022, nullptr, ambiente));
-    ASSERT_NE(dynamic_cast<TDmArqs_2022*>(modulo.get()), nullptr);
+    ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2022::Politica2022());
     for (const TTipoCarga& t : TiposCarga::Todos()) {
         QStringList nomes;

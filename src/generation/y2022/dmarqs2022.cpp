@@ -3,21 +3,15 @@
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
 
-TDmArqs_2022::TDmArqs_2022(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2023 value with what the 2022 layout does otherwise, one difference a line.
 // The dispatch (and so the lists the form offers), the attachments from the BLOB
 // columns, the law check, the plan register as the plan's source, the plan
 // 2022-2025 and the placeholders are the 2023 ones; the reference tables are
 // named by the layout year.
-const TAnoLayout& TDmArqs_2022::Ano()
+const TAnoLayout& Ano2022()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2023::Ano();
+        TAnoLayout v = Ano2023();
 
         // Year policy.
         TPoliticaAno& p = v.politica;
@@ -95,11 +89,11 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported.
         p.loteEmBrancoZero = true;
         // The bidding process ends at the planning situation: no Law 14.133 flag, portal number or legal basis.
-        f.licitacao.camposProcesso = 14;
+        f.licitacao.layoutProcesso = LayoutProcessoLicitatorio().mid(0, 14);
         // Its planned modalities (PMI number and plan) are 31, 49, 50 and 51 only.
         f.licitacao.modalidadesPlanejadas = {31, 49, 50, 51};
         // The opening's layout has the dispensation's reason and none of the national portal's fields...
-        f.licitacao.aberturaComMotivo = true;
+        f.licitacao.layoutAbertura = LayoutProcLicitAberturaRetific(true, true);
         // ...and sends the proposals' deadline and the price-registration flag for every modality but 08 and 09.
         f.licitacao.aberturaPrazoSalvoDispensa = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
@@ -117,11 +111,11 @@ const TAnoLayout& TDmArqs_2022::Ano()
 
         // Registry, contracts, assets, councils, advances and per diem.
         // DIARIA in the older order, without the working hours (CFPESSUG_JornadaTrabalho).
-        f.diaria.semJornadaTrabalho = true;
+        f.diaria.layoutDiaria = LayoutDiariaSemJornada();
 
         // Pension fund (previdencia).
         // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
-        f.previdencia.mesAtualizacaoComoContribuicao = true;
+        f.previdencia.layoutAtualizacaoMulta = LayoutAtualizacaoMultaMesDaContribuicao();
         // RPPS_TITULOS_PUBL_DOCUMENTO sends the documents of the bonds registered in the month, whatever their own.
         f.previdencia.documentosTituloPeloMesDoTitulo = true;
 

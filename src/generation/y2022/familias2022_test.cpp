@@ -152,7 +152,7 @@ TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
          [](const Rodada2022& r) { return r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")).isEmpty(); }},
         {"fornecedoresDasCotacoes", [](TAnoLayout& v) { v.familias.cadastro.fornecedoresDasCotacoes = true; },
          &CadastroImediato, "envio", gabarito("envio", "CADASTRO_GERAL")},
-        {"semJornadaTrabalho", [](TAnoLayout& v) { v.familias.diaria.semJornadaTrabalho = false; }, &Diarias,
+        {"layoutDiaria", [](TAnoLayout& v) { v.familias.diaria.layoutDiaria.clear(); }, &Diarias,
          "patrimonio", gabarito("patrimonio", "DIARIA")},
         {"cpfSemDigitos", [](TAnoLayout& v) { v.familias.diaria.cpfSemDigitos = false; }, &Diarias, "patrimonio",
          gabarito("patrimonio", "DIARIA")},

@@ -266,9 +266,9 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
     };
     using P = TParametrosLicitacao;
     const Caso casos[] = {
-        {"camposProcesso", [](P& p, const P& v) { p.camposProcesso = v.camposProcesso; }, nullptr,
+        {"layoutProcesso", [](P& p, const P& v) { p.layoutProcesso = v.layoutProcesso; }, nullptr,
          {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML", "PLIC_IdPNCP", false},
-        {"aberturaComMotivo", [](P& p, const P& v) { p.aberturaComMotivo = v.aberturaComMotivo; }, nullptr,
+        {"layoutAbertura", [](P& p, const P& v) { p.layoutAbertura = v.layoutAbertura; }, nullptr,
          {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
          "PLIC_Motivo=\"COMPRA DIRETA DE PAPEL\"", true},
         // With the lists, modality 08 has the price-registration flag.

@@ -68,7 +68,7 @@ TEST(Previdencia2022, EachLoadWritesTheFilesOfThe2022Layout)
 TEST(Previdencia2022, TheValueHoldsThePensionSwitches)
 {
     const TParametrosPrevidencia& p = TDmArqs_2022::Ano().familias.previdencia;
-    EXPECT_TRUE(p.mesAtualizacaoComoContribuicao);
+    EXPECT_FALSE(p.layoutAtualizacaoMulta.isEmpty());
     EXPECT_TRUE(p.justificativaSoComplementar);
     EXPECT_TRUE(p.entidadeZeroTodas);
     EXPECT_TRUE(p.devidoSemMesContabilizacao);
@@ -95,8 +95,8 @@ TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
     teste2024::ConferirMudancasFalhamGabaritos<Modulo2022Alterado>(
         QStringLiteral("2022"), Pasta,
         {
-            {"mesAtualizacaoComoContribuicao",
-             [](TAnoLayout& v) { v.familias.previdencia.mesAtualizacaoComoContribuicao = false; }, &Marco, "mensal",
+            {"layoutAtualizacaoMulta",
+             [](TAnoLayout& v) { v.familias.previdencia.layoutAtualizacaoMulta.clear(); }, &Marco, "mensal",
              AtualMulta},
             {"justificativaSoComplementar",
              [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &Inicial, "inicial",

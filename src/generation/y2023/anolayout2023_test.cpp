@@ -126,7 +126,7 @@ TEST(Factory2023, TheExerciseGetsItsModuleAndTheFormItsLists)
     TRegistroEscritores registro;
     ambiente.registro = &registro;
     std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(2023, nullptr, ambiente));
-    ASSERT_NE(dynamic_cast<TDmArqs_2023*>(modulo.get()), nullptr);
+    ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2023::Politica2023());
     for (const TTipoCarga& t : TiposCarga::Todos()) {
         QStringList nomes;

@@ -3,19 +3,13 @@
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2024/dmarqs2024.h"
 
-TDmArqs_2023::TDmArqs_2023(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2024 value with what the 2023 layout does otherwise, one difference a line.
 // The dispatch, the lists the form offers and the reference tables' names (by the
 // layout year) are the 2024 ones.
-const TAnoLayout& TDmArqs_2023::Ano()
+const TAnoLayout& Ano2023()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2024::Ano();
+        TAnoLayout v = Ano2024();
 
         // Year policy.
         TPoliticaAno& p = v.politica;

@@ -3,17 +3,11 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2025/dmarqs2025.h"
 
-TDmArqs_2024::TDmArqs_2024(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2025 value with what the 2024 layout does otherwise, one difference a line.
-const TAnoLayout& TDmArqs_2024::Ano()
+const TAnoLayout& Ano2024()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2025::Ano();
+        TAnoLayout v = Ano2025();
 
         // Year policy.
         TPoliticaAno& p = v.politica;

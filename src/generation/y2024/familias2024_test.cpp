@@ -164,7 +164,7 @@ TEST(Chaves2024, EachSwitchSetBackTo2025FailsThe2024Expectation)
          "mensal", [](const Rodada2024& r) { return r.rodada.arquivo(QStringLiteral("DA_202403_01.PDF")).isEmpty(); }},
         {"leDataEdital", [](TAnoLayout& v) { v.politica.leDataEdital = true; }, &Licitacoes, "envio",
          [](const Rodada2024& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_ABERTURA_RETIFIC"); }},
-        {"aberturaComValorCustoCopia", [](TAnoLayout& v) { v.familias.licitacao.aberturaComValorCustoCopia = false; },
+        {"layoutAbertura", [](TAnoLayout& v) { v.familias.licitacao.layoutAbertura.clear(); },
          &Licitacoes, "envio",
          [](const Rodada2024& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_ABERTURA_RETIFIC"); }},
         {"documentosObrigatorios", [](TAnoLayout& v) { v.familias.licitacao.documentosObrigatorios = true; }, &Licitacoes,

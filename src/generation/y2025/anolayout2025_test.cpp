@@ -48,9 +48,9 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
         "familias.patrimonio.bensIncorporadosNoMes",
         // bids
-        "familias.licitacao.processoComLei14133", "familias.licitacao.criterioTecnicaModalidades10e29",
+        "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
-        "familias.licitacao.aberturaComValorCustoCopia",
+        "familias.licitacao.layoutAbertura",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
         // the LDO annexes' goal line and law, the compensation findings on the law's row

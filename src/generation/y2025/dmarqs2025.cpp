@@ -3,17 +3,11 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
 
-TDmArqs_2025::TDmArqs_2025(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 // The 2026 value with what the 2025 layout does otherwise, one difference a line.
-const TAnoLayout& TDmArqs_2025::Ano()
+const TAnoLayout& Ano2025()
 {
     static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2026::Ano();
+        TAnoLayout v = Ano2026();
 
         // Year policy.
         TPoliticaAno& p = v.politica;
@@ -87,7 +81,7 @@ const TAnoLayout& TDmArqs_2025::Ano()
         // The assets are those incorporated in the month, at their acquisition value.
         f.patrimonio.bensIncorporadosNoMes = true;
         // The bidding process carries PLIC_Lei14133.
-        f.licitacao.processoComLei14133 = true;
+        f.licitacao.layoutProcesso = LayoutProcessoLicitatorio(true);
         // Modalities 10 and 29 keep the criterion of their judgement, without warning.
         f.licitacao.criterioTecnicaModalidades10e29 = false;
         // The opening does not require the preliminary technical study (142).
@@ -95,7 +89,7 @@ const TAnoLayout& TDmArqs_2025::Ano()
         // A bid without items is opened by lote.
         f.licitacao.aberturaSemItensPorLote = true;
         // The opening still carries the cost of the notice's copy ("0.00").
-        f.licitacao.aberturaComValorCustoCopia = true;
+        f.licitacao.layoutAbertura = LayoutProcLicitAberturaRetific(true);
         // Every active-debt file names the revenue catalogue whole in its warning.
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.

@@ -4,12 +4,6 @@
 
 #include <initializer_list>
 
-TDmArqs_2026::TDmArqs_2026(const TAmbienteGeracao& ambiente, QObject* owner)
-    : TDmArqs(Ano().politica, Ano().despacho, ambiente, owner)
-{
-    RegistrarEscritores(ambiente.registro ? *ambiente.registro : TRegistroEscritores::Global());
-}
-
 namespace {
 
 QStringList nomes(std::initializer_list<const char*> tags)
@@ -117,9 +111,12 @@ QHash<QString, QStringList> arquivosOferecidos()
     };
 }
 
+// The files of each load type in calling order.
+TTabelaDespacho despacho();
+
 } // namespace
 
-const TAnoLayout& TDmArqs_2026::Ano()
+const TAnoLayout& Ano2026()
 {
     static const TAnoLayout valor = [] {
         TAnoLayout v;
@@ -138,8 +135,9 @@ const TAnoLayout& TDmArqs_2026::Ano()
     return valor;
 }
 
+namespace {
 
-TTabelaDespacho TDmArqs_2026::despacho()
+TTabelaDespacho despacho()
 {
     return {
     {QStringLiteral("PEÇAS DE PLANEJAMENTO"), {
@@ -428,3 +426,5 @@ TTabelaDespacho TDmArqs_2026::despacho()
     }},
     };
 }
+
+} // namespace
