@@ -1184,11 +1184,14 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
             continue;
         const QString s511 = FormatarDecimalTexto(TextoDoValor(linha.value(1)), 2);
         const QString s611 = FormatarDecimalTexto(TextoDoValor(linha.value(2)), 2);
+        // The balances are shown to the accountant as "#0.00" with the Brazilian decimal
+        // comma, whatever the machine's own settings.
+        auto exibido = [](QString s) { return s.replace(QLatin1Char('.'), QLatin1Char(',')); };
         if (s511 != s611)
             RegistrarAchadoDeTitulo(
                 m, achados(par), ArquivoDiario + QStringLiteral(".0000"), TituloOrc6710,
                 QStringLiteral("Validação ORC67-10 – O Saldo Acumulado dos programas deve conferir na 511 x 611 "), 0,
-                {TextoDoValor(linha.value(0)), s511, s611});
+                {TextoDoValor(linha.value(0)), exibido(s511), exibido(s611)});
     }
 }
 

@@ -638,14 +638,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {3, "2", "2026-01-01", "1", "1.00-01", "51111000000", "50.00", "0"},
                     {4, "2", "2026-01-01", "1", "1.00-01", "61111000000", "0", "50.00"},
                     {5, "3", "2026-01-01", "1", "1.00-01", "51111000000", "20.00", "0"},
-                    {6, "3", "2026-01-01", "1", "1.00-01", Caixa, "0", "20.00"}},
+                    {6, "3", "2026-01-01", "1", "1.00-01", Caixa, "0", "20.00"},
+                    {7, "4", "2026-01-01", "1", "1.00-01", Caixa, "10.00", "0"},
+                    {8, "4", "2026-01-01", "1", "1.00-01", "51111000000", "0", "5.00"},
+                    {9, "4", "2026-01-01", "1", "1.00-01", "61111000000", "0", "5.00"}},
                    {"UPDATE CONDIA_TCE SET CDPROGRAMA = '0001' WHERE SEQUENCIA IN (1, 2)",
                     "UPDATE CONDIA_TCE SET CDPROGRAMA = '0002' WHERE SEQUENCIA IN (3, 4)",
-                    "UPDATE CONDIA_TCE SET CDPROGRAMA = '0003' WHERE SEQUENCIA IN (5, 6)"},
+                    "UPDATE CONDIA_TCE SET CDPROGRAMA = '0003' WHERE SEQUENCIA IN (5, 6)",
+                    "UPDATE CONDIA_TCE SET CDPROGRAMA = '0004' WHERE SEQUENCIA IN (8, 9)"},
                    false,
+                   // The balances as the accountant reads them: "#0.00" with the decimal
+                   // comma, the minus in front (whatever the machine's locale).
                    {"LANCAMENTO_CONTABIL_DIARIO_TCE.0000|Validacao ORC67-10|E|0|Validação ORC67-10 – O Saldo Acumulado "
-                    "dos programas deve conferir na 511 x 611 |O Saldo Acumulado do programa 0001 nas ziduze 511 100.00 "
-                    "difere do acumulado nas ziduze 611 90.00 Revisar informações no PPA e relançar diário! "}},
+                    "dos programas deve conferir na 511 x 611 |O Saldo Acumulado do programa 0001 nas ziduze 511 100,00 "
+                    "difere do acumulado nas ziduze 611 90,00 Revisar informações no PPA e relançar diário! ",
+                    "LANCAMENTO_CONTABIL_DIARIO_TCE.0000|Validacao ORC67-10|E|0|Validação ORC67-10 – O Saldo Acumulado "
+                    "dos programas deve conferir na 511 x 611 |O Saldo Acumulado do programa 0004 nas ziduze 511 -5,00 "
+                    "difere do acumulado nas ziduze 611 5,00 Revisar informações no PPA e relançar diário! "}},
         CasoAchado{"REC17", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE",
                    {{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
                     {2, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
