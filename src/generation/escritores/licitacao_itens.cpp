@@ -485,10 +485,16 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
     });
     const bool comAceitos = parametros.itemSituacaoComAceitos;
     const bool comIndecisos = parametros.itemSituacaoComIndecisos;
-    e.mapear = [comAceitos, comIndecisos](TDmArqs& m, DataPacket& saida) {
+    const bool lotePelaBusca = parametros.itemSituacaoLotePelaBusca;
+    e.mapear = [comAceitos, comIndecisos, lotePelaBusca](TDmArqs& m, DataPacket& saida) {
         const QString loteLinha = texto(m, "LOTELIC").trimmed();
-        const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
-        const QString lote = porLote ? loteLinha : QStringLiteral("0");
+        bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
+        QString lote = porLote ? loteLinha : QStringLiteral("0");
+        if (lotePelaBusca) {
+            loteDaLinha(m);
+            porLote = m.PLIC_LoteItem == QLatin1String("1");
+            lote = m.LOTE_NumeroLote;
+        }
 
         int decisao = InteiroDoCampo(texto(m, "MFRAC_CODIGO"));
         // Only the deserted and failed items, when the layout knows no other decision.
