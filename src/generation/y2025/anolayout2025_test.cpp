@@ -51,6 +51,8 @@ TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.layoutAbertura",
+        // the budget alteration's decree check
+        "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
         // the LDO annexes' goal line and law, the compensation findings on the law's row

@@ -90,6 +90,8 @@ const TAnoLayout& Ano2025()
         f.licitacao.aberturaSemItensPorLote = true;
         // The opening still carries the cost of the notice's copy ("0.00").
         f.licitacao.layoutAbertura = LayoutProcLicitAberturaRetific(true);
+        // ALTERACAO_LOA reports the decree missing when its reference (number zero-filled, "/", year) has no digit.
+        f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // Every active-debt file names the revenue catalogue whole in its warning.
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.

@@ -9,6 +9,8 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
+#include "generation/y2025/modulo2025alteradoteste.h"
+#include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
 #include <QFile>
@@ -143,4 +145,65 @@ TEST_F(Plano2025, DecemberProgrammeValuesForAllEntities)
     compararComGabaritos("dezembro", {QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")});
 }
 
+// ALTERACAO_LOA.00004 in the 2025 layout: the decree is missing when its
+// reference (the number zero-filled to five, "/", the decree's year) holds no
+// digit. On the budget family's fixture (its March of 2026 run by the 2025
+// module), decree 2 is the reduction of 12/03, query row 6 (the row of its
+// empty law, .00005 and .00003). A number without digits and a decree without
+// date leave no digit; "S/N" of a dated decree keeps the year's. The 2026
+// layout has no such check.
+TEST(AlteracaoLoa2025, DecreeWithoutDigitInItsReference)
+{
+    struct Caso {
+        const char* nome;
+        const char* mudanca;
+        bool valor2026;
+        bool relatado;
+    };
+    const Caso casos[] = {
+        {"no digit, no date", "UPDATE CADDECRETO SET DECRETONUM = 'SEMNUM', DTLAN = NULL WHERE PK_CADDECRETO = 2", false,
+         true},
+        {"S/N of a dated decree", "UPDATE CADDECRETO SET DECRETONUM = 'S/N' WHERE PK_CADDECRETO = 2", false, false},
+        {"no digit, no date, 2026 value",
+         "UPDATE CADDECRETO SET DECRETONUM = 'SEMNUM', DTLAN = NULL WHERE PK_CADDECRETO = 2", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fbtest::TempDatabase db;
+        {
+            fb::Attachment att(db.params());
+            fb::runScriptFile(att, ORVEK_FONTE("/src/generation/escritores/testdata/orcamento_familia/orcamento.sql"));
+            fb::Transaction tr(att);
+            tr.execute(QString::fromLatin1(c.mudanca));
+            tr.commit();
+        }
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
+                                {QStringLiteral("ALTERACAO_LOA")}};
+        p.dia = QStringLiteral("31");
+        fbtest::RodadaGeracao rodada;
+        if (c.valor2026)
+            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) {
+                v.familias.orcamento.decretoAlteracaoLoa = TDmArqs_2026::Ano().familias.orcamento.decretoAlteracaoLoa;
+            };
+        rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
+        TDmArqs2025Alterado::mudanca = nullptr;
+        ASSERT_TRUE(rodada.resultado);
+        QStringList decretos;
+        for (const TRegistroLog& l : rodada.log.Registros())
+            if (l.erro == QLatin1String("ALTERACAO_LOA.00004"))
+                decretos << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                .arg(l.erro, l.tipo, l.descricao)
+                                .arg(l.linha)
+                                .arg(l.problema, l.solucao);
+        const QString esperado = c.relatado ? QStringLiteral("ALTERACAO_LOA.00004|E|Decreto|6|Decreto não pode ser vazio "
+                                                             "quando ALTLOA_TipoAlteracao = 1,2,3 ou 4|Dadire > Despesa > "
+                                                             "Manut. Dotação > Lançamento com data \"12/03/2026\"")
+                                            : QString();
+        EXPECT_EQ(decretos.join(QLatin1Char('\n')).toStdString(), esperado.toStdString());
+    }
+}
+
 } // namespace
+
