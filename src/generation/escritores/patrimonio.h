@@ -36,6 +36,19 @@ struct TParametrosPatrimonio {
     // RELACAO_BENS_MOVIMENTACAO takes the movements dated in the month (DATA_MOV);
     // otherwise those booked in it (DT_CONTABIL).
     bool movimentacaoPelaDataDoMovimento = false;
+    // RELACAO_BENS_MOVIMENTACAO also sends the assets of the accounts beginning 1232106
+    // as immovable (kind 2), as every account beginning 1232 or 124; off, those are left out.
+    bool movimentacaoComConta1232106 = false;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("bensIncorporadosNoMes", &TParametrosPatrimonio::bensIncorporadosNoMes);
+        v("posicaoInicialEmJaneiro", &TParametrosPatrimonio::posicaoInicialEmJaneiro);
+        v("movimentacaoPelaDataDoMovimento", &TParametrosPatrimonio::movimentacaoPelaDataDoMovimento);
+        v("movimentacaoComConta1232106", &TParametrosPatrimonio::movimentacaoComConta1232106);
+    }
 
     bool operator==(const TParametrosPatrimonio&) const = default;
 };
