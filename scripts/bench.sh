@@ -50,7 +50,7 @@ declare -A definicao=(
   [inicial]="CARGA INICIAL|01|"
   [mensal01]="CARGA MENSAL|01|"
   [mensal12]="CARGA MENSAL|12|"
-  [imediato]="CARGA DE ENVIO IMEDIATO|03|10.03.@ANO@"
+  [imediato]="CARGA DE ENVIO IMEDIATO|00|10.03.@ANO@"
   [patrimonio]="PATRIMONIO|04|"
   [encerramento]="ENCERRAMENTO|13|"
 )
