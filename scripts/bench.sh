@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Generation benchmark (a developer tool, not a test): builds the demo exercises of the
 # scales below when missing or older than the schema or the demo's scripts
-# (scripts/demo-db.sh --escala N; 1500 is the state capital's size), then on each runs a
-# full December CARGA MENSAL of the city hall with every file ticked (with the demo's
-# court folder and data folder, as the form runs it), three times, and the same run's
-# reads alone (every query the run made, the files' main queries, their look-ups and
-# the journal's), fetched forward-only without writing anything: the floor the
-# generator cannot beat. Prints per scale the median wall time, the floor, the peak
-# resident memory and the rows written, then the ratios that matter: generator / floor
-# at the largest scale (target <= 1.5), time at the largest scale / time at a quarter of
-# it (target <= 4.4: linear, with room for the engine's caches) and the peak memory at
-# the largest scale (target < 500 MB). The processor time (user + system) of the same
-# runs is shown beside: on a shared machine it wanders less than the wall time. The
-# plans of the 64x run's queries are checked (orvek_gerar --planos): a movement table
-# read whole per row of another stream is listed and counted, and fails the benchmark.
+# (scripts/demo-db.sh --escala N; 1500 is the state capital's size), then on each runs
+# every load type of the city hall with every file ticked (with the demo's court folder
+# and data folder, as the form runs it): the planning pieces, the initial load, the
+# monthly loads of January and December, the immediate send of the demo's send date
+# (10 March, with the capital's share of bids, contracts and agreements at 1500x), the
+# assets load and the closing load, each several times, and the same run's reads and
+# writes alone (every query the run made, the files' main queries, their look-ups and
+# the journal's, fetched forward-only, and its writes made again and undone): the floor
+# the generator cannot beat.
+# Prints per load and scale the median wall time, the processor time (user + system; on
+# a shared machine it wanders less than the wall time), the peak resident memory, the
+# rows written and the floor, then the targets, each as "... (meta ...)", and fails when
+# one is missed: generator / floor at the largest scale <= 1.5, time at the largest
+# scale / time at a quarter of it <= 4.4 (linear, with room for the engine's caches),
+# the peak memory at the largest scale < 500 MB, and no plan findings (orvek_gerar
+# --planos on every load's queries at the largest scale: a movement table read whole
+# per row of another stream).
+# The same again, with BENCH_SEM_INDICES=1 (the default), on copies of the scaled
+# databases without the indexes of db/schema/990_indices_movimento.sql (only their
+# primary and foreign keys), at the scales of BENCH_ESCALAS_SEM (default: those above
+# 1x). With BENCH_ANOS_ANTIGOS="2023 2020" (the default) the older layouts' December
+# monthly load and immediate send at BENCH_ESCALA_ANTIGA (375x) go in the same table.
+# With BENCH_BASE=<orvek_gerar of another build> (today's main branch), the December
+# monthly load at the largest scale is run alternately with that build and this one on
+# the same database, and this one's time over that one's is a target (<= 0.7).
 # Usage: scripts/bench.sh [folder]   (default: build/bench; the databases are kept there)
-#   BENCH_ESCALAS="1 64 375 1500" and BENCH_RODADAS=3 change the scales and the runs.
+#   BENCH_ESCALAS="1 375 1500", BENCH_RODADAS=3, BENCH_CARGAS="mensal12 imediato ..."
+#   (names below) change the scales, the runs and the loads.
 # Needs build/bin/orvek_gerar (or $ORVEK_BUILD_DIR/bin/orvek_gerar). On a shared machine
 # run it pinned: taskset -c 6,7 scripts/bench.sh
 set -euo pipefail
@@ -23,10 +36,25 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEK_BUILD_DIR:-$here/build}"
 pasta="${1:-$build/bench}"
 gerar="$build/bin/orvek_gerar"
-read -r -a escalas <<< "${BENCH_ESCALAS:-1 64 375 1500}"
+read -r -a escalas <<< "${BENCH_ESCALAS:-1 375 1500}"
+sem_indices="${BENCH_SEM_INDICES:-1}"
+anos_antigos="${BENCH_ANOS_ANTIGOS-2023 2020}"
+escala_antiga="${BENCH_ESCALA_ANTIGA:-375}"
+base_gerar="${BENCH_BASE:-}"
 # The court's reference tables and the exercise's own files, as the form reads them.
 aplic="$here/db/demo/aplic"
 rodadas="${BENCH_RODADAS:-3}"
+# name|load type|month|send date (the immediate send's; @ANO@ the exercise)
+declare -A definicao=(
+  [planejamento]="PEÇAS DE PLANEJAMENTO|00|"
+  [inicial]="CARGA INICIAL|01|"
+  [mensal01]="CARGA MENSAL|01|"
+  [mensal12]="CARGA MENSAL|12|"
+  [imediato]="CARGA DE ENVIO IMEDIATO|00|10.03.@ANO@"
+  [patrimonio]="PATRIMONIO|04|"
+  [encerramento]="ENCERRAMENTO|13|"
+)
+read -r -a cargas <<< "${BENCH_CARGAS:-planejamento inicial mensal01 mensal12 imediato patrimonio encerramento}"
 
 if [ ! -x "$gerar" ]; then
   echo "$gerar não encontrado: compile antes (scripts/build.sh)." >&2
@@ -36,115 +64,213 @@ if [ ! -x /usr/bin/time ]; then
   echo "/usr/bin/time não encontrado: instale o pacote time." >&2
   exit 1
 fi
+isql="$(command -v isql-fb || command -v isql || true)"
 mkdir -p "$pasta"
 pasta="$(cd "$pasta" && pwd)"
 export ISC_USER=SYSDBA
 
 agora_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 mediana() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-
-declare -A tempo piso memoria linhas cpu cpupiso
 cpu_ms() { awk -F': ' '/User time|System time/ {s += $2} END {printf "%d", s * 1000}' "$1"; }
-for n in "${escalas[@]}"; do
-  demo="$pasta/demo$n"
-  base="$demo/ZEVA_8/ARQ2026/ZEVA2026.FDB"
-  # A database older than the schema or the demo's scripts is built again.
+
+# The demo of exercise $1 at scale $2, built when missing or older than the scripts;
+# prints its exercise database.
+base_demo() {
+  local ano="$1" n="$2" demo
+  if [ "$ano" = 2026 ]; then demo="$pasta/demo$n"; else demo="$pasta/demo${ano}_$n"; fi
+  local base="$demo/ZEVA_8/ARQ$ano/ZEVA$ano.FDB"
   if [ -f "$base" ] && [ -n "$(find "$here/db/schema" "$here/db/demo" -type f -newer "$base" -print -quit)" ]; then
-    echo "A base ${n}x é anterior aos scripts da demonstração: será criada de novo." >&2
+    echo "A base ${ano} ${n}x é anterior aos scripts da demonstração: será criada de novo." >&2
     rm -f "$base"
   fi
   if [ ! -f "$base" ]; then
-    echo "Criando a base ${n}x em $demo ..." >&2
+    echo "Criando a base ${ano} ${n}x em $demo ..." >&2
+    local inicio
     inicio=$(agora_ms)
-    bash "$here/scripts/demo-db.sh" --escala "$n" "$demo" >&2
-    echo "Base ${n}x criada em $(( ($(agora_ms) - inicio) / 1000 )) s." >&2
+    bash "$here/scripts/demo-db.sh" --ano "$ano" --escala "$n" "$demo" >&2
+    echo "Base ${ano} ${n}x criada em $(( ($(agora_ms) - inicio) / 1000 )) s." >&2
   fi
-  trabalho="$pasta/rodada$n"
-  tempos=() pisos=() cpus=() cpupisos=() maior=0 escritas=0
-  if [ "$n" = "${escalas[0]}" ]; then
-    # One untimed run first: the first runs after a build pay the engine's and the system's
-    # cold start (seconds of processor time), which would land on the first scale alone.
-    rm -rf "$trabalho"
-    mkdir -p "$trabalho"
-    cp "$base" "$trabalho/base.fdb"
-    "$gerar" --banco "$trabalho/base.fdb" --ano 2026 --tipo "CARGA MENSAL" --entidade 1 --mes 12 --particao 1 \
-      --saida "$trabalho/xml" --todos --opcao GerarSemRegistros=S --opcao GerarAssinatura=S \
-      --aplic "$aplic" --dados "$(dirname "$base")" > /dev/null 2>&1 || true
-  fi
-  for r in $(seq 1 "$rodadas"); do
-    # Every run starts from the same database: a run may renumber the journal or mark what it sent.
-    rm -rf "$trabalho"
-    mkdir -p "$trabalho"
-    cp "$base" "$trabalho/base.fdb"
-    inicio=$(agora_ms)
-    codigo=0
-    /usr/bin/time -v -o "$trabalho/tempo.txt" "$gerar" --banco "$trabalho/base.fdb" --ano 2026 \
-      --tipo "CARGA MENSAL" --entidade 1 --mes 12 --particao 1 --saida "$trabalho/xml" --todos \
-      --opcao GerarSemRegistros=S --opcao GerarAssinatura=S --consultas "$trabalho/consultas.bin" \
-      --aplic "$aplic" --dados "$(dirname "$base")" \
-      > "$trabalho/saida.txt" 2>&1 || codigo=$?
-    fim=$(agora_ms)
-    # 0: no errors, 1: the demo's own findings; anything else is a failed run.
-    if [ "$codigo" -gt 1 ]; then
-      echo "A geração ${n}x falhou (código $codigo):" >&2
-      tail -5 "$trabalho/saida.txt" >&2
-      exit 1
-    fi
-    tempos+=($(( fim - inicio )))
-    cpus+=($(cpu_ms "$trabalho/tempo.txt"))
-    kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$trabalho/tempo.txt")
-    [ "$kb" -gt "$maior" ] && maior=$kb
-    escritas=$(awk -F'\t' 'NF == 4 && $1 ~ /\.XML$/ {s += $2} END {print s + 0}' "$trabalho/saida.txt")
+  echo "$base"
+}
 
-    # The floor reads the database as the run found it.
-    cp "$base" "$trabalho/base.fdb"
+# A copy of database $1 without the indexes of 990_indices_movimento.sql, kept beside
+# it (made again when older than it); prints its path.
+base_sem_indices() {
+  local base="$1" copia="${1%.FDB}_SEM990.FDB"
+  if [ ! -f "$copia" ] || [ "$base" -nt "$copia" ]; then
+    [ -n "$isql" ] || { echo "isql-fb não encontrado: instale firebird3.0-utils." >&2; exit 1; }
+    cp "$base" "$copia.tmp"
+    sed -n 's/^CREATE INDEX \([A-Z0-9_]*\) .*/DROP INDEX \1;/p' "$here/db/schema/990_indices_movimento.sql" \
+      > "$pasta/sem990.sql"
+    echo "COMMIT;" >> "$pasta/sem990.sql"
+    "$isql" -q -bail -i "$pasta/sem990.sql" "$copia.tmp" >/dev/null
+    mv "$copia.tmp" "$copia"
+  fi
+  echo "$copia"
+}
+
+declare -A tempo piso memoria linhas cpu cpupiso achados
+linhas_saida=()
+falhas=0
+meta() { # text value goal-comparison(awk) goal-text
+  local texto="$1" valor="$2" condicao="$3" alvo="$4" ok
+  ok=$(awk -v v="$valor" "BEGIN {print ($condicao) ? 1 : 0}")
+  if [ "$ok" = 1 ]; then
+    linhas_saida+=("$texto: $valor (meta $alvo)")
+  else
+    linhas_saida+=("$texto: $valor (meta $alvo) NÃO ATINGIDA")
+    falhas=$((falhas + 1))
+  fi
+}
+
+# One run of `carga` on `base` with generator `exe` in `trabalho`: wall, cpu, peak, rows.
+rodar() { # exe base ano carga trabalho [--consultas]
+  local exe="$1" base="$2" ano="$3" carga="$4" trabalho="$5" consultas="${6:-}"
+  local tipo mes data
+  IFS='|' read -r tipo mes data <<< "${definicao[$carga]}"
+  data="${data//@ANO@/$ano}"
+  rm -rf "$trabalho"
+  mkdir -p "$trabalho"
+  # Every run starts from the same database: a run may renumber the journal or mark what it sent.
+  cp "$base" "$trabalho/base.fdb"
+  local args=(--banco "$trabalho/base.fdb" --ano "$ano" --tipo "$tipo" --entidade 1 --mes "$mes" --particao 1
+              --saida "$trabalho/xml" --todos --opcao GerarSemRegistros=S --opcao GerarAssinatura=S
+              --aplic "$aplic" --dados "$(dirname "$base")")
+  [ -n "$data" ] && args+=(--dtemp "$data")
+  [ -n "$consultas" ] && args+=(--consultas "$trabalho/consultas.bin")
+  local inicio fim codigo=0
+  inicio=$(agora_ms)
+  /usr/bin/time -v -o "$trabalho/tempo.txt" "$exe" "${args[@]}" > "$trabalho/saida.txt" 2>&1 || codigo=$?
+  fim=$(agora_ms)
+  # 0: no errors, 1: the demo's own findings; anything else is a failed run.
+  if [ "$codigo" -gt 1 ]; then
+    echo "A geração $carga ($base) falhou (código $codigo):" >&2
+    tail -5 "$trabalho/saida.txt" >&2
+    exit 1
+  fi
+  r_tempo=$(( fim - inicio ))
+  r_cpu=$(cpu_ms "$trabalho/tempo.txt")
+  r_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$trabalho/tempo.txt")
+  r_linhas=$(awk -F'\t' 'NF == 4 && $1 ~ /\.XML$/ {s += $2} END {print s + 0}' "$trabalho/saida.txt")
+}
+
+# Runs `carga` of exercise `ano` on database `base` `rodadas` times with its floor;
+# keeps the medians under key `chave`.
+medir() { # chave base ano carga
+  local chave="$1" base="$2" ano="$3" carga="$4"
+  local trabalho="$pasta/rodada_${chave//[^A-Za-z0-9]/_}"
+  local tempos=() pisos=() cpus=() cpupisos=() maior=0 r
+  for r in $(seq 1 "$rodadas"); do
+    rodar "$gerar" "$base" "$ano" "$carga" "$trabalho" sim
+    tempos+=("$r_tempo") cpus+=("$r_cpu")
+    [ "$r_kb" -gt "$maior" ] && maior=$r_kb
+    linhas[$chave]=$r_linhas
+    # The floor on the database as the run found it.
+    cp "$base" "$trabalho/piso.fdb"
+    local inicio
     inicio=$(agora_ms)
     if ! /usr/bin/time -v -o "$trabalho/tempopiso.txt" "$gerar" --piso "$trabalho/consultas.bin" \
-        --banco "$trabalho/base.fdb" > "$trabalho/piso.txt" 2>&1; then
-      echo "As consultas ${n}x falharam:" >&2
+        --banco "$trabalho/piso.fdb" > "$trabalho/piso.txt" 2>&1; then
+      echo "As consultas de $chave falharam:" >&2
       cat "$trabalho/piso.txt" >&2
       exit 1
     fi
     pisos+=($(( $(agora_ms) - inicio )))
     cpupisos+=($(cpu_ms "$trabalho/tempopiso.txt"))
   done
-  tempo[$n]=$(mediana "${tempos[@]}")
-  piso[$n]=$(mediana "${pisos[@]}")
-  cpu[$n]=$(mediana "${cpus[@]}")
-  cpupiso[$n]=$(mediana "${cpupisos[@]}")
-  memoria[$n]=$maior
-  linhas[$n]=$escritas
-done
+  tempo[$chave]=$(mediana "${tempos[@]}")
+  piso[$chave]=$(mediana "${pisos[@]}")
+  cpu[$chave]=$(mediana "${cpus[@]}")
+  cpupiso[$chave]=$(mediana "${cpupisos[@]}")
+  memoria[$chave]=$maior
+  # The plans of the run's queries on the database they ran on.
+  cp "$base" "$trabalho/planos.fdb"
+  local codigo=0
+  "$gerar" --planos "$trabalho/consultas.bin" --banco "$trabalho/planos.fdb" > "$trabalho/planos.txt" 2>&1 || codigo=$?
+  [ "$codigo" -le 1 ] || { echo "A verificação dos planos de $chave falhou:" >&2; cat "$trabalho/planos.txt" >&2; exit 1; }
+  achados[$chave]=$(awk -F'\t' '$1 == "ACHADOS" {print $2}' "$trabalho/planos.txt")
+  grep '^PLANO' "$trabalho/planos.txt" | sort | uniq -c | sed "s|^|  $chave: |" >&2 || true
+  rm -f "$trabalho/planos.fdb" "$trabalho/piso.fdb"
+  echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms, $(( maior / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
+}
 
-printf '%-7s %12s %12s %10s %10s %14s %14s\n' escala "tempo (ms)" "piso (ms)" "pico (MB)" "linhas" \
-  "cpu (ms)" "cpu piso (ms)"
-for n in "${escalas[@]}"; do
-  printf '%-7s %12s %12s %10s %10s %14s %14s\n' "${n}x" "${tempo[$n]}" "${piso[$n]}" "$(( memoria[$n] / 1024 ))" \
-    "${linhas[$n]}" "${cpu[$n]}" "${cpupiso[$n]}"
-done
+printf -v cabecalho '%-28s %10s %10s %10s %10s %8s %10s %8s\n' "carga escala" "tempo (ms)" "cpu (ms)" \
+  "piso (ms)" "cpu piso" "pico MB" linhas achados
+tabela=()
+linha_tabela() { # chave
+  tabela+=("$(printf '%-28s %10s %10s %10s %10s %8s %10s %8s' "$1" "${tempo[$1]}" "${cpu[$1]}" "${piso[$1]}" \
+    "${cpupiso[$1]}" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
+}
+
+# One untimed run first: the first runs after a build pay the engine's and the system's
+# cold start (seconds of processor time), which would land on the first load alone.
+rodar "$gerar" "$(base_demo 2026 "${escalas[0]}")" 2026 mensal12 "$pasta/rodada_frio"
+
 maior="${escalas[${#escalas[@]}-1]}"
 quarto=$(( maior / 4 ))
-if [ -n "${tempo[$quarto]:-}" ]; then
-  razao_quarto="${tempo[$quarto]}"
-else
-  razao_quarto=""
+variantes=(com)
+[ "$sem_indices" = 1 ] && variantes+=(sem)
+for variante in "${variantes[@]}"; do
+  for carga in "${cargas[@]}"; do
+    for n in "${escalas[@]}"; do
+      base="$(base_demo 2026 "$n")"
+      if [ "$variante" = sem ]; then
+        [ "$n" = 1 ] && continue
+        base="$(base_sem_indices "$base")"
+      fi
+      chave="$carga ${n}x $variante"
+      medir "$chave" "$base" 2026 "$carga"
+      linha_tabela "$chave"
+    done
+    grande="$carga ${maior}x $variante"
+    rotulo="$carga ($variante os índices 990)"
+    meta "$rotulo: geração / piso em ${maior}x" "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" \
+      'v <= 1.5' '<= 1,5'
+    menor="$carga ${quarto}x $variante"
+    if [ -n "${tempo[$menor]:-}" ]; then
+      meta "$rotulo: tempo ${maior}x / ${quarto}x" \
+        "$(awk -v g="${tempo[$grande]}" -v q="${tempo[$menor]}" 'BEGIN {printf "%.2f", g / q}')" \
+        'v <= 4.4' '<= 4,4'
+    fi
+    meta "$rotulo: pico de memória em ${maior}x (MB)" "$(( memoria[$grande] / 1024 ))" 'v < 500' '< 500'
+    meta "$rotulo: achados dos planos em ${maior}x" "${achados[$grande]}" 'v == 0' '0'
+  done
+done
+
+# The older layouts' December and immediate send.
+for ano in $anos_antigos; do
+  base="$(base_demo "$ano" "$escala_antiga")"
+  for carga in mensal12 imediato; do
+    chave="$carga ${escala_antiga}x $ano"
+    medir "$chave" "$base" "$ano" "$carga"
+    linha_tabela "$chave"
+    meta "$carga $ano: geração / piso em ${escala_antiga}x" \
+      "$(awk -v g="${tempo[$chave]}" -v p="${piso[$chave]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
+    meta "$carga $ano: achados dos planos em ${escala_antiga}x" "${achados[$chave]}" 'v == 0' '0'
+  done
+done
+
+# This build against another one, alternately on the same database.
+if [ -n "$base_gerar" ]; then
+  base="$(base_demo 2026 "$maior")"
+  deste=() daquele=() cpudeste=() cpudaquele=()
+  for r in $(seq 1 "$rodadas"); do
+    rodar "$base_gerar" "$base" 2026 mensal12 "$pasta/rodada_comparacao"
+    daquele+=("$r_tempo") cpudaquele+=("$r_cpu")
+    rodar "$gerar" "$base" 2026 mensal12 "$pasta/rodada_comparacao"
+    deste+=("$r_tempo") cpudeste+=("$r_cpu")
+  done
+  d=$(mediana "${deste[@]}") a=$(mediana "${daquele[@]}")
+  tabela+=("$(printf '%-28s %10s %10s' "mensal12 ${maior}x outra" "$a" "$(mediana "${cpudaquele[@]}")")")
+  tabela+=("$(printf '%-28s %10s %10s' "mensal12 ${maior}x esta" "$d" "$(mediana "${cpudeste[@]}")")")
+  meta "mensal12 ${maior}x: esta compilação / $base_gerar" "$(awk -v d="$d" -v a="$a" 'BEGIN {printf "%.2f", d / a}')" \
+    'v <= 0.7' '<= 0,7'
 fi
-awk -v n="$maior" -v q="$quarto" -v g="${tempo[$maior]}" -v p="${piso[$maior]}" -v tq="$razao_quarto" \
-    -v kb="${memoria[$maior]}" 'BEGIN {
-  printf "geração / piso em %sx: %.2f (meta <= 1,5)\n", n, g / p
-  if (tq != "") printf "tempo %sx / tempo %sx: %.2f (meta <= 4,4)\n", n, q, g / tq
-  else printf "tempo %sx / tempo %sx: sem a escala %sx\n", n, q, q
-  printf "pico de memória em %sx: %d MB (meta < 500)\n", n, kb / 1024
-}'
-if [ -f "$pasta/rodada64/consultas.bin" ]; then
-  cp "$pasta/demo64/ZEVA_8/ARQ2026/ZEVA2026.FDB" "$pasta/rodada64/planos.fdb"
-  codigo=0
-  "$gerar" --planos "$pasta/rodada64/consultas.bin" --banco "$pasta/rodada64/planos.fdb" > "$pasta/rodada64/planos.txt" 2>&1 \
-    || codigo=$?
-  grep '^PLANO' "$pasta/rodada64/planos.txt" || true
-  echo "planos em 64x: $(awk -F'\t' '$1 == "ACHADOS" {print $2}' "$pasta/rodada64/planos.txt") leitura(s) inteira(s) de tabela de movimento por linha"
-  [ "$codigo" -le 1 ] || { echo "A verificação dos planos falhou:" >&2; cat "$pasta/rodada64/planos.txt" >&2; exit 1; }
-  # A movement table read whole per row of another stream makes the run grow with the square
-  # of the month: the benchmark fails on it.
-  [ "$codigo" -eq 0 ] || { echo "Há consultas que leem uma tabela de movimento inteira por linha (acima)." >&2; exit 1; }
+
+printf '%s' "$cabecalho"
+printf '%s\n' "${tabela[@]}"
+printf '%s\n' "${linhas_saida[@]}"
+if [ "$falhas" -gt 0 ]; then
+  echo "$falhas meta(s) não atingida(s)." >&2
+  exit 1
 fi

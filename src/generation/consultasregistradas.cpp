@@ -17,10 +17,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace {
 
-const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-2");
+const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-3");
 const QString CabecalhoArquivo = QStringLiteral("--############ ");
 
 } // namespace
@@ -33,7 +34,7 @@ void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaReg
         s.setVersion(QDataStream::Qt_6_4);
         s << Assinatura << qint32(consultas.size());
         for (const TConsultaRegistrada& c : consultas)
-            s << c.arquivo << c.sql << c.parametros << qint32(c.auxiliares) << c.principal;
+            s << c.arquivo << c.sql << c.parametros << qint32(c.auxiliares) << c.principal << c.escrita << c.isolada;
     }
     QString erro;
     if (!gravacao::GravarArquivo(caminho, bytes, &erro))
@@ -56,7 +57,7 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho)
     for (qint32 i = 0; i < quantidade; ++i) {
         TConsultaRegistrada c;
         qint32 auxiliares = 0;
-        s >> c.arquivo >> c.sql >> c.parametros >> auxiliares >> c.principal;
+        s >> c.arquivo >> c.sql >> c.parametros >> auxiliares >> c.principal >> c.escrita >> c.isolada;
         if (s.status() != QDataStream::Ok)
             throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está incompleto.").arg(caminho));
         c.auxiliares = auxiliares;
@@ -104,10 +105,21 @@ std::unique_ptr<ICursorConsulta> TBaseRegistradora::Percorrer(const QString& sql
     return m_base.Percorrer(sql, parametros);
 }
 
+void TBaseRegistradora::registrarEscrita(const QString& sql, const QVariantList& parametros, bool isolada)
+{
+    TConsultaRegistrada c{m_arquivo, sql, parametros, 0, false};
+    c.escrita = true;
+    c.isolada = isolada;
+    m_consultas.append(c);
+}
+
 void TBaseRegistradora::registrar(const QString& sql, const QVariantList& parametros)
 {
-    if (!leituraPura(sql))
+    if (!leituraPura(sql)) {
+        // A statement that writes and returns rows, or draws a counter: a write.
+        registrarEscrita(sql, parametros, false);
         return;
+    }
     if (m_aguardandoPrincipal) {
         m_aguardandoPrincipal = false;
         m_principal = m_consultas.size();
@@ -167,13 +179,49 @@ int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
 
             QElapsedTimer relogio;
             relogio.start();
-            qint64 linhas = 0, linhasPrincipais = 0;
-            int auxiliares = 0, principais = 0;
+            qint64 linhas = 0, linhasPrincipais = 0, msEscritas = 0;
+            int auxiliares = 0, principais = 0, leituras = 0, escritas = 0, falhas = 0;
+            // The run's writes in one transaction, as the run made them; undone at the end,
+            // so the database stays as the run found it.
+            std::unique_ptr<fb::Transaction> transacaoEscritas;
+            auto escrever = [&](fb::Transaction& tr, const TConsultaRegistrada& c) {
+                try {
+                    fb::Statement st(tr, c.sql);
+                    for (int i = 0; i < c.parametros.size(); ++i)
+                        st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
+                    st.execute();
+                    if (st.columnCount() > 0)
+                        while (st.fetch()) {
+                        }
+                    st.close();
+                } catch (const std::exception&) {
+                    // The engine undoes the failed statement alone, as in the run, which may
+                    // have met the same failure and gone on.
+                    ++falhas;
+                }
+            };
             QList<QPair<qint64, QString>> porArquivo; // milliseconds, file
             QMap<QString, qint64> tempoPorArquivo;    // a file's reads together
             for (const TConsultaRegistrada& c : consultas) {
                 QElapsedTimer relogioConsulta;
                 relogioConsulta.start();
+                if (c.escrita) {
+                    ++escritas;
+                    if (c.isolada) {
+                        fb::Transaction tr(conexao);
+                        escrever(tr, c);
+                        tr.commit();
+                    } else {
+                        if (!transacaoEscritas)
+                            transacaoEscritas = std::make_unique<fb::Transaction>(conexao);
+                        escrever(*transacaoEscritas, c);
+                    }
+                    const qint64 ms = relogioConsulta.elapsed();
+                    msEscritas += ms;
+                    tempoPorArquivo[c.arquivo] += ms;
+                    continue;
+                }
+                ++leituras;
                 // Read as the run reads: a read-only transaction per query.
                 fb::TransactionOptions opcoes;
                 opcoes.readOnly = true;
@@ -201,21 +249,26 @@ int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
             for (auto it = tempoPorArquivo.cbegin(); it != tempoPorArquivo.cend(); ++it)
                 porArquivo.append({it.value(), it.key()});
             const qint64 ms = relogio.elapsed();
+            if (transacaoEscritas)
+                transacaoEscritas->rollback();
             // The slowest reads first: where a run's time goes.
             std::stable_sort(porArquivo.begin(), porArquivo.end(),
                              [](const auto& a, const auto& b) { return a.first > b.first; });
-            saida << "CONSULTAS\t" << consultas.size() << '\n'
+            saida << "CONSULTAS\t" << leituras << '\n'
                   << "PRINCIPAIS\t" << principais << '\n'
                   << "LINHAS\t" << linhas << '\n'
                   << "LINHAS_PRINCIPAIS\t" << linhasPrincipais << '\n'
                   << "AUXILIARES\t" << auxiliares << '\n'
+                  << "ESCRITAS\t" << escritas << '\n'
+                  << "ESCRITAS_FALHAS\t" << falhas << '\n'
+                  << "MS_ESCRITAS\t" << msEscritas << '\n'
                   << "MS\t" << ms << '\n';
             for (qsizetype i = 0; i < qMin<qsizetype>(porArquivo.size(), 10); ++i)
                 saida << "LENTA\t" << porArquivo.at(i).second << '\t' << porArquivo.at(i).first << '\n';
             // The files that read most besides their main query (a look-up per row shows here).
             QList<TConsultaRegistrada> comAuxiliares;
             for (const TConsultaRegistrada& c : consultas)
-                if (c.principal)
+                if (c.principal && !c.escrita)
                     comAuxiliares.append(c);
             std::stable_sort(comAuxiliares.begin(), comAuxiliares.end(),
                              [](const TConsultaRegistrada& a, const TConsultaRegistrada& b) { return a.auxiliares > b.auxiliares; });

@@ -1,9 +1,11 @@
 #pragma once
-// Every read of a run, as the run made it (its text and bound values): each file's
-// main query, its look-ups and the journal's reads, kept in a file so that the same
-// reads can be timed again on their own: fetched forward-only, no row held, nothing
-// written. That time is the floor a generation run cannot beat; scripts/bench.sh
-// compares the two.
+// Every read and write of a run, as the run made it (its text and bound values): each
+// file's main query, its look-ups and the journal's reads, and the run's writes (the
+// journal's class changes and renumbering, the counters drawn, the bids marked sent),
+// kept in a file so that the same statements can be timed again on their own: the
+// reads fetched forward-only, no row held, the writes made again and undone at the
+// end. That time is the floor a generation run cannot beat; scripts/bench.sh compares
+// the two.
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/progressogeracao.h"
 
@@ -24,6 +26,8 @@ struct TConsultaRegistrada {
     QVariantList parametros;
     int auxiliares = 0;   // further reads the run made for that file (look-ups), on its main query
     bool principal = true; // the file's main query; a look-up otherwise
+    bool escrita = false;  // a write (or a read that moves a generator), in the run's transaction
+    bool isolada = false;  // a write in a transaction of its own (ExecutarIsolado)
 };
 
 // Saved with QDataStream, so the bound values keep their types (dates stay dates).
@@ -32,7 +36,7 @@ void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaReg
 QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho);
 
 // Stands between a run and its database, forwarding everything, and keeps every
-// read: a file's main query is the first read after the file's header reached the
+// read and write: a file's main query is the first read after the file's header reached the
 // SQL log (the general query opens right after it); every other read from the file's
 // start to the next file's is that file's look-up, counted on its main query too.
 class TBaseRegistradora : public IBaseGeracao {
@@ -51,13 +55,19 @@ public:
     // the run the form makes (its one transaction, its lock, its statements reused).
     void Executar(const QString& sql, const QVariantList& parametros = {}) override
     {
+        registrarEscrita(sql, parametros, false);
         m_base.Executar(sql, parametros);
     }
     void IniciarTransacao() override { m_base.IniciarTransacao(); }
     void ConfirmarTransacao() override { m_base.ConfirmarTransacao(); }
     void DesfazerTransacao() override { m_base.DesfazerTransacao(); }
     bool EmTransacao() const override { return m_base.EmTransacao(); }
-    void ExecutarJuntos(const QList<TComandoSql>& comandos) override { m_base.ExecutarJuntos(comandos); }
+    void ExecutarJuntos(const QList<TComandoSql>& comandos) override
+    {
+        for (const TComandoSql& c : comandos)
+            registrarEscrita(c.sql, c.parametros, false);
+        m_base.ExecutarJuntos(comandos);
+    }
     void TravarRodada() override { m_base.TravarRodada(); }
     void LiberarRodada() override { m_base.LiberarRodada(); }
     QString GeracaoAnteriorInterrompida() override { return m_base.GeracaoAnteriorInterrompida(); }
@@ -67,11 +77,13 @@ public:
     bool EmTransacaoRodada() const override { return m_base.EmTransacaoRodada(); }
     void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {}) override
     {
+        registrarEscrita(sql, parametros, true);
         m_base.ExecutarIsolado(sql, parametros);
     }
 
 private:
     void registrar(const QString& sql, const QVariantList& parametros);
+    void registrarEscrita(const QString& sql, const QVariantList& parametros, bool isolada);
 
     IBaseGeracao& m_base;
     QList<TConsultaRegistrada> m_consultas;
@@ -90,7 +102,10 @@ int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, 
 
 // orvek_gerar --piso CONSULTAS --banco ARQUIVO.FDB [--usuario U]
 // Runs the recorded queries once each, forward-only, reading every value of every
-// row and keeping none, and prints the queries (all, and the main ones), rows (all,
-// and the main queries') and milliseconds taken.
+// row and keeping none, and the recorded writes in their order, in one transaction
+// undone at the end (those of a transaction of their own committed, as the run did),
+// and prints the queries (all, and the main ones), rows (all, and the main queries'),
+// the writes (and those that failed, as they may have in the run) and milliseconds
+// taken, the writes' among them.
 // Exit codes as the generation run's: 0 done, 2 the reads failed, 3 bad arguments.
 int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida);

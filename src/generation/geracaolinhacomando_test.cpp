@@ -97,16 +97,30 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
     EXPECT_EQ(codigo, 0) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t1\t"))) << texto.toStdString();
 
-    // every read of the run is kept; one of them is the file's main query
-    const QList<TConsultaRegistrada> lidas = LerConsultasRegistradas(consultas);
-    QList<TConsultaRegistrada> principais;
-    for (const TConsultaRegistrada& c : lidas) {
+    // every read of the run is kept; one of them is the file's main query; and every
+    // write, the bid marked sent among them, in the run's transaction
+    const QList<TConsultaRegistrada> registradas = LerConsultasRegistradas(consultas);
+    QList<TConsultaRegistrada> principais, lidas;
+    QStringList marcas;
+    int escritas = 0;
+    for (const TConsultaRegistrada& c : registradas) {
+        if (c.escrita) {
+            ++escritas;
+            EXPECT_FALSE(c.principal) << c.sql.toStdString();
+            if (c.sql.startsWith(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S'")))
+                marcas << (c.isolada ? QStringLiteral("isolada ") : QStringLiteral("rodada "))
+                                  + c.parametros.value(1).toDate().toString(Qt::ISODate);
+            continue;
+        }
+        lidas.append(c);
         if (c.principal)
             principais.append(c);
         EXPECT_TRUE(c.sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)
                     || c.sql.trimmed().startsWith(QStringLiteral("WITH"), Qt::CaseInsensitive))
             << c.sql.toStdString();
     }
+    EXPECT_EQ(marcas, QStringList{QStringLiteral("rodada 2026-03-10")});
+    EXPECT_GT(escritas, 1); // the bid triggers switched off and on around the mark
     EXPECT_GT(lidas.size(), 1);
     ASSERT_EQ(principais.size(), 1);
     EXPECT_EQ(principais.first().arquivo, QStringLiteral("PROCESSO_LICITATORIO.XML"));
@@ -115,14 +129,16 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
     // the send date goes with the query as a date, not as text
     EXPECT_TRUE(principais.first().parametros.contains(QVariant(QDate(2026, 3, 10)))) << principais.first().sql.toStdString();
 
-    // the same read alone, on the database as the run found it: the one bid of the
-    // send date; and nothing written (the bid is still unsent there)
+    // the same reads alone, on the database as the run found it: the one bid of the
+    // send date; the run's writes made again and undone (the bid is still unsent there)
     QString piso;
     QTextStream s(&piso);
     EXPECT_EQ(ExecutarPisoConsultas({"--piso", consultas, "--banco", antes}, s), 0) << piso.toStdString();
     EXPECT_TRUE(piso.startsWith(QStringLiteral("CONSULTAS\t%1\nPRINCIPAIS\t1\nLINHAS\t").arg(lidas.size())))
         << piso.toStdString();
     EXPECT_TRUE(piso.contains(QStringLiteral("\nLINHAS_PRINCIPAIS\t1\n"))) << piso.toStdString();
+    EXPECT_TRUE(piso.contains(QStringLiteral("\nESCRITAS\t%1\nESCRITAS_FALHAS\t0\nMS_ESCRITAS\t").arg(escritas)))
+        << piso.toStdString();
     {
         fb::ConnectParams p = db.params();
         p.database = antes;
@@ -147,6 +163,38 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
         EXPECT_EQ(ExecutarPisoConsultas(e.args, s), e.codigo) << piso.toStdString();
         EXPECT_TRUE(piso.contains(QString::fromUtf8(e.texto))) << piso.toStdString();
     }
+}
+
+// The floor makes the run's writes again in their order: those of the run's transaction
+// undone at the end, one in a transaction of its own kept, as the run kept it; a write
+// that fails (as it may have in the run) is counted and the rest go on.
+TEST_F(HeadlessRunTest, TheFloorMakesTheRunsWritesAgainAndUndoesThoseOfTheRunsTransaction)
+{
+    const QString consultas = QDir(pasta.path()).absoluteFilePath(QStringLiteral("escritas.bin"));
+    auto escrita = [](const char* sql, const QVariantList& p, bool isolada) {
+        TConsultaRegistrada c{QStringLiteral("PROCESSO_LICITATORIO.XML"), QString::fromLatin1(sql), p, 0, false};
+        c.escrita = true;
+        c.isolada = isolada;
+        return c;
+    };
+    SalvarConsultasRegistradas(
+        consultas,
+        {{QStringLiteral("PROCESSO_LICITATORIO.XML"), QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE DB = ?"), {3}, 0, true},
+         escrita("UPDATE TABEMPRESA SET NOME = 'OUTRO NOME' WHERE EMPRESA = ?", {1}, false),
+         escrita("UPDATE CADLIC SET SEM_COLUNA = 1", {}, false),
+         escrita("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 1) FROM RDB$DATABASE", {}, false),
+         escrita("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, ?, 'CAMARA MUNICIPAL')", {2}, true)});
+    QString piso;
+    QTextStream s(&piso);
+    EXPECT_EQ(ExecutarPisoConsultas({"--piso", consultas, "--banco", db.file()}, s), 0) << piso.toStdString();
+    EXPECT_TRUE(piso.startsWith(QStringLiteral("CONSULTAS\t1\nPRINCIPAIS\t1\nLINHAS\t1\nLINHAS_PRINCIPAIS\t1\n"
+                                               "AUXILIARES\t0\nESCRITAS\t4\nESCRITAS_FALHAS\t1\nMS_ESCRITAS\t")))
+        << piso.toStdString();
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1")).toStringOrEmpty(),
+              QStringLiteral("PREFEITURA MUNICIPAL"));
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = 2")).toInt(), 1);
 }
 
 TEST_F(HeadlessRunTest, NothingSelectedFinishesOk)

@@ -127,8 +127,11 @@ int ExecutarPlanosConsultas(const QStringList& argumentos, QTextStream& saida)
             fb::TransactionOptions opcoes;
             opcoes.readOnly = true;
             fb::Transaction tr(conexao, opcoes);
-            int total = 0;
+            int total = 0, leituras = 0;
             for (const TConsultaRegistrada& c : consultas) {
+                if (c.escrita)
+                    continue; // the run's writes: their cost is timed by the floor
+                ++leituras;
                 // Prepared only: the plan is the engine's choice for these tables and indexes.
                 const fb::Statement st(tr, c.sql);
                 for (const TAchadoPlano& a : AnalisarPlano(st.plan(true))) {
@@ -138,7 +141,7 @@ int ExecutarPlanosConsultas(const QStringList& argumentos, QTextStream& saida)
                 }
             }
             tr.commit();
-            saida << "CONSULTAS\t" << consultas.size() << '\n' << "ACHADOS\t" << total << '\n';
+            saida << "CONSULTAS\t" << leituras << '\n' << "ACHADOS\t" << total << '\n';
             return total > 0 ? 1 : 0;
         });
 }

@@ -65,6 +65,49 @@ TEST(PlanosConsultas, TheMovementIndexesTurnEveryRepeatedWholeReadIntoALookup)
     EXPECT_EQ(resumo(AnalisarPlano(planoDe(att, ConsultaAditivo), {QStringLiteral("CADCLI")})), QStringList());
 }
 
+// A bid's situation from its latest document: looked up per row with a correlated
+// "latest document" sub-query, DOCUMENTOS_RTF (no index on the bid number) is read
+// whole per row, in the look-up's own sub-query and in a file's query per bid row; read
+// once for the file, joined to the document models, it is read once.
+TEST(PlanosConsultas, TheBidSituationLookUpsPerRowAreReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the look-up of one bid with its latest document",
+         "SELECT FIRST 1 MODELO_RTF.SITUACAOTCE FROM MODELO_RTF INNER JOIN DOCUMENTOS_RTF "
+         "ON DOCUMENTOS_RTF.TIPO = MODELO_RTF.CODIGO AND DOCUMENTOS_RTF.DB = MODELO_RTF.DB "
+         "WHERE COALESCE(MODELO_RTF.SITUACAOTCE, '') <> '' AND DOCUMENTOS_RTF.NUMLIC = ? "
+         "AND DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF = (SELECT FIRST 1 D2.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D2 "
+         "INNER JOIN MODELO_RTF M2 ON M2.CODIGO = D2.TIPO AND M2.DB = D2.DB "
+         "WHERE D2.NUMLIC = DOCUMENTOS_RTF.NUMLIC AND D2.DB IS NOT DISTINCT FROM DOCUMENTOS_RTF.DB "
+         "AND COALESCE(TRIM(M2.SITUACAOTCE), '') <> '' ORDER BY D2.DATADOC DESC, D2.ID_DOC DESC) "
+         "ORDER BY DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF",
+         {QStringLiteral("DOCUMENTOS_RTF subconsulta")}},
+        {"a file's query with the situation of each bid row",
+         "SELECT A.NUMLIC, (SELECT FIRST 1 TRIM(C.SITUACAOTCE) FROM DOCUMENTOS_RTF B "
+         "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+         "WHERE B.NUMLIC = A.NUMLIC AND B.DB = A.DB AND COALESCE(TRIM(C.SITUACAOTCE), '') <> '' "
+         "ORDER BY B.DATADOC DESC, B.ID_DOC DESC) AS SITUACAO FROM CADLIC A WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?",
+         {QStringLiteral("DOCUMENTOS_RTF subconsulta")}},
+        {"the partition's documents read once for the file",
+         "SELECT D.NUMLIC, D.DB, D.PK_DOCUMENTOS_RTF, M.SITUACAOTCE FROM DOCUMENTOS_RTF D "
+         "INNER JOIN MODELO_RTF M ON M.CODIGO = D.TIPO AND M.DB = D.DB "
+         "WHERE D.NUMLIC IS NOT NULL AND COALESCE(TRIM(M.SITUACAOTCE), '') <> '' AND M.DB = 1 "
+         "ORDER BY D.NUMLIC, D.DB, D.DATADOC DESC, D.ID_DOC DESC, D.PK_DOCUMENTOS_RTF, M.PK_MODELO_RTF",
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
+        EXPECT_EQ(resumo(AnalisarPlano(plano)), c.esperado) << plano.toStdString();
+    }
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {

@@ -163,14 +163,12 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
         if (!imediato(m)) {
             sql += condicaoMes(m, QStringLiteral("A.DTCAD"), p);
         } else {
-            // The bidders, the bidders with documents, the organ whose minute the bid
-            // joins and the suppliers of released quotations of the run's bids.
+            // The bidders (those with documents among them: a document names a bidder of
+            // the bid), the organ whose minute the bid joins and the suppliers of released
+            // quotations of the run's bids.
             sql += QStringLiteral("A.CODIF IN (SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
                                   "AND L.DB = P.DB WHERE ")
                    + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("P"));
-            sql += QStringLiteral(" UNION SELECT D.NUMERO FROM DOCUMENTOS_RTF D INNER JOIN PROLIC P ON P.CODIF = D.NUMERO "
-                                  "AND P.DB = D.DB INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE ")
-                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("D"));
             sql += QStringLiteral(" UNION SELECT L.CODIF_ORGAO_CARONA FROM CADLIC L INNER JOIN CADLICITACAO C "
                                   "ON C.NUMLIC = L.NUMLIC AND C.DB = L.DB WHERE L.CODIF_ORGAO_CARONA IS NOT NULL AND ")
                    + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("C"));
@@ -329,13 +327,10 @@ QString condicaoSocios(TDmArqs& m, QVariantList& p)
     if (!imediato(m)) {
         sql = condicaoMes(m, QStringLiteral("B.DTCAD"), p);
     } else {
+        // A supplier with documents of a run's bid is one of its bidders: the bidders are all.
         sql = QStringLiteral("(EXISTS (SELECT 1 FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
                              "WHERE P.CODIF = B.CODIF AND P.DB = B.DB AND ")
-              + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p);
-        sql += QStringLiteral(") OR EXISTS (SELECT 1 FROM DOCUMENTOS_RTF D INNER JOIN PROLIC P ON P.CODIF = D.NUMERO "
-                              "AND P.DB = D.DB INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
-                              "WHERE D.NUMERO = B.CODIF AND D.DB = B.DB AND ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QStringLiteral("))");
+              + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QStringLiteral("))");
     }
     return sql + m.FiltraDB(QStringLiteral("A"));
 }

@@ -525,10 +525,17 @@ void DefinirSeqSagres(IBaseGeracao& base, qint64 valor)
 
 void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
 {
+    // The lines of the run's month only (the closing month "13" is December's), on the
+    // entity's date index: not a walk over the year's journal.
+    bool ok = false;
+    const int mes = qMin(m.Mes_.trimmed().toInt(&ok), 12);
+    if (!ok || mes < 1)
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+    const QDate inicio(exercicioDaCarga(m), mes, 1);
     m_trava.Liberar();
     m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ? WHERE (A.EVENTO IN ") + ListaEventosEncerramento()
-                          + QStringLiteral(") AND (A.UG = ?)") + Particao(QStringLiteral("A")),
-                      {classe, m_entidade});
+                          + QStringLiteral(") AND (A.UG = ?) AND (A.DATAE BETWEEN ? AND ?)") + Particao(QStringLiteral("A")),
+                      {classe, m_entidade, inicio, QDate(inicio.year(), mes, inicio.daysInMonth())});
     m_trava.Restaurar();
 }
 
@@ -1516,7 +1523,38 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
         }
         return c;
     }
+    // The month's (the closing load: the year's) lines are read once: grouped by entity,
+    // account with its level codes, date and type (D), then each of the 24 passes (the
+    // eight levels of the three class groups: not 3 or 4, 3, 4) takes its groups from D,
+    // joined to the pass list K on the class group (each side read once), and sums them
+    // by its level's code. The passes' rows come out pass by pass in their key order, as
+    // the passes of one select each would give them, so the order below is theirs.
     const bool encerramento = m.Mes_ >= QLatin1String("13");
+    TComandoSql linhas;
+    linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, "
+                             "A.DATAE AS MCC_DATA, CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
+                      + d.ListaEventosEncerramento()
+                      + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
+                                       "SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, "
+                                       "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO "
+                                       "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ");
+    if (!encerramento)
+        linhas << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
+    else
+        linhas << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + d.ListaEventosEncerramento()
+                      + QStringLiteral(") ") + foraContasEncerramento(par)
+                      + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
+    if (nivel == QLatin1String("M")) {
+        linhas << foraRemanejamentos(par);
+        if (m.TipoArq_ == TiposCarga::Encerramento)
+            linhas << QStringLiteral(" AND ((A.XML IS NULL) OR (A.XML <> 1)) ");
+    }
+    linhas << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
+    // Each pass's own conditions, on D's columns.
+    const auto emD = [](QString t) {
+        return t.replace(QStringLiteral("A.BALCO"), QStringLiteral("D.BALCO")).replace(QStringLiteral("B.N"), QStringLiteral("D.N"));
+    };
+    QString passes, selecao, codigo;
     for (int i = 1; i <= 24; ++i) {
         const int k = ((i - 1) % 8) + 1;
         QString classe = i <= 8 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN ('3','4') ")
@@ -1525,30 +1563,31 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
         if (i <= 8)
             classe += condicaoNivel(k);
         classe += comCodigo(k);
-        if (nivel == QLatin1String("M")) {
-            classe += foraRemanejamentos(par);
-            if (m.TipoArq_ == TiposCarga::Encerramento)
-                classe += QStringLiteral(" AND ((A.XML IS NULL) OR (A.XML <> 1)) ");
-        }
-        const QString nivel4 = k == 4 ? QStringLiteral(" AND (SUBSTRING(A.BALCO FROM 4 FOR 1) <> '0') ") : QStringLiteral(" ");
-        if (i > 1)
-            c << uniao;
-        c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, A.DATAE AS MCC_DATA, "
-                            "CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
-                     .arg(k)
-                 + d.ListaEventosEncerramento()
-                 + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
-                                  "COALESCE(SUM(CAST(A.DEBIT AS NUMERIC(18,2))), 0) AS MCC_VALORDEBITO, "
-                                  "COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))), 0) AS MCC_VALORCREDITO "
-                                  "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ");
-        if (!encerramento)
-            c << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
-        else
-            c << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + d.ListaEventosEncerramento()
-                     + QStringLiteral(") ") + foraContasEncerramento(par)
-                     + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
-        c << classe << nivel4 << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4");
+        if (k == 4)
+            classe += QStringLiteral(" AND (SUBSTRING(A.BALCO FROM 4 FOR 1) <> '0') ");
+        passes += (i > 1 ? QStringLiteral(" UNION ALL ") : QString())
+                  + QStringLiteral("SELECT %1 AS I, %2 AS N, %3 AS C FROM RDB$DATABASE")
+                        .arg(i)
+                        .arg(k)
+                        .arg(i <= 8 ? 0 : i <= 16 ? 3 : 4);
+        selecao += QStringLiteral(" WHEN %1 THEN CASE WHEN 1 = 1 %2 THEN 1 ELSE 0 END").arg(i).arg(emD(classe));
     }
+    for (int k = 1; k <= 8; ++k)
+        codigo += QStringLiteral(" WHEN %1 THEN D.N%1").arg(k);
+    const QString colunas = QStringLiteral("X.EMPRESA, X.ECTCE_CODIGO, X.MCC_DATA, X.TMC_CODIGO, X.MCC_VALORDEBITO, "
+                                           "X.MCC_VALORCREDITO");
+    // The passes' rows lose their duplicates where the year joins its passes by UNION
+    // (the same rows, sorted the same way); by UNION ALL every one stays.
+    c << (porChave ? QStringLiteral("SELECT ") + colunas
+                   : QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT ") + colunas)
+      << QStringLiteral(" FROM (SELECT K.I, D.EMPRESA, CASE K.N") + codigo
+      << QStringLiteral(" END AS ECTCE_CODIGO, D.MCC_DATA, D.TMC_CODIGO, COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, "
+                        "COALESCE(SUM(D.CREDITO), 0) AS MCC_VALORCREDITO FROM (")
+      << linhas
+      << QStringLiteral(") D INNER JOIN (") + passes
+             + QStringLiteral(") K ON K.C = CASE SUBSTRING(D.BALCO FROM 1 FOR 1) WHEN '3' THEN 3 WHEN '4' THEN 4 ELSE 0 END "
+                              "AND 1 = CASE K.I")
+             + selecao + QStringLiteral(" END GROUP BY 1, 2, 3, 4, 5) X") + (porChave ? QString() : QStringLiteral(") Y"));
     return c;
 }
 

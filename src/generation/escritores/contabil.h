@@ -236,8 +236,9 @@ public:
     const TComandoSql& ColunaData() const { return m_colunaData; }
     const QString& ColunaTipoMovimento() const { return m_colunaTipo; }
 
-    // The closing events of the entity to entry class `classe` ("4" while the
-    // files are written, "33" afterwards).
+    // The closing events of the entity's lines of the run's month (December for the
+    // closing load) to entry class `classe` ("4" while the files are written, "33"
+    // afterwards).
     void ClasseEventosEncerramento(const QString& classe);
     // Marks with XML = 1 the element-change lines of the closing load (detail "M").
     void MarcarAlteracaoElemento();

@@ -849,6 +849,43 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
     }
 }
 
+// The closing events change class only on the lines of the run's month (December for
+// the closing load "13") and entity, in the run's partition: a line of another month, of
+// another entity or of another partition keeps its class, as do the month's other events.
+TEST_F(ContabilTest, ClosingEventsChangeClassOnlyInTheRunsMonthAndEntity)
+{
+    inserir({{1, "10", "2026-12-31", "5", "8.13-22", Caixa, "1.00", "0"},
+             {2, "11", "2026-12-01", "5", "8.13-24", Deposito, "0", "1.00"},
+             {3, "12", "2026-11-30", "5", "8.13-22", Caixa, "1.00", "0"},
+             {4, "13", "2026-12-31", "5", "8.13-23", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
+             {5, "14", "2026-12-31", "5", "4.01-01", Caixa, "1.00", "0"},
+             {6, "15", "2025-12-31", "5", "8.13-22", Caixa, "1.00", "0"}});
+    const QStringList outraParticao = livro(4);
+    for (const char* mes : {"12", "13"}) {
+        SCOPED_TRACE(mes);
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        TRegistroEscritores registro;
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        TDmArqs_2026 modulo(ambiente);
+        modulo.TipoArq_ = QByteArray(mes) == "13" ? TiposCarga::Encerramento : TiposCarga::CargaMensal;
+        modulo.Mes_ = QString::fromLatin1(mes);
+        modulo.Ano_ = QStringLiteral("2026");
+        modulo.Entidade_ = QStringLiteral("1");
+        TDiarioTce diario(modulo);
+        diario.ClasseEventosEncerramento(QStringLiteral("4"));
+        EXPECT_EQ(livro(3), (QStringList{"1=10/4", "2=11/4", "3=12/5", "4=13/5", "5=14/5", "6=15/5"}));
+        diario.ClasseEventosEncerramento(QStringLiteral("33"));
+        EXPECT_EQ(livro(3), (QStringList{"1=10/33", "2=11/33", "3=12/5", "4=13/5", "5=14/5", "6=15/5"}));
+        EXPECT_EQ(livro(4), outraParticao);
+    }
+}
+
 // ---- The journal with its current accounts, end to end ------------------------------
 
 // The current-account month (a line per group of account tags) through the real journal

@@ -5,6 +5,7 @@
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracao.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 
@@ -127,6 +128,59 @@ QString PublicacaoDoDocumento()
                           "WHERE L2.ID_DOC = B.ID_DOC AND L2.DB = B.DB) "
                           "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
                           "INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC AND P.CODPUBL = L.CODPUBL AND P.DB = B.DB ");
+}
+
+QVariant UltimoDocumentoLicitacao(TDmArqs& m, const QString& nome, const QString& valor, const QString& juncoes,
+                                  const QString& condicao, bool dbNuloCasa, const QVariant& numlic, const QVariant& db)
+{
+    TConsultaUnica& documentos = m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("UltimoDocumento:") + nome);
+    bool& lidos = m.ConsultaDoArquivo<bool>(QStringLiteral("UltimoDocumentoLido:") + nome);
+    const QString semParticao = QStringLiteral("-");
+    if (!lidos) {
+        lidos = true;
+        documentos.Carregar(m.Base(),
+                            QStringLiteral("SELECT B.NUMLIC, ")
+                                + (dbNuloCasa ? QStringLiteral("COALESCE(CAST(B.DB AS VARCHAR(20)), '-')") : QStringLiteral("B.DB"))
+                                + QStringLiteral(", ") + valor + QStringLiteral(" FROM DOCUMENTOS_RTF B ") + juncoes
+                                + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.FiltraDB(QStringLiteral("B"))
+                                + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF"),
+                            {}, 2);
+    }
+    return documentos.Valor({numlic, dbNuloCasa && db.isNull() ? QVariant(semParticao) : db}, 2);
+}
+
+namespace {
+
+const QString ModeloDoDocumento = QStringLiteral("INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
+const QString ComSituacao = QStringLiteral("COALESCE(TRIM(C.SITUACAOTCE), '') <> ''");
+
+} // namespace
+
+QVariant SituacaoUltimoDocumento(TDmArqs& m, const QVariant& numlic, const QVariant& db)
+{
+    return UltimoDocumentoLicitacao(m, QStringLiteral("Situacao"), QStringLiteral("TRIM(C.SITUACAOTCE)"), ModeloDoDocumento,
+                                    ComSituacao, false, numlic, db);
+}
+
+QVariant DataPublicacaoUltimoDocumento(TDmArqs& m, const QVariant& numlic, const QVariant& db)
+{
+    return UltimoDocumentoLicitacao(m, QStringLiteral("DataPublicacao"), QStringLiteral("P.DTPUB"), PublicacaoDoDocumento(),
+                                    ComSituacao, false, numlic, db);
+}
+
+QVariant SituacaoAberturaPublicada(TDmArqs& m, const QVariant& numlic, const QVariant& db)
+{
+    return UltimoDocumentoLicitacao(m, QStringLiteral("AberturaPublicada"), QStringLiteral("TRIM(C.SITUACAOTCE)"),
+                                    PublicacaoDoDocumento(),
+                                    QStringLiteral("TRIM(C.SITUACAOTCE) IN ('1', '2', '01', '02')"), false, numlic, db);
+}
+
+int ColunaDe(const QStringList& colunas, const QString& nome)
+{
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas.at(i).compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 QString chaveLicitacao(const QVariant& db, const QVariant& numlic)

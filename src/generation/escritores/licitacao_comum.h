@@ -68,6 +68,24 @@ QString FaseEntre(const QString& alias, int primeira, int ultima);
 // publication P) and its model (C).
 QString PublicacaoDoDocumento();
 
+// A value of a bid's latest document (date, then key, both descending) among those
+// the joins `juncoes` (on document B) and the condition `condicao` give, as a sub-query
+// on the bid row would read it; the partition's documents read once per file (under
+// `nome`) and looked up in memory, not once per row. With `dbNuloCasa` a document
+// without partition belongs to a bid without one (IS NOT DISTINCT FROM). Null when the
+// bid has none.
+QVariant UltimoDocumentoLicitacao(TDmArqs& m, const QString& nome, const QString& valor, const QString& juncoes,
+                                  const QString& condicao, bool dbNuloCasa, const QVariant& numlic, const QVariant& db);
+// The situations and dates above for the bid of a row (NUMLIC, DB): the trimmed situation
+// of its latest document with one; the first publication date of its latest published
+// document with one; the trimmed situation of its latest published document with an
+// opening situation ('1', '2', '01', '02').
+QVariant SituacaoUltimoDocumento(TDmArqs& m, const QVariant& numlic, const QVariant& db);
+QVariant DataPublicacaoUltimoDocumento(TDmArqs& m, const QVariant& numlic, const QVariant& db);
+QVariant SituacaoAberturaPublicada(TDmArqs& m, const QVariant& numlic, const QVariant& db);
+// The index of column `nome` in `colunas` (-1 when none), without regard to case.
+int ColunaDe(const QStringList& colunas, const QString& nome);
+
 // The publication date of the bid's latest published document whose model has
 // the court document code (07 the notice, 13 the homologation act), in the run's
 // partition; empty when there is none.
@@ -128,10 +146,6 @@ QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic);
 // The reason of a bid that ended without a contract, from its phase (CADLIC.COMP):
 // 4 annulled, 5 deserted, 6 failed, 7 revoked; any other phase has none.
 QString MotivoCancelamento(const QString& fase);
-
-// A sub-select of the opening situation (1 or 2) of the bid under `alias` (NUMLIC,
-// DB): that of its latest published document in one of those situations.
-QString SituacaoAberturaSql(const QString& alias);
 
 // The court situation of the bid from its latest document that has one (only
 // those of the opening when `somenteAbertura`), with the lookup's error when none.

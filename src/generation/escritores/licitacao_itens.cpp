@@ -224,28 +224,27 @@ QString MotivoCancelamento(const QString& fase)
     }
 }
 
-QString SituacaoAberturaSql(const QString& alias)
+// SITUACAO_ABERTURA of the bid of each row of the file's query (NUMLIC, DB): the
+// situation of its latest published document with an opening one, from the
+// partition's documents read once.
+void completarSituacaoAbertura(TDmArqs& m)
 {
-    return QStringLiteral("(SELECT FIRST 1 TRIM(C.SITUACAOTCE) FROM DOCUMENTOS_RTF B ") + PublicacaoDoDocumento()
-           + QStringLiteral("WHERE B.NUMLIC = %1.NUMLIC AND B.DB = %1.DB "
-                            "AND TRIM(C.SITUACAOTCE) IN ('1', '2', '01', '02') "
-                            "ORDER BY B.DATADOC DESC, B.ID_DOC DESC)")
-                 .arg(alias);
+    m.CompletarConsultaGeral([&m](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(std::move(cursor), {QStringLiteral("SITUACAO_ABERTURA")},
+                                [&m](const QStringList& colunas, QList<QVariant>& linha) {
+                                    linha.last() = SituacaoAberturaPublicada(
+                                        m, linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC"))),
+                                        linha.at(ColunaDe(colunas, QStringLiteral("DB"))));
+                                    return true;
+                                });
+    });
 }
 
 QString SituacaoLicitacao(TDmArqs& m, const QVariant& numlic, const QString& numero, bool somenteAbertura)
 {
-    // The lookup reads the situation of the bid's latest document that has one
-    // (by date, then key), not whichever its query meets first.
-    const QString abertura = somenteAbertura ? QStringLiteral(" AND TRIM(M2.SITUACAOTCE) IN ('1', '2', '01', '02')")
-                                             : QString();
-    const QString ultimo =
-        QStringLiteral("AND DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF = (SELECT FIRST 1 D2.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D2 "
-                       "INNER JOIN MODELO_RTF M2 ON M2.CODIGO = D2.TIPO AND M2.DB = D2.DB "
-                       "WHERE D2.NUMLIC = DOCUMENTOS_RTF.NUMLIC AND D2.DB IS NOT DISTINCT FROM DOCUMENTOS_RTF.DB "
-                       "AND COALESCE(TRIM(M2.SITUACAOTCE), '') <> ''")
-        + abertura + QStringLiteral(" ORDER BY D2.DATADOC DESC, D2.ID_DOC DESC) ");
-    return BuscarSituacaoLicitacao(m, numlic, numero, ultimo).trimmed();
+    // The situation of the bid's latest document that has one (by date, then key),
+    // not whichever document its query meets first; the file's documents read once.
+    return SituacaoUltimoDocumentoLicitacao(m, numlic, numero, somenteAbertura).trimmed();
 }
 
 bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item)
@@ -312,8 +311,8 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
     e.campos = LayoutItemProcLicit();
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT T.*, ") + SituacaoAberturaSql(QStringLiteral("T"))
-               + QStringLiteral(" AS SITUACAO_ABERTURA FROM (SELECT ") + colunasLicitacao(m)
+        completarSituacaoAbertura(m);
+        return QStringLiteral("SELECT T.* FROM (SELECT ") + colunasLicitacao(m)
                + QStringLiteral(", A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, A.QTDEMAXADESOES, "
                                 "I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, "
                                 "COALESCE(I.SUBDESDOBRO, '00') AS SUBDESDOBRO, "
@@ -477,8 +476,8 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
         for (const QStringList& s : selecoes)
             partes << base.arg(s[0], s[1], s[2]) + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
                           + m.FiltraDB(QStringLiteral("I"));
-        return QStringLiteral("SELECT U.*, ") + SituacaoAberturaSql(QStringLiteral("U"))
-               + QStringLiteral(" AS SITUACAO_ABERTURA FROM (") + partes.join(QStringLiteral(" UNION "))
+        completarSituacaoAbertura(m);
+        return QStringLiteral("SELECT U.* FROM (") + partes.join(QStringLiteral(" UNION "))
                + QStringLiteral(") U ORDER BY U.PROCLIC, U.NUMLIC, U.LOTELIC, U.ITEM, U.TIPO");
     });
     const bool comAceitos = parametros.itemSituacaoComAceitos;

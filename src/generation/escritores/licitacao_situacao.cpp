@@ -214,23 +214,31 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
     e.filtroEntidade = false;
     // A bid's situation is that of its latest document with one (published or not);
     // its date, the first publication of its latest published document with one.
+    // Both looked up in memory from the partition's documents read once; a bid without a
+    // situation, or still in its opening one, is no row of the file.
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        m.CompletarConsultaGeral([&m](std::unique_ptr<ICursorConsulta> cursor) {
+            return CursorCompletado(
+                std::move(cursor), {QStringLiteral("SITUACAO"), QStringLiteral("DATA_SITUACAO")},
+                [&m](const QStringList& colunas, QList<QVariant>& linha) {
+                    const QVariant& numlic = linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC")));
+                    const QVariant& db = linha.at(ColunaDe(colunas, QStringLiteral("DB")));
+                    const QVariant situacao = SituacaoUltimoDocumento(m, numlic, db);
+                    const QString s = TextoDoValor(situacao);
+                    if (situacao.isNull() || s == QLatin1String("1") || s == QLatin1String("2") || s == QLatin1String("01")
+                        || s == QLatin1String("02"))
+                        return false;
+                    linha[linha.size() - 2] = situacao;
+                    linha.last() = DataPublicacaoUltimoDocumento(m, numlic, db);
+                    return true;
+                });
+        });
         return QStringLiteral("SELECT * FROM (SELECT A.NUMLIC, A.DB, A.EMPRESA, A.PROCLIC, ")
                + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(
                    ", A.ESPECIETCE, A.LICIT, A.CHAMADAPUB, A.DTADJ, COALESCE(A.DTENC, A.DTREAL) AS DTJULGAMENTO, "
-                   "A.VALOR1, A.DISCR7, "
-                   "(SELECT FIRST 1 TRIM(C.SITUACAOTCE) FROM DOCUMENTOS_RTF B "
-                   "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
-                   "WHERE B.NUMLIC = A.NUMLIC AND B.DB = A.DB AND COALESCE(TRIM(C.SITUACAOTCE), '') <> '' "
-                   "ORDER BY B.DATADOC DESC, B.ID_DOC DESC) AS SITUACAO, "
-                   "(SELECT FIRST 1 P.DTPUB FROM DOCUMENTOS_RTF B ")
-               + PublicacaoDoDocumento()
-               + QStringLiteral("WHERE B.NUMLIC = A.NUMLIC AND B.DB = A.DB AND COALESCE(TRIM(C.SITUACAOTCE), '') <> '' ORDER BY B.DATADOC DESC, B.ID_DOC DESC) "
-                                "AS DATA_SITUACAO FROM CADLIC A WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
-               + QStringLiteral(") T WHERE T.SITUACAO IS NOT NULL AND T.SITUACAO NOT IN ('1', '2', '01', '02') "
-                                "ORDER BY T.NUMLIC");
+                   "A.VALOR1, A.DISCR7 FROM CADLIC A WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(") T ORDER BY T.NUMLIC");
     });
     auto dados = std::make_shared<TDadosSituacao>();
     e.aoAbrir = [dados](TDmArqs& m) { lerDadosSituacao(m, *dados); };

@@ -59,6 +59,44 @@ std::unique_ptr<ICursorConsulta> CursorDoResultado(TResultadoConsulta resultado)
     return std::make_unique<TCursorMemoria>(std::move(resultado));
 }
 
+namespace {
+
+class TCursorCompletado : public ICursorConsulta {
+public:
+    TCursorCompletado(std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
+                      std::function<bool(const QStringList&, QList<QVariant>&)> completar)
+        : m_cursor(std::move(cursor)), m_colunas(m_cursor->Colunas() + novas), m_novas(int(novas.size())),
+          m_completar(std::move(completar))
+    {
+    }
+    const QStringList& Colunas() const override { return m_colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        while (m_cursor->Proxima(linha)) {
+            for (int i = 0; i < m_novas; ++i)
+                linha.append(QVariant());
+            if (m_completar(m_colunas, linha))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    QStringList m_colunas;
+    int m_novas = 0;
+    std::function<bool(const QStringList&, QList<QVariant>&)> m_completar;
+};
+
+} // namespace
+
+std::unique_ptr<ICursorConsulta> CursorCompletado(
+    std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
+    std::function<bool(const QStringList& colunas, QList<QVariant>& linha)> completar)
+{
+    return std::make_unique<TCursorCompletado>(std::move(cursor), novas, std::move(completar));
+}
+
 std::unique_ptr<ICursorConsulta> IBaseGeracao::Percorrer(const QString& sql, const QVariantList& parametros)
 {
     return CursorDoResultado(Consultar(sql, parametros));

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // Rows of a query. Values: QString (CHAR already trimmed), qint64, QDate,
@@ -33,6 +34,14 @@ public:
 
 // The rows of a result already in memory, handed over one at a time.
 std::unique_ptr<ICursorConsulta> CursorDoResultado(TResultadoConsulta resultado);
+
+// The rows of `cursor` with the columns `novas` after its own, each row completed by
+// `completar` (given the columns and the row, the new values null): values a query
+// would otherwise look up per row, found in memory. A row for which it gives false
+// is left out, as a condition of the query on those values would leave it.
+std::unique_ptr<ICursorConsulta> CursorCompletado(
+    std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
+    std::function<bool(const QStringList& colunas, QList<QVariant>& linha)> completar);
 
 // One statement and its bound values.
 struct TComandoSql {

@@ -1,5 +1,6 @@
 #include "generation/framework/contratos.h"
 
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
@@ -332,6 +333,95 @@ QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& a, bool regist
     return resultado;
 }
 
+namespace {
+
+void semSituacaoLicitacao(TDmArqs& m, const QString& numero)
+{
+    m.RegistrarOcorrencia(QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), QStringLiteral("Situação da Licitação"),
+                          QStringLiteral("E"), m.Arq,
+                          QStringLiteral("Situação da Licitação Nº.: \"") + numero
+                              + QStringLiteral("\" não Informado e é necessário."),
+                          QStringLiteral("Complete informação em Lcto Manual > Documentos > Parametrização"),
+                          m.CdsGeral.RecNo());
+}
+
+// The situations of the partition's bids from their documents, by bid number: of
+// each bid and partition the latest document with a situation (and the latest with
+// an opening one); of several partitions (no partition filter) the document of the
+// lowest key.
+struct TSituacoesLicitacao {
+    struct Documento {
+        qint64 chave = 0;
+        QVariant situacao;
+    };
+    bool carregado = false;
+    QHash<qint64, Documento> qualquer, abertura;
+
+    void Carregar(TDmArqs& m)
+    {
+        carregado = true;
+        const TResultadoConsulta r = m.Base().Consultar(
+            QStringLiteral("SELECT D.NUMLIC, D.DB, D.PK_DOCUMENTOS_RTF, M.SITUACAOTCE FROM DOCUMENTOS_RTF D "
+                           "INNER JOIN MODELO_RTF M ON M.CODIGO = D.TIPO AND M.DB = D.DB "
+                           "WHERE D.NUMLIC IS NOT NULL AND COALESCE(TRIM(M.SITUACAOTCE), '') <> ''")
+            + m.FiltraDB(QStringLiteral("M"))
+            + QStringLiteral(" ORDER BY D.NUMLIC, D.DB, D.DATADOC DESC, D.ID_DOC DESC, D.PK_DOCUMENTOS_RTF, "
+                             "M.PK_MODELO_RTF"));
+        QVariant numlicAnterior, dbAnterior;
+        bool primeiro = true, comAbertura = false;
+        auto guardar = [](QHash<qint64, Documento>& onde, qint64 numlic, const Documento& d) {
+            const auto it = onde.find(numlic);
+            if (it == onde.end())
+                onde.insert(numlic, d);
+            else if (d.chave < it->chave)
+                *it = d;
+        };
+        for (const QList<QVariant>& linha : r.linhas) {
+            const QVariant& numlic = linha.at(0);
+            const QVariant& db = linha.at(1);
+            const bool novoGrupo = primeiro || numlic != numlicAnterior || db != dbAnterior;
+            primeiro = false;
+            numlicAnterior = numlic;
+            dbAnterior = db;
+            if (novoGrupo)
+                comAbertura = false;
+            const Documento d{linha.at(2).toLongLong(), linha.at(3)};
+            if (novoGrupo)
+                guardar(qualquer, numlic.toLongLong(), d);
+            if (!comAbertura) {
+                QString s = TextoDoValor(d.situacao);
+                while (s.startsWith(QLatin1Char(' ')))
+                    s.remove(0, 1);
+                while (s.endsWith(QLatin1Char(' ')))
+                    s.chop(1);
+                if (s == QLatin1String("1") || s == QLatin1String("2") || s == QLatin1String("01")
+                    || s == QLatin1String("02")) {
+                    comAbertura = true;
+                    guardar(abertura, numlic.toLongLong(), d);
+                }
+            }
+        }
+    }
+};
+
+} // namespace
+
+QString SituacaoUltimoDocumentoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, bool somenteAbertura)
+{
+    TSituacoesLicitacao& situacoes = m.ConsultaDoArquivo<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao"));
+    if (!situacoes.carregado)
+        situacoes.Carregar(m);
+    bool ok = false;
+    const qint64 numlic = chave.isNull() ? 0 : chave.toLongLong(&ok);
+    const QHash<qint64, TSituacoesLicitacao::Documento>& onde = somenteAbertura ? situacoes.abertura : situacoes.qualquer;
+    const auto it = ok ? onde.constFind(numlic) : onde.constEnd();
+    if (it == onde.constEnd()) {
+        semSituacaoLicitacao(m, numero);
+        return QString();
+    }
+    return TextoDoValor(it->situacao);
+}
+
 QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& condicaoExtra)
 {
     const TResultadoConsulta r = m.Base().Consultar(
@@ -343,12 +433,7 @@ QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString
             + QStringLiteral(" ORDER BY DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF"),
         {chave});
     if (r.linhas.isEmpty()) {
-        m.RegistrarOcorrencia(QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), QStringLiteral("Situação da Licitação"),
-                              QStringLiteral("E"), m.Arq,
-                              QStringLiteral("Situação da Licitação Nº.: \"") + numero
-                                  + QStringLiteral("\" não Informado e é necessário."),
-                              QStringLiteral("Complete informação em Lcto Manual > Documentos > Parametrização"),
-                              m.CdsGeral.RecNo());
+        semSituacaoLicitacao(m, numero);
         return QString();
     }
     return TextoDoValor(r.linhas.first().value(0));
@@ -357,12 +442,19 @@ QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString
 void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote,
                         bool semItensPorLote)
 {
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 H.LOTELIC FROM CADPROLIC H WHERE H.NUMLIC = ?") + m.FiltraDB(QStringLiteral("H"))
-            + QStringLiteral(" ORDER BY H.PK_CADPROLIC"),
-        {chave});
-    const bool semItens = r.linhas.isEmpty();
-    const qint64 loteItem = semItens ? 0 : TextoDoValor(r.linhas.first().value(0)).trimmed().toLongLong();
+    // The first item of each bid of the partition, read once per file.
+    TConsultaUnica& itens = m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("PrimeiroItemLicitacao"));
+    bool& lidos = m.ConsultaDoArquivo<bool>(QStringLiteral("PrimeiroItemLicitacaoLido"));
+    if (!lidos) {
+        lidos = true;
+        itens.Carregar(m.Base(),
+                       QStringLiteral("SELECT H.NUMLIC, H.LOTELIC FROM CADPROLIC H WHERE H.NUMLIC IS NOT NULL")
+                           + m.FiltraDB(QStringLiteral("H")) + QStringLiteral(" ORDER BY H.PK_CADPROLIC"),
+                       {});
+    }
+    const QList<QVariant>* primeiro = itens.Linha({chave});
+    const bool semItens = primeiro == nullptr;
+    const qint64 loteItem = semItens ? 0 : TextoDoValor(primeiro->value(1)).trimmed().toLongLong();
     if (loteItem == 0 && !(semItens && semItensPorLote)) {
         m.LOTE_NumeroLote = QStringLiteral("0");
         m.PLIC_LoteItem = QStringLiteral("2");

@@ -94,6 +94,13 @@ QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& aditivo, bool 
 // `condicaoExtra` is a condition of the program's own on MODELO_RTF ("AND (...)").
 QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero,
                                 const QString& condicaoExtra = QString());
+// The court situation of a bid from its latest document (by date, then key, both
+// descending) whose model has one, or with `somenteAbertura` from its latest whose
+// model gives an opening situation ('1', '2', '01', '02'); among the bid's documents
+// of the partition, read once per file into memory on the file's first look-up, not
+// once per row. Error "ACHA_SITUACAO_PUBLIC.00001" and an empty result when there is none.
+QString SituacaoUltimoDocumentoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero,
+                                         bool somenteAbertura = false);
 // Sets PLIC_LoteItem ("1" judged by batch, "2" not) and LOTE_NumeroLote from the
 // bid's first item and the batch text of the item in hand. A bid without items is
 // judged by batch when `semItensPorLote` (the batch text then gives its number).

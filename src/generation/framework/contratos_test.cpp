@@ -323,6 +323,59 @@ TEST_F(AmendmentsInForce, AgreementAmendmentAndItsNature)
     EXPECT_EQ(convenio(99), (QStringList{"", "1"}));
 }
 
+// A bid's situation from its latest document with one (date, then key, both descending),
+// or its latest with an opening situation; the partition's documents read once per file.
+TEST_F(AmendmentsInForce, BidSituationFromTheLatestDocumentReadOncePerFile)
+{
+    for (const char* modelo : {"(3, 21, '3')", "(3, 22, '1')", "(3, 23, '')", "(3, 24, ' 2')", "(4, 25, '9')"})
+        sql(QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE) VALUES %1").arg(QLatin1String(modelo)));
+    const char* documentos[] = {
+        // 20: the blank model's later document does not count
+        "(3, 21, 20, '2026-03-01', 1)", "(3, 22, 20, '2026-03-05', 2)", "(3, 23, 20, '2026-03-09', 3)",
+        // 21: two of one date, the higher key is the latest
+        "(3, 22, 21, '2026-03-01', 5)", "(3, 21, 21, '2026-03-01', 6)",
+        // 22: the value as kept, blanks and all
+        "(3, 24, 22, '2026-03-02', 8)",
+        // 23: another partition's document and a blank model's only
+        "(4, 25, 23, '2026-03-02', 9)", "(3, 23, 23, '2026-03-02', 10)",
+        // 24: no opening situation
+        "(3, 21, 24, '2026-03-10', 11)",
+    };
+    for (const char* d : documentos)
+        sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, TIPO, NUMLIC, DATADOC, ID_DOC) VALUES %1").arg(QLatin1String(d)));
+    TBaseGeracaoFb base(*att);
+    Modulo mod(&base);
+    mod.m->Arq = QStringLiteral("PROCESSO_LICITATORIO");
+    const struct {
+        int numlic;
+        const char *qualquer, *abertura;
+    } casos[] = {{20, "1", "1"}, {21, "3", "1"}, {22, " 2", " 2"}, {23, "", ""}, {24, "3", ""}, {99, "", ""}};
+    const QString semSituacao = QStringLiteral("ACHA_SITUACAO_PUBLIC.00001|E|Situação da Licitação|0|Situação da "
+                                               "Licitação Nº.: \"%1\" não Informado e é necessário.|Complete "
+                                               "informação em Lcto Manual > Documentos > Parametrização");
+    for (const auto& c : casos) {
+        for (const bool abertura : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.numlic) + (abertura ? " abertura" : ""));
+            mod.m->Log().Recriar();
+            const char* esperado = abertura ? c.abertura : c.qualquer;
+            EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, c.numlic, QStringLiteral("N%1").arg(c.numlic), abertura)
+                          .toStdString(),
+                      esperado);
+            EXPECT_EQ(mod.achados(),
+                      *esperado ? QStringList() : QStringList{semSituacao.arg(QStringLiteral("N%1").arg(c.numlic))});
+        }
+    }
+    // A document entered after the file's first look-up is not seen by the same file;
+    // the next file reads the documents again.
+    sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, TIPO, NUMLIC, DATADOC, ID_DOC) VALUES (3, 22, 24, '2026-03-20', 12)"));
+    EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, 24, QStringLiteral("N24")), QStringLiteral("3"));
+    EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, 24, QStringLiteral("N24"), true), QString());
+    mod.m->TipoPrefixo_ = TiposCarga::Prefixo(TiposCarga::EnvioImediato);
+    EXPECT_FALSE(mod.m->PrepararArquivo(QStringLiteral("PROCESSO_LICITATORIO"))); // not ticked: the next file all the same
+    EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, 24, QStringLiteral("N24")), QStringLiteral("1"));
+    EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, 24, QStringLiteral("N24"), true), QStringLiteral("1"));
+}
+
 TEST_F(AmendmentsInForce, BidSituationAndBatch)
 {
     sql(QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE) VALUES (3, 1, '')"));

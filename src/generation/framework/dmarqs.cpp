@@ -541,6 +541,8 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
 {
     const std::optional<bool> flag = vCDS.Flag(TipoPrefixo_ + tag.trimmed());
     Arq = tag;
+    m_consultasDoArquivo.clear();
+    m_completarConsulta = nullptr;
     if (!flag.value_or(false))
         return false;
     m_linhaLista = m_progresso->AdicionarArquivo(ArqXML, TipoArq_, IProgressoGeracao::ImagemGravando);
@@ -605,7 +607,13 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
         if (entidade != 0)
             entidadeFiltro = Entidade_;
     }
-    CdsGeral.Abrir(Base().Percorrer(sql, parametros), entidadeFiltro);
+    std::unique_ptr<ICursorConsulta> cursor = Base().Percorrer(sql, parametros);
+    if (m_completarConsulta) {
+        const auto completar = std::move(m_completarConsulta);
+        m_completarConsulta = nullptr;
+        cursor = completar(std::move(cursor));
+    }
+    CdsGeral.Abrir(std::move(cursor), entidadeFiltro);
     IniciarProgressoConsulta();
     m_progresso->LabParcial(QStringLiteral("Gravando o Arquivo => ") + ArqXML);
 }

@@ -20,6 +20,7 @@
 #include "platform/gravacaoarquivo.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QObject>
@@ -115,9 +116,25 @@ public:
     // Is the file selected for the running load type? Sets Arq; when selected,
     // adds the file's list row and starts its clock. ArqXML must be set first.
     bool PrepararArquivo(const QString& tag);
+    // A look-up a family reads once per file and keeps for the file's rows, by name:
+    // made empty on its first use in the file, dropped when the next file is prepared.
+    template <class T>
+    T& ConsultaDoArquivo(const QString& nome)
+    {
+        std::shared_ptr<void>& p = m_consultasDoArquivo[nome];
+        if (!p)
+            p = std::make_shared<T>();
+        return *static_cast<T*>(p.get());
+    }
     // Runs the file's query into CdsGeral (values bound as parameters); with the
     // entity filter, keeps only the rows of the run's entity unless it is "0".
     void AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros = {});
+    // What the next AbrirConsultaGeral does with its cursor before the writer reads it
+    // (CursorCompletado: the values looked up in memory); once.
+    void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f)
+    {
+        m_completarConsulta = std::move(f);
+    }
     // The file's progress bar for the general query just opened (a query read as
     // the file is written has no count yet: the bar shows the file is busy).
     void IniciarProgressoConsulta();
@@ -277,6 +294,9 @@ private:
     void AvancarNumeradores();
     void DevolverNumeradores();
     void CarregarPacote(const QString& pasta, const QString& nome, TTabelaReferencia& destino, bool tabelaAplic);
+    // The file of the run's folder CarregarXmlGerado(nome) would read, with its size and
+    // time ("" when there is none).
+    QString AssinaturaXmlGerado(const QString& nome) const;
     QString textoTempoDecorrido() const;
 
     TPoliticaAno m_politica;
@@ -299,6 +319,11 @@ private:
         qint64 usados = 0;
     };
     QMap<QString, TNumerador> m_numeradores;
+    QHash<QString, std::shared_ptr<void>> m_consultasDoArquivo;
+    // The parent files ValidarChaveXmlPai has read, by name, while they stay the same file.
+    struct TPaiCarregado;
+    QHash<QString, std::shared_ptr<TPaiCarregado>> m_pais;
+    std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> m_completarConsulta;
 };
 
 // A writer as data: the file's output layout, its query and its row mapping,

@@ -9,7 +9,9 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -124,6 +126,28 @@ void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaR
     }
 }
 
+QString TDmArqs::AssinaturaXmlGerado(const QString& nome) const
+{
+    const QString arquivo = nome + QStringLiteral(".xml");
+    QString caminho = m_saida.PendenteSemCaixa(PathXml_, arquivo);
+    const QString lido = caminho.isEmpty() ? QString() : m_saida.Atual(caminho);
+    if (caminho.isEmpty())
+        caminho = LocalizarArquivoSemCaixa(PathXml_, arquivo);
+    if (caminho.isEmpty())
+        return QString();
+    const QFileInfo info(lido.isEmpty() ? caminho : lido);
+    return caminho + QLatin1Char('|') + info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size())
+           + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+// A parent file as ValidarChaveXmlPai reads it: the table, the file it came from, and
+// the first row of each key by the fields looked up.
+struct TDmArqs::TPaiCarregado {
+    QString assinatura;
+    TTabelaReferencia tabela;
+    QHash<QString, QHash<QString, int>> primeiraPorChave; // fields -> key -> row
+};
+
 void TDmArqs::CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino)
 {
     CarregarPacote(m_ambiente.pathAplic, tabela, destino, true);
@@ -149,11 +173,47 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
                             linha);
         return;
     }
-    CarregarXmlGerado(pai);
+    // The parent is read once for the run's children while it stays the file it was (the
+    // same path, size and time), and its keys are looked up in a hash: not a read and a
+    // walk over the parent per child row.
+    std::shared_ptr<TPaiCarregado>& carregado = m_pais[pai.toUpper()];
+    const QString assinatura = AssinaturaXmlGerado(pai);
+    if (!carregado || assinatura.isEmpty() || carregado->assinatura != assinatura) {
+        carregado = std::make_shared<TPaiCarregado>();
+        CarregarPacote(PathXml_, pai, carregado->tabela, false);
+        carregado->assinatura = assinatura;
+    }
     const QStringList listaValores = valores.split(QLatin1Char('|'));
     if (listaValores.isEmpty() || listaValores.size() > 10)
         return;
-    if (CdsVer2.Localizar(campos.split(QLatin1Char(';')), listaValores) >= 0)
+    const QStringList listaCampos = campos.split(QLatin1Char(';'));
+    if (listaCampos.size() != listaValores.size())
+        carregado->tabela.Localizar(listaCampos, listaValores); // raises, naming the file
+    auto indice = carregado->primeiraPorChave.find(campos);
+    if (indice == carregado->primeiraPorChave.end()) {
+        // The first row of each key, as a walk from the top would find it (a wrong field
+        // or count raises as the walk does).
+        carregado->tabela.Localizar(listaCampos, listaValores);
+        QList<int> colunas;
+        const DataPacket& dados = carregado->tabela.Dados();
+        for (const QString& c : listaCampos)
+            colunas << dados.fieldIndex(c.trimmed());
+        QHash<QString, int> primeiras;
+        for (int linha = 0; linha < dados.rowCount(); ++linha) {
+            QString chave;
+            for (int coluna : colunas) {
+                const QVariant v = dados.value(linha, coluna);
+                chave += (v.isNull() ? QString() : v.toString()) + QChar(0x1f);
+            }
+            if (!primeiras.contains(chave))
+                primeiras.insert(chave, linha);
+        }
+        indice = carregado->primeiraPorChave.insert(campos, primeiras);
+    }
+    QString procuradoChave;
+    for (const QString& v : listaValores)
+        procuradoChave += v + QChar(0x1f);
+    if (indice->contains(procuradoChave))
         return;
     QString procurado = valores;
     procurado.replace(QLatin1Char('|'), QLatin1Char(';'));
