@@ -11,7 +11,7 @@
 #include "app/dataset/datasetcontext.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
 #include "app/ui/frmlancmanualtelas.h"
 #include "docflow/ui/anexoui.h"

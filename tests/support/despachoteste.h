@@ -3,7 +3,7 @@
 // layout's calling order (a text file written from the layout), and a whole run
 // of a load type with every file selected on a database without rows.
 // Header-only, for the tests of the generation layers.
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"

@@ -7,7 +7,7 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/contabil.h"
 #include "generation/framework/basegeracaofb.h"

@@ -8,7 +8,7 @@
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
-#include "generation/framework/servicoarquivosteste.h"
+#include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 

@@ -9,7 +9,7 @@
 #include "generation/errogeracao.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
-#include "generation/framework/servicoarquivosteste.h"
+#include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 

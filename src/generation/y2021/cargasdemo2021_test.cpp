@@ -1,11 +1,11 @@
 // The loads of the 2021 layout on the demo built for the 2021 exercise
 // (scripts/demo-db.sh --ano 2021: the exercise's rows, then db/demo/exercicio2021),
 // one database for the suite and the loads one after the other, every file of the
-// load ticked, through the years' one body of checks (y2024/cargasdemoteste.h).
+// load ticked, through the years' one body of checks (tests/support/cargasdemoteste.h).
 #include "support/fbtestdb.h"
 #include "generation/y2021/dmarqs2021.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargasdemoteste.h"
+#include "support/cargademoteste.h"
 
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // (scripts/demo-db.sh --ano 2022: the exercise's rows, then db/demo/exercicio2022
 // with the plan 2022-2025 its incluir.txt names), one database for the suite and
 // the loads one after the other, every file of the load ticked, through the
-// years' one body of checks (y2024/cargasdemoteste.h); in March the journal's
+// years' one body of checks (tests/support/cargasdemoteste.h); in March the journal's
 // lines carry the entry numbers the ledger's numbering gives them. And a court reference
 // table missing from the court program's folder, or unreadable, ends the 2022 run
 // naming table and folder, where the newer layouts warn and go on.
@@ -11,8 +11,8 @@
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
 #include "generation/y2022/dmarqs2022.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargasdemoteste.h"
+#include "support/cargademoteste.h"
 #include "app/packet/packetreader.h"
 
 #include <QDir>

@@ -15,8 +15,8 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargasdemoteste.h"
+#include "support/cargademoteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 

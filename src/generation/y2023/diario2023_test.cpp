@@ -12,7 +12,7 @@
 #include "support/rodadageracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2023/modulo2023alteradoteste.h"
+#include "support/modulo2023alteradoteste.h"
 #include "platform/fb/script.h"
 
 #include <QDir>

@@ -11,9 +11,9 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2023/modulo2023alteradoteste.h"
+#include "support/modulo2023alteradoteste.h"
 #include "generation/y2024/dmarqs2024.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 

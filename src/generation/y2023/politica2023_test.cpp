@@ -9,7 +9,7 @@
 #include "support/rodadageracao.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2023/modulo2023alteradoteste.h"
+#include "support/modulo2023alteradoteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "platform/fb/script.h"
 

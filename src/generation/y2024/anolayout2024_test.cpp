@@ -3,7 +3,7 @@
 // order; its policy (attachments from the database only, no notice date).
 #include "support/caminhos.h"
 #include "support/despachoteste.h"
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/dmarqs2025.h"

@@ -4,9 +4,9 @@
 // name the reference tables' year name 2025.
 #include "support/caminhos.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/y2025/demo2025teste.h"
+#include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
-#include "generation/y2025/modulo2025alteradoteste.h"
+#include "support/modulo2025alteradoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QTemporaryDir>

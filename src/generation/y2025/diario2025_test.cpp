@@ -9,7 +9,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
-#include "generation/y2025/modulo2025alteradoteste.h"
+#include "support/modulo2025alteradoteste.h"
 #include "platform/fb/script.h"
 
 #include <QFile>

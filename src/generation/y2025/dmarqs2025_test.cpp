@@ -3,7 +3,7 @@
 // whole runs with every file of a load type selected.
 #include "support/despachoteste.h"
 #include "support/caminhos.h"
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2025/dmarqs2025.h"
 

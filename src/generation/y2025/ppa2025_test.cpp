@@ -12,7 +12,7 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "generation/escritores/planejamento.h"
 #include "platform/fb/script.h"

@@ -2,7 +2,7 @@
 // selection flags behind it, and whole runs of each load type.
 #include "support/despachoteste.h"
 #include "support/caminhos.h"
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"

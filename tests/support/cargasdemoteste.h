@@ -13,7 +13,7 @@
 #include "support/rodadageracao.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/hasharquivos.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargademoteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
