@@ -4,6 +4,7 @@
 // of a load type with every file selected on a database without rows.
 // Header-only, for the tests of the generation layers.
 #include "support/basememoriateste.h"
+#include "support/modulogeracaoteste.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
@@ -66,10 +67,9 @@ inline void ConferirDespacho(const TTabelaDespacho& tabela, const QHash<QString,
 // a writer of the year show as not produced, with one error each; placeholders
 // only move the overall bar; the hash file is written; only the immediate-send
 // load writes to the database.
-template <class Modulo>
-void ConferirRodadaCompleta(const TTipoCarga& tipo, const QString& ano, int anoLayout,
-                            const TTabelaDespacho& despacho)
+inline void ConferirRodadaCompleta(const TAnoLayout& valor, const TTipoCarga& tipo, const QString& ano, int anoLayout)
 {
+    const TTabelaDespacho& despacho = valor.despacho;
     QTemporaryDir pasta;
     TBaseMemoria base;
     base.Responder(QString(), {{QStringLiteral("EMPRESA")}, {}});
@@ -97,8 +97,7 @@ void ConferirRodadaCompleta(const TTipoCarga& tipo, const QString& ano, int anoL
         if (f.startsWith(tipo.prefixo))
             o.SetFlag(f, true);
 
-    Modulo modulo(ambiente);
-    modulo.Gera_Arquivos(o);
+    ModuloDoValor(valor, ambiente)->Gera_Arquivos(o);
 
     QStringList esperado, naoGerados;
     int marcadores = 0;

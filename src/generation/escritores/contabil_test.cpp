@@ -3,6 +3,7 @@
 // asserted in the database, case by case; a failure at any step or at the file's
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
+#include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -818,7 +819,8 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
         ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
             return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
         };
-        TDmArqs_2026 modulo(ambiente);
+        const auto criado = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+        TDmArqs& modulo = *criado;
         modulo.TipoArq_ = TiposCarga::CargaMensal;
         modulo.Mes_ = QStringLiteral("03");
         modulo.Ano_ = QStringLiteral("2026");

@@ -2,6 +2,7 @@
 // family's fixture (two partitions, two entities) run for March gives
 // hand-written goldens that the independent reader reads; the documents copied
 // beside them, their stored names and the counters are checked row by row.
+#include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -488,7 +489,8 @@ TEST_F(Contratos2026, EveryEntityNamesEveryEntitysDocuments)
 TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
 {
     TAmbienteGeracao ambiente;
-    TDmArqs_2026 m(ambiente);
+    const auto modulo = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+    TDmArqs& m = *modulo;
     m.Ano_ = QStringLiteral("2026");
     struct Caso {
         const char* numero;

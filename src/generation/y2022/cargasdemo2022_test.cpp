@@ -167,23 +167,14 @@ INSTANTIATE_TEST_SUITE_P(Cargas2022, CargasDemo2022,
                                  .toStdString();
                          });
 
-// The 2022 module with the newer layouts' handling of a missing reference table:
+// The 2022 value with the newer layouts' handling of a missing reference table:
 // each file that reads it warns and goes on.
-class Modulo2022TabelaAusenteAvisa : public TDmArqs {
-public:
-    explicit Modulo2022TabelaAusenteAvisa(const TAmbienteGeracao& ambiente)
-        : TDmArqs(Politica(), TDmArqs_2022::Despacho2022(), ambiente)
+struct Modulo2022TabelaAusenteAvisa {
+    static TAnoLayout Ano()
     {
-        TDmArqs_2022::RegistrarEscritores(*ambiente.registro);
-    }
-    static const TPoliticaAno& Politica()
-    {
-        static const TPoliticaAno p = [] {
-            TPoliticaAno v = TDmArqs_2022::Politica2022();
-            v.tabelaAusenteEncerraRodada = false;
-            return v;
-        }();
-        return p;
+        TAnoLayout v = TDmArqs_2022::Ano();
+        v.politica.tabelaAusenteEncerraRodada = false;
+        return v;
     }
 };
 
