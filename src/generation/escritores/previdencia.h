@@ -58,6 +58,14 @@ struct TParametrosPrevidencia {
     // RPPS_PARCELAMENTO_ANULACAO sends the annulments of the run's entity's own
     // agreements, those RPPS_PARCELAMENTO sends; off, those of every entity.
     bool anulacaoParcelamentoDaEntidade = false;
+    // RPPS_TITULOS_PUBL_DOCUMENTO sends the documents of the bonds registered in the
+    // run's month (the bond's MES), whatever month the document is of; off, the
+    // documents of the run's month (the document's MES) of the exercise's bonds.
+    bool documentosTituloPeloMesDoTitulo = false;
+    // RPPS_TITULOS_PUBL_MOVIMENTACAO sends the operations of the bonds registered in
+    // the run's year and month (the bond's ANO and MES), whatever their own; off, the
+    // operations of the run's month (the operation's ANO and MES).
+    bool movimentacaoTituloPeloMesDoTitulo = false;
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };

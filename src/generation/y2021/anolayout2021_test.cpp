@@ -73,8 +73,9 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // element and unit lists; the allocation's project or activity as kept and its sub-element by
         // the run's option; the items' situation in 8 fields, deserted and failed only; minutes without
         // the supplier rows' numbers; the registration's validity unfilled and 12 without its end; a
-        // committee's members under an ordinance of the exercise only
-        "familias.licitacao.membroComissaoSoPortariaDoExercicio",
+        // committee's members under an ordinance of the exercise only; the participants'
+        // certificates without their PDF
+        "familias.licitacao.membroComissaoSoPortariaDoExercicio", "familias.licitacao.certidaoParticipanteSemArquivo",
         "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
@@ -130,10 +131,13 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
         "familias.bancos.contaComNaturezaRecurso", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
-        // annulment files
+        // annulment files; a bond's documents and operations in the bond's month
         "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",
         "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
-        "familias.previdencia.anulacaoParcelamentoSemValor",
+        "familias.previdencia.anulacaoParcelamentoSemValor", "familias.previdencia.documentosTituloPeloMesDoTitulo",
+        "familias.previdencia.movimentacaoTituloPeloMesDoTitulo",
+        // Assets: the movements of the accounts 1232106 sent as immovable assets
+        "familias.patrimonio.movimentacaoComConta1232106",
     },
     .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",
     // The eight placeholders of the layout; the 2022 lists but the initial, monthly and
