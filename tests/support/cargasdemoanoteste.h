@@ -44,28 +44,13 @@ inline void PrintTo(const TCargaDoAno& c, std::ostream* os)
     demo2025::PrintTo(c.carga, os);
 }
 
-// The month "00" to "13" as the load's text.
-inline const char* MesDaCarga(int mes)
-{
-    static const char* const meses[] = {"00", "01", "02", "03", "04", "05", "06",
-                                        "07", "08", "09", "10", "11", "12", "13"};
-    EXPECT_TRUE(mes >= 0 && mes <= 13) << mes;
-    return meses[mes >= 0 && mes <= 13 ? mes : 0];
-}
-
-// The loads of `demo` in the order given: "Pla00 Ini00 Mes01 ..." (the load's prefix
-// and its month), the loads run one after the other on the year's demo.
+// The loads of `demo` in the order given ("Pla00 Ini00 Mes01 ...", as Cargas reads
+// them), run one after the other on the year's demo.
 inline std::vector<TCargaDoAno> CargasDoAno(const TDemoDoAno& demo, const char* cargas)
 {
     std::vector<TCargaDoAno> l;
-    for (const QString& c : QString::fromLatin1(cargas).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QString tipo;
-        for (const TTipoCarga& t : TiposCarga::Todos())
-            if (t.prefixo == c.left(3) + QLatin1Char('-'))
-                tipo = t.texto;
-        EXPECT_FALSE(tipo.isEmpty()) << c.toStdString();
-        l.push_back({demo, demo2025::Carga{tipo, MesDaCarga(c.mid(3).toInt())}});
-    }
+    for (const demo2025::Carga& c : Cargas(cargas))
+        l.push_back({demo, c});
     return l;
 }
 

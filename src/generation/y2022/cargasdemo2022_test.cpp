@@ -153,19 +153,9 @@ TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
 // Every load type of the layout, the monthly load in January, March, June and
 // December, in this order.
 INSTANTIATE_TEST_SUITE_P(Cargas2022, CargasDemo2022,
-                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
-                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
-                                           Carga{TiposCarga::CargaMensal, "06"}, Carga{TiposCarga::CargaMensal, "12"},
-                                           Carga{TiposCarga::DecretoLegislativo, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
-                                           Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
-                                           Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EnvioImediato, "00"},
-                                           Carga{TiposCarga::ContratoConvenio, "03"}, Carga{TiposCarga::Patrimonio, "04"},
-                                           Carga{TiposCarga::Encerramento, "13"}),
-                         [](const ::testing::TestParamInfo<Carga>& i) {
-                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
-                                 .remove(QLatin1Char('-'))
-                                 .toStdString();
-                         });
+                         ::testing::ValuesIn(cargasdemo::Cargas("Pla00 Ini00 Mes01 Mes03 Mes06 Mes12 "
+                                                                "Dec00 Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13")),
+                         cargasdemo::NomeDaCarga);
 
 // The 2022 value with the newer layouts' handling of a missing reference table:
 // each file that reads it warns and goes on.
