@@ -3,7 +3,7 @@
 // written from that fixture.
 #include "annexes/anexoscontabeis.h"
 #include "support/caminhos.h"
-#include "annexes/testesanexos.h"
+#include "support/anexosteste.h"
 #include "app/relatorio/motor.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"

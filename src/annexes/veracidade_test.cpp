@@ -2,7 +2,7 @@
 // 2026, partition 1); the expected lines are written from that fixture.
 #include "app/relatorio/motor.h"
 #include "support/caminhos.h"
-#include "annexes/testesanexos.h"
+#include "support/anexosteste.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"

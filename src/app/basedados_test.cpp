@@ -13,7 +13,7 @@
 #include "app/shared/funcoesdb.h"
 #include "app/shared/ini.h"
 #include "app/shared/ini_programa.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "app/shared/pastas.h"
 
 #include "support/fbtestdb.h"

@@ -1,7 +1,7 @@
 #include "app/passagem.h"
 
 #include "app/linhacomando.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "components/criptokeys.h"
 #include "components/ecripto.h"
 #include "platform/localsocket.h"

@@ -5,7 +5,7 @@
 #include "app/dataset/fdquery.h"
 #include "app/linhacomando.h"
 #include "app/permissoes.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include "support/fbtestdb.h"
 

@@ -1,7 +1,7 @@
 #include "components/echkcnpj.h"
 #include "components/everror.h"
 
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 
 #include <gtest/gtest.h>
 

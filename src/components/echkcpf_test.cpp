@@ -1,6 +1,6 @@
 #include "components/echkcpf.h"
 
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "components/everror.h"
 
 #include <QSet>
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "docflow/anexonomes.h"
 #include "docflow/udmintegra.h"
 
-#include "docflow/configfluxo_test.h"
+#include "support/configfluxoteste.h"
 #include "docflow/tramova/tramovaerror.h"
 
 #include "app/dataset/fdquery.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include "platform/fb/transaction.h"
 

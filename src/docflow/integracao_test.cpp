@@ -4,13 +4,13 @@
 #include "docflow/udmintegra.h"
 #include "docflow/uintegrafluxo.h"
 
-#include "docflow/configfluxo_test.h"
+#include "support/configfluxoteste.h"
 #include "docflow/filemanager/filemanagerconfig.h"
 #include "docflow/tramova/tramovaconfig.h"
 #include "docflow/tramova/tramovaerror.h"
 
 #include "app/permissoes.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include "platform/fb/transaction.h"
 

@@ -3,7 +3,7 @@
 // database, duplicate removal and the bids' sent marks.
 #include "generation/partidageracao.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/errogeracao.h"

@@ -6,7 +6,7 @@
 // works in partition 2.
 #include "support/sessaoprograma.h"
 
-#include "annexes/testesanexos.h"
+#include "support/anexosteste.h"
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/udigprev.h"
@@ -19,7 +19,7 @@
 #include "app/dataset/datasetcontext.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
 #include "app/ui/frmlancmanualtelas.h"
 #include "docflow/ui/anexoui.h"

@@ -6,7 +6,7 @@
 
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "platform/fb/transaction.h"
 #include "support/fbtestdb.h"
 

@@ -3,7 +3,8 @@
 // layout's calling order (a text file written from the layout), and a whole run
 // of a load type with every file selected on a database without rows.
 // Header-only, for the tests of the generation layers.
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
+#include "support/modulogeracaoteste.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
@@ -66,10 +67,9 @@ inline void ConferirDespacho(const TTabelaDespacho& tabela, const QHash<QString,
 // a writer of the year show as not produced, with one error each; placeholders
 // only move the overall bar; the hash file is written; only the immediate-send
 // load writes to the database.
-template <class Modulo>
-void ConferirRodadaCompleta(const TTipoCarga& tipo, const QString& ano, int anoLayout,
-                            const TTabelaDespacho& despacho)
+inline void ConferirRodadaCompleta(const TAnoLayout& valor, const TTipoCarga& tipo, const QString& ano, int anoLayout)
 {
+    const TTabelaDespacho& despacho = valor.despacho;
     QTemporaryDir pasta;
     TBaseMemoria base;
     base.Responder(QString(), {{QStringLiteral("EMPRESA")}, {}});
@@ -97,8 +97,8 @@ void ConferirRodadaCompleta(const TTipoCarga& tipo, const QString& ano, int anoL
         if (f.startsWith(tipo.prefixo))
             o.SetFlag(f, true);
 
-    Modulo modulo(ambiente);
-    modulo.Gera_Arquivos(o);
+    const std::unique_ptr<TDmArqs> modulo = ModuloDoValor(valor, ambiente);
+    modulo->Gera_Arquivos(o);
 
     QStringList esperado, naoGerados;
     int marcadores = 0;
@@ -108,7 +108,7 @@ void ConferirRodadaCompleta(const TTipoCarga& tipo, const QString& ano, int anoL
             continue;
         }
         esperado << item.tag + QStringLiteral(".XML");
-        if (!registro.Contem(anoLayout, item.tag) && !modulo.Escritores().Contem(anoLayout, item.tag))
+        if (!registro.Contem(anoLayout, item.tag) && !modulo->Escritores().Contem(anoLayout, item.tag))
             naoGerados << item.tag + QStringLiteral(".XML");
     }
     QStringList obtido, obtidosNaoGerados;

@@ -9,6 +9,7 @@
 //   fbtest::PedidoGeracao p{TiposCarga::CargaMensal, "1", "03", {"EMPENHO"}};
 //   r.rodar<TDmArqs_2026>(db.params(), p, pasta);
 //   EXPECT_EQ(r.achados(), ...);
+#include "support/modulogeracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"
@@ -24,6 +25,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -125,10 +127,10 @@ public:
         saida = subpasta.isEmpty() ? QDir(pasta).absolutePath() + QLatin1Char('/')
                                    : QDir(pasta).absoluteFilePath(subpasta) + QLatin1Char('/');
         QDir().mkpath(saida);
-        Modulo modulo(ambiente);
-        resultado = modulo.Gera_Arquivos(OpcoesDoPedido(p, saida));
-        erros = modulo.GetQuantidadeErrosGeral();
-        advertencias = modulo.GetQuantidadeAdvertenciasGeral();
+        const std::unique_ptr<TDmArqs> modulo = NovoModulo<Modulo>(ambiente);
+        resultado = modulo->Gera_Arquivos(OpcoesDoPedido(p, saida));
+        erros = modulo->GetQuantidadeErrosGeral();
+        advertencias = modulo->GetQuantidadeAdvertenciasGeral();
         ambiente.base = nullptr;
     }
 

@@ -2,7 +2,7 @@
 // The file service of the pension-fund screen tests, played by the HTTP stand-in: the entity's
 // integration switched on in the test database, the attachment registration 40 with its
 // folder 41 and TdmIntegra logged in over it. The test adds its uploads and removals.
-#include "docflow/configfluxo_test.h"
+#include "support/configfluxoteste.h"
 #include "docflow/udmintegra.h"
 #include "platform/fb/transaction.h"
 #include "support/fbtestdb.h"

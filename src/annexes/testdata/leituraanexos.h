@@ -1,6 +1,6 @@
 #pragma once
 // What the annex tests read back: a dataset's rows as text and a PDF's pages as text.
-#include "annexes/testesanexos.h"
+#include "support/anexosteste.h"
 #include "app/dataset/clientdataset.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // exercise (through the 2019-2020 module) and the yearly modules' read-only tables.
 #include "annexes/ui/uobservacoes.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"

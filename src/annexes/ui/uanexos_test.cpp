@@ -8,7 +8,7 @@
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/xmldb.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
 #include "support/fbtestdb.h"
 

@@ -7,7 +7,7 @@
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "support/fbtestdb.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The observation window over a real database: what "Alterar" stores in TCE_AJUDA.
 #include "annexes/ui/uobservacoes.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "platform/fb/statement.h"
 #include "support/fbtestdb.h"

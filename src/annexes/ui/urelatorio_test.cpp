@@ -9,7 +9,7 @@
 #include "app/relatorio/motor.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "platform/fb/statement.h"
 #include "support/fbtestdb.h"
 

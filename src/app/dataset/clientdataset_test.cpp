@@ -6,7 +6,7 @@
 #include "app/dataset/fdquery.h"
 #include "app/dataset/salvar.h"
 #include "app/dataset/xmldb.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "app/packet/packetreader.h"
 #include "app/shared/erros.h"
 

@@ -6,7 +6,7 @@
 #include "app/dataset/fdconnection.h"
 #include "app/packet/packetreader.h"
 #include "app/shared/ini.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include "support/fbtestdb.h"
 

@@ -1,7 +1,7 @@
 #include "app/shared/excecao.h"
 
 #include "app/shared/erros.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "support/fbtestdb.h"
 #include "platform/fb/error.h"
 #include "platform/fb/statement.h"

@@ -1,7 +1,7 @@
 #include "app/shared/funcoes.h"
 
 #include "app/shared/erros.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include <QDir>
 #include <QFile>

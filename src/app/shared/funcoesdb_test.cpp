@@ -1,7 +1,7 @@
 #include "app/shared/funcoesdb.h"
 
 #include "app/shared/erros.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "platform/fb/statement.h"
 #include "support/fbtestdb.h"
 

@@ -3,7 +3,7 @@
 // every message goes through ExibeMensagem / CaixaMensagem / MensagemOK / MostraCaixa,
 // which describe the message (a Mensagem) and hand it to the one installed
 // MessagePresenter. The widgets target installs the presenter that shows real
-// dialogs; tests install a recorder (mensagens_recorder.h).
+// dialogs; tests install a recorder (tests/support/mensagensteste.h).
 #include <QFlags>
 #include <QList>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "app/shared/mensagemhtml.h"
 #include "app/shared/mensagens.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include <QCoreApplication>
 

@@ -9,7 +9,7 @@
 #include "app/classecadcli.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/ini.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "app/ui/frmconfigcomum.h"
 
 #include "components/ui/edateed.h"

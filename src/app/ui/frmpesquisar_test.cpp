@@ -6,7 +6,7 @@
 #include "app/dataset/fdquery.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetwriter.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "app/ui/frmaguarde.h"
 #include "app/ui/frmlocempresa.h"
 #include "app/ui/frmlocinterno.h"

@@ -8,7 +8,7 @@
 #include "app/linhacomando.h"
 #include "app/passagem.h"
 #include "app/settings/configgeral.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "app/shared/pastas.h"
 #include "app/ui/marqueestatus.h"
 

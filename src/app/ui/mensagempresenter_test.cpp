@@ -3,7 +3,7 @@
 #include "app/ui/mensagempresenter.h"
 
 #include "app/shared/erros.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "platform/fb/error.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "app/ui/frmvisualizaanexo.h"
 #include "app/ui/visualizadorpdf.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include <QFile>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "components/ui/edbdate.h"
 #include "components/ui/evfieldlink.h"
 #include "components/ui/frmdateedcal.h"
-#include "components/ui/evwidgettest_test.h"
+#include "support/evwidgetteste.h"
 
 #include <QLabel>
 #include <QTimer>

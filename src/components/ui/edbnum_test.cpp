@@ -1,7 +1,7 @@
 #include "components/ui/edbnum.h"
 #include "components/ui/evfieldlink.h"
 #include "components/ui/frmdbnumedcalc.h"
-#include "components/ui/evwidgettest_test.h"
+#include "support/evwidgetteste.h"
 
 #include <QClipboard>
 

@@ -1,5 +1,5 @@
 #include "components/ui/efoccol.h"
-#include "components/ui/evwidgettest_test.h"
+#include "support/evwidgetteste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

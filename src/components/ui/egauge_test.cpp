@@ -1,4 +1,4 @@
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 #include "components/ui/egauge.h"
 
 #include <gtest/gtest.h>

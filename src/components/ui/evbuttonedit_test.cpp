@@ -2,7 +2,7 @@
 #include "components/ui/edbnum.h"
 #include "components/ui/eveditbutton.h"
 #include "components/ui/evfieldlink.h"
-#include "components/ui/evwidgettest_test.h"
+#include "support/evwidgetteste.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "components/echkcnpj.h"
 #include "components/echkcpf.h"
 #include "components/ui/evcheckassociate.h"
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 #include "components/ui/evbeep.h"
 
 #include <QLineEdit>

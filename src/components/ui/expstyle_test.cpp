@@ -1,6 +1,6 @@
 #include "components/ui/egauge.h"
 #include "components/ui/expstyle.h"
-#include "components/ui/evwidgettest_test.h"
+#include "support/evwidgetteste.h"
 
 #include <QGroupBox>
 #include <QProgressBar>

@@ -6,7 +6,7 @@
 #include "components/ui/efoccol.h"
 #include "components/ui/egauge.h"
 #include "components/ui/evfieldlink.h"
-#include "components/ui/evwidgettest_test.h"
+#include "support/evwidgetteste.h"
 #include "components/ui/expstyle.h"
 #include "components/ui/frmdateedcal.h"
 #include "components/ui/frmdbnumedcalc.h"

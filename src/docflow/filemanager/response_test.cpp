@@ -4,7 +4,7 @@
 
 #include "docflow/tramova/tramovahttp.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

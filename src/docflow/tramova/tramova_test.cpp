@@ -2,7 +2,7 @@
 #include "docflow/tramova/tramovaconfig.h"
 #include "docflow/tramova/tramovaerror.h"
 
-#include "stubtls_test.h"
+#include "support/stubtlsteste.h"
 #include "support/httpstub.h"
 
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 #include "docflow/tramova/tramovaerror.h"
 #include "docflow/tramova/tramovarequest.h"
 
-#include "stubtls_test.h"
+#include "support/stubtlsteste.h"
 #include "support/httpstub.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 
 #include "support/httpstub.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "docflow/filemanager/filemanager.h"
 #include "docflow/filemanager/filemanagerconfig.h"
 #include "docflow/filemanager/fileserver.h"

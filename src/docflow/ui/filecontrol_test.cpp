@@ -5,7 +5,7 @@
 
 #include "support/modalhelper.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "docflow/filemanager/filemanagerconfig.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // the dues carried over by what was paid, refused tables rolled back with the tables of their
 // unit while the others commit.
 #include "entry/pension/importarrpps.h"
-#include "entry/pension/importarrpps_test.h"
+#include "support/importarrppsteste.h"
 
 #include "app/dataset/clientdataset.h"
 

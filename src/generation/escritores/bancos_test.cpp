@@ -5,7 +5,7 @@
 #include "generation/escritores/bancos.h"
 #include "support/caminhos.h"
 
-#include "generation/framework/servicoarquivosteste.h"
+#include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"

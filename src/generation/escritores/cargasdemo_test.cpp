@@ -12,11 +12,11 @@
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
 #include "app/shared/funcoes.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/partidageracao.h"
-#include "generation/y2024/cargasdemoteste.h"
+#include "support/cargasdemoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QDir>
@@ -296,7 +296,7 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
-    // The checks every year's load passes (y2024/cargasdemoteste.h); in 2026 no file of
+    // The checks every year's load passes (tests/support/cargasdemoteste.h); in 2026 no file of
     // a load's list is left out.
     const cargasdemo::TArquivosDaCarga arquivos = cargasdemo::ConferirCarga(rodada, itens, AindaNaoGerados().values());
     EXPECT_TRUE(arquivos.semArquivo.isEmpty()) << arquivos.semArquivo.join(QLatin1Char(' ')).toStdString();

@@ -3,11 +3,12 @@
 // asserted in the database, case by case; a failure at any step or at the file's
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
+#include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/contabil.h"
 #include "generation/framework/basegeracaofb.h"
@@ -827,7 +828,8 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
         ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
             return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
         };
-        TDmArqs_2026 modulo(ambiente);
+        const auto criado = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+        TDmArqs& modulo = *criado;
         modulo.TipoArq_ = TiposCarga::CargaMensal;
         modulo.Mes_ = QStringLiteral("03");
         modulo.Ano_ = QStringLiteral("2026");

@@ -3,7 +3,7 @@
 // by a stand-in), the seam to the generator module (run log, revenue table), and
 // the reads on a real database with two partitions and two entities.
 #include "generation/escritores/contacorrente.h"
-#include "generation/escritores/contacorrenteteste.h"
+#include "support/contacorrenteteste.h"
 #include "support/caminhos.h"
 
 #include "support/fbtestdb.h"

@@ -2,13 +2,14 @@
 // family's fixture (two partitions, two entities) run for March gives
 // hand-written goldens that the independent reader reads; the documents copied
 // beside them, their stored names and the counters are checked row by row.
+#include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
-#include "generation/framework/servicoarquivosteste.h"
+#include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -488,7 +489,8 @@ TEST_F(Contratos2026, EveryEntityNamesEveryEntitysDocuments)
 TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
 {
     TAmbienteGeracao ambiente;
-    TDmArqs_2026 m(ambiente);
+    const auto modulo = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+    TDmArqs& m = *modulo;
     m.Ano_ = QStringLiteral("2026");
     struct Caso {
         const char* numero;

@@ -107,14 +107,15 @@ TEscritorTabela escritorOrgao(const QString& campo)
     return e;
 }
 
-// The 2026 module with its organ writer replaced by the test's.
+// The 2026 value with its organ writer replaced by the test's.
 QString CampoDoTeste;
-class ModuloTeste : public TDmArqs_2026 {
-public:
-    explicit ModuloTeste(const TAmbienteGeracao& ambiente) : TDmArqs_2026(ambiente)
+struct ModuloTeste {
+    static TAnoLayout Ano()
     {
-        ambiente.registro->Registrar(2026, QStringLiteral("ORGAO"),
-                                     [](TDmArqs& m) { GerarArquivoTabela(m, escritorOrgao(CampoDoTeste)); });
+        TAnoLayout v = TDmArqs_2026::Ano();
+        v.escritoresProprios.insert(QStringLiteral("ORGAO"),
+                                    [](TDmArqs& m) { GerarArquivoTabela(m, escritorOrgao(CampoDoTeste)); });
+        return v;
     }
 };
 

@@ -2,6 +2,7 @@
 // member rules as tables of cases, and the immediate-send load end to end on a
 // real database (two partitions, two entities) against hand-written goldens
 // that the independent reader reads back.
+#include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -9,7 +10,7 @@
 #include "generation/errogeracao.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
-#include "generation/framework/servicoarquivosteste.h"
+#include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -741,7 +742,8 @@ TEST_F(Licitacao2026Situacao, PublicationDateOfTheLatestDocumentOfACourtType)
     ambiente.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
         return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
     };
-    TDmArqs_2026 m(ambiente);
+    const auto modulo = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+    TDmArqs& m = *modulo;
     // Notice: 101 (published 04/03); 108 is later but never published.
     EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 10).toStdString(), "04/03/2026");
     // Homologation acts 102 (02/03) and 110 (09/03): the latest document.

@@ -8,7 +8,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/previdencia.h"
-#include "generation/framework/servicoarquivosteste.h"
+#include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 

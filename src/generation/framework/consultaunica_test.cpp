@@ -1,6 +1,6 @@
 // The look-up read once per file: a row found by its key columns, the first row of
 // a repeated key kept, and a key with a NULL in it finding nothing, as in SQL.
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/consultaunica.h"
 
 #include <QDate>

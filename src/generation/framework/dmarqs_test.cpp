@@ -3,7 +3,7 @@
 // of an immediate-send load and the hash file, on a database stand-in.
 #include "generation/errogeracao.h"
 #include "support/caminhos.h"
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/gravadorprogresso.h"

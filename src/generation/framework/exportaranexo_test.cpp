@@ -5,7 +5,7 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/exportaranexo.h"
-#include "generation/framework/servicoarquivosteste.h"
+#include "support/servicoarquivosteste.h"
 
 #include <QDir>
 #include <QFile>

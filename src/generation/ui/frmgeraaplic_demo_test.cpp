@@ -6,7 +6,7 @@
 #include "support/caminhos.h"
 
 #include "app/shared/ini.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/tipocarga.h"

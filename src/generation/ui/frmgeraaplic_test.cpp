@@ -5,7 +5,7 @@
 #include "support/caminhos.h"
 
 #include "app/shared/ini.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "components/ui/edateed.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/criterios.h"

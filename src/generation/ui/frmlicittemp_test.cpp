@@ -2,7 +2,7 @@
 // edit of the send date written to both bid tables.
 #include "generation/ui/frmlicittemp.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "components/ui/edateed.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/ui/testdata/basecontabil.h"

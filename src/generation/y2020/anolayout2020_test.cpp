@@ -1,11 +1,9 @@
 // The 2020 value against the 2021 one: every difference the 2020 layout has is
 // there and nothing else differs; its dispatch against the layout's calling
 // order; the factory and the form's lists for the exercises 2019 and 2020.
-#include "support/caminhos.h"
-#include "support/despachoteste.h"
-#include "generation/dmgeracaofactory.h"
-#include "generation/framework/tipocarga.h"
+#include "support/anolayoutteste.h"
 #include "generation/partidageracao.h"
+#include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
 
@@ -18,10 +16,72 @@ void PrintTo(const TTipoCarga& t, std::ostream* os)
 
 namespace {
 
-TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
+// The 2020 value's own settings (its differences from the 2021 value: AnoValor, below).
+TEST(AnoLayout2020, TheYearsSettings)
 {
-    // What the 2020 layout does otherwise (README.md of the 2020 folder).
-    QStringList esperadas = {
+    const TAnoLayout& v = TDmArqs_2020::Ano();
+    // The plan in force is 2018-2021, read from the plan register.
+    // Attachments from the BLOB columns only, no notice date, every query in the partition, parents by natural
+    // key, a missing court table ends the run, the source with its use indicator.
+    anoteste::ConferirPlanoEAnexosDoBanco(v, QStringList({"2018", "2019", "2020", "2021"}));
+    EXPECT_TRUE(v.politica.juncoesPorChaveNatural);
+    EXPECT_TRUE(v.politica.tabelaAusenteEncerraRodada);
+    EXPECT_FALSE(v.politica.totalReceitaInstrucaoNoProblema);
+    EXPECT_TRUE(v.politica.fonteRecurso.indicadorUso);
+    EXPECT_EQ(v.politica.verificacaoLei.dicaLeiPpaAusente,
+              QStringLiteral("PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram "
+                             "importadas e existem no menu Alterações."));
+}
+
+// The cut-off of the journal and movements: the initial load always the last day of the
+// year before, for the exercise 2019 as for 2020; the 2021 policy follows the setting.
+TEST(AnoLayout2020, InitialCutOffIgnoresTheDataMovementSetting)
+{
+    const auto corte2020 = TDmArqs_2020::Politica2020().dataCorteCarga;
+    const auto corte2021 = TDmArqs_2021::Politica2021().dataCorteCarga;
+    const struct {
+        const char* tipo;
+        const char* ano;
+        const char* dataMovDiario;
+        const char* esperada2020;
+        const char* esperada2021;
+    } casos[] = {
+        {"CARGA INICIAL", "2020", "INICIAL", "'31.12.2019'", "'01.01.2020'"},
+        {"CARGA INICIAL", "2020", "", "'31.12.2019'", "'31.12.2019'"},
+        {"CARGA INICIAL", "2019", "INICIAL", "'31.12.2018'", "'01.01.2019'"},
+        {"PEÇAS DE PLANEJAMENTO", "2020", "INICIAL", "'01.01.2020'", "'01.01.2020'"},
+        {"CARGA MENSAL", "2020", "INICIAL", "'antes'", "'antes'"},
+    };
+    for (const auto& c : casos) {
+        const QString tipo = QString::fromUtf8(c.tipo);
+        EXPECT_EQ(corte2020(tipo, c.ano, c.dataMovDiario, "'antes'"), QString::fromLatin1(c.esperada2020))
+            << c.tipo << " " << c.ano << " " << c.dataMovDiario;
+        EXPECT_EQ(corte2021(tipo, c.ano, c.dataMovDiario, "'antes'"), QString::fromLatin1(c.esperada2021))
+            << c.tipo << " " << c.ano << " " << c.dataMovDiario;
+    }
+}
+
+// The exercises 2019 and 2020 get the 2020 module and the form offers its lists, each load
+// type's files in character order, the initial load's contributions due included.
+
+// The strategic plan's goals after the objectives' follow-ups in the monthly load, the
+// casual receipts' discounts a placeholder there; the initial load's pension-fund file
+// offered by the form.
+TEST(Dispatch2020, TheMonthlyLoadsFilesStandAtTheirPlaces)
+{
+    const QList<TItemDespacho>& mensal = TDmArqs_2020::Despacho2020().value(TiposCarga::CargaMensal);
+    EXPECT_EQ(mensal.at(53).tag, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"));
+    EXPECT_EQ(mensal.at(55).tag, QStringLiteral("PLANO_ESTRATEGICO_META"));
+    EXPECT_TRUE(mensal.at(19).marcador);
+    EXPECT_TRUE(PartidaGeracao::ArquivosDoTipo(TiposCarga::CargaInicial, QStringLiteral("2020"))
+                    .contains(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")));
+}
+
+// The 2020 layout in the years' common checks (support/anolayoutteste.h).
+const anoteste::TAnoDoTeste Linha2020 = {
+    .ano = 2020, .valor = &TDmArqs_2020::Ano, .seguinte = &TDmArqs_2021::Ano,
+    // What the 2020 layout does otherwise than the 2021 one (README.md of the 2020 folder).
+    .diferencas = {
         // the year; the initial load's cut-off without the DATAMOVDIARIO setting
         "politica.ano",
         "politica.dataCorteCarga",
@@ -94,130 +154,18 @@ TEST(AnoLayout2020, IsThe2021ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoSemTipoEnviada",
         "familias.orcamento.metaBimestreZeroEnviado",
-    };
-    QStringList diferencas = DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano());
-    diferencas.sort();
-    esperadas.sort();
-    EXPECT_EQ(diferencas.join(QLatin1Char('\n')).toStdString(), esperadas.join(QLatin1Char('\n')).toStdString());
+    },
+    .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",
+    // The nine placeholders of the layout; the 2021 lists but the monthly load's.
+    .marcadores = "BAIXA_CAUCAO_CONTRATO CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG CAUCAO_CONTRATO "
+                  "DESCONTO_RECIBO_PAGTO DESCONTO_RECIBO_PAGTO_EVENTUAL PESSOAL PREVIDENCIA_SEGURADO_CONTRIB "
+                  "RECIBO_PAGTO",
+    .cargasProprias = "Mes",
+    // Its writers under the layout year alone, not the exercise 2019's nor 2021's; both exercises get its module.
+    .outrosAnos = {2021, 2019},
+    .exercicios = {2019, 2020}, .doAno = &anoteste::EhModulo<TDmArqs_2020>,
+};
 
-    const TAnoLayout& v = TDmArqs_2020::Ano();
-    EXPECT_EQ(v.politica.ano, 2020);
-    // The plan in force is 2018-2021, read from the plan register.
-    EXPECT_EQ(AnosDoPlano(v), QStringList({"2018", "2019", "2020", "2021"}));
-    EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
-    // Attachments from the BLOB columns only, every query in the partition, parents by natural
-    // key, a missing court table ends the run, the source with its use indicator.
-    EXPECT_TRUE(v.politica.anoMinimoDbAnexos.isEmpty());
-    EXPECT_TRUE(v.politica.anoMinimoFluxo.isEmpty());
-    EXPECT_TRUE(v.politica.filtraParticao);
-    EXPECT_TRUE(v.politica.juncoesPorChaveNatural);
-    EXPECT_TRUE(v.politica.tabelaAusenteEncerraRodada);
-    EXPECT_FALSE(v.politica.totalReceitaInstrucaoNoProblema);
-    EXPECT_TRUE(v.politica.fonteRecurso.indicadorUso);
-    EXPECT_EQ(v.politica.verificacaoLei.dicaLeiPpaAusente,
-              QStringLiteral("PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram "
-                             "importadas e existem no menu Alterações."));
-}
-
-// The cut-off of the journal and movements: the initial load always the last day of the
-// year before, for the exercise 2019 as for 2020; the 2021 policy follows the setting.
-TEST(AnoLayout2020, InitialCutOffIgnoresTheDataMovementSetting)
-{
-    const auto corte2020 = TDmArqs_2020::Politica2020().dataCorteCarga;
-    const auto corte2021 = TDmArqs_2021::Politica2021().dataCorteCarga;
-    const struct {
-        const char* tipo;
-        const char* ano;
-        const char* dataMovDiario;
-        const char* esperada2020;
-        const char* esperada2021;
-    } casos[] = {
-        {"CARGA INICIAL", "2020", "INICIAL", "'31.12.2019'", "'01.01.2020'"},
-        {"CARGA INICIAL", "2020", "", "'31.12.2019'", "'31.12.2019'"},
-        {"CARGA INICIAL", "2019", "INICIAL", "'31.12.2018'", "'01.01.2019'"},
-        {"PEÇAS DE PLANEJAMENTO", "2020", "INICIAL", "'01.01.2020'", "'01.01.2020'"},
-        {"CARGA MENSAL", "2020", "INICIAL", "'antes'", "'antes'"},
-    };
-    for (const auto& c : casos) {
-        const QString tipo = QString::fromUtf8(c.tipo);
-        EXPECT_EQ(corte2020(tipo, c.ano, c.dataMovDiario, "'antes'"), QString::fromLatin1(c.esperada2020))
-            << c.tipo << " " << c.ano << " " << c.dataMovDiario;
-        EXPECT_EQ(corte2021(tipo, c.ano, c.dataMovDiario, "'antes'"), QString::fromLatin1(c.esperada2021))
-            << c.tipo << " " << c.ano << " " << c.dataMovDiario;
-    }
-}
-
-TEST(Dispatch2020, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
-{
-    const TTabelaDespacho& tabela = TDmArqs_2020::Despacho2020();
-    QHash<QString, int> quantidades = {
-        {TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 15}, {TiposCarga::CargaMensal, 95},
-        {TiposCarga::EspecialPpa, 1},        {TiposCarga::EspecialLdo, 1},   {TiposCarga::EspecialLoa, 1},
-        {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EspecialGoverno, 1}, {TiposCarga::EnvioImediato, 29},
-        {TiposCarga::ContratoConvenio, 23},  {TiposCarga::Patrimonio, 21},   {TiposCarga::Encerramento, 5},
-    };
-    fbtest::ConferirDespacho(tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2020.txt")),
-                             quantidades);
-    const QList<TItemDespacho>& mensal = tabela.value(TiposCarga::CargaMensal);
-    EXPECT_EQ(mensal.at(53).tag, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"));
-    EXPECT_EQ(mensal.at(55).tag, QStringLiteral("PLANO_ESTRATEGICO_META"));
-    EXPECT_TRUE(mensal.at(19).marcador);
-    // The other load types as in 2021.
-    for (const TTipoCarga& t : TiposCarga::Todos()) {
-        if (t.texto != TiposCarga::CargaMensal) {
-            EXPECT_EQ(tabela.value(t.texto), TDmArqs_2021::Despacho2021().value(t.texto)) << t.texto.toStdString();
-        }
-    }
-    // The nine placeholders of the layout.
-    QStringList marcadores;
-    for (const QList<TItemDespacho>& itens : tabela)
-        for (const TItemDespacho& i : itens)
-            if (i.marcador && !marcadores.contains(i.tag))
-                marcadores << i.tag;
-    marcadores.sort();
-    EXPECT_EQ(marcadores, QStringList({"BAIXA_CAUCAO_CONTRATO", "CARGO_FUNCAO_PESSOAL_DIARIA", "CARGO_FUNCAO_PESSOAL_UG",
-                                       "CAUCAO_CONTRATO", "DESCONTO_RECIBO_PAGTO", "DESCONTO_RECIBO_PAGTO_EVENTUAL",
-                                       "PESSOAL", "PREVIDENCIA_SEGURADO_CONTRIB", "RECIBO_PAGTO"}));
-}
-
-TEST(Registry2020, WritesEveryFileItDispatchesUnderItsYear)
-{
-    TRegistroEscritores registro;
-    TDmArqs_2020::RegistrarEscritores(registro);
-    const TAnoLayout& v = TDmArqs_2020::Ano();
-    for (const auto& itens : TDmArqs_2020::Despacho2020())
-        for (const TItemDespacho& i : itens)
-            EXPECT_EQ(registro.Contem(2020, i.tag), !i.marcador && !v.naoEscritos.contains(i.tag))
-                << i.tag.toStdString();
-    EXPECT_FALSE(registro.Contem(2021, QStringLiteral("LOA")));
-    EXPECT_FALSE(registro.Contem(2019, QStringLiteral("LOA")));
-}
-
-// The exercises 2019 and 2020 get the 2020 module and the form offers its lists, each load
-// type's files in character order, the initial load's contributions due included.
-TEST(Factory2020, BothExercisesGetTheModuleAndTheFormItsLists)
-{
-    EXPECT_EQ(TDmGeracaoFactory::Valor(2020), &TDmArqs_2020::Ano());
-    for (const int exercicio : {2019, 2020}) {
-        EXPECT_EQ(&TDmGeracaoFactory::ValorDoFormulario(exercicio), &TDmArqs_2020::Ano()) << exercicio;
-        TAmbienteGeracao ambiente;
-        TRegistroEscritores registro;
-        ambiente.registro = &registro;
-        std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(exercicio, nullptr, ambiente));
-        ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr) << exercicio;
-        EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2020::Politica2020());
-        for (const TTipoCarga& t : TiposCarga::Todos()) {
-            QStringList nomes;
-            for (const TItemDespacho& i : TDmArqs_2020::Despacho2020().value(t.texto))
-                nomes << i.tag;
-            std::sort(nomes.begin(), nomes.end());
-            nomes.removeDuplicates();
-            EXPECT_EQ(PartidaGeracao::ArquivosDoTipo(t.texto, QString::number(exercicio)), nomes)
-                << t.texto.toStdString();
-        }
-    }
-    EXPECT_TRUE(PartidaGeracao::ArquivosDoTipo(TiposCarga::CargaInicial, QStringLiteral("2020"))
-                    .contains(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")));
-}
+ORVEK_TESTES_DO_ANO(Ano2020, Linha2020);
 
 } // namespace

@@ -1,20 +1,17 @@
 // The loads of the 2020 layout on the demo built for the 2020 exercise
 // (scripts/demo-db.sh --ano 2020: the exercise's rows, then db/demo/exercicio2020),
 // one database for the suite and the loads one after the other, every file of the
-// load ticked, through the years' one body of checks (y2024/cargasdemoteste.h).
+// load ticked, through the years' one body (tests/support/cargasdemoanoteste.h).
+#include "support/cargasdemoanoteste.h"
 #include "support/fbtestdb.h"
 #include "generation/y2020/dmarqs2020.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
-
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using cargasdemo::CargasDemoDoAno;
 using demo2025::Carga;
-
-class CargasDemo2020 : public cargasdemo::TesteDemoDoAno<2020> {};
 
 // The files the demo gives rows in the load, the city hall's run (the pension fund's
 // contributions are the institute's): the plan 2018-2021 in its third year, the budget with its
@@ -87,23 +84,14 @@ QStringList ComLinhas(const Carga& c)
     return {};
 }
 
-TEST_P(CargasDemo2020, EveryTickedFileIsWrittenReadBackAndHashed)
-{
-    cargasdemo::ConferirCargaDoAno<TDmArqs_2020>(db->params(), 2020, GetParam(), ComLinhas(GetParam()));
-}
+const cargasdemo::TDemoDoAno Demo2020 = {2020, &cargasdemo::ConferirCargaDoAno<TDmArqs_2020>, &ComLinhas};
 
 // Every load type of the layout, the monthly load in January, March, June and December,
 // in this order.
-INSTANTIATE_TEST_SUITE_P(Cargas2020, CargasDemo2020,
-                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
-                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
-                                           Carga{TiposCarga::CargaMensal, "06"},
-                                           Carga{TiposCarga::CargaMensal, "12"},
-                                           Carga{TiposCarga::DecretoLegislativo, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
-                                           Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
-                                           Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EnvioImediato, "00"},
-                                           Carga{TiposCarga::ContratoConvenio, "03"}, Carga{TiposCarga::Patrimonio, "04"},
-                                           Carga{TiposCarga::Encerramento, "13"}),
-                         cargasdemo::NomeDaCarga);
+INSTANTIATE_TEST_SUITE_P(Cargas2020, CargasDemoDoAno,
+                         ::testing::ValuesIn(cargasdemo::CargasDoAno(
+                             Demo2020, "Pla00 Ini00 Mes01 Mes03 Mes06 Mes12 "
+                                       "Dec00 Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13")),
+                         cargasdemo::NomeDaCargaDoAno);
 
 } // namespace

@@ -4,6 +4,7 @@
 // by hand from the 2020 field tables, with the findings of each run; each 2020 switch of these
 // families turned back to the 2021 value, which the 2020 expectation must fail; the law's
 // nature stored as "5" found for "05".
+#include "support/modulogeracaoteste.h"
 #include "support/caminhos.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadabancosteste.h"
@@ -195,7 +196,8 @@ TEST(Familias2020, LawOfNatureStoredWithoutItsZeroIsFound)
     ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
         return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
     };
-    TDmArqs_2020 m(ambiente);
+    const auto modulo = fbtest::NovoModulo<TDmArqs_2020>(ambiente);
+    TDmArqs& m = *modulo;
     m.Arq = QStringLiteral("LOA");
     const struct {
         const char* natureza;

@@ -12,7 +12,7 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
-#include "generation/y2024/cargasdemoteste.h"
+#include "support/cargasdemoteste.h"
 #include "platform/fb/script.h"
 
 #include <QDir>

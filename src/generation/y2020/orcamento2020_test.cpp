@@ -4,7 +4,7 @@
 // from the 2020 field tables, with the findings and the estimates' PDFs; the project/activity
 // from the run's option; then each of the year's switches turned back to the 2021 value, which
 // the 2020 expectation must fail.
-#include "generation/y2022/orcamentoteste.h"
+#include "support/orcamentoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"

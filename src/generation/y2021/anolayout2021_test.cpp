@@ -1,11 +1,9 @@
 // The 2021 value against the 2022 one: every difference the 2021 layout has is
 // there and nothing else differs; its dispatch against the layout's calling
 // order; the factory and the form's lists for the exercise 2021.
-#include "support/caminhos.h"
-#include "support/despachoteste.h"
-#include "generation/dmgeracaofactory.h"
-#include "generation/framework/tipocarga.h"
+#include "support/anolayoutteste.h"
 #include "generation/partidageracao.h"
+#include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
 
@@ -18,10 +16,49 @@ void PrintTo(const TTipoCarga& t, std::ostream* os)
 
 namespace {
 
-TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
+// The 2021 value's own settings (its differences from the 2022 value: AnoValor, below).
+TEST(AnoLayout2021, TheYearsSettings)
 {
-    // What the 2021 layout does otherwise (README.md of the 2021 folder).
-    QStringList esperadas = {
+    const TAnoLayout& v = TDmArqs_2021::Ano();
+    // The plan in force is 2018-2021, in its fourth year, read from the plan register.
+    EXPECT_EQ(v.anoInicialPlano, 2018);
+    // Attachments from the BLOB columns only, no notice date, every query in the partition,
+    // parents by natural key, a missing court table ends the run.
+    anoteste::ConferirPlanoEAnexosDoBanco(v, QStringList({"2018", "2019", "2020", "2021"}));
+    EXPECT_TRUE(v.politica.juncoesPorChaveNatural);
+    EXPECT_TRUE(v.politica.tabelaAusenteEncerraRodada);
+    EXPECT_FALSE(v.politica.totalReceitaInstrucaoNoProblema);
+    // The reference tables are named by the layout year (ESPECIFICACAO_RECEITA_2021).
+    EXPECT_EQ(v.politica.anoTabelasReferencia, 0);
+    // The source: DRIDS text 1 before DRGRP text 1, DRESP text 2, DESTREC text 6, DESTREC_OUTRO.
+    const TFonteRecurso& f = v.politica.fonteRecurso;
+    EXPECT_TRUE(f.indicadorUso);
+    EXPECT_EQ(f.larguraEspecificacao, 2);
+    EXPECT_EQ(f.larguraDestinacao, 6);
+    EXPECT_TRUE(f.destinacaoOutro);
+    EXPECT_EQ(f.DestinacaoOutra(), QStringLiteral("999999"));
+    // The newer years keep the source without indicator (DRESP 3, DESTREC 7).
+    EXPECT_EQ(TDmArqs_2022::Politica2022().fonteRecurso, TFonteRecurso());
+}
+
+// The exercise 2021 gets the 2021 module and the form offers its lists, each load
+// type's files in character order, the initial load's contributions due included.
+
+// The pension-fund files at their places, the initial load's offered by the form.
+TEST(Dispatch2021, ThePensionFundFilesStandAtTheirPlaces)
+{
+    const TTabelaDespacho& tabela = TDmArqs_2021::Despacho2021();
+    EXPECT_EQ(tabela.value(TiposCarga::CargaInicial).at(9).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
+    EXPECT_EQ(tabela.value(TiposCarga::CargaMensal).at(71).tag, QStringLiteral("RPPS_APORTE_PERIODICO"));
+    EXPECT_TRUE(PartidaGeracao::ArquivosDoTipo(TiposCarga::CargaInicial, QStringLiteral("2021"))
+                    .contains(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")));
+}
+
+// The 2021 layout in the years' common checks (support/anolayoutteste.h).
+const anoteste::TAnoDoTeste Linha2021 = {
+    .ano = 2021, .valor = &TDmArqs_2021::Ano, .seguinte = &TDmArqs_2022::Ano,
+    // What the 2021 layout does otherwise than the 2022 one (README.md of the 2021 folder).
+    .diferencas = {
         // the year; ANÁLISE.00002 with the instruction as the hint; the source with its use
         // indicator, two-digit source code, six-digit destination and the all-nines description
         "politica.ano", "politica.totalReceitaInstrucaoNoProblema", "politica.fonteRecurso",
@@ -102,107 +139,17 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.previdencia.movimentacaoTituloPeloMesDoTitulo",
         // Assets: the movements of the accounts 1232106 sent as immovable assets
         "familias.patrimonio.movimentacaoComConta1232106",
-    };
-    QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());
-    diferencas.sort();
-    esperadas.sort();
-    EXPECT_EQ(diferencas.join(QLatin1Char('\n')).toStdString(), esperadas.join(QLatin1Char('\n')).toStdString());
+    },
+    .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",
+    // The eight placeholders of the layout; the 2022 lists but the initial, monthly and
+    // immediate-send loads'.
+    .marcadores = "BAIXA_CAUCAO_CONTRATO CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG CAUCAO_CONTRATO "
+                  "DESCONTO_RECIBO_PAGTO PESSOAL PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
+    .cargasProprias = "Ini Mes Ime",
+    .outrosAnos = {2020},
+    .exercicios = {2021}, .doAno = &anoteste::EhModulo<TDmArqs_2021>,
+};
 
-    const TAnoLayout& v = TDmArqs_2021::Ano();
-    EXPECT_EQ(v.politica.ano, 2021);
-    // The plan in force is 2018-2021, in its fourth year, read from the plan register.
-    EXPECT_EQ(v.anoInicialPlano, 2018);
-    EXPECT_EQ(AnosDoPlano(v), QStringList({"2018", "2019", "2020", "2021"}));
-    EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
-    // Attachments from the BLOB columns only, no notice date, every query in the partition,
-    // parents by natural key, a missing court table ends the run.
-    EXPECT_TRUE(v.politica.anoMinimoDbAnexos.isEmpty());
-    EXPECT_TRUE(v.politica.anoMinimoFluxo.isEmpty());
-    EXPECT_FALSE(v.politica.leDataEdital);
-    EXPECT_TRUE(v.politica.filtraParticao);
-    EXPECT_TRUE(v.politica.juncoesPorChaveNatural);
-    EXPECT_TRUE(v.politica.tabelaAusenteEncerraRodada);
-    EXPECT_FALSE(v.politica.totalReceitaInstrucaoNoProblema);
-    // The reference tables are named by the layout year (ESPECIFICACAO_RECEITA_2021).
-    EXPECT_EQ(v.politica.anoTabelasReferencia, 0);
-    // The source: DRIDS text 1 before DRGRP text 1, DRESP text 2, DESTREC text 6, DESTREC_OUTRO.
-    const TFonteRecurso& f = v.politica.fonteRecurso;
-    EXPECT_TRUE(f.indicadorUso);
-    EXPECT_EQ(f.larguraEspecificacao, 2);
-    EXPECT_EQ(f.larguraDestinacao, 6);
-    EXPECT_TRUE(f.destinacaoOutro);
-    EXPECT_EQ(f.DestinacaoOutra(), QStringLiteral("999999"));
-    // The newer years keep the source without indicator (DRESP 3, DESTREC 7).
-    EXPECT_EQ(TDmArqs_2022::Politica2022().fonteRecurso, TFonteRecurso());
-}
-
-TEST(Dispatch2021, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
-{
-    const TTabelaDespacho& tabela = TDmArqs_2021::Despacho2021();
-    QHash<QString, int> quantidades = {
-        {TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 15}, {TiposCarga::CargaMensal, 95},
-        {TiposCarga::EspecialPpa, 1},        {TiposCarga::EspecialLdo, 1},   {TiposCarga::EspecialLoa, 1},
-        {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EspecialGoverno, 1}, {TiposCarga::EnvioImediato, 29},
-        {TiposCarga::ContratoConvenio, 23},  {TiposCarga::Patrimonio, 21},   {TiposCarga::Encerramento, 5},
-    };
-    fbtest::ConferirDespacho(tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2021.txt")),
-                             quantidades);
-    const QList<TItemDespacho>& inicial = tabela.value(TiposCarga::CargaInicial);
-    EXPECT_EQ(inicial.at(9).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
-    EXPECT_EQ(tabela.value(TiposCarga::CargaMensal).at(71).tag, QStringLiteral("RPPS_APORTE_PERIODICO"));
-    // The other load types as in 2022.
-    for (const TTipoCarga& t : TiposCarga::Todos()) {
-        if (t.texto != TiposCarga::CargaInicial && t.texto != TiposCarga::CargaMensal &&
-            t.texto != TiposCarga::EnvioImediato) {
-            EXPECT_EQ(tabela.value(t.texto), TDmArqs_2022::Despacho2022().value(t.texto)) << t.texto.toStdString();
-        }
-    }
-    // The eight placeholders of the layout.
-    QStringList marcadores;
-    for (const QList<TItemDespacho>& itens : tabela)
-        for (const TItemDespacho& i : itens)
-            if (i.marcador && !marcadores.contains(i.tag))
-                marcadores << i.tag;
-    marcadores.sort();
-    EXPECT_EQ(marcadores, QStringList({"BAIXA_CAUCAO_CONTRATO", "CARGO_FUNCAO_PESSOAL_DIARIA", "CARGO_FUNCAO_PESSOAL_UG",
-                                       "CAUCAO_CONTRATO", "DESCONTO_RECIBO_PAGTO", "PESSOAL",
-                                       "PREVIDENCIA_SEGURADO_CONTRIB", "RECIBO_PAGTO"}));
-}
-
-TEST(Registry2021, WritesEveryFileItDispatchesUnderItsYear)
-{
-    TRegistroEscritores registro;
-    TDmArqs_2021::RegistrarEscritores(registro);
-    const TAnoLayout& v = TDmArqs_2021::Ano();
-    for (const auto& itens : TDmArqs_2021::Despacho2021())
-        for (const TItemDespacho& i : itens)
-            EXPECT_EQ(registro.Contem(2021, i.tag), !i.marcador && !v.naoEscritos.contains(i.tag))
-                << i.tag.toStdString();
-    EXPECT_FALSE(registro.Contem(2020, QStringLiteral("LOA")));
-}
-
-// The exercise 2021 gets the 2021 module and the form offers its lists, each load
-// type's files in character order, the initial load's contributions due included.
-TEST(Factory2021, TheExerciseGetsItsModuleAndTheFormItsLists)
-{
-    EXPECT_EQ(TDmGeracaoFactory::Valor(2021), &TDmArqs_2021::Ano());
-    EXPECT_EQ(&TDmGeracaoFactory::ValorDoFormulario(2021), &TDmArqs_2021::Ano());
-    TAmbienteGeracao ambiente;
-    TRegistroEscritores registro;
-    ambiente.registro = &registro;
-    std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(2021, nullptr, ambiente));
-    ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr);
-    EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2021::Politica2021());
-    for (const TTipoCarga& t : TiposCarga::Todos()) {
-        QStringList nomes;
-        for (const TItemDespacho& i : TDmArqs_2021::Despacho2021().value(t.texto))
-            nomes << i.tag;
-        std::sort(nomes.begin(), nomes.end());
-        nomes.removeDuplicates();
-        EXPECT_EQ(PartidaGeracao::ArquivosDoTipo(t.texto, QStringLiteral("2021")), nomes) << t.texto.toStdString();
-    }
-    EXPECT_TRUE(PartidaGeracao::ArquivosDoTipo(TiposCarga::CargaInicial, QStringLiteral("2021"))
-                    .contains(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")));
-}
+ORVEK_TESTES_DO_ANO(Ano2021, Linha2021);
 
 } // namespace

@@ -1,20 +1,17 @@
 // The loads of the 2021 layout on the demo built for the 2021 exercise
 // (scripts/demo-db.sh --ano 2021: the exercise's rows, then db/demo/exercicio2021),
 // one database for the suite and the loads one after the other, every file of the
-// load ticked, through the years' one body of checks (y2024/cargasdemoteste.h).
+// load ticked, through the years' one body (tests/support/cargasdemoanoteste.h).
+#include "support/cargasdemoanoteste.h"
 #include "support/fbtestdb.h"
 #include "generation/y2021/dmarqs2021.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
-
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using cargasdemo::CargasDemoDoAno;
 using demo2025::Carga;
-
-class CargasDemo2021 : public cargasdemo::TesteDemoDoAno<2021> {};
 
 // The files the demo gives rows in the load: the plan 2018-2021 in its fourth year, the
 // budget with its 2021 sources, the ledger's repairs, the carried and the year's
@@ -40,22 +37,14 @@ QStringList ComLinhas(const Carga& c)
     return {};
 }
 
-TEST_P(CargasDemo2021, EveryTickedFileIsWrittenReadBackAndHashed)
-{
-    cargasdemo::ConferirCargaDoAno<TDmArqs_2021>(db->params(), 2021, GetParam(), ComLinhas(GetParam()));
-}
+const cargasdemo::TDemoDoAno Demo2021 = {2021, &cargasdemo::ConferirCargaDoAno<TDmArqs_2021>, &ComLinhas};
 
 // Every load type of the layout, the monthly load in January, June and December,
 // in this order.
-INSTANTIATE_TEST_SUITE_P(Cargas2021, CargasDemo2021,
-                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
-                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "06"},
-                                           Carga{TiposCarga::CargaMensal, "12"},
-                                           Carga{TiposCarga::DecretoLegislativo, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
-                                           Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
-                                           Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EnvioImediato, "00"},
-                                           Carga{TiposCarga::ContratoConvenio, "03"}, Carga{TiposCarga::Patrimonio, "04"},
-                                           Carga{TiposCarga::Encerramento, "13"}),
-                         cargasdemo::NomeDaCarga);
+INSTANTIATE_TEST_SUITE_P(Cargas2021, CargasDemoDoAno,
+                         ::testing::ValuesIn(cargasdemo::CargasDoAno(
+                             Demo2021, "Pla00 Ini00 Mes01 Mes06 Mes12 "
+                                       "Dec00 Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13")),
+                         cargasdemo::NomeDaCargaDoAno);
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "support/fbtestdb.h"
 #include "support/rodadageracao.h"
 #include "generation/y2021/dmarqs2021.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargasdemoteste.h"
+#include "support/cargademoteste.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // 2021 value (its parameters and its source of resources) and with the 2022
 // value, against keys and findings typed from the 2021 layout's rules (the
 // database reads answered by the stand-in).
-#include "generation/escritores/contacorrenteteste.h"
+#include "support/contacorrenteteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/loggeracao.h"
 #include "generation/y2021/dmarqs2021.h"

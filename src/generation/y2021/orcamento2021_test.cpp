@@ -4,7 +4,7 @@
 // January against goldens typed by hand from the 2021 field tables, with the findings they
 // raise; then the source of resources and each switch of the year turned back to the 2022
 // value, one case a switch, which the 2021 expectation must fail.
-#include "generation/y2022/orcamentoteste.h"
+#include "support/orcamentoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"

@@ -8,7 +8,7 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
+#include "support/rodadafixtureteste.h"
 
 #include <QDir>
 

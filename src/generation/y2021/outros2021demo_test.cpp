@@ -1,14 +1,14 @@
 // The contracts-and-agreements and the assets loads of March on the 2021 demo
 // (scripts/demo-db.sh --ano 2021), every file of the load ticked, through the years'
-// one body of checks (y2024/cargasdemoteste.h): every file written, none "not
+// one body of checks (tests/support/cargasdemoteste.h): every file written, none "not
 // generated", read back and hashed. The demo's contract 0021/21 sends its two
 // allocation lines with the 2021 source of resources, and its per diem of element
 // 36/46 is a per diem and a request of type 1.
 #include "support/fbtestdb.h"
 #include "support/rodadageracao.h"
 #include "generation/y2021/dmarqs2021.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargasdemoteste.h"
+#include "support/cargademoteste.h"
 
 #include <QTemporaryDir>
 

@@ -8,9 +8,9 @@
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
-#include "generation/y2024/mudancagabaritoteste.h"
+#include "support/cargasdemoteste.h"
+#include "support/rodadafixtureteste.h"
+#include "support/mudancagabaritoteste.h"
 #include "app/packet/packetreader.h"
 
 #include <gtest/gtest.h>

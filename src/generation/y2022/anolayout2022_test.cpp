@@ -1,12 +1,9 @@
 // The 2022 value against the 2023 one: every difference the 2022 layout has is
 // there and nothing else differs; its dispatch against the layout's calling
 // order; the factory and the form's lists for the exercise 2022.
-#include "support/caminhos.h"
-#include "support/despachoteste.h"
-#include "generation/dmgeracaofactory.h"
+#include "support/anolayoutteste.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/partidageracao.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
 
@@ -19,10 +16,58 @@ void PrintTo(const TTipoCarga& t, std::ostream* os)
 
 namespace {
 
-TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
+// The 2022 value's own settings and the 2023 switches it shares (its differences
+// from the 2023 value: AnoValor, below).
+TEST(AnoLayout2022, TheYearsSettings)
 {
-    // What the 2022 layout does otherwise (README.md of the 2022 folder).
-    QStringList esperadas = {
+    const TAnoLayout& v = TDmArqs_2022::Ano();
+    EXPECT_EQ(v.politica.imagemErroLista, int(IProgressoGeracao::ImagemErro));
+    EXPECT_EQ(v.familias.planoEstrategico.colunaMetaAcompanhamento, QStringLiteral("ANO1"));
+    // The plan in force is 2022-2025, in its first year, read from the plan register.
+    EXPECT_EQ(v.anoInicialPlano, 2022);
+    // Attachments from the BLOB columns only, no notice date, every query in the partition.
+    anoteste::ConferirPlanoEAnexosDoBanco(v, QStringList({"2022", "2023", "2024", "2025"}));
+    // The law check pads the number without cutting it, names the natures as asked
+    // and points a plan law without number to the plan module's screen.
+    EXPECT_FALSE(v.politica.verificacaoLei.cortaNumero);
+    EXPECT_FALSE(v.politica.verificacaoLei.naturezasCitadas);
+    EXPECT_EQ(v.politica.verificacaoLei.dicaLeiPpaAusente,
+              QStringLiteral("PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram "
+                             "importadas e existem no menu Alterações."));
+    // The reference tables are named by the layout year (ESPECIFICACAO_RECEITA_2022).
+    EXPECT_EQ(v.politica.anoTabelasReferencia, 0);
+    // The 2023 switches the 2022 layout shares.
+    EXPECT_TRUE(v.familias.ldo.ldoZeroParametro);
+    EXPECT_TRUE(v.familias.ldo.testeZeroEmTodaCarga);
+    EXPECT_TRUE(v.familias.ldo.janeiroComoNovo);
+    EXPECT_EQ(v.familias.anexosLdo.lei, TLeiAnexosLdo::DoCadastroAvisoCincoNoves);
+    EXPECT_EQ(v.familias.anexosLdo.limiteLeiMetaFiscal, 99999);
+    EXPECT_EQ(v.familias.atos.pdfDecretoMensal, TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei);
+    EXPECT_EQ(v.familias.orcamento.decretoAlteracaoLoa, TDecretoAlteracaoLoa::EmBranco);
+    // The bank accounts opened in the run's month in every load (none in the initial load, of
+    // month "00"); December's statements named only with their PDF.
+    EXPECT_TRUE(v.familias.bancos.contasAbertasNoMesEmTodaCarga);
+    EXPECT_TRUE(v.familias.bancos.nomeConciliacaoSoComPdf);
+    // The debt from the court module's tables; its balances before the exercise in the initial load only.
+    EXPECT_TRUE(v.familias.dividas.somenteTabelasModulo);
+    EXPECT_TRUE(v.familias.dividas.saldoSoNaCargaInicial);
+    EXPECT_TRUE(v.naoEscritos.isEmpty());
+    EXPECT_TRUE(v.escritoresProprios.isEmpty());
+}
+
+// The pension-fund files of the initial load at their places.
+TEST(Dispatch2022, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
+{
+    const QList<TItemDespacho>& inicial = TDmArqs_2022::Despacho2022().value(TiposCarga::CargaInicial);
+    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
+    EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
+}
+
+// The 2022 layout in the years' common checks (support/anolayoutteste.h).
+const anoteste::TAnoDoTeste Linha2022 = {
+    .ano = 2022, .valor = &TDmArqs_2022::Ano, .seguinte = &TDmArqs_2023::Ano,
+    // What the 2022 layout does otherwise than the 2023 one (README.md of the 2022 folder).
+    .diferencas = {
         // the year
         "politica.ano",
         // the liquidations' payments and the commissions' members by natural key too
@@ -75,111 +120,15 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         // councils, documents, advances and per-diem requests: no publication at place 0, no
         // per-diem account of an earlier exercise's commitment
         "familias.atos.publicacaoLocalZero", "familias.diaria.prestacaoEmpenhosAnteriores",
-    };
-    QStringList diferencas = DiferencasAnoLayout(TDmArqs_2023::Ano(), TDmArqs_2022::Ano());
-    diferencas.sort();
-    esperadas.sort();
-    EXPECT_EQ(diferencas, esperadas);
+    },
+    .quantidades = "Pla 36, Ini 17, Mes 96, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 23, Pat 21, Enc 5",
+    // The eight placeholders of the layout; the 2023 dispatch, load for load.
+    .marcadores = "BAIXA_CAUCAO_CONTRATO CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG CAUCAO_CONTRATO "
+                  "DESCONTO_RECIBO_PAGTO PESSOAL PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
+    .outrosAnos = {2021},
+    .exercicios = {2022}, .doAno = &anoteste::EhModulo<TDmArqs_2022>,
+};
 
-    const TAnoLayout& v = TDmArqs_2022::Ano();
-    EXPECT_EQ(v.politica.ano, 2022);
-    EXPECT_EQ(v.politica.imagemErroLista, int(IProgressoGeracao::ImagemErro));
-    EXPECT_EQ(v.familias.planoEstrategico.colunaMetaAcompanhamento, QStringLiteral("ANO1"));
-    // The plan in force is 2022-2025, in its first year, read from the plan register.
-    EXPECT_EQ(v.anoInicialPlano, 2022);
-    EXPECT_EQ(AnosDoPlano(v), QStringList({"2022", "2023", "2024", "2025"}));
-    EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
-    // Attachments from the BLOB columns only, no notice date, every query in the partition.
-    EXPECT_TRUE(v.politica.anoMinimoDbAnexos.isEmpty());
-    EXPECT_TRUE(v.politica.anoMinimoFluxo.isEmpty());
-    EXPECT_FALSE(v.politica.leDataEdital);
-    EXPECT_TRUE(v.politica.filtraParticao);
-    // The law check pads the number without cutting it, names the natures as asked
-    // and points a plan law without number to the plan module's screen.
-    EXPECT_FALSE(v.politica.verificacaoLei.cortaNumero);
-    EXPECT_FALSE(v.politica.verificacaoLei.naturezasCitadas);
-    EXPECT_EQ(v.politica.verificacaoLei.dicaLeiPpaAusente,
-              QStringLiteral("PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram "
-                             "importadas e existem no menu Alterações."));
-    // The reference tables are named by the layout year (ESPECIFICACAO_RECEITA_2022).
-    EXPECT_EQ(v.politica.anoTabelasReferencia, 0);
-    // The 2023 switches the 2022 layout shares.
-    EXPECT_TRUE(v.familias.ldo.ldoZeroParametro);
-    EXPECT_TRUE(v.familias.ldo.testeZeroEmTodaCarga);
-    EXPECT_TRUE(v.familias.ldo.janeiroComoNovo);
-    EXPECT_EQ(v.familias.anexosLdo.lei, TLeiAnexosLdo::DoCadastroAvisoCincoNoves);
-    EXPECT_EQ(v.familias.anexosLdo.limiteLeiMetaFiscal, 99999);
-    EXPECT_EQ(v.familias.atos.pdfDecretoMensal, TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei);
-    EXPECT_EQ(v.familias.orcamento.decretoAlteracaoLoa, TDecretoAlteracaoLoa::EmBranco);
-    // The bank accounts opened in the run's month in every load (none in the initial load, of
-    // month "00"); December's statements named only with their PDF.
-    EXPECT_TRUE(v.familias.bancos.contasAbertasNoMesEmTodaCarga);
-    EXPECT_TRUE(v.familias.bancos.nomeConciliacaoSoComPdf);
-    // The debt from the court module's tables; its balances before the exercise in the initial load only.
-    EXPECT_TRUE(v.familias.dividas.somenteTabelasModulo);
-    EXPECT_TRUE(v.familias.dividas.saldoSoNaCargaInicial);
-    EXPECT_TRUE(v.naoEscritos.isEmpty());
-    EXPECT_TRUE(v.escritoresProprios.isEmpty());
-}
-
-TEST(Dispatch2022, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
-{
-    const TTabelaDespacho& tabela = TDmArqs_2022::Despacho2022();
-    QHash<QString, int> quantidades = {
-        {TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 17}, {TiposCarga::CargaMensal, 96},
-        {TiposCarga::EspecialPpa, 1},        {TiposCarga::EspecialLdo, 1},   {TiposCarga::EspecialLoa, 1},
-        {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EspecialGoverno, 1}, {TiposCarga::EnvioImediato, 32},
-        {TiposCarga::ContratoConvenio, 23},  {TiposCarga::Patrimonio, 21},   {TiposCarga::Encerramento, 5},
-    };
-    fbtest::ConferirDespacho(tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2022.txt")),
-                             quantidades);
-    const QList<TItemDespacho>& inicial = tabela.value(TiposCarga::CargaInicial);
-    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
-    EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
-    // The 2023 dispatch, load for load.
-    EXPECT_EQ(tabela, TDmArqs_2023::Despacho2023());
-    // The eight placeholders of the layout.
-    QStringList marcadores;
-    for (const QList<TItemDespacho>& itens : tabela)
-        for (const TItemDespacho& i : itens)
-            if (i.marcador && !marcadores.contains(i.tag))
-                marcadores << i.tag;
-    marcadores.sort();
-    EXPECT_EQ(marcadores, QStringList({"BAIXA_CAUCAO_CONTRATO", "CARGO_FUNCAO_PESSOAL_DIARIA", "CARGO_FUNCAO_PESSOAL_UG",
-                                       "CAUCAO_CONTRATO", "DESCONTO_RECIBO_PAGTO", "PESSOAL",
-                                       "PREVIDENCIA_SEGURADO_CONTRIB", "RECIBO_PAGTO"}));
-}
-
-TEST(Registry2022, WritesEveryFileItDispatchesUnderItsYear)
-{
-    TRegistroEscritores registro;
-    TDmArqs_2022::RegistrarEscritores(registro);
-    for (const auto& itens : TDmArqs_2022::Despacho2022())
-        for (const TItemDespacho& i : itens)
-            EXPECT_EQ(registro.Contem(2022, i.tag), !i.marcador) << i.tag.toStdString();
-    EXPECT_FALSE(registro.Contem(2021, QStringLiteral("LOA")));
-}
-
-// The exercise 2022 gets the 2022 module and the form offers its lists, each load
-// type's files in character order.
-TEST(Factory2022, TheExerciseGetsItsModuleAndTheFormItsLists)
-{
-    EXPECT_EQ(TDmGeracaoFactory::Valor(2022), &TDmArqs_2022::Ano());
-    EXPECT_EQ(&TDmGeracaoFactory::ValorDoFormulario(2022), &TDmArqs_2022::Ano());
-    TAmbienteGeracao ambiente;
-    TRegistroEscritores registro;
-    ambiente.registro = &registro;
-    std::unique_ptr<IDmGeracao> modulo(TDmGeracaoFactory::GetInstanciaDmGeracao(2022, nullptr, ambiente));
-    ASSERT_NE(dynamic_cast<TModuloAno*>(modulo.get()), nullptr);
-    EXPECT_EQ(dynamic_cast<TDmArqs*>(modulo.get())->Politica(), TDmArqs_2022::Politica2022());
-    for (const TTipoCarga& t : TiposCarga::Todos()) {
-        QStringList nomes;
-        for (const TItemDespacho& i : TDmArqs_2022::Despacho2022().value(t.texto))
-            nomes << i.tag;
-        std::sort(nomes.begin(), nomes.end());
-        nomes.removeDuplicates();
-        EXPECT_EQ(PartidaGeracao::ArquivosDoTipo(t.texto, QStringLiteral("2022")), nomes) << t.texto.toStdString();
-    }
-}
+ORVEK_TESTES_DO_ANO(Ano2022, Linha2022);
 
 } // namespace

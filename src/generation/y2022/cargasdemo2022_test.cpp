@@ -2,7 +2,7 @@
 // (scripts/demo-db.sh --ano 2022: the exercise's rows, then db/demo/exercicio2022
 // with the plan 2022-2025 its incluir.txt names), one database for the suite and
 // the loads one after the other, every file of the load ticked, through the
-// years' one body of checks (y2024/cargasdemoteste.h); in March the journal's
+// years' one body of checks (tests/support/cargasdemoteste.h); in March the journal's
 // lines carry the entry numbers the ledger's numbering gives them. And a court reference
 // table missing from the court program's folder, or unreadable, ends the 2022 run
 // naming table and folder, where the newer layouts warn and go on.
@@ -11,8 +11,8 @@
 #include "support/rodadageracao.h"
 #include "generation/errogeracao.h"
 #include "generation/y2022/dmarqs2022.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargasdemoteste.h"
+#include "support/cargademoteste.h"
 #include "app/packet/packetreader.h"
 
 #include <QDir>
@@ -153,37 +153,18 @@ TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
 // Every load type of the layout, the monthly load in January, March, June and
 // December, in this order.
 INSTANTIATE_TEST_SUITE_P(Cargas2022, CargasDemo2022,
-                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
-                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
-                                           Carga{TiposCarga::CargaMensal, "06"}, Carga{TiposCarga::CargaMensal, "12"},
-                                           Carga{TiposCarga::DecretoLegislativo, "00"}, Carga{TiposCarga::EspecialPpa, "00"},
-                                           Carga{TiposCarga::EspecialLdo, "00"}, Carga{TiposCarga::EspecialLoa, "00"},
-                                           Carga{TiposCarga::EspecialGoverno, "00"}, Carga{TiposCarga::EnvioImediato, "00"},
-                                           Carga{TiposCarga::ContratoConvenio, "03"}, Carga{TiposCarga::Patrimonio, "04"},
-                                           Carga{TiposCarga::Encerramento, "13"}),
-                         [](const ::testing::TestParamInfo<Carga>& i) {
-                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
-                                 .remove(QLatin1Char('-'))
-                                 .toStdString();
-                         });
+                         ::testing::ValuesIn(cargasdemo::Cargas("Pla00 Ini00 Mes01 Mes03 Mes06 Mes12 "
+                                                                "Dec00 Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13")),
+                         cargasdemo::NomeDaCarga);
 
-// The 2022 module with the newer layouts' handling of a missing reference table:
+// The 2022 value with the newer layouts' handling of a missing reference table:
 // each file that reads it warns and goes on.
-class Modulo2022TabelaAusenteAvisa : public TDmArqs {
-public:
-    explicit Modulo2022TabelaAusenteAvisa(const TAmbienteGeracao& ambiente)
-        : TDmArqs(Politica(), TDmArqs_2022::Despacho2022(), ambiente)
+struct Modulo2022TabelaAusenteAvisa {
+    static TAnoLayout Ano()
     {
-        TDmArqs_2022::RegistrarEscritores(*ambiente.registro);
-    }
-    static const TPoliticaAno& Politica()
-    {
-        static const TPoliticaAno p = [] {
-            TPoliticaAno v = TDmArqs_2022::Politica2022();
-            v.tabelaAusenteEncerraRodada = false;
-            return v;
-        }();
-        return p;
+        TAnoLayout v = TDmArqs_2022::Ano();
+        v.politica.tabelaAusenteEncerraRodada = false;
+        return v;
     }
 };
 

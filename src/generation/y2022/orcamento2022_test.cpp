@@ -4,7 +4,7 @@
 // from the 2022 field tables, with the findings they raise; then each switch of
 // the year turned back to the 2023 value, one case a switch, which the 2022
 // expectation must fail.
-#include "generation/y2022/orcamentoteste.h"
+#include "support/orcamentoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 

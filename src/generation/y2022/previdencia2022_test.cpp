@@ -8,8 +8,8 @@
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
-#include "generation/y2024/mudancagabaritoteste.h"
+#include "support/rodadafixtureteste.h"
+#include "support/mudancagabaritoteste.h"
 
 #include <gtest/gtest.h>
 

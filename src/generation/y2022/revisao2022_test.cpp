@@ -7,7 +7,7 @@
 #include "support/caminhos.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
+#include "support/rodadafixtureteste.h"
 
 #include <gtest/gtest.h>
 

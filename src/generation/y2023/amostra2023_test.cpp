@@ -8,7 +8,7 @@
 // ITEM_PROC_LICIT_SITUACAO, without the items left undecided.
 #include "support/caminhos.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 

@@ -15,8 +15,8 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargasdemoteste.h"
+#include "support/cargademoteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
@@ -196,22 +196,8 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
 // Every load type of the layout for the city hall (the monthly load in January, March,
 // April, June and December), and the initial and March loads of the pension institute.
 INSTANTIATE_TEST_SUITE_P(Cargas2023, CargasDemo2023,
-                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaInicial, "00"},
-                                           Carga{TiposCarga::CargaMensal, "01"}, Carga{TiposCarga::CargaMensal, "03"},
-                                           Carga{TiposCarga::CargaMensal, "04"}, Carga{TiposCarga::CargaMensal, "06"},
-                                           Carga{TiposCarga::CargaMensal, "12"}, Carga{TiposCarga::DecretoLegislativo, "00"},
-                                           Carga{TiposCarga::EspecialPpa, "00"}, Carga{TiposCarga::EspecialLdo, "00"},
-                                           Carga{TiposCarga::EspecialLoa, "00"}, Carga{TiposCarga::EspecialGoverno, "00"},
-                                           Carga{TiposCarga::EnvioImediato, "00"}, Carga{TiposCarga::ContratoConvenio, "03"},
-                                           Carga{TiposCarga::Patrimonio, "04"}, Carga{TiposCarga::Encerramento, "13"},
-                                           Carga{TiposCarga::CargaInicial, "00", "3"}, Carga{TiposCarga::CargaMensal, "03", "3"}),
-                         [](const ::testing::TestParamInfo<Carga>& i) {
-                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes)
-                                            + (QLatin1String(i.param.entidade) == QLatin1String("1")
-                                                   ? QString()
-                                                   : QStringLiteral("Entidade") + QLatin1String(i.param.entidade)))
-                                 .remove(QLatin1Char('-'))
-                                 .toStdString();
-                         });
+                         ::testing::ValuesIn(cargasdemo::Cargas("Pla00 Ini00 Mes01 Mes03 Mes04 Mes06 Mes12 Dec00 "
+                                                                "Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13 Ini00/3 Mes03/3")),
+                         cargasdemo::NomeDaCarga);
 
 } // namespace

@@ -3,7 +3,7 @@
 // asset of tag 21, each line built with the 2023 value's parameters and with the
 // 2026 value's, against keys typed from the 2023 layout's rules (the database
 // reads answered by the stand-in).
-#include "generation/escritores/contacorrenteteste.h"
+#include "support/contacorrenteteste.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "generation/y2026/dmarqs2026.h"
 

@@ -12,7 +12,7 @@
 #include "support/rodadageracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2023/modulo2023alteradoteste.h"
+#include "support/moduloalteradoteste.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
@@ -24,6 +24,9 @@
 #include <functional>
 
 namespace {
+
+// The 2023 module with one change of its value.
+using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
 
 QByteArray ler(const QString& caminho)
 {

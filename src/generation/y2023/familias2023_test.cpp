@@ -11,9 +11,9 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2023/modulo2023alteradoteste.h"
+#include "support/moduloalteradoteste.h"
 #include "generation/y2024/dmarqs2024.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
@@ -26,6 +26,9 @@
 #include <stdexcept>
 
 namespace {
+
+// The 2023 module with one change of its value.
+using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
 
 const QString Pasta = ORVEK_DADOS_TESTE("/familias2023/");
 

@@ -4,7 +4,7 @@
 // deductions and March's budget changes (found by natural key) against the goldens typed
 // by hand from the 2023 field tables, and each switch of the case set back to the 2024
 // value failing it.
-#include "generation/y2022/orcamentoteste.h"
+#include "support/orcamentoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2023/dmarqs2023.h"
 

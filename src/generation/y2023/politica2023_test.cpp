@@ -9,7 +9,7 @@
 #include "support/rodadageracao.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "generation/y2023/modulo2023alteradoteste.h"
+#include "support/moduloalteradoteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "platform/fb/script.h"
 
@@ -23,6 +23,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The 2023 module with one change of its value.
+using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
 
 struct Caso {
     const char* nome;

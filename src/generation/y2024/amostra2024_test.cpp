@@ -8,7 +8,7 @@
 // sends no bid.
 #include "support/caminhos.h"
 #include "generation/y2024/dmarqs2024.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 

@@ -1,9 +1,9 @@
 // The 2024 value against the 2025 one: every difference the 2024 layout has is
 // there and nothing else differs; its dispatch against the layout's calling
 // order; its policy (attachments from the database only, no notice date).
-#include "support/caminhos.h"
-#include "support/despachoteste.h"
-#include "generation/framework/basememoria.h"
+#include "support/anolayoutteste.h"
+#include "support/modulogeracaoteste.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -22,50 +22,9 @@ void PrintTo(const TTipoCarga& t, std::ostream* os)
 
 namespace {
 
-TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
+// The 2024 value's own settings (its differences from the 2025 value: AnoValor, below).
+TEST(AnoLayout2024, TheYearsSettings)
 {
-    // What the 2024 layout does otherwise (README.md of the 2024 folder).
-    const QStringList esperadas = {
-        // the year; attachments from the BLOB columns only; no notice date
-        "politica.ano", "politica.anoMinimoDbAnexos", "politica.anoMinimoFluxo", "politica.leDataEdital",
-        // the initial load sends the contributions due and the periodic contributions' inscriptions
-        "despacho[CARGA INICIAL]", "arquivosOferecidos[CARGA INICIAL]",
-        // an NF-e key is not checked; a direct purchase without bid number
-        "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
-        // the registry asks for no company type, no nationality and no second partner
-        "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
-        "familias.cadastro.verificaSociosEr011",
-        // bids: no required documents, a planning object of ten characters reported, the client as
-        // the minutes' participant
-        "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
-        "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
-        // pension fund: the earlier inscriptions, the group's first row, no expense PDF
-        "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
-        "familias.previdencia.despesasSemAnexo",
-        // the journal counts its lines on after entry 0
-        "familias.contabil.sequencialReiniciaAposLancamentoZero",
-        // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type
-        // and decree, the impact estimates' PDF only named
-        "familias.planoEstrategico.colunaMetaAcompanhamento", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
-        "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
-        // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
-        // tag 70 read as 30/40
-        "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",
-        "familias.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa",
-        // the December reconciliation names a document only with its PDF
-        "familias.bancos.nomeConciliacaoSoComPdf",
-        // the public debt from the court module's tables, its balances in the initial load only
-        "familias.dividas.somenteTabelasModulo", "familias.dividas.saldoSoNaCargaInicial",
-        // a monthly decree's PDF from the court-module row of its number and law, named by position
-        "familias.atos.pdfDecretoMensal",
-    };
-    QStringList diferencas = DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2024::Ano());
-    diferencas.sort();
-    QStringList listadas = esperadas;
-    listadas.sort();
-    EXPECT_EQ(diferencas, listadas);
-    EXPECT_TRUE(DiferencasAnoLayout(TDmArqs_2024::Ano(), TDmArqs_2024::Ano()).isEmpty());
-
     const TAnoLayout& v = TDmArqs_2024::Ano();
     // The plan in force is still 2022-2025: 2024 is its third year.
     EXPECT_EQ(AnosDoPlano(v), QStringList({"2022", "2023", "2024", "2025"}));
@@ -73,56 +32,6 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
     EXPECT_TRUE(v.naoEscritos.isEmpty());
     // The newer years read the notice date.
     EXPECT_TRUE(TDmArqs_2025::Ano().politica.leDataEdital);
-}
-
-TEST(Dispatch2024, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
-{
-    const TTabelaDespacho& tabela = TDmArqs_2024::Despacho2024();
-    // The layout's counts: the 2025 ones, but 17 files in the initial load.
-    QHash<QString, int> quantidades;
-    for (const TTipoCarga& t : TiposCarga::Todos())
-        quantidades[t.texto] = TDmArqs_2025::Despacho2025().value(t.texto).size();
-    quantidades[TiposCarga::CargaInicial] = 17;
-    fbtest::ConferirDespacho(tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2024.txt")),
-                             quantidades);
-    const QList<TItemDespacho>& inicial = tabela.value(TiposCarga::CargaInicial);
-    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
-    EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
-    // The other eleven lists are the 2025 ones.
-    for (const TTipoCarga& t : TiposCarga::Todos()) {
-        if (t.texto != TiposCarga::CargaInicial)
-        {
-            EXPECT_EQ(tabela.value(t.texto), TDmArqs_2025::Despacho2025().value(t.texto)) << t.texto.toStdString();
-        }
-    }
-    // The placeholders are the 2025 ones (the eight files the layout names and the program never produces).
-    const auto marcadores = [](const TTabelaDespacho& d) {
-        QStringList l;
-        for (const QList<TItemDespacho>& itens : d)
-            for (const TItemDespacho& i : itens)
-                if (i.marcador && !l.contains(i.tag))
-                    l << i.tag;
-        l.sort();
-        return l;
-    };
-    EXPECT_EQ(marcadores(tabela).size(), 8);
-    EXPECT_EQ(marcadores(tabela), marcadores(TDmArqs_2025::Despacho2025()));
-    for (const TTipoCarga& t : TiposCarga::Todos())
-        for (const TItemDespacho& item : tabela.value(t.texto))
-            EXPECT_TRUE(TOpcoesGeracao::DefineCampo(t.prefixo + item.tag)) << QString(t.prefixo + item.tag).toStdString();
-}
-
-TEST(Registry2024, WritesEveryFileItDispatchesUnderItsYear)
-{
-    TRegistroEscritores registro;
-    TDmArqs_2024::RegistrarEscritores(registro);
-    const QStringList escritos = ArquivosEscritos(TDmArqs_2024::Ano());
-    for (const auto& itens : TDmArqs_2024::Despacho2024())
-        for (const TItemDespacho& i : itens)
-            EXPECT_EQ(registro.Contem(2024, i.tag), !i.marcador) << i.tag.toStdString();
-    EXPECT_TRUE(escritos.contains(QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC")));
-    EXPECT_FALSE(registro.Contem(2025, QStringLiteral("LOA")));
-    EXPECT_TRUE(registro.Contem(2024, QStringLiteral("LDO")));
 }
 
 // Answers the INTEGRACAO reads by their SISTEMA parameter.
@@ -172,16 +81,73 @@ TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
         o.SetValor(QStringLiteral("MES"), QStringLiteral("00"));
         o.SetValor(QStringLiteral("ANO"), QString::number(c.ano));
         o.SetValor(QStringLiteral("DtEdital"), QStringLiteral("S"));
-        std::unique_ptr<TDmArqs> modulo;
-        if (c.ano == 2024)
-            modulo = std::make_unique<TDmArqs_2024>(ambiente);
-        else
-            modulo = std::make_unique<TDmArqs_2025>(ambiente);
+        const std::unique_ptr<TDmArqs> modulo = c.ano == 2024 ? fbtest::NovoModulo<TDmArqs_2024>(ambiente)
+                                                               : fbtest::NovoModulo<TDmArqs_2025>(ambiente);
         modulo->Gera_Arquivos(o);
         EXPECT_EQ(modulo->UtilizaFileServer, QString::fromLatin1(c.servico));
         EXPECT_EQ(logins, c.ano == 2024 ? 0 : 1);
         EXPECT_EQ(modulo->CheckEdital, QString::fromLatin1(c.edital));
     }
 }
+
+// The pension-fund files of the initial load at their places.
+TEST(Dispatch2024, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
+{
+    const QList<TItemDespacho>& inicial = TDmArqs_2024::Despacho2024().value(TiposCarga::CargaInicial);
+    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
+    EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
+}
+
+// The 2024 layout in the years' common checks (support/anolayoutteste.h).
+const anoteste::TAnoDoTeste Linha2024 = {
+    .ano = 2024, .valor = &TDmArqs_2024::Ano, .seguinte = &TDmArqs_2025::Ano,
+    // What the 2024 layout does otherwise than the 2025 one (README.md of the 2024 folder).
+    .diferencas = {
+        // the year; attachments from the BLOB columns only; no notice date
+        "politica.ano", "politica.anoMinimoDbAnexos", "politica.anoMinimoFluxo", "politica.leDataEdital",
+        // the initial load sends the contributions due and the periodic contributions' inscriptions
+        "despacho[CARGA INICIAL]", "arquivosOferecidos[CARGA INICIAL]",
+        // an NF-e key is not checked; a direct purchase without bid number
+        "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
+        // the registry asks for no company type, no nationality and no second partner
+        "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
+        "familias.cadastro.verificaSociosEr011",
+        // bids: no required documents, a planning object of ten characters reported, the client as
+        // the minutes' participant
+        "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
+        "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
+        // pension fund: the earlier inscriptions, the group's first row, no expense PDF
+        "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
+        "familias.previdencia.despesasSemAnexo",
+        // the journal counts its lines on after entry 0
+        "familias.contabil.sequencialReiniciaAposLancamentoZero",
+        // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type
+        // and decree, the impact estimates' PDF only named
+        "familias.planoEstrategico.colunaMetaAcompanhamento", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
+        "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
+        // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
+        // tag 70 read as 30/40
+        "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",
+        "familias.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa",
+        // the December reconciliation names a document only with its PDF
+        "familias.bancos.nomeConciliacaoSoComPdf",
+        // the public debt from the court module's tables, its balances in the initial load only
+        "familias.dividas.somenteTabelasModulo", "familias.dividas.saldoSoNaCargaInicial",
+        // a monthly decree's PDF from the court-module row of its number and law, named by position
+        "familias.atos.pdfDecretoMensal",
+    },
+    .quantidades = "Pla 36, Ini 17, Mes 96, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 23, Pat 21, Enc 5",
+    // The eight placeholders of the 2025 layout; the 2025 lists but the initial load's.
+    .marcadores = "BAIXA_CAUCAO_CONTRATO CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG CAUCAO_CONTRATO "
+                  "DESCONTO_RECIBO_PAGTO PESSOAL PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
+    .cargasProprias = "Ini",
+    .outrosAnos = {2025},
+    // The initial load's periodic inscriptions and the plan module's LDO are written.
+    .escritosAlem = {"RPPS_APORTE_PERIODICO_INSCRIC", "LDO"},
+    .exercicios = {2024}, .doAno = &anoteste::EhModulo<TDmArqs_2024>,
+    .rodadas = true,
+};
+
+ORVEK_TESTES_DO_ANO(Ano2024, Linha2024);
 
 } // namespace

@@ -9,9 +9,9 @@
 #include "support/rodadageracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
-#include "generation/y2024/cargasdemoteste.h"
+#include "support/cargasdemoteste.h"
 #include "generation/y2024/dmarqs2024.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargademoteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 

@@ -9,7 +9,7 @@
 #include "support/rodadageracao.h"
 #include "app/shared/funcoes.h"
 #include "generation/y2024/dmarqs2024.h"
-#include "generation/y2024/modulo2024alteradoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"

@@ -9,6 +9,7 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
+#include "support/moduloalteradoteste.h"
 #include "support/rodadagabarito.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -25,20 +26,8 @@
 
 namespace {
 
-// The 2024 module whose families are registered from the 2024 value with one change.
-class TDmArqs2024Trocado : public TDmArqs {
-public:
-    static inline std::function<void(TAnoLayout&)> troca;
-
-    explicit TDmArqs2024Trocado(const TAmbienteGeracao& ambiente)
-        : TDmArqs(TDmArqs_2024::Ano().politica, TDmArqs_2024::Ano().despacho, ambiente)
-    {
-        TAnoLayout v = TDmArqs_2024::Ano();
-        if (troca)
-            troca(v);
-        RegistrarAnoLayout(*ambiente.registro, v);
-    }
-};
+// The 2024 module whose families come from the 2024 value with one change.
+using TDmArqs2024Trocado = TModuloAlteradoTeste<&TDmArqs_2024::Ano>;
 
 struct Pedido {
     QString tipo;
@@ -155,9 +144,9 @@ TEST(Plano2024, DecreeWithoutNumberByTheSwitchsValue)
         SCOPED_TRACE(std::string(c.numero ? c.numero : "NULL") + " " + std::to_string(int(c.teste)));
         Rodada r({QStringLiteral("UPDATE CADDECRETO SET DECRETONUM = %1 WHERE PK_CADDECRETO = 2")
                       .arg(c.numero ? QLatin1Char('\'') + QLatin1String(c.numero) + QLatin1Char('\'') : QStringLiteral("NULL"))});
-        TDmArqs2024Trocado::troca = [&c](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = c.teste; };
+        TDmArqs2024Trocado::mudanca = [&c](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = c.teste; };
         r.rodar<TDmArqs2024Trocado>(Marco);
-        TDmArqs2024Trocado::troca = nullptr;
+        TDmArqs2024Trocado::mudanca = nullptr;
         ASSERT_TRUE(r.rodada.resultado);
         QList<TRegistroLog> registros;
         for (const TRegistroLog& l : r.rodada.log.Registros())
@@ -280,9 +269,9 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
         for (const bool alterado : {false, true}) {
             Rodada r(c.mudancas);
             if (alterado) {
-                TDmArqs2024Trocado::troca = c.mudar;
+                TDmArqs2024Trocado::mudanca = c.mudar;
                 r.rodar<TDmArqs2024Trocado>(*c.pedido);
-                TDmArqs2024Trocado::troca = nullptr;
+                TDmArqs2024Trocado::mudanca = nullptr;
             } else {
                 r.rodar(*c.pedido);
             }
@@ -296,8 +285,8 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
 TEST(Plano2024, TheLdoWriterIsTheFamilysForBothYears)
 {
     TRegistroEscritores registro;
-    RegistrarAnoLayout(registro, TDmArqs_2025::Ano());
-    RegistrarAnoLayout(registro, TDmArqs_2024::Ano());
+    fbtest::RegistrarEscritoresDoValor(registro, TDmArqs_2025::Ano());
+    fbtest::RegistrarEscritoresDoValor(registro, TDmArqs_2024::Ano());
     EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LDO")));
     EXPECT_TRUE(registro.Contem(2024, QStringLiteral("LDO")));
     EXPECT_TRUE(TDmArqs_2024::Ano().escritoresProprios.isEmpty());

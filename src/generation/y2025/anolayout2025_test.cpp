@@ -2,11 +2,13 @@
 // there and nothing else differs; the comparison sees every part of a value;
 // a file left unwritten has no writer; and on the 2025 demo the warnings that
 // name the reference tables' year name 2025.
+#include "support/modulogeracaoteste.h"
+#include "support/anolayoutteste.h"
 #include "support/caminhos.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/y2025/demo2025teste.h"
+#include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
-#include "generation/y2025/modulo2025alteradoteste.h"
+#include "support/moduloalteradoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QTemporaryDir>
@@ -18,57 +20,18 @@
 
 namespace {
 
+// The 2025 module with one change of its value.
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+
 QStringList ordenada(QStringList l)
 {
     std::sort(l.begin(), l.end());
     return l;
 }
 
-TEST(AnoLayout2025, IsThe2026ValueWithTheLayoutsDifferencesAndNoOther)
+// The 2025 value's own settings (its differences from the 2026 value: AnoValor, below).
+TEST(AnoLayout2025, TheYearsSettings)
 {
-    // What the 2025 layout does otherwise (README.md of the 2025 folder).
-    const QStringList esperadas = {
-        // the year, the attachments' integration row, the law check's wording, the plan module
-        "politica.ano", "politica.anoMinimoDbAnexos", "politica.verificacaoLei.cortaNumero",
-        "politica.verificacaoLei.naturezasCitadas", "politica.verificacaoLei.dicaLeiPpaAusente", "politica.fontePlano",
-        // the loads whose files differ
-        "despacho[CARGA INICIAL]", "despacho[CARGA MENSAL]", "despacho[CONTRATO E CONVENIO]", "despacho[ENCERRAMENTO]",
-        // the plan 2022-2025
-        "anoInicialPlano",
-        // commitments and invoices
-        "familias.empenho.layoutEmpenho", "familias.empenho.layoutNotaFiscal",
-        "familias.empenho.numeroNotaCompletado", "familias.empenho.modelosNotaServico",
-        "familias.empenho.chaveNfeEmBrancoAusente",
-        // registry, contracts and agreements
-        "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
-        "familias.cadastro.exigeCelular", "familias.contratos.responsavelJuridico",
-        "familias.contratos.publicacaoConvenioObrigatoria", "familias.contratos.semNomeDoAnexoQueFalhou",
-        "familias.contratos.certidoesEPrestacaoConvenio",
-        // per diems, councils, assets
-        "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
-        "familias.patrimonio.bensIncorporadosNoMes",
-        // bids
-        "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",
-        "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
-        "familias.licitacao.layoutAbertura",
-        // the budget alteration's decree check
-        "familias.orcamento.decretoAlteracaoLoa",
-        // the active debt's catalogue warning
-        "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
-        // the LDO annexes' goal line and law, the compensation findings on the law's row
-        "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.lei", "familias.anexosLdo.compensacaoNaLinhaDaLei",
-        // the journal's line counter and current account
-        "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.contaCorrente.tiposAlteracao",
-        "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
-        // the bank accounts opened in the month
-        "familias.bancos.contasAbertasNoMesEmTodaCarga",
-        // the form's lists of the loads that differ
-        "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
-        "arquivosOferecidos[CONTRATO E CONVENIO]", "arquivosOferecidos[ENCERRAMENTO]",
-    };
-    EXPECT_EQ(ordenada(DiferencasAnoLayout(TDmArqs_2026::Ano(), TDmArqs_2025::Ano())), ordenada(esperadas));
-    EXPECT_TRUE(DiferencasAnoLayout(TDmArqs_2025::Ano(), TDmArqs_2025::Ano()).isEmpty());
-
     // A few of the values, as the layout gives them.
     const TAnoLayout& v = TDmArqs_2025::Ano();
     EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
@@ -125,8 +88,7 @@ TEST(AnoLayout2025, FilesNotWrittenYetHaveNoWriter)
 {
     TAnoLayout v = TDmArqs_2025::Ano();
     v.naoEscritos = {QStringLiteral("LOA"), QStringLiteral("NOTA_FISCAL")};
-    TRegistroEscritores registro;
-    RegistrarAnoLayout(registro, v);
+    const TRegistroEscritores registro = fbtest::EscritoresDoValor(v);
     EXPECT_FALSE(registro.Contem(2025, QStringLiteral("LOA")));
     EXPECT_FALSE(registro.Contem(2025, QStringLiteral("NOTA_FISCAL")));
     EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LOA_UG_DETALHE")));
@@ -200,5 +162,59 @@ TEST(AnoLayout2025, TheCutTitleTurnedBackFailsTheYearsWarning)
             titulos << r.descricao;
     EXPECT_EQ(titulos, QStringList{QStringLiteral("Tabela de Especificação Receitas 202")});
 }
+
+// The 2025 layout in the years' common checks (support/anolayoutteste.h).
+const anoteste::TAnoDoTeste Linha2025 = {
+    .ano = 2025, .valor = &TDmArqs_2025::Ano, .seguinte = &TDmArqs_2026::Ano,
+    // What the 2025 layout does otherwise than the 2026 one (README.md of the 2025 folder).
+    .diferencas = {
+        // the year, the attachments' integration row, the law check's wording, the plan module
+        "politica.ano", "politica.anoMinimoDbAnexos", "politica.verificacaoLei.cortaNumero",
+        "politica.verificacaoLei.naturezasCitadas", "politica.verificacaoLei.dicaLeiPpaAusente", "politica.fontePlano",
+        // the loads whose files differ
+        "despacho[CARGA INICIAL]", "despacho[CARGA MENSAL]", "despacho[CONTRATO E CONVENIO]", "despacho[ENCERRAMENTO]",
+        // the plan 2022-2025
+        "anoInicialPlano",
+        // commitments and invoices
+        "familias.empenho.layoutEmpenho", "familias.empenho.layoutNotaFiscal",
+        "familias.empenho.numeroNotaCompletado", "familias.empenho.modelosNotaServico",
+        "familias.empenho.chaveNfeEmBrancoAusente",
+        // registry, contracts and agreements
+        "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
+        "familias.cadastro.exigeCelular", "familias.contratos.responsavelJuridico",
+        "familias.contratos.publicacaoConvenioObrigatoria", "familias.contratos.semNomeDoAnexoQueFalhou",
+        "familias.contratos.certidoesEPrestacaoConvenio",
+        // per diems, councils, assets
+        "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
+        "familias.patrimonio.bensIncorporadosNoMes",
+        // bids
+        "familias.licitacao.processoComLei14133", "familias.licitacao.criterioTecnicaModalidades10e29",
+        "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
+        "familias.licitacao.aberturaComValorCustoCopia",
+        // the active debt's catalogue warning
+        "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
+        // the LDO annexes' goal line and law, the compensation findings on the law's row
+        "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.lei", "familias.anexosLdo.compensacaoNaLinhaDaLei",
+        // the journal's line counter and current account
+        "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.contaCorrente.tiposAlteracao",
+        "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
+        // the bank accounts opened in the month
+        "familias.bancos.contasAbertasNoMesEmTodaCarga",
+        // the form's lists of the loads that differ
+        "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
+        "arquivosOferecidos[CONTRATO E CONVENIO]", "arquivosOferecidos[ENCERRAMENTO]",
+    },
+    .quantidades = "Pla 36, Ini 16, Mes 96, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 23, Pat 21, Enc 5",
+    // The eight files of the layout the module never produces; the 2026 lists but in the loads
+    // whose files differ.
+    .marcadores = "BAIXA_CAUCAO_CONTRATO CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG CAUCAO_CONTRATO "
+                  "DESCONTO_RECIBO_PAGTO PESSOAL PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
+    .cargasProprias = "Ini Mes Con Enc",
+    .outrosAnos = {2026},
+    .exercicios = {2025}, .doAno = &anoteste::EhModulo<TDmArqs_2025>,
+    .rodadas = true,
+};
+
+ORVEK_TESTES_DO_ANO(Ano2025, Linha2025);
 
 } // namespace

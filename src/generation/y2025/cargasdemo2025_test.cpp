@@ -1,13 +1,13 @@
 // Every load type of the 2025 layout on the demo built for the 2025 exercise,
 // with every file of the load ticked, through the years' one body of checks
-// (y2024/cargasdemoteste.h): each file 2025 writes is saved, read back by our
+// (tests/support/cargasdemoteste.h): each file 2025 writes is saved, read back by our
 // reader and by the independent one, and hashed; a placeholder only advances the
 // progress; no file is reported as not generated.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
-#include "generation/y2024/cargasdemoteste.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargasdemoteste.h"
+#include "support/cargademoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 
 #include <QTemporaryDir>

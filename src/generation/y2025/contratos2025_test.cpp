@@ -6,8 +6,8 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "generation/framework/servicoarquivosteste.h"
-#include "generation/y2025/demo2025teste.h"
+#include "support/servicoarquivosteste.h"
+#include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/script.h"
 

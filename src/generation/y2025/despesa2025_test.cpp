@@ -10,7 +10,7 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "generation/y2025/demo2025teste.h"
+#include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"

@@ -9,7 +9,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
-#include "generation/y2025/modulo2025alteradoteste.h"
+#include "support/moduloalteradoteste.h"
 #include "platform/fb/script.h"
 
 #include <QFile>
@@ -20,6 +20,9 @@
 #include <functional>
 
 namespace {
+
+// The 2025 module with one change of its value.
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
 
 QByteArray ler(const QString& caminho)
 {

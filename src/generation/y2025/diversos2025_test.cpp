@@ -10,7 +10,7 @@
 #include "support/rodadageracao.h"
 #include "app/packet/packetreader.h"
 #include "generation/escritores/diaria.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargademoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "generation/framework/registroescritores.h"
 #include "platform/fb/attachment.h"

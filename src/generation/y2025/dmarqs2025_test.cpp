@@ -1,9 +1,8 @@
-// The 2025 module: its dispatch table against the layout's calling order, the
-// files it writes for 2025, its year policy (file service, law check) and
-// whole runs with every file of a load type selected.
-#include "support/despachoteste.h"
+// The 2025 module's year policy (file service, law check); its dispatch, writers
+// and whole runs are checked with the other years' (anolayout2025_test.cpp).
+#include "support/modulogeracaoteste.h"
 #include "support/caminhos.h"
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2025/dmarqs2025.h"
 
@@ -18,57 +17,6 @@ void PrintTo(const TTipoCarga& t, std::ostream* os)
 }
 
 namespace {
-
-TEST(Dispatch2025, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
-{
-    const TTabelaDespacho& tabela = TDmArqs_2025::Despacho2025();
-    // The counts the layout gives for each load type.
-    fbtest::ConferirDespacho(
-        tabela, fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2025.txt")),
-        {{TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 16}, {TiposCarga::CargaMensal, 96},
-         {TiposCarga::EspecialPpa, 1}, {TiposCarga::EspecialLdo, 1}, {TiposCarga::EspecialLoa, 1},
-         {TiposCarga::EspecialGoverno, 1}, {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EnvioImediato, 32},
-         {TiposCarga::ContratoConvenio, 23}, {TiposCarga::Patrimonio, 21}, {TiposCarga::Encerramento, 5}});
-    // The eight files of the layout that the module never produces.
-    QSet<QString> marcadores;
-    for (const auto& itens : tabela)
-        for (const TItemDespacho& i : itens)
-            if (i.marcador)
-                marcadores << i.tag;
-    EXPECT_EQ(marcadores,
-              (QSet<QString>{QStringLiteral("PESSOAL"), QStringLiteral("RECIBO_PAGTO"),
-                             QStringLiteral("DESCONTO_RECIBO_PAGTO"), QStringLiteral("PREVIDENCIA_SEGURADO_CONTRIB"),
-                             QStringLiteral("CARGO_FUNCAO_PESSOAL_DIARIA"), QStringLiteral("CARGO_FUNCAO_PESSOAL_UG"),
-                             QStringLiteral("BAIXA_CAUCAO_CONTRATO"), QStringLiteral("CAUCAO_CONTRATO")}));
-}
-
-TEST(Dispatch2025, EveryDispatchedFileHasItsSelectionFlag)
-{
-    for (const TTipoCarga& t : TiposCarga::Todos())
-        for (const TItemDespacho& item : TDmArqs_2025::Despacho2025().value(t.texto)) {
-            const QString flag = t.prefixo + item.tag;
-            EXPECT_TRUE(TOpcoesGeracao::DefineCampo(flag)) << flag.toStdString();
-        }
-}
-
-TEST(Registry2025, WritesTheFilesItListsAndNoOther)
-{
-    TRegistroEscritores registro;
-    TDmArqs_2025::RegistrarEscritores(registro);
-    QSet<QString> despachados;
-    for (const auto& itens : TDmArqs_2025::Despacho2025())
-        for (const TItemDespacho& i : itens)
-            despachados << i.tag;
-    const QStringList escritos = ArquivosEscritos(TDmArqs_2025::Ano());
-    for (const QString& tag : escritos) {
-        EXPECT_TRUE(registro.Contem(2025, tag)) << tag.toStdString();
-        EXPECT_TRUE(despachados.contains(tag)) << tag.toStdString();
-    }
-    for (const QString& tag : despachados)
-        EXPECT_EQ(registro.Contem(2025, tag), escritos.contains(tag)) << tag.toStdString();
-    // The 2025 module registers under its own year only.
-    EXPECT_FALSE(registro.Contem(2026, QStringLiteral("LOA")));
-}
 
 // ---- year policy -------------------------------------------------------------
 
@@ -130,12 +78,12 @@ TEST(Policy2025, EitherIntegrationRowSwitchesTheFileServiceOnFrom2025)
         ambiente.registro = &registro;
         int logins = 0;
         ambiente.integrarFileServer = [&logins] { ++logins; };
-        TDmArqs_2025 modulo(ambiente);
-        modulo.Gera_Arquivos(opcoesSemArquivos(pasta.path() + QLatin1Char('/'), QString::fromLatin1(c.ano)));
-        EXPECT_EQ(modulo.UtilizaFileServer, QString::fromLatin1(c.esperado));
-        EXPECT_EQ(logins, modulo.UtilizaFileServer == QLatin1String("S") ? 1 : 0);
+        const auto modulo = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
+        modulo->Gera_Arquivos(opcoesSemArquivos(pasta.path() + QLatin1Char('/'), QString::fromLatin1(c.ano)));
+        EXPECT_EQ(modulo->UtilizaFileServer, QString::fromLatin1(c.esperado));
+        EXPECT_EQ(logins, modulo->UtilizaFileServer == QLatin1String("S") ? 1 : 0);
         // The closing month keeps its own number in the window.
-        EXPECT_EQ(modulo.DatFim_, QStringLiteral("31.13.") + QString::fromLatin1(c.ano));
+        EXPECT_EQ(modulo->DatFim_, QStringLiteral("31.13.") + QString::fromLatin1(c.ano));
     }
 }
 
@@ -149,7 +97,7 @@ struct Modulo2025 {
         ambiente.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
             return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
         };
-        m = std::make_unique<TDmArqs_2025>(ambiente);
+        m = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
         m->Arq = QStringLiteral("LOA");
         m->ArqXML = QStringLiteral("LOA.XML");
     }
@@ -157,7 +105,7 @@ struct Modulo2025 {
     TLogGeracao log;
     TRegistroEscritores registro;
     TAmbienteGeracao ambiente;
-    std::unique_ptr<TDmArqs_2025> m;
+    std::unique_ptr<TDmArqs> m;
 };
 
 TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
@@ -202,22 +150,5 @@ TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
         EXPECT_EQ(achados, QString::fromUtf8(c.achado).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.achado)});
     }
 }
-
-// ---- whole runs --------------------------------------------------------------
-
-// Every file of the load type selected, on a database without rows: the files
-// 2025 does not write yet are reported as not generated, one error each.
-class Run2025Test : public ::testing::TestWithParam<TTipoCarga> {};
-
-TEST_P(Run2025Test, EverySelectedFileIsAccountedForInCallingOrder)
-{
-    fbtest::ConferirRodadaCompleta<TDmArqs_2025>(GetParam(), QStringLiteral("2025"), 2025,
-                                                TDmArqs_2025::Despacho2025());
-}
-
-INSTANTIATE_TEST_SUITE_P(LoadTypes, Run2025Test, ::testing::ValuesIn(TiposCarga::Todos().toVector()),
-                         [](const ::testing::TestParamInfo<TTipoCarga>& info) {
-                             return info.param.prefixo.chopped(1).toStdString();
-                         });
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
-#include "generation/y2025/demo2025teste.h"
+#include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"

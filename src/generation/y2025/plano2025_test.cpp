@@ -9,7 +9,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
-#include "generation/y2025/modulo2025alteradoteste.h"
+#include "support/moduloalteradoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
 
 QByteArray ler(const QString& caminho)
 {

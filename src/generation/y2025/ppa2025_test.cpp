@@ -8,11 +8,12 @@
 // December's load the actions included or altered by the laws in force, less
 // the excluded ones, with zero values. Goldens written by hand from the fixture
 // (testdata/ppa2025/ppa.sql) and the layouts' field tables.
+#include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "generation/escritores/planejamento.h"
 #include "platform/fb/script.h"
@@ -123,9 +124,9 @@ TEST(AnoLdo2025, TheLdoYearAmongThePlansFourYears)
         TAmbienteGeracao ambiente;
         ambiente.base = &base;
         ambiente.registro = &registro;
-        TDmArqs_2025 modulo(ambiente);
+        const auto modulo = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
         QString exercicio;
-        EXPECT_EQ(AnoLdoNoPlano(modulo, &exercicio), c.indice);
+        EXPECT_EQ(AnoLdoNoPlano(*modulo, &exercicio), c.indice);
         EXPECT_EQ(exercicio, QString::fromLatin1(c.exercicio));
     }
 }

@@ -1,8 +1,9 @@
-// The 2026 module: its dispatch table against the layout's calling order, the
-// selection flags behind it, and whole runs of each load type.
-#include "support/despachoteste.h"
+// The 2026 module: the selection flags behind its dispatch; its dispatch against the
+// layout's calling order, its writers, the factory and whole runs of each load type
+// through the years' common checks (support/anolayoutteste.h) over the 2026 rows.
+#include "support/anolayoutteste.h"
 #include "support/caminhos.h"
-#include "generation/framework/basememoria.h"
+#include "support/basememoriateste.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -21,17 +22,6 @@ void PrintTo(const TTipoCarga& t, std::ostream* os)
 }
 
 namespace {
-
-TEST(Dispatch2026, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
-{
-    fbtest::ConferirDespacho(
-        TDmArqs_2026::Despacho2026(),
-        fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_2026.txt")),
-        {{TiposCarga::PecasPlanejamento, 36}, {TiposCarga::CargaInicial, 21}, {TiposCarga::CargaMensal, 98},
-         {TiposCarga::EspecialPpa, 1}, {TiposCarga::EspecialLdo, 1}, {TiposCarga::EspecialLoa, 1},
-         {TiposCarga::EspecialGoverno, 1}, {TiposCarga::DecretoLegislativo, 2}, {TiposCarga::EnvioImediato, 32},
-         {TiposCarga::ContratoConvenio, 18}, {TiposCarga::Patrimonio, 21}, {TiposCarga::Encerramento, 28}});
-}
 
 TEST(Dispatch2026, FilesAndSelectionFlagsMatch)
 {
@@ -65,20 +55,17 @@ TEST(Policy2026, Values)
     EXPECT_EQ(p.janelaDatas(QStringLiteral("02"), QStringLiteral("2026")).fim, QStringLiteral("28.02.2026"));
 }
 
-// Whole runs with every file of the load type selected: each selected file has
-// its list row in calling order; those still without a writer show as not
-// produced, with one error each; placeholders only move the overall bar.
-class Run2026Test : public ::testing::TestWithParam<TTipoCarga> {};
+// The 2026 layout in the years' common checks (support/anolayoutteste.h).
+const anoteste::TAnoDoTeste Linha2026 = {
+    .ano = 2026, .valor = &TDmArqs_2026::Ano,
+    .quantidades = "Pla 36, Ini 21, Mes 98, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 18, Pat 21, Enc 28",
+    // The base layout's six placeholders.
+    .marcadores = "CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG DESCONTO_RECIBO_PAGTO PESSOAL "
+                  "PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
+    .outrosAnos = {2025},
+    .rodadas = true,
+};
 
-TEST_P(Run2026Test, EverySelectedFileIsAccountedForInCallingOrder)
-{
-    fbtest::ConferirRodadaCompleta<TDmArqs_2026>(GetParam(), QStringLiteral("2026"), 2026,
-                                                TDmArqs_2026::Despacho2026());
-}
-
-INSTANTIATE_TEST_SUITE_P(LoadTypes, Run2026Test, ::testing::ValuesIn(TiposCarga::Todos().toVector()),
-                         [](const ::testing::TestParamInfo<TTipoCarga>& info) {
-                             return info.param.prefixo.chopped(1).toStdString();
-                         });
+ORVEK_TESTES_DO_ANO(Ano2026, Linha2026);
 
 } // namespace

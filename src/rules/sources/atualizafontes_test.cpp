@@ -4,7 +4,7 @@
 #include "rules/sources/verificacoescadastro.h"
 #include "rules/sources/zevacommit.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"

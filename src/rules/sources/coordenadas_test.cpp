@@ -2,7 +2,7 @@
 #include "rules/sources/verificacoescadastro.h"
 
 #include "app/shared/erros.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include "platform/fb/transaction.h"
 #include "support/fbtestdb.h"

@@ -4,7 +4,7 @@
 #include "tools/ui/frmajustes.h"
 #include "support/caminhos.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
 #include "support/fbtestdb.h"

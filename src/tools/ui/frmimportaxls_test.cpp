@@ -5,7 +5,7 @@
 
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include <QComboBox>
 #include <QDir>

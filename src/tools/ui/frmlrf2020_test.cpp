@@ -5,7 +5,7 @@
 #include "support/caminhos.h"
 
 #include "app/dataset/fdconnection.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "platform/fb/script.h"
 #include "support/fbtestdb.h"
 

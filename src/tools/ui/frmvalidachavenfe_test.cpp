@@ -2,7 +2,7 @@
 // after an edit.
 #include "tools/ui/frmvalidachavenfe.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "tools/ui/frmvisualiza.h"
 
 #include "app/dataset/clientdataset.h"
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 

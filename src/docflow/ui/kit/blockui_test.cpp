@@ -3,7 +3,7 @@
 #include "progressbar.h"
 #include "wait.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include <QApplication>
 #include <QFrame>

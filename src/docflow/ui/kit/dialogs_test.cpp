@@ -3,7 +3,7 @@
 
 #include "support/modalhelper.h"
 
-#include "app/shared/mensagens_recorder.h"
+#include "support/mensagensteste.h"
 
 #include <QApplication>
 #include <QFileDialog>

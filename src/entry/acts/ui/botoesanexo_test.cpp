@@ -8,7 +8,7 @@
 #include "entry/acts/ui/frmestimativa.h"
 #include "entry/acts/ui/frmleimanual2.h"
 #include "entry/acts/ui/frmremresp.h"
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/frmrpps_rn_info.h"
 #include "entry/pension/ui/frmrpps_rn_parc.h"
 #include "entry/pension/ui/frmrpps_rn_quest.h"

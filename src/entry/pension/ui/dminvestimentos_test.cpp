@@ -1,7 +1,7 @@
 // The investments report's data on a small fund: the number range ordered by year, the period,
 // the summary's balances looked up before the period, a date without "Saldo", an investment
 // whose fund has no supplier row, and an empty quota read as no value.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/dminvestimentos.h"
 #include "entry/pension/ui/frmselinvestimentos.h"
 

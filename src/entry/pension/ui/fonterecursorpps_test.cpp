@@ -1,14 +1,14 @@
 // The "Fonte de Recurso" page of 18.10 and 18.17 with the RPPS control on, over a real database
 // (MT): the STN complement offered from 2022 by the chart rules (for the agreement's own entity
 // type on 18.17), kept in COMPFR_STN, and the searches of the rules layer behind the buttons.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/devido.h"
 #include "entry/pension/ui/fonterecursorpps.h"
 #include "entry/pension/ui/frmrppsdevidopago.h"
 #include "entry/pension/ui/frmrppsparc.h"
 
 #include "app/dataset/cadeias.h"
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/ui/frmpesquisarbase.h"
 #include "rules/chart/tpcasp.h"

@@ -1,6 +1,6 @@
 // The monthly social-security screens on a real database: the tests of each screen in its own
 // order with its own words, and the law looked up by number and year as numbers.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/frmprev.h"
 
 #include "app/dataset/cadeias.h"

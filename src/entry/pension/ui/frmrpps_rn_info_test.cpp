@@ -1,6 +1,6 @@
 // The yearly information screen: the certificate's court name from the exercise and the month
 // of the proof-of-life date, a row saved without a PDF, and the inner page Alterar opens on.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn_info.h"
 

@@ -1,6 +1,6 @@
 // The instalment agreements on a real database: a movement carries the database key of its
 // agreement, an agreement with movements is not deleted, and the court names of its PDFs.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn_parc.h"
 

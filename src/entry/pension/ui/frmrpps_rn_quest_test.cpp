@@ -1,7 +1,7 @@
 // The questionnaire in file-service mode, the service played by the HTTP stand-in: the seven
 // attachments of a row go up in one save, replaced files leave the service only after the
 // commit, a refused save withdraws what it sent, and the record is checked before any upload.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn_quest.h"
 

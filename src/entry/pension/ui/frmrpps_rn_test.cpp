@@ -1,7 +1,7 @@
 // The simple RN 12/2020 screens on a real database: the contribution-rate screen end to end,
 // every screen's required field, the lookups of allocation, account and debtor body, and the
 // data module over the demo exercise.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/frmrpps_rn.h"
 
 #include "app/dataset/fdquery.h"

@@ -1,7 +1,7 @@
 // 18.19 and 18.20 on a real database: a duplicate contribution sends the screen back to
 // browsing, a contribution with payments is kept, and a payment is refused before its
 // competence month or above the contribution by a cent.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/aporte.h"
 #include "entry/pension/ui/frmrppsaporte.h"
 

@@ -1,6 +1,6 @@
 // 18.25 on a real database: the four documents named from the exercise and month and kept in
 // their BLOB columns, even with the file-service flag left on by another screen.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/frmrppsatuarial.h"
 
 #include "app/dataset/cadeias.h"

@@ -1,6 +1,6 @@
 // 18.21 on a real database: the checks in their order (an empty agreement number is not turned
 // into "00000/0000"), the law compared as numbers, the due picked from the dues.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/frmlocrpps.h"
 #include "entry/pension/ui/frmrppsdevidoanulado.h"
 

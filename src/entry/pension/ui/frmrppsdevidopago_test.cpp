@@ -1,6 +1,6 @@
 // 18.10 on a real database: the checks of Confirmar in their order, the duplicate due, the
 // posting lock of the pension fund, and the detail rows that belong to their due.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/devido.h"
 #include "entry/pension/ui/frmrppsdevidopago.h"
 

@@ -1,7 +1,7 @@
 // The investment-document screens (policy, evaluation reports, reserves) on a real database:
 // the court file name of each screen, the tests of Confirmar in each screen's order and words,
 // the plain type lists, the minutes number and a name too long for its column.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "support/caminhos.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrppsdocumento.h"

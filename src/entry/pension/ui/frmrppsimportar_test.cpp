@@ -2,7 +2,7 @@
 // imported only with its group, nothing done without the confirmation, and the closing message.
 #include "entry/pension/ui/frmrppsimportar.h"
 #include "entry/pension/importarrpps.h"
-#include "entry/pension/importarrpps_test.h"
+#include "support/importarrppsteste.h"
 
 #include "app/settings/listamanual.h"
 #include "app/ui/frmlancmanualtelas.h"

@@ -1,7 +1,7 @@
 // 18.01 on a real database: a new investment and its movement, the checks of Confirmar in order,
 // the deletion refused while movements or documents point to the investment, the list's names
 // and search, the stored quota form and the document's court name.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "support/caminhos.h"
 #include "entry/pension/dminvestimentos.h"
 #include "entry/pension/ui/anexosrn.h"

@@ -1,7 +1,7 @@
 // 18.17 and 18.18 on a real database: the agreement number as the court writes it, the law
 // looked up as numbers, the agreement's document kept in its row, the payment accepted only for
 // a registered agreement, an agreement with payments kept, and both lists sorted by their titles.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/parcelamento.h"
 #include "entry/pension/ui/frmrppsparc.h"
 

@@ -1,6 +1,6 @@
 // 18.23 and 18.24 on a real database: the exercise required, the law kept by its key, the size
 // class by its leading number, and the two-step Cancelar.
-#include "entry/pension/ui/baserpps_test.h"
+#include "support/baserppsteste.h"
 #include "entry/pension/ui/frmrppstaxa.h"
 
 #include "app/dataset/cadeias.h"

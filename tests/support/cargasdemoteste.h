@@ -13,7 +13,7 @@
 #include "support/rodadageracao.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/hasharquivos.h"
-#include "generation/y2025/demo2025_test.h"
+#include "support/cargademoteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace cargasdemo {
 
@@ -271,12 +272,44 @@ void ConferirCargaDoAno(const fb::ConnectParams& banco, int ano, const demo2025:
         EXPECT_GT(LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
 }
 
-// A load's test name: its prefix and month ("Mes01", "Ini00").
+// A load's test name: its prefix and month ("Mes01", "Ini00"), and its entity when
+// the run is not the city hall's ("Ini00Entidade3").
 inline std::string NomeDaCarga(const ::testing::TestParamInfo<demo2025::Carga>& i)
 {
-    return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
+    const QLatin1String entidade(i.param.entidade);
+    return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes)
+                   + (entidade == QLatin1String("1") ? QString() : QStringLiteral("Entidade") + entidade))
         .remove(QLatin1Char('-'))
         .toStdString();
+}
+
+// The month "00" to "13" of a load.
+inline const char* MesDaCarga(int mes)
+{
+    static const char* const meses[] = {"00", "01", "02", "03", "04", "05", "06",
+                                        "07", "08", "09", "10", "11", "12", "13"};
+    EXPECT_TRUE(mes >= 0 && mes <= 13) << mes;
+    return meses[mes >= 0 && mes <= 13 ? mes : 0];
+}
+
+// The loads "Pla00 Ini00 Mes01 Ini00/3 ..." in that order: each load's prefix and
+// month, and its entity after a slash when it is not entity 1.
+inline std::vector<demo2025::Carga> Cargas(const char* cargas)
+{
+    static const char* const entidades[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::vector<demo2025::Carga> l;
+    for (const QString& c : QString::fromLatin1(cargas).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString tipo;
+        for (const TTipoCarga& t : TiposCarga::Todos())
+            if (t.prefixo == c.left(3) + QLatin1Char('-'))
+                tipo = t.texto;
+        EXPECT_FALSE(tipo.isEmpty()) << c.toStdString();
+        const int entidade = c.section(QLatin1Char('/'), 1).isEmpty() ? 1 : c.section(QLatin1Char('/'), 1).toInt();
+        EXPECT_TRUE(entidade >= 0 && entidade <= 9) << c.toStdString();
+        l.push_back(demo2025::Carga{tipo, MesDaCarga(c.mid(3, 2).toInt()),
+                                    entidades[entidade >= 0 && entidade <= 9 ? entidade : 1]});
+    }
+    return l;
 }
 
 } // namespace cargasdemo

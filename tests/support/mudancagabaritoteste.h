@@ -3,7 +3,7 @@
 // part of the year's value set back (a switch turned off), the run of its load must
 // write its file otherwise than the golden kept for the year, so that the golden
 // shows what that part does.
-#include "generation/y2024/modulo2024alteradoteste.h"
+#include "support/rodadafixtureteste.h"
 
 #include <QByteArray>
 #include <QList>

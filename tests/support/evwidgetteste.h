@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the widget tests: a shown, active window with the widget under test
 // and a second edit to move the focus to; beeps are counted, today is pinned.
-#include "components/qstringprint_test.h"
+#include "support/qstringprintteste.h"
 #include "components/ui/evbeep.h"
 #include "components/ui/evlocale.h"
 
