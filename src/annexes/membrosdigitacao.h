@@ -41,7 +41,6 @@ struct MembroDigitacao
     bool comCodigo = true; // keyed by CODIGO (0 for a new row, the real key from the database)
     bool mensal() const;
     QString titulo() const { return QStringLiteral("Digitação do Anexo ") + romano; }
-    QString sql() const { return QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY ") + ordem; }
 };
 
 const QList<MembroDigitacao>& MembrosDigitacao();

@@ -549,7 +549,11 @@ TClientDataSet& TdmAnexos::CdsDigitacao(const QString& romano)
         throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não tem digitação."));
     const QString tabela = m ? m->tabela : orvek::anexos::TabelaAnexoPrev(romano);
     auto c = std::make_unique<CadeiaDigitacao>(m_ctx.conexao, QStringLiteral("Cds") + romano);
-    c->query.setSQL(m ? m->sql() : QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY CODIGO ASC"));
+    // the list, and so what its edits reach, is the session's municipality's: every entity and
+    // year of its partition (a database without partitions: every row)
+    const QString particao = m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("WHERE")) : QString();
+    c->query.setSQL(QStringLiteral("SELECT * FROM ") + tabela + particao + QStringLiteral(" ORDER BY ")
+                    + (m ? m->ordem : QStringLiteral("CODIGO ASC")));
     orvek::app::ProviderOptions o;
     o.updateTable = tabela;
     o.updateMode = orvek::app::UpdateMode::WhereKeyOnly;

@@ -558,13 +558,16 @@ bool VerificarPagamentos(const TAmbientePartida& amb, const QString& codigoEntid
     return true;
 }
 
-int RemoverDuplicadosDocDiversos(IBaseGeracao& base)
+int RemoverDuplicadosDocDiversos(const TAmbientePartida& amb)
 {
+    IBaseGeracao& base = *amb.base;
     // The key also holds the partition and the entity: the same document number
     // in another entity or partition is a different document.
-    const TResultadoConsulta r = base.Consultar(QStringLiteral(
-        "SELECT PK_ZOVEV_DOCDIVERSOS, DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA "
-        "FROM ZOVEV_DOCDIVERSOS ORDER BY PK_ZOVEV_DOCDIVERSOS"));
+    const TResultadoConsulta r = base.Consultar(
+        QStringLiteral("SELECT PK_ZOVEV_DOCDIVERSOS, DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA "
+                       "FROM ZOVEV_DOCDIVERSOS D")
+        + (amb.filtraDB ? amb.filtraDB(QStringLiteral("D"), QStringLiteral("WHERE")) : QString())
+        + QStringLiteral(" ORDER BY PK_ZOVEV_DOCDIVERSOS"));
     QHash<QString, QVariant> ultimo; // key -> newest row
     QList<QVariant> apagar;
     for (const auto& l : r.linhas) {

@@ -150,8 +150,10 @@ bool VerificarPagamentos(const TAmbientePartida& amb, const QString& codigoEntid
 
 // Deletes duplicated rows of ZOVEV_DOCDIVERSOS: rows of the same partition and
 // entity sharing number, exercise and competence month; the newest row of each
-// key stays. Returns how many rows were deleted. Raises on a database error.
-int RemoverDuplicadosDocDiversos(IBaseGeracao& base);
+// key stays. Only the session's partition's rows are read and deleted (another
+// municipality's rows are never touched); without partitions, every row.
+// Returns how many rows were deleted. Raises on a database error.
+int RemoverDuplicadosDocDiversos(const TAmbientePartida& amb);
 
 // Bid triggers switched off around a change of the bids' court columns, in order.
 const QStringList& GatilhosLicitacao();

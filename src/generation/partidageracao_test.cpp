@@ -399,7 +399,8 @@ TEST_F(PartidaBancoTest, DuplicateDocumentsRemovedWithinEntityAndPartitionOnly)
         sql(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) "
                            "VALUES ")
             + QString::fromLatin1(l));
-    EXPECT_EQ(RemoverDuplicadosDocDiversos(*base), 2);
+    const TAmbientePartida semParticoes{base.get(), {}};
+    EXPECT_EQ(RemoverDuplicadosDocDiversos(semParticoes), 2);
     const TResultadoConsulta r = base->Consultar(
         "SELECT DB, EMPRESA, DD_MESCOMPETENCIA, PK_ZOVEV_DOCDIVERSOS FROM ZOVEV_DOCDIVERSOS ORDER BY 4");
     ASSERT_EQ(r.linhas.size(), 4);
@@ -409,7 +410,29 @@ TEST_F(PartidaBancoTest, DuplicateDocumentsRemovedWithinEntityAndPartitionOnly)
     EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(1)), "2");
     EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(0)), "2");
     EXPECT_EQ(TextoDoValor(r.linhas.at(3).at(2)), "04");
-    EXPECT_EQ(RemoverDuplicadosDocDiversos(*base), 0);
+    EXPECT_EQ(RemoverDuplicadosDocDiversos(semParticoes), 0);
+}
+
+TEST_F(PartidaBancoTest, DuplicateDocumentsOfAnotherPartitionAreLeftAsTheyWere)
+{
+    // Both municipalities hold the same document twice; the run of partition 2
+    // cleans its own rows only.
+    for (int db : {1, 1, 2, 2, 2})
+        sql(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) "
+                           "VALUES (%1, 1, '10', '2026', '03')")
+                .arg(db));
+    const TAmbientePartida particao2{base.get(), [](const QString& alias, const QString& c) {
+                                         return QStringLiteral(" %1 %2.DB = 2 ").arg(c, alias);
+                                     }};
+    EXPECT_EQ(RemoverDuplicadosDocDiversos(particao2), 2);
+    const TResultadoConsulta r =
+        base->Consultar("SELECT DB, PK_ZOVEV_DOCDIVERSOS FROM ZOVEV_DOCDIVERSOS ORDER BY 2");
+    ASSERT_EQ(r.linhas.size(), 3);
+    // partition 1's two rows as they were, partition 2's newest row
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(0)) + "/" + TextoDoValor(r.linhas.at(0).at(1)), "1/1");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(0)) + "/" + TextoDoValor(r.linhas.at(1).at(1)), "1/2");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(0)) + "/" + TextoDoValor(r.linhas.at(2).at(1)), "2/5");
+    EXPECT_EQ(RemoverDuplicadosDocDiversos(particao2), 0);
 }
 
 TEST_F(PartidaBancoTest, SentMarksResetForTheEntityAndDateWithTriggersActiveAgain)

@@ -901,11 +901,11 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
 }
 
-// 10.101/10.120/10.121/10.123: the user types a fiscal execution of March (annex XXIII) and the
-// March contributions of the education staff (annex VII) on the entry screens the annex screen's
-// "Digitação" opens, and a justification of a document not sent in March (annex XLV) on 15.04,
-// then prints the three for the city hall. The demo's city hall (partition 1, the same entity
-// code) has March rows in each of those tables: none of them is on Nobres' pages.
+// The user types a fiscal execution of March (annex XXIII) and the March contributions of the
+// education staff (annex VII) on the entry screens the annex screen's "Digitação" opens, and a
+// justification of a document not sent in March (annex XLV) on 15.04, then prints the three for
+// the city hall. The demo's city hall (partition 1, the same entity code) has March rows in each
+// of those tables: none of them is in Nobres' entry lists nor on Nobres' pages.
 TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -927,6 +927,13 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
                 if (anexos->CheckAnexos->item(i)->text().startsWith(QLatin1String(inicio)))
                     return i;
             return -1;
+        };
+        // rows of a list that are not Nobres' (partition 2)
+        const auto deOutraParticao = [](orvek::app::TClientDataSet& cds) {
+            int n = 0;
+            for (cds.first(); !cds.eof(); cds.next())
+                n += cds.value(QStringLiteral("DB")).toInt() != 2;
+            return n;
         };
         // the entry screen of the item, modal: typed on, then closed
         const auto digitaNoAnexo = [&](int i, const std::function<void(QWidget*)>& preenche) {
@@ -960,6 +967,8 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
             rec.limpa();
             clica(t->btnConfirma());
             EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+            EXPECT_EQ(t->dataSet()->recordCount(), 1);
+            EXPECT_EQ(deOutraParticao(*t->dataSet()), 0);
         });
         digitaNoAnexo(item("Anexo VII -"), [&](QWidget* w) {
             auto* t = qobject_cast<TFrmDigPrev*>(w);
@@ -974,9 +983,11 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
             rec.limpa();
             clica(t->btnConfirma());
             EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+            EXPECT_EQ(t->dataSet()->recordCount(), 1);
+            EXPECT_EQ(deOutraParticao(*t->dataSet()), 0);
         });
         // 15.04: March's justification of a document not sent (annex XLV), header and item; the
-        // demo's March justification of its city hall is listed beside it
+        // demo's March justification of its city hall is not listed
         {
             auto j = tela(principal, "TFrmJustificativaNaoEnvio");
             ASSERT_TRUE(j);
@@ -988,8 +999,11 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
             rec.limpa();
             clica(t.BtnConfirmar);
             ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
-            // the header just saved, in the list of every municipality's
-            ASSERT_TRUE(DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio")).locate({QStringLiteral("DB")}, {fb::Value(2)}));
+            // the header just saved, alone in the list
+            orvek::app::TClientDataSet& cabecalhos = DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio"));
+            EXPECT_EQ(cabecalhos.recordCount(), 1);
+            EXPECT_EQ(deOutraParticao(cabecalhos), 0);
+            ASSERT_TRUE(cabecalhos.locate({QStringLiteral("DB")}, {fb::Value(2)}));
             clica(t.BtnIncluirItem);
             escolhe(t.ComboTipoDoc, QStringLiteral("007 - "));
             digita(t.DbMotivo, QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO"));

@@ -11,9 +11,11 @@
 #include "platform/fb/statement.h"
 #include "support/fbtestdb.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,12 @@ protected:
         anexos::ContextoAnexos c;
         c.conexao = conn.get();
         c.exercicio = [] { return QStringLiteral("2026"); };
+        // the session's partition condition, as the client parameters give it: none while the
+        // session has no partition (-1)
+        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+            const int db = app::DatasetContext::instance().partition();
+            return db < 0 ? QString() : QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(db);
+        };
         c.assinatura = &assinatura;
         modulo = std::make_unique<TdmAnexos>(std::move(c));
         pesquisaSalva = entry::PesquisaCadastro();
@@ -311,6 +319,36 @@ TEST_F(DigitacaoAnexos, XliiDaOutraParticaoNaoEhAlteradaPelaMesmaChave)
     EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE DB = 1")).toString(), QStringLiteral("Balancete mensal"));
     EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE DB = 2")).toString(),
               QStringLiteral("Balancete da outra base"));
+}
+
+// Two municipalities of one database typed a row of every annex for their entity 1: the
+// session's (partition 1) list holds its own row only, and deleting what it lists leaves the
+// other's (partition 2) row in the table.
+TEST_F(DigitacaoAnexos, CadaMembroListaEExcluiSoAsLinhasDaParticaoDaSessao)
+{
+    app::DatasetContext::instance().particaoSessao = [] { return 1; };
+    for (const anexos::MembroDigitacao& m : anexos::MembrosDigitacao()) {
+        SCOPED_TRACE(m.romano.toStdString());
+        for (int db : {2, 1}) {
+            if (m.comCodigo)
+                exec(QStringLiteral("INSERT INTO %1 (CODIGO, DB, ENTIDADE) VALUES (0, %2, 1)").arg(m.tabela).arg(db));
+            else
+                exec(QStringLiteral("INSERT INTO %1 (DB, MES, ANO, ENTIDADE, N_ITEM) VALUES (%2, '02', '2026', 1, 1)")
+                         .arg(m.tabela)
+                         .arg(db));
+        }
+        auto t = tela(m.romano.toLatin1().constData());
+        ASSERT_EQ(t->dataSet()->recordCount(), 1);
+        EXPECT_EQ(t->dataSet()->value(QStringLiteral("DB")).toInt(), 1);
+        EXPECT_EQ(t->grade()->model()->rowCount(), 1);
+        rec.limpa();
+        rec.responde(MsgResultado::Sim);
+        t->btnExcluir()->click();
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Deseja realmente Excluir o Registro?")});
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 1").arg(m.tabela)).toInt(), 0);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2 AND ENTIDADE = 1").arg(m.tabela)).toInt(), 1);
+        EXPECT_EQ(t->dataSet()->recordCount(), 0);
+    }
 }
 
 TEST_F(DigitacaoAnexos, XliiSemCodigoSaiDoMotivoComEnterEAlteraPelaChave)

@@ -184,6 +184,36 @@ TEST_F(DigitacaoPrev, ConfiguracaoDaOutraParticaoNaoApareceNemRecusa)
     EXPECT_EQ(tela.DBGrid1->model()->rowCount(), 4);
 }
 
+// The other municipality's rows (partition 2) are not in the session's (partition 1) lists: the
+// fixture's annex VII rows of entities 1 and 2 and, for annex VIII, one row of each partition.
+TEST_F(DigitacaoPrev, ListaSoComAsLinhasDaParticaoDaSessao)
+{
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VIII (DB, CODIGO, ENTIDADE, MES, ANO) VALUES (2, 0, 1, '01', '2026')"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VIII (DB, CODIGO, ENTIDADE, MES, ANO) VALUES (1, 0, 1, '02', '2026')"));
+        tr.commit();
+    }
+    const struct
+    {
+        const char* tipo;
+        QStringList linhas; // entity/month of each listed row, in the list's order
+    } casos[] = {{"VII", {"1/02", "1/04", "2/03"}}, {"VIII", {"1/02"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        TFrmDigPrev tela(QString::fromLatin1(c.tipo), modulo.get());
+        tela.show();
+        app::TClientDataSet& cds = *tela.dataSet();
+        QStringList linhas;
+        for (cds.first(); !cds.eof(); cds.next()) {
+            EXPECT_EQ(cds.value(QStringLiteral("DB")).toInt(), 1);
+            linhas << cds.value(QStringLiteral("ENTIDADE")).toStringOrEmpty() + u'/' + cds.value(QStringLiteral("MES")).toStringOrEmpty();
+        }
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(tela.grade()->model()->rowCount(), c.linhas.size());
+    }
+}
+
 TEST_F(DigitacaoPrev, ConfiguracaoRecusaAMesmaFichaDuasVezesNoGrupo)
 {
     TFrmDigPrevConfig tela(QStringLiteral("VII"), modulo.get());

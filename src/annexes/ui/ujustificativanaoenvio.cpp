@@ -2,6 +2,7 @@
 #include "annexes/ui/ujustificativanaoenvio.h"
 
 #include "app/basedados.h"
+#include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
@@ -72,6 +73,9 @@ ContextoJustificativa ContextoJustificativaDoTDM()
     c.pastaAplic = []() -> QString {
         auto* f = qobject_cast<orvek::app::TFrmPrincipalOV8*>(orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
         return f ? f->VerSeTemProgAplic() : QString();
+    };
+    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+        return DM && DM->CadCli() ? DM->CadCli()->FiltraDB(alias, conectivo) : QString();
     };
     return c;
 }
@@ -204,9 +208,16 @@ void TFrmJustificativaNaoEnvio::FormShow()
     for (const auto& t : m_tipos)
         ComboTipoDoc->addItem(t.linha());
     ComboTipoDoc->setCurrentIndex(-1);
+    // another municipality's justifications are neither listed nor reachable from here
+    auto daParticao = [this](const QString& tabela) -> QString {
+        return QStringLiteral("SELECT * FROM ") + tabela
+               + (m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("WHERE")) : QString());
+    };
     m_ctx.cabecalho->close();
+    m_ctx.cabecalho->setCommandText(daParticao(QStringLiteral("ZOVEV_NAOENVIO")));
     m_ctx.cabecalho->open();
     m_ctx.itens->close();
+    m_ctx.itens->setCommandText(daParticao(QStringLiteral("ZOVEV_NAOENVIO_ITEM")));
     // a header's items are those of its own partition, and a new item takes the header's
     m_ctx.itens->setMaster(m_ctx.cabecalho,
                            {{QStringLiteral("DB"), QStringLiteral("DB")},

@@ -10,6 +10,7 @@
 #include "app/ui/cadastro/frmcadastroprev.h"
 #include "support/fbtestdb.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -43,6 +44,12 @@ protected:
         c.cabecalho = &cab;
         c.itens = &item;
         c.pastaAplic = [] { return ORVEK_DADOS_TESTE("/aplic/"); };
+        // the session's partition condition, as the client parameters give it: none while the
+        // session has no partition (-1)
+        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+            const int db = app::DatasetContext::instance().partition();
+            return db < 0 ? QString() : QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(db);
+        };
         tela = std::make_unique<TFrmJustificativaNaoEnvio>(c);
         tela->show();
     }
@@ -192,6 +199,39 @@ TEST_F(Justificativas, CadaParticaoComSeuCabecalhoESeusItens)
     // the other municipality's justification is untouched
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO WHERE DB = 2 AND EMPRESA = 1 AND ANO = 2026 AND MES = 3"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB = 2 AND ITEM = 7 AND MOTIVO = 'Da outra base'"), 1);
+}
+
+// The other municipality's (partition 2) header and item are not in the session's (partition 1)
+// lists, so a reason changed in place reaches the session's item only.
+TEST_F(Justificativas, OutraParticaoForaDasListas)
+{
+    app::DatasetContext::instance().particaoSessao = [] { return 1; };
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO (DB, EMPRESA, ANO, MES) VALUES (2, 1, 2026, 3)"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (DB, EMPRESA, ANO, MES, ITEM, MOTIVO) "
+                                  "VALUES (2, 1, 2026, 3, 7, 'Da outra base')"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO (DB, EMPRESA, ANO, MES) VALUES (1, 1, 2026, 4)"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (DB, EMPRESA, ANO, MES, ITEM, MOTIVO) "
+                                  "VALUES (1, 1, 2026, 4, 1, 'Sem movimento')"));
+        tr.commit();
+    }
+    tela->FormShow();
+    ASSERT_EQ(cab.recordCount(), 1);
+    EXPECT_EQ(cab.value(QStringLiteral("DB")).toInt(), 1);
+    EXPECT_EQ(tela->DbGrid->model()->rowCount(), 1);
+    ASSERT_EQ(item.recordCount(), 1);
+    EXPECT_EQ(item.value(QStringLiteral("MOTIVO")).toStringOrEmpty(), QStringLiteral("Sem movimento"));
+    EXPECT_EQ(tela->DbGridItem->model()->rowCount(), 1);
+
+    rec.limpa();
+    tela->BtnAlterarItem->click();
+    digita(tela->DbMotivo, QStringLiteral("Conta sem movimento"));
+    tela->BtnConfirmarItem->click();
+    EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Item Gravado com Sucesso!!!")});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB = 1 AND MOTIVO = 'Conta sem movimento'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB = 2 AND ITEM = 7 AND MOTIVO = 'Da outra base'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO WHERE DB = 2"), 1);
 }
 
 TEST_F(Justificativas, ListasPintadasComAsCoresDaDigitacao)

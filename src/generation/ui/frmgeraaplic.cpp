@@ -874,7 +874,7 @@ bool TFrmGeraAplic::verificar(PartidaGeracao::TParametrosCliente& cliente)
 void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
 {
     GravarParametros();
-    RemoverDuplicadosDocDiversos(base());
+    RemoverDuplicadosDocDiversos({&base(), m_ctx.filtraDB});
     QFile::remove(pastaExecutavel() + QStringLiteral("LOG_ERROS.XML"));
     if (cliente.comAssinatura == QLatin1String("S"))
         m_hash->Recriar();

@@ -261,6 +261,9 @@ TEST_F(FormGeracaoTest, PlanningRunThroughTheForm)
     sql("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) VALUES (1, 2, '5', '2026', '01')");
     sql("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) VALUES (1, 2, '5', '2026', '01')");
     sql("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) VALUES (1, 1, '5', '2026', '01')");
+    // another municipality's duplicate is not this run's to remove
+    sql("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) VALUES (2, 2, '5', '2026', '01')");
+    sql("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) VALUES (2, 2, '5', '2026', '01')");
     auto f = abrir();
     f->ComboTIPO->setCurrentIndex(0);
     f->EdtLocal->setText(saida);
@@ -300,11 +303,13 @@ TEST_F(FormGeracaoTest, PlanningRunThroughTheForm)
         EXPECT_EQ(m.titulo, QStringLiteral("OK"));
         EXPECT_EQ(m.texto, QStringLiteral("Arquivos Gerados com Sucesso!"));
     }
-    // the duplicate of entity 2 went, entity 1's row stayed
-    const TResultadoConsulta r = base->Consultar("SELECT EMPRESA, COUNT(*) FROM ZOVEV_DOCDIVERSOS GROUP BY 1 ORDER BY 1");
-    ASSERT_EQ(r.linhas.size(), 2);
-    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(1)), "1");
-    EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(1)), "1");
+    // the duplicate of entity 2 went, entity 1's row stayed; partition 2's pair is untouched
+    const TResultadoConsulta r =
+        base->Consultar("SELECT DB, EMPRESA, COUNT(*) FROM ZOVEV_DOCDIVERSOS GROUP BY 1, 2 ORDER BY 1, 2");
+    ASSERT_EQ(r.linhas.size(), 3);
+    EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(2)), "1");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(2)), "1");
+    EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(0)) + "/" + TextoDoValor(r.linhas.at(2).at(2)), "2/2");
     orvek::ini::IniFile ini(ctx.arquivoIni);
     ini.load();
     EXPECT_EQ(ini.readString("ZOVEV", "ULTIMOCAMINHOGERADO"),
