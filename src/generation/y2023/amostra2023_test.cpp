@@ -110,6 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "ITEM_PROC_LICIT_SITUACAO",
                     "src/generation/y2023/testdata/familias2023/amostra/ITEM_PROC_LICIT_SITUACAO.XML", nullptr,
                     "licitacao_familia/itens.sql"},
+        // The March documents stored as "3" or "03", and their publications alike: a document's
+        // publication goes with the document whichever of the two forms its month was typed in.
+        CasoAmostra{"documento", "atos/atos.sql",
+                    {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DOCUMENTO_DIVERSO")}, {}},
+                    "DOCUMENTO_DIVERSO", "src/generation/escritores/testdata/atos/mensal/DOCUMENTO_DIVERSO.XML", nullptr},
+        CasoAmostra{"publicacao", "atos/atos.sql",
+                    {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}, {}},
+                    "DOCUMENTO_DIVERSO_PUBLICACAO",
+                    "src/generation/escritores/testdata/atos/mensal/DOCUMENTO_DIVERSO_PUBLICACAO.XML", nullptr},
         CasoAmostra{"investimento", "previdencia_familia/previdencia.sql",
                     {"", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_INVESTIMENTO")}, {}},
                     "RPPS_INVESTIMENTO", "src/generation/escritores/testdata/previdencia_familia/mensal/RPPS_INVESTIMENTO.XML", nullptr}),

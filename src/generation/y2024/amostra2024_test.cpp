@@ -189,4 +189,23 @@ TEST(Amostra2024, TheContractFileWritesTheTypedRecords)
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTRATO.XML")).toStdString(), gabarito.toStdString());
 }
 
+// March's documents over the acts sample: ATA-05's month is stored "03", REL-108's "3". Both
+// documents and both publications are sent (the family's goldens): a publication whose document
+// goes in the month is not left out for the form its month was typed in.
+TEST(Amostra2024, ADocumentsPublicationGoesWithTheDocument)
+{
+    const QString atos = ORVEK_FONTE("/src/generation/escritores/testdata/atos/");
+    teste2024::RodadaFixture r(QStringLiteral("2026"), atos + QStringLiteral("atos.sql"));
+    r.rodar<TDmArqs_2024>({"", TiposCarga::CargaMensal, "03", "1",
+                           {QStringLiteral("DOCUMENTO_DIVERSO"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}, {}},
+                          QStringLiteral("documentos"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    for (const QString arquivo : {QStringLiteral("DOCUMENTO_DIVERSO.XML"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const QByteArray gabarito = ler(atos + QStringLiteral("mensal/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(r.rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+    }
+}
+
 } // namespace
