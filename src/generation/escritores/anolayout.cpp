@@ -335,6 +335,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.ataDosFornecedores);
     c.campo(QStringLiteral("familias.licitacao.participanteAtaPeloCliente"), fa.licitacao.participanteAtaPeloCliente,
             fb.licitacao.participanteAtaPeloCliente);
+    c.campo(QStringLiteral("familias.licitacao.loteSemItensContaUm"), fa.licitacao.loteSemItensContaUm,
+            fb.licitacao.loteSemItensContaUm);
     c.campo(QStringLiteral("familias.licitacao.membrosComissaoPelaChaveSubstituta"),
             fa.licitacao.membrosComissaoPelaChaveSubstituta, fb.licitacao.membrosComissaoPelaChaveSubstituta);
     c.campo(QStringLiteral("familias.licitacao.validadeRegistroDoisDigitos"), fa.licitacao.validadeRegistroDoisDigitos,

@@ -36,9 +36,10 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
         "familias.cadastro.verificaSociosEr011",
         // bids: no required documents, a planning object of ten characters reported, the client as
-        // the minutes' participant
+        // the minutes' participant, a lot without items counted as one
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
+        "familias.licitacao.loteSemItensContaUm",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo",
