@@ -518,6 +518,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.previdencia.aporteInicialExerciciosAnteriores, fb.previdencia.aporteInicialExerciciosAnteriores);
     c.campo(QStringLiteral("familias.previdencia.complementoDaPrimeiraLinha"), fa.previdencia.complementoDaPrimeiraLinha,
             fb.previdencia.complementoDaPrimeiraLinha);
+    c.campo(QStringLiteral("familias.previdencia.avisoCodigoTcePorRegistro"), fa.previdencia.avisoCodigoTcePorRegistro,
+            fb.previdencia.avisoCodigoTcePorRegistro);
     c.campo(QStringLiteral("familias.previdencia.despesasSemAnexo"), fa.previdencia.despesasSemAnexo,
             fb.previdencia.despesasSemAnexo);
     c.campo(QStringLiteral("familias.previdencia.devidoSemMesContabilizacao"),

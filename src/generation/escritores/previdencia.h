@@ -58,6 +58,10 @@ struct TParametrosPrevidencia {
     // RPPS_PARCELAMENTO_ANULACAO sends the annulments of the run's entity's own
     // agreements, those RPPS_PARCELAMENTO sends; off, those of every entity.
     bool anulacaoParcelamentoDaEntidade = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO warns of an entity without court code for each of its
+    // records (a record whose unit code is empty or the entity's own code); off, once per
+    // entity before the records.
+    bool avisoCodigoTcePorRegistro = false;
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };

@@ -40,9 +40,10 @@ TEST(AnoLayout2024, IsThe2025ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
         "familias.licitacao.loteSemItensContaUm",
-        // pension fund: the earlier inscriptions, the group's first row, no expense PDF
+        // pension fund: the earlier inscriptions, the group's first row, no expense PDF, the court-code
+        // warning per record
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
-        "familias.previdencia.despesasSemAnexo",
+        "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
         // the journal counts its lines on after entry 0
         "familias.contabil.sequencialReiniciaAposLancamentoZero",
         // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type

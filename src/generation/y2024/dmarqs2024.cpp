@@ -57,6 +57,8 @@ const TAnoLayout& TDmArqs_2024::Ano()
         f.previdencia.aporteInicialExerciciosAnteriores = true;
         // A contribution due takes its complement and justification from its group's first row, as stored.
         f.previdencia.complementoDaPrimeiraLinha = true;
+        // An entity without court code is warned of for each contribution-due record, not once.
+        f.previdencia.avisoCodigoTcePorRegistro = true;
         // The administrative expenses only name their PDF.
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
