@@ -54,22 +54,71 @@ unset ISC_PASSWORD || true
 work="$(mktemp -d "${dest}.tmp.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
+# Scripts in one isql session each: the engine starts once per database, not once per file.
+# Forced writes stay off while the demo is built (a demo built halfway is thrown away anyway)
+# and go back on at the end. A script that fails is named by running the group again, file
+# by file, on a scratch database.
+junta_scripts() { # out year script...
+  local out="$1" ano="$2" f
+  shift 2
+  : > "$out"
+  for f in "$@"; do
+    sed "s/@ANO@/$ano/g" "$f" >> "$out"
+    printf '\n' >> "$out"
+  done
+}
+nomeia_falha() { # base-to-copy year script...
+  local copia="$1" ano="$2" f
+  shift 2
+  cp "$work/erro.txt" "$work/erro-grupo.txt"
+  for f in "$@"; do
+    sed "s/@ANO@/$ano/g" "$f" > "$work/um.sql"
+    if ! "$isql" -q -bail -ch UTF8 -i "$work/um.sql" "$copia" >/dev/null 2>"$work/erro.txt"; then
+      echo "Falha ao aplicar $f em $copia:" >&2
+      cat "$work/erro.txt" >&2
+      return 0
+    fi
+  done
+  echo "Falha ao carregar os scripts de dados:" >&2
+  cat "$work/erro-grupo.txt" >&2
+}
+# The schema is applied once, into a model every database of the demo is copied from.
+modelo="$work/modelo.fdb"
+cria_modelo() {
+  echo "CREATE DATABASE '$modelo' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;" | "$isql" -q -bail >/dev/null
+  gfix -write async "$modelo"
+  local esquema=("$here"/db/schema/*.sql)
+  junta_scripts "$work/esquema.sql" "@ANO@" "${esquema[@]}"
+  if ! "$isql" -q -bail -ch UTF8 -i "$work/esquema.sql" "$modelo" >/dev/null 2>"$work/erro.txt"; then
+    rm -f "$work/rascunho.fdb"
+    echo "CREATE DATABASE '$work/rascunho.fdb' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;" | "$isql" -q -bail >/dev/null
+    gfix -write async "$work/rascunho.fdb"
+    for f in "${esquema[@]}"; do
+      if ! "$isql" -q -bail -ch UTF8 -i "$f" "$work/rascunho.fdb" >/dev/null 2>"$work/erro.txt"; then
+        echo "Falha ao aplicar $f" >&2
+        cat "$work/erro.txt" >&2
+        exit 1
+      fi
+    done
+    echo "Falha ao aplicar db/schema:" >&2
+    cat "$work/erro.txt" >&2
+    exit 1
+  fi
+}
 cria_base() { # file year data-script...
   local file="$1" ano="$2"
   shift 2
   mkdir -p "$(dirname "$file")"
-  echo "CREATE DATABASE '$file' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;" | "$isql" -q -bail >/dev/null
-  local f
-  for f in "$here"/db/schema/*.sql; do
-    [ -e "$f" ] || continue
-    "$isql" -q -bail -ch UTF8 -i "$f" "$file" >/dev/null || { echo "Falha ao aplicar $f em $file" >&2; exit 1; }
-  done
-  local extra
-  for extra in "$@"; do
-    sed "s/@ANO@/$ano/g" "$extra" > "$work/dados.sql"
-    "$isql" -q -bail -ch UTF8 -i "$work/dados.sql" "$file" >/dev/null || { echo "Falha ao carregar $extra em $file" >&2; exit 1; }
-  done
+  cp "$modelo" "$file"
+  [ $# -gt 0 ] || return 0
+  junta_scripts "$work/dados.sql" "$ano" "$@"
+  if ! "$isql" -q -bail -ch UTF8 -i "$work/dados.sql" "$file" >/dev/null 2>"$work/erro.txt"; then
+    cp "$modelo" "$work/rascunho.fdb"
+    nomeia_falha "$work/rascunho.fdb" "$ano" "$@"
+    exit 1
+  fi
 }
+cria_modelo
 
 # The files are built under their final names (the path is not stored in the database).
 stage="$work/demo"
@@ -113,6 +162,10 @@ sed "s|@PASTA_DEMO@|$dest|g; s|^Ano=.*|Ano=$ano|" "$here/db/demo/ZEVA.INI" > "$s
 cp "$here/db/demo/ORVEK9.INI" "$stage/ORVEK9.INI"
 # Stand-in for the suite's auxiliary program: only its version resource (8.50.16.4489) is read.
 { printf 'MZ'; head -c 62 /dev/zero; printf '\xbd\x04\xef\xfe\x00\x00\x01\x00\x32\x00\x08\x00\x89\x11\x10\x00'; head -c 32 /dev/zero; } > "$stage/ZEVAAUX.EXE"
+
+for f in "$stage/ZEVA_8/ARQ$ano/ZEVA$ano.FDB" "$stage/ZEVA_8/ARQ$anterior/ZEVA$anterior.FDB" "$stage/ZEVA_8/TABDEF/TCE_PCASP.FDB"; do
+  gfix -write sync "$f"
+done
 
 rm -rf "$dest"
 mv "$stage" "$dest"

@@ -59,10 +59,6 @@ bool PreparaBuild(const QTemporaryDir& dir)
 // court program's folder.
 void ConfereDemo(int ano)
 {
-    // Building a demo is minutes of database work per year (more on a loaded machine): the
-    // years run when asked for, as the benchmark does.
-    if (qEnvironmentVariable("ORVEK_TESTA_DEMOS") != QLatin1String("1"))
-        GTEST_SKIP() << "ORVEK_TESTA_DEMOS=1 inicia a demonstração de cada ano por scripts/run.sh";
     QTemporaryDir build;
     ASSERT_TRUE(build.isValid());
     if (!QFileInfo(fbtest::programaCompilado()).isExecutable())
