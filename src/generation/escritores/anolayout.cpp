@@ -280,6 +280,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.patrimonio.posicaoInicialEmJaneiro);
     c.campo(QStringLiteral("familias.patrimonio.movimentacaoPelaDataDoMovimento"),
             fa.patrimonio.movimentacaoPelaDataDoMovimento, fb.patrimonio.movimentacaoPelaDataDoMovimento);
+    c.campo(QStringLiteral("familias.patrimonio.movimentacaoSemConta1232106"),
+            fa.patrimonio.movimentacaoSemConta1232106, fb.patrimonio.movimentacaoSemConta1232106);
     c.conferido(QStringLiteral("familias.patrimonio"), fa.patrimonio, fb.patrimonio, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.licitacao.processoComLei14133"), fa.licitacao.processoComLei14133,

@@ -183,4 +183,31 @@ TEST(Amostra2023, UndecidedItemsAreNotSituationsIn2023)
               ler(Escritores + QStringLiteral("licitacao_familia/envio/ITEM_PROC_LICIT_SITUACAO.XML")).toStdString());
 }
 
+// Asset 55 (SEQ_TCE) of the account 12321060101, depreciated by 50.00 in March: a kind-2 movement
+// in 2023, as every '1232' account; with 2024's value the account's assets are left out.
+TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    const CargaFixture movimentos{"", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("RELACAO_BENS_MOVIMENTACAO")}, {}};
+    const QByteArray linha = R"(<ROW RBP_Codigo="00000000000000000055" RBP_TipoBemPatrimonial="2" )"
+                             R"(RBM_MesCompetencia="03" RBM_TipoMovimentacao="2" RBM_Valor="50.00"/>)";
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2024's value" : "2023");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("patrimonio_familia/patrimonio.sql"),
+                                   {QStringLiteral("UPDATE PT_CADPAT SET CODIGO_CPL_PAT = '12321060101' "
+                                                   "WHERE DB = 3 AND CODIGO_PAT = 2")});
+        if (alterado) {
+            Alterado::mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoSemConta1232106 = true; };
+            r.rodar<Alterado>(movimentos, QStringLiteral("alterado"));
+            Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2023>(movimentos, QStringLiteral("movimentos"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("RELACAO_BENS_MOVIMENTACAO.XML"));
+        EXPECT_EQ(p.contains(linha), !alterado) << p.toStdString();
+        EXPECT_TRUE(p.contains(R"(RBP_TipoBemPatrimonial="1")")) << p.toStdString();
+    }
+}
+
 } // namespace
