@@ -455,6 +455,15 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
     auto c = contexto();
     c.pastaAplic = [] { return ORVEK_FONTE("/db/demo/aplic/"); };
     TdmAnexos anexos(c);
+    {
+        // another municipality's March rows of its entity 1 (partition 2) print in none of them
+        // (annex VII's sums above would change with its 666,66)
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_XXIII (DB, CODIGO, ENTIDADE, MES, ANO, PROCESSO, EXCECUTADO, VALOR, SITUACAO) "
+                                  "VALUES (2, 0, 1, '03', '2026', 'OUTRA-1', 'EXECUTADO DA OUTRA BASE', 777.77, 'Judicial')"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (DB, CODIGO, ENTIDADE, MES, ANO, ED_VALOR2) VALUES (2, 0, 1, '03', '2026', 666.66)"));
+        tr.commit();
+    }
     // What each member's page must hold for the demo's March rows of entity 1 (from
     // db/demo/exercicio/401_anexos_digitacao.sql), captions as the annexes print them.
     const struct
@@ -490,6 +499,8 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
         const QString p = textosPdf(pdf).join(u'\n');
         for (const QString& e : cs.esperado)
             EXPECT_TRUE(p.contains(e)) << e.toStdString() << "\n" << p.toStdString();
+        for (const char* outra : {"EXECUTADO DA OUTRA BASE", "777,77"})
+            EXPECT_FALSE(p.contains(QLatin1String(outra))) << outra;
     }
     // another month prints none of March's rows; another entity neither
     anexos.ImprimirAnexoDigitado(QStringLiteral("XLI"), QStringLiteral("04"), QStringLiteral("1"));

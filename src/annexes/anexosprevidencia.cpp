@@ -137,23 +137,28 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
 
     // One unit of work: a refused write leaves the month and the balances as they were.
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement ent(tr, QStringLiteral("SELECT FIRST 1 EMPRESA FROM TABEMPRESA T WHERE T.EMPRESA = ?") + filtro("T"));
+        // the entity of the session's partition; the month's row is of that partition too
+        fb::Statement ent(tr, QStringLiteral("SELECT FIRST 1 EMPRESA, DB FROM TABEMPRESA T WHERE T.EMPRESA = ?") + filtro("T"));
         ent.bind(0, fb::Value(entidadeInformada));
         ent.execute();
         if (!ent.fetch())
             return;
         const int E = ent.value(0).toInt();
+        const fb::Value particao = ent.value(1);
+        const QString daParticao = m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("AND")) : QString();
 
         const fb::Value codigoMes = tr.queryValue(
-            QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?"),
+            QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?")
+                + daParticao,
             {fb::Value(E), fb::Value(MM), fb::Value(Y)});
         qint64 codigo = 0;
         if (codigoMes.isNull()) {
             fb::Statement ins(tr, QStringLiteral("INSERT INTO ") + tabela
-                                      + QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO) VALUES (0, ?, ?, ?) RETURNING CODIGO"));
+                                      + QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, ?, ?, ?, ?) RETURNING CODIGO"));
             ins.bind(0, fb::Value(E));
             ins.bind(1, fb::Value(MM));
             ins.bind(2, fb::Value(Y));
+            ins.bind(3, particao);
             ins.execute();
             ins.fetch();
             codigo = ins.value(0).toInt64();
@@ -208,7 +213,7 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         // Balances of every row of the entity, from its earliest one.
         QList<LinhaAnexoPrev> linhas =
             lerLinhas(tr, QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ")
-                              + tabela + QStringLiteral(" WHERE ENTIDADE = ? ORDER BY ANO, MES"),
+                              + tabela + QStringLiteral(" WHERE ENTIDADE = ?") + daParticao + QStringLiteral(" ORDER BY ANO, MES"),
                       {fb::Value(E)});
         RolarSaldos(linhas, SementeSaldo::PrimeiraLinha);
         gravarSaldos(tr, tabela, linhas);
@@ -221,10 +226,12 @@ void TdmAnexos::AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QSt
         return;
     const QString tabela = TabelaAnexoPrev(TipoAnexo);
     const int entidade = numeroObrigatorio(Entidade, "Entidade", 0, 9999);
+    const QString daParticao = m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("AND")) : QString();
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
         QList<LinhaAnexoPrev> linhas =
             lerLinhas(tr, QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ")
-                              + tabela + QStringLiteral(" WHERE ENTIDADE = ? AND ANO = ? ORDER BY MES"),
+                              + tabela + QStringLiteral(" WHERE ENTIDADE = ? AND ANO = ?") + daParticao
+                              + QStringLiteral(" ORDER BY MES"),
                       {fb::Value(entidade), fb::Value(Ano.trimmed())});
         RolarSaldos(linhas, SementeSaldo::Janeiro);
         gravarSaldos(tr, tabela, linhas);

@@ -102,13 +102,13 @@ protected:
         modulo = std::make_unique<TdmAnexos>(std::move(c));
     }
 
-    // The values of a stored row as text ("" for NULL), by column name.
-    QString valor(const char* tabela, int entidade, const char* mes, const QString& coluna)
+    // The values of a stored row of the partition as text ("" for NULL), by column name.
+    QString valor(const char* tabela, int entidade, const char* mes, const QString& coluna, int particao = 1)
     {
         fb::Transaction tr(*att);
         const fb::Value v = tr.queryValue(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + QString::fromLatin1(tabela)
-                                              + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = '2026'"),
-                                          {fb::Value(entidade), fb::Value(QString::fromLatin1(mes))});
+                                              + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = '2026' AND DB = ?"),
+                                          {fb::Value(entidade), fb::Value(QString::fromLatin1(mes)), fb::Value(particao)});
         return v.toStringOrEmpty();
     }
     int linhas(const char* tabela)
@@ -157,13 +157,16 @@ TEST_F(AnexosPrevidencia, PreencheMarcoDoAnexoVIIPorGrupoERolaOsSaldosDaEntidade
         SCOPED_TRACE(std::string(c.mes) + " " + c.coluna);
         EXPECT_EQ(valor("ZOVEV_ANX_VII", 1, c.mes, QString::fromLatin1(c.coluna)), QString::fromLatin1(c.esperado));
     }
-    // another entity's row is left alone
+    // another entity's row is left alone, and so is the other partition's row of entity 1
     EXPECT_EQ(valor("ZOVEV_ANX_VII", 2, "03", QStringLiteral("ED_VALOR4")), QStringLiteral("1.00"));
-    EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 4);
+    EXPECT_EQ(valor("ZOVEV_ANX_VII", 1, "01", QStringLiteral("ED_VALOR4"), 2), QStringLiteral("900.00"));
+    // the row the fill made for March is the session's partition's (read above in partition 1)
+    EXPECT_EQ(valor("ZOVEV_ANX_VII", 1, "03", QStringLiteral("CODIGO"), 2), QString());
+    EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 5);
 
     // a second fill of the same month finds the row again
     modulo->MontaDadosAnexos(QStringLiteral("VII"), QStringLiteral("1"), QStringLiteral("03"));
-    EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 4);
+    EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 5);
     EXPECT_EQ(valor("ZOVEV_ANX_VII", 1, "03", QStringLiteral("ED_VALOR2")), QStringLiteral("1200.50"));
 }
 
@@ -190,7 +193,7 @@ TEST_F(AnexosPrevidencia, UmaGravacaoRecusadaDesfazOMesInteiro)
         tr.commit();
     }
     EXPECT_ANY_THROW(modulo->MontaDadosAnexos(QStringLiteral("VII"), QStringLiteral("1"), QStringLiteral("03")));
-    EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 3);
+    EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 4);
     // February's balance was not touched either
     EXPECT_EQ(valor("ZOVEV_ANX_VII", 1, "02", QStringLiteral("ED_VALOR4")), QString());
     EXPECT_FALSE(conn->inTransaction());
@@ -208,20 +211,20 @@ TEST_F(AnexosPrevidencia, EntradaInvalidaEhRecusadaComMensagem)
         EXPECT_THROW(modulo->MontaDadosAnexos(QStringLiteral("VII"), QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes)),
                      EEvError);
     }
-    EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 3);
+    EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 4);
 }
 
 TEST_F(AnexosPrevidencia, GravarMarcoRolaOAnoAPartirDeJaneiro)
 {
     {
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3) "
-                                  "VALUES (0, 1, '01', '2026', 10.00, 5.00, 1.00)"));
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2) "
-                                  "VALUES (0, 1, '03', '2026', 999.00, 2.00)"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (DB, CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3) "
+                                  "VALUES (1, 0, 1, '01', '2026', 10.00, 5.00, 1.00)"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (DB, CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2) "
+                                  "VALUES (1, 0, 1, '03', '2026', 999.00, 2.00)"));
         // another year of the entity does not take part
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR4) "
-                                  "VALUES (0, 1, '12', '2025', 3.00, 3.00)"));
+        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (DB, CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR4) "
+                                  "VALUES (1, 0, 1, '12', '2025', 3.00, 3.00)"));
         tr.commit();
     }
     modulo->AtualizarSaldoAnterior_Atual(QStringLiteral("VII"), QStringLiteral("1"), QStringLiteral("2026"));
@@ -240,4 +243,6 @@ TEST_F(AnexosPrevidencia, GravarMarcoRolaOAnoAPartirDeJaneiro)
     fb::Transaction tr(*att);
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE ANO = '2025'")).toString(),
               QStringLiteral("3.00"));
+    // the other partition's January of the entity neither seeds nor takes the balances
+    EXPECT_EQ(valor("ZOVEV_ANX_VII", 1, "01", QStringLiteral("ED_VALOR4"), 2), QStringLiteral("900.00"));
 }

@@ -840,6 +840,8 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
                 p += QStringLiteral(" FROM ZOVEV_ANX_") + romano + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
                 if (entidade != 0)
                     p += QStringLiteral(" AND A.ENTIDADE = :EMPRESA");
+                if (m_ctx.filtraDB)
+                    p += m_ctx.filtraDB(QStringLiteral("A"), QStringLiteral("AND"));
                 partes << p;
             }
             sql = partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1");
@@ -855,6 +857,9 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
         if (membro.mes != M::Previdencia) {
             if (entidade != 0)
                 sql += QStringLiteral(" AND A.") + colunaEntidade + QStringLiteral(" = :EMPRESA");
+            // each municipality's typed rows (the justifications' table keeps no partition)
+            if (membro.mes != M::NaoEnvio && m_ctx.filtraDB)
+                sql += m_ctx.filtraDB(QStringLiteral("A"), QStringLiteral("AND"));
             sql += membro.mes == M::NaoEnvio ? QStringLiteral(" ORDER BY A.EMPRESA, A.ANO, A.MES, A.ITEM")
                                              : QStringLiteral(" ORDER BY A.ENTIDADE, A.CODIGO");
         }

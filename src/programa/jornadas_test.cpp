@@ -6,6 +6,12 @@
 // works in partition 2.
 #include "support/sessaoprograma.h"
 
+#include "annexes/testesanexos.h"
+#include "annexes/ui/uanexos.h"
+#include "annexes/ui/udiganexo.h"
+#include "annexes/ui/udigprev.h"
+#include "support/modalhelper.h"
+
 #include "app/basedados.h"
 #include "app/classecadcli.h"
 #include "app/dataset/datasetcontext.h"
@@ -18,19 +24,31 @@
 #include "entry/acts/ui/frmconselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
 #include "entry/acts/ui/frmconselhoreuniao2.h"
+#include "entry/acts/ui/frmdividapublica.h"
+#include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frmdocumentosdiversos.h"
 #include "entry/acts/ui/frmleimanual2.h"
+#include "entry/acts/ui/frmproclicitplan.h"
+#include "entry/pension/ui/frmrppsdevidopago.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic.h"
 #include "support/leitorindependente.h"
+#include "tools/ui/editorgrade.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,6 +58,7 @@
 
 using namespace orvek::app;
 using namespace orvek::entry;
+namespace tools = orvek::tools;
 
 namespace {
 
@@ -101,6 +120,31 @@ protected:
         ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // Leaving a field as Tab does: its exit checks run.
+    static void sai(QWidget* w)
+    {
+        ASSERT_TRUE(w);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    // A grid cell as the user changes it: the cell chosen, F2, the text typed over, Enter (the
+    // grid takes the text once the events queued by Enter are through).
+    static void digitaNaGrade(QTableView* v, int linha, int coluna, const QString& texto)
+    {
+        ASSERT_TRUE(v);
+        const QModelIndex i = v->model()->index(linha, coluna);
+        ASSERT_TRUE(i.isValid());
+        v->setFocus();
+        v->setCurrentIndex(i);
+        QTest::keyClick(v, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(ed) << "the cell opens no text editor";
+        ed->selectAll();
+        QTest::keyClicks(ed, texto);
+        QTest::keyClick(ed, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v->model()->data(i).toString(), texto);
+    }
     // The attachment's choose button of the record page ("sb...", not the view button).
     static QPushButton* escolheAnexo(QWidget& t)
     {
@@ -123,7 +167,7 @@ protected:
     // The generation form from the main menu, filled as the user fills it, run with its button.
     // Returns the run's folder; the outcome is the last message.
     QString gera(TFrmPrincipalOV8& principal, const QString& tipo, const QString& entidade, int mes,
-                 const QStringList& arquivos)
+                 const QStringList& arquivos, const QString& dataEnvio = QString())
     {
         principal.executaItem(QStringLiteral("Gerar XML"));
         auto* f = qobject_cast<TFrmGeraAplic*>(principal.filhoAtual());
@@ -139,6 +183,11 @@ protected:
         EXPECT_GE(e, 0) << entidade.toStdString();
         f->Cbent->setCurrentIndex(e);
         f->EdtLocal->setText(inst->saida);
+        if (!dataEnvio.isEmpty()) {
+            // the bids of the send date, as the bid picker gives it
+            f->escolherLicitacao = [dataEnvio] { return dataEnvio; };
+            f->BtnLicitacaoClick();
+        }
         QStringList faltam = arquivos;
         for (int i = 0; i < f->lstOpcoes->count(); ++i) {
             const bool marca = arquivos.contains(f->lstOpcoes->item(i)->text());
@@ -435,6 +484,443 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
                      {"RCMUNIC_NomeArqPDF", "RCMUNIC_202603_00001.PDF"},
                      {"RCMUNIC_NumSequencial", "1"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("RCMUNIC_202603_00001.PDF")), ata);
+}
+
+// 18.10: the city hall's March contribution of its insured, owed to Nobres' fund and paid on the
+// 10th, sent by the fund; the demo's March dues and payments (partition 1, the same entities and
+// the same fund code) stay out.
+TEST_P(JornadaInicio, ContribuicaoDevidaEPagaChegaAosDoisArquivos)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QString pastaRodada;
+    const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
+        {
+            auto t = tela(principal, "TFrmRPPSDevidoPago");
+            ASSERT_TRUE(t);
+            auto& d = static_cast<TFrmRPPSDevidoPago&>(*t);
+            escolhe(d.cbEntidade(), QStringLiteral("0001 - PREFEITURA MUNICIPAL DE NOBRES"));
+            clica(d.btnIncluir());
+            digita(d.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2026"));
+            digita(d.ed(QStringLiteral("MES")), QStringLiteral("3"));
+            digita(d.ed(QStringLiteral("SEQ")), QStringLiteral("1"));
+            QTest::mouseClick(d.tipoContribuicao()->button(1), Qt::LeftButton);
+            digita(d.ed(QStringLiteral("VALOR_BASE_CALCULO")), QStringLiteral("10716,79"));
+            digita(d.ed(QStringLiteral("VALOR")), QStringLiteral("1500,25"));
+            escolhe(d.findChild<QComboBox*>(QStringLiteral("dbMESANTERIOR")), QStringLiteral("Não"));
+            rec.limpa();
+            clica(d.btnConfirma());
+            ASSERT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+            clica(d.botao(QStringLiteral("INCPgto")));
+            digita(d.ed(QStringLiteral("DATAPAGTO")), QStringLiteral("10032026"));
+            digita(d.ed(QStringLiteral("VALORPRINCIPAL")), QStringLiteral("1500,25"));
+            digita(d.ed(QStringLiteral("VALORJUROS")), QStringLiteral("3,10"));
+            digita(d.ed(QStringLiteral("VALORMULTA")), QStringLiteral("1,50"));
+            clica(d.botao(QStringLiteral("OKPgto")));
+            ASSERT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+        }
+        // the contributions are sent by the fund, for every body that owes to it
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0003"), 3,
+                           {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_CONTRIB_PREVID_PAGO")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_PAGO WHERE DB = 2 AND MESPAGTO = 3")).toInt64(), 1);
+    // the city hall under its court code, March of 2026, the insured's contribution
+    confereArquivo(pastaRodada + QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"),
+                   {{{"TCONTRIB_CODIGO", "1"},
+                     {"UG_CODIGO", "3333333"},
+                     {"CPD_ExercicioContribuicao", "2026"},
+                     {"CPD_MESCOMPETENCIA", "03"},
+                     {"CPD_VALOR", "1500.25"},
+                     {"CPD_ContribuicaoComplementar", "N"}}});
+    confereArquivo(pastaRodada + QStringLiteral("RPPS_CONTRIB_PREVID_PAGO.XML"),
+                   {{{"TCONTRIB_CODIGO", "1"},
+                     {"UG_CODIGO", "3333333"},
+                     {"CPD_EXERCICIOCONTRIBUICAO", "2026"},
+                     {"CPD_MESCOMPETENCIA", "03"},
+                     {"CPP_VALORMULTA", "1.50"},
+                     {"CPP_VALORJUROS", "3.10"},
+                     {"CPP_VALORPRINCIPAL", "1500.25"},
+                     {"CPP_DataPagamento", "10/03/2026"}}});
+}
+
+// 12.01/12.02: a court-ordered payment of the city hall inscribed in March and its March
+// balance, in partition 2; the demo's instalment agreement inscribed in March, with its March
+// balance (partition 1), stays out.
+TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QString pastaRodada;
+    qint64 divida = 0;
+    const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
+        {
+            auto t = tela(principal, "TFrmDividaPublica");
+            ASSERT_TRUE(t);
+            auto& d = static_cast<TFrmDividaPublica&>(*t);
+            clica(d.btnIncluir());
+            const std::pair<const char*, const char*> campos[] = {
+                {"EMPRESA", "1"},
+                {"TIPO", "11"},
+                {"NUMDOCUMENTO", "PREC-7/2026"},
+                {"TIPOMOEDA", "1"},
+                {"SEQPRECATORIO", "4"},
+                {"VALORCONTRATADO", "50000"},
+                {"QTDPARCELA", "10"},
+                {"VALORPARCELA", "5000"},
+                {"DTPRIMEIRAPARCELA", "10042026"},
+                {"CODIF", "10"},
+            };
+            for (const auto& [campo, texto] : campos)
+                digita(d.edit(QLatin1String(campo)), QLatin1String(texto));
+            QTest::mouseClick(d.opcaoContrato(QStringLiteral("2")), Qt::LeftButton);
+            digita(d.edit(QStringLiteral("NUMINICIAL")), QStringLiteral("100"));
+            digita(d.edit(QStringLiteral("DATAINSC")), QStringLiteral("16032026"));
+            rec.limpa();
+            clica(d.btnConfirma());
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+            divida = inst->valor(QStringLiteral("SELECT CODIGO FROM ZOVEV_DIVIDAPUBLICA WHERE DB = 2")).toInt64();
+            ASSERT_GT(divida, 0);
+        }
+        {
+            auto t = tela(principal, "TFrmDividaSaldo");
+            ASSERT_TRUE(t);
+            auto& s = static_cast<TFrmDividaSaldo&>(*t);
+            clica(s.btnIncluir());
+            digita(s.edDivida(), QString::number(divida));
+            digita(s.edData(), QStringLiteral("31032026"));
+            digita(s.edValor(), QStringLiteral("45000,00"));
+            digita(s.edParcelas(), QStringLiteral("9"));
+            rec.limpa();
+            clica(s.btnConfirma());
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        }
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3,
+                           {QStringLiteral("DIVIDA_PUBLICA"), QStringLiteral("DIVIDA_PUBLICA_SALDO")});
+    });
+    EXPECT_EQ(codigo, 0);
+    const QString numero = QString::number(divida);
+    // a court-ordered payment: no law, its creditor by CPF, a title with its document
+    confereArquivo(pastaRodada + QStringLiteral("DIVIDA_PUBLICA.XML"),
+                   {{{"DVPB_NumSequencial", numero},
+                     {"TDVPB_Codigo", "11"},
+                     {"DVPB_Data", "16/03/2026"},
+                     {"DVPB_DataPrimeiraParcela", "10/04/2026"},
+                     {"DVPB_QtdeParcela", "10"},
+                     {"TMO_Codigo", "1"},
+                     {"DVPB_ValorContratado", "50000.00"},
+                     {"DVPB_ValorParcela", "5000.00"},
+                     {"DVPB_NumDocumento", "PREC-7/2026"},
+                     {"DVPB_SeqInscricao", "4"},
+                     {"DVPB_ContratoTitulo", "2"},
+                     {"CG_Identificacao", "529.982.247-25"}}});
+    confereArquivo(pastaRodada + QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"),
+                   {{{"DVPB_NumSequencial", numero}, {"DVPBS_Saldo", "45000.00"}, {"DVPBS_QtdeParcelasRestantes", "9"}}});
+}
+
+// Court code of a bank branch (23.00): Nobres' branch 3401 of the federal savings bank came in
+// March without the court's code; the user gives it in the branch editor, which lists every
+// partition's branches, and the March file carries it. The demo's branch 3401 of March
+// (partition 1, without a court code) stays out.
+TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QString pastaRodada;
+    const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
+        {
+            auto t = tela(principal, "TFrmCadAgencia");
+            ASSERT_TRUE(t);
+            auto& f = static_cast<tools::TFrmEditorGrade&>(*t);
+            QAbstractItemModel* m = f.Dbxml->model();
+            int linha = -1;
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->data(m->index(r, 2)).toString() == QStringLiteral("AGÊNCIA NOBRES"))
+                    linha = r;
+            ASSERT_GE(linha, 0);
+            digitaNaGrade(f.Dbxml, linha, 5, QStringLiteral("3401-7"));
+            rec.limpa();
+            clica(f.BtnConfirma);
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Salvo com sucesso!")});
+        }
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("AGENCIA")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NOT NULL AND AGENCIA = '3401'")).toInt64(), 1);
+    confereArquivo(pastaRodada + QStringLiteral("AGENCIA.XML"),
+                   {{{"BCO_Codigo", "104"}, {"AGN_Codigo", "3401-7"}, {"AGN_Nome", "AGÊNCIA NOBRES"}}});
+}
+
+// 14.03-14.06: a plan of the city hall with its situation, the situation's document and the
+// bid that resulted from it, sent with the immediate-send load of its bid's send date. The
+// demo's city hall holds a plan with the same key, its situation and document, linked to its
+// own bid of the same send date (partition 1): none of it reaches Nobres' files, and only
+// Nobres' bid is marked sent.
+TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    const QByteArray pdfDemo = pdf("Planejamento da Chapada");
+    inst->executa(QStringLiteral(
+        "INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, TPPLANEJAMENTO, "
+        "OBJETO, VALOR, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', 0, 2, "
+        "'REFORMA DA ESCOLA MUNICIPAL DA CHAPADA', 98000, 'PLICP_202603_00002.PDF', ?)"),
+                  {fb::Value(pdfDemo)});
+    inst->executa(QStringLiteral(
+        "INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, DTPUBLICSIT, "
+        "SITUACAOFASE, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', 0, '2026-03-04', 16, "
+        "'PLICPS_202603_00002.PDF', ?)"),
+                  {fb::Value(pdfDemo)});
+    inst->executa(QStringLiteral(
+        "INSERT INTO ZOVEV_PROC_LICIT_PLAN_DOCUMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, DTPUBLICSIT, "
+        "SITUACAOFASE, TIPODOCUMENTO, NRODOCUMENTO, VEICCOUMUNIC, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', "
+        "0, '2026-03-04', 16, 2, '9', 'DIÁRIO DA CHAPADA', 'PLICPDOC_202603_00009.PDF', ?)"),
+                  {fb::Value(pdfDemo)});
+    inst->executa(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_CADLIC (DB, EMPRESA, NUMLIC, NUMERO, ANO, MODALIDADE, "
+                                 "DTPUBLIC, SITUACAO) VALUES (1, 1, 2, 2, 2026, 5, '2026-03-02', 0)"));
+    const QByteArray extrato = pdf("Extrato do planejamento 2 de Nobres");
+    const QByteArray estudo = pdf("Situacao do planejamento 2 de Nobres");
+    const QByteArray parecer = pdf("Parecer do planejamento 2 de Nobres");
+    QString pastaRodada;
+    const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
+        // the plan's six key fields, on each of the four screens
+        const auto chave = [](TFrmCadastroCampos& t) {
+            digita(t.edit(QStringLiteral("EMPRESA")), QStringLiteral("1"));
+            digita(t.edit(QStringLiteral("NUMERO")), QStringLiteral("2"));
+            digita(t.edit(QStringLiteral("ANO")), QStringLiteral("2026"));
+            escolhe(t.combo(QStringLiteral("MODALIDADE")), QStringLiteral("05- "));
+            digita(t.edit(QStringLiteral("DTPUBLIC")), QStringLiteral("02032026"));
+            escolhe(t.combo(QStringLiteral("SITUACAO")), QStringLiteral("00 - "));
+            sai(t.combo(QStringLiteral("SITUACAO")));
+        };
+        {
+            auto t = tela(principal, "TfrmProcLicitPlan");
+            ASSERT_TRUE(t);
+            auto& p = static_cast<TfrmProcLicitPlan&>(*t);
+            clica(p.btnIncluir());
+            rec.limpa();
+            chave(p);
+            // the demo's plan of the same key is no duplicate here
+            ASSERT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+            escolhe(p.combo(QStringLiteral("TPPLANEJAMENTO")), QStringLiteral("1 - "));
+            digita(p.edit(QStringLiteral("VALOR")), QStringLiteral("150000,00"));
+            digita(p.edit(QStringLiteral("OBJETO")), QStringLiteral("CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES"));
+            escolheraPdf(extrato);
+            clica(qobject_cast<QPushButton*>(p.botao(QStringLiteral("sbArqDigital"))));
+            rec.limpa();
+            clica(p.btnConfirma());
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        }
+        {
+            auto t = tela(principal, "TfrmProcLicitPlanSituacao");
+            ASSERT_TRUE(t);
+            auto& s = static_cast<TfrmProcLicitPlanSituacao&>(*t);
+            clica(s.btnIncluir());
+            rec.limpa();
+            chave(s);
+            ASSERT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+            digita(s.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("03032026"));
+            escolhe(s.combo(QStringLiteral("SITUACAOFASE")), QStringLiteral("16 - "));
+            sai(s.combo(QStringLiteral("SITUACAOFASE")));
+            escolheraPdf(estudo);
+            clica(qobject_cast<QPushButton*>(s.botao(QStringLiteral("sbArqDigital"))));
+            rec.limpa();
+            clica(s.btnConfirma());
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        }
+        {
+            auto t = tela(principal, "TfrmProcLicitPlanDocumento");
+            ASSERT_TRUE(t);
+            auto& d = static_cast<TfrmProcLicitPlanDocumento&>(*t);
+            // the situations of every municipality are listed: Nobres' is the one of the 3rd
+            QTableView* g = d.GradeSituacoes();
+            int linha = -1;
+            for (int r = 0; r < g->model()->rowCount(); ++r)
+                if (g->model()->data(g->model()->index(r, 7)).toString().startsWith(QLatin1String("03/03/2026")))
+                    linha = r;
+            ASSERT_GE(linha, 0);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(linha, 0)).center());
+            clica(d.btnIncluir());
+            escolhe(d.TipoDocumento(), QStringLiteral("01 - "));
+            digita(d.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("3"));
+            digita(d.edit(QStringLiteral("VEICCOUMUNIC")), QStringLiteral("DIÁRIO OFICIAL DE NOBRES"));
+            escolheraPdf(parecer);
+            clica(qobject_cast<QPushButton*>(d.botao(QStringLiteral("sbArqDigital"))));
+            rec.limpa();
+            clica(d.btnConfirma());
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        }
+        {
+            auto t = tela(principal, "TfrmProcLicitPlanCadLic");
+            ASSERT_TRUE(t);
+            auto& c = static_cast<TfrmProcLicitPlanCadLic&>(*t);
+            clica(c.btnIncluir());
+            rec.limpa();
+            chave(c);
+            ASSERT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+            digita(c.edit(QStringLiteral("NUMLIC")), QStringLiteral("21"));
+            EXPECT_EQ(c.TextoLicitacao()->text().trimmed(), QStringLiteral("000001/26 - CONSTRUÇÃO DA QUADRA DA ESCOLA"));
+            rec.limpa();
+            clica(c.btnConfirma());
+            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        }
+        pastaRodada = gera(principal, TiposCarga::EnvioImediato, QStringLiteral("0001"), 0,
+                           {QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+                            QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO")},
+                           QStringLiteral("10/03/2026"));
+    });
+    EXPECT_EQ(codigo, 0);
+    // each row typed went in with the session's partition
+    for (const char* tabela : {"ZOVEV_PROC_LICIT_PLANEJAMENTO", "ZOVEV_PROC_LICIT_PLAN_SITUACAO",
+                               "ZOVEV_PROC_LICIT_PLAN_DOCUMENTO", "ZOVEV_PROC_LICIT_PLAN_CADLIC"})
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
+            << tabela;
+    // Nobres' bid of the day is sent; the demo's bids of the same day are not
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toStringOrEmpty(), QStringLiteral("S"));
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND DTENVIO_TCE = '2026-03-10' "
+                                         "AND ENVIOTCE = 'S'")).toInt64(),
+              0);
+    confereArquivo(pastaRodada + QStringLiteral("PROC_LICIT_PLANEJAMENTO.XML"),
+                   {{{"PLIC_NUMERO", "00000000002/2026"},
+                     {"MLIC_CODIGO", "5"},
+                     {"PLICP_DATA", "02/03/2026"},
+                     {"PLIC_SITUACAO", "0"},
+                     {"PLICP_TIPO", "1"},
+                     {"PLICP_OBJETO", "CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES"},
+                     {"PLICP_VALOR", "150000.00"},
+                     {"PLICP_NOMEARQPDF", "PLICP_202603_00002.PDF"}}});
+    confereArquivo(pastaRodada + QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO.XML"),
+                   {{{"PLIC_Numero", "00000000002/2026"},
+                     {"MLIC_Codigo", "5"},
+                     {"PLICP_Data", "02/03/2026"},
+                     {"PLIC_Situacao", "0"},
+                     {"PLICPS_DataSituacao", "03/03/2026"},
+                     {"PLICPS_Situacao", "16"},
+                     {"PLICPS_NomeArqPDF", "PLICPS_202603_00002.PDF"}}});
+    confereArquivo(pastaRodada + QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO.XML"),
+                   {{{"PLIC_Numero", "00000000002/2026"},
+                     {"PLICPS_DataSituacao", "03/03/2026"},
+                     {"PLICPS_Situacao", "16"},
+                     {"PLICPDOC_TipoDocumento", "1"},
+                     {"PLICPDOC_NumeroDocumento", "3"},
+                     {"PLICPDOC_VeicComunicacao", "DIÁRIO OFICIAL DE NOBRES"},
+                     {"PLICPDOC_NomeArqPDF", "PLICPDOC_202603_00003.PDF"}}});
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPS_202603_00002.PDF")), estudo);
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPDOC_202603_00003.PDF")), parecer);
+}
+
+// 10.101/10.120/10.121: the user types a fiscal execution of March (annex XXIII) and the March
+// contributions of the education staff (annex VII) on the entry screens the annex screen's
+// "Digitação" opens, then prints both for the city hall. The demo's city hall (partition 1, the
+// same entity code) has March rows in both tables: none of them is on Nobres' pages.
+TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QHash<QString, QStringList> paginas;
+    // each print's pages as text, by report, where the user would see the preview
+    orvek::programa::DestinoDasImpressoes() = [&paginas](orvek::relatorio::TRelatorio& r) {
+        paginas.insert(r.nome(), orvek::anexos::teste::PaginasPdf(r.pdf(QStringLiteral("ORVEK9"), r.nome())));
+    };
+    struct Devolve
+    {
+        ~Devolve() { orvek::programa::DestinoDasImpressoes() = nullptr; }
+    } devolve;
+    const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
+        principal.executaItem(QStringLiteral("Anexos"));
+        auto* anexos = qobject_cast<TFrmAnexos*>(principal.filhoAtual());
+        ASSERT_TRUE(anexos);
+        const auto item = [anexos](const char* inicio) {
+            for (int i = 0; i < anexos->CheckAnexos->count(); ++i)
+                if (anexos->CheckAnexos->item(i)->text().startsWith(QLatin1String(inicio)))
+                    return i;
+            return -1;
+        };
+        // the entry screen of the item, modal: typed on, then closed
+        const auto digitaNoAnexo = [&](int i, const std::function<void(QWidget*)>& preenche) {
+            anexos->SelecionaItem(i);
+            ASSERT_TRUE(anexos->btnDigita->isVisibleTo(anexos));
+            bool aberta = false;
+            QuandoAbrirModal([&](QWidget* w) {
+                aberta = w != nullptr;
+                if (!w)
+                    return;
+                preenche(w);
+                w->close();
+            });
+            clica(anexos->btnDigita);
+            EXPECT_TRUE(aberta);
+        };
+        digitaNoAnexo(item("Anexo XXIII -"), [&](QWidget* w) {
+            auto* t = qobject_cast<TFrmDigAnexo*>(w);
+            ASSERT_TRUE(t);
+            clica(t->btnIncluir());
+            const std::pair<const char*, const char*> campos[] = {
+                {"MES", "03"},
+                {"ENTIDADE", "1"},
+                {"PROCESSO", "1000123-45.2026"},
+                {"EXCECUTADO", "MERCEARIA BOA VISTA DE NOBRES LTDA"},
+                {"VALOR", "7250,80"},
+                {"SITUACAO", "JUDICIAL - PETIÇÃO INICIAL"},
+            };
+            for (const auto& [campo, texto] : campos)
+                digita(t->edit(QLatin1String(campo)), QString::fromUtf8(texto));
+            rec.limpa();
+            clica(t->btnConfirma());
+            EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+        });
+        digitaNoAnexo(item("Anexo VII -"), [&](QWidget* w) {
+            auto* t = qobject_cast<TFrmDigPrev*>(w);
+            ASSERT_TRUE(t);
+            clica(t->btnIncluir());
+            digita(t->DBMES, QStringLiteral("3"));
+            digita(t->DBEdit2, QStringLiteral("1"));
+            const std::pair<const char*, const char*> valores[] = {
+                {"ED_VALOR2", "5000"}, {"ED_VALOR3", "4800"}, {"ED_VALOR6", "2500"}, {"ED_VALOR7", "2400"}};
+            for (const auto& [campo, texto] : valores)
+                digita(t->valor(QLatin1String(campo)), QLatin1String(texto));
+            rec.limpa();
+            clica(t->btnConfirma());
+            EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+        });
+        // both printed for the city hall, March
+        for (const char* inicio : {"Anexo XXIII -", "Anexo VII -"}) {
+            anexos->SelecionaItem(item(inicio));
+            anexos->EdtMes->setCurrentIndex(2);
+            QTest::mouseClick(anexos->RbEntidade, Qt::LeftButton);
+            digita(anexos->EdtEmpresa, QStringLiteral("1"));
+            clica(anexos->btnImprimir);
+        }
+    });
+    EXPECT_EQ(codigo, 0);
+    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII"})
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
+            << tabela;
+    const struct
+    {
+        const char* relatorio;
+        QStringList presentes;
+        QStringList ausentes; // the demo's March rows of its city hall
+    } casos[] = {
+        {"RelAnexoXXIII",
+         {QStringLiteral("ANEXO XXIII"), QStringLiteral("Mês/Ano: 03/2026"), QStringLiteral("MUNICÍPIO DE NOBRES"),
+          QStringLiteral("1000123-45.2026"), QStringLiteral("MERCEARIA BOA VISTA DE NOBRES LTDA"), QStringLiteral("7.250,80"),
+          QStringLiteral("JUDICIAL - PETIÇÃO INICIAL")},
+         {QStringLiteral("COMERCIAL SERRA AZUL LTDA"), QStringLiteral("18.450,32"), QStringLiteral("JOSÉ RIBAMAR FONTES")}},
+        // Educação: nothing carried into March, 5.000,00 liquidated, 4.800,00 transferred, 200,00 due;
+        // the staff's 2.500,00 withheld, 2.400,00 collected, 100,00 due
+        {"RelAnexoVII",
+         {QStringLiteral("ANEXO VII"), QStringLiteral("MUNICÍPIO DE NOBRES"), QStringLiteral("Mês/Ano: 03/2026"),
+          QStringLiteral("Educação"), QStringLiteral("5.000,00"),
+          QStringLiteral("4.800,00"), QStringLiteral("200,00"), QStringLiteral("2.500,00"), QStringLiteral("2.400,00"),
+          QStringLiteral("100,00")},
+         {QStringLiteral("48.410,00"), QStringLiteral("25.430,00"), QStringLiteral("38.930,55")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.relatorio);
+        ASSERT_TRUE(paginas.contains(QLatin1String(c.relatorio))) << paginas.keys().join(u' ').toStdString();
+        const QString texto = paginas.value(QLatin1String(c.relatorio)).join(u'\n');
+        for (const QString& e : c.presentes)
+            EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+        for (const QString& e : c.ausentes)
+            EXPECT_FALSE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessao, JornadaInicio,

@@ -109,6 +109,32 @@ QObject* criaTdmLog()
 
 } // namespace
 
+namespace orvek::programa {
+
+std::function<void(orvek::relatorio::TRelatorio&)>& DestinoDasImpressoes()
+{
+    static std::function<void(orvek::relatorio::TRelatorio&)> destino;
+    return destino;
+}
+
+} // namespace orvek::programa
+
+namespace {
+
+// A prepared report to its destination: the preview over the main form, unless a session's
+// test takes it.
+void mostraImpressao(orvek::relatorio::TRelatorio& relatorio)
+{
+    if (const auto& destino = orvek::programa::DestinoDasImpressoes()) {
+        destino(relatorio);
+        return;
+    }
+    VisualizaRelatorio(relatorio, true,
+                       qobject_cast<QWidget*>(orvek::app::OrdemCriacao::instancia().formularioPrincipal()));
+}
+
+} // namespace
+
 // Every subsystem joins the start-up creation order here, where all of them are linked; the
 // order itself is fixed by the table of app/ordemcriacao.h, whatever the order of these calls.
 static void registraObjetosDeInicio()
@@ -125,15 +151,10 @@ static void registraObjetosDeInicio()
     orvek::entry::registraModulosProcLicitPlan();
     // The periodic-contribution and annulled-due screens with their pickers (positions 14-18).
     orvek::entry::registraInstanciasContribuicoesRPPS();
-    orvek::entry::registraTDmInvestimentos([](orvek::relatorio::TRelatorio& relatorio) {
-        VisualizaRelatorio(relatorio, true, qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
-    });
+    orvek::entry::registraTDmInvestimentos(mostraImpressao);
     OrdemCriacao::instancia().registra(QStringLiteral("TdmLog"), criaTdmLog);
     // The report layouts and the annexes; their prints open the report preview over the main form.
-    RegistraModulosAnexos([](orvek::relatorio::TRelatorio& relatorio) {
-        VisualizaRelatorio(relatorio, true,
-                           qobject_cast<QWidget*>(OrdemCriacao::instancia().formularioPrincipal()));
-    });
+    RegistraModulosAnexos(mostraImpressao);
     // The 2019-2020 generator made at start-up serves the criteria display of every exercise
     // (no run uses it: each run makes its own module); its window is the annexes' one.
     OrdemCriacao::instancia().registra(QStringLiteral("TDmArqs_2020"),

@@ -247,10 +247,14 @@ void TFrmDigPrev::btnPreencheAutoClick()
         if (cds.state() == DsState::Insert || cds.state() == DsState::Edit)
             cds.cancel();
         m_anexos->MontaDadosAnexos(m_tipo, entidade, mes);
-        // from now on the list holds the filled entity's rows in year and month order
+        // from now on the list holds the filled entity's rows, those of the session's partition
+        // that the fill rolled, in year and month order
         cds.close();
-        cds.setCommandText(QStringLiteral("SELECT * FROM ") + orvek::anexos::TabelaAnexoPrev(m_tipo)
-                           + QStringLiteral(" WHERE ENTIDADE = :ENTIDADE ORDER BY ANO, MES"));
+        const QString tabela = orvek::anexos::TabelaAnexoPrev(m_tipo);
+        const auto& filtraDB = m_anexos->contexto().filtraDB;
+        cds.setCommandText(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE ENTIDADE = :ENTIDADE")
+                           + (filtraDB ? filtraDB(tabela, QStringLiteral("AND")) : QString())
+                           + QStringLiteral(" ORDER BY ANO, MES"));
         cds.setParam(QStringLiteral("ENTIDADE"), fb::Value(entidade.toInt()));
         cds.open();
         DBMES->setText(mes);

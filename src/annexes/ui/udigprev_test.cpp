@@ -33,6 +33,8 @@ protected:
     {
         saved = app::DatasetContext::instance();
         app::DatasetContext::instance() = app::DatasetContext{};
+        // the session's partition, as the module's condition below
+        app::DatasetContext::instance().particaoSessao = [] { return 1; };
         att = std::make_unique<fb::Attachment>(db.params());
         fb::runScriptFile(*att, ORVEK_FONTE("/src/annexes/testdata/anexos_previdencia.sql"));
         conn = std::make_unique<app::TFDConnection>(*att);
@@ -116,10 +118,10 @@ TEST_F(DigitacaoPrev, GravarMarcoRolaOAnoEPreencherAutomaticamente)
     tela.btnConfirma()->click();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     // January 10 -> February (stored 500 + 100 - 50) now opens with 10: 10 + 100 - 50 = 60; April 60 + 10
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '01'")), QStringLiteral("10.00"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR1 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '02'")), QStringLiteral("10.00"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '02'")), QStringLiteral("60.00"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '04'")), QStringLiteral("70.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '01'")), QStringLiteral("10.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR1 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '02'")), QStringLiteral("10.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '02'")), QStringLiteral("60.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '04'")), QStringLiteral("70.00"));
 
     // the fill needs entity and month
     rec.limpa();
@@ -132,7 +134,7 @@ TEST_F(DigitacaoPrev, GravarMarcoRolaOAnoEPreencherAutomaticamente)
     digita(tela.DBMES, QStringLiteral("3"));
     digita(tela.DBEdit2, QStringLiteral("1"));
     tela.btnPreencheAuto->click();
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR2 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '03'")), QStringLiteral("1200.50"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR2 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '03'")), QStringLiteral("1200.50"));
     // the list now holds entity 1's rows in year and month order
     app::TClientDataSet& cds = *tela.dataSet();
     ASSERT_EQ(cds.recordCount(), 4);

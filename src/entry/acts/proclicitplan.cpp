@@ -3,6 +3,7 @@
 #include "entry/acts/aplicacao.h"
 
 #include "app/basedados.h"
+#include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/ordemcriacao.h"
 #include "app/shared/funcoes.h"
@@ -202,15 +203,29 @@ namespace {
 const char* const kCondicaoChave = " WHERE EMPRESA = ? AND NUMERO = ? AND ANO = ? AND MODALIDADE = ? "
                                    "AND DTPUBLIC = ? AND SITUACAO = ?";
 
+// The session's partition, bound: a plan of another municipality of the same database is
+// neither a duplicate nor the plan a situation or a bid belongs to.
+QString daParticao(QList<fb::Value>& valores)
+{
+    const int db = DatasetContext::instance().partition();
+    if (db < 0)
+        return QString();
+    valores << fb::Value(db);
+    return QStringLiteral(" AND DB = ?");
+}
+
 } // namespace
 
 bool PlanoExiste(TFDConnection& conn, const ChavePlano& chave)
 {
     if (chave.incompleta())
         return false;
+    QList<fb::Value> v = chave.valores();
+    const QString particao = daParticao(v);
     return !LinhasConsulta(conn,
-                           QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLANEJAMENTO") + QLatin1String(kCondicaoChave),
-                           chave.valores())
+                           QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLANEJAMENTO") + QLatin1String(kCondicaoChave)
+                               + particao,
+                           v)
                 .isEmpty();
 }
 
@@ -220,9 +235,10 @@ bool SituacaoExiste(TFDConnection& conn, const ChavePlano& chave, const fb::Valu
         return false;
     QList<fb::Value> v = chave.valores();
     v << dtPublicSit << situacaoFase;
+    const QString particao = daParticao(v);
     return !LinhasConsulta(conn,
                            QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO") + QLatin1String(kCondicaoChave)
-                               + QStringLiteral(" AND DTPUBLICSIT = ? AND SITUACAOFASE = ?"),
+                               + QStringLiteral(" AND DTPUBLICSIT = ? AND SITUACAOFASE = ?") + particao,
                            v)
                 .isEmpty();
 }

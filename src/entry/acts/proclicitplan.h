@@ -62,11 +62,11 @@ struct ChavePlano
     static ChavePlano daLinha(const app::TClientDataSet& cds);
 };
 
-// Whether the plan table holds a plan with this key (dates compared as dates). An incomplete
-// key matches nothing.
+// Whether the plan table holds a plan with this key (dates compared as dates), in the session's
+// partition. An incomplete key matches nothing.
 bool PlanoExiste(app::TFDConnection& conn, const ChavePlano& chave);
 // Whether the situations table holds a situation with this plan key, situation date and
-// current situation. An incomplete key matches nothing.
+// current situation, in the session's partition. An incomplete key matches nothing.
 bool SituacaoExiste(app::TFDConnection& conn, const ChavePlano& chave, const fb::Value& dtPublicSit,
                     const fb::Value& situacaoFase);
 // The plan lookup's statement: every plan, or those of the typed entity (bound), by entity,

@@ -280,8 +280,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.patrimonio.posicaoInicialEmJaneiro);
     c.campo(QStringLiteral("familias.patrimonio.movimentacaoPelaDataDoMovimento"),
             fa.patrimonio.movimentacaoPelaDataDoMovimento, fb.patrimonio.movimentacaoPelaDataDoMovimento);
-    c.campo(QStringLiteral("familias.patrimonio.movimentacaoSemConta1232106"),
-            fa.patrimonio.movimentacaoSemConta1232106, fb.patrimonio.movimentacaoSemConta1232106);
+    c.campo(QStringLiteral("familias.patrimonio.movimentacaoComConta1232106"),
+            fa.patrimonio.movimentacaoComConta1232106, fb.patrimonio.movimentacaoComConta1232106);
     c.conferido(QStringLiteral("familias.patrimonio"), fa.patrimonio, fb.patrimonio, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.licitacao.processoComLei14133"), fa.licitacao.processoComLei14133,
@@ -347,6 +347,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fb.licitacao.validadeRegistroPeloPrazo);
     c.campo(QStringLiteral("familias.licitacao.membroComissaoSoPortariaDoExercicio"),
             fa.licitacao.membroComissaoSoPortariaDoExercicio, fb.licitacao.membroComissaoSoPortariaDoExercicio);
+    c.campo(QStringLiteral("familias.licitacao.certidaoParticipanteSemArquivo"),
+            fa.licitacao.certidaoParticipanteSemArquivo, fb.licitacao.certidaoParticipanteSemArquivo);
     c.conferido(QStringLiteral("familias.licitacao"), fa.licitacao, fb.licitacao, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.dividas.tituloTabelaInscricaoNaoTributCortado"),
@@ -546,6 +548,10 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
             fa.previdencia.anulacaoParcelamentoDaEntidade, fb.previdencia.anulacaoParcelamentoDaEntidade);
     c.campo(QStringLiteral("familias.previdencia.rentabilidadeDeTodasNaEntidadeZero"),
             fa.previdencia.rentabilidadeDeTodasNaEntidadeZero, fb.previdencia.rentabilidadeDeTodasNaEntidadeZero);
+    c.campo(QStringLiteral("familias.previdencia.documentosTituloPeloMesDoTitulo"),
+            fa.previdencia.documentosTituloPeloMesDoTitulo, fb.previdencia.documentosTituloPeloMesDoTitulo);
+    c.campo(QStringLiteral("familias.previdencia.movimentacaoTituloPeloMesDoTitulo"),
+            fa.previdencia.movimentacaoTituloPeloMesDoTitulo, fb.previdencia.movimentacaoTituloPeloMesDoTitulo);
     c.conferido(QStringLiteral("familias.previdencia"), fa.previdencia, fb.previdencia, antes);
     antes = c.diferencas.size();
     c.campo(QStringLiteral("familias.atos.pdfDecretoMensal"), fa.atos.pdfDecretoMensal, fb.atos.pdfDecretoMensal);

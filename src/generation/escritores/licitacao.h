@@ -122,6 +122,9 @@ struct TParametrosLicitacao {
     // A committee's members are sent only when its ordinance is dated in the
     // exercise; off, whatever the ordinance's year.
     bool membroComissaoSoPortariaDoExercicio = false;
+    // PARTICIPANTE_PROC_LICIT_CERTID puts no certificate's PDF beside the file: no
+    // number of the attachment counter is taken and CERTP_NomeArqPDF stays empty.
+    bool certidaoParticipanteSemArquivo = false;
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };
@@ -181,7 +184,7 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs& modulo);
 // under names numbered by their counters, in one transaction with the file.
 const QList<PacketField>& LayoutParticipanteProcLicitCertid();
 const QList<PacketField>& LayoutConvidadoProcLicit();
-void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& modulo);
+void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo);
 
 // What each supplier offered in the latest session of the run's bids, per item

@@ -77,13 +77,14 @@ const QList<PacketField>& LayoutParticipanteProcLicitCertid()
     return campos;
 }
 
-void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m)
+void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao& parametros)
 {
+    const bool comArquivo = !parametros.certidaoParticipanteSemArquivo;
     m.ArqXML = ArquivoCertidao + QStringLiteral(".XML");
     m.VarChavePrimaria.clear();
     if (!m.PrepararArquivo(ArquivoCertidao))
         return;
-    ComTransacaoDaRodada(m, [&m](QStringList& exportados) {
+    ComTransacaoDaRodada(m, [&m, comArquivo](QStringList& exportados) {
         DataPacket saida(LayoutParticipanteProcLicitCertid());
         QVariantList p;
         // The certificates the suppliers of each bid's latest session presented in it.
@@ -108,7 +109,7 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m)
             const QString modalidade = ModalidadeDaLinha(m);
             QString arquivoPdf;
             // Only a certificate with a stored file takes a number of the counter.
-            if (texto(m, "TEM_ARQUIVO") == QLatin1String("S")) {
+            if (comArquivo && texto(m, "TEM_ARQUIVO") == QLatin1String("S")) {
                 TAnexo anexo;
                 anexo.nomeArquivo = nomeTce(m, QStringLiteral("CERTP_"),
                                             ProximaSequenciaAnexo(m, ContadorCertidao, MesDoEnvio(m), false),

@@ -32,7 +32,8 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteProcLicit(m)); });
-    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"), &Gera_PARTICIPANTE_PROC_LICIT_CERTID);
+    registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
+                       [parametros](TDmArqs& m) { Gera_PARTICIPANTE_PROC_LICIT_CERTID(m, parametros); });
     registro.Registrar(ano, QStringLiteral("CONVIDADO_PROC_LICIT"), &Gera_CONVIDADO_PROC_LICIT);
     registro.Registrar(ano, QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSubcontratacaoProcLicit(m)); });

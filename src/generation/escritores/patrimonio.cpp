@@ -44,12 +44,12 @@ const QList<TAchadoEscritor>& achadosPosicaoInicial()
 }
 
 // The asset kind of an account: 1 for fixed assets ('1231'), 2 for intangible and
-// other ('1232' or '124', except '1232106' when `sem1232106`).
-QString tipoBem(const QString& conta, bool sem1232106)
+// other ('1232' or '124', except '1232106' unless the layout keeps it).
+QString tipoBem(const QString& conta, bool com1232106)
 {
     return QStringLiteral("CASE WHEN %1 STARTING WITH '1231' THEN '1' WHEN (%1 STARTING WITH '1232' OR %1 STARTING "
                           "WITH '124')%2 THEN '2' END")
-        .arg(conta, sem1232106 ? QStringLiteral(" AND NOT %1 STARTING WITH '1232106'").arg(conta) : QString());
+        .arg(conta, com1232106 ? QString() : QStringLiteral(" AND NOT %1 STARTING WITH '1232106'").arg(conta));
 }
 
 } // namespace
@@ -260,8 +260,8 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametro
     e.tag = TagMovimentacao;
     e.campos = LayoutRelacaoBensMovimentacao();
     const bool pelaDataDoMovimento = parametros.movimentacaoPelaDataDoMovimento;
-    const bool sem1232106 = parametros.movimentacaoSemConta1232106;
-    definirConsulta(e, [pelaDataDoMovimento, sem1232106](TDmArqs& m, QVariantList& p) -> QString {
+    const bool com1232106 = parametros.movimentacaoComConta1232106;
+    definirConsulta(e, [pelaDataDoMovimento, com1232106](TDmArqs& m, QVariantList& p) -> QString {
         const auto [inicio, fim] = DiasDoMesDaRodada(m);
         m.DatIni = inicio.toString(QStringLiteral("dd.MM.yyyy"));
         m.DatFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
@@ -272,7 +272,7 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametro
                    "SELECT X.EMPRESA, X.RBP_CODIGO, X.RBP_TIPOBEMPATRIMONIAL, X.RBM_TIPOMOVIMENTACAO, "
                    "SUM(X.VALOR) AS RBM_VALOR FROM (SELECT C.EMPRESA_PAT AS EMPRESA, "
                    "COALESCE(C.SEQ_TCE, C.CODIGO_GRU_PAT || C.CHAPA_PAT) AS RBP_CODIGO, ")
-               + tipoBem(QStringLiteral("C.CODIGO_CPL_PAT"), sem1232106)
+               + tipoBem(QStringLiteral("C.CODIGO_CPL_PAT"), com1232106)
                + QStringLiteral(
                    " AS RBP_TIPOBEMPATRIMONIAL, CASE "
                    "WHEN B.TIPO_MOV = 'B' AND B.VALOR_MOV < 0 THEN 1 "

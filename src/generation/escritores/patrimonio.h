@@ -36,9 +36,9 @@ struct TParametrosPatrimonio {
     // RELACAO_BENS_MOVIMENTACAO takes the movements dated in the month (DATA_MOV);
     // otherwise those booked in it (DT_CONTABIL).
     bool movimentacaoPelaDataDoMovimento = false;
-    // RELACAO_BENS_MOVIMENTACAO leaves out the assets of the accounts beginning with
-    // '1232106'; off, they are of kind 2 as every other '1232' account.
-    bool movimentacaoSemConta1232106 = true;
+    // RELACAO_BENS_MOVIMENTACAO also sends the assets of the accounts beginning 1232106
+    // as immovable (kind 2), as every account beginning 1232 or 124; off, those are left out.
+    bool movimentacaoComConta1232106 = false;
 
     bool operator==(const TParametrosPatrimonio&) const = default;
 };

@@ -967,13 +967,14 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), true);
     const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+    const QString mes = par.documentosTituloPeloMesDoTitulo ? QStringLiteral("B.MES") : QStringLiteral("A.MES");
+    definirConsulta(e, [todas, mes](TDmArqs& m, QVariantList& p) -> QString {
         const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
         p << anoTexto(m) << mesDocumentos(m);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.TIPODOC, A.DATADOC, A.NOMEARQ, "
                               "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_DOC A "
                               "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND B.ANO = ? AND A.MES = ?")
+                              "WHERE ") + daRodada + QStringLiteral(" AND B.ANO = ? AND %1 = ?").arg(mes)
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO");
     });
     comDocumentos(e,
@@ -993,14 +994,15 @@ TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), true);
     const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+    const QString periodo = par.movimentacaoTituloPeloMesDoTitulo ? QStringLiteral("B") : QStringLiteral("A");
+    definirConsulta(e, [todas, periodo](TDmArqs& m, QVariantList& p) -> QString {
         const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
         p << anoTexto(m) << mesTexto(m);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.NUMAUT, A.TIPOOPE, A.DATAOPE, "
                               "A.FORMAREA, A.NUMNOTA, A.PRECOUNITARIO, A.PRECOREFERENCIA, A.QTD, A.TAXAJURO, A.VALORTOTAL "
                               "FROM ZOVEV_RPPS_TITULO_MOV A "
                               "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
+                              "WHERE ") + daRodada + QStringLiteral(" AND %1.ANO = ? AND %1.MES = ?").arg(periodo)
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATAOPE, B.NUMTITULO, A.CODIGO");
     });
     // Each kind of operation carries its own fields; the others stay empty.

@@ -62,6 +62,14 @@ struct TParametrosPrevidencia {
     // records (a record whose unit code is empty or the entity's own code); off, once per
     // entity before the records.
     bool avisoCodigoTcePorRegistro = false;
+    // RPPS_TITULOS_PUBL_DOCUMENTO sends the documents of the bonds registered in the
+    // run's month (the bond's MES), whatever month the document is of; off, the
+    // documents of the run's month (the document's MES) of the exercise's bonds.
+    bool documentosTituloPeloMesDoTitulo = false;
+    // RPPS_TITULOS_PUBL_MOVIMENTACAO sends the operations of the bonds registered in
+    // the run's year and month (the bond's ANO and MES), whatever their own; off, the
+    // operations of the run's month (the operation's ANO and MES).
+    bool movimentacaoTituloPeloMesDoTitulo = false;
 
     bool operator==(const TParametrosPrevidencia&) const = default;
 };

@@ -54,7 +54,8 @@ const CargaEm PrevidenciaMarco{&Previdencia2021, "2021",
                                 "3",
                                 {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
                                  QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
-                                 AnulacaoParcelamento, Aporte},
+                                 AnulacaoParcelamento, Aporte, QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"),
+                                 QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO")},
                                 {}}};
 const CargaEm DocumentosIniciais{&Pasta, "2020", {"patrimonio.sql", TiposCarga::CargaInicial, "00", "1", {Documento}, {}}};
 const CargaEm CadastroMarco{&Pasta2021, "2021",
@@ -154,9 +155,23 @@ TEST(Patrimonio2020, MarchSendsItsAcquisitionsAndTheMovementsDatedInIt)
     EXPECT_EQ(junto(r.rodada.achados()).toStdString(), "");
 }
 
+// The write-off of an asset of account 1232106 is an immovable asset's movement in this layout;
+// the newer layouts' exclusion of that account loses it.
+TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)
+{
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; };
+    Rodada2020 r(BensMarco);
+    rodar<TDmArqs2020Alterado>(r, BensMarco, "marco");
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    const QByteArray xml = r.rodada.arquivo(Movimentacao + QStringLiteral(".XML"));
+    EXPECT_EQ(xml.count("<ROW "), 1) << xml.toStdString();
+    EXPECT_FALSE(igual(r, Pasta, "marco", Movimentacao));
+}
+
 // ---- pension fund ---------------------------------------------------------------------------
 
-// The 2020 contribution, expense and annulment files are the 2021 layouts: the 2021 goldens of
+// The 2020 contribution, expense, annulment and bond files are the 2021 layouts: the 2021 goldens of
 // the fund's March hold; the periodic contributions go without rows.
 TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWithoutRows)
 {
@@ -164,7 +179,8 @@ TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWi
     rodar<TDmArqs_2020>(r, PrevidenciaMarco, "mensal");
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO",
-                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_PARCELAMENTO_ANULACAO"})
+                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_PARCELAMENTO_ANULACAO", "RPPS_TITULOS_PUBL_DOCUMENTO",
+                            "RPPS_TITULOS_PUBL_MOVIMENTACAO"})
         conferir(r, Previdencia2021, "mensal", QString::fromLatin1(tag));
     conferir(r, Pasta, "previdencia", Aporte);
 }

@@ -81,6 +81,8 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.licitacao.ataDosFornecedores = false;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
+        // The participants' certificates are sent without their PDF (2022's layout alike).
+        f.licitacao.certidaoParticipanteSemArquivo = true;
 
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
@@ -195,6 +197,10 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.previdencia.despesasSoValor = true;
         // An agreement's annulment ends at its reason.
         f.previdencia.anulacaoParcelamentoSemValor = true;
+        // A bond's documents go with the bond, in the month it is registered (2022's layout alike).
+        f.previdencia.documentosTituloPeloMesDoTitulo = true;
+        // So do a bond's operations, whatever their own month.
+        f.previdencia.movimentacaoTituloPeloMesDoTitulo = true;
 
         // The form offers the files the 2021 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -302,6 +302,33 @@ TEST_F(Licitacao2021, AFailingWriteFailsTheRunAndLeavesTheBidsUnsent)
 
 // Each 2021 bid value turned back to the 2022 one changes what its case looks at: a
 // text of a written file is there in one year only.
+// The participants' certificates name no file in this layout: none is put beside the
+// packet and the attachment counter is not touched. With the newer layouts' export the
+// certificate's PDF would be written and named.
+TEST_F(Licitacao2021, ParticipantCertificatesExportNoFile)
+{
+    aplicar(QStringLiteral("certidoes.sql"));
+    const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                                  QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+    const QString contador = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA "
+                                            "WHERE TABELA = 'PARTICIPANTE_PROC_LICIT_CERTID.XML'");
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, arquivos, QStringLiteral("certidoes"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"));
+    EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files), QStringList());
+    EXPECT_EQ(coluna(contador), QStringList({"0"}));
+
+    // The same bids sent again, with the export.
+    executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+    TDmArqs2021Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.certidaoParticipanteSemArquivo = false; };
+    fbtest::RodadaGeracao exportando;
+    rodar<TDmArqs2021Licitacao>(exportando, arquivos, QStringLiteral("exportando"));
+    ASSERT_TRUE(exportando.resultado);
+    EXPECT_EQ(QDir(exportando.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files),
+              QStringList({"CERTP_202103_00001.PDF"}));
+}
+
 TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
 {
     struct Caso {

@@ -33,13 +33,16 @@ const QString Despesas = QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS");
 const QString AnulacaoParcelamento = QStringLiteral("RPPS_PARCELAMENTO_ANULACAO");
 const QString Aporte = QStringLiteral("RPPS_APORTE_PERIODICO");
 const QString Rentabilidade = QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD");
+const QString DocumentoTitulo = QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO");
+const QString MovimentacaoTitulo = QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO");
 
 const char* const Script = "previdencia2021.sql";
 
 // The fund's loads (entity 3) and a March run for every entity ("0").
 const CargaFixture Inicial{Script, TiposCarga::CargaInicial, "00", "3", {Devido, Despesas}, {}};
 const CargaFixture Marco{
-    Script, TiposCarga::CargaMensal, "03", "3", {Devido, Anulacao, Pago, Despesas, AnulacaoParcelamento, Aporte}, {}};
+    Script, TiposCarga::CargaMensal, "03", "3",
+    {Devido, Anulacao, Pago, Despesas, AnulacaoParcelamento, Aporte, DocumentoTitulo, MovimentacaoTitulo}, {}};
 const CargaFixture Todas{Script, TiposCarga::CargaMensal, "03", "0", {Despesas}, {}};
 const CargaFixture TodasInicial{Script, TiposCarga::CargaInicial, "00", "0", {Rentabilidade}, {}};
 
@@ -94,6 +97,13 @@ TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
             {"anulacaoParcelamentoSemValor",
              [](TAnoLayout& v) { v.familias.previdencia.anulacaoParcelamentoSemValor = false; }, &Marco, "mensal",
              AnulacaoParcelamento},
+            // A bond's documents and operations go with the bond's month, not their own.
+            {"documentosTituloPeloMesDoTitulo",
+             [](TAnoLayout& v) { v.familias.previdencia.documentosTituloPeloMesDoTitulo = false; }, &Marco, "mensal",
+             DocumentoTitulo},
+            {"movimentacaoTituloPeloMesDoTitulo",
+             [](TAnoLayout& v) { v.familias.previdencia.movimentacaoTituloPeloMesDoTitulo = false; }, &Marco,
+             "mensal", MovimentacaoTitulo},
             // The rule of a run for every entity, shared by every year: turned off, the
             // expenses and the yields of such a run are lost.
             {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas,

@@ -197,7 +197,7 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
                                    {QStringLiteral("UPDATE PT_CADPAT SET CODIGO_CPL_PAT = '12321060101' "
                                                    "WHERE DB = 3 AND CODIGO_PAT = 2")});
         if (alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoSemConta1232106 = true; };
+            Alterado::mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; };
             r.rodar<Alterado>(movimentos, QStringLiteral("alterado"));
             Alterado::mudanca = nullptr;
         } else {

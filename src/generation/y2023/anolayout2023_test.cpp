@@ -44,7 +44,7 @@ TEST(AnoLayout2023, IsThe2024ValueWithTheLayoutsDifferencesAndNoOther)
         // the contributions due of the month they belong to; the justification of a complement only
         "familias.previdencia.devidoSemMesContabilizacao", "familias.previdencia.justificativaSoComplementar",
         // the asset movements of the accounts 1232106 as kind 2
-        "familias.patrimonio.movimentacaoSemConta1232106",
+        "familias.patrimonio.movimentacaoComConta1232106",
         // LRF_META_ARRECADACAO: a deduction's destination of resources from its own line
         "familias.orcamento.metaDestinacaoDaDeducao",
         // the LDO: the zero parameter, the zero test in every load, January as the plan law's

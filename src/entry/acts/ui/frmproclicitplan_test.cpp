@@ -246,6 +246,53 @@ TEST_F(PlanoTest, DuplicatePlanRefusedOnLeavingSituationAndAtTheSave)
     EXPECT_TRUE(rec.vazio());
 }
 
+// Another municipality of the same database (partition 5) holds the same plan and situation:
+// for this session's partition they are neither a duplicate nor the plan a situation belongs to.
+TEST_F(PlanoTest, PlanAndSituationOfAnotherPartitionAreNotThisSessions)
+{
+    exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO) "
+                        "VALUES (5, 1, 7, 2026, 5, '2026-03-15', 0)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
+                        "DTPUBLICSIT, SITUACAOFASE) VALUES (5, 1, 7, 2026, 5, '2026-03-15', 0, '2026-03-20', 16)"));
+    MensagemRecorder rec;
+    {
+        TfrmProcLicitPlan t(*plan, *conn);
+        t.show();
+        clica(t.btnIncluir());
+        digitaChave(t);
+        rec.limpa();
+        t.ComboSituacaoExit();
+        EXPECT_TRUE(rec.vazio()) << rec.ultima().texto.toStdString();
+        EXPECT_EQ(t.edit(QStringLiteral("NUMERO"))->text(), QStringLiteral("7")) << "the new row is kept";
+        clica(t.btnFechar());
+    }
+    {
+        TfrmProcLicitPlanSituacao t(*sit, *conn);
+        t.show();
+        clica(t.btnIncluir());
+        digitaChave(t);
+        rec.limpa();
+        t.ComboSituacaoExit();
+        ASSERT_EQ(rec.quantidade(), 1);
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Planejamento não localizado!!!"));
+        clica(t.btnFechar());
+    }
+    // this partition's plan: its situation of the other partition's date is no duplicate
+    planoGravado();
+    TfrmProcLicitPlanSituacao t(*sit, *conn);
+    t.show();
+    clica(t.btnIncluir());
+    digitaChave(t);
+    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 1); // 16
+    t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
+    ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+    rec.limpa();
+    clica(t.btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO WHERE DB = 4 AND SITUACAOFASE = 16")), 1);
+}
+
 TEST_F(PlanoTest, PlanLookupBoundToTheTypedEntity)
 {
     planoGravado(1, 7);

@@ -39,9 +39,12 @@ packet('marco', 'RELACAO_BENS_PATRIMONIAIS', RBP, [
          RBP_Descricao='LICENÇA DE SOFTWARE', RBP_TipoBemPatrimonial='2', RBP_ValAquisicao='350.00',
          RBP_ValResidual='0.00', RBP_ValLiquidoContabil='350.00'),
 ])
-# March's movements by their date: the software's depreciation of the 31st (booked in April);
+# March's movements by their date: the building's write-off of the 20th (account 1232106, an
+# immovable asset in this layout) and the software's depreciation of the 31st (booked in April);
 # the tractor's of February, booked on 2 March, is not March's.
 packet('marco', 'RELACAO_BENS_MOVIMENTACAO', RBM, [
+    dict(RBP_Codigo=codigo('0120012'), RBP_TipoBemPatrimonial='2', RBM_MesCompetencia='03', RBM_TipoMovimentacao='1',
+         RBM_Valor='60.00'),
     dict(RBP_Codigo=codigo('77'), RBP_TipoBemPatrimonial='2', RBM_MesCompetencia='03', RBM_TipoMovimentacao='2',
          RBM_Valor='20.00'),
 ])

@@ -95,3 +95,12 @@ packet('envio', 'PROC_LICIT_ABERTURA_RETIFIC', ABERTURA, [
          PLIC_ValorCustoCopia='0.00', PLIC_Objeto='COMPRA DIRETA DE CAFÉ', PLIC_Motivo='COMPRA DIRETA DE CAFÉ',
          CMPLIC_NumPortaria='00000000000/', PLIC_ParaMicroEmpresa='0'),
 ])
+
+# With certidoes.sql: the certificate supplier 700 presented in bid 50's last session, its number
+# filled with zeros to 25; the layout exports no certificate file, so CERTP_NomeArqPDF is empty.
+CERTIDAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CERTP_Numero', 25),
+            ('TCERT_Codigo', 2), ('CERTP_DataEmissao', 10), ('CERTP_DataValidade', 10), ('CERTP_NomeArqPDF', 22)]
+packet('envio', 'PARTICIPANTE_PROC_LICIT_CERTID', CERTIDAO, [
+    dict(PLIC_Numero=B50, MLIC_Codigo='12', CG_Identificacao='55.666.777/0001-88', CERTP_Numero='456'.rjust(25, '0'),
+         TCERT_Codigo='01', CERTP_DataEmissao='10/01/2021', CERTP_DataValidade='31/12/2021'),
+])

@@ -73,3 +73,22 @@ packet('todas_inicial', 'RPPS_INVESTIMENTO_RENTABILIDAD', REN, [
     row(REN, '7', 'INV-001', '10.87'),
     row(REN, '1', 'INV-100', '4.50'),
 ])
+
+TDOC = [('TPUBS_NumAPRCompraTitulo', 10), ('TTPUB_Codigo', 'i'), ('TDD_Codigo', 'i'), ('TPUBSDOC_Data', 10),
+        ('TPUBSDOC_NomeArqPDF', 25)]
+# March: the documents of the bond registered in March 2021 (NTNB-03), its May document
+# included; February's bond's March document is not the month's; partition 4's is not the run's.
+packet('mensal', 'RPPS_TITULOS_PUBL_DOCUMENTO', TDOC, [
+    row(TDOC, 'NTNB-03', '3', '2', '10/05/2021', 'TPDOC_202103_01.PDF'),
+])
+
+TMOV = [('TPUBS_NumAPRCompraTitulo', 10), ('TTPUB_Codigo', 'i'), ('TPARES_NumAPR', 10), ('TPARES_TipoOperacao', 'i'),
+        ('TPARES_DataOperacao', 10), ('TPARES_FormaRealizacaoOperacao', 'i'), ('TPARES_NumNotaNegociacaoTitulo', 20),
+        ('TPARES_PUOperacao', 25), ('TPARES_PUReferenciaMercado', 17), ('TPARES_Quantidade', 'i'),
+        ('TPARES_TaxaJurosOperacao', 7), ('TPARES_ValorTotalOperacao', 17)]
+# March: the operations of the bond registered in March 2021, its April purchase (type 1:
+# "00000/" and the authorisation's year, unit price of ten decimals and quantity); the March
+# redemption of February's bond is not the month's; partition 4's is not the run's.
+packet('mensal', 'RPPS_TITULOS_PUBL_MOVIMENTACAO', TMOV, [
+    row(TMOV, 'NTNB-03', '3', '00000/2021', '1', '06/04/2021', None, None, '12.5000000000', None, '10'),
+])
