@@ -19,6 +19,7 @@
 #include "generation/escritores/patrimonio.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/escritores/previdencia.h"
+#include "generation/framework/camposparametros.h"
 #include "generation/framework/despacho.h"
 #include "generation/framework/politicaano.h"
 #include "generation/framework/registroescritores.h"
@@ -48,6 +49,28 @@ struct TParametrosFamilias {
     TParametrosBancos bancos;
     TParametrosPrevidencia previdencia;
     TParametrosAtos atos;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("empenho", &TParametrosFamilias::empenho);
+        v("cadastro", &TParametrosFamilias::cadastro);
+        v("contratos", &TParametrosFamilias::contratos);
+        v("diaria", &TParametrosFamilias::diaria);
+        v("conselhos", &TParametrosFamilias::conselhos);
+        v("patrimonio", &TParametrosFamilias::patrimonio);
+        v("licitacao", &TParametrosFamilias::licitacao);
+        v("dividas", &TParametrosFamilias::dividas);
+        v("anexosLdo", &TParametrosFamilias::anexosLdo);
+        v("ldo", &TParametrosFamilias::ldo);
+        v("planoEstrategico", &TParametrosFamilias::planoEstrategico);
+        v("orcamento", &TParametrosFamilias::orcamento);
+        v("contabil", &TParametrosFamilias::contabil);
+        v("bancos", &TParametrosFamilias::bancos);
+        v("previdencia", &TParametrosFamilias::previdencia);
+        v("atos", &TParametrosFamilias::atos);
+    }
 };
 
 struct TAnoLayout {
@@ -65,6 +88,19 @@ struct TAnoLayout {
     QSet<QString> naoEscritos;
     // The year's own writers, in place of the families' (by tag).
     QMap<QString, TEscritor> escritoresProprios;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("politica", &TAnoLayout::politica);
+        v("despacho", &TAnoLayout::despacho);
+        v("anoInicialPlano", &TAnoLayout::anoInicialPlano);
+        v("familias", &TAnoLayout::familias);
+        v("arquivosOferecidos", &TAnoLayout::arquivosOferecidos);
+        v("naoEscritos", &TAnoLayout::naoEscritos);
+        v("escritoresProprios", &TAnoLayout::escritoresProprios);
+    }
 };
 
 // Registers every family's files under the value's year with the value's
@@ -85,5 +121,6 @@ QHash<QString, QStringList> ListasDoDespacho(const TTabelaDespacho& despacho);
 
 // The parts of two values that differ, each named as written in the value
 // ("politica.fontePlano", "despacho[CARGA MENSAL]", "familias.empenho.layoutEmpenho",
-// ...), in the value's order.
+// ...), in the value's order: the walk of the fields' lists (Campos), so a field a
+// family's list gains is compared without a line here.
 QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b);

@@ -41,6 +41,17 @@ struct TParametrosAtos {
     // those of the month's competence whatever their exercise.
     bool documentoDecretoLegislativoDoExercicio = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("pdfDecretoMensal", &TParametrosAtos::pdfDecretoMensal);
+        v("publicacaoLocalZero", &TParametrosAtos::publicacaoLocalZero);
+        v("decretoModalidadeSoCreditos", &TParametrosAtos::decretoModalidadeSoCreditos);
+        v("documentoDiversoNaCargaInicial", &TParametrosAtos::documentoDiversoNaCargaInicial);
+        v("documentoDecretoLegislativoDoExercicio", &TParametrosAtos::documentoDecretoLegislativoDoExercicio);
+    }
+
     bool operator==(const TParametrosAtos&) const = default;
 };
 

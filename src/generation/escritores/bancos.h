@@ -74,6 +74,19 @@ struct TParametrosBancos {
     // ".PDF") and reads and exports no document of the account.
     bool inatDocumentoSoNomePadrao = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("contasAbertasNoMesEmTodaCarga", &TParametrosBancos::contasAbertasNoMesEmTodaCarga);
+        v("nomeConciliacaoSoComPdf", &TParametrosBancos::nomeConciliacaoSoComPdf);
+        v("contaComNaturezaRecurso", &TParametrosBancos::contaComNaturezaRecurso);
+        v("conciliacaoSemDocumentos", &TParametrosBancos::conciliacaoSemDocumentos);
+        v("conciliacaoConfereSaldos", &TParametrosBancos::conciliacaoConfereSaldos);
+        v("conciliacaoCreditoNegativoComoOcorrencia2", &TParametrosBancos::conciliacaoCreditoNegativoComoOcorrencia2);
+        v("inatDocumentoSoNomePadrao", &TParametrosBancos::inatDocumentoSoNomePadrao);
+    }
+
     bool operator==(const TParametrosBancos&) const = default;
 };
 

@@ -38,6 +38,19 @@ struct TParametrosCadastro {
     // leaves them out; without it they are left out without a word.
     bool achadoSocioJaEnviado = true;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("exigeTipoEmpresa", &TParametrosCadastro::exigeTipoEmpresa);
+        v("exigeNacionalidade", &TParametrosCadastro::exigeNacionalidade);
+        v("exigeCelular", &TParametrosCadastro::exigeCelular);
+        v("exigeEmail", &TParametrosCadastro::exigeEmail);
+        v("verificaSociosEr011", &TParametrosCadastro::verificaSociosEr011);
+        v("fornecedoresDasCotacoes", &TParametrosCadastro::fornecedoresDasCotacoes);
+        v("achadoSocioJaEnviado", &TParametrosCadastro::achadoSocioJaEnviado);
+    }
+
     bool operator==(const TParametrosCadastro&) const = default;
 };
 

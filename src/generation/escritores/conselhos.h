@@ -11,6 +11,13 @@ struct TParametrosConselhos {
     // left empty, and nothing is exported.
     bool membroComAnexos = true;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("membroComAnexos", &TParametrosConselhos::membroComAnexos);
+    }
+
     bool operator==(const TParametrosConselhos&) const = default;
 };
 

@@ -100,6 +100,31 @@ struct TParametrosDiarioTce {
     // MCC_ValorDebito and MCC_ValorCredito (off: the names in capitals).
     bool movimentoCamposCaixaMista = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("sequencialReiniciaAposLancamentoZero", &TParametrosDiarioTce::sequencialReiniciaAposLancamentoZero);
+        v("numeracaoLancamentos", &TParametrosDiarioTce::numeracaoLancamentos);
+        v("eventosEncerramento", &TParametrosDiarioTce::eventosEncerramento);
+        v("contaCorrente", &TParametrosDiarioTce::contaCorrente);
+        v("inicialComAberturaClasse2", &TParametrosDiarioTce::inicialComAberturaClasse2);
+        v("encerramentoComContas62213", &TParametrosDiarioTce::encerramentoComContas62213);
+        v("remanejamentosPorMes", &TParametrosDiarioTce::remanejamentosPorMes);
+        v("eventosEncerramentoEmLancamentoProprio", &TParametrosDiarioTce::eventosEncerramentoEmLancamentoProprio);
+        v("unirSaldosControleInicial", &TParametrosDiarioTce::unirSaldosControleInicial);
+        v("anoDocDividaAtiva", &TParametrosDiarioTce::anoDocDividaAtiva);
+        v("tipoContratoDoCadastro", &TParametrosDiarioTce::tipoContratoDoCadastro);
+        v("cargasRenumeradas", &TParametrosDiarioTce::cargasRenumeradas);
+        v("movimentoPrimeiraLinhaPorChave", &TParametrosDiarioTce::movimentoPrimeiraLinhaPorChave);
+        v("movimentoFiltraElenco", &TParametrosDiarioTce::movimentoFiltraElenco);
+        v("tipoEncerramentoExigido", &TParametrosDiarioTce::tipoEncerramentoExigido);
+        v("entidadeZeroTodasNoMovimentoESaldo", &TParametrosDiarioTce::entidadeZeroTodasNoMovimentoESaldo);
+        v("verificaSaldoProgramas511e611", &TParametrosDiarioTce::verificaSaldoProgramas511e611);
+        v("verificaFonteReceitaMdeAsps", &TParametrosDiarioTce::verificaFonteReceitaMdeAsps);
+        v("movimentoCamposCaixaMista", &TParametrosDiarioTce::movimentoCamposCaixaMista);
+    }
+
     bool operator==(const TParametrosDiarioTce&) const = default;
 };
 

@@ -210,6 +210,26 @@ struct TParametrosContaCorrente {
     // line's act first when it has all of them).
     bool tags3040AtoSoDaAlteracao = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("tiposAlteracao", &TParametrosContaCorrente::tiposAlteracao);
+        v("tag83TipoDaLinhaPrimeiro", &TParametrosContaCorrente::tag83TipoDaLinhaPrimeiro);
+        v("tag70TipoDoDecretoELeiDaLoa", &TParametrosContaCorrente::tag70TipoDoDecretoELeiDaLoa);
+        v("bemMovelSemGrupoUsaNumRp", &TParametrosContaCorrente::bemMovelSemGrupoUsaNumRp);
+        v("atalhosDaCarga", &TParametrosContaCorrente::atalhosDaCarga);
+        v("ultimaTagComRegra", &TParametrosContaCorrente::ultimaTagComRegra);
+        v("movimentoIe1Tipo102", &TParametrosContaCorrente::movimentoIe1Tipo102);
+        v("localEmpenho", &TParametrosContaCorrente::localEmpenho);
+        v("receitaSemOrigemEmBranco", &TParametrosContaCorrente::receitaSemOrigemEmBranco);
+        v("tag44ConsultaOrigemReceita", &TParametrosContaCorrente::tag44ConsultaOrigemReceita);
+        v("tag16VerificaContrato", &TParametrosContaCorrente::tag16VerificaContrato);
+        v("mdeAspsPelaFonte", &TParametrosContaCorrente::mdeAspsPelaFonte);
+        v("mdeAspsOutroAnoSemTipoZero", &TParametrosContaCorrente::mdeAspsOutroAnoSemTipoZero);
+        v("tags3040AtoSoDaAlteracao", &TParametrosContaCorrente::tags3040AtoSoDaAlteracao);
+    }
+
     bool operator==(const TParametrosContaCorrente&) const = default;
 };
 

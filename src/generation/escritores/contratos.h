@@ -56,6 +56,20 @@ struct TParametrosContratos {
     // agreement keeps (NOMEVEICPUB), "NÃO CONSTA" without one.
     bool publicacaoConvenioSemVeiculo = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("responsavelJuridico", &TParametrosContratos::responsavelJuridico);
+        v("publicacaoConvenioObrigatoria", &TParametrosContratos::publicacaoConvenioObrigatoria);
+        v("semNomeDoAnexoQueFalhou", &TParametrosContratos::semNomeDoAnexoQueFalhou);
+        v("certidoesEPrestacaoConvenio", &TParametrosContratos::certidoesEPrestacaoConvenio);
+        v("empenhosEstimativosNoContrato", &TParametrosContratos::empenhosEstimativosNoContrato);
+        v("contratadoDoFornecedorDoContrato", &TParametrosContratos::contratadoDoFornecedorDoContrato);
+        v("leiConvenioSemNumeroRecusada", &TParametrosContratos::leiConvenioSemNumeroRecusada);
+        v("publicacaoConvenioSemVeiculo", &TParametrosContratos::publicacaoConvenioSemVeiculo);
+    }
+
     bool operator==(const TParametrosContratos&) const = default;
 };
 

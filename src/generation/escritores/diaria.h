@@ -25,6 +25,16 @@ struct TParametrosDiaria {
     // file of advances, per diems, their accounts and their requests.
     QStringList desdobrosDiaria36 = DesdobrosDiariaPadrao();
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("cpfSemDigitos", &TParametrosDiaria::cpfSemDigitos);
+        v("semJornadaTrabalho", &TParametrosDiaria::semJornadaTrabalho);
+        v("prestacaoEmpenhosAnteriores", &TParametrosDiaria::prestacaoEmpenhosAnteriores);
+        v("desdobrosDiaria36", &TParametrosDiaria::desdobrosDiaria36);
+    }
+
     bool operator==(const TParametrosDiaria&) const = default;
 };
 

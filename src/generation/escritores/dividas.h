@@ -35,6 +35,16 @@ struct TParametrosDividas {
     // 74, 77) go.
     bool movimentoComJurosEncargos = true;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("tituloTabelaInscricaoNaoTributCortado", &TParametrosDividas::tituloTabelaInscricaoNaoTributCortado);
+        v("somenteTabelasModulo", &TParametrosDividas::somenteTabelasModulo);
+        v("saldoSoNaCargaInicial", &TParametrosDividas::saldoSoNaCargaInicial);
+        v("movimentoComJurosEncargos", &TParametrosDividas::movimentoComJurosEncargos);
+    }
+
     bool operator==(const TParametrosDividas&) const = default;
 };
 

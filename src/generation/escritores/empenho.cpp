@@ -798,14 +798,11 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
         // the consortium fields, in the layouts that have them (a layout without
         // them raises no finding of their values)
-        if (saida.fieldIndex(QStringLiteral("CONC_Tipo")) >= 0) {
-            Definir(saida, r, QStringLiteral("CONC_Numero"), texto(m, "CONC_NUMERO"));
-            Definir(saida, r, QStringLiteral("CONC_Tipo"), I(m, S(texto(m, "CONC_TIPO"), 1), "CONC_Tipo"));
-        }
+        DefinirSeHouver(saida, r, "CONC_Numero", texto(m, "CONC_NUMERO"));
+        DefinirSeHouver(saida, r, "CONC_Tipo", [&] { return I(m, S(texto(m, "CONC_TIPO"), 1), "CONC_Tipo"); });
         Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
         Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
-        if (saida.fieldIndex(QStringLiteral("EMP_MDE_ASPS")) >= 0)
-            Definir(saida, r, QStringLiteral("EMP_MDE_ASPS"), I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"));
+        DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
     };
     return e;
 }
@@ -2029,8 +2026,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("NDESP_CODIGO"), ZerosAEsquerda(texto(m, "NDESP_CODIGO"), 1));
         Definir(saida, r, QStringLiteral("MDAP_CODIGO"), ZerosAEsquerda(texto(m, "MDAP_CODIGO"), 2));
         Definir(saida, r, QStringLiteral("ELDE_CODIGO"), ZerosAEsquerda(texto(m, "ELDE_CODIGO"), 2));
-        if (saida.fieldIndex(QStringLiteral("SELDE_Codigo")) >= 0)
-            Definir(saida, r, QStringLiteral("SELDE_Codigo"), ZerosAEsquerda(texto(m, "SELDE_CODIGO"), 2));
+        DefinirSeHouver(saida, r, "SELDE_Codigo", ZerosAEsquerda(texto(m, "SELDE_CODIGO"), 2));
         if (fonte.indicadorUso)
             Definir(saida, r, QStringLiteral("DRIDS_Codigo"), fonterecurso::Indicador(texto(m, "DRIDS_CODIGO")));
         Definir(saida, r, QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
@@ -2044,8 +2040,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
         Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
         Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
-        if (saida.fieldIndex(QStringLiteral("EMP_MDE_ASPS")) >= 0)
-            Definir(saida, r, QStringLiteral("EMP_MDE_ASPS"), I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"));
+        DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
     };
     return e;
 }
@@ -2911,9 +2906,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
         Definir(saida, r, QStringLiteral("DELDE_Codigo"), texto(m, "DELDE_CODIGO"));
         Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
         Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), lancamento.left(1));
-        if (saida.fieldIndex(QStringLiteral("ILIQPLIC_NumSequencial")) >= 0)
-            Definir(saida, r, QStringLiteral("ILIQPLIC_NumSequencial"),
-                    I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial"));
+        DefinirSeHouver(saida, r, "ILIQPLIC_NumSequencial", [&] {
+            return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial");
+        });
         Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
         Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
         Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),

@@ -89,6 +89,35 @@ struct TParametrosEmpenho {
     // line by their surrogate keys (FK_DESPES, FK_DESDIS), also in a year whose policy
     // joins the other files by natural key.
     bool pagamentoLiquidacaoPelasChavesSubstitutas = false;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("layoutEmpenho", &TParametrosEmpenho::layoutEmpenho);
+        v("layoutNotaFiscal", &TParametrosEmpenho::layoutNotaFiscal);
+        v("numeroNotaCompletado", &TParametrosEmpenho::numeroNotaCompletado);
+        v("modelosNotaServico", &TParametrosEmpenho::modelosNotaServico);
+        v("chaveNfeEmBrancoAusente", &TParametrosEmpenho::chaveNfeEmBrancoAusente);
+        v("validarChaveNfe", &TParametrosEmpenho::validarChaveNfe);
+        v("achadoDes35", &TParametrosEmpenho::achadoDes35);
+        v("semLicitacaoNaCompraDireta", &TParametrosEmpenho::semLicitacaoNaCompraDireta);
+        v("tipoDocumentoHabilOutro", &TParametrosEmpenho::tipoDocumentoHabilOutro);
+        v("layoutInscricaoRestoPagar", &TParametrosEmpenho::layoutInscricaoRestoPagar);
+        v("layoutItemLiquidacaoProcLicit", &TParametrosEmpenho::layoutItemLiquidacaoProcLicit);
+        v("procLicitComEstornos", &TParametrosEmpenho::procLicitComEstornos);
+        v("loteProcLicitPelaLicitacao", &TParametrosEmpenho::loteProcLicitPelaLicitacao);
+        v("retencoesDeTodasEntidades", &TParametrosEmpenho::retencoesDeTodasEntidades);
+        v("justificativaForaOrdem", &TParametrosEmpenho::justificativaForaOrdem);
+        v("ultimoFundamentoComProcesso", &TParametrosEmpenho::ultimoFundamentoComProcesso);
+        v("restosPelaCodificacaoTce", &TParametrosEmpenho::restosPelaCodificacaoTce);
+        v("anoInscricaoVazioExercicio", &TParametrosEmpenho::anoInscricaoVazioExercicio);
+        v("vencimentoInicialPelaLiquidacao", &TParametrosEmpenho::vencimentoInicialPelaLiquidacao);
+        v("anoInscricaoPadrao", &TParametrosEmpenho::anoInscricaoPadrao);
+        v("vencimentoMaisAntigo", &TParametrosEmpenho::vencimentoMaisAntigo);
+        v("movimentoRestoComRetencoes", &TParametrosEmpenho::movimentoRestoComRetencoes);
+        v("pagamentoLiquidacaoPelasChavesSubstitutas", &TParametrosEmpenho::pagamentoLiquidacaoPelasChavesSubstitutas);
+    }
 };
 
 const QList<PacketField>& LayoutEmpenho2026();

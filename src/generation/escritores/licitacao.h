@@ -62,6 +62,13 @@ struct TParametrosLicitacao {
         QList<int> elemento = {2, 4, 6, 24, 26, 27, 31, 32, 49, 50, 51};
         QList<int> unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 30,
                               31, 32, 39, 49, 50, 51, 52, 55, 56, 58, 60, 63, 65};
+        template <class V>
+        static constexpr void Campos(V&& v)
+        {
+            v("tipo", &TModalidadesItem::tipo);
+            v("elemento", &TModalidadesItem::elemento);
+            v("unidade", &TModalidadesItem::unidade);
+        }
         bool operator==(const TModalidadesItem&) const = default;
     };
     TModalidadesItem modalidadesItem;
@@ -125,6 +132,43 @@ struct TParametrosLicitacao {
     // PARTICIPANTE_PROC_LICIT_CERTID puts no certificate's PDF beside the file: no
     // number of the attachment counter is taken and CERTP_NomeArqPDF stays empty.
     bool certidaoParticipanteSemArquivo = false;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("processoComLei14133", &TParametrosLicitacao::processoComLei14133);
+        v("criterioTecnicaModalidades10e29", &TParametrosLicitacao::criterioTecnicaModalidades10e29);
+        v("aberturaExigeEstudoTecnico", &TParametrosLicitacao::aberturaExigeEstudoTecnico);
+        v("aberturaSemItensPorLote", &TParametrosLicitacao::aberturaSemItensPorLote);
+        v("aberturaComValorCustoCopia", &TParametrosLicitacao::aberturaComValorCustoCopia);
+        v("documentosObrigatorios", &TParametrosLicitacao::documentosObrigatorios);
+        v("tamanhoMinimoObjetoPlanejamento", &TParametrosLicitacao::tamanhoMinimoObjetoPlanejamento);
+        v("numeroPlanoNoveDigitos", &TParametrosLicitacao::numeroPlanoNoveDigitos);
+        v("documentoPlanoComContratacaoViavel", &TParametrosLicitacao::documentoPlanoComContratacaoViavel);
+        v("camposProcesso", &TParametrosLicitacao::camposProcesso);
+        v("modalidadesPlanejadas", &TParametrosLicitacao::modalidadesPlanejadas);
+        v("aberturaComMotivo", &TParametrosLicitacao::aberturaComMotivo);
+        v("aberturaPrazoSalvoDispensa", &TParametrosLicitacao::aberturaPrazoSalvoDispensa);
+        v("anexosPeloAnoDaRodada", &TParametrosLicitacao::anexosPeloAnoDaRodada);
+        v("modalidadesItem", &TParametrosLicitacao::modalidadesItem);
+        v("modalidadesOrgaoGerenciador", &TParametrosLicitacao::modalidadesOrgaoGerenciador);
+        v("participacaoPelaCarona", &TParametrosLicitacao::participacaoPelaCarona);
+        v("dotacaoProjetoAtividadeTce", &TParametrosLicitacao::dotacaoProjetoAtividadeTce);
+        v("dotacaoDetalhePeloCadastro", &TParametrosLicitacao::dotacaoDetalhePeloCadastro);
+        v("totalHomologadoDaChamadaPublica", &TParametrosLicitacao::totalHomologadoDaChamadaPublica);
+        v("camposItemSituacao", &TParametrosLicitacao::camposItemSituacao);
+        v("itemSituacaoComAceitos", &TParametrosLicitacao::itemSituacaoComAceitos);
+        v("itemSituacaoComIndecisos", &TParametrosLicitacao::itemSituacaoComIndecisos);
+        v("ataDosFornecedores", &TParametrosLicitacao::ataDosFornecedores);
+        v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
+        v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
+        v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
+        v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
+        v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
+        v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);
+        v("certidaoParticipanteSemArquivo", &TParametrosLicitacao::certidaoParticipanteSemArquivo);
+    }
 
     bool operator==(const TParametrosLicitacao&) const = default;
 };

@@ -536,10 +536,8 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
         Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "MFRAC_Codigo", decisao);
         // The later situation, where the layout has it.
-        if (saida.fieldIndex(QStringLiteral("PLIC_SituacaoPLS")) >= 0) {
-            Definir(saida, r, "PLIC_SituacaoPLS", situacaoPosterior);
-            Definir(saida, r, "PLIC_DataSituacaoPLS", dataPosterior);
-        }
+        DefinirSeHouver(saida, r, "PLIC_SituacaoPLS", situacaoPosterior);
+        DefinirSeHouver(saida, r, "PLIC_DataSituacaoPLS", dataPosterior);
     };
     return e;
 }

@@ -156,10 +156,6 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         Definir(saida, r, "MLIC_Codigo", m.MLIC_Codigo);
         Definir(saida, r, "CG_IdentificAutorProjeto", FormatarCnpjCpf(cnpj));
         // The fields after the planning situation, as far as the layout goes.
-        auto definirSeHouver = [&saida, r](const char* campo, const QVariant& valor) {
-            if (saida.fieldIndex(QString::fromLatin1(campo)) >= 0)
-                Definir(saida, r, campo, valor);
-        };
         bool numerica = false;
         const int numeroModalidade = codigo.toInt(&numerica);
         if (numerica && planejadas.contains(numeroModalidade)) {
@@ -171,11 +167,11 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                                    + QLatin1Char('/') + texto(m, "PLANO_ANO"))
                          : QString();
             const QString modalidadePlano = texto(m, "PLANO_MODALIDADE");
-            definirSeHouver("PLIC_NumeroPlanejamento", numeroPlanejamento);
-            definirSeHouver("MLIC_CodigoPlanejamento",
+            DefinirSeHouver(saida, r, "PLIC_NumeroPlanejamento", numeroPlanejamento);
+            DefinirSeHouver(saida, r, "MLIC_CodigoPlanejamento",
                             ZerosAEsquerda(modalidadePlano.isEmpty() ? QStringLiteral("0") : modalidadePlano, 2));
-            definirSeHouver("PLICP_Data", formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
-            definirSeHouver("PLIC_SituacaoPlanejamento", InteiroDoCampo(texto(m, "PLANO_SITUACAO")));
+            DefinirSeHouver(saida, r, "PLICP_Data", formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
+            DefinirSeHouver(saida, r, "PLIC_SituacaoPlanejamento", InteiroDoCampo(texto(m, "PLANO_SITUACAO")));
         }
         if (numerica && carona.contains(numeroModalidade)) {
             const bool carona = !participacaoPelaCarona || texto(m, "CARONA") == QLatin1String("S");
@@ -209,9 +205,9 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                                + QLatin1Char('/')
                                + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
         if (comLei14133)
-            definirSeHouver("PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
-        definirSeHouver("PLIC_IdPNCP", idPncp);
-        definirSeHouver("PLIC_AmparoLegal", InteiroDoCampo(texto(m, "AMPARO_LEGAL")));
+            DefinirSeHouver(saida, r, "PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
+        DefinirSeHouver(saida, r, "PLIC_IdPNCP", idPncp);
+        DefinirSeHouver(saida, r, "PLIC_AmparoLegal", InteiroDoCampo(texto(m, "AMPARO_LEGAL")));
     };
     return e;
 }

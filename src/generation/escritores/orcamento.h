@@ -107,6 +107,33 @@ struct TParametrosOrcamento {
     // and the programmes' values per category are read from there, with that
     // module's finding texts.
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("anosPlano", &TParametrosOrcamento::anosPlano);
+        v("tipoAlteracaoSoDoTipoMs", &TParametrosOrcamento::tipoAlteracaoSoDoTipoMs);
+        v("decretoAlteracaoLoa", &TParametrosOrcamento::decretoAlteracaoLoa);
+        v("alteracaoSemTipoEnviada", &TParametrosOrcamento::alteracaoSemTipoEnviada);
+        v("estimativaNomeDaRodada", &TParametrosOrcamento::estimativaNomeDaRodada);
+        v("estimativaPdfPeloUsuario", &TParametrosOrcamento::estimativaPdfPeloUsuario);
+        v("dotacaoComValorZero", &TParametrosOrcamento::dotacaoComValorZero);
+        v("transposicaoNaLeiOrcamento", &TParametrosOrcamento::transposicaoNaLeiOrcamento);
+        v("previsaoSemNivelOnze", &TParametrosOrcamento::previsaoSemNivelOnze);
+        v("metaNegativaAbsoluta", &TParametrosOrcamento::metaNegativaAbsoluta);
+        v("metaAvisoSemValor", &TParametrosOrcamento::metaAvisoSemValor);
+        v("metaDeducaoSoPorFichaDeduz", &TParametrosOrcamento::metaDeducaoSoPorFichaDeduz);
+        v("metaDestinacaoDaDeducao", &TParametrosOrcamento::metaDestinacaoDaDeducao);
+        v("metaDeducoesEmDuasConsultas", &TParametrosOrcamento::metaDeducoesEmDuasConsultas);
+        v("metaBimestreZeroEnviado", &TParametrosOrcamento::metaBimestreZeroEnviado);
+        v("previsaoRedacaoCurta", &TParametrosOrcamento::previsaoRedacaoCurta);
+        v("categoriasDoOrcamento", &TParametrosOrcamento::categoriasDoOrcamento);
+        v("dotacaoResumoComDesdobro", &TParametrosOrcamento::dotacaoResumoComDesdobro);
+        v("naturezasLeiAlteracao", &TParametrosOrcamento::naturezasLeiAlteracao);
+        v("alteracaoModalidadeSoCreditos", &TParametrosOrcamento::alteracaoModalidadeSoCreditos);
+        v("cronogramaFonteAposValor", &TParametrosOrcamento::cronogramaFonteAposValor);
+    }
+
     bool operator==(const TParametrosOrcamento&) const = default;
 };
 

@@ -40,6 +40,16 @@ struct TParametrosPatrimonio {
     // as immovable (kind 2), as every account beginning 1232 or 124; off, those are left out.
     bool movimentacaoComConta1232106 = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("bensIncorporadosNoMes", &TParametrosPatrimonio::bensIncorporadosNoMes);
+        v("posicaoInicialEmJaneiro", &TParametrosPatrimonio::posicaoInicialEmJaneiro);
+        v("movimentacaoPelaDataDoMovimento", &TParametrosPatrimonio::movimentacaoPelaDataDoMovimento);
+        v("movimentacaoComConta1232106", &TParametrosPatrimonio::movimentacaoComConta1232106);
+    }
+
     bool operator==(const TParametrosPatrimonio&) const = default;
 };
 

@@ -53,6 +53,17 @@ struct TParametrosAnexosLdo {
     // beside it; off, the waiver's position among the year's waivers.
     bool compensacaoNaLinhaDaLei = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("metasDaLinhaUm", &TParametrosAnexosLdo::metasDaLinhaUm);
+        v("lei", &TParametrosAnexosLdo::lei);
+        v("limiteLeiMetaFiscal", &TParametrosAnexosLdo::limiteLeiMetaFiscal);
+        v("fonteRenuncia", &TParametrosAnexosLdo::fonteRenuncia);
+        v("compensacaoNaLinhaDaLei", &TParametrosAnexosLdo::compensacaoNaLinhaDaLei);
+    }
+
     bool operator==(const TParametrosAnexosLdo&) const = default;
 };
 
@@ -99,6 +110,20 @@ struct TParametrosPlanoEstrategico {
     // or action, and the indicators by their programme's own law.
     bool metasPelaLeiDaMeta = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("colunaMetaAcompanhamento", &TParametrosPlanoEstrategico::colunaMetaAcompanhamento);
+        v("acompanhamentoDeTodaLinha", &TParametrosPlanoEstrategico::acompanhamentoDeTodaLinha);
+        v("relatorioObjetivoPelaPosicao", &TParametrosPlanoEstrategico::relatorioObjetivoPelaPosicao);
+        v("relatorioSemNomeAvisado", &TParametrosPlanoEstrategico::relatorioSemNomeAvisado);
+        v("avisoMetaAcompanhamentoZero", &TParametrosPlanoEstrategico::avisoMetaAcompanhamentoZero);
+        v("indicadorAcompanhamentoDoExercicio", &TParametrosPlanoEstrategico::indicadorAcompanhamentoDoExercicio);
+        v("iniciativasDoProgramaIncluido", &TParametrosPlanoEstrategico::iniciativasDoProgramaIncluido);
+        v("metasPelaLeiDaMeta", &TParametrosPlanoEstrategico::metasPelaLeiDaMeta);
+    }
+
     bool operator==(const TParametrosPlanoEstrategico&) const = default;
 };
 
@@ -122,6 +147,16 @@ struct TParametrosLdo {
     // they stand on the month's last day (the plan's plus the alterations in
     // force); off, "0.00".
     bool valoresNaCargaMensal = false;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("ldoZeroParametro", &TParametrosLdo::ldoZeroParametro);
+        v("testeZeroEmTodaCarga", &TParametrosLdo::testeZeroEmTodaCarga);
+        v("janeiroComoNovo", &TParametrosLdo::janeiroComoNovo);
+        v("valoresNaCargaMensal", &TParametrosLdo::valoresNaCargaMensal);
+    }
 
     bool operator==(const TParametrosLdo&) const = default;
 };

@@ -71,6 +71,29 @@ struct TParametrosPrevidencia {
     // operations of the run's month (the operation's ANO and MES).
     bool movimentacaoTituloPeloMesDoTitulo = false;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("aporteInicialExerciciosAnteriores", &TParametrosPrevidencia::aporteInicialExerciciosAnteriores);
+        v("complementoDaPrimeiraLinha", &TParametrosPrevidencia::complementoDaPrimeiraLinha);
+        v("despesasSemAnexo", &TParametrosPrevidencia::despesasSemAnexo);
+        v("devidoSemMesContabilizacao", &TParametrosPrevidencia::devidoSemMesContabilizacao);
+        v("mesAtualizacaoComoContribuicao", &TParametrosPrevidencia::mesAtualizacaoComoContribuicao);
+        v("justificativaSoComplementar", &TParametrosPrevidencia::justificativaSoComplementar);
+        v("entidadeZeroTodas", &TParametrosPrevidencia::entidadeZeroTodas);
+        v("devidoSemComplemento", &TParametrosPrevidencia::devidoSemComplemento);
+        v("anulacaoNoProprioDevido", &TParametrosPrevidencia::anulacaoNoProprioDevido);
+        v("pagoPorMesPagamento", &TParametrosPrevidencia::pagoPorMesPagamento);
+        v("despesasSoValor", &TParametrosPrevidencia::despesasSoValor);
+        v("anulacaoParcelamentoSemValor", &TParametrosPrevidencia::anulacaoParcelamentoSemValor);
+        v("rentabilidadeDeTodasNaEntidadeZero", &TParametrosPrevidencia::rentabilidadeDeTodasNaEntidadeZero);
+        v("anulacaoParcelamentoDaEntidade", &TParametrosPrevidencia::anulacaoParcelamentoDaEntidade);
+        v("avisoCodigoTcePorRegistro", &TParametrosPrevidencia::avisoCodigoTcePorRegistro);
+        v("documentosTituloPeloMesDoTitulo", &TParametrosPrevidencia::documentosTituloPeloMesDoTitulo);
+        v("movimentacaoTituloPeloMesDoTitulo", &TParametrosPrevidencia::movimentacaoTituloPeloMesDoTitulo);
+    }
+
     bool operator==(const TParametrosPrevidencia&) const = default;
 };
 

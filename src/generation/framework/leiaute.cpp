@@ -149,6 +149,11 @@ const PacketField& CampoDoLeiaute(const TLeiaute& leiaute, const QString& campo)
     campoAusente(campo);
 }
 
+bool TemCampo(const DataPacket& saida, const QString& campo)
+{
+    return saida.fieldIndex(campo) >= 0;
+}
+
 void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant& valor)
 {
     const int i = saida.fieldIndex(campo);

@@ -16,7 +16,10 @@
 #include <QStringBuilder>
 #include <QVariant>
 
+#include <concepts>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 using TLeiaute = QList<PacketField>;
 
@@ -83,6 +86,33 @@ void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant&
 inline void Definir(DataPacket& saida, int linha, const char* campo, const QVariant& valor)
 {
     Definir(saida, linha, QString::fromLatin1(campo), valor);
+}
+// An optional field, one a derived layout has and another lacks: set as Definir
+// does when the packet's layout has it, else nothing. A value given as a function
+// is computed only when the field is there, so a layout without the field raises
+// no finding of its value.
+bool TemCampo(const DataPacket& saida, const QString& campo);
+inline void DefinirSeHouver(DataPacket& saida, int linha, const QString& campo, const QVariant& valor)
+{
+    if (TemCampo(saida, campo))
+        Definir(saida, linha, campo, valor);
+}
+inline void DefinirSeHouver(DataPacket& saida, int linha, const char* campo, const QVariant& valor)
+{
+    DefinirSeHouver(saida, linha, QString::fromLatin1(campo), valor);
+}
+template <class F>
+    requires std::invocable<F>
+void DefinirSeHouver(DataPacket& saida, int linha, const QString& campo, F&& valor)
+{
+    if (TemCampo(saida, campo))
+        Definir(saida, linha, campo, QVariant(std::invoke(std::forward<F>(valor))));
+}
+template <class F>
+    requires std::invocable<F>
+void DefinirSeHouver(DataPacket& saida, int linha, const char* campo, F&& valor)
+{
+    DefinirSeHouver(saida, linha, QString::fromLatin1(campo), std::forward<F>(valor));
 }
 // A text joined with "+" (QStringBuilder) is the text it builds.
 template <typename A, typename B>

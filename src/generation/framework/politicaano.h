@@ -18,6 +18,15 @@ struct TVerificacaoLei {
     // Hint of a plan law without number or year; empty: the current one.
     QString dicaLeiPpaAusente;
 
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("cortaNumero", &TVerificacaoLei::cortaNumero);
+        v("naturezasCitadas", &TVerificacaoLei::naturezasCitadas);
+        v("dicaLeiPpaAusente", &TVerificacaoLei::dicaLeiPpaAusente);
+    }
+
     bool operator==(const TVerificacaoLei&) const = default;
 };
 
@@ -118,6 +127,33 @@ struct TPoliticaAno {
     // indicator, the widths of the source code (DRESP) and the destination, the description of
     // the all-nines destination. The default is the 2022-2026 source.
     TFonteRecurso fonteRecurso;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("ano", &TPoliticaAno::ano);
+        v("janelaDatas", &TPoliticaAno::janelaDatas);
+        v("anoMinimoDbAnexos", &TPoliticaAno::anoMinimoDbAnexos);
+        v("anoMinimoFluxo", &TPoliticaAno::anoMinimoFluxo);
+        v("filtraParticao", &TPoliticaAno::filtraParticao);
+        v("anoTabelasReferencia", &TPoliticaAno::anoTabelasReferencia);
+        v("dataCorteCarga", &TPoliticaAno::dataCorteCarga);
+        v("verificacaoLei", &TPoliticaAno::verificacaoLei);
+        v("fontePlano", &TPoliticaAno::fontePlano);
+        v("leDataEdital", &TPoliticaAno::leDataEdital);
+        v("juncoesPorChaveNatural", &TPoliticaAno::juncoesPorChaveNatural);
+        v("tabelaAusenteEncerraRodada", &TPoliticaAno::tabelaAusenteEncerraRodada);
+        v("totalReceitaInstrucaoNoProblema", &TPoliticaAno::totalReceitaInstrucaoNoProblema);
+        v("numeroContratoSoDigitos", &TPoliticaAno::numeroContratoSoDigitos);
+        v("imagemErroLista", &TPoliticaAno::imagemErroLista);
+        v("projetoAtividadePelaOpcao", &TPoliticaAno::projetoAtividadePelaOpcao);
+        v("loteSomenteDigitos", &TPoliticaAno::loteSomenteDigitos);
+        v("loteEmBrancoZero", &TPoliticaAno::loteEmBrancoZero);
+        v("licitacoesSoNaoEnviadas", &TPoliticaAno::licitacoesSoNaoEnviadas);
+        v("marcaLicitacoesEnviadas", &TPoliticaAno::marcaLicitacoesEnviadas);
+        v("fonteRecurso", &TPoliticaAno::fonteRecurso);
+    }
 
     bool operator==(const TPoliticaAno&) const = default;
 };
