@@ -754,38 +754,60 @@ void TDiarioTce::NumerarPassagens()
     });
 }
 
-QHash<qint64, qint64> TDiarioTce::numerosDasLinhas()
+bool TDiarioTce::temMarcaEnviado()
 {
+    if (!m_temMarcaEnviado)
+        m_temMarcaEnviado = !m.Base()
+                                 .Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                                           "'CONDIA_TCE' AND RDB$FIELD_NAME = 'SEQ_SAGRES_ENVIADO'"))
+                                 .linhas.isEmpty();
+    return *m_temMarcaEnviado;
+}
+
+TNumerosDasLinhas TDiarioTce::numerosDasLinhas()
+{
+    const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+    const bool comMarca = temMarcaEnviado();
     TComandoSql c;
     // Every entity's: an entry may hold lines of several, and one whose lines of another
     // entity stay behind has changed.
-    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, ") + SeqSagresNumerico(QStringLiteral("A"))
+    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, ") + numero + QStringLiteral(", ")
+             + (comMarca ? QStringLiteral("CASE WHEN CAST(COALESCE(NULLIF(TRIM(A.SEQ_SAGRES_ENVIADO), ''), '0') AS BIGINT) = ")
+                               + numero + QStringLiteral(" THEN 1 ELSE 0 END")
+                         : QStringLiteral("0"))
              + QStringLiteral(" FROM CONDIA_TCE A WHERE ((")
       << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
       << ValorSql{m_fim} << QStringLiteral("))") << Particao(QStringLiteral("A"));
     const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
-    QHash<qint64, qint64> numeros;
-    numeros.reserve(r.linhas.size());
-    for (const QList<QVariant>& linha : r.linhas)
-        numeros.insert(linha.value(0).toLongLong(), linha.value(1).toLongLong());
-    return numeros;
+    TNumerosDasLinhas n;
+    n.numeros.reserve(r.linhas.size());
+    for (const QList<QVariant>& linha : r.linhas) {
+        const qint64 seq = linha.value(1).toLongLong();
+        n.numeros.insert(linha.value(0).toLongLong(), seq);
+        if (linha.value(2).toInt() == 1 && seq != 0)
+            n.enviados.insert(seq);
+    }
+    return n;
 }
 
-QHash<qint64, qint64> TDiarioTce::NumerosAntesDosReparos()
+TNumerosDasLinhas TDiarioTce::NumerosAntesDosReparos()
 {
-    QHash<qint64, qint64> numeros;
+    TNumerosDasLinhas numeros;
     // A run for every entity (0) repairs no line.
     if (m_entidade != 0)
         passo(erroDiario(1), [&] { numeros = numerosDasLinhas(); });
     return numeros;
 }
 
-void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const QHash<qint64, qint64>& antes)
+void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& antes)
 {
-    if (antes.isEmpty())
+    if (antes.numeros.isEmpty())
         return;
+    // With the sent mark only the numbers a file sent are given back; a ledger without
+    // the column cannot tell them from its own, and every number whose lines stay is.
+    const bool soEnviados = temMarcaEnviado();
     passo(erroDiario(1), [&] {
-        const QHash<qint64, qint64> depois = numerosDasLinhas();
+        const QHash<qint64, qint64> depois = numerosDasLinhas().numeros;
         // How many lines each old number had; for each new number, the old number of the
         // lines that moved to it (when they all came from one) and how many they are.
         QHash<qint64, int> linhasAntes;
@@ -795,7 +817,7 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const QHash<qint64, qint6
             bool deUmSo = true;
         };
         QHash<qint64, Destino> novos;
-        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+        for (auto it = antes.numeros.cbegin(); it != antes.numeros.cend(); ++it) {
             ++linhasAntes[it.value()];
             const qint64 novo = depois.value(it.key(), it.value());
             if (novo == it.value())
@@ -816,8 +838,9 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const QHash<qint64, qint6
         for (const qint64 novo : ordem) {
             const Destino& d = novos[novo];
             // Lines without number before keep the one they got; an entry split or joined
-            // keeps its new numbers.
-            if (d.antigo == 0 || !d.deUmSo || d.linhas != linhasAntes.value(d.antigo) || emUso.contains(d.antigo))
+            // keeps its new numbers; so does one no file sent, as the passes numbered it.
+            if (d.antigo == 0 || !d.deUmSo || d.linhas != linhasAntes.value(d.antigo) || emUso.contains(d.antigo)
+                || (soEnviados && !antes.enviados.contains(d.antigo)))
                 continue;
             // Every line of the new number, also another entity's that the 5.R.006 pass moved
             // with the entry, came from the old one: the number is this run's own.
@@ -827,6 +850,25 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const QHash<qint64, qint6
                               {QString::number(d.antigo), QString::number(novo)});
             m_trava.Restaurar();
         }
+    });
+}
+
+void TDiarioTce::MarcarNumerosEnviados()
+{
+    if (!temMarcaEnviado())
+        return;
+    passo(erroDiario(1), [this] {
+        // The lines of the file, as the main query selects them.
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE X SET X.SEQ_SAGRES_ENVIADO = X.SEQ_SAGRES WHERE X.PK_CONDIA_TCE IN "
+                            "(SELECT A.PK_CONDIA_TCE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                            "AND B.DB = A.DB LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+          << m_w << Particao(QStringLiteral("A"))
+          << QStringLiteral(") AND X.SEQ_SAGRES_ENVIADO IS DISTINCT FROM X.SEQ_SAGRES")
+          << Particao(QStringLiteral("X"));
+        m_trava.Liberar();
+        m.Base().Executar(u.sql, u.parametros);
+        m_trava.Restaurar();
     });
 }
 
@@ -1298,9 +1340,10 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     // Without the run's shortcuts every line that asks for it is looked up.
     if (par.diario.contaCorrente.atalhosDaCarga)
         lerSinaisDiario(diario, valores);
-    // The five passes repair the ledger anew on every run; what they leave as it was
-    // keeps its numbers (DevolverNumerosDasEntradasInalteradas, after the repairs).
-    std::optional<QHash<qint64, qint64>> numerosAntes;
+    // The five passes repair the ledger anew on every run; an entry a file already sent
+    // that they leave as it was keeps its number (DevolverNumerosDasEntradasInalteradas,
+    // after the repairs, and MarcarNumerosEnviados, with the file).
+    std::optional<TNumerosDasLinhas> numerosAntes;
     if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens) {
         numerosAntes = diario.NumerosAntesDosReparos();
         diario.NumerarPassagens();
@@ -1386,6 +1429,10 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         m.ProximoRegistro();
     }
 
+    // The numbers this file sends are the ones a rerun keeps (marked while the closing
+    // events are still in the selection).
+    if (numerosAntes)
+        diario.MarcarNumerosEnviados();
     if (encerramento)
         diario.ClasseEventosEncerramento(QStringLiteral("33"));
     m.FinalizarArquivo(saida.rowCount(), saida);

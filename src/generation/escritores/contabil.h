@@ -206,6 +206,14 @@ struct TValoresDiario {
     bool receitasATraduzir = false;     // revenue codes of the load differ from the court's
 };
 
+// The entry numbers of a set of ledger lines: by line key (PK_CONDIA_TCE; 0 for a
+// line without number), and the numbers a journal file already sent (some line of
+// the entry carries the number as its sent mark, SEQ_SAGRES_ENVIADO).
+struct TNumerosDasLinhas {
+    QHash<qint64, qint64> numeros;
+    QSet<qint64> enviados;
+};
+
 // The court ledger of one journal or movement run: the ledger conditions of the
 // load and the repair steps, each with the lock lifted around it. The steps
 // must run inside the writer's transaction.
@@ -250,13 +258,19 @@ public:
     void PreencherAnoDocDividaAtiva();
     // Monthly load: the contract type of the contract lines without one.
     void PreencherTipoContrato();
-    // The entry number (0 for none) of each line the repairs may renumber (the
-    // lines of W or of the period), by the line's key, before the repairs...
-    QHash<qint64, qint64> NumerosAntesDosReparos();
-    // ...and after them: an entry left with exactly the lines it had takes its own
-    // number back, so that a run over a ledger already repaired sends the numbers
-    // it sent before (the repairs split and join entries; a number alone never moves).
-    void DevolverNumerosDasEntradasInalteradas(const QHash<qint64, qint64>& antes);
+    // The entry numbers of the lines the repairs may renumber (the lines of W or of
+    // the period) before the repairs...
+    TNumerosDasLinhas NumerosAntesDosReparos();
+    // ...and after them: an entry whose number a journal file already sent and that
+    // the repairs left with exactly the lines it had takes that number back, so that
+    // a run over a ledger already repaired sends the numbers it sent before (the
+    // repairs split and join entries on every run). An entry never sent keeps the
+    // numbers the repairs gave it.
+    void DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& antes);
+    // Writes on every line of the file (W after EstenderCondicao) the number it went
+    // with (CONDIA_TCE.SEQ_SAGRES_ENVIADO), in the writer's transaction: what a failed
+    // run sent is not marked.
+    void MarcarNumerosEnviados();
     // Entity and detail-level conditions added to W before the gap renumbering.
     void EstenderCondicao(const QString& nivelDetalha);
     // Entry numbers of the load without gaps (initial and closing loads).
@@ -275,8 +289,13 @@ private:
     // `porGrupo`), and `atualizar` of each group under the lock.
     void passagem(const TComandoSql& grupos, bool porGrupo,
                   const std::function<TComandoSql(const QList<QVariant>& grupo)>& atualizar);
-    // Entry number (0 for none) by line key of the lines the repairs may renumber.
-    QHash<qint64, qint64> numerosDasLinhas();
+    // Entry number (0 for none) by line key of the lines the repairs may renumber, and
+    // the numbers some line of which carries its sent mark.
+    TNumerosDasLinhas numerosDasLinhas();
+    // Whether the ledger has the sent-number column (a database of an older
+    // version may lack it; its numbers are then told apart by their lines alone).
+    bool temMarcaEnviado();
+    std::optional<bool> m_temMarcaEnviado;
 
     TDmArqs& m;
     qint64 m_entidade = 0;

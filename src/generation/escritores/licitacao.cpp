@@ -109,6 +109,17 @@ QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QS
     return QStringLiteral("1");
 }
 
+QString FaseEntre(const QString& alias, int primeira, int ultima)
+{
+    QStringList fases;
+    for (int f = primeira; f <= ultima; ++f) {
+        fases << QStringLiteral("'%1'").arg(f);
+        if (f < 10)
+            fases << QStringLiteral("'0%1'").arg(f);
+    }
+    return QStringLiteral("TRIM(%1.COMP) IN (%2)").arg(alias, fases.join(QStringLiteral(", ")));
+}
+
 QString PublicacaoDoDocumento()
 {
     return QStringLiteral("INNER JOIN DOCUMENTOS_RTF_PUBLICLIC L ON L.ID_DOC = B.ID_DOC AND L.DB = B.DB "

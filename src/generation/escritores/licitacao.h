@@ -105,6 +105,10 @@ struct TParametrosLicitacao {
     // session (a status other than D, F and A) that their bids do not settle, as
     // failed (2); off, only the items, lots and bids decided in that session.
     bool itemSituacaoComIndecisos = true;
+    // ITEM_PROC_LICIT_SITUACAO asks the lot lookup (BuscaLoteLicitacao) for each row's
+    // lot: by the bid's first item, with its findings (a row without lot of a bid with
+    // lots is reported); off, the row's own lot, 0 when it has none, without findings.
+    bool itemSituacaoLotePelaBusca = false;
     // A minute number may also come from the bid's supplier rows (PROLIC, one
     // minute per supplier); off, from the bid itself or its supplier-bound minute
     // documents only.
@@ -168,6 +172,7 @@ struct TParametrosLicitacao {
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);
         v("certidaoParticipanteSemArquivo", &TParametrosLicitacao::certidaoParticipanteSemArquivo);
+        v("itemSituacaoLotePelaBusca", &TParametrosLicitacao::itemSituacaoLotePelaBusca);
     }
 
     bool operator==(const TParametrosLicitacao&) const = default;

@@ -248,8 +248,8 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
                                 "LEFT JOIN COMISSAO CM ON CM.CODCOMISS = LC.CODCOMISS AND CM.DB IS NOT DISTINCT FROM LC.DB "
                                 "WHERE ")
                + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
-               + QStringLiteral(" AND TRIM(A.COMP) IN ('0', '1', '2', '3', '4', '5', '6', '7', "
-                                "'00', '01', '02', '03', '04', '05', '06', '07') ORDER BY 3, 1, 26, 27");
+               + QStringLiteral(" AND ") + FaseEntre(QStringLiteral("A"), 0, 7)
+               + QStringLiteral(" ORDER BY 3, 1, 26, 27");
     });
     auto documentos = std::make_shared<QHash<QString, QSet<int>>>();
     e.aoAbrir = [documentos](TDmArqs& m) { *documentos = DocumentosPublicados(m); };

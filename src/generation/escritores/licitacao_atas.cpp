@@ -286,8 +286,8 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
                                 + dataSituacaoSql(QStringLiteral("A")) + QStringLiteral(" AS DATA_SITUACAO, ")
                                 + QStringLiteral("%1 AS ATA, (SELECT MAX(RP.DTPRAZO) FROM REGPRECO RP "
                                                  "WHERE RP.NUMLIC = A.NUMLIC AND RP.DB IS NOT DISTINCT FROM A.DB) AS FIM");
-        QString onde = QStringLiteral("TRIM(A.COMP) IN ('0', '1', '2', '3', '4', '5', '6', '7') AND A.REGISTROPRECO = 'S' "
-                                      "AND A.DTHOM IS NOT NULL AND ");
+        QString onde = FaseEntre(QStringLiteral("A"), 0, 7)
+                       + QStringLiteral(" AND A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
         onde += CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p);
         // The condition is repeated in each of the selections.
         int selecoes = 0;

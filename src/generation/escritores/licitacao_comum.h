@@ -59,6 +59,11 @@ QString CpfMembro(const QString& cpf);
 QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QString& descricaoModalidade,
                    const QString& portalCompras);
 
+// The bid under `alias` is in one of the phases `primeira` to `ultima` (CADLIC.COMP):
+// the phase lists are numbers, so a phase kept with its zero ("03") is phase 3; a
+// phase never set, blank or not a number is in none.
+QString FaseEntre(const QString& alias, int primeira, int ultima);
+
 // The joins from a bid document (alias B) to its first publication (link L,
 // publication P) and its model (C).
 QString PublicacaoDoDocumento();

@@ -165,8 +165,7 @@ QString textoEscala(qint64 n, int casas)
 }
 
 const QString JulgadaPorLote = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
-const QString FaseEncerrada =
-    QStringLiteral("TRIM(A.COMP) NOT IN ('0', '1', '2', '3', '00', '01', '02', '03')");
+const QString FaseEncerrada = QStringLiteral("NOT ") + FaseEntre(QStringLiteral("A"), 0, 3);
 
 } // namespace
 
@@ -486,10 +485,16 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
     });
     const bool comAceitos = parametros.itemSituacaoComAceitos;
     const bool comIndecisos = parametros.itemSituacaoComIndecisos;
-    e.mapear = [comAceitos, comIndecisos](TDmArqs& m, DataPacket& saida) {
+    const bool lotePelaBusca = parametros.itemSituacaoLotePelaBusca;
+    e.mapear = [comAceitos, comIndecisos, lotePelaBusca](TDmArqs& m, DataPacket& saida) {
         const QString loteLinha = texto(m, "LOTELIC").trimmed();
-        const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
-        const QString lote = porLote ? loteLinha : QStringLiteral("0");
+        bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
+        QString lote = porLote ? loteLinha : QStringLiteral("0");
+        if (lotePelaBusca) {
+            loteDaLinha(m);
+            porLote = m.PLIC_LoteItem == QLatin1String("1");
+            lote = m.LOTE_NumeroLote;
+        }
 
         int decisao = InteiroDoCampo(texto(m, "MFRAC_CODIGO"));
         // Only the deserted and failed items, when the layout knows no other decision.

@@ -50,7 +50,8 @@ QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& col
         QStringLiteral("A.ESPECIETCE"), QStringLiteral("A.LICIT"), QStringLiteral("A.DATAE"),
         QStringLiteral("PP.LOTELIC"), QStringLiteral("D.CODIF"), QStringLiteral("D.INSMF"), QStringLiteral("A.DTHOM"),
         QStringLiteral("A.DTENV"),
-        QStringLiteral("CASE WHEN TRIM(A.COMP) IN ('0', '1', '2', '3') THEN '5' ELSE '6' END AS SITUACAOPLS"),
+        QStringLiteral("CASE WHEN ") + FaseEntre(QStringLiteral("A"), 0, 3)
+            + QStringLiteral(" THEN '5' ELSE '6' END AS SITUACAOPLS"),
         // Participation reserved to small businesses: the product's, or that of the
         // first item of the same lot.
         QStringLiteral("CASE WHEN E.TIPOPRO = 'S' OR (SELECT FIRST 1 E2.TIPOPRO FROM CADPROLIC I2 "
@@ -407,8 +408,9 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&)
         // The homologated quotas of the closed bids judged by global price, per lot,
         // item and supplier; a public call's shared quotas are priced at the estimate.
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
-                              "CASE WHEN TRIM(A.COMP) IN ('0', '1', '2', '3') THEN '5' ELSE '6' END AS SITUACAOPLS, "
-                              "I.LOTELIC, I.ITEM, D.INSMF, ")
+                              "CASE WHEN ")
+               + FaseEntre(QStringLiteral("A"), 0, 3)
+               + QStringLiteral(" THEN '5' ELSE '6' END AS SITUACAOPLS, I.LOTELIC, I.ITEM, D.INSMF, ")
                + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(", SUM(COALESCE(Q.QTDADT, 0)) AS QUANTIDADE, "
                                 "SUM(CASE WHEN Q.CADPRO IS NULL THEN 0 ELSE COALESCE(Q.QTDADT, 0) * COALESCE(CASE "
@@ -420,7 +422,9 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&)
                                 "LEFT JOIN CADPROLIC I ON I.NUMLIC = X.NUMLIC AND I.ITEM = X.ITEM_CADPROLIC "
                                 "AND I.DB IS NOT DISTINCT FROM Q.DB "
                                 "LEFT JOIN DESFOR D ON D.CODIF = Q.CODIF AND D.DB IS NOT DISTINCT FROM Q.DB "
-                                "WHERE TRIM(A.COMP) = '3' AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') "
+                                "WHERE ")
+               + FaseEntre(QStringLiteral("A"), 3, 3)
+               + QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') "
                                 "AND (Q.STATUS = 'C' OR Q.STATUS IS NULL) AND ")
                + PorPrecoGlobal + QStringLiteral(" AND ") + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
                + m.FiltraDB(QStringLiteral("Q"))

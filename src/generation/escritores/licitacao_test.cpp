@@ -1487,6 +1487,41 @@ TEST_F(Licitacao2026Participacao, ItemLotAndHomologationFilesMatchTheGoldens)
         conferirGabarito(tag);
 }
 
+// A phase kept with its zero is the same phase: "02" is homologated by item (5),
+// "03" still opens the lot homologation.
+TEST_F(Licitacao2026Participacao, APhaseWithItsZeroIsThatPhase)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* arquivo;
+        int linhas;
+        const char* contem;
+        const char* desfazer;
+    };
+    const Caso casos[] = {
+        {"dispensaFase02", "UPDATE CADLIC SET COMP = '02' WHERE NUMLIC = 32", "PARTICIPACAO_PROC_LICIT_ITEM", 6,
+         R"(<ROW PLIC_Numero="00000000032/2026" MLIC_Codigo="08" PLIC_Data="03/03/2026" PLIC_Situacao="1" )"
+         R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="08/03/2026" )",
+         "UPDATE CADLIC SET COMP = '2' WHERE NUMLIC = 32"},
+        {"loteFase03", "UPDATE CADLIC SET COMP = '03' WHERE NUMLIC = 33", "PROC_LICIT_LOTE_ITEM_HOMOLOG", 2,
+         R"(<ROW PLIC_Numero="00000000033/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" PLIC_Situacao="1" )"
+         R"(PLICLOTE_NumeroLote="1" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="09/03/2026" )",
+         "UPDATE CADLIC SET COMP = '3' WHERE NUMLIC = 33"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QString::fromLatin1(c.sql));
+        rodar(c.nome, {QString::fromLatin1(c.arquivo)});
+        const QByteArray conteudo = arquivo(c.arquivo);
+        EXPECT_EQ(conteudo.count("<ROW "), c.linhas) << conteudo.toStdString();
+        EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
+        // The run marked the bids sent; a sent bid cannot be changed.
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
+        executar(QString::fromLatin1(c.desfazer));
+    }
+}
+
 } // namespace
 
 // ---- Price-registration minutes, adhesions and quotations --------------------------
@@ -1534,6 +1569,18 @@ TEST_F(Licitacao2026Atas, MinutesAdhesionsAndQuotationsMatchTheGoldens)
                   .join(' ')
                   .toStdString(),
               "401=PLICATA_202603_00123.PDF 421=PLICATA_202603_00201.PDF 422=- 431=-");
+}
+
+// A price-registration bid in phase "03" is in phase 3: its minute is sent.
+TEST_F(Licitacao2026Atas, AMinuteOfAPhaseWithItsZero)
+{
+    executar(QStringLiteral("UPDATE CADLIC SET COMP = '03' WHERE NUMLIC = 40"));
+    rodar("faseComZero", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")});
+    const QByteArray conteudo = arquivo("PROC_LICIT_ATA_REGISTRO_PRECO");
+    EXPECT_EQ(conteudo.count("<ROW "), 4) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains(R"(<ROW PLIC_Numero="00000000040/2026" MLIC_Codigo="13" PLIC_Situacao="5" )"
+                                  R"(PLIC_DataSituacao="10/03/2026" PLICATA_NumAta="00000000123/2026" )"))
+        << conteudo.toStdString();
 }
 
 // A minute document whose name cannot be kept stops the run with nothing kept.

@@ -1229,9 +1229,11 @@ TEscritorTabela escritorAporteInscricao(const TParametrosPrevidencia& par)
     TEscritorTabela e = novo(QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), true);
     const bool anteriores = par.aporteInicialExerciciosAnteriores;
     definirConsulta(e, [anteriores](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m);
+        // A run for every entity ("0") sends each entity's contributions.
         QString sql = QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.VALOR FROM ZOVEV_RPPS_APORTE A "
-                                     "WHERE A.EMPRESA = ? AND ");
+                                     "WHERE ")
+                      + daEntidade(m, p, QStringLiteral("A.EMPRESA"), true) + QStringLiteral(" AND ");
+        p << anoTexto(m);
         // The initial load: what the earlier exercises inscribed.
         if (anteriores && m.TipoArq_ == TiposCarga::CargaInicial) {
             sql += QStringLiteral("A.EXERCICIO < ?");
@@ -1254,10 +1256,11 @@ TEscritorTabela escritorAportePagamento()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"), true);
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m);
+        // A run for every entity ("0") sends each entity's payments.
+        const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), true);
         return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.DATAPAGAMENTO, A.VALOR "
-                              "FROM ZOVEV_RPPS_APORTE_PAGO A WHERE A.EMPRESA = ? AND ")
-               + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
+                              "FROM ZOVEV_RPPS_APORTE_PAGO A WHERE ")
+               + daRodada + QStringLiteral(" AND ") + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAPAGAMENTO, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE_PAGO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {

@@ -284,6 +284,30 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(<ROW TINV_Codigo="4" INVS_NumInvestimento="INV-002" INVRENT_PercRentabilidade="-1.50"/>)"
                   R"(<ROW TINV_Codigo="1" INVS_NumInvestimento="INV-100" INVRENT_PercRentabilidade="3.00"/>)"},
                  {}},
+        // Entity "0": the periodic contributions of the fund and of the city hall,
+        // those of 2025 and of partition 4 left out.
+        Variante{"contributionsOfEveryEntity",
+                 "INSERT INTO ZOVEV_RPPS_APORTE (DB, EMPRESA, EXERCICIO, MES, TIPO_APORTE, VALOR) "
+                 "VALUES (3, 1, '2026', '03', 2, 500.00)",
+                 TiposCarga::CargaMensal, "0", "03", "RPPS_APORTE_PERIODICO_INSCRIC", 2,
+                 {R"(<ROWDATA><ROW RAPI_Tipo="1" RAPI_Exercicio="2026" RAPI_Competencia="03" RAPI_Valor="10000.00"/>)"
+                  R"(<ROW RAPI_Tipo="2" RAPI_Exercicio="2026" RAPI_Competencia="03" RAPI_Valor="500.00"/></ROWDATA>)"},
+                 {}},
+        Variante{"contributionPaymentsOfEveryEntity",
+                 "INSERT INTO ZOVEV_RPPS_APORTE_PAGO (DB, EMPRESA, EXERCICIO, MES, TIPO_APORTE, DATAPAGAMENTO, VALOR) "
+                 "VALUES (3, 1, '2026', '03', 2, DATE '2026-03-20', 250.00)",
+                 TiposCarga::CargaMensal, "0", "03", "RPPS_APORTE_PERIODICO_PGTO", 2,
+                 {R"(<ROWDATA><ROW RAPI_Tipo="1" RAPI_Exercicio="2026" RAPI_Competencia="02" RAPP_Data="05/03/2026" )"
+                  R"(RAPP_Valor="10000.00"/><ROW RAPI_Tipo="2" RAPI_Exercicio="2026" RAPI_Competencia="03" )"
+                  R"(RAPP_Data="20/03/2026" RAPP_Valor="250.00"/></ROWDATA>)"},
+                 {}},
+        // One entity's run: only its own contributions.
+        Variante{"contributionsOfTheRunsEntity",
+                 "INSERT INTO ZOVEV_RPPS_APORTE (DB, EMPRESA, EXERCICIO, MES, TIPO_APORTE, VALOR) "
+                 "VALUES (3, 1, '2026', '03', 2, 500.00)",
+                 TiposCarga::CargaMensal, "1", "03", "RPPS_APORTE_PERIODICO_INSCRIC", 1,
+                 {R"(<ROWDATA><ROW RAPI_Tipo="2" RAPI_Exercicio="2026" RAPI_Competencia="03" RAPI_Valor="500.00"/></ROWDATA>)"},
+                 {}},
         // A reserve's PDF name naming another folder: the row is sent, the PDF is
         // refused with the file's code.
         Variante{"reserveNameWithSeparator", "UPDATE ZOVEV_RPPS_RESERVA SET NOMEARQ = '../RES.PDF' WHERE CODIGO = 1",

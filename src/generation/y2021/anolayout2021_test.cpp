@@ -36,14 +36,13 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         // element and unit lists; the allocation's project or activity as kept and its sub-element by
         // the run's option; the items' situation in 8 fields, deserted and failed only; minutes without
         // the supplier rows' numbers; the registration's validity unfilled and 12 without its end; a
-        // committee's members under an ordinance of the exercise only; the participants'
-        // certificates without their PDF
-        "familias.licitacao.membroComissaoSoPortariaDoExercicio", "familias.licitacao.certidaoParticipanteSemArquivo",
+        // committee's members under an ordinance of the exercise only
+        "familias.licitacao.membroComissaoSoPortariaDoExercicio",
         "familias.licitacao.camposProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
-        "familias.licitacao.camposItemSituacao", "familias.licitacao.itemSituacaoComAceitos",
+        "familias.licitacao.camposItemSituacao",
         "familias.licitacao.ataDosFornecedores", "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213
@@ -94,10 +93,10 @@ TEST(AnoLayout2021, IsThe2022ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
         "familias.bancos.contaComNaturezaRecurso", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
-        // annulment files; a bond's documents and operations in the bond's month
+        // annulment files; a bond's operations in the bond's month
         "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",
         "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
-        "familias.previdencia.anulacaoParcelamentoSemValor", "familias.previdencia.documentosTituloPeloMesDoTitulo",
+        "familias.previdencia.anulacaoParcelamentoSemValor",
         "familias.previdencia.movimentacaoTituloPeloMesDoTitulo",
     };
     QStringList diferencas = DiferencasAnoLayout(TDmArqs_2022::Ano(), TDmArqs_2021::Ano());

@@ -351,12 +351,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Without the class-2 opening event the initial journal has no entry 5.
         Volta{"abertura", mudar([](TParametrosDiarioTce& p) { p.inicialComAberturaClasse2 = false; }),
               "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial", ""},
-        // Without the control merge the two control entries stay apart (and the family's gap
-        // closing is not there to join them); each holds the lines of one entry the ledger
-        // already numbered, so each keeps that number, 7 and 8.
+        // Without the control merge the two control entries keep 901 and 902 (and the family's
+        // gap closing is not there to join them): no file sent 7 and 8 before, so the passes'
+        // numbers stand.
         Volta{"controle", mudar([](TParametrosDiarioTce& p) { p.unirSaldosControleInicial = false; }),
               "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial",
-              R"(LCDTCE_NUMLANCAMENTO="8")"},
+              R"(LCDTCE_NUMLANCAMENTO="902")"},
         // The family closes the initial load's gaps: 3, 5, 901 become 3, 4, 5.
         Volta{"renumeracao",
               mudar([](TParametrosDiarioTce& p) { p.cargasRenumeradas = CargasRenumeradasPadrao(); }),

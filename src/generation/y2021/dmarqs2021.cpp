@@ -74,15 +74,13 @@ const TAnoLayout& TDmArqs_2021::Ano()
         // run's option of a budget by modality of application (the element as it is).
         f.licitacao.dotacaoProjetoAtividadeTce = false;
         f.licitacao.dotacaoDetalhePeloCadastro = false;
-        // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo and reports the deserted and failed items only.
+        // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo (the deserted and failed items only, as 2022).
         f.licitacao.camposItemSituacao = 8;
-        f.licitacao.itemSituacaoComAceitos = false;
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
-        // The participants' certificates are sent without their PDF (2022's layout alike).
-        f.licitacao.certidaoParticipanteSemArquivo = true;
+        // The participants' certificates go without their PDF as 2022's.
 
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
@@ -197,9 +195,8 @@ const TAnoLayout& TDmArqs_2021::Ano()
         f.previdencia.despesasSoValor = true;
         // An agreement's annulment ends at its reason.
         f.previdencia.anulacaoParcelamentoSemValor = true;
-        // A bond's documents go with the bond, in the month it is registered (2022's layout alike).
-        f.previdencia.documentosTituloPeloMesDoTitulo = true;
-        // So do a bond's operations, whatever their own month.
+        // A bond's operations go with the bond, in the month it is registered, whatever their own month
+        // (its documents too, as 2022's).
         f.previdencia.movimentacaoTituloPeloMesDoTitulo = true;
 
         // The form offers the files the 2021 module runs for the load, in character order.

@@ -60,12 +60,18 @@ TEST(AnoLayout2022, IsThe2023ValueWithTheLayoutsDifferencesAndNoOther)
         "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
+        // the item situations: only the deserted and failed ones, each row's lot from the lookup
+        "familias.licitacao.itemSituacaoComAceitos", "familias.licitacao.itemSituacaoLotePelaBusca",
+        // the participants' certificates without their PDF
+        "familias.licitacao.certidaoParticipanteSemArquivo",
         // a blank lot of a bid judged by lot is lot 0, reported
         "politica.loteEmBrancoZero",
         // per diem: DIARIA without the working hours
         "familias.diaria.semJornadaTrabalho",
         // pension fund: the update month's name
         "familias.previdencia.mesAtualizacaoComoContribuicao",
+        // the bonds' documents of the bond's month
+        "familias.previdencia.documentosTituloPeloMesDoTitulo",
         // councils, documents, advances and per-diem requests: no publication at place 0, no
         // per-diem account of an earlier exercise's commitment
         "familias.atos.publicacaoLocalZero", "familias.diaria.prestacaoEmpenhosAnteriores",

@@ -155,11 +155,10 @@ const CasoPassagem CasosPassagem[] = {
     {"balanced numbered entries keep their numbers (7)", {3031, 3032}, "7"},
     {"balanced numbered entries keep their numbers (12)", {3033, 3034}, "12"},
     {"pass 3: entries 500 and 501, unbalanced on 10.03, one new number", {3041, 3042, 3043}, "905"},
-    {"pass 3: the unbalanced entry of 11.03 draws another, but keeps its own: its lines are the same",
-     {3044, 3045}, "502"},
+    {"pass 3: the unbalanced entry 502 of 11.03 alone draws another", {3044, 3045}, "906"},
     {"pass 4: class-13 fund group 1 of 15.03 (one number for both groups before)", {3051, 3052}, "907"},
     {"pass 4: class-13 fund group 3, its own", {3053, 3054}, "908"},
-    {"pass 5: the unbalanced fund-group entry 701 of 20.03, group 1, alone: its own number", {3063}, "701"},
+    {"pass 5: the unbalanced fund-group entry 701 of 20.03, group 1, alone, a new number", {3063}, "909"},
     {"pass 5: the unbalanced entries 700 and 702 of group 2, one number though 701 lies between",
      {3061, 3062}, "910"},
 };
@@ -181,19 +180,34 @@ TEST_F(Contabil2022, MarchPassesNumberTheLedgerAndTheJournalEqualsItsGolden)
     EXPECT_EQ(numeros(1, 4).value(3072), QStringLiteral("NULL"));
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
     conferir("mensal", Diario);
+    // Every line of the file carries the number it was sent with; no other line is marked.
+    for (const CasoPassagem& c : CasosPassagem)
+        for (int linha : c.linhas)
+            EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES_ENVIADO"), linha), c.numero) << c.caso << " " << linha;
+    EXPECT_EQ(fbtest::LinhasDaConsulta(db.params(), QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE "
+                                                                   "SEQ_SAGRES_ENVIADO IS NOT NULL AND (DB <> 3 OR UG <> 1)")),
+              QStringList{QStringLiteral("0")});
     // Nothing to report: the court's tables are in the folder.
     EXPECT_TRUE(rodada.achados().isEmpty()) << rodada.achados().join(QLatin1Char('\n')).toStdString();
 }
 
 // The March load run again on the repaired ledger sends every entry under the number the
-// first run sent, for entity 1 (the passes' cases: 502 and 701 stay unbalanced) and for
+// first run sent, for entity 1 (the passes' cases: 906 and 909 stay unbalanced) and for
 // entity 2 (repeticao2022.sql: the entry the month's merge makes of a revenue's and a bank
-// fee's halves, which the passes split again on every run); what ends as it was takes its
-// number back.
-TEST_F(Contabil2022, MarchRunAgainSendsTheNumbersTheFirstRunSent)
+// fee's halves, which the passes split again on every run); what a file sent and ends as it
+// was takes its number back. On a ledger without the sent mark (a database of an older
+// version) the numbers of the lines alone tell: the first run already keeps 502 and 701.
+class Contabil2022Repeticao : public Contabil2022, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Contabil2022Repeticao, MarchRunAgainSendsTheNumbersTheFirstRunSent)
 {
+    const bool comMarca = GetParam();
     carregar("passagens2022.sql");
     carregar("repeticao2022.sql");
+    if (!comMarca) {
+        fb::Attachment att(db.params());
+        fb::runScript(att, QStringLiteral("ALTER TABLE CONDIA_TCE DROP SEQ_SAGRES_ENVIADO; COMMIT;"));
+    }
     for (int ug : {1, 2}) {
         SCOPED_TRACE(ug);
         const auto rodarMarco = [&](const QString& subpasta) {
@@ -210,6 +224,10 @@ TEST_F(Contabil2022, MarchRunAgainSendsTheNumbersTheFirstRunSent)
         const auto [segunda, arquivoSegunda] = rodarMarco(QStringLiteral("segunda%1").arg(ug));
         EXPECT_EQ(segunda, primeira);
         EXPECT_EQ(arquivoSegunda.toStdString(), arquivoPrimeira.toStdString());
+        if (ug == 1) {
+            EXPECT_EQ(primeira.value(3044), comMarca ? QStringLiteral("906") : QStringLiteral("502"));
+            EXPECT_EQ(primeira.value(3063), comMarca ? QStringLiteral("909") : QStringLiteral("701"));
+        }
         if (ug == 2) {
             // The first run splits the two entries (per date, then per date and group) and the
             // month's merge joins the four halves as one entry, of a new number.
@@ -219,6 +237,49 @@ TEST_F(Contabil2022, MarchRunAgainSendsTheNumbersTheFirstRunSent)
                 EXPECT_EQ(primeira.value(linha), juntas) << linha;
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marca, Contabil2022Repeticao, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "comMarcaDeEnviado" : "semAColuna");
+                         });
+
+// A run that fails once the file is written (a trigger refuses the sent mark of line 3044)
+// leaves no mark and no number: the ledger as it was, and the next run numbers it as a
+// first run does.
+TEST_F(Contabil2022, AFailedRunMarksNothingAndTheNextRunNumbersAsTheFirst)
+{
+    carregar("passagens2022.sql");
+    carregar("marcarecusada2022.sql");
+    const QMap<int, QString> antes = numeros();
+    QString mensagem;
+    try {
+        rodar(TiposCarga::CargaMensal, "03", {Diario}, "recusada");
+    } catch (const ErroGeracao& e) {
+        mensagem = e.mensagem();
+    }
+    EXPECT_FALSE(rodada.resultado);
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("E_MARCA_RECUSADA"))) << mensagem.toStdString();
+    EXPECT_EQ(numeros(), antes);
+    EXPECT_EQ(fbtest::LinhasDaConsulta(db.params(),
+                                       QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES_ENVIADO IS NOT NULL")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+    {
+        fb::Attachment att(db.params());
+        fb::runScript(att, QStringLiteral("DROP TRIGGER TBU_CONDIA_MARCA; COMMIT;"));
+    }
+    fbtest::RodadaGeracao outra;
+    outra.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {Diario}};
+    p.ano = QStringLiteral("2022");
+    p.dia = QStringLiteral("31");
+    outra.rodar<TDmArqs_2022>(db.params(), p, pasta.path(), QStringLiteral("depois"));
+    ASSERT_TRUE(outra.resultado);
+    // The failed run took no number from the generator either: the file is the first run's.
+    EXPECT_EQ(numeros().value(3044), QStringLiteral("906"));
+    EXPECT_EQ(outra.arquivo(Diario + QStringLiteral(".XML")).toStdString(),
+              ler(Dados + QStringLiteral("mensal/") + Diario + ".XML").toStdString());
 }
 
 // A current-account layout without a rule is reported for each of its lines, with the line's
@@ -252,11 +313,11 @@ TEST_F(Contabil2022, TheClassTenBatchesInPlaceOfThePassesFailThem)
         for (int linha : c.linhas)
             if (n.value(linha) != c.numero)
                 ++falhas;
-    // Every case of the passes fails but the four entries that end as they were (7, 12,
-    // 502 and 701: seven lines).
+    // Every case of the passes fails but the two balanced entries that keep their numbers
+    // (7 and 12: four lines).
     EXPECT_EQ(n.value(3001), QStringLiteral("NULL"));
     EXPECT_EQ(n.value(3041), QStringLiteral("500"));
-    EXPECT_EQ(falhas, 34 - 7);
+    EXPECT_EQ(falhas, 34 - 4);
     EXPECT_NE(rodada.arquivo(Diario + QStringLiteral(".XML")), ler(Dados + QStringLiteral("mensal/") + Diario + ".XML"));
 }
 

@@ -104,6 +104,12 @@ const TAnoLayout& TDmArqs_2022::Ano()
         f.licitacao.aberturaPrazoSalvoDispensa = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
+        // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones)...
+        f.licitacao.itemSituacaoComAceitos = false;
+        // ...each row's lot from the lot lookup, a row without lot of a bid with lots reported.
+        f.licitacao.itemSituacaoLotePelaBusca = true;
+        // The participants' certificates are sent without their PDF (no attachment, no counter number).
+        f.licitacao.certidaoParticipanteSemArquivo = true;
         // The item file's modality lists: no modality 48 or 64 with the product type...
         f.licitacao.modalidadesItem.tipo = {1, 3, 5, 8, 9, 12, 13, 15, 17, 23, 25, 41, 42, 43, 44, 45, 46, 47};
         // ...and the unit and description only up to modality 51.
@@ -116,6 +122,8 @@ const TAnoLayout& TDmArqs_2022::Ano()
         // Pension fund (previdencia).
         // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
         f.previdencia.mesAtualizacaoComoContribuicao = true;
+        // RPPS_TITULOS_PUBL_DOCUMENTO sends the documents of the bonds registered in the month, whatever their own.
+        f.previdencia.documentosTituloPeloMesDoTitulo = true;
 
         // Councils, documents, advances and per-diem requests.
         // A document's publication needs a place other than 0 (2023: a place 0 is a publication too).

@@ -177,6 +177,66 @@ TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
                                                 "Licitação Nº.: 000039/22 não Informado e é necessário.")}));
 }
 
+// The item situations of the bids' last sessions (situacao.sql): only the deserted and
+// failed ones, each row's lot asked of the lot lookup. Bid 41, deserted as a whole, sends
+// both its items, the one without lot as lot 0 and reported (its first item has lot 1);
+// bid 42, judged by item, sends its failed item 2 as lot 0 without a finding, and not
+// its accepted item 1.
+TEST_F(Licitacao2022, ItemSituationsAreTheDesertedAndFailedOnesWithTheLookupsLot)
+{
+    aplicar(QStringLiteral("situacao.sql"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, QStringLiteral("situacao"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
+    const QByteArray b41 = "PLIC_Numero=\"00000000041/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"08/03/2022\" PLIC_Situacao=\"1\" ";
+    const QByteArray b42 = "PLIC_Numero=\"00000000042/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"08/03/2022\" PLIC_Situacao=\"1\" ";
+    EXPECT_TRUE(xml.contains(QByteArray(b41 + "PLICLOTE_NumeroLote=\"1\" IPLIC_NumeroItem=\"1\" MFRAC_Codigo=\"1\""))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(b41 + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" MFRAC_Codigo=\"1\""))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(b42 + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" MFRAC_Codigo=\"2\""))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("MFRAC_Codigo=\"3\"")) << xml.toStdString();
+    EXPECT_EQ(xml.count("<ROW "), 3) << xml.toStdString();
+    QStringList lote;
+    for (const QString& a : rodada.achados())
+        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
+            lote << a;
+    // The row without lot comes first of its bid (by lot, the empty one first).
+    EXPECT_EQ(lote, QStringList({QStringLiteral("BuscaLoteLicitacao.00001|E|ITEM_PROC_LICIT_SITUACAO|1|Número do Lote "
+                                                "da Licitação Nº.: 000041/22 não Informado e é necessário.")}));
+}
+
+// The participants' certificates name no file in the 2022 layout: none is put beside the
+// packet and the attachment counter is not touched; with the 2023 export the certificate's
+// PDF is written and named.
+TEST_F(Licitacao2022, ParticipantCertificatesExportNoFile)
+{
+    aplicar(QStringLiteral("certidoes.sql"));
+    const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                                  QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+    const QString contador = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA "
+                                            "WHERE TABELA = 'PARTICIPANTE_PROC_LICIT_CERTID.XML'");
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, arquivos, QStringLiteral("certidoes"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray xml = rodada.arquivo(QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML"));
+    EXPECT_TRUE(xml.contains("PLIC_Numero=\"00000000030/2022\" MLIC_Codigo=\"08\" CG_Identificacao=\"55.666.777/0001-88\" "
+                             "CERTP_Numero=\"0000000000000000000000456\" TCERT_Codigo=\"01\" "
+                             "CERTP_DataEmissao=\"10/01/2022\" CERTP_DataValidade=\"31/12/2022\"/>"))
+        << xml.toStdString();
+    EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files), QStringList());
+    EXPECT_EQ(coluna(contador), QStringList({"0"}));
+
+    aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
+    TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) {
+        v.familias.licitacao.certidaoParticipanteSemArquivo = TDmArqs_2023::Ano().familias.licitacao.certidaoParticipanteSemArquivo;
+    };
+    fbtest::RodadaGeracao exportando;
+    rodar<TDmArqs2022Licitacao>(exportando, arquivos, QStringLiteral("exportando"));
+    ASSERT_TRUE(exportando.resultado);
+    EXPECT_EQ(QDir(exportando.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files),
+              QStringList({"CERTP_202203_00001.PDF"}));
+}
+
 // The plan's document with its name in PLICPS_NomeArqPDF; the plan's object of ten
 // characters is reported.
 TEST_F(Licitacao2022, PlanDocumentMatchesTheGoldenAndAShortObjectIsReported)

@@ -30,11 +30,12 @@ const QString Aporte = QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC");
 const QString Investimento = QStringLiteral("RPPS_INVESTIMENTO");
 const QString Despesas = QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS");
 const QString Movimentacao = QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO");
+const QString DocumentoTitulo = QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO");
 
 // The fund's loads (entity 3) and a March run for every entity ("0").
 const CargaFixture Inicial{"previdencia2022.sql", TiposCarga::CargaInicial, "00", "3", {Devido, Aporte}, {}};
 const CargaFixture Marco{
-    "previdencia2022.sql", TiposCarga::CargaMensal, "03", "3", {AtualMulta, Devido, Investimento, Despesas, Movimentacao}, {}};
+    "previdencia2022.sql", TiposCarga::CargaMensal, "03", "3", {AtualMulta, Devido, Investimento, Despesas, Movimentacao, DocumentoTitulo}, {}};
 const CargaFixture Todas{"previdencia2022.sql", TiposCarga::CargaMensal, "03", "0", {Investimento}, {}};
 
 struct CasoCarga {
@@ -74,6 +75,7 @@ TEST(Previdencia2022, TheValueHoldsThePensionSwitches)
     EXPECT_TRUE(p.aporteInicialExerciciosAnteriores);
     EXPECT_TRUE(p.complementoDaPrimeiraLinha);
     EXPECT_TRUE(p.despesasSemAnexo);
+    EXPECT_TRUE(p.documentosTituloPeloMesDoTitulo);
 }
 
 // The updating layout of 2022 is the family's with the month renamed in its place.
@@ -105,6 +107,10 @@ TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
             {"aporteInicialExerciciosAnteriores",
              [](TAnoLayout& v) { v.familias.previdencia.aporteInicialExerciciosAnteriores = false; }, &Inicial,
              "inicial", Aporte},
+            // A bond's documents go with the bond's month, not their own.
+            {"documentosTituloPeloMesDoTitulo",
+             [](TAnoLayout& v) { v.familias.previdencia.documentosTituloPeloMesDoTitulo = false; }, &Marco, "mensal",
+             DocumentoTitulo},
             {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas,
              "todas", Investimento},
         });

@@ -25,8 +25,9 @@ def entrada(numero, data, tipo, linhas):
 # together, 502 of 11/03 alone draws 906; pass 4: the class-13 lines of 15/03 (one number,
 # 600) take 907 (group 1) and 908 (group 3); pass 5, by date and group: entry 701 of group 1
 # alone draws 909, the entries 700 and 702 of group 2 of 20/03 take 910 together (701's
-# number between them does not part them). 502 and 701 end with the very lines they had, so
-# they keep their numbers, as 7 and 12 do; by number 7, 12, 502, 701, then the new ones.
+# number between them does not part them). No file sent 502 nor 701 before, so they go with
+# the numbers the passes drew; the balanced 7 and 12 keep theirs; by number 7, 12, then the
+# new ones.
 cinco = [(CONTROLE, 'DIA CINCO', '10.00', '0.00'), (CONTROLE, 'DIA CINCO', '0.00', '10.00')] * 5
 sete = [(CONTROLE, 'DIA SETE', '20.00', '0.00'), (CONTROLE, 'DIA SETE', '0.00', '20.00')] * 2
 packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', DIARIO,
@@ -34,9 +35,6 @@ packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', DIARIO,
                                         (CONTROLE, 'LANCAMENTO SETE', '0.00', '5.00')])
        + entrada('12', '09/03/2022', '2', [(CONTROLE, 'LANCAMENTO DOZE', '6.00', '0.00'),
                                            (CONTROLE, 'LANCAMENTO DOZE', '0.00', '6.00')])
-       + entrada('502', '11/03/2022', '2', [(CONTROLE, 'LANCAMENTO QUINHENTOS E DOIS', '15.00', '0.00'),
-                                            (CONTROLE, 'LANCAMENTO QUINHENTOS E DOIS', '0.00', '5.00')])
-       + entrada('701', '20/03/2022', '2', [(FONTE_D, 'FONTE SETECENTOS E UM', '4.00', '0.00')])
        + entrada('901', '05/03/2022', '2', cinco)
        + entrada('902', '07/03/2022', '2', sete)
        + entrada('903', '06/03/2022', '2', [(FONTE_D, 'FONTE GRUPO 1', '50.00', '0.00'),
@@ -46,10 +44,13 @@ packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', DIARIO,
        + entrada('905', '10/03/2022', '2', [(CONTROLE, 'LANCAMENTO QUINHENTOS', '100.00', '0.00'),
                                             (CONTROLE, 'LANCAMENTO QUINHENTOS', '0.00', '60.00'),
                                             (CONTROLE, 'LANCAMENTO QUINHENTOS E UM', '0.00', '40.00')])
+       + entrada('906', '11/03/2022', '2', [(CONTROLE, 'LANCAMENTO QUINHENTOS E DOIS', '15.00', '0.00'),
+                                            (CONTROLE, 'LANCAMENTO QUINHENTOS E DOIS', '0.00', '5.00')])
        + entrada('907', '15/03/2022', '2', [(FONTE_D, 'CLASSE TREZE GRUPO 1', '70.00', '0.00'),
                                             (FONTE_C, 'CLASSE TREZE GRUPO 1', '0.00', '70.00')])
        + entrada('908', '15/03/2022', '2', [(FONTE_D, 'CLASSE TREZE GRUPO 3', '20.00', '0.00'),
                                             (FONTE_C, 'CLASSE TREZE GRUPO 3', '0.00', '20.00')])
+       + entrada('909', '20/03/2022', '2', [(FONTE_D, 'FONTE SETECENTOS E UM', '4.00', '0.00')])
        + entrada('910', '20/03/2022', '2', [(FONTE_D, 'FONTE SETECENTOS', '10.00', '0.00'),
                                             (FONTE_C, 'FONTE SETECENTOS E DOIS', '0.00', '10.00')]))
 

@@ -72,3 +72,11 @@ packet('mensal', 'RPPS_TITULOS_PUBL_MOVIMENTACAO', MOV, [
     row(MOV, 'NTNB-01', '5', '00000/2022', '4', None, None, None, None, None, None, None, '500.00'),
     row(MOV, 'NTNB-01', '5', '00000/2022', '1', '10/03/2022', None, None, '1234.5000000000', None, '3'),
 ])
+
+TDOC = [('TPUBS_NumAPRCompraTitulo', 10), ('TTPUB_Codigo', 'i'), ('TDD_Codigo', 'i'), ('TPUBSDOC_Data', 10),
+        ('TPUBSDOC_NomeArqPDF', 25)]
+# March: the documents of the bond registered in March 2022 (NTNB-01), its February document
+# included; the March document of February's bond LTN-02 is not the month's.
+packet('mensal', 'RPPS_TITULOS_PUBL_DOCUMENTO', TDOC, [
+    row(TDOC, 'NTNB-01', '5', '2', '20/02/2022', 'TPDOC_202203_01.PDF'),
+])
