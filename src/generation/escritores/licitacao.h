@@ -124,6 +124,9 @@ struct TParametrosLicitacao {
     // row) punctuated, one record per minute and item; off, the item's winning
     // supplier (DESFOR.INSMF as stored), one record per winner.
     bool participanteAtaPeloCliente = false;
+    // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
+    // "1.00", one joined row with no item); off, as none ("0.00").
+    bool loteSemItensContaUm = false;
     // MEMBRO_COMISSAO_PROC_LICIT links a bid to its commission by the surrogate key
     // (LICITCOMISS.FK_COMISSAO), also in a year whose policy joins by natural key.
     bool membrosComissaoPelaChaveSubstituta = false;
@@ -163,6 +166,7 @@ struct TParametrosLicitacao {
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
+        v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);
         v("certidaoParticipanteSemArquivo", &TParametrosLicitacao::certidaoParticipanteSemArquivo);
@@ -212,7 +216,7 @@ const QList<PacketField>& LayoutCancelamentoProcLicitLote();
 TEscritorTabela EscritorItemProcLicit(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs& modulo);
-TEscritorTabela EscritorProcLicitLote(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitLote(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs& modulo);
 
 // The suppliers of the latest session of each bid of the run, and the awarded

@@ -604,17 +604,21 @@ const QList<PacketField>& LayoutProcLicitLote()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitLote(const TDmArqs&)
+TEscritorTabela EscritorProcLicitLote(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_LOTE");
     e.campos = LayoutProcLicitLote();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    // The lot's rows joined to its items: one row with no item for a lot without any.
+    const QString contagem = parametros.loteSemItensContaUm ? QStringLiteral("COUNT(*)")
+                                                            : QStringLiteral("COUNT(F.PK_CADPROLIC)");
+    definirConsulta(e, [contagem](TDmArqs& m, QVariantList& p) -> QString {
         // Each item's estimate is its quantity times its average price to five
         // places; the lot sums them and counts its item rows.
         return QStringLiteral("SELECT ") + colunasLicitacao(m)
-               + QStringLiteral(", C.LOTELIC, C.DESCR, C.MICROEMPRESA, COUNT(F.PK_CADPROLIC) AS QTD_ITENS, "
+               + QStringLiteral(", C.LOTELIC, C.DESCR, C.MICROEMPRESA, ") + contagem
+               + QStringLiteral(" AS QTD_ITENS, "
                                 "SUM(CAST(COALESCE(F.QUAN1, 0) * COALESCE(F.VAMED1, 0) AS NUMERIC(18, 5))) AS ESTIMADO "
                                 "FROM CADLIC A "
                                 "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "

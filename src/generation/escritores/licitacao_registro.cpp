@@ -29,7 +29,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
                            GerarArquivoTabela(m, EscritorProcLicitAberturaRetific(m, parametros));
                        });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLote(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteProcLicit(m)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),

@@ -470,7 +470,8 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
     // Before the rows: every entity of the month without a court code, once (the
     // shorter layout sends such rows under the entity's code without a word).
     const bool semComplemento = par.devidoSemComplemento;
-    if (!semComplemento) {
+    const bool avisoPorRegistro = !semComplemento && par.avisoCodigoTcePorRegistro;
+    if (!semComplemento && !avisoPorRegistro) {
         e.aoAbrir = [soMes](TDmArqs& m) {
             QVariantList p;
             const QString sql = QStringLiteral("SELECT DISTINCT A.EMPRESA FROM ZOVEV_RPPS_DEVIDO A "
@@ -485,7 +486,13 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
         };
     }
     const bool soComplementar = par.justificativaSoComplementar;
-    e.mapear = [primeiraLinha, soComplementar, semComplemento](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [primeiraLinha, soComplementar, semComplemento, avisoPorRegistro](TDmArqs& m, DataPacket& saida) {
+        // The entity without a court code of its own goes under its entity code, each record warned.
+        const QString unidade = texto(m, "UG_CODIGO").trimmed();
+        const QString entidade = texto(m, "EMPRESA").trimmed();
+        if (avisoPorRegistro && (unidade.isEmpty() || unidade == entidade))
+            RegistrarAchado(m, achados(), CodigoCodigoTce,
+                            QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ") + entidade, 0);
         const QString complementar = texto(m, "MESANTERIOR").trimmed();
         const QString flag = primeiraLinha || !complementar.isEmpty() ? texto(m, "MESANTERIOR") : QStringLiteral("N");
         const bool comJustificativa = !soComplementar || flag.trimmed() == QLatin1String("S");

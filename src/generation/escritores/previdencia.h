@@ -56,6 +56,10 @@ struct TParametrosPrevidencia {
     // RPPS_INVESTIMENTO_RENTABILIDAD sends every entity's yields in a run for every entity
     // ("0"), whatever `entidadeZeroTodas` says of the other investment files.
     bool rentabilidadeDeTodasNaEntidadeZero = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO warns of an entity without court code for each of its
+    // records (a record whose unit code is empty or the entity's own code); off, once per
+    // entity before the records.
+    bool avisoCodigoTcePorRegistro = false;
     // RPPS_TITULOS_PUBL_DOCUMENTO sends the documents of the bonds registered in the
     // run's month (the bond's MES), whatever month the document is of; off, the
     // documents of the run's month (the document's MES) of the exercise's bonds.
@@ -82,6 +86,7 @@ struct TParametrosPrevidencia {
         v("despesasSoValor", &TParametrosPrevidencia::despesasSoValor);
         v("anulacaoParcelamentoSemValor", &TParametrosPrevidencia::anulacaoParcelamentoSemValor);
         v("rentabilidadeDeTodasNaEntidadeZero", &TParametrosPrevidencia::rentabilidadeDeTodasNaEntidadeZero);
+        v("avisoCodigoTcePorRegistro", &TParametrosPrevidencia::avisoCodigoTcePorRegistro);
         v("documentosTituloPeloMesDoTitulo", &TParametrosPrevidencia::documentosTituloPeloMesDoTitulo);
         v("movimentacaoTituloPeloMesDoTitulo", &TParametrosPrevidencia::movimentacaoTituloPeloMesDoTitulo);
     }

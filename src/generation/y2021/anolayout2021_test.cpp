@@ -137,8 +137,6 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
         "familias.previdencia.anulacaoParcelamentoSemValor",
         "familias.previdencia.movimentacaoTituloPeloMesDoTitulo",
-        // Assets: the movements of the accounts 1232106 sent as immovable assets
-        "familias.patrimonio.movimentacaoComConta1232106",
     },
     .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",
     // The eight placeholders of the layout; the 2022 lists but the initial, monthly and

@@ -181,10 +181,6 @@ const TAnoLayout& Ano2021()
         // The legislative-decree load sends the documents of the exercise only.
         f.atos.documentoDecretoLegislativoDoExercicio = true;
 
-        // Assets (patrimonio): the movements of the accounts 1232106 go as immovable assets
-        // (2023's and 2022's layouts alike).
-        f.patrimonio.movimentacaoComConta1232106 = true;
-
         // Pension fund (previdencia).
         // The contributions due end at their amount, without complement or justification.
         f.previdencia.devidoSemComplemento = true;

@@ -110,6 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "ITEM_PROC_LICIT_SITUACAO",
                     "src/generation/y2023/testdata/familias2023/amostra/ITEM_PROC_LICIT_SITUACAO.XML", nullptr,
                     "licitacao_familia/itens.sql"},
+        // The March documents stored as "3" or "03", and their publications alike: a document's
+        // publication goes with the document whichever of the two forms its month was typed in.
+        CasoAmostra{"documento", "atos/atos.sql",
+                    {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DOCUMENTO_DIVERSO")}, {}},
+                    "DOCUMENTO_DIVERSO", "src/generation/escritores/testdata/atos/mensal/DOCUMENTO_DIVERSO.XML", nullptr},
+        CasoAmostra{"publicacao", "atos/atos.sql",
+                    {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}, {}},
+                    "DOCUMENTO_DIVERSO_PUBLICACAO",
+                    "src/generation/escritores/testdata/atos/mensal/DOCUMENTO_DIVERSO_PUBLICACAO.XML", nullptr},
         CasoAmostra{"investimento", "previdencia_familia/previdencia.sql",
                     {"", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_INVESTIMENTO")}, {}},
                     "RPPS_INVESTIMENTO", "src/generation/escritores/testdata/previdencia_familia/mensal/RPPS_INVESTIMENTO.XML", nullptr}),
@@ -172,6 +181,33 @@ TEST(Amostra2023, UndecidedItemsAreNotSituationsIn2023)
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML")).toStdString(),
               ler(Escritores + QStringLiteral("licitacao_familia/envio/ITEM_PROC_LICIT_SITUACAO.XML")).toStdString());
+}
+
+// Asset 55 (SEQ_TCE) of the account 12321060101, depreciated by 50.00 in March: a kind-2 movement
+// in 2023, as every '1232' account; with 2024's value the account's assets are left out.
+TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    const CargaFixture movimentos{"", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("RELACAO_BENS_MOVIMENTACAO")}, {}};
+    const QByteArray linha = R"(<ROW RBP_Codigo="00000000000000000055" RBP_TipoBemPatrimonial="2" )"
+                             R"(RBM_MesCompetencia="03" RBM_TipoMovimentacao="2" RBM_Valor="50.00"/>)";
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2024's value" : "2023");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("patrimonio_familia/patrimonio.sql"),
+                                   {QStringLiteral("UPDATE PT_CADPAT SET CODIGO_CPL_PAT = '12321060101' "
+                                                   "WHERE DB = 3 AND CODIGO_PAT = 2")});
+        if (alterado) {
+            Alterado::mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; };
+            r.rodar<Alterado>(movimentos, QStringLiteral("alterado"));
+            Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2023>(movimentos, QStringLiteral("movimentos"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("RELACAO_BENS_MOVIMENTACAO.XML"));
+        EXPECT_EQ(p.contains(linha), !alterado) << p.toStdString();
+        EXPECT_TRUE(p.contains(R"(RBP_TipoBemPatrimonial="1")")) << p.toStdString();
+    }
 }
 
 } // namespace

@@ -64,6 +64,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         // the contributions due of the month they belong to; the justification of a complement only
         "familias.previdencia.devidoSemMesContabilizacao", "familias.previdencia.justificativaSoComplementar",
+        // the asset movements of the accounts 1232106 as kind 2
+        "familias.patrimonio.movimentacaoComConta1232106",
         // LRF_META_ARRECADACAO: a deduction's destination of resources from its own line
         "familias.orcamento.metaDestinacaoDaDeducao",
         // the LDO: the zero parameter, the zero test in every load, January as the plan law's

@@ -49,6 +49,8 @@ const TAnoLayout& Ano2023()
         f.previdencia.devidoSemMesContabilizacao = true;
         // CPD_Justificativa only for a complementary contribution (MESANTERIOR "S").
         f.previdencia.justificativaSoComplementar = true;
+        // RELACAO_BENS_MOVIMENTACAO sends the assets of the accounts '1232106' as every '1232' account (kind 2).
+        f.patrimonio.movimentacaoComConta1232106 = true;
         // Plan and budget.
         // LRF_META_ARRECADACAO: a deduction's destination of resources is its own budget line's.
         f.orcamento.metaDestinacaoDaDeducao = true;

@@ -145,6 +145,41 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
     }
 }
 
+// Bid 13 with a third lot that has no item: the lot is one joined row without item, sent as one
+// item worth nothing; with 2025's value it counts none.
+TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
+{
+    const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
+                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const QByteArray loteVazio = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
+                                 R"(PLIC_Situacao="1" PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
+                                 R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)";
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        RodadaItens r;
+        {
+            fb::Attachment att(r.db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
+                                      "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')"));
+            tr.commit();
+        }
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
+            r.rodar<Modulo2024Alterado>(lotes, QStringLiteral("lotes"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(lotes, QStringLiteral("lotes"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
+        const QByteArray esperado = QString::fromUtf8(loteVazio).arg(alterado ? "0.00" : "1.00").toUtf8();
+        EXPECT_TRUE(p.contains(QByteArray(esperado + "</ROWDATA>"))) << p.toStdString();
+        // The lots with items keep their counts.
+        EXPECT_TRUE(p.contains(R"(PLICLOTE_DescricaoLote="LOTE DE PAPEL" PLICLOTE_QuantidadeItem="2.00")"));
+    }
+}
+
 // The commitment sample with commitment 1234567 (ground 2) under bid 7: EMPENHO as typed (no bid on
 // that commitment); with 2025's value it sends the bid's number and modality.
 TEST(Amostra2024, ADirectPurchaseCommitmentSendsNoBid)
@@ -187,6 +222,25 @@ TEST(Amostra2024, TheContractFileWritesTheTypedRecords)
                           QStringLiteral("contrato"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTRATO.XML")).toStdString(), gabarito.toStdString());
+}
+
+// March's documents over the acts sample: ATA-05's month is stored "03", REL-108's "3". Both
+// documents and both publications are sent (the family's goldens): a publication whose document
+// goes in the month is not left out for the form its month was typed in.
+TEST(Amostra2024, ADocumentsPublicationGoesWithTheDocument)
+{
+    const QString atos = ORVEK_FONTE("/src/generation/escritores/testdata/atos/");
+    teste2024::RodadaFixture r(QStringLiteral("2026"), atos + QStringLiteral("atos.sql"));
+    r.rodar<TDmArqs_2024>({"", TiposCarga::CargaMensal, "03", "1",
+                           {QStringLiteral("DOCUMENTO_DIVERSO"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}, {}},
+                          QStringLiteral("documentos"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    for (const QString arquivo : {QStringLiteral("DOCUMENTO_DIVERSO.XML"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const QByteArray gabarito = ler(atos + QStringLiteral("mensal/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(r.rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+    }
 }
 
 } // namespace

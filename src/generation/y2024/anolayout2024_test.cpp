@@ -116,9 +116,10 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // the minutes' participant
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
+        "familias.licitacao.loteSemItensContaUm",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
-        "familias.previdencia.despesasSemAnexo",
+        "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
         // the journal counts its lines on after entry 0
         "familias.contabil.sequencialReiniciaAposLancamentoZero",
         // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type

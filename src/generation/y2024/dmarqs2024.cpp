@@ -43,12 +43,16 @@ const TAnoLayout& Ano2024()
         f.licitacao.anexosPeloAnoDaRodada = true;
         // The price-registration participant is the client entity itself, by its punctuated CNPJ.
         f.licitacao.participanteAtaPeloCliente = true;
+        // A lot without items is sent with one item (its single joined row), as the 2024 layout counts it.
+        f.licitacao.loteSemItensContaUm = true;
         // A bidding plan's object of ten characters or fewer is reported.
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.
         f.previdencia.aporteInicialExerciciosAnteriores = true;
         // A contribution due takes its complement and justification from its group's first row, as stored.
         f.previdencia.complementoDaPrimeiraLinha = true;
+        // An entity without court code is warned of for each contribution-due record, not once.
+        f.previdencia.avisoCodigoTcePorRegistro = true;
         // The administrative expenses only name their PDF.
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).

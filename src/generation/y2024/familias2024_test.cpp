@@ -89,6 +89,32 @@ TEST(Previdencia2024, InitialAndMarchLoadsWriteTheGoldens)
     EXPECT_TRUE(r.rodada.achados().filter(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS")).isEmpty());
 }
 
+// The fund without a court code: March has two contribution-due records (types 1 and 2 of month
+// 3), each warned of; with 2025's value the entity is warned of once. Both go under the entity code.
+TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
+{
+    const QString aviso = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO|A|RPPS_CONTRIB_PREVID_DEVIDO|0|O Código TCE/MT não "
+                                         "está configurado para a Entidade: 3");
+    const Carga devido{"previdencia.sql", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")}, {}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"),
+                     {QStringLiteral("UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 3")});
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; };
+            r.rodar<Modulo2024Alterado>(devido, QStringLiteral("alterado"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(devido, QStringLiteral("mensal"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(r.achados(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")),
+                  alterado ? QStringList({aviso}) : QStringList({aviso, aviso}));
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"));
+        EXPECT_EQ(p.count(R"(UG_CODIGO="3")"), 2) << p.toStdString();
+    }
+}
+
 TEST(Licitacao2024, OpeningTakesTheBidDateAndAsksForNoDocument)
 {
     Rodada2024 r(Pasta + QStringLiteral("licitacao.sql"));
