@@ -23,6 +23,7 @@
 #include "support/modulogeracaoteste.h"
 #include "generation/dmgeracaofactory.h"
 #include "generation/escritores/anolayout.h"
+#include "generation/escritores/moduloano.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/opcoesgeracao.h"
 #include "generation/partidageracao.h"
@@ -72,10 +73,12 @@ struct TAnoDoTeste {
     bool rodadas = false;
 };
 
+// The factory's module for a year is the module built from that year's value.
 template <class Modulo>
 bool EhModulo(const IDmGeracao* m)
 {
-    return dynamic_cast<const Modulo*>(m) != nullptr;
+    const auto* modulo = dynamic_cast<const TModuloAno*>(m);
+    return modulo && modulo->AnoLayout().politica.ano == Modulo::Ano().politica.ano;
 }
 
 inline void PrintTo(const TAnoDoTeste& l, std::ostream* os)

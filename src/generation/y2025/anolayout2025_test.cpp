@@ -188,9 +188,11 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
         "familias.patrimonio.bensIncorporadosNoMes",
         // bids
-        "familias.licitacao.processoComLei14133", "familias.licitacao.criterioTecnicaModalidades10e29",
+        "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
-        "familias.licitacao.aberturaComValorCustoCopia",
+        "familias.licitacao.layoutAbertura",
+        // the budget alteration's decree check
+        "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
         // the LDO annexes' goal line and law, the compensation findings on the law's row
