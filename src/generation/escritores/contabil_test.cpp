@@ -77,6 +77,18 @@ protected:
         return l;
     }
 
+    // A run's environment over `base`, its queries in the partition 3 of the fixture's lines.
+    static TAmbienteGeracao ambienteDaParticao3(TBaseGeracaoFb& base, TRegistroEscritores& registro)
+    {
+        TAmbienteGeracao ambiente;
+        ambiente.base = &base;
+        ambiente.registro = &registro;
+        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+        };
+        return ambiente;
+    }
+
     void sql(const QString& texto, const QList<fb::Value>& p = {})
     {
         fb::Attachment att(db.params());
@@ -822,12 +834,7 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
         fb::Attachment att(db.params());
         TBaseGeracaoFb base(att);
         TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-        };
+        const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
         const auto criado = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
         TDmArqs& modulo = *criado;
         modulo.TipoArq_ = TiposCarga::CargaMensal;
@@ -868,12 +875,7 @@ TEST_F(ContabilTest, ClosingEventsChangeClassOnlyInTheRunsMonthAndEntity)
         fb::Attachment att(db.params());
         TBaseGeracaoFb base(att);
         TRegistroEscritores registro;
-        TAmbienteGeracao ambiente;
-        ambiente.base = &base;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-        };
+        const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
         TDmArqs_2026 modulo(ambiente);
         modulo.TipoArq_ = QByteArray(mes) == "13" ? TiposCarga::Encerramento : TiposCarga::CargaMensal;
         modulo.Mes_ = QString::fromLatin1(mes);
