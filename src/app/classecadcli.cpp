@@ -8,6 +8,7 @@
 #include "platform/fb/transaction.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace orvek::app {
 
@@ -138,16 +139,33 @@ void TCadCli::adicionaColunas()
 {
     try {
         fb::Attachment& a = FConexao->attachment();
-        for (const ColunaFaltante& c : kColunas) {
-            fb::Transaction tr(a);
-            const fb::Value existe = tr.queryValue(
-                QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
-                               "WHERE UPPER(TRIM(RDB$RELATION_NAME)) = ? AND UPPER(TRIM(RDB$FIELD_NAME)) = ?"),
-                {fb::Value(QString::fromLatin1(c.tabela)), fb::Value(QString::fromLatin1(c.coluna))});
-            if (existe.toInt64() == 0) {
-                tr.execute(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
-                               .arg(QLatin1String(c.tabela), QLatin1String(c.coluna), QLatin1String(c.tipo)));
+        // The columns the two tables have, read once through the system index on the relation
+        // name (a comparison of an expression of the name would read every column of the
+        // database, once per column looked for).
+        QSet<QString> existentes;
+        {
+            QStringList tabelas;
+            for (const ColunaFaltante& c : kColunas) {
+                const QString t = QStringLiteral("'%1'").arg(QLatin1String(c.tabela));
+                if (!tabelas.contains(t))
+                    tabelas << t;
             }
+            fb::Transaction tr(a);
+            fb::Statement st(tr, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                                "WHERE RDB$RELATION_NAME IN (%1)")
+                                     .arg(tabelas.join(QStringLiteral(", "))));
+            st.execute();
+            while (st.fetch())
+                existentes.insert(chave(st.value(0).toStringOrEmpty().toUpper(), st.value(1).toStringOrEmpty().toUpper()));
+            st.close();
+            tr.commit();
+        }
+        for (const ColunaFaltante& c : kColunas) {
+            if (existentes.contains(chave(QString::fromLatin1(c.tabela), QString::fromLatin1(c.coluna))))
+                continue;
+            fb::Transaction tr(a);
+            tr.execute(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
+                           .arg(QLatin1String(c.tabela), QLatin1String(c.coluna), QLatin1String(c.tipo)));
             tr.commit();
         }
     } catch (const std::exception& e) {

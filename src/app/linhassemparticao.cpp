@@ -4,6 +4,8 @@
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
+#include <QMap>
+
 namespace orvek::app {
 
 QList<LinhasSemParticao> ContaLinhasSemParticao(TFDConnection& conexao)
@@ -22,14 +24,26 @@ QList<LinhasSemParticao> ContaLinhasSemParticao(TFDConnection& conexao)
             tabelas << st.value(0).toStringOrEmpty();
         st.close();
     }
-    for (const QString& t : tabelas) {
-        // the name comes from the catalogue; quoted, it is an identifier and nothing else
-        QString nome = t;
-        nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        const qint64 n = tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM \"") + nome + QStringLiteral("\" WHERE DB = -1"))
-                             .toInt64();
-        if (n > 0)
-            r.append({t, n});
+    // The counts are read a few dozen tables a statement: one statement per table made the
+    // start of a database with a hundred of them wait for a hundred prepares.
+    constexpr int kPorConsulta = 40;
+    for (int i = 0; i < tabelas.size(); i += kPorConsulta) {
+        QStringList partes;
+        for (int j = i; j < qMin(i + kPorConsulta, tabelas.size()); ++j) {
+            // the name comes from the catalogue; quoted, it is an identifier and nothing else
+            QString nome = tabelas.at(j);
+            nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            partes << QStringLiteral("SELECT %1, COUNT(*) FROM \"%2\" WHERE DB = -1").arg(j - i).arg(nome);
+        }
+        fb::Statement st(tr, partes.join(QStringLiteral(" UNION ALL ")));
+        st.execute();
+        QMap<int, qint64> contagens;
+        while (st.fetch())
+            contagens.insert(int(st.value(0).toInt64()), st.value(1).toInt64());
+        st.close();
+        for (auto it = contagens.cbegin(); it != contagens.cend(); ++it)
+            if (it.value() > 0)
+                r.append({tabelas.at(i + it.key()), it.value()});
     }
     tr.commit();
     return r;

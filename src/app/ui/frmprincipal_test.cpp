@@ -221,6 +221,8 @@ TEST_F(Principal, RowsWithoutAPartitionAreNamedOnceAndKept)
     exec("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (2, 3, 1, '3', '2026')");
     exec("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, NOME_CONSELHO) "
          "VALUES (-1, 1, 1, '03', '04-Deliberativo', 'SAUDE')");
+    // the last table of the catalogue: its count is read in another statement than the first ones
+    exec("INSERT INTO ZOVEV_SCI (DB, EMPRESA, CODIGO, MES, ANO) VALUES (-1, 1, 1, '01', '2026')");
     const struct
     {
         int nroScript;
@@ -229,7 +231,8 @@ TEST_F(Principal, RowsWithoutAPartitionAreNamedOnceAndKept)
         {15343, {}},
         {15344,
          {"Esta base de dados é particionada e tem registros gravados sem partição (DB = -1), que não entram nos "
-          "arquivos do Tribunal de nenhuma partição:\r\rZOVEV_CONSMUNIC: 1 registro\rZOVEV_LEI: 2 registros\r\rEsses "
+          "arquivos do Tribunal de nenhuma partição:\r\rZOVEV_CONSMUNIC: 1 registro\rZOVEV_LEI: 2 registros\rZOVEV_SCI: 1 "
+          "registro\r\rEsses "
           "registros não foram alterados. Entre em contato com o suporte para atribuí-los à partição correta."}},
     };
     for (const auto& c : casos) {
