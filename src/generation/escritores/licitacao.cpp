@@ -268,6 +268,18 @@ void GravarNaRodada(IBaseGeracao& base, const QString& sql, const QVariantList& 
     }
 }
 
+void LocalizarDocumento(TAnexo& anexo, TDocumentosRtf& documentos, const QVariant& db, const QVariant& idDoc)
+{
+    const QVariantList chaves = documentos.Chaves(db, idDoc);
+    if (chaves.isEmpty()) {
+        anexo.condicaoChave = QStringLiteral("ID_DOC = ?");
+        anexo.chave = {idDoc};
+    } else {
+        anexo.condicaoChave = QStringLiteral("PK_DOCUMENTOS_RTF = ?");
+        anexo.chave = {chaves.first()};
+    }
+}
+
 QString MesDoEnvio(const TDmArqs& m)
 {
     return m.DTemp_.trimmed().mid(3, 2);

@@ -240,6 +240,7 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
         + documentoAta(QStringLiteral("B"), QStringLiteral("C")) + QStringLiteral(" WHERE B.ARQDIGITAL IS NOT NULL AND ")
         + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
+    TDocumentosRtf linhasDocumentos(m);
     for (const QList<QVariant>& linha : r.linhas) {
         auto valor = [&](const char* coluna) -> QString { return TextoDoValor(linha.value(r.Indice(QString::fromLatin1(coluna)))); };
         auto setado = [](const QString& ata) { return !ata.trimmed().isEmpty() && ata.trimmed() != QLatin1String("/"); };
@@ -265,8 +266,8 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
                             + valor("TPARQDIGITAL").trimmed();
         anexo.tamanhoMaximo = 24;
         anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
-        anexo.condicaoChave = QStringLiteral("ID_DOC = ?");
-        anexo.chave = {idDoc};
+        const QVariant dbDoc = linha.value(r.Indice(QStringLiteral("DB_DOC")));
+        LocalizarDocumento(anexo, linhasDocumentos, dbDoc, idDoc);
         anexo.codigoErro = QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00004");
         anexo.titulo = QStringLiteral("Arquivo da Ata");
         anexo.sufixo = QStringLiteral(" Documento: ") + TextoDoValor(idDoc);
@@ -275,11 +276,10 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
             continue;
         exportados << anexo.nomeArquivo;
         nomes.insert(chaveArquivoAta(linha.value(r.Indice(QStringLiteral("NUMLIC_ATA"))), sequencia), anexo.nomeArquivo);
-        GravarNaRodada(m.Base(),
-                       QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? "
-                                      "AND DB IS NOT DISTINCT FROM ?"),
-                       {anexo.nomeArquivo, idDoc, linha.value(r.Indice(QStringLiteral("DB_DOC")))},
-                       QStringLiteral("o nome do arquivo da ata %1 da licitação").arg(TextoDoValor(idDoc)));
+        for (const auto& [sql, valores] :
+             linhasDocumentos.Atualizacoes(QStringLiteral("NOME_ARQDIGITAL_TCE"), anexo.nomeArquivo, dbDoc, idDoc))
+            GravarNaRodada(m.Base(), sql, valores,
+                           QStringLiteral("o nome do arquivo da ata %1 da licitação").arg(TextoDoValor(idDoc)));
     }
     return nomes;
 }

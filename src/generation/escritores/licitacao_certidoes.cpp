@@ -204,6 +204,7 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
         m.AbrirConsultaGeral(sql, false, p);
         // Each invitation with a stored file is exported under a new number of the
         // month and keeps that name; the records then carry the stored names.
+        TDocumentosRtf linhasDocumentos(m);
         for (; !m.CdsGeral.Eof(); m.CdsGeral.Proximo()) {
             if (texto(m, "TEM_ARQUIVO") != QLatin1String("S"))
                 continue;
@@ -214,8 +215,8 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
                                         texto(m, "TPARQDIGITAL"));
             anexo.tamanhoMaximo = 22;
             anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
-            anexo.condicaoChave = QStringLiteral("ID_DOC = ?");
-            anexo.chave = {idDoc};
+            const QVariant dbDoc = m.CdsGeral.Valor(QStringLiteral("DB_DOC"));
+            LocalizarDocumento(anexo, linhasDocumentos, dbDoc, idDoc);
             anexo.codigoErro = QStringLiteral("CONVIDADO_PROC_LICIT.00003");
             anexo.titulo = QStringLiteral("Arquivo do Convite");
             anexo.sufixo = QStringLiteral(" Documento: ") + TextoDoValor(idDoc);
@@ -223,11 +224,10 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
             if (ExportarAnexo(m, anexo) != TResultadoAnexo::Gravado)
                 continue;
             exportados << anexo.nomeArquivo;
-            GravarNaRodada(m.Base(),
-                   QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? "
-                                  "AND DB IS NOT DISTINCT FROM ?"),
-                   {anexo.nomeArquivo, idDoc, m.CdsGeral.Valor(QStringLiteral("DB_DOC"))},
-                   QStringLiteral("o nome do arquivo do convite %1 da licitação").arg(TextoDoValor(idDoc)));
+            for (const auto& [sql, valores] :
+                 linhasDocumentos.Atualizacoes(QStringLiteral("NOME_ARQDIGITAL_TCE"), anexo.nomeArquivo, dbDoc, idDoc))
+                GravarNaRodada(m.Base(), sql, valores,
+                               QStringLiteral("o nome do arquivo do convite %1 da licitação").arg(TextoDoValor(idDoc)));
         }
         m.AbrirConsultaGeral(sql, false, p);
         while (!m.CdsGeral.Eof()) {

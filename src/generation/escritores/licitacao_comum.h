@@ -6,6 +6,8 @@
 #include "generation/escritores/comum.h"
 #include "generation/framework/achados.h"
 #include "generation/framework/dmarqs.h"
+#include "generation/framework/documentosrtf.h"
+#include "generation/framework/exportaranexo.h"
 
 #include <QDate>
 #include <QHash>
@@ -173,6 +175,10 @@ QString MensagemDoErro(const std::exception& e);
 // A database write of a writer inside its transaction: its failure ends the
 // writer (and undoes what it wrote) with a text that says what was being kept.
 void GravarNaRodada(IBaseGeracao& base, const QString& sql, const QVariantList& parametros, const QString& oQue);
+
+// The export of a document's file names its row of DOCUMENTOS_RTF by the primary key
+// the run read (by its id where the row was not read).
+void LocalizarDocumento(TAnexo& anexo, TDocumentosRtf& documentos, const QVariant& db, const QVariant& idDoc);
 
 // The two month digits of the run's send date ("dd.mm.yyyy").
 QString MesDoEnvio(const TDmArqs& m);

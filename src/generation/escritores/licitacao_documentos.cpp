@@ -147,11 +147,11 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, 
         if (texto(m, "TEM_ARQUIVO") == QLatin1String("S"))
             comArquivo.insert(chave);
     }
+    TDocumentosRtf linhasDocumentos(m);
     for (const TDocumentoNumerado& d : documentos)
-        GravarNaRodada(base,
-               QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ? WHERE ID_DOC = ? AND DB IS NOT DISTINCT FROM ?"),
-               {QString::number(d.numero), d.idDoc, d.db},
-               QStringLiteral("o número do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
+        for (const auto& [sql, valores] :
+             linhasDocumentos.Atualizacoes(QStringLiteral("NUMERODOCUMENTO_TCE"), QString::number(d.numero), d.db, d.idDoc))
+            GravarNaRodada(base, sql, valores, QStringLiteral("o número do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
 
     // The file of each numbered document that has one, named by its new number.
     const QString mesEnvio = envio.toString(QStringLiteral("MM"));
@@ -164,8 +164,7 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, 
                             + ZerosAEsquerda(QString::number(d.numero), 5) + QLatin1Char('.') + tipoDoDocumento.value(chave);
         anexo.tamanhoMaximo = 24;
         anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
-        anexo.condicaoChave = QStringLiteral("ID_DOC = ?");
-        anexo.chave = {d.idDoc};
+        LocalizarDocumento(anexo, linhasDocumentos, d.db, d.idDoc);
         anexo.codigoErro = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00005");
         anexo.titulo = QStringLiteral("Arquivo do Documento");
         anexo.sufixo = QStringLiteral(" Documento: ") + TextoDoValor(d.idDoc);
@@ -173,10 +172,10 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, 
         if (ExportarAnexo(m, anexo) != TResultadoAnexo::Gravado)
             continue;
         exportados << anexo.nomeArquivo;
-        GravarNaRodada(base,
-               QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ? AND DB IS NOT DISTINCT FROM ?"),
-               {anexo.nomeArquivo, d.idDoc, d.db},
-               QStringLiteral("o nome do arquivo do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
+        for (const auto& [sql, valores] :
+             linhasDocumentos.Atualizacoes(QStringLiteral("NOME_ARQDIGITAL_TCE"), anexo.nomeArquivo, d.db, d.idDoc))
+            GravarNaRodada(base, sql, valores,
+                           QStringLiteral("o nome do arquivo do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
     }
 
     // The counter row of the send date holds the last number given.

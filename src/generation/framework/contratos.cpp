@@ -1,4 +1,5 @@
 #include "generation/framework/contratos.h"
+#include "generation/framework/documentosrtf.h"
 
 #include "generation/framework/consultaunica.h"
 #include "generation/framework/formatacao.h"
@@ -572,11 +573,13 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         QString nome;
     };
     QList<Copia> copias;
+    TDocumentosRtf linhasDocumentos(m);
     for (const TDocumentoContrato& d : documentos) {
-        const TResultadoConsulta r = base.Consultar(
-            QStringLiteral("SELECT FIRST 1 ARQDIGITAL FROM DOCUMENTOS_RTF WHERE ID_DOC = ?")
-                + m.FiltraDB(QStringLiteral("DOCUMENTOS_RTF")),
-            {d.idDoc});
+        const QVariantList chaves = linhasDocumentos.ChavesDoId(d.idDoc);
+        const TResultadoConsulta r =
+            chaves.isEmpty() ? TResultadoConsulta{}
+                             : base.Consultar(QStringLiteral("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = ?"),
+                                              {chaves.first()});
         if (!r.linhas.isEmpty() && !r.linhas.first().value(0).isNull())
             copias.append({d, r.linhas.first().value(0).toByteArray(), QString()});
         if (m_numeracao.mostrarProgresso) {
@@ -650,9 +653,9 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
     // The database: each document's name by its id, then the counter.
     for (const Copia& c : nomeadas) {
         try {
-            base.Executar(QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE ID_DOC = ?")
-                              + m.FiltraDB(QStringLiteral("DOCUMENTOS_RTF")),
-                          {c.nome, c.documento.idDoc});
+            for (const QVariant& pk : linhasDocumentos.ChavesDoId(c.documento.idDoc))
+                base.Executar(QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ? WHERE PK_DOCUMENTOS_RTF = ?"),
+                              {c.nome, pk});
         } catch (const std::exception& e) {
             throw ErroGeracao(QStringLiteral("Não foi possível gravar o nome %1 no documento %2 do arquivo %3: %4. "
                                              "Nenhum nome, contador ou documento foi alterado.")

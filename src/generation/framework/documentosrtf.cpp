@@ -1,0 +1,54 @@
+#include "generation/framework/documentosrtf.h"
+
+#include "generation/framework/basegeracao.h"
+#include "generation/framework/dmarqs.h"
+
+namespace {
+
+QString chave(const QVariant& db, const QVariant& idDoc)
+{
+    return TextoDoValor(db) + QLatin1Char('|') + TextoDoValor(idDoc);
+}
+
+} // namespace
+
+TDocumentosRtf::TDocumentosRtf(TDmArqs& m) : m_m(m) {}
+
+void TDocumentosRtf::carregar()
+{
+    if (m_carregado)
+        return;
+    m_carregado = true;
+    const TResultadoConsulta r = m_m.Base().Consultar(
+        QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
+        + m_m.FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
+    for (const QList<QVariant>& linha : r.linhas) {
+        m_chaves[chave(linha.value(0), linha.value(1))].append(linha.value(2));
+        m_chavesDoId[TextoDoValor(linha.value(1))].append(linha.value(2));
+    }
+}
+
+QVariantList TDocumentosRtf::Chaves(const QVariant& db, const QVariant& idDoc)
+{
+    carregar();
+    return m_chaves.value(chave(db, idDoc));
+}
+
+QVariantList TDocumentosRtf::ChavesDoId(const QVariant& idDoc)
+{
+    carregar();
+    return m_chavesDoId.value(TextoDoValor(idDoc));
+}
+
+QList<QPair<QString, QVariantList>> TDocumentosRtf::Atualizacoes(const QString& coluna, const QVariant& valor,
+                                                                 const QVariant& db, const QVariant& idDoc)
+{
+    QList<QPair<QString, QVariantList>> r;
+    const QVariantList chaves = Chaves(db, idDoc);
+    for (const QVariant& pk : chaves)
+        r.append({QStringLiteral("UPDATE DOCUMENTOS_RTF SET %1 = ? WHERE PK_DOCUMENTOS_RTF = ?").arg(coluna), {valor, pk}});
+    if (chaves.isEmpty())
+        r.append({QStringLiteral("UPDATE DOCUMENTOS_RTF SET %1 = ? WHERE ID_DOC = ? AND DB IS NOT DISTINCT FROM ?").arg(coluna),
+                  {valor, idDoc, db}});
+    return r;
+}
