@@ -7,6 +7,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/formatacao.h"
 
 #include <QHash>
@@ -175,13 +176,22 @@ QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& 
     QString codigo = codigoTce.trimmed();
     while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0')))
         codigo.remove(0, 1);
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 P.DTPUB FROM DOCUMENTOS_RTF B ") + PublicacaoDoDocumento()
-            + QStringLiteral("WHERE B.NUMLIC = ? AND COALESCE(TRIM(C.SITUACAOTCE), '') <> '' "
-                             "AND TRIM(LEADING '0' FROM TRIM(C.CODIGO_TCE)) = ?")
-            + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC"),
-        {numlic, codigo});
-    return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
+    // DOCUMENTOS_RTF has no index on NUMLIC: the latest published document of each bid
+    // and court code is read once per file, not the table once per bid.
+    TConsultaUnica& publicacoes = m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("DataPublicacaoModelo"));
+    bool& lidas = m.ConsultaDoArquivo<bool>(QStringLiteral("DataPublicacaoModeloLida"));
+    if (!lidas) {
+        lidas = true;
+        publicacoes.Carregar(
+            m.Base(),
+            QStringLiteral("SELECT B.NUMLIC, TRIM(LEADING '0' FROM TRIM(C.CODIGO_TCE)), P.DTPUB FROM DOCUMENTOS_RTF B ")
+                + PublicacaoDoDocumento()
+                + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND COALESCE(TRIM(C.SITUACAOTCE), '') <> ''")
+                + m.FiltraDB(QStringLiteral("B"))
+                + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF"),
+            {}, 2);
+    }
+    return TextoDoValor(publicacoes.Valor({numlic, codigo}, 2));
 }
 
 QString DataPublicacaoModelo07(TDmArqs& m, const QVariant& numlic)

@@ -731,10 +731,31 @@ TEST_F(Licitacao2026Situacao, HomologationWithoutDocumentsOfItsGroup)
         << arquivo("PROCESSO_LICITATORIO_SITUACAO").toStdString();
 }
 
+namespace {
+
+// Counts the reads of DOCUMENTOS_RTF on their way to the database.
+class BaseContaDocumentos : public IBaseGeracao {
+public:
+    explicit BaseContaDocumentos(IBaseGeracao& base) : m_base(base) {}
+    TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        leiturasDocumentos += sql.contains(QLatin1String("FROM DOCUMENTOS_RTF"));
+        return m_base.Consultar(sql, parametros);
+    }
+    void Executar(const QString& sql, const QVariantList& parametros = {}) override { m_base.Executar(sql, parametros); }
+    int leiturasDocumentos = 0;
+
+private:
+    IBaseGeracao& m_base;
+};
+
+} // namespace
+
 TEST_F(Licitacao2026Situacao, PublicationDateOfTheLatestDocumentOfACourtType)
 {
     fb::Attachment att(db.params());
-    TBaseGeracaoFb base(att);
+    TBaseGeracaoFb baseFb(att);
+    BaseContaDocumentos base(baseFb);
     TRegistroEscritores registro;
     TAmbienteGeracao ambiente;
     ambiente.base = &base;
@@ -751,6 +772,11 @@ TEST_F(Licitacao2026Situacao, PublicationDateOfTheLatestDocumentOfACourtType)
     EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 12).toStdString(), "");
     // Partition 4's notice of bid 18 is not this partition's.
     EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 18).toStdString(), "");
+    // A court code given with its leading zero or without it is the same code.
+    EXPECT_EQ(licitacao::DataPublicacaoModelo(m, 10, QStringLiteral("013")).toStdString(), "09/03/2026");
+    EXPECT_EQ(licitacao::DataPublicacaoModelo(m, 10, QStringLiteral("7")).toStdString(), "04/03/2026");
+    // The table has no index on NUMLIC: every bid and code of the file is answered from one read.
+    EXPECT_EQ(base.leiturasDocumentos, 1);
 }
 
 // ---- Bid documents: court numbers, names and the counter -------------------------
