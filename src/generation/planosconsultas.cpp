@@ -21,7 +21,9 @@ const QStringList& TabelasMovimento()
         QStringLiteral("CADCONVADITAMENTO"), QStringLiteral("ZOVEV_INVEST_MOV"),
         // bids and their trees grow with the movement too
         QStringLiteral("CADLIC"), QStringLiteral("CADLICITACAO"), QStringLiteral("CADPRO"), QStringLiteral("CADPROLIC"),
-        QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("PUBLICLIC"), QStringLiteral("DOCUMENTOS_RTF")};
+        QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("PUBLICLIC"), QStringLiteral("DOCUMENTOS_RTF"),
+        // with the budget requests their items come from
+        QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("CADORC"), QStringLiteral("ICADORC_FIC")};
     return tabelas;
 }
 

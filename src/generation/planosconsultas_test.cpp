@@ -108,6 +108,25 @@ TEST(PlanosConsultas, TheBidSituationLookUpsPerRowAreReportedAndTheReadOnceIsNot
     }
 }
 
+// A bid's item lines joined to their budget request by its number: CADORC keeps no
+// index on NUMORC, so an outer join (which Firebird 3 cannot run as a hash join) reads
+// the requests whole per item line, and the requests grow with the bids.
+TEST(PlanosConsultas, TheBudgetRequestOfEachBidItemLineIsReported)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QString sql = QStringLiteral(
+        "SELECT DISTINCT L.NUMLIC, F.FICHA FROM CADPROLIC_DETALHE X "
+        "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
+        "LEFT JOIN CADORC O ON O.NUMORC = X.NUMORC AND O.EMPRESA = L.EMPRESA AND O.DB = X.DB "
+        "LEFT JOIN ICADORC_FIC F ON F.ID_CADORC = O.ID_CADORC AND F.ITEM = X.ITEMORC AND F.DB = X.DB "
+        "WHERE L.DTENVIO_TCE = ? AND L.EMPRESA = ?");
+    const QString plano = planoDe(att, sql);
+    EXPECT_EQ(resumo(AnalisarPlano(plano)),
+              (QStringList{QStringLiteral("CADORC laço aninhado"), QStringLiteral("ICADORC_FIC laço aninhado")}))
+        << plano.toStdString();
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {
