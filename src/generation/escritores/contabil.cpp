@@ -904,14 +904,25 @@ void TDiarioTce::AgruparDesequilibradosMes()
             return;
         m_trava.Liberar();
         const QString numero = QString::number(ProximoSeqSagres());
+        QStringList numeros;
         for (const QList<QVariant>& linha : r.linhas) {
             const QString seq = TextoDoValor(linha.value(0));
-            if (seq.isEmpty())
-                continue;
+            if (!seq.isEmpty())
+                numeros << seq;
+        }
+        // Every entry takes the same number, so the entries go a few hundred a statement:
+        // each statement reads the month's lines, and a month of a large city has
+        // hundreds of unbalanced entries (the engine takes at most 1500 values in a list).
+        constexpr qsizetype PorComando = 500;
+        for (qsizetype inicio = 0; inicio < numeros.size(); inicio += PorComando) {
             TComandoSql u;
             u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
               << QStringLiteral(" WHERE A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
-              << QStringLiteral(" AND A.SEQ_SAGRES = ") << ValorSql{seq} << Particao(QStringLiteral("A"));
+              << QStringLiteral(" AND A.SEQ_SAGRES IN (");
+            const qsizetype fim = std::min(numeros.size(), inicio + PorComando);
+            for (qsizetype i = inicio; i < fim; ++i)
+                u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{numeros.at(i)};
+            u << QStringLiteral(")") << Particao(QStringLiteral("A"));
             m.Base().Executar(u.sql, u.parametros);
         }
         m_trava.Restaurar();
