@@ -146,7 +146,7 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
 }
 
 // Bid 13 with a third lot that has no item: the lot is one joined row without item, sent as one
-// item worth nothing; with 2025's value it counts none.
+// item worth nothing, as 2025 sends it (2024 inherits the switch); with 2026's value it counts none.
 TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
 {
     const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
@@ -155,7 +155,7 @@ TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
                                  R"(PLIC_Situacao="1" PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
                                  R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)";
     for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        SCOPED_TRACE(alterado ? "2026's value" : "2024");
         RodadaItens r;
         {
             fb::Attachment att(r.db.params());

@@ -187,10 +187,10 @@ const anoteste::TAnoDoTeste Linha2025 = {
         // per diems, councils, assets
         "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
         "familias.patrimonio.bensIncorporadosNoMes",
-        // bids
+        // bids (a lot without items counted as one item)
         "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
-        "familias.licitacao.layoutAbertura",
+        "familias.licitacao.layoutAbertura", "familias.licitacao.loteSemItensContaUm",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning
