@@ -195,6 +195,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
+        // the initiatives' description with its line breaks
+        "familias.planoEstrategico.iniciativaSemQuebrasDeLinha",
         // the LDO annexes' goal line and law, the compensation findings on the law's row
         "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.lei", "familias.anexosLdo.compensacaoNaLinhaDaLei",
         // the journal's line counter and current account

@@ -96,6 +96,8 @@ const TAnoLayout& Ano2025()
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // Every active-debt file names the revenue catalogue whole in its warning.
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
+        // The initiatives' description is the programme's objective text as stored, line breaks too.
+        f.planoEstrategico.iniciativaSemQuebrasDeLinha = false;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.
         f.anexosLdo.metasDaLinhaUm = true;
         // The annexes send the LDO law as the plan register keeps it, unchecked.
