@@ -246,31 +246,20 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
 TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
 {
     const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const teste2024::CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
-                                        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     const QString chave = QStringLiteral(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
                                          R"(PLIC_Situacao="1" )");
     for (const bool em2026 : {false, true}) {
         SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        teste2024::RodadaFixture r(
-            QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
-            {QStringLiteral("UPDATE CADLIC SET DATAE = '2026-03-03' WHERE DB = 3 AND NUMLIC = 13")});
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, pasta + QStringLiteral("itens.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
-                                      "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')"));
-            tr.commit();
-        }
+        QString erro;
+        QByteArray p;
         if (em2026) {
             TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
-            r.rodar<TDmArqs2025Alterado>(lotes, QStringLiteral("lotes"));
+            p = teste2024::LotesComLoteSemItens<TDmArqs2025Alterado>(pasta, erro);
             TDmArqs2025Alterado::mudanca = nullptr;
         } else {
-            r.rodar<TDmArqs_2025>(lotes, QStringLiteral("lotes"));
+            p = teste2024::LotesComLoteSemItens<TDmArqs_2025>(pasta, erro);
         }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         const QString esperado =
             QStringLiteral("<ROWDATA><ROW ") + chave
             + QStringLiteral(R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL" )"
@@ -283,7 +272,6 @@ TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
                              R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)")
                   .arg(em2026 ? QStringLiteral("0.00") : QStringLiteral("1.00"))
             + QStringLiteral("</ROWDATA>");
-        const QByteArray p = r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
         EXPECT_TRUE(p.contains(esperado.toUtf8())) << p.toStdString();
     }
 }
