@@ -363,7 +363,8 @@ void verificarSociosDasLicitacoes(TDmArqs& m)
     }
 }
 
-// CADASTRO_GERAL_SOCIO.00004 for each partner of the run's firms the court already has.
+// CADASTRO_GERAL_SOCIO.00004 for each partner of the run's firms the court already has,
+// each under its row of this first pass (1 for the first), as the user finds it listed.
 void avisarSociosJaEnviados(TDmArqs& m)
 {
     QVariantList p;
@@ -372,11 +373,12 @@ void avisarSociosJaEnviados(TDmArqs& m)
         QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + JuncaoSocios + filtro
             + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
         p);
+    int linha = 0;
     for (const QVariantList& l : enviados.linhas)
         RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00004"),
                   QStringLiteral("Fornecedor ou Sócio já enviado ao TCE (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
                       + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
-                  0);
+                  ++linha);
 }
 
 } // namespace

@@ -163,7 +163,8 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
     const QStringList esperados = {
         "CADASTRO_GERAL_SOCIO.00007" + s + "0|Obrigatório informar Sócios  (Fornec: 21) ",
         "CADASTRO_GERAL_SOCIO.00006" + s + "0|Obrigatório informar Sócios  (Fornec: 22) ",
-        "CADASTRO_GERAL_SOCIO.00004" + s + "0|Fornecedor ou Sócio já enviado ao TCE (Fornec: 20) ou (Sócio: 33)",
+        // the already-sent partner under its row of the first pass
+        "CADASTRO_GERAL_SOCIO.00004" + s + "1|Fornecedor ou Sócio já enviado ao TCE (Fornec: 20) ou (Sócio: 33)",
         "CADASTRO_GERAL_SOCIO.00002" + s + "3|CPF/CNPJ do Fornecedor (Código: 32) não pode ser vazio",
         "CADASTRO_GERAL_SOCIO.00003" + s + "3|Nome do Fornecedor (Código: 32) não pode ser vazio",
         "CADASTRO_GERAL_SOCIO.00005" + s

@@ -2146,7 +2146,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                       + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         // Payments and their annulments by apportionment; a payment without cheque
-        // text is no discount, and the cash accounts (3111) pay in cash.
+        // text is no discount, and the cash accounts (3111) pay in cash: an account
+        // without ledger code is no cash account, so its payments go by bank.
         struct Pagamento {
             const char* modalidade;
             const char* condicao;
@@ -2154,7 +2155,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
             bool conta;
         };
         static const Pagamento pagamentos[] = {
-            {"2", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO NOT LIKE '3111%'", "", true},
+            {"2", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND COALESCE(E.BALCO, '') NOT LIKE '3111%'", "", true},
             {"3", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO LIKE '3111%'", "", true},
             {"5", "A.VALOR < 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO'", " * -1", false},
             {"7", "A.VALOR > 0 AND A.CHEQN = 'DESCONTO'", "", false},

@@ -109,6 +109,10 @@ struct TParametrosPlanoEstrategico {
     // goals by the law of their programme's actions, of an included programme
     // or action, and the indicators by their programme's own law.
     bool metasPelaLeiDaMeta = false;
+    // PLANO_ESTRATEGICO_INICIATIVA's INIC_Descricao loses its carriage returns and
+    // line feeds; off, the text is sent as stored (its line breaks escaped in the
+    // packet).
+    bool iniciativaSemQuebrasDeLinha = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -122,6 +126,7 @@ struct TParametrosPlanoEstrategico {
         v("indicadorAcompanhamentoDoExercicio", &TParametrosPlanoEstrategico::indicadorAcompanhamentoDoExercicio);
         v("iniciativasDoProgramaIncluido", &TParametrosPlanoEstrategico::iniciativasDoProgramaIncluido);
         v("metasPelaLeiDaMeta", &TParametrosPlanoEstrategico::metasPelaLeiDaMeta);
+        v("iniciativaSemQuebrasDeLinha", &TParametrosPlanoEstrategico::iniciativaSemQuebrasDeLinha);
     }
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;

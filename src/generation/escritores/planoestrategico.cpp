@@ -350,10 +350,12 @@ TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, 
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), LayoutPlanoEstrategicoIniciativa());
     consultaDaFonte(e, &TFonteEstrategica::iniciativa, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        QString descricao = RemoveQuebrasLinha(texto(m, "DESCRICAO"));
+    const bool semQuebras = parametros.planoEstrategico.iniciativaSemQuebrasDeLinha;
+    e.mapear = [semQuebras](TDmArqs& m, DataPacket& saida) {
+        const auto limpo = [semQuebras](const QString& t) { return semQuebras ? RemoveQuebrasLinha(t) : t; };
+        QString descricao = limpo(texto(m, "DESCRICAO"));
         if (descricao.isEmpty())
-            descricao = RemoveQuebrasLinha(texto(m, "NOME"));
+            descricao = limpo(texto(m, "NOME"));
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")},
                           {"INIC_Descricao", descricao}, {"PESS_Matricula", QString()}});
     };

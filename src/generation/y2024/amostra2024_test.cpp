@@ -146,33 +146,24 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
 }
 
 // Bid 13 with a third lot that has no item: the lot is one joined row without item, sent as one
-// item worth nothing; with 2025's value it counts none.
+// item worth nothing, as 2025 sends it (2024 inherits the switch); with 2026's value it counts none.
 TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
 {
-    const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
-                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     const QByteArray loteVazio = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
                                  R"(PLIC_Situacao="1" PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
                                  R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)";
     for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2025's value" : "2024");
-        RodadaItens r;
-        {
-            fb::Attachment att(r.db.params());
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
-                                      "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')"));
-            tr.commit();
-        }
+        SCOPED_TRACE(alterado ? "2026's value" : "2024");
+        QString erro;
+        QByteArray p;
         if (alterado) {
             Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
-            r.rodar<Modulo2024Alterado>(lotes, QStringLiteral("lotes"));
+            p = teste2024::LotesComLoteSemItens<Modulo2024Alterado>(Licitacao, erro);
             Modulo2024Alterado::mudanca = nullptr;
         } else {
-            r.rodar<TDmArqs_2024>(lotes, QStringLiteral("lotes"));
+            p = teste2024::LotesComLoteSemItens<TDmArqs_2024>(Licitacao, erro);
         }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-        const QByteArray p = r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         const QByteArray esperado = QString::fromUtf8(loteVazio).arg(alterado ? "0.00" : "1.00").toUtf8();
         EXPECT_TRUE(p.contains(QByteArray(esperado + "</ROWDATA>"))) << p.toStdString();
         // The lots with items keep their counts.

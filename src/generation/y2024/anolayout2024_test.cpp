@@ -116,7 +116,6 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // the minutes' participant
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
-        "familias.licitacao.loteSemItensContaUm",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",

@@ -43,8 +43,6 @@ const TAnoLayout& Ano2024()
         f.licitacao.anexosPeloAnoDaRodada = true;
         // The price-registration participant is the client entity itself, by its punctuated CNPJ.
         f.licitacao.participanteAtaPeloCliente = true;
-        // A lot without items is sent with one item (its single joined row), as the 2024 layout counts it.
-        f.licitacao.loteSemItensContaUm = true;
         // A bidding plan's object of ten characters or fewer is reported.
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.
