@@ -113,6 +113,10 @@ struct TParametrosLicitacao {
     // minute per supplier); off, from the bid itself or its supplier-bound minute
     // documents only.
     bool ataDosFornecedores = true;
+    // PROC_LICIT_ATA_REGISTRO_PRECO writes the minute number as read, as the item file
+    // does, so the court finds the minute its items name; off, rebuilt as eleven digits,
+    // "/" and the four-digit year.
+    bool ataNumeroComoLido = false;
     // The opening's price-registration validity is written with at least two
     // digits ("09"); off, as the number of months ("9").
     bool validadeRegistroDoisDigitos = true;
@@ -163,6 +167,7 @@ struct TParametrosLicitacao {
         v("itemSituacaoComAceitos", &TParametrosLicitacao::itemSituacaoComAceitos);
         v("itemSituacaoComIndecisos", &TParametrosLicitacao::itemSituacaoComIndecisos);
         v("ataDosFornecedores", &TParametrosLicitacao::ataDosFornecedores);
+        v("ataNumeroComoLido", &TParametrosLicitacao::ataNumeroComoLido);
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);

@@ -295,7 +295,8 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
     if (!m.PrepararArquivo(tag))
         return;
     const bool anoDaRodada = parametros.anexosPeloAnoDaRodada;
-    ComTransacaoDaRodada(m, [&m, anoDaRodada, dosFornecedores](QStringList& exportados) {
+    const bool ataComoLida = parametros.ataNumeroComoLido;
+    ComTransacaoDaRodada(m, [&m, anoDaRodada, dosFornecedores, ataComoLida](QStringList& exportados) {
         const QHash<QString, QString> exportadas = exportarAtas(m, exportados, anoDaRodada, dosFornecedores);
         DataPacket saida(LayoutProcLicitAtaRegistroPreco());
         QVariantList p;
@@ -344,7 +345,8 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
             Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
             Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
             Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-            Definir(saida, r, "PLICATA_NumAta", vazia ? QString() : NumeroAtaRegistro(ata));
+            Definir(saida, r, "PLICATA_NumAta",
+                    vazia ? QString() : ataComoLida ? formatado(QStringLiteral("S"), ata, 16) : NumeroAtaRegistro(ata));
             Definir(saida, r, "PLICATA_DataAssinatura", assinatura);
             Definir(saida, r, "PLICATA_DataInicialVigencia", assinatura);
             Definir(saida, r, "PLICATA_DataFimVigencia", fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
