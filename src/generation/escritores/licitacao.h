@@ -128,6 +128,12 @@ struct TParametrosLicitacao {
     // row) punctuated, one record per minute and item; off, the item's winning
     // supplier (DESFOR.INSMF as stored), one record per winner.
     bool participanteAtaPeloCliente = false;
+    // PARTICIP_ATA_REG_PRECO_ITEM's records are the item file's (the bid's items of each
+    // minute, the minute number from the bid or its supplier-bound minute document, the
+    // items it leaves out left out), each with the client's CNPJ and the item's
+    // registered quantity; off, one record per item won in the bid's latest session
+    // (CADPRO_FINAL), the minute number from the bid or the winner's supplier row.
+    bool participanteAtaPelosItens = false;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -171,6 +177,7 @@ struct TParametrosLicitacao {
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
+        v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);

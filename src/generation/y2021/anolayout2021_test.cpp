@@ -72,7 +72,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // managing organ of 17, 22, 23 and 25; an opening without items item by item; the item file's
         // element and unit lists; the allocation's project or activity as kept and its sub-element by
         // the run's option; the items' situation in 8 fields, deserted and failed only; minutes without
-        // the supplier rows' numbers, their number as read; the registration's validity unfilled and 12
+        // the supplier rows' numbers, their number as read, the entity participating in each of their
+        // items; the registration's validity unfilled and 12
         // without its end; a committee's members under an ordinance of the exercise only
         "familias.licitacao.membroComissaoSoPortariaDoExercicio",
         "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas",
@@ -81,6 +82,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores", "familias.licitacao.ataNumeroComoLido",
+        "familias.licitacao.participanteAtaPelosItens",
         "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213

@@ -74,6 +74,8 @@ const TAnoLayout& Ano2021()
         f.licitacao.ataDosFornecedores = false;
         // The minute file writes the minute number as read, as its item file does.
         f.licitacao.ataNumeroComoLido = true;
+        // The entity participates in every item its minutes register, as the item file selects them.
+        f.licitacao.participanteAtaPelosItens = true;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
         // The participants' certificates go without their PDF as 2022's.

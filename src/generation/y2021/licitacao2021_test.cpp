@@ -260,6 +260,30 @@ TEST_F(Licitacao2021, MinuteNames)
     }
 }
 
+// The entity participates in every item its minutes register, as the item file selects them
+// (bid 50's item 3, bid 57's minute from its document), though no winner is recorded; the
+// family's form, by the recorded winners, gives no record.
+TEST_F(Licitacao2021, MinuteParticipantsAreTheMinutesItems)
+{
+    aplicar(QStringLiteral("ata.sql"));
+    aplicar(QStringLiteral("participantes.sql"));
+    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")};
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, arquivos, QStringLiteral("participantes"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"));
+    EXPECT_TRUE(rodada.achados().filter(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001")).isEmpty())
+        << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+
+    TDmArqs2021Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.participanteAtaPelosItens = false; };
+    fbtest::RodadaGeracao pelosVencedores;
+    rodar<TDmArqs2021Licitacao>(pelosVencedores, arquivos, QStringLiteral("vencedores"));
+    ASSERT_TRUE(pelosVencedores.resultado);
+    EXPECT_FALSE(pelosVencedores.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")).contains("<ROW "))
+        << pelosVencedores.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")).toStdString();
+}
+
 // The minutes and the documents together: the documents numbered after the counter of
 // the latest earlier send date, the counter of this one kept, the document's file sent
 // under its PLICDOC_ name (which replaces the minute's stored one).
