@@ -113,6 +113,10 @@ struct TParametrosLicitacao {
     // minute per supplier); off, from the bid itself or its supplier-bound minute
     // documents only.
     bool ataDosFornecedores = true;
+    // PROC_LICIT_ATA_REGISTRO_PRECO writes the minute number as read, as the item file
+    // does, so the court finds the minute its items name; off, rebuilt as eleven digits,
+    // "/" and the four-digit year.
+    bool ataNumeroComoLido = false;
     // The opening's price-registration validity is written with at least two
     // digits ("09"); off, as the number of months ("9").
     bool validadeRegistroDoisDigitos = true;
@@ -124,6 +128,12 @@ struct TParametrosLicitacao {
     // row) punctuated, one record per minute and item; off, the item's winning
     // supplier (DESFOR.INSMF as stored), one record per winner.
     bool participanteAtaPeloCliente = false;
+    // PARTICIP_ATA_REG_PRECO_ITEM's records are the item file's (the bid's items of each
+    // minute, the minute number from the bid or its supplier-bound minute document, the
+    // items it leaves out left out), each with the client's CNPJ and the item's
+    // registered quantity; off, one record per item won in the bid's latest session
+    // (CADPRO_FINAL), the minute number from the bid or the winner's supplier row.
+    bool participanteAtaPelosItens = false;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -163,9 +173,11 @@ struct TParametrosLicitacao {
         v("itemSituacaoComAceitos", &TParametrosLicitacao::itemSituacaoComAceitos);
         v("itemSituacaoComIndecisos", &TParametrosLicitacao::itemSituacaoComIndecisos);
         v("ataDosFornecedores", &TParametrosLicitacao::ataDosFornecedores);
+        v("ataNumeroComoLido", &TParametrosLicitacao::ataNumeroComoLido);
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
+        v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);
